@@ -1,0 +1,35 @@
+# Shared helpers for the subsystem folders.
+
+# The program data folder of a build tree; an installed program finds share/tessaly beside bin/.
+set(TESSALY_SOURCE_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
+
+# tessaly_library(name SOURCES ... LIBS ...): one static library of a folder and layer.
+function(tessaly_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE -Werror=return-type)
+  if(ARG_LIBS)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  endif()
+endfunction()
+
+# tessaly_test(name LABEL unit|gui|e2e SOURCES ... LIBS ...): one GoogleTest program of a folder.
+# unit and e2e tests are discovered one by one; a gui program runs whole under its own xvfb-run.
+function(tessaly_test name)
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    TESSALY_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    TESSALY_SOURCE_DATA_DIR="${TESSALY_SOURCE_DATA_DIR}"
+    TESSALY_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  if(ARG_LABEL STREQUAL "gui")
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES LABELS gui)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+endfunction()

@@ -1,0 +1,59 @@
+#include "platform/win32/CodePage.h"
+
+#include <gtest/gtest.h>
+
+TEST(CodePageTest, Windows1252RoundTripsThroughUtf8)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    std::string utf8 = CCodePage::ToUtf8(all);
+    int nUnmapped = 0;
+    EXPECT_EQ(CCodePage::FromUtf8(utf8, &nUnmapped), all);
+    EXPECT_EQ(nUnmapped, 0);
+    EXPECT_EQ(CCodePage::ToUtf8("\x80"), "\xE2\x82\xAC");  // euro sign
+}
+
+TEST(CodePageTest, CharactersOutsideThePageBecomeQuestionMarksAndAreCounted)
+{
+    int nUnmapped = 0;
+    // "a", U+4E2D, U+1F600 (a surrogate pair), "b"
+    EXPECT_EQ(CCodePage::FromUtf8("a\xE4\xB8\xAD\xF0\x9F\x98\x80" "b", &nUnmapped), "a??b");
+    EXPECT_EQ(nUnmapped, 2);
+}
+
+TEST(CodePageTest, InvalidUtf8AndLoneSurrogatesBecomeReplacements)
+{
+    struct { const char* pszIn; int nInvalid; } const rows[] = {
+        {"\xC0\x80", 2},      // overlong NUL: both bytes invalid
+        {"\xED\xA0\x80", 1},  // encoded surrogate
+        {"\xE2\x82", 1},      // truncated
+        {"\xFF", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszIn);
+        int nInvalid = 0;
+        std::u16string out = CCodePage::Utf8ToUtf16(row.pszIn, &nInvalid);
+        EXPECT_GE(nInvalid, 1);
+        for (char16_t c : out)
+            EXPECT_EQ(c, 0xFFFD);
+    }
+    int nInvalid = 0;
+    std::u16string lone = {u'a', static_cast<char16_t>(0xD800), u'b'};
+    EXPECT_EQ(CCodePage::Utf16ToUtf8(lone, &nInvalid), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(nInvalid, 1);
+}
+
+TEST(CodePageTest, DoubleBytePageKeepsCharactersWhole)
+{
+    ASSERT_TRUE(CCodePage::SetACP(932));
+    EXPECT_TRUE(CCodePage::IsLeadByte(0x82));
+    std::string sjis = "\x82\xA0";  // HIRAGANA LETTER A
+    EXPECT_EQ(CCodePage::ToUtf8(sjis), "\xE3\x81\x82");
+    std::string mixed = "a\x83\x61";  // trail byte 'a' must not be upper-cased
+    CCodePage::MakeUpper(mixed);
+    EXPECT_EQ(mixed, "A\x83\x61");
+    ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
+    EXPECT_FALSE(CCodePage::SetACP(123456));
+    EXPECT_EQ(CCodePage::GetACP(), CP_WINDOWS_1252);
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs. Idempotent: it asks apt only for what is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libwxgtk3.2-dev
+  liblua5.1-0-dev
+  libglib2.0-dev
+  libzip-dev libcurl4-openssl-dev
+  libgraphicsmagick++1-dev
+  libhunspell-dev
+  libpugixml-dev
+  gcc-mingw-w64-i686 binutils-mingw-w64-i686
+  lzma-alone xz-utils osslsigncode openssl
+  xvfb xauth xdg-utils
+  clang libclang-rt-14-dev
+)
+# node-pkware runs on node; a machine that already has node and npm keeps its own.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
