@@ -1,5 +1,7 @@
 #include "designer/DirectoryManager.h"
 
+#include "common/PathHelpers.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -69,13 +71,6 @@ const SEntry* FindEntry(const auto& table, int nId)
     return nullptr;
 }
 
-CString Join(const CString& strFolder, const char* pszRelative)
-{
-    if (*pszRelative == '\0')
-        return strFolder;
-    return strFolder + "/" + pszRelative;
-}
-
 // A program found on the PATH, or "" when there is none.
 CString FindOnPath(const char* pszName)
 {
@@ -141,14 +136,15 @@ CString CDirectoryManager::FindUserFolder()
     return CString(pszHome && *pszHome ? pszHome : "/tmp") + "/.config/Tessaly";
 }
 
+// Program data is found without regard to case: "\Data\upx.exe" and "\data\w32wiz.da1" share a folder.
 CString CDirectoryManager::InProgram(const char* pszRelative) const
 {
-    return Join(m_strProgramFolder, pszRelative);
+    return FindPathNoCase(m_strProgramFolder, pszRelative);
 }
 
 CString CDirectoryManager::InUser(const char* pszRelative) const
 {
-    return Join(m_strUserFolder, pszRelative);
+    return JoinPath(m_strUserFolder, pszRelative);
 }
 
 CString CDirectoryManager::GetAppFolder(int nFolderId) const
@@ -169,7 +165,7 @@ CString CDirectoryManager::GetAppFile(int nFileId) const
     case APP_FILE_PACKER:
         return FindOnPath("upx");
     case APP_FILE_SCRIPT_EDITOR:
-        return Join(FindBinFolder(), "scribwell");
+        return JoinPath(FindBinFolder(), "scribwell");
     default:
         break;
     }
