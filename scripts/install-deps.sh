@@ -33,3 +33,9 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The outside implode decoder the tests cross-check with, pinned by tools/npm/package-lock.json.
+here=$(cd "$(dirname "$0")/.." && pwd)
+if [ ! -d "$here/tools/npm/node_modules/node-pkware" ]; then
+  npm ci --prefix "$here/tools/npm" --no-audit --no-fund --loglevel=error
+fi

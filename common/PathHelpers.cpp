@@ -1,0 +1,187 @@
+#include "common/PathHelpers.h"
+
+#include "platform/win32/CodePage.h"
+#include "platform/win32/NativePath.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <vector>
+
+namespace {
+
+// Byte index of the first separator at or after nStart (a character boundary), or -1.
+int FindPathSeparator(const CString& strPath, int nStart)
+{
+    const char* p = strPath.GetString();
+    const int nLength = strPath.GetLength();
+    for (int i = nStart; i < nLength;) {
+        int n = CCodePage::CharLength(p + i);
+        if (n == 1 && IsPathSeparator(p[i]))
+            return i;
+        i += n > 0 ? n : 1;
+    }
+    return -1;
+}
+
+// The parts between separators, empty ones left out.
+std::vector<CString> SplitParts(const CString& strPath)
+{
+    std::vector<CString> parts;
+    int nStart = 0;
+    while (nStart <= strPath.GetLength()) {
+        int nEnd = FindPathSeparator(strPath, nStart);
+        if (nEnd < 0)
+            nEnd = strPath.GetLength();
+        if (nEnd > nStart)
+            parts.push_back(strPath.Mid(nStart, nEnd - nStart));
+        nStart = nEnd + 1;
+    }
+    return parts;
+}
+
+bool PathExists(const CString& strPath)
+{
+    struct stat st;
+    return lstat(ToNativePath(strPath.Str()).c_str(), &st) == 0;
+}
+
+// The entry of the folder that equals the name without regard to case; "" when there is none.
+CString FindNameNoCase(const CString& strFolder, const CString& strName)
+{
+    DIR* pDir = opendir(strFolder.IsEmpty() ? "." : ToNativePath(strFolder.Str()).c_str());
+    if (!pDir)
+        return CString();
+    CString strFound;
+    while (const dirent* pEntry = readdir(pDir)) {
+        CString strEntry = FromNativePath(pEntry->d_name);
+        if (CCodePage::CompareNoCase(strEntry.Str(), strName.Str()) != 0)
+            continue;
+        if (strFound.IsEmpty() || strEntry < strFound)
+            strFound = strEntry;
+    }
+    closedir(pDir);
+    return strFound;
+}
+
+}  // namespace
+
+bool IsPathSeparator(char ch)
+{
+    return ch == '/' || ch == '\\';
+}
+
+int FindLastPathSeparator(const CString& strPath)
+{
+    int nLast = -1;
+    for (int i = FindPathSeparator(strPath, 0); i >= 0; i = FindPathSeparator(strPath, i + 1))
+        nLast = i;
+    return nLast;
+}
+
+bool EndsWithPathSeparator(const CString& strPath)
+{
+    return !strPath.IsEmpty() && FindLastPathSeparator(strPath) == strPath.GetLength() - 1;
+}
+
+bool HasDriveLetter(const CString& strPath)
+{
+    return strPath.GetLength() >= 2 && std::isalpha(static_cast<unsigned char>(strPath[0])) && strPath[1] == ':';
+}
+
+bool IsUncPath(const CString& strPath)
+{
+    return strPath.GetLength() >= 2 && strPath[0] == '\\' && strPath[1] == '\\';
+}
+
+bool IsAbsolutePath(const CString& strPath)
+{
+    return GetRootLength(strPath) > 0;
+}
+
+int GetRootLength(const CString& strPath)
+{
+    if (IsUncPath(strPath)) {
+        int nServerEnd = FindPathSeparator(strPath, 2);
+        if (nServerEnd < 0)
+            return strPath.GetLength();
+        int nShareEnd = FindPathSeparator(strPath, nServerEnd + 1);
+        return nShareEnd < 0 ? strPath.GetLength() : nShareEnd;
+    }
+    if (HasDriveLetter(strPath))
+        return strPath.GetLength() > 2 && IsPathSeparator(strPath[2]) ? 3 : 2;
+    return !strPath.IsEmpty() && IsPathSeparator(strPath[0]) ? 1 : 0;
+}
+
+CString GetNamePart(const CString& strPath)
+{
+    return strPath.Mid(FindLastPathSeparator(strPath) + 1);
+}
+
+CString GetFolderPart(const CString& strPath)
+{
+    int nLast = FindLastPathSeparator(strPath);
+    if (nLast < 0)
+        return CString();
+    CString strFolder = TrimTrailingSeparators(strPath.Left(nLast));
+    int nRoot = GetRootLength(strPath);
+    return strFolder.GetLength() < nRoot ? strPath.Left(nRoot) : strFolder;
+}
+
+CString GetExtension(const CString& strPath)
+{
+    CString strName = GetNamePart(strPath);
+    int nDot = strName.ReverseFind('.');
+    return nDot < 0 ? CString() : strName.Mid(nDot + 1);
+}
+
+CString TrimTrailingSeparators(const CString& strPath)
+{
+    CString strResult = strPath;
+    const int nRoot = GetRootLength(strPath);
+    while (strResult.GetLength() > nRoot && EndsWithPathSeparator(strResult))
+        strResult.Truncate(strResult.GetLength() - 1);
+    return strResult;
+}
+
+CString ToNativeSeparators(const CString& strPath)
+{
+    CString strResult = strPath;
+    for (int i = FindPathSeparator(strResult, 0); i >= 0; i = FindPathSeparator(strResult, i + 1))
+        strResult.SetAt(i, kPathSeparator);
+    return strResult;
+}
+
+CString JoinPath(const CString& strFolder, const CString& strName)
+{
+    int nSkip = 0;
+    while (nSkip < strName.GetLength() && IsPathSeparator(strName[nSkip]))
+        ++nSkip;
+    CString strRest = ToNativeSeparators(strName.Mid(nSkip));
+    if (strFolder.IsEmpty())
+        return strRest;
+    CString strResult = TrimTrailingSeparators(strFolder);
+    if (strRest.IsEmpty())
+        return strResult;
+    if (!EndsWithPathSeparator(strResult))
+        strResult += kPathSeparator;
+    return strResult + strRest;
+}
+
+CString FindPathNoCase(const CString& strFolder, const CString& strRelative)
+{
+    CString strPath = strFolder;
+    bool bSearching = true;
+    for (const CString& strPart : SplitParts(strRelative)) {
+        CString strNext = JoinPath(strPath, strPart);
+        if (bSearching && !PathExists(strNext)) {
+            CString strFound = FindNameNoCase(strPath, strPart);
+            bSearching = !strFound.IsEmpty();
+            if (bSearching)
+                strNext = JoinPath(strPath, strFound);
+        }
+        strPath = strNext;
+    }
+    return strPath;
+}

@@ -1,0 +1,149 @@
+#include "common/PathHelpers.h"
+
+#include "TempTree.h"
+#include "platform/win32/CodePage.h"
+
+#include <gtest/gtest.h>
+
+TEST(PathHelpersTest, NamePartSplitsAtEitherSeparator)
+{
+    struct { const char* pszPath; const char* pszName; } const rows[] = {
+        {"C:\\Apps\\setup.ini", "setup.ini"},
+        {"/home/u/setup.ini", "setup.ini"},
+        {"data\\mixed/x.dll", "x.dll"},
+        {"plain", "plain"},
+        {"folder/", ""},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszPath);
+        EXPECT_STREQ(GetNamePart(row.pszPath), row.pszName);
+    }
+}
+
+TEST(PathHelpersTest, FolderPartKeepsTheRootAndDropsTrailingSeparators)
+{
+    struct { const char* pszPath; const char* pszFolder; } const rows[] = {
+        {"/home/u/setup.ini", "/home/u"},
+        {"/setup.ini", "/"},
+        {"/", "/"},
+        {"C:\\Apps\\setup.ini", "C:\\Apps"},
+        {"C:\\setup.ini", "C:\\"},
+        {"\\\\server\\share\\x.txt", "\\\\server\\share"},
+        {"a//b", "a"},
+        {"a\\b/c", "a\\b"},
+        {"plain", ""},
+        {"folder/", "folder"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszPath);
+        EXPECT_STREQ(GetFolderPart(row.pszPath), row.pszFolder);
+    }
+}
+
+TEST(PathHelpersTest, ExtensionIsTheTextAfterTheLastDotOfTheName)
+{
+    struct { const char* pszPath; const char* pszExt; } const rows[] = {
+        {"/a/setup.exe", "exe"},
+        {"archive.tar.gz", "gz"},
+        {"/a.b/noext", ""},
+        {"C:\\a.b\\noext", ""},
+        {"trailing.", ""},
+        {"/home/u/.profile", "profile"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszPath);
+        EXPECT_STREQ(GetExtension(row.pszPath), row.pszExt);
+    }
+}
+
+TEST(PathHelpersTest, AbsoluteTestKnowsSlashRootDriveLettersAndUncNames)
+{
+    struct { const char* pszPath; bool bAbsolute; int nRoot; } const rows[] = {
+        {"/usr/share", true, 1},
+        {"\\Data\\upx.exe", true, 1},
+        {"C:\\Apps", true, 3},
+        {"c:/Apps", true, 3},
+        {"C:", true, 2},
+        {"\\\\server\\share\\dir", true, 14},
+        {"\\\\server", true, 8},
+        {"relative/path", false, 0},
+        {"1:\\x", false, 0},
+        {"", false, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszPath);
+        EXPECT_EQ(IsAbsolutePath(row.pszPath), row.bAbsolute);
+        EXPECT_EQ(GetRootLength(row.pszPath), row.nRoot);
+    }
+}
+
+TEST(PathHelpersTest, JoinUsesOneSlashAndNativeSeparatorsInTheName)
+{
+    struct { const char* pszFolder; const char* pszName; const char* pszJoined; } const rows[] = {
+        {"/opt/t", "Data\\upx.exe", "/opt/t/Data/upx.exe"},
+        {"/opt/t/", "\\Data\\upx.exe", "/opt/t/Data/upx.exe"},
+        {"/opt/t//", "x", "/opt/t/x"},
+        {"/", "etc", "/etc"},
+        {"", "a\\b", "a/b"},
+        {"/opt/t", "", "/opt/t"},
+        {"rel", "x y/z", "rel/x y/z"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.pszFolder) + " + " + row.pszName);
+        EXPECT_STREQ(JoinPath(row.pszFolder, row.pszName), row.pszJoined);
+    }
+}
+
+TEST(PathHelpersTest, TrimTrailingSeparatorsKeepsTheRoot)
+{
+    struct { const char* pszPath; const char* pszTrimmed; } const rows[] = {
+        {"/a/b//", "/a/b"}, {"/", "/"}, {"C:\\", "C:\\"}, {"C:\\x\\", "C:\\x"}, {"x", "x"}, {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszPath);
+        EXPECT_STREQ(TrimTrailingSeparators(row.pszPath), row.pszTrimmed);
+    }
+}
+
+TEST(PathHelpersTest, DoubleByteTrailBytesAreNotSeparators)
+{
+    ASSERT_TRUE(CCodePage::SetACP(932));
+    // 0x83 0x5C is one Shift-JIS character whose second byte equals "\".
+    const CString strPath("dir\\\x83\x5C.txt");
+    EXPECT_EQ(FindLastPathSeparator(strPath), 3);
+    EXPECT_STREQ(GetNamePart(strPath), "\x83\x5C.txt");
+    EXPECT_STREQ(ToNativeSeparators(strPath), "dir/\x83\x5C.txt");
+    EXPECT_STREQ(TrimTrailingSeparators("a\x83\x5C"), "a\x83\x5C");
+    ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
+}
+
+TEST(PathHelpersTest, FindPathNoCaseMatchesEachPartWithoutCase)
+{
+    CTempTree tree;
+    tree.Write("Data/w32wiz.da1");
+    tree.Write("Data/UPX.EXE");
+    tree.Write("exact/File.txt");
+    tree.Write("exact/file.txt");
+    struct { const char* pszRelative; const char* pszFound; } const rows[] = {
+        {"\\Data\\upx.exe", "Data/UPX.EXE"},
+        {"\\data\\w32wiz.da1", "Data/w32wiz.da1"},
+        {"DATA/W32WIZ.DA1", "Data/w32wiz.da1"},
+        {"exact/file.txt", "exact/file.txt"},   // an exact spelling wins over another one
+        {"exact/FILE.TXT", "exact/File.txt"},   // several spellings: the first in byte order
+        {"data/missing/New.txt", "Data/missing/New.txt"},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszRelative);
+        EXPECT_STREQ(FindPathNoCase(tree.Root(), row.pszRelative), JoinPath(tree.Root(), row.pszFound));
+    }
+}
+
+TEST(PathHelpersTest, FindPathNoCaseMatchesNonAsciiNamesInTheCodePage)
+{
+    CTempTree tree;
+    tree.Write("\xC3\x89t\xC3\xA9/a.txt");  // "Été" in UTF-8 on disk
+    // The code page's "été" (Windows-1252) matches it without case.
+    EXPECT_STREQ(FindPathNoCase(tree.Root(), "\xE9t\xE9\\A.TXT"), JoinPath(tree.Root(), "\xC9t\xE9/a.txt"));
+}
