@@ -147,3 +147,26 @@ TEST(PathHelpersTest, FindPathNoCaseMatchesNonAsciiNamesInTheCodePage)
     // The code page's "été" (Windows-1252) matches it without case.
     EXPECT_STREQ(FindPathNoCase(tree.Root(), "\xE9t\xE9\\A.TXT"), JoinPath(tree.Root(), "\xC9t\xE9/a.txt"));
 }
+
+TEST(PathHelpersTest, CompactPathPutsAnEllipsisForTheFoldersNearestTheFile)
+{
+    struct { const char* pszPath; int nMax; const char* pszCompact; } const rows[] = {
+        {"C:\\alpha\\beta\\gamma\\file.txt", 28, "C:\\alpha\\beta\\gamma\\file.txt"},
+        {"C:\\alpha\\beta\\gamma\\file.txt", 26, "C:\\alpha\\beta\\...\\file.txt"},
+        {"C:\\alpha\\beta\\gamma\\file.txt", 25, "C:\\alpha\\...\\file.txt"},
+        {"C:\\alpha\\beta\\gamma\\file.txt", 20, "C:\\...\\file.txt"},
+        {"C:\\alpha\\beta\\gamma\\file.txt", 5, "C:\\...\\file.txt"},
+        {"C:\\a\\file.txt", 10, "C:\\...\\file.txt"},
+        {"C:\\file.txt", 5, "C:\\file.txt"},
+        {"\\\\server\\share\\dir\\f.txt", 20, "\\\\server\\...\\f.txt"},
+        {"\\\\server", 3, "\\\\server"},
+        {"/home/u/a/b/f.txt", 17, "/home/u/a/b/f.txt"},
+        {"/home/u/a/b/f.txt", 16, "/home/.../f.txt"},
+        {"/home/u/a/b/f.txt", 4, "/.../f.txt"},
+        {"nofolders.txt", 3, "nofolders.txt"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.pszPath << " " << row.nMax);
+        EXPECT_STREQ(CompactPath(row.pszPath, row.nMax), row.pszCompact);
+    }
+}
