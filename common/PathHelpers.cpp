@@ -142,6 +142,17 @@ CString GetExtension(const CString& strPath)
     return nDot < 0 ? CString() : strName.Mid(nDot + 1);
 }
 
+void SplitFolderAndName(const CString& strPath, CString& strFolder, CString& strName)
+{
+    strFolder.Empty();
+    strName.Empty();
+    const int nLast = FindLastPathSeparator(strPath);
+    if (nLast < 0)
+        return;
+    strFolder = GetFolderPart(strPath);
+    strName = strPath.Mid(nLast + 1);
+}
+
 CString TrimTrailingSeparators(const CString& strPath)
 {
     CString strResult = strPath;

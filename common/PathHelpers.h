@@ -32,6 +32,10 @@ CString GetFolderPart(const CString& strPath);
 /// The text after the last dot of the name part, without the dot; "" when the name has no dot.
 CString GetExtension(const CString& strPath);
 
+/// Splits at the last separator into the folder part (as GetFolderPart) and the name after it; both empty
+/// when there is no separator.
+void SplitFolderAndName(const CString& strPath, CString& strFolder, CString& strName);
+
 /// The path without trailing separators; a root keeps its own ("/", "C:\").
 CString TrimTrailingSeparators(const CString& strPath);
 /// Every "\" turned into "/".

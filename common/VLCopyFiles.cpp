@@ -346,13 +346,7 @@ ULONGLONG CVLCopyFiles::GetFileSize64(const CString& strPath)
 
 void CVLCopyFiles::SplitPath(const CString& strPath, CString& strFolder, CString& strName)
 {
-    strFolder.Empty();
-    strName.Empty();
-    const int nLast = FindLastPathSeparator(strPath);
-    if (nLast < 0)
-        return;
-    strFolder = GetFolderPart(strPath);
-    strName = strPath.Mid(nLast + 1);
+    SplitFolderAndName(strPath, strFolder, strName);
 }
 
 CString CVLCopyFiles::GetRelativePath(const CString& strPath, const CString& strBase)

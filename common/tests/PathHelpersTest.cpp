@@ -95,6 +95,21 @@ TEST(PathHelpersTest, JoinUsesOneSlashAndNativeSeparatorsInTheName)
     }
 }
 
+TEST(PathHelpersTest, SplitFolderAndNameCutsAtTheLastSeparator)
+{
+    struct { const char* pszPath; const char* pszFolder; const char* pszName; } const rows[] = {
+        {"/t/a/*.txt", "/t/a", "*.txt"}, {"/x.txt", "/", "x.txt"}, {"C:\\t\\*.xml", "C:\\t", "*.xml"},
+        {"/t/", "/t", ""}, {"plain", "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszPath);
+        CString strFolder = "old", strName = "old";
+        SplitFolderAndName(row.pszPath, strFolder, strName);
+        EXPECT_STREQ(strFolder, row.pszFolder);
+        EXPECT_STREQ(strName, row.pszName);
+    }
+}
+
 TEST(PathHelpersTest, TrimTrailingSeparatorsKeepsTheRoot)
 {
     struct { const char* pszPath; const char* pszTrimmed; } const rows[] = {
