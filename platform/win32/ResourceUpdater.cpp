@@ -1,5 +1,6 @@
 #include "platform/win32/ResourceUpdater.h"
 
+#include "platform/win32/NativePath.h"
 #include "platform/win32/PEResourceWriter.h"
 
 #include <cerrno>
@@ -15,7 +16,7 @@ constexpr unsigned long long kMaxImageSize = 0xFFFFFFFFULL;
 
 EPEError ReadWholeFile(const char* pszPath, std::vector<BYTE>& bytes)
 {
-    int fd = ::open(pszPath, O_RDONLY | O_CLOEXEC);
+    int fd = ::open(ToNativePath(pszPath).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return PEErrorFromErrno(errno, PE_READ_FAULT);
     struct stat st {};
@@ -60,7 +61,7 @@ EPEError WriteAll(int fd, const std::vector<BYTE>& bytes)
 EPEError ReplaceFile(const std::string& strPath, const std::vector<BYTE>& bytes)
 {
     char szReal[PATH_MAX];
-    if (!::realpath(strPath.c_str(), szReal))
+    if (!::realpath(ToNativePath(strPath).c_str(), szReal))
         return PEErrorFromErrno(errno, PE_WRITE_FAULT);
     struct stat st {};
     if (::stat(szReal, &st) != 0)
