@@ -2,6 +2,7 @@
 
 #include "ImageTestHelpers.h"
 #include "TempTree.h"
+#include "platform/image/KitImage.h"
 
 #include <gtest/gtest.h>
 
@@ -397,4 +398,513 @@ TEST(ISImageExTest, TiffPagesAreCounted)
     EXPECT_EQ(CISImageEx::GetPageCount(tree.Path("one.tif")), 1);
     EXPECT_EQ(CISImageEx::GetPageCount(tree.Path("one.png")), 0);
     EXPECT_EQ(CISImageEx::GetPageCount(tree.Path("none.tif")), 0);
+}
+
+// ---- conversions, geometry and drawing ----
+
+namespace {
+
+// Records what the image object asks of a canvas.
+class CRecordingCanvas : public IImageCanvas {
+public:
+    bool DrawPixels(const BYTE* pPixels, int nBytesPerPixel, int nWidth, int nHeight, int xDest, int yDest,
+                    int nDestWidth, int nDestHeight) override
+    {
+        m_nBytesPerPixel = nBytesPerPixel;
+        m_pixels.assign(pPixels, pPixels + static_cast<size_t>(nBytesPerPixel) * nWidth * nHeight);
+        m_dest = CRect(xDest, yDest, xDest + nDestWidth, yDest + nDestHeight);
+        return m_bWorks;
+    }
+    bool CapturePixels(int, int, int nWidth, int nHeight, BYTE* pRGB) override
+    {
+        std::memset(pRGB, 0x5A, static_cast<size_t>(nWidth) * nHeight * 3);
+        return m_bWorks;
+    }
+
+    bool m_bWorks = true;
+    int m_nBytesPerPixel = 0;
+    std::vector<BYTE> m_pixels;
+    CRect m_dest;
+};
+
+}  // namespace
+
+TEST(ISImageExTest, ConvertingIntoATargetLeavesTheSourceUnchanged)
+{
+    CISImageEx source, before;
+    MakePattern(source, 20, 10, 8);
+    ASSERT_EQ(before.CopyFrom(source), 0u);
+    CISImageEx rgb;
+    ASSERT_EQ(source.ConvertTo24BitInto(rgb), 0u);
+    EXPECT_EQ(source.GetBitDepth(), 8u);
+    EXPECT_EQ(std::memcmp(source.GetPalette(), before.GetPalette(), 256 * sizeof(RGBQUAD)), 0);
+    EXPECT_EQ(std::memcmp(source.GetImageBits(), before.GetImageBits(), 200), 0);
+    EXPECT_EQ(Compare(source, rgb).nMax, 0);
+}
+
+TEST(ISImageExTest, DepthConversionsKeepTheColours)
+{
+    struct { UINT nFrom, nTo; } const rows[] = {
+        {24, 8}, {24, 32}, {8, 24}, {8, 32}, {32, 24}, {32, 8},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.nFrom << " to " << row.nTo);
+        CISImageEx image, original;
+        MakePattern(original, 21, 13);
+        MakePattern(image, 21, 13, row.nFrom);
+        const UINT nCode = row.nTo == 8 ? image.ConvertTo8Bit() : row.nTo == 24 ? image.ConvertTo24Bit() : image.ConvertTo32Bit();
+        ASSERT_EQ(nCode, 0u);
+        EXPECT_EQ(image.GetBitDepth(), row.nTo);
+        EXPECT_EQ(Compare(original, image).nMax, 0);
+    }
+}
+
+TEST(ISImageExTest, ThresholdMakesBrightPixelsWhite)
+{
+    CISImageEx image;
+    MakeChecker(image, 8, 2);
+    CISImageEx bits, bytes;
+    ASSERT_EQ(image.ConvertTo1BitInto(bits, 128), 0u);
+    ASSERT_EQ(image.ThresholdInto(bytes, 128), 0u);
+    EXPECT_EQ(bits.GetBitDepth(), 1u);
+    EXPECT_EQ(bytes.GetBitDepth(), 8u);
+    EXPECT_EQ(bits.GetPaletteCount(), 2u);
+    EXPECT_EQ(Compare(image, bits).nMax, 0);
+    EXPECT_EQ(Compare(image, bytes).nMax, 0);
+    EXPECT_EQ(bytes.GetImageBits()[0], 0);  // black
+    EXPECT_EQ(bytes.GetImageBits()[2], 1);  // white
+    EXPECT_EQ(bits.GetImageBits()[0], 0x33);
+}
+
+TEST(ISImageExTest, GreyUsesTheLuminanceWeightsAndARamp)
+{
+    CISImageEx image;
+    ASSERT_EQ(image.Create(3, 1, 24), 0u);
+    const BYTE rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255};
+    std::memcpy(image.GetImageBits(), rgb, sizeof rgb);
+    ASSERT_EQ(image.ConvertToGray(), 0u);
+    ASSERT_EQ(image.GetBitDepth(), 8u);
+    EXPECT_EQ(image.GetImageBits()[0], 76);   // 0.299 x 255
+    EXPECT_EQ(image.GetImageBits()[1], 149);  // 0.587 x 255
+    EXPECT_EQ(image.GetImageBits()[2], 29);   // 0.114 x 255
+    EXPECT_EQ(image.GetPalette()[200].rgbGreen, 200);
+}
+
+TEST(ISImageExTest, TransparentIndexBecomesTransparentWhite)
+{
+    CISImageEx image;
+    MakePattern(image, 8, 3, 8);
+    image.m_nTransparentIndex = image.GetImageBits()[0];
+    ASSERT_EQ(image.ConvertTo32BitWithTransparency(), 0u);
+    ASSERT_EQ(image.GetBitDepth(), 32u);
+    const BYTE* p = image.GetImageBits();
+    EXPECT_EQ(p[0], 255);
+    EXPECT_EQ(p[3], 0);
+    EXPECT_EQ(p[4 * 4 + 3], 255);  // x = 4 lies in the next band
+}
+
+TEST(ISImageExTest, AlphaSplitsCombinesAndTakesAMask)
+{
+    CISImageEx image;
+    MakePattern(image, 4, 1, 32);
+    for (int i = 0; i < 4; ++i)
+        image.GetImageBits()[4 * i + 3] = static_cast<BYTE>(60 * i);
+    CISImageEx alpha;
+    ASSERT_EQ(image.SplitAlphaInto(alpha), 1);
+    EXPECT_EQ(alpha.GetBitDepth(), 8u);
+    EXPECT_EQ(alpha.GetImageBits()[3], 180);
+
+    CISImageEx rgb;
+    MakePattern(rgb, 4, 1);
+    ASSERT_EQ(rgb.CombineAlpha(alpha), 1);
+    EXPECT_EQ(std::memcmp(rgb.GetImageBits(), image.GetImageBits(), 16), 0);
+
+    CISImageEx mask;
+    ASSERT_EQ(mask.Create(4, 1, 8), 0u);
+    std::memset(mask.GetImageBits(), 0, 4);
+    mask.GetPalette()[0] = {0, 0, 128, 0};
+    ASSERT_EQ(mask.FindOrAddColor(RGB(128, 0, 0)), 0);  // count 0: the colour becomes entry 0
+    ASSERT_EQ(rgb.ApplyAlphaMask(mask), 1);
+    EXPECT_EQ(rgb.GetImageBits()[4 * 3 + 3], (128 * 180) >> 8);
+
+    CISImageEx small;
+    ASSERT_EQ(small.Create(2, 1, 8), 0u);
+    EXPECT_EQ(rgb.ApplyAlphaMask(small), 0);
+    CISImageEx notAlpha;
+    MakePattern(notAlpha, 4, 1);
+    EXPECT_EQ(notAlpha.SplitAlphaInto(alpha), 0);
+}
+
+TEST(ISImageExTest, FindOrAddColorAddsOnlyWhileThePaletteHasRoom)
+{
+    CISImageEx image;
+    MakePattern(image, 20, 3, 8);
+    ASSERT_EQ(image.Create(2, 2, 8), 0u);
+    for (int i = 0; i < 3; ++i)
+        image.GetPalette()[i] = {static_cast<BYTE>(i), 0, 0, 0};
+    // Create keeps the palette but not the count.
+    EXPECT_EQ(image.GetPaletteCount(), 0u);
+    EXPECT_EQ(image.FindOrAddColor(RGB(9, 9, 9)), 0);
+    EXPECT_EQ(image.FindOrAddColor(RGB(9, 9, 9)), 0);
+    EXPECT_EQ(image.FindOrAddColor(RGB(200, 0, 0)), 1);
+    EXPECT_EQ(image.GetPaletteCount(), 2u);
+
+    CISImageEx full;
+    ASSERT_EQ(full.LoadFromMemory(kGreyJpeg.data(), static_cast<UINT>(kGreyJpeg.size())), 0u);
+    ASSERT_EQ(full.GetPaletteCount(), 256u);
+    EXPECT_EQ(full.FindOrAddColor(RGB(250, 0, 0)), 83);  // the nearest grey, nothing added
+    EXPECT_EQ(full.GetPaletteCount(), 256u);
+    CISImageEx rgb;
+    MakePattern(rgb, 2, 2);
+    EXPECT_EQ(rgb.FindOrAddColor(RGB(1, 2, 3)), 0);
+}
+
+TEST(ISImageExTest, ResizeToTheSameSizeCopiesAndModesChooseTheirFilter)
+{
+    CISImageEx source;
+    MakePattern(source, 40, 30);
+    CISImageEx same;
+    ASSERT_EQ(same.ResizeFrom(source, 40, 30, 5), 0u);
+    EXPECT_EQ(Compare(source, same).nMax, 0);
+    for (int nMode = 0; nMode <= 7; ++nMode) {
+        SCOPED_TRACE(nMode);
+        CISImageEx resized;
+        ASSERT_EQ(resized.ResizeFrom(source, 17, 61, nMode), 0u);
+        EXPECT_EQ(resized.GetSize(), CSize(17, 61));
+    }
+
+    // 8 bits, two pixels into one: decimation averages, the nearest pixel does not.
+    CISImageEx pair;
+    ASSERT_EQ(pair.Create(2, 1, 8), 0u);
+    pair.GetImageBits()[0] = 0;
+    pair.GetImageBits()[1] = 1;
+    const RGBQUAD palette[] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {128, 128, 128, 0}};
+    std::copy(std::begin(palette), std::end(palette), pair.GetPalette());
+    ASSERT_EQ(pair.ConvertTo8Bit(), 0u);
+    CISImageEx paired;
+    ASSERT_EQ(paired.AttachBits(new BYTE[2]{0, 1}, 2, 1, 8, 3, palette), 0u);
+    CISImageEx decimated, nearest, grown;
+    ASSERT_EQ(decimated.ResizeFrom(paired, 1, 1, 2), 0u);
+    ASSERT_EQ(nearest.ResizeFrom(paired, 1, 1, 0), 0u);
+    ASSERT_EQ(grown.ResizeFrom(paired, 4, 1, 2), 0u);
+    EXPECT_EQ(decimated.GetImageBits()[0], 2);
+    EXPECT_EQ(nearest.GetImageBits()[0], 0);
+    EXPECT_EQ(grown.GetImageBits()[1], 0);
+    EXPECT_EQ(grown.GetImageBits()[2], 1);
+}
+
+TEST(ISImageExTest, CropNormalisesTheRectangleAndCutsItToTheImage)
+{
+    CISImageEx image;
+    MakePattern(image, 30, 20);
+    CISImageEx reversed, clipped;
+    ASSERT_EQ(reversed.CopyFrom(image), 0u);
+    ASSERT_EQ(reversed.Crop(CRect(10, 10, 0, 0)), 0u);
+    EXPECT_EQ(reversed.GetSize(), CSize(10, 10));
+    EXPECT_EQ(ColourAt(reversed, 9, 9), PatternColour(9, 9));
+    ASSERT_EQ(clipped.CopyFrom(image), 0u);
+    ASSERT_EQ(clipped.Crop(CRect(25, 15, 40, 40)), 0u);
+    EXPECT_EQ(clipped.GetSize(), CSize(5, 5));
+    EXPECT_EQ(ColourAt(clipped, 0, 0), PatternColour(25, 15));
+    EXPECT_EQ(clipped.Crop(CRect(50, 50, 60, 60)), 5u);
+    EXPECT_TRUE(clipped.HasImage());
+
+    CISImageEx bits;
+    MakeChecker(bits, 13, 5);
+    ASSERT_EQ(bits.ConvertTo1Bit(128), 0u);
+    CISImageEx expected;
+    ASSERT_EQ(expected.CopyFrom(bits), 0u);
+    ASSERT_EQ(bits.Crop(CRect(3, 1, 12, 5)), 0u);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 9; ++x)
+            ASSERT_EQ(ColourAt(bits, x, y), ColourAt(expected, x + 3, y + 1));
+}
+
+TEST(ISImageExTest, TrimBorderCutsAwayTheCornerColour)
+{
+    CISImageEx image;
+    ASSERT_EQ(image.Create(20, 10, 24), 0u);
+    ASSERT_EQ(image.Fill(RGB(255, 255, 255)), 0u);
+    image.GetImageBits()[(4 * 20 + 6) * 3] = 0;
+    image.GetImageBits()[(7 * 20 + 12) * 3] = 0;
+    ASSERT_EQ(image.TrimBorder(), 0u);
+    EXPECT_EQ(image.GetSize(), CSize(7, 4));
+}
+
+TEST(ISImageExTest, RotateTurnsClockwiseInQuarterTurnsOnly)
+{
+    for (UINT nDepth : {1u, 8u, 24u, 32u}) {
+        SCOPED_TRACE(nDepth);
+        CISImageEx image, original;
+        MakePattern(original, 100, 50);
+        MakePattern(image, 100, 50, nDepth == 1 ? 24 : nDepth);
+        if (nDepth == 1) {
+            MakeChecker(original, 100, 50);
+            ASSERT_EQ(original.ConvertTo1Bit(128), 0u);
+            ASSERT_EQ(image.CopyFrom(original), 0u);
+        }
+        EXPECT_EQ(image.Rotate(45), 5u);
+        EXPECT_EQ(image.Rotate(0), 0u);
+        ASSERT_EQ(image.Rotate(90), 0u);
+        EXPECT_EQ(image.GetSize(), CSize(50, 100));
+        EXPECT_EQ(ColourAt(image, 49, 0), ColourAt(original, 0, 0));
+        EXPECT_EQ(ColourAt(image, 0, 99), ColourAt(original, 99, 49));
+        ASSERT_EQ(image.Rotate(180), 0u);
+        EXPECT_EQ(ColourAt(image, 0, 99), ColourAt(original, 0, 0));
+        ASSERT_EQ(image.Rotate(90), 0u);
+        EXPECT_EQ(Compare(image, original).nMax, 0);
+    }
+}
+
+TEST(ISImageExTest, RotateByAngleGrowsTheImageAndFillsTheCorners)
+{
+    CISImageEx image;
+    MakePattern(image, 40, 20);
+    int nWidth = 0, nHeight = 0;
+    image.GetRotatedSize(90, nWidth, nHeight);
+    EXPECT_EQ(nWidth, 20);
+    EXPECT_EQ(nHeight, 40);
+    image.GetRotatedSize(45, nWidth, nHeight);
+    EXPECT_EQ(nWidth, 43);  // (40 + 20) x 0.7071 = 42.4
+    EXPECT_EQ(nHeight, 43);
+    for (bool bSmooth : {false, true}) {
+        CISImageEx turned;
+        ASSERT_EQ(turned.CopyFrom(image), 0u);
+        ASSERT_EQ(turned.RotateByAngle(45, RGB(1, 2, 3), bSmooth), 0u);
+        EXPECT_EQ(turned.GetSize(), CSize(43, 43));
+        EXPECT_EQ(ColourAt(turned, 0, 0), (CRgb{1, 2, 3}));
+        if (!bSmooth) {
+            EXPECT_EQ(ColourAt(turned, 21, 21), PatternColour(20, 10));
+        }
+    }
+    EXPECT_EQ(image.RotateByAngle(0, 0, false), 0u);
+    EXPECT_EQ(image.GetSize(), CSize(40, 20));
+}
+
+TEST(ISImageExTest, FlipMirrorsEitherWay)
+{
+    CISImageEx image, original;
+    MakePattern(original, 9, 7);
+    ASSERT_EQ(image.CopyFrom(original), 0u);
+    ASSERT_EQ(image.Flip(1), 0u);
+    EXPECT_EQ(ColourAt(image, 0, 0), PatternColour(8, 0));
+    ASSERT_EQ(image.Flip(1), 0u);
+    ASSERT_EQ(image.Flip(2), 0u);
+    EXPECT_EQ(ColourAt(image, 0, 0), PatternColour(0, 6));
+    EXPECT_EQ(image.Flip(3), 5u);
+}
+
+TEST(ISImageExTest, FitSizeKeepsTheAspectWithinTheBox)
+{
+    struct { int w, h, nMaxW, nMaxH; CSize fit; } const rows[] = {
+        {400, 200, 100, 100, CSize(100, 50)},
+        {1, 1000, 100, 100, CSize(1, 100)},
+        {200, 400, 100, 100, CSize(50, 100)},
+        {300, 300, 100, 100, CSize(100, 100)},
+        {1000, 1, 100, 100, CSize(100, 1)},
+        {50, 50, 0, 100, CSize(0, 0)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.w << "x" << row.h);
+        CISImageEx image;
+        ASSERT_EQ(image.Create(row.w, row.h, 8), 0u);
+        EXPECT_EQ(image.GetFitSize(row.nMaxW, row.nMaxH), row.fit);
+    }
+    EXPECT_EQ(CISImageEx().GetFitSize(100, 100), CSize(0, 0));
+}
+
+TEST(ISImageExTest, FitIntoFrameCentresTheImageWithAnOptionalBorder)
+{
+    CISImageEx image;
+    ASSERT_EQ(image.Create(40, 20, 24), 0u);
+    ASSERT_EQ(image.Fill(RGB(0, 0, 255)), 0u);
+    CISImageEx framed;
+    ASSERT_EQ(framed.CopyFrom(image), 0u);
+    ASSERT_EQ(framed.FitIntoFrame(100, 100, RGB(255, 255, 255), true, RGB(255, 0, 0)), 0u);
+    EXPECT_EQ(framed.GetSize(), CSize(100, 100));
+    // Fit 100 x 50, less 2 for the border: 98 x 48 at (1, 26); the border runs around it.
+    EXPECT_EQ(ColourAt(framed, 50, 10), (CRgb{255, 255, 255}));
+    EXPECT_EQ(ColourAt(framed, 50, 25), (CRgb{255, 0, 0}));
+    EXPECT_EQ(ColourAt(framed, 0, 50), (CRgb{255, 0, 0}));
+    EXPECT_EQ(ColourAt(framed, 1, 26), (CRgb{0, 0, 255}));
+    EXPECT_EQ(ColourAt(framed, 98, 73), (CRgb{0, 0, 255}));
+    EXPECT_EQ(ColourAt(framed, 50, 74), (CRgb{255, 0, 0}));
+
+    // A palette with room receives the background colour.
+    const RGBQUAD palette[] = {{0, 0, 200, 0}, {0, 200, 0, 0}};
+    CISImageEx indexed;
+    ASSERT_EQ(indexed.AttachBits(new BYTE[40 * 20](), 40, 20, 8, 2, palette), 0u);
+    ASSERT_EQ(indexed.FitIntoFrame(60, 60, RGB(1, 2, 3), false, 0), 0u);
+    EXPECT_EQ(indexed.GetPaletteCount(), 4u);
+    EXPECT_EQ(ColourAt(indexed, 0, 0), (CRgb{1, 2, 3}));
+    EXPECT_EQ(ColourAt(indexed, 30, 30), (CRgb{200, 0, 0}));
+}
+
+TEST(ISImageExTest, OverlayBlendsByOpacity)
+{
+    CISImageEx base, top;
+    ASSERT_EQ(base.Create(10, 10, 24), 0u);
+    ASSERT_EQ(base.Fill(RGB(0, 0, 0)), 0u);
+    ASSERT_EQ(top.Create(4, 4, 24), 0u);
+    ASSERT_EQ(top.Fill(RGB(200, 100, 50)), 0u);
+    ASSERT_EQ(base.Overlay(top, 8, -2, 0.5), 0u);
+    EXPECT_EQ(ColourAt(base, 9, 1), (CRgb{100, 50, 25}));
+    EXPECT_EQ(ColourAt(base, 7, 1), (CRgb{0, 0, 0}));
+    EXPECT_EQ(ColourAt(base, 9, 2), (CRgb{0, 0, 0}));
+}
+
+TEST(ISImageExTest, SharpenAndBlurNeed24Bits)
+{
+    CISImageEx image;
+    MakeChecker(image, 16, 16);
+    CISImageEx blurred;
+    ASSERT_EQ(blurred.CopyFrom(image), 0u);
+    ASSERT_EQ(blurred.Blur(4), 0u);
+    EXPECT_GT(Compare(image, blurred).dMean, 20);
+    ASSERT_EQ(image.ConvertTo8Bit(), 0u);
+    EXPECT_EQ(image.Sharpen(2), 28u);
+    EXPECT_EQ(image.Blur(2), 28u);
+    EXPECT_EQ(CISImageEx().Blur(2), 5u);
+}
+
+TEST(ISImageExTest, DrawingHandsRgbRowsToTheCanvas)
+{
+    CRecordingCanvas canvas;
+    CISImageEx image;
+    MakePattern(image, 6, 4, 8);
+    ASSERT_EQ(image.Draw(&canvas, CPoint(3, 5)), 0u);
+    EXPECT_EQ(canvas.m_nBytesPerPixel, 3);
+    EXPECT_EQ(canvas.m_dest, CRect(3, 5, 9, 9));
+    EXPECT_EQ(canvas.m_pixels[0], PatternColour(0, 0)[0]);
+    ASSERT_EQ(image.StretchDraw(&canvas, CRect(0, 0, 60, 40)), 0u);
+    EXPECT_EQ(canvas.m_dest, CRect(0, 0, 60, 40));
+
+    CISImageEx rgb;
+    MakePattern(rgb, 6, 4);
+    ASSERT_EQ(rgb.DrawTransparent(&canvas, CPoint(0, 0), RGB(200, 30, 40)), 0u);
+    EXPECT_EQ(canvas.m_nBytesPerPixel, 4);
+    EXPECT_EQ(canvas.m_pixels[3], 0);
+    EXPECT_EQ(canvas.m_pixels[4 * 4 + 3], 255);
+
+    EXPECT_EQ(image.Draw(nullptr, CPoint(0, 0)), 10u);
+    canvas.m_bWorks = false;
+    EXPECT_EQ(image.Draw(&canvas, CPoint(0, 0)), 10u);
+    EXPECT_EQ(CISImageEx().Draw(&canvas, CPoint(0, 0)), 5u);
+}
+
+TEST(ISImageExTest, CaptureTakesTheCanvasArea)
+{
+    CRecordingCanvas canvas;
+    CISImageEx image;
+    ASSERT_EQ(image.CaptureFromDC(&canvas, 10, 20, 30, 25), 0u);
+    EXPECT_EQ(image.GetSize(), CSize(20, 5));
+    EXPECT_EQ(image.GetBitDepth(), 24u);
+    EXPECT_EQ(image.GetImageBits()[0], 0x5A);
+    canvas.m_bWorks = false;
+    EXPECT_EQ(image.CaptureFromDC(&canvas, 0, 0, 5, 5), 10u);
+    EXPECT_FALSE(image.HasImage());
+}
+
+TEST(ISImageExTest, CreateAttachCopyAndTakeOverManageTheBuffer)
+{
+    CISImageEx image;
+    EXPECT_EQ(image.Create(0, 5, 24), 5u);
+    EXPECT_EQ(image.Create(5, 5, 7), 5u);
+    EXPECT_EQ(image.Create(70000, 70000, 24), 1u);
+    EXPECT_EQ(image.AttachBits(nullptr, 1, 1, 8, 0, nullptr), 5u);
+    EXPECT_EQ(CISImageEx::GetBufferSize(9, 3, 1), 6u);
+    EXPECT_EQ(CISImageEx::GetBufferSize(9, 3, 24), 81u);
+
+    MakePattern(image, 12, 6, 8);
+    CISImageEx taker;
+    ASSERT_EQ(taker.TakeOver(image), 0u);
+    EXPECT_FALSE(image.HasImage());
+    EXPECT_EQ(taker.GetSize(), CSize(12, 6));
+    EXPECT_EQ(ColourAt(taker, 5, 0), PatternColour(5, 0));
+    CISImageEx empty;
+    EXPECT_EQ(image.TakeOver(empty), 5u);
+
+    BYTE* pBits = AllocKitBits(4);
+    ASSERT_EQ(image.AttachGlobalBits(pBits, 1, 1, 32, 0, nullptr), 0u);
+    EXPECT_EQ(image.GetImageBits(), pBits);
+    image.Free();
+    EXPECT_EQ(image.GetBitDepth(), 0u);
+    EXPECT_EQ(image.GetPaletteCount(), 0u);
+}
+
+// ---- what the build's image conversion relies on ----
+
+namespace {
+
+void MakeColumns(CISImageEx& image, int nWidth, int nHeight)
+{
+    ASSERT_EQ(image.Create(nWidth, nHeight, 24), 0u);
+    BYTE* p = image.GetImageBits();
+    for (int y = 0; y < nHeight; ++y)
+        for (int x = 0; x < nWidth; ++x, p += 3) {
+            p[0] = static_cast<BYTE>(x);
+            p[1] = static_cast<BYTE>(x >> 8);
+            p[2] = static_cast<BYTE>(y);
+        }
+}
+
+int BmpBitCount(const std::vector<BYTE>& bytes) { return bytes.size() > 29 ? bytes[28] | (bytes[29] << 8) : 0; }
+
+}  // namespace
+
+TEST(ISImageExTest, TopBannerCropKeepsTheRightmostColumnsAsA24BitBmp)
+{
+    CTempTree tree;
+    CISImageEx source;
+    MakeColumns(source, 600, 400);
+    ASSERT_EQ(source.SaveFile(tree.Path("banner.png"), ISFMT_PNG), 0u);
+
+    CISImageEx image;
+    ASSERT_EQ(image.LoadFile(tree.Path("banner.png")), 0u);
+    ASSERT_EQ(image.ConvertTo24Bit(), 0u);
+    ASSERT_EQ(image.Crop(CRect(600 - 497, 0, 600, 362)), 0u);
+    ASSERT_EQ(image.SaveFile(tree.Path("VLIMG1.BMP"), ISFMT_BMP), 0u);
+    EXPECT_EQ(BmpBitCount(ReadBytes(tree.Path("VLIMG1.BMP"))), 24);
+
+    CISImageEx converted;
+    ASSERT_EQ(converted.LoadFile(tree.Path("VLIMG1.BMP")), 0u);
+    EXPECT_EQ(converted.GetFormat(), ISFMT_BMP);
+    ASSERT_EQ(converted.GetSize(), CSize(497, 362));
+    for (int y : {0, 200, 361}) {
+        EXPECT_EQ(ColourAt(converted, 0, y), ColourAt(source, 103, y));
+        EXPECT_EQ(ColourAt(converted, 496, y), ColourAt(source, 599, y));
+    }
+}
+
+TEST(ISImageExTest, ColourJpegLoadsAs24BitSoItNeedsNoConversion)
+{
+    CTempTree tree;
+    CISImageEx source;
+    MakeGradient(source, 300, 200);
+    ASSERT_EQ(source.SaveFile(tree.Path("photo.jpg"), ISFMT_JPEG), 0u);
+    const std::vector<BYTE> before = ReadBytes(tree.Path("photo.jpg"));
+    CISImageEx image;
+    ASSERT_EQ(image.LoadFile(tree.Path("photo.jpg")), 0u);
+    EXPECT_EQ(image.GetFormat(), ISFMT_JPEG);
+    EXPECT_EQ(image.GetBitDepth(), 24u);
+    EXPECT_EQ(image.GetSize(), CSize(300, 200));
+    EXPECT_EQ(image.ConvertTo24Bit(), 0u);  // nothing to do
+    EXPECT_EQ(ReadBytes(tree.Path("photo.jpg")), before);
+}
+
+TEST(ISImageExTest, PaletteImagesBecome24BitBmp)
+{
+    CTempTree tree;
+    CISImageEx source;
+    MakePattern(source, 50, 30, 8);
+    ASSERT_EQ(source.SaveFile(tree.Path("logo.gif"), ISFMT_GIF), 0u);
+    CISImageEx image;
+    ASSERT_EQ(image.LoadFile(tree.Path("logo.gif")), 0u);
+    ASSERT_EQ(image.GetBitDepth(), 8u);
+    ASSERT_EQ(image.ConvertTo24Bit(), 0u);
+    ASSERT_EQ(image.SaveFile(tree.Path("VLIMG1.BMP"), ISFMT_BMP), 0u);
+    EXPECT_EQ(BmpBitCount(ReadBytes(tree.Path("VLIMG1.BMP"))), 24);
+    CISImageEx converted;
+    ASSERT_EQ(converted.LoadFile(tree.Path("VLIMG1.BMP")), 0u);
+    EXPECT_EQ(Compare(source, converted).nMax, 0);
 }
