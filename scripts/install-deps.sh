@@ -12,7 +12,8 @@ packages=(
   libgraphicsmagick++1-dev
   libhunspell-dev
   libpugixml-dev
-  gcc-mingw-w64-i686 binutils-mingw-w64-i686
+  gcc-mingw-w64-i686 binutils-mingw-w64-i686 icoutils
+  libfontconfig-dev libfreetype-dev
   lzma-alone xz-utils osslsigncode openssl
   xvfb xauth xdg-utils
   clang libclang-rt-14-dev

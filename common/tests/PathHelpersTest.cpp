@@ -1,6 +1,6 @@
 #include "common/PathHelpers.h"
 
-#include "TempTree.h"
+#include "platform/tests/TempTree.h"
 #include "platform/win32/CodePage.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // - Strings: the length as one byte below 0xFF, else 0xFF + WORD below 0xFFFE, else 0xFF 0xFFFF + DWORD;
 //   then the bytes, no terminator. Loading also accepts the wide-string form (0xFF 0xFFFE, then a length in
 //   UTF-16 units and the units), converted to the code page.
-// - Counts (WriteCount): WORD below 0xFFFF, else 0xFFFF + DWORD.
+// - Counts (WriteCount): WORD below 0xFFFF, else 0xFFFF + DWORD (0xFFFF 0xFFFFFFFF + 64 bits beyond that).
 // - Objects (WriteObject): one tag map per archive shared by classes and objects, counting from 1.
 //   null: WORD 0. A class seen the first time: WORD 0xFFFF, WORD schema, WORD name length, the name; then the
 //   object. A known class: WORD 0x8000|index (index >= 0x7FFF: WORD 0x7FFF + DWORD 0x80000000|index); then

@@ -2,9 +2,12 @@
 // CArray<TYPE, ARG_TYPE>: the framework's growable array; the one home of the array logic behind the typed
 // arrays. Indexes are checked by assertion only, as in the framework.
 
+#include "platform/mfc/Archive.h"
 #include "platform/mfc/Object.h"
 
+#include <algorithm>
 #include <cassert>
+#include <type_traits>
 #include <vector>
 
 template <typename TYPE, typename ARG_TYPE = const TYPE&>
@@ -85,6 +88,38 @@ public:
     }
 
 protected:
+    /// The archive form of an array: the count, then the elements (numbers as raw little-endian bytes).
+    /// Loading replaces the contents and grows as data arrives, so a bogus count ends at the end of the
+    /// stream instead of allocating it.
+    void SerializeElements(CArchive& ar)
+    {
+        if (ar.IsStoring()) {
+            ar.WriteCount(m_data.size());
+            if constexpr (std::is_arithmetic_v<TYPE>)
+                ar.Write(m_data.data(), static_cast<UINT>(m_data.size() * sizeof(TYPE)));
+            else
+                for (const TYPE& element : m_data)
+                    ar << element;
+            return;
+        }
+        m_data.clear();
+        DWORD_PTR nCount = ar.ReadCount();
+        if constexpr (std::is_arithmetic_v<TYPE>) {
+            constexpr size_t kStep = 65536;
+            while (m_data.size() < nCount) {
+                size_t nOld = m_data.size();
+                m_data.resize(nOld + std::min<size_t>(kStep, nCount - nOld));
+                ar.EnsureRead(m_data.data() + nOld, static_cast<UINT>((m_data.size() - nOld) * sizeof(TYPE)));
+            }
+        } else {
+            for (; nCount > 0; --nCount) {
+                TYPE element{};
+                ar >> element;
+                m_data.push_back(std::move(element));
+            }
+        }
+    }
+
     size_t Index(INT_PTR nIndex) const
     {
         assert(nIndex >= 0 && nIndex < GetSize());

@@ -3,9 +3,11 @@
 // logic behind CObList, CPtrList and CStringList. A POSITION stays valid until its element is removed.
 // Pointer lists do not own what they point to.
 
+#include "platform/mfc/Archive.h"
 #include "platform/mfc/Object.h"
 
 #include <cassert>
+#include <concepts>
 
 template <typename TYPE, typename ARG_TYPE = const TYPE&>
 class CList : public CObject {
@@ -48,13 +50,18 @@ public:
 
     POSITION AddHead(ARG_TYPE newElement) { return InsertBefore(m_pNodeHead, newElement); }
     POSITION AddTail(ARG_TYPE newElement) { return InsertAfter(m_pNodeTail, newElement); }
-    /// Adds the other list's elements before the head, in their order.
-    void AddHead(const CList* pNewList)
+    /// Adds the other list's elements before the head, in their order. (A template, so that a null
+    /// element is never taken for a list.)
+    template <typename LIST>
+        requires std::derived_from<LIST, CList>
+    void AddHead(const LIST* pNewList)
     {
         for (POSITION pos = pNewList->GetTailPosition(); pos;)
             AddHead(pNewList->GetPrev(pos));
     }
-    void AddTail(const CList* pNewList)
+    template <typename LIST>
+        requires std::derived_from<LIST, CList>
+    void AddTail(const LIST* pNewList)
     {
         for (POSITION pos = pNewList->GetHeadPosition(); pos;)
             AddTail(pNewList->GetNext(pos));
@@ -148,6 +155,22 @@ public:
     }
 
 protected:
+    /// The archive form of a list: the count, then each element; loading appends.
+    void SerializeElements(CArchive& ar)
+    {
+        if (ar.IsStoring()) {
+            ar.WriteCount(static_cast<DWORD_PTR>(m_nCount));
+            for (const CNode* pNode = m_pNodeHead; pNode; pNode = pNode->pNext)
+                ar << pNode->data;
+            return;
+        }
+        for (DWORD_PTR nCount = ar.ReadCount(); nCount > 0; --nCount) {
+            TYPE element{};
+            ar >> element;
+            AddTail(element);
+        }
+    }
+
     static CNode* Node(POSITION position)
     {
         assert(position);

@@ -1,0 +1,3 @@
+#include "platform/mfc/UIntArray.h"
+
+IMPLEMENT_DYNAMIC(CUIntArray, CObject)

@@ -1,0 +1,59 @@
+#include "platform/win32/FileMapping.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+EPEError CFileMapping::OpenFile(const char* pszPath)
+{
+    Close();
+    if (!pszPath || !*pszPath)
+        return PE_PATH_NOT_FOUND;
+    int fd = ::open(pszPath, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return PEErrorFromErrno(errno, PE_READ_FAULT);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return PE_ACCESS_DENIED;  // a folder or device is no file to map
+    }
+    m_fd = fd;
+    m_nFileSize = static_cast<size_t>(st.st_size);
+    return PE_OK;
+}
+
+EPEError CFileMapping::MapView()
+{
+    if (m_fd < 0)
+        return PE_NOT_BEGUN;
+    if (m_nFileSize == 0)
+        return PE_FILE_EMPTY;
+    void* p = ::mmap(nullptr, m_nFileSize, PROT_READ, MAP_PRIVATE, m_fd, 0);
+    if (p == MAP_FAILED)
+        return PEErrorFromErrno(errno, PE_READ_FAULT);
+    m_pView = static_cast<const BYTE*>(p);
+    return PE_OK;
+}
+
+EPEError CFileMapping::Open(const char* pszPath)
+{
+    EPEError nError = OpenFile(pszPath);
+    if (nError == PE_OK)
+        nError = MapView();
+    if (nError != PE_OK)
+        Close();
+    return nError;
+}
+
+void CFileMapping::Close()
+{
+    if (m_pView)
+        ::munmap(const_cast<BYTE*>(m_pView), m_nFileSize);
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_pView = nullptr;
+    m_fd = -1;
+    m_nFileSize = 0;
+}
