@@ -1,7 +1,7 @@
 #include "common/ISImageEx.h"
 
 #include "ImageTestHelpers.h"
-#include "TempTree.h"
+#include "platform/tests/TempTree.h"
 #include "platform/image/KitImage.h"
 
 #include <gtest/gtest.h>
