@@ -1,6 +1,6 @@
 #include "common/DllCheckContext.h"
 #include "common/ShellFunctions.h"
-#include "common/tests/TempTree.h"
+#include "platform/tests/TempTree.h"
 #include "platform/tests/PETestImage.h"
 #include "platform/win32/SystemError.h"
 
