@@ -1,5 +1,5 @@
 #include "common/VLExecute.h"
-#include "common/tests/TempTree.h"
+#include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/win32/ChildProcess.h"
 #include "platform/win32/SystemError.h"

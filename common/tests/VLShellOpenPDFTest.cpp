@@ -1,5 +1,5 @@
 #include "common/VLShellOpenPDF.h"
-#include "common/tests/TempTree.h"
+#include "platform/tests/TempTree.h"
 #include "platform/tests/FakeOpener.h"
 #include "platform/ui/RecordingUserInterface.h"
 
