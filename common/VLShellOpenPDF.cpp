@@ -1,10 +1,8 @@
 #include "common/VLShellOpenPDF.h"
 
 #include "platform/ui/UserInterface.h"
-#include "platform/win32/NativePath.h"
+#include "platform/win32/FileSystem.h"
 #include "platform/win32/ShellExecute.h"
-
-#include <sys/stat.h>
 
 #include <utility>
 
@@ -31,12 +29,6 @@ constexpr std::pair<int, const char*> kTexts[] = {
     {SE_ERR_DDEBUSY, "DDE Error"},
 };
 
-bool Exists(const char* pszPath)
-{
-    struct stat st;
-    return stat(ToNativePath(pszPath).c_str(), &st) == 0;
-}
-
 }  // namespace
 
 CString CVLShellOpenPDF::GetErrorText(int nCode)
@@ -51,7 +43,7 @@ BOOL CVLShellOpenPDF::OpenDocument(const char* pszPath, const char* pszTitle, BO
 {
     const CString strPath = pszPath;
     bool bOpened = false;
-    if (!Exists(strPath)) {
+    if (GetFileAttributesA(strPath) == INVALID_FILE_ATTRIBUTES) {
         m_strLastError.Format("File not found: %s", strPath.GetString());
     } else {
         INT_PTR nResult = ShellExecute("open", strPath);

@@ -1,7 +1,7 @@
 #include "common/DllCheckContext.h"
 #include "common/ShellFunctions.h"
 #include "platform/tests/TempTree.h"
-#include "platform/tests/PETestImage.h"
+#include "platform/tests/PEExportImage.h"
 #include "platform/win32/SystemError.h"
 
 #include <chrono>
@@ -39,12 +39,12 @@ class ShellFunctionsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string selfRegistering = pe_test::BuildImage({"DllCanUnloadNow", "DllRegisterServer"});
+        const std::string selfRegistering = peexport::BuildImage({"DllCanUnloadNow", "DllRegisterServer"});
         m_tree.Write("reg.dll", selfRegistering);
         m_tree.Write("REG.OCX", selfRegistering);
         m_tree.Write("app.exe", selfRegistering);
         m_tree.Write("mscomctl.ocx", selfRegistering);
-        m_tree.Write("plain.dll", pe_test::BuildImage({"PlainFunction"}));
+        m_tree.Write("plain.dll", peexport::BuildImage({"PlainFunction"}));
         m_tree.Write("text.dll", "not a library");
         m_tree.Write("with space \xC3\xA9.dll", selfRegistering);
     }
