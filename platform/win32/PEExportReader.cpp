@@ -2,7 +2,6 @@
 
 #include "platform/win32/ByteView.h"
 #include "platform/win32/FileMapping.h"
-#include "platform/win32/NativePath.h"
 #include "platform/win32/PEFile.h"
 #include "platform/win32/SystemError.h"
 
@@ -46,7 +45,7 @@ DWORD CPEExportReader::Open(const CString& strPath)
 {
     m_names.clear();
     CFileMapping mapping;
-    if (EPEError nError = mapping.Open(ToNativePath(strPath.Str()).c_str()))
+    if (EPEError nError = mapping.Open(strPath))
         return FromMappingError(nError);
     CPEFile pe;
     if (pe.Parse(mapping.GetBytes()) != PE_OK)
