@@ -92,19 +92,22 @@ int CVLCopyFiles::Run()
 
 int CVLCopyFiles::CheckAndCopy()
 {
-    int nResult = COPY_FILES_OK;
     if (!ValidateSource())
-        nResult = COPY_FILES_INVALID_SOURCE;
-    else if (!CheckDestination(m_bDestinationIsFile))
-        nResult = COPY_FILES_NO_DESTINATION_FOLDER;
-    else if (!ValidateDestination(m_bDestinationIsFile))
-        nResult = COPY_FILES_INVALID_DESTINATION;
-    else if (BuildFileList(), CountFiles() < 1)
-        nResult = COPY_FILES_NO_SOURCE_FILES;
-    else
-        return CopyAllFiles() ? COPY_FILES_OK : COPY_FILES_FAILED;
+        return Refuse(COPY_FILES_INVALID_SOURCE, m_strSource);
+    if (!CheckDestination(m_bDestinationIsFile))
+        return Refuse(COPY_FILES_NO_DESTINATION_FOLDER, m_strDestination);
+    if (!ValidateDestination(m_bDestinationIsFile))
+        return Refuse(COPY_FILES_INVALID_DESTINATION, m_strSource);
+    BuildFileList();
+    if (CountFiles() < 1)
+        return Refuse(COPY_FILES_NO_SOURCE_FILES, m_strSource);
+    return CopyAllFiles() ? COPY_FILES_OK : COPY_FILES_FAILED;
+}
+
+int CVLCopyFiles::Refuse(int nResult, const CString& strFailedPath)
+{
     Log(ResultLine(nResult));
-    m_strFailedPaths = nResult == COPY_FILES_NO_DESTINATION_FOLDER ? m_strDestination : m_strSource;
+    m_strFailedPaths = strFailedPath;
     return nResult;
 }
 
@@ -241,29 +244,33 @@ BOOL CVLCopyFiles::CopyToFolder()
     return bResult;
 }
 
+CVLCopyFiles::EStep CVLCopyFiles::ChooseStep(DWORD dwSourceAttributes, const CString& strSource,
+                                             const CString& strTarget)
+{
+    if ((dwSourceAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) && !m_bIncludeHiddenSystem)
+        return EStep::Skip;
+    const DWORD dwTarget = GetFileAttributesA(strTarget);
+    if (dwTarget == INVALID_FILE_ATTRIBUTES)
+        return EStep::Copy;
+    if (!m_bOverwrite || IsSameFile(strSource, strTarget))
+        return EStep::Skip;  // kept as it is; a file copied onto itself is never removed by a move
+    if (dwTarget & FILE_ATTRIBUTE_DIRECTORY) {
+        Log(CString("A folder is in the way: ") + strTarget);
+        return EStep::Fail;
+    }
+    return EStep::Copy;  // replaced by the rename at the end of the copy, never deleted before
+}
+
 BOOL CVLCopyFiles::CopyOneFile(const CString& strSource, const CString& strTarget)
 {
     WIN32_FILE_ATTRIBUTE_DATA source{};
-    BOOL bResult = GetFileAttributesExA(strSource, &source);
-    const ULONGLONG nSize = bResult ? (static_cast<ULONGLONG>(source.nFileSizeHigh) << 32) | source.nFileSizeLow : 0;
-    const DWORD dwTarget = GetFileAttributesA(strTarget);
-    bool bSkip = false;
-    if (!bResult) {
-        // nothing to copy
-    } else if ((source.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) && !m_bIncludeHiddenSystem) {
-        bSkip = true;
-    } else if (dwTarget != INVALID_FILE_ATTRIBUTES && (!m_bOverwrite || IsSameFile(strSource, strTarget))) {
-        bSkip = true;  // kept as it is; a file copied onto itself is never removed by a move
-    } else if (dwTarget != INVALID_FILE_ATTRIBUTES && (dwTarget & FILE_ATTRIBUTE_DIRECTORY)) {
-        Log(CString("A folder is in the way: ") + strTarget);
-        TakeOffTotal(nSize);
-        bResult = FALSE;
-    }
-    if (bSkip)
-        TakeOffTotal(nSize);
+    const bool bFound = GetFileAttributesExA(strSource, &source);
+    const EStep step = bFound ? ChooseStep(source.dwFileAttributes, strSource, strTarget) : EStep::Fail;
+    if (bFound && step != EStep::Copy)
+        TakeOffTotal((static_cast<ULONGLONG>(source.nFileSizeHigh) << 32) | source.nFileSizeLow);
     ShowPaths(strSource, strTarget);
-    if (!bResult || bSkip)
-        return bResult;
+    if (step != EStep::Copy)
+        return step == EStep::Skip;
     if (!CopyFileData(strSource, strTarget))
         return FALSE;
     return m_bMove ? RemoveMovedSource(strSource) : TRUE;

@@ -77,7 +77,10 @@ public:
     FILETIME m_ftStart{};
 
 private:
+    enum class EStep { Copy, Skip, Fail };
+    EStep ChooseStep(DWORD dwSourceAttributes, const CString& strSource, const CString& strTarget);
     int CheckAndCopy();
+    int Refuse(int nResult, const CString& strFailedPath);
     BOOL CopyToFile();
     BOOL CopyToFolder();
     void AddFailedPath(const CString& strPath);

@@ -39,17 +39,24 @@ int CVLDeleteFiles::Run(BOOL bProcessMessages)
         m_pProgressBar->SetRange(0, 100);
         m_pProgressBar->SetPos(0);
     }
-    int nResult = DELETE_FILES_OK;
+    const int nResult = CheckAndDelete();
+    Log("End deleting files");
+    return nResult;
+}
+
+int CVLDeleteFiles::CheckAndDelete()
+{
     if (!ValidateSource()) {
         Log("Invalid source");
         m_strFailedPaths = m_strSource;
-        nResult = DELETE_FILES_INVALID_SOURCE;
-    } else if (BuildFileList(), !DeleteAllFiles()) {
-        Log("Failed to delete one or more files");
-        nResult = DELETE_FILES_FAILED;
+        return DELETE_FILES_INVALID_SOURCE;
     }
-    Log("End deleting files");
-    return nResult;
+    BuildFileList();
+    if (!DeleteAllFiles()) {
+        Log("Failed to delete one or more files");
+        return DELETE_FILES_FAILED;
+    }
+    return DELETE_FILES_OK;
 }
 
 BOOL CVLDeleteFiles::ValidateSource()
@@ -89,13 +96,15 @@ BOOL CVLDeleteFiles::DeleteAllFiles()
     m_nDone = 0;
     BOOL bResult = TRUE;
     bool bStopped = false;
-    for (int i = 0; i < m_FileList.GetSize() && !bStopped; ++i)
+    for (int i = 0; i < m_FileList.GetSize() && !bStopped; ++i) {
         if (!m_FileList[i].IsDirectory())
             bStopped = DeleteEntry(m_FileList[i].GetFilePath(), bResult);
-    if (!bStopped)
-        for (int i = 0; i < m_FileList.GetSize(); ++i)
-            if (m_FileList[i].IsDirectory())
-                RemoveFolderChain(m_FileList[i].GetFilePath());
+    }
+    // Folders are listed before their contents: a chain from a deeper folder removes its parents as well.
+    for (int i = 0; i < m_FileList.GetSize() && !bStopped; ++i) {
+        if (m_FileList[i].IsDirectory())
+            RemoveFolderChain(m_FileList[i].GetFilePath());
+    }
     m_strFailedPaths.TrimLeft(',');
     if (bResult && m_pProgressBar)
         m_pProgressBar->SetPos(100);

@@ -59,6 +59,7 @@ public:
     BOOL m_bProcessMessages = TRUE;
 
 private:
+    int CheckAndDelete();
     /// True when the run stops here.
     bool DeleteEntry(const CString& strPath, BOOL& bResult);
     BOOL DeleteOne(const CString& strPath);
