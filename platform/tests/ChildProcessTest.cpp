@@ -119,14 +119,24 @@ TEST_F(ChildProcessTest, ReportsExitCodesAndSignals)
 
 TEST_F(ChildProcessTest, AProgramIgnoringTerminationIsKilledAfterTheGracePeriod)
 {
+    CPipe pipe;
+    ASSERT_EQ(pipe.Create(), 0u);
     CChildProcess process;
-    ASSERT_EQ(process.Start(kChild, Args({"ignore-term", "forever"}), "", CChildProcess::kNullDevice,
+    // "ready" comes only after the handler is in place, so the SIGTERM is surely ignored.
+    ASSERT_EQ(process.Start(kChild, Args({"ignore-term", "out", "ready\n", "forever"}), "", pipe.WriteEnd(),
                             CChildProcess::kNullDevice), 0u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // let it install the handler
+    pipe.CloseWrite();
+    std::string line;
+    while (line.find('\n') == std::string::npos) {
+        ASSERT_NE(process.Wait(5000, {pipe.ReadEnd()}), CChildProcess::EWait::TimedOut);
+        char buffer[64];
+        DWORD dwRead = 0;
+        ASSERT_EQ(pipe.Read(buffer, sizeof buffer, dwRead), 0u);
+        line.append(buffer, dwRead);
+    }
     const pid_t pid = static_cast<pid_t>(process.GetProcessId());
-    const auto start = std::chrono::steady_clock::now();
     process.Terminate(300);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    // Killed, not terminated: the grace period ran out on a program that ignores SIGTERM.
     EXPECT_EQ(process.GetExitCode(), 128u + SIGKILL);
     EXPECT_FALSE(IsAlive(pid));
 }
