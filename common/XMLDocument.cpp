@@ -1625,6 +1625,9 @@ BOOL CXMLDocument::SetDataByPath(const char* pszPath, const char* pszText, int n
 
 bool CXMLDocument::SetDataByAbsolutePath(const char* pszSteps, const char* pszText, int nFlags)
 {
+    size_t nLength = std::strlen(pszSteps);
+    if (nLength == 0 || pszSteps[nLength - 1] == '/')
+        return false;
     int nParent = 0;
     for (const char* p = pszSteps; *p;) {
         const char* pEnd = SkipToAny(p, "/");
