@@ -4,6 +4,7 @@
 #include "platform/image/ImageProbe.h"
 #include "platform/image/ImageSource.h"
 #include "platform/image/KitImage.h"
+#include "platform/win32/AtomicFileWriter.h"
 #include "platform/win32/NativePath.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -215,28 +213,13 @@ bool Writes8(ISImageFormat n)
            n == ISFMT_PSD_8 || n == ISFMT_GIF;
 }
 
-// Writes through a temporary file beside the target, renamed over it after the flush: a failure
-// keeps the old file.
 UINT WriteFileAtomically(const char* pszPath, const std::vector<BYTE>& bytes)
 {
-    const std::string target = ToNativePath(pszPath);
-    std::string temp = target + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0)
+    CAtomicFileWriter writer(pszPath);
+    if (!writer.Open())
         return IMGERR_FILE_OPEN;
-    size_t nDone = 0;
-    while (nDone < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + nDone, bytes.size() - nDone);
-        if (n <= 0)
-            break;
-        nDone += static_cast<size_t>(n);
-    }
-    const bool bWritten = nDone == bytes.size() && fsync(fd) == 0;
-    const bool bClosed = close(fd) == 0;
-    if (!bWritten || !bClosed || std::rename(temp.c_str(), target.c_str()) != 0) {
-        unlink(temp.c_str());
+    if (!writer.Write(bytes.data(), bytes.size()) || !writer.Commit())
         return IMGERR_FILE_WRITE;
-    }
     return IMGERR_NONE;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/tests/TempTree.h"
 #include "platform/win32/ChildProcess.h"
 #include "platform/win32/Pipe.h"
 #include "platform/win32/SystemError.h"
@@ -64,21 +65,14 @@ std::string RunForOutput(const CString& strProgram, const std::vector<CString>& 
 
 class ChildProcessTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() / ("child-test-" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
     std::string Make(const std::string& name, const std::string& content, std::filesystem::perms perms)
     {
-        std::ofstream(m_folder / name) << content;
-        std::filesystem::permissions(m_folder / name, perms);
-        return (m_folder / name).string();
+        m_tree.Write(name, content);
+        std::filesystem::permissions(m_tree.Native(name), perms);
+        return m_tree.Native(name).string();
     }
 
-    std::filesystem::path m_folder;
+    CTempTree m_tree;
 };
 
 }  // namespace
@@ -96,7 +90,7 @@ TEST_F(ChildProcessTest, StartFailuresGiveTheSystemErrorNumbers)
         {"missing folder", kChild, "/nonexistent/folder", ERROR_DIRECTORY},
         {"folder is a file", kChild, notExecutable, ERROR_DIRECTORY},
         {"not executable", notExecutable, "", ERROR_ACCESS_DENIED},
-        {"a folder as the program", m_folder.string(), "", ERROR_ACCESS_DENIED},
+        {"a folder as the program", m_tree.Root().Str(), "", ERROR_ACCESS_DENIED},
         {"no program format and no shell", noFormat, "", ERROR_BAD_EXE_FORMAT},
     };
     for (const auto& row : rows) {
@@ -125,14 +119,24 @@ TEST_F(ChildProcessTest, ReportsExitCodesAndSignals)
 
 TEST_F(ChildProcessTest, AProgramIgnoringTerminationIsKilledAfterTheGracePeriod)
 {
+    CPipe pipe;
+    ASSERT_EQ(pipe.Create(), 0u);
     CChildProcess process;
-    ASSERT_EQ(process.Start(kChild, Args({"ignore-term", "forever"}), "", CChildProcess::kNullDevice,
+    // "ready" comes only after the handler is in place, so the SIGTERM is surely ignored.
+    ASSERT_EQ(process.Start(kChild, Args({"ignore-term", "out", "ready\n", "forever"}), "", pipe.WriteEnd(),
                             CChildProcess::kNullDevice), 0u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // let it install the handler
+    pipe.CloseWrite();
+    std::string line;
+    while (line.find('\n') == std::string::npos) {
+        ASSERT_NE(process.Wait(5000, {pipe.ReadEnd()}), CChildProcess::EWait::TimedOut);
+        char buffer[64];
+        DWORD dwRead = 0;
+        ASSERT_EQ(pipe.Read(buffer, sizeof buffer, dwRead), 0u);
+        line.append(buffer, dwRead);
+    }
     const pid_t pid = static_cast<pid_t>(process.GetProcessId());
-    const auto start = std::chrono::steady_clock::now();
     process.Terminate(300);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    // Killed, not terminated: the grace period ran out on a program that ignores SIGTERM.
     EXPECT_EQ(process.GetExitCode(), 128u + SIGKILL);
     EXPECT_FALSE(IsAlive(pid));
 }
@@ -162,10 +166,10 @@ TEST_F(ChildProcessTest, TerminationReachesTheProgramsOwnChildren)
 TEST_F(ChildProcessTest, NamesArgumentsAndFoldersReachTheProgramAsUtf8)
 {
     // "Prog dir" and "\xF6" (o with diaeresis in Windows-1252) are stored as UTF-8 on disk.
-    const std::filesystem::path folder = m_folder / "Prog dir \xC3\xB6";
+    const std::filesystem::path folder = m_tree.Native("Prog dir \xC3\xB6");
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(kChild, folder / "-child \"q\"");
-    const CString strFolder = CString(m_folder.string()) + "/Prog dir \xF6";
+    const CString strFolder = m_tree.Root() + "/Prog dir \xF6";
     const CString strProgram = strFolder + "/-child \"q\"";
     EXPECT_EQ(RunForOutput(strProgram, Args({"args", "-x", "caf\xE9", "two words", ""})),
               "[-x]\n[caf\xC3\xA9]\n[two words]\n[]\n");

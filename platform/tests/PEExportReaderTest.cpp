@@ -1,9 +1,8 @@
-#include "platform/tests/PETestImage.h"
+#include "platform/tests/PEExportImage.h"
+#include "platform/tests/PETestTools.h"
+#include "platform/tests/TempTree.h"
 #include "platform/win32/PEExportReader.h"
 #include "platform/win32/SystemError.h"
-
-#include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -11,20 +10,9 @@ namespace {
 
 class PEExportReaderTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() / ("pe-test-" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    CString Write(const std::string& name, const std::string& bytes) { return m_tree.Write(name, bytes); }
 
-    CString Write(const std::string& name, const std::string& bytes)
-    {
-        std::ofstream(m_folder / name, std::ios::binary) << bytes;
-        return CString((m_folder / name).string());
-    }
-
-    std::filesystem::path m_folder;
+    CTempTree m_tree;
 };
 
 }  // namespace
@@ -34,7 +22,7 @@ TEST_F(PEExportReaderTest, ReadsTheExportNamesOf32And64BitImages)
     for (bool b64 : {false, true}) {
         SCOPED_TRACE(b64 ? "PE32+" : "PE32");
         CPEExportReader reader;
-        ASSERT_EQ(reader.Open(Write("a.dll", pe_test::BuildImage({"DllCanUnloadNow", "DllRegisterServer"}, b64))), 0u);
+        ASSERT_EQ(reader.Open(Write("a.dll", peexport::BuildImage({"DllCanUnloadNow", "DllRegisterServer"}, b64))), 0u);
         EXPECT_EQ(reader.GetExportNames(), (std::vector<std::string>{"DllCanUnloadNow", "DllRegisterServer"}));
         EXPECT_TRUE(reader.HasExport("DllRegisterServer"));
         EXPECT_FALSE(reader.HasExport("dllregisterserver"));
@@ -44,26 +32,26 @@ TEST_F(PEExportReaderTest, ReadsTheExportNamesOf32And64BitImages)
 TEST_F(PEExportReaderTest, AnImageWithoutExportsHasNoNames)
 {
     CPEExportReader reader;
-    ASSERT_EQ(reader.Open(Write("none.dll", pe_test::BuildImage({}))), 0u);
+    ASSERT_EQ(reader.Open(Write("none.dll", peexport::BuildImage({}))), 0u);
     EXPECT_TRUE(reader.GetExportNames().empty());
 }
 
 TEST_F(PEExportReaderTest, FilesThatAreNoImagesOrAreCutShortAreRefused)
 {
-    const std::string good = pe_test::BuildImage({"DllRegisterServer"});
+    const std::string good = peexport::BuildImage({"DllRegisterServer"});
     std::string badSignature = good;
-    badSignature[pe_test::kPEOffset] = 'N';
+    badSignature[peexport::kPEOffset] = 'N';
     std::string farNames = good;
-    pe_test::Put32(farNames, pe_test::kSectionRaw + 32, 0x7FFF0000);  // names outside every section
+    peexport::Put32(farNames, peexport::kSectionRaw + 32, 0x7FFF0000);  // names outside every section
     std::string hugeCount = good;
-    pe_test::Put32(hugeCount, pe_test::kSectionRaw + 24, 0xFFFFFFFF);
+    peexport::Put32(hugeCount, peexport::kSectionRaw + 24, 0xFFFFFFFF);
     struct { const char* pszName; std::string bytes; } const rows[] = {
         {"empty", ""},
         {"text", "just some text, not a program"},
         {"mz only", "MZ"},
         {"bad signature", badSignature},
         {"cut in the headers", good.substr(0, 0x100)},
-        {"cut in the export table", good.substr(0, pe_test::kSectionRaw + 20)},
+        {"cut in the export table", good.substr(0, peexport::kSectionRaw + 20)},
         {"names outside the image", farNames},
         {"count beyond the file", hugeCount},
     };
@@ -78,21 +66,20 @@ TEST_F(PEExportReaderTest, FilesThatAreNoImagesOrAreCutShortAreRefused)
 TEST_F(PEExportReaderTest, AMissingFileIsAModuleNotFound)
 {
     CPEExportReader reader;
-    EXPECT_EQ(reader.Open(CString((m_folder / "missing.dll").string())), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
-    EXPECT_EQ(reader.Open(CString((m_folder / "no/such/folder.dll").string())), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+    EXPECT_EQ(reader.Open(m_tree.Path("missing.dll")), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+    EXPECT_EQ(reader.Open(m_tree.Path("no/such/folder.dll")), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
 }
 
 TEST_F(PEExportReaderTest, ReadsLibrariesMadeByARealLinker)
 {
-#ifndef TESSALY_PE_FIXTURE_DIR
-    GTEST_SKIP() << "the cross compiler i686-w64-mingw32-gcc is not installed";
-#else
+    PE_SKIP_WITHOUT_FIXTURES();
     CPEExportReader reader;
-    ASSERT_EQ(reader.Open(TESSALY_PE_FIXTURE_DIR "/selfreg.dll"), 0u);
+    ASSERT_EQ(reader.Open(CString(petest::Fixture("selfreg.dll"))), 0u);
     EXPECT_TRUE(reader.HasExport("DllRegisterServer"));
     EXPECT_TRUE(reader.HasExport("DllUnregisterServer"));
-    ASSERT_EQ(reader.Open(TESSALY_PE_FIXTURE_DIR "/plain.dll"), 0u);
+    ASSERT_EQ(reader.Open(CString(petest::Fixture("plain.dll"))), 0u);
     EXPECT_TRUE(reader.HasExport("PlainFunction"));
     EXPECT_FALSE(reader.HasExport("DllRegisterServer"));
-#endif
+    ASSERT_EQ(reader.Open(CString(petest::Fixture("sample-reloc.exe"))), 0u);
+    EXPECT_TRUE(reader.GetExportNames().empty());
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -101,6 +102,23 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+using CResourceFiles = std::map<std::string, std::vector<BYTE>>;
+
+/// Every resource as wrestool extracts it raw, keyed by type, name (and language).
+inline CResourceFiles ExtractAll(const std::string& strImage)
+{
+    CTempDir out;
+    CToolResult result = RunTool({TESSALY_WRESTOOL, "-x", "-R", "-o", out.GetPath().string(), strImage});
+    EXPECT_EQ(result.nExit, 0) << result.strOut;
+    CResourceFiles files;
+    std::string strPrefix = std::filesystem::path(strImage).filename().string() + "_";
+    for (const auto& entry : std::filesystem::directory_iterator(out.GetPath())) {
+        std::string strName = entry.path().filename().string();
+        files[strName.substr(std::min(strPrefix.size(), strName.size()))] = ReadBytes(entry.path().string());
+    }
+    return files;
+}
 
 inline void Put16(std::vector<BYTE>& b, size_t at, WORD v)
 {

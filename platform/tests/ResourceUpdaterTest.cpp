@@ -11,23 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using CResourceFiles = std::map<std::string, std::vector<BYTE>>;
-
-// Every resource as the outside reader extracts it raw, keyed by type, name (and language).
-CResourceFiles ExtractAll(const std::string& strImage)
-{
-    CTempDir out;
-    CToolResult result = RunTool({TESSALY_WRESTOOL, "-x", "-R", "-o", out.GetPath().string(), strImage});
-    EXPECT_EQ(result.nExit, 0) << result.strOut;
-    CResourceFiles files;
-    std::string strPrefix = fs::path(strImage).filename().string() + "_";
-    for (const auto& entry : fs::directory_iterator(out.GetPath())) {
-        std::string strName = entry.path().filename().string();
-        files[strName.substr(std::min(strPrefix.size(), strName.size()))] = ReadBytes(entry.path().string());
-    }
-    return files;
-}
-
 std::string Lower(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -103,7 +103,7 @@ int PollRetrying(std::vector<pollfd>& fds, int nTimeoutMs)
         if (nReady >= 0 || errno != EINTR)
             return nReady;
         if (nTimeoutMs >= 0) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             nTimeoutMs = left.count() > 0 ? static_cast<int>(left.count()) : 0;
         }
     }
@@ -216,7 +216,7 @@ void CChildProcess::Terminate(int nGraceMs)
     kill(-pidGroup, SIGTERM);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nGraceMs);
     while (!HasEnded()) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             break;
         // Without a process descriptor the wait only times out: keep the steps short.

@@ -1,5 +1,7 @@
 #include "platform/win32/FileMapping.h"
 
+#include "platform/win32/NativePath.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -11,7 +13,7 @@ EPEError CFileMapping::OpenFile(const char* pszPath)
     Close();
     if (!pszPath || !*pszPath)
         return PE_PATH_NOT_FOUND;
-    int fd = ::open(pszPath, O_RDONLY | O_CLOEXEC);
+    int fd = ::open(ToNativePath(pszPath).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return PEErrorFromErrno(errno, PE_READ_FAULT);
     struct stat st {};

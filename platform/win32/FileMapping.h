@@ -12,7 +12,7 @@ public:
     CFileMapping(const CFileMapping&) = delete;
     CFileMapping& operator=(const CFileMapping&) = delete;
 
-    /// Opens the file for reading (others may read it too).
+    /// Opens the file (a path in the code page) for reading; others may read it too.
     [[nodiscard]] EPEError OpenFile(const char* pszPath);
     /// Maps all of the opened file; an empty file cannot be mapped (PE_FILE_EMPTY).
     [[nodiscard]] EPEError MapView();

@@ -1,185 +1,74 @@
 #include "platform/win32/PEExportReader.h"
 
-#include "platform/win32/NativePath.h"
+#include "platform/win32/ByteView.h"
+#include "platform/win32/FileMapping.h"
+#include "platform/win32/PEFile.h"
 #include "platform/win32/SystemError.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
-constexpr DWORD kDosLfanewOffset = 0x3C;
-constexpr DWORD kCoffHeaderSize = 20;
-constexpr WORD kMagicPE32 = 0x10B;
-constexpr WORD kMagicPE32Plus = 0x20B;
-constexpr DWORD kSectionHeaderSize = 40;
-constexpr DWORD kMaxNameLength = 1024;
+constexpr DWORD kExportDirectorySize = 40;
+constexpr DWORD kNameCountField = 24;
+constexpr DWORD kNameTableField = 32;
 
-// Little-endian reads at absolute file offsets; every read is checked against the file's end.
-class CImageFile {
-public:
-    explicit CImageFile(const std::string& strPath) : m_fd(open(strPath.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~CImageFile()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
+// What loading the library would have said: a missing file is a missing module, an empty one no image.
+DWORD FromMappingError(EPEError nError)
+{
+    switch (nError) {
+    case PE_FILE_NOT_FOUND:
+    case PE_PATH_NOT_FOUND: return ERROR_MOD_NOT_FOUND;
+    case PE_FILE_EMPTY: return ERROR_BAD_EXE_FORMAT;
+    default: return nError;
     }
-    CImageFile(const CImageFile&) = delete;
-    CImageFile& operator=(const CImageFile&) = delete;
+}
 
-    DWORD OpenError() const
-    {
-        if (m_fd >= 0)
-            return ERROR_SUCCESS;
-        return errno == ENOENT || errno == ENOTDIR ? ERROR_MOD_NOT_FOUND : CSystemError::FromErrno(errno);
-    }
-
-    bool Read(ULONGLONG nOffset, void* pBuffer, size_t nSize) const
-    {
-        return pread(m_fd, pBuffer, nSize, static_cast<off_t>(nOffset)) == static_cast<ssize_t>(nSize);
-    }
-    bool Word(ULONGLONG nOffset, WORD& w) const
-    {
-        BYTE b[2];
-        if (!Read(nOffset, b, sizeof b))
-            return false;
-        w = static_cast<WORD>(b[0] | (b[1] << 8));
-        return true;
-    }
-    bool Dword(ULONGLONG nOffset, DWORD& dw) const
-    {
-        BYTE b[4];
-        if (!Read(nOffset, b, sizeof b))
-            return false;
-        dw = static_cast<DWORD>(b[0]) | (static_cast<DWORD>(b[1]) << 8) | (static_cast<DWORD>(b[2]) << 16) |
-             (static_cast<DWORD>(b[3]) << 24);
-        return true;
-    }
-    bool String(ULONGLONG nOffset, std::string& str) const
-    {
-        char buffer[kMaxNameLength];
-        ssize_t nRead = pread(m_fd, buffer, sizeof buffer, static_cast<off_t>(nOffset));
-        if (nRead <= 0)
-            return false;
-        const char* pEnd = std::find(buffer, buffer + nRead, '\0');
-        if (pEnd == buffer + nRead)
-            return false;
-        str.assign(buffer, static_cast<size_t>(pEnd - buffer));
-        return true;
-    }
-
-private:
-    int m_fd;
-};
-
-struct SSection {
-    DWORD dwVirtualAddress;
-    DWORD dwVirtualSize;
-    DWORD dwRawSize;
-    DWORD dwRawOffset;
-};
-
-class CImageLayout {
-public:
-    explicit CImageLayout(const CImageFile& file) : m_file(file) {}
-
-    // Reads the headers; the export directory's address (0 when the image exports nothing).
-    bool ReadHeaders(DWORD& dwExportRva)
-    {
-        WORD wMagic = 0;
-        DWORD dwPE = 0;
-        DWORD dwSignature = 0;
-        if (!m_file.Word(0, wMagic) || wMagic != 0x5A4D || !m_file.Dword(kDosLfanewOffset, dwPE) ||
-            !m_file.Dword(dwPE, dwSignature) || dwSignature != 0x00004550)
-            return false;
-        const ULONGLONG nCoff = static_cast<ULONGLONG>(dwPE) + 4;
-        const ULONGLONG nOptional = nCoff + kCoffHeaderSize;
-        WORD wSections = 0;
-        WORD wOptionalSize = 0;
-        WORD wOptionalMagic = 0;
-        if (!m_file.Word(nCoff + 2, wSections) || !m_file.Word(nCoff + 16, wOptionalSize) ||
-            !m_file.Word(nOptional, wOptionalMagic))
-            return false;
-        if (wOptionalMagic != kMagicPE32 && wOptionalMagic != kMagicPE32Plus)
-            return false;
-        const ULONGLONG nDirectoryCount = nOptional + (wOptionalMagic == kMagicPE32 ? 92 : 108);
-        DWORD dwDirectories = 0;
-        if (!m_file.Dword(nDirectoryCount, dwDirectories))
-            return false;
-        dwExportRva = 0;
-        if (dwDirectories > 0 && !m_file.Dword(nDirectoryCount + 4, dwExportRva))
-            return false;
-        return ReadSections(nOptional + wOptionalSize, wSections);
-    }
-
-    bool ToOffset(DWORD dwRva, ULONGLONG& nOffset) const
-    {
-        for (const SSection& s : m_sections) {
-            const DWORD dwSpan = std::max(s.dwVirtualSize, s.dwRawSize);
-            if (dwRva >= s.dwVirtualAddress && dwRva - s.dwVirtualAddress < dwSpan) {
-                const DWORD dwDelta = dwRva - s.dwVirtualAddress;
-                if (dwDelta >= s.dwRawSize)
-                    return false;
-                nOffset = static_cast<ULONGLONG>(s.dwRawOffset) + dwDelta;
-                return true;
-            }
-        }
+// The NUL-terminated name at an RVA; false when it runs off the image.
+bool ReadName(const CPEFile& pe, DWORD dwRva, std::string& strName)
+{
+    const DWORD dwOffset = pe.RvaToOffset(dwRva);
+    if (dwOffset == CPEFile::kNoOffset)
         return false;
-    }
-
-private:
-    bool ReadSections(ULONGLONG nTable, WORD wCount)
-    {
-        for (WORD i = 0; i < wCount; ++i) {
-            const ULONGLONG nEntry = nTable + static_cast<ULONGLONG>(i) * kSectionHeaderSize;
-            SSection s{};
-            if (!m_file.Dword(nEntry + 8, s.dwVirtualSize) || !m_file.Dword(nEntry + 12, s.dwVirtualAddress) ||
-                !m_file.Dword(nEntry + 16, s.dwRawSize) || !m_file.Dword(nEntry + 20, s.dwRawOffset))
-                return false;
-            m_sections.push_back(s);
-        }
-        return true;
-    }
-
-    const CImageFile& m_file;
-    std::vector<SSection> m_sections;
-};
+    const std::span<const BYTE> image = pe.GetImage();
+    const auto begin = image.begin() + dwOffset;
+    const auto end = std::find(begin, image.end(), BYTE{0});
+    if (end == image.end())
+        return false;
+    strName.assign(begin, end);
+    return true;
+}
 
 }  // namespace
 
 DWORD CPEExportReader::Open(const CString& strPath)
 {
     m_names.clear();
-    const CImageFile file(ToNativePath(strPath.Str()));
-    if (DWORD dwError = file.OpenError())
-        return dwError;
-    CImageLayout layout(file);
-    DWORD dwExportRva = 0;
-    if (!layout.ReadHeaders(dwExportRva))
+    CFileMapping mapping;
+    if (EPEError nError = mapping.Open(strPath))
+        return FromMappingError(nError);
+    CPEFile pe;
+    if (pe.Parse(mapping.GetBytes()) != PE_OK)
         return ERROR_BAD_EXE_FORMAT;
-    if (dwExportRva == 0)
+    const CPEDataDirectory directory = pe.GetDataDirectory(CPEFile::DIR_EXPORT);
+    if (directory.nVirtualAddress == 0)
         return ERROR_SUCCESS;
 
-    ULONGLONG nDirectory = 0;
+    const CByteView table = pe.GetRvaBytes(directory.nVirtualAddress, kExportDirectorySize);
     DWORD dwNameCount = 0;
-    DWORD dwNamesRva = 0;
-    ULONGLONG nNames = 0;
-    if (!layout.ToOffset(dwExportRva, nDirectory) || !file.Dword(nDirectory + 24, dwNameCount) ||
-        !file.Dword(nDirectory + 32, dwNamesRva))
+    DWORD dwNameTable = 0;
+    if (!table.Read32(kNameCountField, dwNameCount) || !table.Read32(kNameTableField, dwNameTable))
         return ERROR_BAD_EXE_FORMAT;
     if (dwNameCount == 0)
         return ERROR_SUCCESS;
-    if (!layout.ToOffset(dwNamesRva, nNames))
+    // A count the image cannot hold fails here, before anything is read or allocated for it.
+    if (dwNameCount > mapping.GetBytes().size() / 4)
         return ERROR_BAD_EXE_FORMAT;
+    const CByteView nameTable = pe.GetRvaBytes(dwNameTable, dwNameCount * 4);
     for (DWORD i = 0; i < dwNameCount; ++i) {
         DWORD dwNameRva = 0;
-        ULONGLONG nName = 0;
         std::string strName;
-        // A count beyond the file fails at the first entry that cannot be read.
-        if (!file.Dword(nNames + 4ULL * i, dwNameRva) || !layout.ToOffset(dwNameRva, nName) ||
-            !file.String(nName, strName)) {
+        if (!nameTable.Read32(4 * static_cast<size_t>(i), dwNameRva) || !ReadName(pe, dwNameRva, strName)) {
             m_names.clear();
             return ERROR_BAD_EXE_FORMAT;
         }

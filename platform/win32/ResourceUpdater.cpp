@@ -1,10 +1,10 @@
 #include "platform/win32/ResourceUpdater.h"
 
+#include "platform/win32/NativePath.h"
 #include "platform/win32/PEResourceWriter.h"
+#include "platform/win32/ReplacementFile.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@ constexpr unsigned long long kMaxImageSize = 0xFFFFFFFFULL;
 
 EPEError ReadWholeFile(const char* pszPath, std::vector<BYTE>& bytes)
 {
-    int fd = ::open(pszPath, O_RDONLY | O_CLOEXEC);
+    int fd = ::open(ToNativePath(pszPath).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return PEErrorFromErrno(errno, PE_READ_FAULT);
     struct stat st {};
@@ -53,34 +53,21 @@ EPEError WriteAll(int fd, const std::vector<BYTE>& bytes)
             return PEErrorFromErrno(errno, PE_WRITE_FAULT);
         nDone += static_cast<size_t>(n);
     }
-    return ::fsync(fd) == 0 ? PE_OK : PEErrorFromErrno(errno, PE_WRITE_FAULT);
+    return PE_OK;
 }
 
-// A temporary file beside the real target (a link is followed), renamed over it after the flush.
+// The system's update refuses a file it may not write; the replacement itself only needs the folder.
 EPEError ReplaceFile(const std::string& strPath, const std::vector<BYTE>& bytes)
 {
-    char szReal[PATH_MAX];
-    if (!::realpath(strPath.c_str(), szReal))
-        return PEErrorFromErrno(errno, PE_WRITE_FAULT);
-    struct stat st {};
-    if (::stat(szReal, &st) != 0)
-        return PEErrorFromErrno(errno, PE_WRITE_FAULT);
-    if (::access(szReal, W_OK) != 0)
+    if (::access(ToNativePath(strPath).c_str(), W_OK) != 0)
         return PEErrorFromErrno(errno, PE_ACCESS_DENIED);
-    std::string strTemp = std::string(szReal) + ".XXXXXX";
-    int fd = ::mkstemp(strTemp.data());
-    if (fd < 0)
-        return PEErrorFromErrno(errno, PE_WRITE_FAULT);
-    EPEError nError = WriteAll(fd, bytes);
-    if (nError == PE_OK && ::fchmod(fd, st.st_mode & 07777) != 0)
-        nError = PEErrorFromErrno(errno, PE_WRITE_FAULT);
-    if (::close(fd) != 0 && nError == PE_OK)
-        nError = PEErrorFromErrno(errno, PE_WRITE_FAULT);
-    if (nError == PE_OK && ::rename(strTemp.c_str(), szReal) != 0)
-        nError = PEErrorFromErrno(errno, PE_WRITE_FAULT);
-    if (nError != PE_OK)
-        ::unlink(strTemp.c_str());
-    return nError;
+    CReplacementFile file;
+    if (int nErrno = file.Create(strPath.c_str()); nErrno != 0)
+        return PEErrorFromErrno(nErrno, PE_WRITE_FAULT);
+    if (EPEError nError = WriteAll(file.GetDescriptor(), bytes); nError != PE_OK)
+        return nError;
+    int nErrno = file.Commit();
+    return nErrno == 0 ? PE_OK : PEErrorFromErrno(nErrno, PE_WRITE_FAULT);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 class CResourceUpdater {
 public:
-    /// Reads the PE file; with bDeleteExisting the update starts from no resources at all.
+    /// Reads the PE file (a path in the code page); with bDeleteExisting the update starts from no resources at all.
     /// PE_BAD_EXE_FORMAT for a file that is no PE image, PE_INVALID_DATA for a damaged resource directory.
     [[nodiscard]] EPEError Begin(const char* pszPath, bool bDeleteExisting);
     /// Adds or replaces the resource with a copy of the data; pData null and nSize 0 deletes it

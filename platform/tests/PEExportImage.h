@@ -1,11 +1,12 @@
 #pragma once
-// A small PE image built in memory for tests: headers, one section with the export table and the names.
+// A small PE image (32- or 64-bit) built in memory for the export-table tests: headers and one section
+// holding the export directory, the name table and the names.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace pe_test {
+namespace peexport {
 
 inline void Put16(std::string& image, size_t nOffset, uint32_t v)
 {
@@ -64,4 +65,4 @@ inline std::string BuildImage(const std::vector<std::string>& names, bool b64 = 
     return image + section;
 }
 
-}  // namespace pe_test
+}  // namespace peexport
