@@ -1,5 +1,7 @@
 #include "common/MD5Checksum.h"
 
+#include "platform/mfc/File.h"
+
 #include <cstring>
 
 namespace {
@@ -136,27 +138,23 @@ CString CMD5Checksum::HashBuffer(const void* pData, size_t nLength)
     return md5.FinalHex();
 }
 
-CString CMD5Checksum::HashFile(std::FILE* pFile)
+CString CMD5Checksum::HashFile(CFile& file)
 {
-    if (!pFile)
-        return CString();
     CMD5Checksum md5;
     BYTE chunk[kFileChunk];
-    size_t nRead = 0;
-    while ((nRead = std::fread(chunk, 1, sizeof chunk, pFile)) > 0)
-        md5.Update(chunk, nRead);
-    // A digest of part of a file would pass for the whole.
-    if (std::ferror(pFile))
-        return CString();
+    try {
+        for (UINT nRead; (nRead = file.Read(chunk, sizeof chunk)) > 0;)
+            md5.Update(chunk, nRead);
+    } catch (const CException&) {
+        return CString();  // a digest of part of a file would pass for the whole
+    }
     return md5.FinalHex();
 }
 
 CString CMD5Checksum::HashFilePath(const char* pszPath)
 {
-    std::FILE* pFile = pszPath ? std::fopen(pszPath, "rb") : nullptr;
-    if (!pFile)
+    CFile file;
+    if (!pszPath || !file.Open(pszPath, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
         return CString();
-    CString strHex = HashFile(pFile);
-    std::fclose(pFile);
-    return strHex;
+    return HashFile(file);
 }

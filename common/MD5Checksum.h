@@ -4,7 +4,8 @@
 #include "platform/mfc/String.h"
 
 #include <array>
-#include <cstdio>
+
+class CFile;
 
 class CMD5Checksum {
 public:
@@ -23,7 +24,7 @@ public:
     /// An empty string for null data.
     static CString HashBuffer(const void* pData, size_t nLength);
     /// The digest of an open file's content from its current position; an empty string on a read error.
-    static CString HashFile(std::FILE* pFile);
+    static CString HashFile(CFile& file);
     /// The digest of a file's content; an empty string when it cannot be opened or read.
     static CString HashFilePath(const char* pszPath);
 

@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -100,6 +101,11 @@ bool IsAbsolutePath(const CString& strPath)
     return GetRootLength(strPath) > 0;
 }
 
+bool IsNativeAbsolutePath(const CString& strPath)
+{
+    return !strPath.IsEmpty() && IsPathSeparator(strPath[0]) && !IsUncPath(strPath);
+}
+
 int GetRootLength(const CString& strPath)
 {
     if (IsUncPath(strPath)) {
@@ -136,6 +142,17 @@ CString GetExtension(const CString& strPath)
     return nDot < 0 ? CString() : strName.Mid(nDot + 1);
 }
 
+void SplitFolderAndName(const CString& strPath, CString& strFolder, CString& strName)
+{
+    strFolder.Empty();
+    strName.Empty();
+    const int nLast = FindLastPathSeparator(strPath);
+    if (nLast < 0)
+        return;
+    strFolder = GetFolderPart(strPath);
+    strName = strPath.Mid(nLast + 1);
+}
+
 CString TrimTrailingSeparators(const CString& strPath)
 {
     CString strResult = strPath;
@@ -167,6 +184,41 @@ CString JoinPath(const CString& strFolder, const CString& strName)
     if (!EndsWithPathSeparator(strResult))
         strResult += kPathSeparator;
     return strResult + strRest;
+}
+
+CString CompactPath(const CString& strPath, int nMaxLength)
+{
+    if (strPath.GetLength() <= nMaxLength)
+        return strPath;
+    const int nLast = FindLastPathSeparator(strPath);
+    if (nLast < 0)
+        return strPath;
+    const char chSeparator = strPath[nLast];
+    // The root with its separator ("C:\", "/", "\\server\"), and the folders between it and the file.
+    int nRoot = GetRootLength(strPath);
+    if (IsUncPath(strPath)) {
+        nRoot = FindPathSeparator(strPath, 2);
+        if (nRoot < 0)
+            return strPath;
+    }
+    const int nRootPart = nRoot == 0 ? 0 : std::min(strPath.GetLength(), nRoot + (IsPathSeparator(strPath[nRoot - 1]) ? 0 : 1));
+    if (nLast < nRootPart)
+        return strPath;
+    const CString strRootPart = strPath.Left(nRootPart);
+    const CString strFile = strPath.Mid(nLast + 1);
+    const CString strEllipsis = CString("...") + chSeparator + strFile;
+    const CString strShortest = strRootPart + strEllipsis;
+    if (strShortest.GetLength() >= nMaxLength)
+        return strShortest;
+    CString strFolders = strPath.Mid(nRootPart, nLast - nRootPart);
+    for (int nCut; (nCut = FindLastPathSeparator(strFolders)) >= 0;) {
+        strFolders.Truncate(nCut);
+        CString strCandidate = strRootPart + strFolders + chSeparator + strEllipsis;
+        if (strCandidate.GetLength() <= nMaxLength)
+            return strCandidate;
+    }
+    CString strCandidate = strRootPart + strFolders + chSeparator + strEllipsis;
+    return strCandidate.GetLength() <= nMaxLength ? strCandidate : strShortest;
 }
 
 CString FindPathNoCase(const CString& strFolder, const CString& strRelative)

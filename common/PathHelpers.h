@@ -19,6 +19,8 @@ bool HasDriveLetter(const CString& strPath);
 bool IsUncPath(const CString& strPath);
 /// Rooted at "/" (or "\"), at a drive letter or at a UNC name.
 bool IsAbsolutePath(const CString& strPath);
+/// Rooted at "/" (or "\") but not a UNC name: a path this machine's file system can open as given.
+bool IsNativeAbsolutePath(const CString& strPath);
 /// Length of the root: 1 for "/", 3 for "C:\", 2 for "C:", the length of "\\server\share"; 0 when relative.
 int GetRootLength(const CString& strPath);
 
@@ -30,6 +32,10 @@ CString GetFolderPart(const CString& strPath);
 /// The text after the last dot of the name part, without the dot; "" when the name has no dot.
 CString GetExtension(const CString& strPath);
 
+/// Splits at the last separator into the folder part (as GetFolderPart) and the name after it; both empty
+/// when there is no separator.
+void SplitFolderAndName(const CString& strPath, CString& strFolder, CString& strName);
+
 /// The path without trailing separators; a root keeps its own ("/", "C:\").
 CString TrimTrailingSeparators(const CString& strPath);
 /// Every "\" turned into "/".
@@ -37,6 +43,11 @@ CString ToNativeSeparators(const CString& strPath);
 /// The folder and the relative name with one "/" between them; the name's leading separators are dropped
 /// and its "\" become "/". An empty folder gives the name, an empty name the folder.
 CString JoinPath(const CString& strFolder, const CString& strName);
+
+/// A path shortened for display to nMaxLength characters by putting "\...\" (with the path's own separator)
+/// for the folders nearest the file: "C:\a\b\c\file.txt" becomes "C:\a\b\...\file.txt", "/home/u/a/b/f.txt"
+/// becomes "/home/u/.../f.txt". The root and the file name always stay, so the result may still be longer.
+CString CompactPath(const CString& strPath, int nMaxLength);
 
 /// The relative name inside the folder, each part matched without regard to case when no part of that exact
 /// spelling exists ("\Data\upx.exe" finds "data/UPX.EXE"); parts that exist in no spelling are appended as

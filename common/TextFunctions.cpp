@@ -2,6 +2,7 @@
 
 #include "common/VLCStringSearch.h"
 #include "common/VLStringSearchReplace.h"
+#include "platform/mfc/StringList.h"
 #include "platform/win32/CodePage.h"
 
 #include <cctype>
@@ -91,6 +92,22 @@ bool HasUnclosedSet(const char* p)
         p += CCodePage::CharLength(p);
     }
     return false;
+}
+
+// The offset just past the "}" that closes the RTF group opened at nOpen (the text's end when unclosed).
+int EndOfGroup(const CString& strRtf, int nOpen)
+{
+    int nDepth = 0;
+    for (int i = nOpen; i < strRtf.GetLength(); ++i) {
+        char ch = strRtf[i];
+        if (ch == '\\')
+            ++i;  // an escaped brace or backslash
+        else if (ch == '{')
+            ++nDepth;
+        else if (ch == '}' && --nDepth == 0)
+            return i + 1;
+    }
+    return strRtf.GetLength();
 }
 
 }  // namespace
@@ -208,6 +225,26 @@ CString XorString(const CString& strText, BYTE nKey)
     for (char& ch : strResult.Str())
         ch = static_cast<char>(static_cast<BYTE>(ch) ^ nKey);
     return strResult;
+}
+
+int GetRtfFontNames(const CString& strRtf, CStringList& fontNames)
+{
+    // Each entry reads "{\f0\fswiss\fcharset0 Arial;}": the name runs from after the first space to the
+    // ";", and ";}}" closes the table. Names are only taken inside the table's braces.
+    int nPos = strRtf.Find("{\\fonttbl");
+    if (nPos < 0)
+        return 0;
+    const CString strTable = strRtf.Left(EndOfGroup(strRtf, nPos));
+    for (;;) {
+        int nSpace = strTable.Find(' ', nPos);
+        int nEnd = nSpace < 0 ? -1 : strTable.Find(';', nSpace + 1);
+        if (nEnd < 0)
+            return 0;
+        fontNames.AddTail(strTable.Mid(nSpace + 1, nEnd - nSpace - 1));
+        if (strRtf.Mid(nEnd + 1, 2) == "}}")
+            return 0;
+        nPos = nEnd + 1;
+    }
 }
 
 BOOL WildcardMatch(const char* pszText, const char* pszPattern)

@@ -3,6 +3,8 @@
 
 #include "platform/mfc/String.h"
 
+class CStringList;
+
 /// TRUE when every character is a decimal digit (with bAllowSign a first "+" or "-" is skipped); the empty
 /// text is numeric.
 BOOL IsNumericString(const char* pszText, BOOL bAllowSign);
@@ -29,6 +31,8 @@ CString EscapeControlChars(const CString& strText);
 void ConvertControlChars(CString& strText, BOOL bEscape);
 /// Every byte XOR the key byte.
 CString XorString(const CString& strText, BYTE nKey);
+/// Appends the font names of a rich text's first font table to the list; returns 0. No table: nothing.
+int GetRtfFontNames(const CString& strRtf, CStringList& fontNames);
 /// Matches a file name against "*", "?" and bracketed sets ("[a-z0-9_]"), without regard to case. A set
 /// without its closing "]" matches nothing.
 BOOL WildcardMatch(const char* pszText, const char* pszPattern);

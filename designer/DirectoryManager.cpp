@@ -1,6 +1,7 @@
 #include "designer/DirectoryManager.h"
 
 #include "common/PathHelpers.h"
+#include "platform/win32/NativePath.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -86,7 +87,7 @@ CString FindOnPath(const char* pszName)
             continue;
         std::string candidate = folder + "/" + pszName;
         if (access(candidate.c_str(), X_OK) == 0)
-            return CString(candidate);
+            return FromNativePath(candidate);
     }
     return CString();
 }
@@ -112,18 +113,18 @@ CString CDirectoryManager::FindBinFolder()
 {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? CString() : CString(exe.parent_path().string());
+    return ec ? CString() : FromNativePath(exe.parent_path().string());
 }
 
 CString CDirectoryManager::FindProgramFolder()
 {
     if (const char* pszOverride = std::getenv("TESSALY_PROGRAM_FOLDER"); pszOverride && *pszOverride)
-        return CString(pszOverride);
+        return FromNativePath(pszOverride);
     CString strBin = FindBinFolder();
     std::error_code ec;
-    fs::path installed = fs::path(strBin.GetString()) / ".." / "share" / "tessaly";
+    fs::path installed = fs::path(ToNativePath(strBin.Str())) / ".." / "share" / "tessaly";
     if (!strBin.IsEmpty() && fs::is_directory(installed, ec))
-        return CString(fs::weakly_canonical(installed, ec).string());
+        return FromNativePath(fs::weakly_canonical(installed, ec).string());
     return CString(TESSALY_SOURCE_DATA_DIR);
 }
 
@@ -131,9 +132,9 @@ CString CDirectoryManager::FindUserFolder()
 {
     const char* pszConfig = std::getenv("XDG_CONFIG_HOME");
     if (pszConfig && *pszConfig == '/')
-        return CString(pszConfig) + "/Tessaly";
+        return FromNativePath(pszConfig) + "/Tessaly";
     const char* pszHome = std::getenv("HOME");
-    return CString(pszHome && *pszHome ? pszHome : "/tmp") + "/.config/Tessaly";
+    return FromNativePath(pszHome && *pszHome ? pszHome : "/tmp") + "/.config/Tessaly";
 }
 
 // Program data is found without regard to case: "\Data\upx.exe" and "\data\w32wiz.da1" share a folder.

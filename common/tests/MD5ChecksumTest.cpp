@@ -1,10 +1,12 @@
 #include "common/MD5Checksum.h"
 
 #include "common/MD5.h"
+#include "platform/mfc/File.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -76,11 +78,11 @@ TEST(MD5ChecksumTest, HashFilePathDigestsTheWholeFile)
     }
     EXPECT_EQ(CMD5Checksum::HashFilePath(path.c_str()), CMD5Checksum::HashBuffer(strContent.data(), strContent.size()));
 
-    std::FILE* pFile = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(pFile, nullptr);
-    std::fseek(pFile, 5000, SEEK_SET);
-    EXPECT_EQ(CMD5Checksum::HashFile(pFile), CMD5Checksum::HashBuffer(strContent.data() + 5000, 5000));
-    std::fclose(pFile);
+    CFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead));
+    file.Seek(5000, CFile::begin);
+    EXPECT_EQ(CMD5Checksum::HashFile(file), CMD5Checksum::HashBuffer(strContent.data() + 5000, 5000));
+    file.Close();
     std::filesystem::remove(path);
 
     EXPECT_EQ(CMD5Checksum::HashFilePath(path.c_str()), "");

@@ -1,6 +1,6 @@
 #include "common/PathHelpers.h"
 
-#include "TempTree.h"
+#include "platform/tests/TempTree.h"
 #include "platform/win32/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +95,21 @@ TEST(PathHelpersTest, JoinUsesOneSlashAndNativeSeparatorsInTheName)
     }
 }
 
+TEST(PathHelpersTest, SplitFolderAndNameCutsAtTheLastSeparator)
+{
+    struct { const char* pszPath; const char* pszFolder; const char* pszName; } const rows[] = {
+        {"/t/a/*.txt", "/t/a", "*.txt"}, {"/x.txt", "/", "x.txt"}, {"C:\\t\\*.xml", "C:\\t", "*.xml"},
+        {"/t/", "/t", ""}, {"plain", "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszPath);
+        CString strFolder = "old", strName = "old";
+        SplitFolderAndName(row.pszPath, strFolder, strName);
+        EXPECT_STREQ(strFolder, row.pszFolder);
+        EXPECT_STREQ(strName, row.pszName);
+    }
+}
+
 TEST(PathHelpersTest, TrimTrailingSeparatorsKeepsTheRoot)
 {
     struct { const char* pszPath; const char* pszTrimmed; } const rows[] = {
@@ -146,4 +161,27 @@ TEST(PathHelpersTest, FindPathNoCaseMatchesNonAsciiNamesInTheCodePage)
     tree.Write("\xC3\x89t\xC3\xA9/a.txt");  // "Été" in UTF-8 on disk
     // The code page's "été" (Windows-1252) matches it without case.
     EXPECT_STREQ(FindPathNoCase(tree.Root(), "\xE9t\xE9\\A.TXT"), JoinPath(tree.Root(), "\xC9t\xE9/a.txt"));
+}
+
+TEST(PathHelpersTest, CompactPathPutsAnEllipsisForTheFoldersNearestTheFile)
+{
+    struct { const char* pszPath; int nMax; const char* pszCompact; } const rows[] = {
+        {"C:\\alpha\\beta\\gamma\\file.txt", 28, "C:\\alpha\\beta\\gamma\\file.txt"},
+        {"C:\\alpha\\beta\\gamma\\file.txt", 26, "C:\\alpha\\beta\\...\\file.txt"},
+        {"C:\\alpha\\beta\\gamma\\file.txt", 25, "C:\\alpha\\...\\file.txt"},
+        {"C:\\alpha\\beta\\gamma\\file.txt", 20, "C:\\...\\file.txt"},
+        {"C:\\alpha\\beta\\gamma\\file.txt", 5, "C:\\...\\file.txt"},
+        {"C:\\a\\file.txt", 10, "C:\\...\\file.txt"},
+        {"C:\\file.txt", 5, "C:\\file.txt"},
+        {"\\\\server\\share\\dir\\f.txt", 20, "\\\\server\\...\\f.txt"},
+        {"\\\\server", 3, "\\\\server"},
+        {"/home/u/a/b/f.txt", 17, "/home/u/a/b/f.txt"},
+        {"/home/u/a/b/f.txt", 16, "/home/.../f.txt"},
+        {"/home/u/a/b/f.txt", 4, "/.../f.txt"},
+        {"nofolders.txt", 3, "nofolders.txt"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.pszPath << " " << row.nMax);
+        EXPECT_STREQ(CompactPath(row.pszPath, row.nMax), row.pszCompact);
+    }
 }

@@ -1,6 +1,11 @@
 #include "common/TextFunctions.h"
 
+#include "platform/mfc/StringList.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 TEST(TextFunctionsTest, IsNumericStringAcceptsDigitsAndAnOptionalSign)
 {
@@ -140,4 +145,30 @@ TEST(TextFunctionsTest, WildcardMatchWithManyStarsEndsQuickly)
         strPattern += "*a";
     strPattern += "*b";
     EXPECT_FALSE(WildcardMatch(strText, strPattern));
+}
+
+TEST(TextFunctionsTest, GetRtfFontNamesReadsTheFirstFontTable)
+{
+    struct { const char* pszRtf; std::vector<std::string> names; } const rows[] = {
+        {"{\\rtf1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fnil Tahoma;}}{\\colortbl;\\red0;}x}",
+         {"Arial", "Tahoma"}},
+        {"{\\rtf1{\\fonttbl{\\f0\\fnil Times New Roman;}}}", {"Times New Roman"}},
+        {"{\\rtf1 no table; here}", {}},
+        // A table whose last entry is not followed by ";}}" still ends with the table.
+        {"{\\rtf1{\\fonttbl\\f0\\fswiss Helvetica;}\n{\\colortbl;\\red255 x;}}", {"Helvetica"}},
+        {"{\\rtf1{\\fonttbl{\\f0\\fnil Arial;}", {"Arial"}},
+        {"{\\fonttbl", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszRtf);
+        CStringList names;
+        names.AddTail("kept");
+        EXPECT_EQ(GetRtfFontNames(row.pszRtf, names), 0);
+        std::vector<std::string> got;
+        for (POSITION pos = names.GetHeadPosition(); pos;)
+            got.emplace_back(names.GetNext(pos).Str());
+        std::vector<std::string> expected = {"kept"};
+        expected.insert(expected.end(), row.names.begin(), row.names.end());
+        EXPECT_EQ(got, expected);
+    }
 }

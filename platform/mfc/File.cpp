@@ -1,5 +1,7 @@
 #include "platform/mfc/File.h"
 
+#include "platform/win32/NativePath.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,7 +24,7 @@ bool CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     if (nOpenFlags & modeCreate)
         nFlags |= O_CREAT | ((nOpenFlags & modeNoTruncate) ? 0 : O_TRUNC);
 
-    int hFile = lpszFileName && *lpszFileName ? ::open(lpszFileName, nFlags, 0666) : -1;
+    int hFile = lpszFileName && *lpszFileName ? ::open(ToNativePath(lpszFileName).c_str(), nFlags, 0666) : -1;
     int nErrno = hFile < 0 ? (lpszFileName && *lpszFileName ? errno : ENOENT) : 0;
     struct stat st {};
     if (hFile >= 0 && ::fstat(hFile, &st) == 0 && S_ISDIR(st.st_mode)) {

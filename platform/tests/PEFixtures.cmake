@@ -55,6 +55,14 @@ if(TESSALY_MINGW_GCC AND TESSALY_MINGW_WINDRES)
     DEPENDS ${src}/scanme.c ${out}/depa.dll ${out}/depb.dll VERBATIM)
   list(APPEND fixtures ${out}/depb.dll ${out}/depa.dll ${out}/scanme.exe)
 
+  # Libraries with and without the self-registration entry points (undecorated names).
+  foreach(name selfreg plain)
+    add_custom_command(OUTPUT ${out}/${name}.dll
+      COMMAND ${TESSALY_MINGW_GCC} -shared -s -Wl,--kill-at -o ${out}/${name}.dll ${src}/${name}.c
+      DEPENDS ${src}/${name}.c VERBATIM)
+    list(APPEND fixtures ${out}/${name}.dll)
+  endforeach()
+
   add_custom_target(tessaly_pe_fixtures DEPENDS ${fixtures})
   set(TESSALY_PE_FIXTURES ${out} CACHE INTERNAL "")
 else()

@@ -1,0 +1,14 @@
+#include "platform/win32/OSVersion.h"
+
+#include <gtest/gtest.h>
+
+TEST(OSVersionTest, TheRecordIsFilledOnlyWithItsSizeSet)
+{
+    OSVERSIONINFO info{};
+    EXPECT_FALSE(GetVersionEx(&info));
+    EXPECT_FALSE(GetVersionEx(nullptr));
+    info.dwOSVersionInfoSize = sizeof info;
+    ASSERT_TRUE(GetVersionEx(&info));
+    EXPECT_EQ(info.dwPlatformId, VER_PLATFORM_WIN32_NT);
+    EXPECT_EQ(info.dwMajorVersion, kPresentedMajorVersion);
+}

@@ -1,0 +1,140 @@
+#include "platform/win32/AtomicFileWriter.h"
+
+#include "platform/win32/NativePath.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+std::string ResolveLink(const std::string& native)
+{
+    struct stat st;
+    if (lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return native;
+    char szResolved[PATH_MAX];
+    return realpath(native.c_str(), szResolved) ? std::string(szResolved) : native;
+}
+
+// The umask read without changing it (umask() would change it for every thread for a moment).
+mode_t DefaultMode()
+{
+    mode_t nMask = 022;
+    if (FILE* pStatus = std::fopen("/proc/self/status", "r")) {
+        char szLine[256];
+        while (std::fgets(szLine, sizeof szLine, pStatus))
+            if (std::strncmp(szLine, "Umask:", 6) == 0)
+                nMask = static_cast<mode_t>(std::strtoul(szLine + 6, nullptr, 8));
+        std::fclose(pStatus);
+    }
+    return 0666 & ~nMask;
+}
+
+}  // namespace
+
+CAtomicFileWriter::CAtomicFileWriter(const CString& strTarget) : m_strTarget(strTarget) {}
+
+CAtomicFileWriter::~CAtomicFileWriter()
+{
+    Discard();
+}
+
+bool CAtomicFileWriter::Fail(const char* pszStep)
+{
+    const int nErrno = errno;
+    if (m_strError.IsEmpty())
+        m_strError.Format("%s: %s", pszStep, std::strerror(nErrno));
+    Discard();
+    return false;
+}
+
+bool CAtomicFileWriter::Open()
+{
+    Discard();
+    m_strError.Empty();
+    m_strNativeTarget = ResolveLink(ToNativePath(m_strTarget.Str()));
+    if (m_strNativeTarget.empty() || m_strNativeTarget.back() == '/') {
+        errno = EISDIR;
+        return Fail("Cannot write");
+    }
+    size_t nSlash = m_strNativeTarget.find_last_of('/');
+    std::string folder = nSlash == std::string::npos ? std::string() : m_strNativeTarget.substr(0, nSlash + 1);
+    std::string name = m_strNativeTarget.substr(nSlash == std::string::npos ? 0 : nSlash + 1);
+    // Hidden and beside the target: the rename stays on one file system and is atomic.
+    m_strNativeTemp = folder + "." + name + ".XXXXXX";
+    m_fd = mkostemp(m_strNativeTemp.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        m_strNativeTemp.clear();
+        return Fail("Cannot create a file");
+    }
+    return true;
+}
+
+bool CAtomicFileWriter::Write(const void* pData, size_t nCount)
+{
+    if (m_fd < 0) {
+        errno = EBADF;
+        return Fail("Cannot write");
+    }
+    const char* p = static_cast<const char*>(pData);
+    while (nCount > 0) {
+        ssize_t n = write(m_fd, p, nCount);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return Fail("Cannot write");
+        p += n;
+        nCount -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void CAtomicFileWriter::SetPermissions(unsigned nMode)
+{
+    m_nMode = nMode & 07777;
+    m_bModeSet = true;
+}
+
+bool CAtomicFileWriter::Commit()
+{
+    if (m_fd < 0) {
+        errno = EBADF;
+        return Fail("Cannot write");
+    }
+    mode_t mode = static_cast<mode_t>(m_nMode);
+    if (!m_bModeSet) {
+        struct stat st;
+        mode = stat(m_strNativeTarget.c_str(), &st) == 0 ? (st.st_mode & 07777) : DefaultMode();
+    }
+    if (fchmod(m_fd, mode) != 0)
+        return Fail("Cannot set the permissions");
+    if (fsync(m_fd) != 0)
+        return Fail("Cannot write");
+    int fd = m_fd;
+    m_fd = -1;
+    if (close(fd) != 0)
+        return Fail("Cannot write");
+    if (rename(m_strNativeTemp.c_str(), m_strNativeTarget.c_str()) != 0)
+        return Fail("Cannot replace the file");
+    m_strNativeTemp.clear();
+    return true;
+}
+
+void CAtomicFileWriter::Discard()
+{
+    if (m_fd >= 0) {
+        close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_strNativeTemp.empty()) {
+        unlink(m_strNativeTemp.c_str());
+        m_strNativeTemp.clear();
+    }
+}

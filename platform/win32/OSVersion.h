@@ -1,0 +1,26 @@
+#pragma once
+// The Windows version record and its read. This layer presents the NT family at the version that Wine
+// prefixes present by default, since the build machine's Windows folders map into such a prefix.
+
+#include "platform/mfc/WinTypes.h"
+
+constexpr DWORD VER_PLATFORM_WIN32s = 0;
+constexpr DWORD VER_PLATFORM_WIN32_WINDOWS = 1;
+constexpr DWORD VER_PLATFORM_WIN32_NT = 2;
+
+struct OSVERSIONINFO {
+    DWORD dwOSVersionInfoSize;
+    DWORD dwMajorVersion;
+    DWORD dwMinorVersion;
+    DWORD dwBuildNumber;
+    DWORD dwPlatformId;
+    char szCSDVersion[128];
+};
+static_assert(sizeof(OSVERSIONINFO) == 148);
+
+constexpr DWORD kPresentedMajorVersion = 10;
+constexpr DWORD kPresentedMinorVersion = 0;
+constexpr DWORD kPresentedBuildNumber = 19045;
+
+/// Fills the record; FALSE when its size field is not sizeof(OSVERSIONINFO), as the system refuses it.
+BOOL GetVersionEx(OSVERSIONINFO* pInfo);
