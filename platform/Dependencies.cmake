@@ -5,3 +5,7 @@ target_link_libraries(platform PUBLIC PkgConfig::GM)
 # GIO: moving files into the desktop's trash.
 pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 target_link_libraries(platform PUBLIC PkgConfig::GIO)
+
+# fontconfig and FreeType: which font file the system draws a face with, and its outline.
+pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET fontconfig freetype2)
+target_link_libraries(platform PUBLIC PkgConfig::FONTS)

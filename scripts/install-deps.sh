@@ -13,7 +13,7 @@ packages=(
   libhunspell-dev
   libpugixml-dev
   gcc-mingw-w64-i686 binutils-mingw-w64-i686 icoutils
-  libfontconfig-dev libfreetype-dev
+  libfontconfig-dev libfreetype-dev fonts-dejavu-core
   lzma-alone xz-utils osslsigncode openssl
   xvfb xauth xdg-utils
   clang libclang-rt-14-dev
