@@ -529,7 +529,7 @@ UINT CImageKit::Encode(const CPixelView& view, EImageFileType type, const CEncod
     }
 }
 
-UINT CImageKit::Quantize(const CPixelView& view, int nColours, CKitImage& image)
+UINT CImageKit::Quantize(const CPixelView& view, int nColours, CKitImage& image, bool bDither)
 {
     InitialiseOnce();
     if (!IsDirectView(view) || view.nDepth != 24 || nColours < 2 || nColours > 256)
@@ -541,7 +541,7 @@ UINT CImageKit::Quantize(const CPixelView& view, int nColours, CKitImage& image)
     QuantizeInfo info;
     GetQuantizeInfo(&info);
     info.number_colors = static_cast<unsigned long>(nColours);
-    info.dither = 1;
+    info.dither = bDither ? 1 : 0;
     info.colorspace = RGBColorspace;
     if (!QuantizeImage(&info, pImage.get()) || pImage->storage_class != PseudoClass)
         return IMGERR_MISC;
