@@ -9,7 +9,7 @@
 // Inputs that once crashed the image fuzzer: the first byte picks the format, as in the fuzz target.
 TEST(ISImageExFuzzRegressionTest, EarlierCrashInputsLoadOrFailCleanly)
 {
-    const std::filesystem::path folder = std::filesystem::path(TESSALY_TEST_SOURCE_DIR) / "../../fuzz/regressions/image";
+    const std::filesystem::path folder = std::filesystem::path(TESSALY_TEST_SOURCE_DIR) / "../fuzz/regressions/image";
     int nInputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().filename() == "README")
