@@ -206,7 +206,7 @@ private:
     int m_nHeight = 0;
     UINT m_nBitDepth = 0;
     UINT m_nPaletteCount = 0;
-    RGBQUAD m_Palette[256];
+    RGBQUAD m_Palette[256] = {};
     ISImageFormat m_nFormat = ISFMT_NONE;
     CString m_strSourceName;
     int m_nTiffPage = 0;

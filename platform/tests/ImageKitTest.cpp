@@ -123,7 +123,7 @@ TEST(ImageKitTest, DecodesFromSeveralThreadsAtOnce)
 TEST(ImageKitTest, HeaderSizesBeyondTheLimitsAreNotDecoded)
 {
     std::vector<BYTE> png = Encode(EImageFileType::Png, 4, 4);
-    png[17] = 0x10;  // width 1048576
+    png[17] = 0x10;  // width above a million
     CImageHeaderInfo info;
     EXPECT_FALSE(CImageProbe::Query(png.data(), png.size(), EImageFileType::Png, info));
     CImageSource source;
