@@ -1,5 +1,6 @@
 #include "common/VLEvent.h"
 
+#include "common/XMLChildText.h"
 #include "common/XMLDocument.h"
 #include "platform/mfc/Archive.h"
 
@@ -17,15 +18,6 @@ constexpr const char* kEventElement = "Event";
 constexpr const char* kBookMarksElement = "BookMarks";
 constexpr const char* kCountAttribute = "count";
 constexpr int kBookMarkBytes = 4;
-
-bool ReadChild(CXMLDocument& doc, const char* pszName, CString& strValue)
-{
-    doc.ResetChildCursor();
-    if (!doc.FindNextChildElement(pszName))
-        return false;
-    strValue = doc.GetChildData();
-    return true;
-}
 
 // The array as 32-bit little-endian words.
 std::vector<BYTE> BookMarkBytes(const CDWordArray& bookMarks)
@@ -90,9 +82,9 @@ BOOL CVLEvent::ReadXML(CXMLDocument& doc)
     if (bEnter && !doc.EnterElement())
         return FALSE;
     CString strName, strArgs = m_Args, strScript, strBookMarks;
-    bool bRead = ReadChild(doc, "Name", strName) && ReadChild(doc, "Script", strScript);
-    ReadChild(doc, "Args", strArgs);
-    const bool bBookMarks = bRead && ReadChild(doc, kBookMarksElement, strBookMarks);
+    bool bRead = ReadChildText(doc, "Name", strName) && ReadChildText(doc, "Script", strScript);
+    ReadChildText(doc, "Args", strArgs);
+    const bool bBookMarks = bRead && ReadChildText(doc, kBookMarksElement, strBookMarks);
     // Each bookmark is a line of its own: a count beyond the script's lines comes from a damaged file and
     // must not make the array take all memory.
     const int nCount = bBookMarks ? std::clamp(std::atoi(doc.GetChildAttribute(kCountAttribute)), 0,

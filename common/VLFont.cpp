@@ -1,5 +1,6 @@
 #include "common/VLFont.h"
 
+#include "common/XMLChildText.h"
 #include "common/XMLDocument.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/FontSmoothing.h"
@@ -14,6 +15,15 @@ namespace {
 
 constexpr int kArchiveVersion = 1;
 constexpr int kPointsPerInch = 72;
+constexpr const char* kFontElement = "FontData";
+
+template <typename T>
+void ReadNumberChild(CXMLDocument& doc, const char* pszName, T& value)
+{
+    CString strValue;
+    if (ReadChildText(doc, pszName, strValue))
+        value = static_cast<T>(std::atol(strValue));  // byte fields keep the low 8 bits
+}
 
 }  // namespace
 
@@ -112,30 +122,6 @@ int CVLFont::HeightToPointSize(int nHeight, int nPixelsPerInch)
     return -MulDiv(nHeight, kPointsPerInch, nPixelsPerInch);
 }
 
-namespace {
-
-constexpr const char* kFontElement = "FontData";
-
-// The child's text, looked up from the first child; false when there is none.
-bool ReadChild(CXMLDocument& doc, const char* pszName, CString& strValue)
-{
-    doc.ResetChildCursor();
-    if (!doc.FindNextChildElement(pszName))
-        return false;
-    strValue = doc.GetChildData();
-    return true;
-}
-
-template <typename T>
-void ReadNumberChild(CXMLDocument& doc, const char* pszName, T& value)
-{
-    CString strValue;
-    if (ReadChild(doc, pszName, strValue))
-        value = static_cast<T>(std::atol(strValue));  // byte fields keep the low 8 bits
-}
-
-}  // namespace
-
 BOOL CVLFont::WriteXML(CXMLDocument& doc) const
 {
     if (!doc.InsertElement(kFontElement, nullptr, XMLINS_CHILD) || !doc.EnterElement())
@@ -160,7 +146,7 @@ BOOL CVLFont::ReadXML(CXMLDocument& doc, BOOL bCollectFaceName, CStringList* pFa
     }
     if (!doc.EnterElement())
         return FALSE;
-    ReadChild(doc, "FontName", m_FaceName);
+    ReadChildText(doc, "FontName", m_FaceName);
     ReadNumberChild(doc, "CharacterSet", m_CharSet);
     ReadNumberChild(doc, "Height", m_Height);
     ReadNumberChild(doc, "Weight", m_Weight);
