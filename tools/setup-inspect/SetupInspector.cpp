@@ -253,8 +253,9 @@ bool CSetupInspector::ReadHeaderFile(int nIndex, ULONGLONG& nAt)
 {
     BYTE bytes[layout::kRecordSize];
     SRecord record;
-    if (!m_setup.ReadAt(nAt, bytes, sizeof bytes))
-        return Fault("header file record %d cannot be read at offset %" PRIu64, nIndex + 1, nAt);
+    if (m_nDataEnd - nAt < layout::kRecordSize || !m_setup.ReadAt(nAt, bytes, sizeof bytes))
+        return Fault("header file record %d at offset %" PRIu64 " runs past the end of the setup data (%" PRIu64 ")",
+                     nIndex + 1, nAt, m_nDataEnd);
     if (!CheckRecord(nIndex, bytes, record))
         return false;
     const char* pszName = record.strName.GetString();
@@ -337,7 +338,6 @@ CString CSetupInspector::SegmentPath(int nNumber) const
     return strPath;
 }
 
-// Every file of a segmented set but the last holds exactly the segment size; the last holds the rest.
 bool CSetupInspector::OpenSegments()
 {
     std::error_code ec;
@@ -354,17 +354,8 @@ bool CSetupInspector::OpenSegments()
     m_data.push_back({&m_setup, m_nHeaderEnd, m_nDataEnd - m_nHeaderEnd});
     for (const CInputFile& segment : m_segments)
         m_data.push_back({&segment, 0, segment.GetSize()});
-    for (size_t i = 1; i < m_data.size(); ++i) {
-        const CString& strName = m_data[i].pFile->GetPath();
-        ULONGLONG nSize = m_data[i].pFile->GetSize();
-        bool bLast = i + 1 == m_data.size();
-        if (nSize == 0)
-            return Fault("segment file %s is empty", strName.GetString());
-        if (bLast ? nSize > m_nDataEnd : nSize != m_nDataEnd)
-            return Fault("segment file %s holds %" PRIu64 " bytes and the setup file %" PRIu64
-                         ": every file of the set but the "
-                         "last holds the segment size, the last at most that", strName.GetString(), nSize, m_nDataEnd);
-    }
+    if (!CheckSegmentSizes())
+        return false;
     m_nDataSize = std::accumulate(m_data.begin(), m_data.end(), ULONGLONG{0},
                                   [](ULONGLONG n, const SPart& part) { return n + part.nLength; });
     *m_pReport << "Segment files: " << m_segments.size();
@@ -372,6 +363,23 @@ bool CSetupInspector::OpenSegments()
         *m_pReport << " (" << m_segments.front().GetPath().GetString() << " to "
                    << m_segments.back().GetPath().GetString() << ")";
     *m_pReport << "\nProject data: " << m_nDataSize << " bytes\n";
+    return true;
+}
+
+// Every file of a segmented set but the last holds exactly the segment size, the setup file included;
+// the last holds the rest, and no segment is empty.
+bool CSetupInspector::CheckSegmentSizes()
+{
+    for (size_t i = 0; i < m_segments.size(); ++i) {
+        const CInputFile& segment = m_segments[i];
+        const bool bLast = i + 1 == m_segments.size();
+        if (segment.GetSize() == 0)
+            return Fault("segment file %s is empty", segment.GetPath().GetString());
+        if (bLast ? segment.GetSize() > m_nDataEnd : segment.GetSize() != m_nDataEnd)
+            return Fault("segment file %s holds %" PRIu64 " bytes and the setup file %" PRIu64
+                         ": every file of the set but the last holds the segment size, the last at most that",
+                         segment.GetPath().GetString(), segment.GetSize(), m_nDataEnd);
+    }
     return true;
 }
 

@@ -46,6 +46,7 @@ private:
     [[nodiscard]] bool ParseConfig();
     [[nodiscard]] bool CheckHeaderNames();
     [[nodiscard]] bool OpenSegments();
+    [[nodiscard]] bool CheckSegmentSizes();
     [[nodiscard]] bool CheckData();
     [[nodiscard]] bool CheckArchiveFiles();
 

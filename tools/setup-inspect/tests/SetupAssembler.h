@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,8 +153,9 @@ inline Bytes OpaqueConfig(size_t nOpaque = 40, LONGLONG nTime = 1700000000)
 
 struct SHeaderFile {
     std::string strName;
-    Bytes data;             // before compression
-    bool bCrcWrong = false;  // the record's CRC is off by one
+    Bytes data;                         // before compression
+    bool bCrcWrong = false;             // the record's CRC is off by one
+    std::optional<Bytes> compressed{};  // the data as an outside compressor wrote it
 };
 
 class CSetupAssembler {
@@ -168,6 +170,7 @@ public:
     std::vector<SHeaderFile> m_headerFiles = {{"vlsetup.dat", OpaqueConfig()}};
     Bytes m_projectData;
     ULONGLONG m_nSegmentSize = 0;  // 0: one file
+    std::optional<ULONGLONG> m_nFileCount;  // the count of header files when it is to be wrong
 
     /// The setup file and its segment files, in order.
     std::vector<Bytes> Assemble() const
@@ -217,9 +220,9 @@ private:
 
     void AppendHeader(Bytes& setup) const
     {
-        Append(setup, m_headerFiles.size(), 4);
+        Append(setup, m_nFileCount ? *m_nFileCount : m_headerFiles.size(), 4);
         for (const SHeaderFile& file : m_headerFiles) {
-            Bytes compressed = Compress(file.data, m_nCompression);
+            Bytes compressed = file.compressed ? *file.compressed : Compress(file.data, m_nCompression);
             Bytes record(280, 0);
             std::memcpy(record.data(), file.strName.data(), std::min<size_t>(file.strName.size(), 264));
             Put(record, 264, compressed.size(), 8);

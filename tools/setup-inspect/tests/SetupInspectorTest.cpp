@@ -111,6 +111,7 @@ TEST(SetupInspectorTest, EachDamagedFieldIsTheFault)
         {"runtime no image", [](CSetupAssembler& s) { s.m_runtime = ToBytes(std::string(3000, 'r')); },
          "is no PE image once its head scramble is undone"},
         {"no header files", [](CSetupAssembler& s) { s.m_headerFiles.clear(); }, "no header files"},
+        {"count too large", [](CSetupAssembler& s) { s.m_nFileCount = 1000; }, "room for"},
         {"first header file", [](CSetupAssembler& s) { s.m_headerFiles[0].strName = "vlsetup.ico"; },
          "the first header file is vlsetup.ico"},
         {"name too long", [](CSetupAssembler& s) { s.m_headerFiles[0].strName = std::string(264, 'n'); },
@@ -378,6 +379,31 @@ TEST(SetupInspectorTest, ASignedSetupIsReadUpToItsSignedSize)
                 << outcome.strReport;
         }
     }
+}
+
+// The certificate table after the signed size is no part of the setup, also for a count that points there.
+TEST(SetupInspectorTest, AHeaderRecordPastTheSignedSizeIsAFault)
+{
+    CSetupAssembler setup;
+    Bytes noise(3000);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<BYTE>((i * 2654435761u) >> 11);
+    setup.m_headerFiles = {{"vlsetup.dat", MakeConfig([&](CArchive& ar) { ar.Write(noise.data(), 3000); })}};
+    setup.m_nFileCount = 2;
+    const size_t nUnsigned = setup.Assemble()[0].size();
+    const size_t nTable = (nUnsigned + 7) / 8 * 8;
+    setup.m_nSignedSize = nUnsigned;
+    Put(setup.m_launcher, kSecurityDirectoryOffset, nTable, 4);
+    Put(setup.m_launcher, kSecurityDirectoryOffset + 4, 1000, 4);
+    petest::CTempDir dir;
+    std::string strPath = setup.Write(dir.GetPath().string());
+    Bytes bytes = ReadAll(strPath);
+    bytes.resize(nTable + 1000, 0x11);
+    WriteAll(strPath, bytes);
+    SOutcome outcome = Inspect(strPath, false);
+    EXPECT_FALSE(outcome.bSound);
+    EXPECT_NE(outcome.strFault.find("header file record 2 at offset " + std::to_string(nUnsigned) + " runs past"),
+              std::string::npos) << outcome.strReport;
 }
 
 TEST(SetupInspectorTest, AMissingSetupIsAFault)
