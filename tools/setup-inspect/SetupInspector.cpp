@@ -54,6 +54,7 @@ bool CSetupInspector::Inspect(const char* pszSetupPath, std::ostream& report)
         &CSetupInspector::ParseConfig,    &CSetupInspector::CheckHeaderNames, &CSetupInspector::OpenSegments,
         &CSetupInspector::CheckData,
     };
+    Reset();
     m_strPath = pszSetupPath;
     m_pReport = &report;
     for (auto pfnStep : kSteps) {
@@ -64,6 +65,21 @@ bool CSetupInspector::Inspect(const char* pszSetupPath, std::ostream& report)
     }
     report << "Result: sound\n";
     return true;
+}
+
+void CSetupInspector::Reset()
+{
+    m_strFault.Empty();
+    m_setup = CInputFile();
+    m_head.clear();
+    m_launcher = CPEFile();
+    m_nLauncherEnd = m_nSignedSize = m_nDataEnd = m_nRuntimeSize = m_nHeaderEnd = m_nDataSize = 0;
+    m_nSegmentFlag = m_nCompression = 0;
+    m_headerNames.clear();
+    m_configBytes.clear();
+    m_config = SSetupConfig();
+    m_data.clear();
+    m_segments.clear();
 }
 
 bool CSetupInspector::Fault(const char* pszFormat, ...)

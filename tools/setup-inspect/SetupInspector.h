@@ -35,6 +35,7 @@ private:
         ULONGLONG nLength;
     };
 
+    void Reset();
     [[nodiscard]] bool OpenSetup();
     [[nodiscard]] bool ReadLauncher();
     [[nodiscard]] bool ReadFields();

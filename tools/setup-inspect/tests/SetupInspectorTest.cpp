@@ -406,6 +406,24 @@ TEST(SetupInspectorTest, AHeaderRecordPastTheSignedSizeIsAFault)
               std::string::npos) << outcome.strReport;
 }
 
+TEST(SetupInspectorTest, OneInspectorReadsOneSetupAfterAnother)
+{
+    petest::CTempDir dir;
+    CSetupAssembler segmented = AssembleProject(LargeProject(), 0);
+    segmented.m_nSegmentFlag = 1;
+    segmented.m_nSegmentSize = segmented.HeaderEnd() + 100;
+    fs::create_directory(dir.GetPath() / "a");
+    fs::create_directory(dir.GetPath() / "b");
+    std::string strFirst = segmented.Write((dir.GetPath() / "a").string());
+    std::string strSecond = AssembleProject(SampleProject(), 1).Write((dir.GetPath() / "b").string());
+    CSetupInspector inspector;
+    InstallFakeReaders(inspector.GetConfigParser());
+    std::ostringstream first, second;
+    EXPECT_TRUE(inspector.Inspect(strFirst.c_str(), first)) << first.str();
+    EXPECT_TRUE(inspector.Inspect(strSecond.c_str(), second)) << second.str();
+    EXPECT_NE(second.str().find("Segment files: 0"), std::string::npos) << second.str();
+}
+
 TEST(SetupInspectorTest, AMissingSetupIsAFault)
 {
     petest::CTempDir dir;

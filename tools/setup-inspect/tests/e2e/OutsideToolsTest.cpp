@@ -93,8 +93,9 @@ TEST(OutsideToolsTest, ASetupSignedByTheCodeSigningToolIsSoundOnlyWithItsSignedS
             setup.m_nSignedSize = setup.Assemble()[0].size();
         std::string strPath = setup.Write(dir.GetPath().string());
         std::filesystem::remove(dir.Path("signed.exe"));
-        petest::CToolResult sign = petest::RunTool({TESSALY_OSSLSIGNCODE, "sign", "-certs", dir.Path("cert.pem"), "-key",
-                                                    dir.Path("key.pem"), "-in", strPath, "-out", dir.Path("signed.exe")});
+        petest::CToolResult sign = petest::RunTool({TESSALY_OSSLSIGNCODE, "sign", "-certs", dir.Path("cert.pem"),
+                                                    "-key", dir.Path("key.pem"), "-in", strPath, "-out",
+                                                    dir.Path("signed.exe")});
         ASSERT_EQ(sign.nExit, 0) << sign.strOut;
         petest::CToolResult result = Inspect(dir.Path("signed.exe"));
         EXPECT_EQ(result.nExit, bWriteSize ? 0 : 1) << result.strOut;
