@@ -30,12 +30,14 @@ BOOL ReadObjectList(CXMLDocument& doc, const char* pszListName, const char* pszI
         return TRUE;
     BOOL bAll = TRUE;
     while (doc.FindNextChildElement(pszItemName)) {
+        const SXmlCursor item = XmlGetCursor(doc);
         auto* pObject = new T;
         if (pObject->ReadXML(doc)) {
             list.AddTail(pObject);
         } else {
             delete pObject;
             bAll = FALSE;
+            XmlSetCursor(doc, item);  // the next search starts after the failed item, wherever it left the cursor
         }
     }
     XmlLeaveElem(doc);
