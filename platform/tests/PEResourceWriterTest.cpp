@@ -66,3 +66,18 @@ TEST(PEResourceWriterTest, ANewSectionNeedsRoomForItsHeader)
     ASSERT_EQ(read.Parse(pe), PE_OK);
     EXPECT_NE(read.Find(RT_MANIFEST, 1, 1033), nullptr);
 }
+
+TEST(PEResourceWriterTest, A64BitImageGetsItsResourcesInTheRightDirectorySlot)
+{
+    std::vector<BYTE> image = MakeImage({{".text", 0x1000, 0x200, 0x400, 0x200}}, 0x600, true);
+    std::vector<BYTE> out;
+    ASSERT_EQ(WriteInto(image, out), PE_OK);
+    CPEFile pe;
+    ASSERT_EQ(pe.Parse(out), PE_OK);
+    EXPECT_TRUE(pe.Is64Bit());
+    EXPECT_EQ(pe.GetDataDirectoryFieldOffset(CPEFile::DIR_RESOURCE), DirectorySlot(CPEFile::DIR_RESOURCE, true));
+    EXPECT_EQ(pe.GetDataDirectory(CPEFile::DIR_RESOURCE).nVirtualAddress, 0x2000u);
+    CResourceDirectory read;
+    ASSERT_EQ(read.Parse(pe), PE_OK);
+    EXPECT_NE(read.Find(RT_MANIFEST, 1, 1033), nullptr);
+}
