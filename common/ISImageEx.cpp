@@ -412,6 +412,29 @@ int CISImageEx::GetPageCount(const char* pszPath)
     return CImageProbe::CountTiffPages(source.GetData(), source.GetSize());
 }
 
+bool CISImageEx::ReadExifTexts(const char* pszPath, CStringArray& texts)
+{
+    CImageSource source;
+    if (!pszPath || source.OpenFile(ToNativePath(pszPath).c_str()) != IMGERR_NONE)
+        return false;
+    const std::vector<std::string> found = CImageProbe::ReadExifTexts(source.GetData(), source.GetSize());
+    for (const std::string& text : found)
+        texts.Add(CString(text));
+    return !found.empty();
+}
+
+bool CISImageEx::ReadIptcTexts(const char* pszPath, CStringArray& texts)
+{
+    CImageSource source;
+    if (!pszPath || source.OpenFile(ToNativePath(pszPath).c_str()) != IMGERR_NONE)
+        return false;
+    const std::string text = CImageProbe::ReadIptcText(source.GetData(), source.GetSize());
+    if (text.empty())
+        return false;
+    texts.Add(CString(text));
+    return true;
+}
+
 // ---- loading ----
 
 UINT CISImageEx::LoadFile(const char* pszPath, bool bAllowAlpha, ISImageFormat nFormat, int nTiffPage)

@@ -9,6 +9,7 @@
 #include "common/RasterOps.h"
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
+#include "platform/mfc/StringArray.h"
 
 #include <vector>
 
@@ -97,6 +98,11 @@ public:
     static ISImageFormat GetFileFormat(const char* pszPath);
     static ISImageFormat ImageFormatFromExtension(const char* pszName);
     static int GetPageCount(const char* pszPath);
+    /// One text per EXIF directory of the file (main, EXIF, GPS, interoperability, thumbnail) that holds
+    /// text tags, "0xTTTT=value" per line; true when a text was appended.
+    static bool ReadExifTexts(const char* pszPath, CStringArray& texts);
+    /// The file's IPTC datasets as one text, "record:dataset=value" per line; true when it was appended.
+    static bool ReadIptcTexts(const char* pszPath, CStringArray& texts);
     static CString GetErrorText(UINT nCode);
 
     /// Writes the image (format 23: by the path's extension) through a temporary file beside the target.
@@ -200,7 +206,7 @@ private:
     int m_nHeight = 0;
     UINT m_nBitDepth = 0;
     UINT m_nPaletteCount = 0;
-    RGBQUAD m_Palette[256];
+    RGBQUAD m_Palette[256] = {};
     ISImageFormat m_nFormat = ISFMT_NONE;
     CString m_strSourceName;
     int m_nTiffPage = 0;

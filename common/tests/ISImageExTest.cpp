@@ -908,3 +908,89 @@ TEST(ISImageExTest, PaletteImagesBecome24BitBmp)
     ASSERT_EQ(converted.LoadFile(tree.Path("VLIMG1.BMP")), 0u);
     EXPECT_EQ(Compare(source, converted).nMax, 0);
 }
+
+// ---- metadata ----
+
+namespace {
+
+void Append16(std::vector<BYTE>& b, unsigned n, bool bBig)
+{
+    b.push_back(static_cast<BYTE>(bBig ? n >> 8 : n));
+    b.push_back(static_cast<BYTE>(bBig ? n : n >> 8));
+}
+void Append32(std::vector<BYTE>& b, DWORD n, bool bBig)
+{
+    Append16(b, bBig ? n >> 16 : n & 0xFFFF, bBig);
+    Append16(b, bBig ? n & 0xFFFF : n >> 16, bBig);
+}
+void AppendText(std::vector<BYTE>& b, const std::string& s) { b.insert(b.end(), s.begin(), s.end()); }
+
+// A little-endian TIFF structure: the main directory with a make and a link to an EXIF directory with a date.
+std::vector<BYTE> MakeExif()
+{
+    std::vector<BYTE> t;
+    AppendText(t, std::string("II*\0", 4));
+    Append32(t, 8, false);
+    Append16(t, 2, false);                               // main directory at 8: two entries
+    Append16(t, 0x010F, false); Append16(t, 2, false); Append32(t, 4, false); AppendText(t, std::string("Cam\0", 4));
+    Append16(t, 0x8769, false); Append16(t, 4, false); Append32(t, 1, false); Append32(t, 38, false);
+    Append32(t, 0, false);                               // no thumbnail directory
+    Append16(t, 1, false);                               // EXIF directory at 38
+    Append16(t, 0x9003, false); Append16(t, 2, false); Append32(t, 20, false); Append32(t, 56, false);
+    Append32(t, 0, false);
+    AppendText(t, std::string("2024:01:02 03:04:05\0", 20));  // at 56
+    return t;
+}
+
+std::vector<BYTE> Segment(BYTE nMarker, const std::vector<BYTE>& body)
+{
+    std::vector<BYTE> s = {0xFF, nMarker};
+    Append16(s, static_cast<unsigned>(body.size() + 2), true);
+    s.insert(s.end(), body.begin(), body.end());
+    return s;
+}
+
+}  // namespace
+
+TEST(ISImageExTest, ExifAndIptcTextsAreReadFromAJpeg)
+{
+    CTempTree tree;
+    CISImageEx image;
+    MakeGradient(image, 16, 16);
+    ASSERT_EQ(image.SaveFile(tree.Path("plain.jpg"), ISFMT_JPEG), 0u);
+    std::vector<BYTE> jpeg = ReadBytes(tree.Path("plain.jpg"));
+
+    std::vector<BYTE> exif;
+    AppendText(exif, std::string("Exif\0\0", 6));
+    const std::vector<BYTE> tiff = MakeExif();
+    exif.insert(exif.end(), tiff.begin(), tiff.end());
+    std::vector<BYTE> iptc = {0x1C, 2, 120, 0, 5, 'h', 'e', 'l', 'l', 'o', 0x1C, 2, 80, 0, 3, 'A', 'n', 'n'};
+    std::vector<BYTE> photoshop;
+    AppendText(photoshop, std::string("Photoshop 3.0\0", 14));
+    AppendText(photoshop, "8BIM");
+    Append16(photoshop, 0x0404, true);
+    Append16(photoshop, 0, true);  // empty name, padded
+    Append32(photoshop, static_cast<DWORD>(iptc.size()), true);
+    photoshop.insert(photoshop.end(), iptc.begin(), iptc.end());
+    const std::vector<BYTE> app1 = Segment(0xE1, exif), app13 = Segment(0xED, photoshop);
+    jpeg.insert(jpeg.begin() + 2, app13.begin(), app13.end());
+    jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
+    WriteBytes(tree.Path("tagged.jpg"), jpeg);
+
+    CStringArray texts;
+    ASSERT_TRUE(CISImageEx::ReadExifTexts(tree.Path("tagged.jpg"), texts));
+    ASSERT_EQ(texts.GetSize(), 2);
+    EXPECT_STREQ(texts[0], "0x010F=Cam\r\n");
+    EXPECT_STREQ(texts[1], "0x9003=2024:01:02 03:04:05\r\n");
+    ASSERT_TRUE(CISImageEx::ReadIptcTexts(tree.Path("tagged.jpg"), texts));
+    ASSERT_EQ(texts.GetSize(), 3);
+    EXPECT_STREQ(texts[2], "2:120=hello\r\n2:80=Ann\r\n");
+
+    CISImageEx loaded;
+    EXPECT_EQ(loaded.LoadFile(tree.Path("tagged.jpg")), 0u);
+    CStringArray none;
+    EXPECT_FALSE(CISImageEx::ReadExifTexts(tree.Path("plain.jpg"), none));
+    EXPECT_FALSE(CISImageEx::ReadIptcTexts(tree.Path("plain.jpg"), none));
+    EXPECT_FALSE(CISImageEx::ReadExifTexts(tree.Path("missing.jpg"), none));
+    EXPECT_EQ(none.GetSize(), 0);
+}

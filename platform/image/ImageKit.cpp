@@ -1,11 +1,13 @@
 #include "platform/image/ImageKit.h"
 
+#include "platform/image/ByteReader.h"
 #include "platform/image/MetafileCoder.h"
 #include "platform/image/PsdCoder.h"
 
 #include <magick/api.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,9 +16,11 @@
 
 namespace {
 
+constexpr long long kMetafileDpi = 96;
+
 void IgnoreMessage(const ExceptionType, const char*, const char*) {}
 
-// The library must never print or end the process: its messages become our result codes.
+// The library must never print: its errors and warnings become our result codes.
 void InitialiseOnce()
 {
     static std::once_flag s_once;
@@ -24,7 +28,6 @@ void InitialiseOnce()
         InitializeMagick(nullptr);
         SetWarningHandler(&IgnoreMessage);
         SetErrorHandler(&IgnoreMessage);
-        SetFatalErrorHandler(&IgnoreMessage);
         SetMagickResourceLimit(WidthResource, kMaxImageSide);
         SetMagickResourceLimit(HeightResource, kMaxImageSide);
         SetMagickResourceLimit(PixelsResource, kMaxImagePixels);
@@ -365,10 +368,23 @@ void CompositeOnWhite(const CKitImage& rgba, CKitImage& rgb)
             pOut[c] = static_cast<BYTE>((pIn[c] * pIn[3] + 255 * (255 - pIn[3]) + 127) / 255);
 }
 
+// A placeable header names the picture's size; one that renders larger than a poster is refused before
+// anything is drawn, since a few bytes could otherwise ask for gigabytes.
+bool IsPlaceableSizeAcceptable(const CImageSource& source)
+{
+    const CByteReader r(source.GetData(), source.GetSize());
+    if (r.U32(0) != 0x9AC6CDD7)
+        return true;
+    const long long nWidth = std::abs(r.I16(10) - r.I16(6)), nHeight = std::abs(r.I16(12) - r.I16(8));
+    const long long nInch = r.U16(14) ? r.U16(14) : 1440;
+    const long long nPixelsX = nWidth * kMetafileDpi / nInch, nPixelsY = nHeight * kMetafileDpi / nInch;
+    return nPixelsX * nPixelsY <= kMaxMetafilePixels;
+}
+
 UINT RenderWmf(const CImageSource& source, CKitImage& image)
 {
     CInfoPtr pInfo = MakeInfo("WMF");
-    if (!pInfo || !source.GetData() || source.GetSize() == 0)
+    if (!pInfo || !source.GetData() || source.GetSize() == 0 || !IsPlaceableSizeAcceptable(source))
         return IMGERR_BAD_METAFILE;
     char szDensity[] = "96x96";
     pInfo->density = szDensity;  // borrowed: detached before the info is destroyed
@@ -529,7 +545,7 @@ UINT CImageKit::Encode(const CPixelView& view, EImageFileType type, const CEncod
     }
 }
 
-UINT CImageKit::Quantize(const CPixelView& view, int nColours, CKitImage& image)
+UINT CImageKit::Quantize(const CPixelView& view, int nColours, CKitImage& image, bool bDither)
 {
     InitialiseOnce();
     if (!IsDirectView(view) || view.nDepth != 24 || nColours < 2 || nColours > 256)
@@ -541,7 +557,7 @@ UINT CImageKit::Quantize(const CPixelView& view, int nColours, CKitImage& image)
     QuantizeInfo info;
     GetQuantizeInfo(&info);
     info.number_colors = static_cast<unsigned long>(nColours);
-    info.dither = 1;
+    info.dither = bDither ? 1 : 0;
     info.colorspace = RGBColorspace;
     if (!QuantizeImage(&info, pImage.get()) || pImage->storage_class != PseudoClass)
         return IMGERR_MISC;

@@ -30,8 +30,8 @@ public:
     // Writes the pixels (depth 1, 8, 24 or 32; 24 only for metafiles) in the type's file form.
     [[nodiscard]] static UINT Encode(const CPixelView& view, EImageFileType type, const CEncodeOptions& options,
                                      std::vector<BYTE>& out);
-    // Reduces 24-bit pixels to at most nColours palette entries (dithered); the result is 8-bit.
-    [[nodiscard]] static UINT Quantize(const CPixelView& view, int nColours, CKitImage& image);
+    // Reduces 24-bit pixels to at most nColours palette entries; the result is 8-bit.
+    [[nodiscard]] static UINT Quantize(const CPixelView& view, int nColours, CKitImage& image, bool bDither = true);
     // Scales 24- or 32-bit pixels into pTarget (nWidth x nHeight, same depth).
     [[nodiscard]] static UINT Scale(const CPixelView& view, int nWidth, int nHeight, EScaleFilter filter, BYTE* pTarget);
     // Gaussian blur and unsharp sharpening of 24-bit pixels into pTarget of the same size.

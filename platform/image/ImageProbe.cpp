@@ -2,6 +2,7 @@
 
 #include "platform/image/ByteReader.h"
 
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <set>
@@ -214,6 +215,13 @@ bool QueryPsd(CByteReader r, CImageHeaderInfo& info)
     return !r.Overran() && IsAcceptableSize(info.nWidth, info.nHeight);
 }
 
+constexpr WORD kTiffAscii = 2;
+constexpr WORD kExifDirectoryTag = 0x8769;
+constexpr WORD kGpsDirectoryTag = 0x8825;
+constexpr WORD kInteropDirectoryTag = 0xA005;
+constexpr WORD kIptcTag = 0x83BB;
+constexpr WORD kIptcResource = 0x0404;
+
 // TIFF: one directory's entries read as numbers, the value held inline or at an offset.
 class CTiffReader {
 public:
@@ -221,6 +229,7 @@ public:
 
     DWORD FirstDirectory() const { return m_r.U32(4); }
     DWORD NextDirectory(DWORD nDir) const { return m_r.U32(nDir + 2 + 12 * size_t{m_r.U16(nDir)}); }
+    const CByteReader& Reader() const { return m_r; }
     bool IsDirectory(DWORD nDir) const { return nDir >= 8 && m_r.Has(nDir, 2) && m_r.Has(nDir + 2, 12 * size_t{m_r.U16(nDir)} + 4); }
 
     // The first value of the tag; false when the directory lacks it.
@@ -260,6 +269,99 @@ private:
 
     CByteReader m_r;
 };
+
+// The TIFF structure inside a JPEG's APP1 "Exif" segment, or the TIFF file itself.
+CByteReader FindTiffData(const BYTE* pData, size_t nSize)
+{
+    const CByteReader r(pData, nSize, true);
+    if (CImageProbe::GuessType(pData, nSize) == EImageFileType::Tiff)
+        return CByteReader(pData, nSize);
+    if (CImageProbe::GuessType(pData, nSize) != EImageFileType::Jpeg)
+        return CByteReader(nullptr, 0);
+    for (size_t nOffset = 2; r.Has(nOffset, 4) && r.U8(nOffset) == 0xFF;) {
+        const BYTE nMarker = r.U8(nOffset + 1);
+        const size_t nLength = r.U16(nOffset + 2);
+        if (nMarker == 0xDA || nLength < 2 || !r.Has(nOffset + 2, nLength))
+            break;
+        if (nMarker == 0xE1 && nLength >= 8 && std::memcmp(pData + nOffset + 4, "Exif\0\0", 6) == 0)
+            return CByteReader(pData + nOffset + 10, nLength - 8);
+        nOffset += 2 + nLength;
+    }
+    return CByteReader(nullptr, 0);
+}
+
+std::string DirectoryText(const CTiffReader& tiff, DWORD nDir)
+{
+    const CByteReader& r = tiff.Reader();
+    std::string text;
+    for (size_t i = 0, nCount = r.U16(nDir); i < nCount; ++i) {
+        const size_t nEntry = nDir + 2 + 12 * i;
+        const DWORD nLength = r.U32(nEntry + 4);
+        if (r.U16(nEntry + 2) != kTiffAscii || nLength == 0)
+            continue;
+        const size_t nAt = nLength <= 4 ? nEntry + 8 : r.U32(nEntry + 8);
+        if (!r.Has(nAt, nLength))
+            continue;
+        std::string value(reinterpret_cast<const char*>(r.GetData() + nAt), nLength);
+        value.resize(std::strlen(value.c_str()));
+        char szTag[16];
+        std::snprintf(szTag, sizeof szTag, "0x%04X=", r.U16(nEntry));
+        text += szTag + value + "\r\n";
+    }
+    return text;
+}
+
+DWORD SubDirectory(const CTiffReader& tiff, DWORD nDir, WORD nTag)
+{
+    double value = 0;
+    return tiff.IsDirectory(nDir) && tiff.GetValue(nDir, nTag, value) ? static_cast<DWORD>(value) : 0;
+}
+
+// IPTC datasets: 0x1C, record, dataset, a 16-bit big-endian length, the value.
+std::string IptcText(const BYTE* pData, size_t nSize)
+{
+    const CByteReader r(pData, nSize, true);
+    std::string text;
+    for (size_t nOffset = 0; r.Has(nOffset, 5) && r.U8(nOffset) == 0x1C;) {
+        const size_t nLength = r.U16(nOffset + 3);
+        if ((nLength & 0x8000) || !r.Has(nOffset + 5, nLength))
+            break;  // extended lengths are not text
+        char szKey[16];
+        std::snprintf(szKey, sizeof szKey, "%u:%u=", r.U8(nOffset + 1), r.U8(nOffset + 2));
+        text += szKey + std::string(reinterpret_cast<const char*>(pData + nOffset + 5), nLength) + "\r\n";
+        nOffset += 5 + nLength;
+    }
+    return text;
+}
+
+// The IPTC block of a JPEG's Photoshop segment (resource 0x0404).
+std::string JpegIptcText(const BYTE* pData, size_t nSize)
+{
+    static constexpr char kPhotoshop[] = "Photoshop 3.0";
+    const CByteReader r(pData, nSize, true);
+    for (size_t nOffset = 2; r.Has(nOffset, 4) && r.U8(nOffset) == 0xFF;) {
+        const BYTE nMarker = r.U8(nOffset + 1);
+        const size_t nLength = r.U16(nOffset + 2);
+        if (nMarker == 0xDA || nLength < 2 || !r.Has(nOffset + 2, nLength))
+            break;
+        const size_t nEnd = nOffset + 2 + nLength;
+        if (nMarker == 0xED && nLength > sizeof kPhotoshop + 2 && std::memcmp(pData + nOffset + 4, kPhotoshop, sizeof kPhotoshop) == 0) {
+            for (size_t n = nOffset + 4 + sizeof kPhotoshop; n + 12 <= nEnd && std::memcmp(pData + n, "8BIM", 4) == 0;) {
+                const WORD nId = r.U16(n + 4);
+                const size_t nName = (r.U8(n + 6) + 2) & ~size_t{1};  // the Pascal name, padded to even
+                const size_t nData = n + 6 + nName + 4;
+                const size_t nDataSize = r.U32(n + 6 + nName);
+                if (nData > nEnd || nDataSize > nEnd - nData)
+                    break;
+                if (nId == kIptcResource)
+                    return IptcText(pData + nData, nDataSize);
+                n = nData + ((nDataSize + 1) & ~size_t{1});
+            }
+        }
+        nOffset = nEnd;
+    }
+    return {};
+}
 
 bool QueryTiff(const CByteReader& r, CImageHeaderInfo& info)
 {
@@ -352,4 +454,51 @@ int CImageProbe::CountTiffPages(const BYTE* pData, size_t nSize)
         ++nPages;
     }
     return nPages;
+}
+
+std::vector<std::string> CImageProbe::ReadExifTexts(const BYTE* pData, size_t nSize)
+{
+    std::vector<std::string> texts;
+    const CByteReader r = FindTiffData(pData, nSize);
+    if (!r.Has(0, 8) || (r.U16(0) != 0x4949 && r.U16(0) != 0x4D4D))
+        return texts;
+    const CTiffReader tiff(r);
+    const DWORD nMain = tiff.FirstDirectory();
+    if (!tiff.IsDirectory(nMain))
+        return texts;
+    const DWORD nExif = SubDirectory(tiff, nMain, kExifDirectoryTag);
+    const DWORD nDirectories[] = {nMain, nExif, SubDirectory(tiff, nMain, kGpsDirectoryTag),
+                                  SubDirectory(tiff, nExif, kInteropDirectoryTag), tiff.NextDirectory(nMain)};
+    for (DWORD nDir : nDirectories) {
+        if (!tiff.IsDirectory(nDir))
+            continue;
+        std::string text = DirectoryText(tiff, nDir);
+        if (!text.empty())
+            texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+std::string CImageProbe::ReadIptcText(const BYTE* pData, size_t nSize)
+{
+    if (GuessType(pData, nSize) == EImageFileType::Jpeg)
+        return JpegIptcText(pData, nSize);
+    const CByteReader r = FindTiffData(pData, nSize);
+    if (!r.Has(0, 8))
+        return {};
+    const CTiffReader tiff(r);
+    const DWORD nMain = tiff.FirstDirectory();
+    if (!tiff.IsDirectory(nMain))
+        return {};
+    for (size_t i = 0, nCount = r.U16(nMain); i < nCount; ++i) {
+        const size_t nEntry = nMain + 2 + 12 * i;
+        if (r.U16(nEntry) != kIptcTag)
+            continue;
+        static constexpr size_t kSizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8};
+        const WORD nType = r.U16(nEntry + 2);
+        const size_t nBytes = nType < std::size(kSizes) ? kSizes[nType] * r.U32(nEntry + 4) : 0;
+        const size_t nAt = nBytes <= 4 ? nEntry + 8 : r.U32(nEntry + 8);
+        return r.Has(nAt, nBytes) && nBytes ? IptcText(r.GetData() + nAt, nBytes) : std::string();
+    }
+    return {};
 }

@@ -4,6 +4,9 @@
 
 #include "platform/image/ImageTypes.h"
 
+#include <string>
+#include <vector>
+
 struct CImageHeaderInfo {
     int nWidth = 0;
     int nHeight = 0;
@@ -20,4 +23,9 @@ public:
     [[nodiscard]] static bool Query(const BYTE* pData, size_t nSize, EImageFileType type, CImageHeaderInfo& info);
     // Number of pages of a TIFF; 0 when the data is no TIFF.
     static int CountTiffPages(const BYTE* pData, size_t nSize);
+    // The text tags of the EXIF directories of a JPEG or TIFF (main, EXIF, GPS, interoperability,
+    // thumbnail; those without text are left out), each as "0xTTTT=value" lines ended by CR LF.
+    static std::vector<std::string> ReadExifTexts(const BYTE* pData, size_t nSize);
+    // The IPTC datasets of a JPEG or TIFF as "record:dataset=value" lines ended by CR LF; empty when none.
+    static std::string ReadIptcText(const BYTE* pData, size_t nSize);
 };

@@ -59,6 +59,8 @@ struct CPixelView {
 // Decoders refuse larger images before they allocate anything.
 constexpr int kMaxImageSide = 65535;
 constexpr long long kMaxImagePixels = 100'000'000;
+// Metafiles state their size in a few bytes: their renderings are held to poster size.
+constexpr long long kMaxMetafilePixels = 4096LL * 4096;
 
 constexpr size_t RowBytes(int nWidth, int nDepth)
 {

@@ -23,7 +23,7 @@ constexpr size_t kInfoHeaderSize = 40;
 constexpr size_t kEmfHeaderSize = 108;
 constexpr size_t kStretchDIBitsSize = 80;
 constexpr int kMaxWmfSide = 32767;  // WMF coordinates are 16-bit
-constexpr long long kDrawBudgetFactor = 4;
+constexpr long long kDrawBudgetFactor = 16;  // drawn pixels, in canvases
 
 size_t DibStride(int nWidth, int nBits) { return ((static_cast<size_t>(nWidth) * nBits + 31) / 32) * 4; }
 
@@ -132,7 +132,7 @@ public:
         if (x1 <= x0 || y1 <= y0)
             return true;
         m_nDrawn += (x1 - x0) * (y1 - y0);
-        if (m_nDrawn > kDrawBudgetFactor * kMaxImagePixels)
+        if (m_nDrawn > kDrawBudgetFactor * m_image.m_nWidth * m_image.m_nHeight)
             return false;
         for (long long y = y0; y < y1; ++y) {
             BYTE* pRow = m_image.GetRow(static_cast<int>(y));
@@ -180,7 +180,8 @@ bool DrawRecord(const CByteReader& r, size_t nRecord, size_t nSize, DWORD nType,
 
 UINT CMetafileCoder::EncodeWmf(const CPixelView& view, std::vector<BYTE>& out)
 {
-    if (!view.pBits || view.nDepth != 24 || view.nWidth > kMaxWmfSide || view.nHeight > kMaxWmfSide)
+    if (!view.pBits || view.nDepth != 24 || view.nWidth > kMaxWmfSide || view.nHeight > kMaxWmfSide ||
+        static_cast<long long>(view.nWidth) * view.nHeight > kMaxMetafilePixels)
         return IMGERR_BAD_PARAM;
     out.clear();
     CByteWriter w(out);
@@ -222,7 +223,7 @@ UINT CMetafileCoder::EncodeWmf(const CPixelView& view, std::vector<BYTE>& out)
 
 UINT CMetafileCoder::EncodeEmf(const CPixelView& view, std::vector<BYTE>& out)
 {
-    if (!view.pBits || view.nDepth != 24)
+    if (!view.pBits || view.nDepth != 24 || static_cast<long long>(view.nWidth) * view.nHeight > kMaxMetafilePixels)
         return IMGERR_BAD_PARAM;
     out.clear();
     CByteWriter w(out);
@@ -266,7 +267,7 @@ UINT CMetafileCoder::RenderEmf(const BYTE* pData, size_t nSize, CKitImage& image
         return IMGERR_BAD_METAFILE;
     const long long nLeft = r.I32(8), nTop = r.I32(12);
     const long long nWidth = r.I32(16) - nLeft + 1, nHeight = r.I32(20) - nTop + 1;
-    if (!IsAcceptableSize(nWidth, nHeight))
+    if (!IsAcceptableSize(nWidth, nHeight) || nWidth * nHeight > kMaxMetafilePixels)
         return IMGERR_BAD_METAFILE;
     if (!image.Allocate(static_cast<int>(nWidth), static_cast<int>(nHeight), 24))
         return IMGERR_NO_MEMORY;

@@ -8,6 +8,7 @@
 
 class CMetafileCoder {
 public:
+    // Both writers refuse images above kMaxMetafilePixels, which no reader would take back.
     // A placeable WMF of 96 units per inch holding the 24-bit pixels as one stretched bitmap.
     [[nodiscard]] static UINT EncodeWmf(const CPixelView& view, std::vector<BYTE>& out);
     // An EMF whose bounds are the image's pixels, holding them as one stretched bitmap.
