@@ -2,12 +2,12 @@
 
 #include "common/PEModuleWalker.h"
 #include "common/PathHelpers.h"
-#include "common/VLIniFile.h"
-#include "common/VLIniNameValuePair.h"
-#include "platform/mfc/PtrList.h"
+#include "common/IniSectionPairs.h"
+#include "platform/win32/NativePath.h"
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 
 namespace {
 
@@ -32,22 +32,23 @@ void CVLScanPE::Report(const CString& strText, const char* pszCaption)
 void CVLScanPE::LoadNegativeList()
 {
     m_ExcludedNames.RemoveAll();
-    CVLIniFile ini;
-    if (m_strNegativeListPath.IsEmpty() || ini.SetFilePath(m_strNegativeListPath, TRUE) != 0) {
+    std::error_code ec;
+    if (m_strNegativeListPath.IsEmpty() || !std::filesystem::exists(ToNativePath(m_strNegativeListPath.Str()), ec)) {
         Report("Failed to load negative list.", "Error");
         return;
     }
-    CPtrList pairs;
-    if (!ini.GetSectionPairs(kNegativeListSection, pairs, TRUE)) {
+    CStringList pairs;
+    if (!ReadIniSectionPairs(&pairs, m_strNegativeListPath, kNegativeListSection)) {
         Report("Failed to read negative list file.", "Error");
         return;
     }
     for (POSITION pos = pairs.GetHeadPosition(); pos;) {
-        const auto* pPair = static_cast<const CVLIniNameValuePair*>(pairs.GetNext(pos));
-        if (pPair->GetValue().CompareNoCase(kExcludeValue) == 0)
-            m_ExcludedNames.AddTail(pPair->GetName());
+        const CString& strName = pairs.GetNext(pos);
+        if (!pos)
+            break;
+        if (pairs.GetNext(pos).CompareNoCase(kExcludeValue) == 0)
+            m_ExcludedNames.AddTail(strName);
     }
-    CVLIniFile::DeleteAllPairs(pairs);
 }
 
 BOOL CVLScanPE::IsExcluded(const CString& strPath) const
