@@ -37,7 +37,7 @@ BOOL CCustomCtrlInfo::WriteXML(CXMLDocument& doc) const
     if (!doc.EnterElement())
         return FALSE;
     m_PackageTree.WriteXML(doc);
-    (void)doc.LeaveElement();
+    XmlLeaveElem(doc);
     return TRUE;
 }
 
@@ -53,6 +53,6 @@ BOOL CCustomCtrlInfo::ReadXML(CXMLDocument& doc)
     if (!doc.EnterElement())
         return FALSE;
     m_PackageTree.ReadXML(doc);
-    (void)doc.LeaveElement();
+    XmlLeaveElem(doc);
     return TRUE;
 }

@@ -54,17 +54,17 @@ void LoadNode(CArchive& ar, CVLTreeNode& node)
 void WriteNodeChain(CXMLDocument& doc, const CVLTreeNode* pNode)
 {
     for (; pNode; pNode = pNode->m_pNextSibling) {
-        if (!doc.InsertElement("ptr_node", nullptr, XMLINS_CHILD) || !doc.EnterElement())
+        if (!XmlAddAndEnterElem(doc, "ptr_node"))
             return;
         if (auto* pData = static_cast<const CPackageTreeData*>(pNode->GetData()))
             pData->WriteXML(doc);
         if (pNode->m_pFirstChild && doc.InsertElement("node_children", nullptr, XMLINS_CHILD) &&
             doc.EnterElement()) {
             WriteNodeChain(doc, pNode->m_pFirstChild);
-            (void)doc.LeaveElement();
+            XmlLeaveElem(doc);
         }
         XmlAddIntElem(doc, "node_sibling", pNode->m_pNextSibling ? 1 : 0);
-        (void)doc.LeaveElement();
+        XmlLeaveElem(doc);
     }
 }
 
@@ -78,16 +78,15 @@ void ReadNode(CXMLDocument& doc, CVLTreeNode& node)
         node.SetData(pData);
     else
         delete pData;
-    doc.ResetChildCursor();
-    if (doc.FindNextChildElement("node_children") && doc.EnterElement()) {
+    if (XmlEnterChildElem(doc, "node_children")) {
         node.FreeChildren();
         node.m_pFirstChild = new CVLTreeNode;
         ReadNode(doc, *node.m_pFirstChild);
-        (void)doc.LeaveElement();
+        XmlLeaveElem(doc);
     }
     int nSibling = 0;
     XmlReadIntElem(doc, "node_sibling", nSibling);
-    (void)doc.LeaveElement();
+    XmlLeaveElem(doc);
     if (nSibling == 0)
         return;
     node.FreeSiblings();
@@ -108,7 +107,7 @@ BOOL CPackageTree::WriteXML(CXMLDocument& doc) const
 {
     if (!m_pRoot)
         return TRUE;
-    if (!doc.InsertElement("packages", nullptr, XMLINS_CHILD) || !doc.EnterElement())
+    if (!XmlAddAndEnterElem(doc, "packages"))
         return FALSE;
     WriteNodeChain(doc, m_pRoot);
     return doc.LeaveElement();
@@ -117,8 +116,7 @@ BOOL CPackageTree::WriteXML(CXMLDocument& doc) const
 BOOL CPackageTree::ReadXML(CXMLDocument& doc)
 {
     Clear();
-    doc.ResetChildCursor();
-    if (!doc.FindNextChildElement("packages") || !doc.EnterElement())
+    if (!XmlEnterChildElem(doc, "packages"))
         return TRUE;
     m_pRoot = new CVLTreeNode;
     ReadNode(doc, *m_pRoot);

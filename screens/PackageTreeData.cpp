@@ -22,7 +22,7 @@ void CPackageTreeData::Serialize(CArchive& ar)
 
 BOOL CPackageTreeData::WriteXML(CXMLDocument& doc) const
 {
-    if (!doc.InsertElement("pck_data", nullptr, XMLINS_CHILD) || !doc.EnterElement())
+    if (!XmlAddAndEnterElem(doc, "pck_data"))
         return FALSE;
     XmlAddIntElem(doc, "type", m_type);
     XmlAddIntElem(doc, "nCtrlID", m_nCtrlID);
@@ -35,8 +35,7 @@ BOOL CPackageTreeData::WriteXML(CXMLDocument& doc) const
 
 BOOL CPackageTreeData::ReadXML(CXMLDocument& doc)
 {
-    doc.ResetChildCursor();
-    if (!doc.FindNextChildElement("pck_data") || !doc.EnterElement())
+    if (!XmlEnterChildElem(doc, "pck_data"))
         return FALSE;
     XmlReadIntElem(doc, "type", m_type);
     XmlReadIntElem(doc, "nCtrlID", m_nCtrlID);

@@ -20,7 +20,7 @@ void CStyleControlAreaOffsets::Serialize(CArchive& ar)
 
 BOOL CStyleControlAreaOffsets::WriteXML(CXMLDocument& doc) const
 {
-    if (!doc.InsertElement(kElement, nullptr, XMLINS_CHILD) || !doc.EnterElement())
+    if (!XmlAddAndEnterElem(doc, kElement))
         return FALSE;
     XmlAddIntElem(doc, "Left", m_Left);
     XmlAddIntElem(doc, "Top", m_Top);

@@ -159,7 +159,7 @@ void CStyleData::Serialize(CArchive& ar)
 
 BOOL CStyleData::WriteXML(CXMLDocument& doc) const
 {
-    if (!doc.InsertElement(kElement, nullptr, XMLINS_CHILD) || !doc.EnterElement())
+    if (!XmlAddAndEnterElem(doc, kElement))
         return FALSE;
     XmlAddIntElem(doc, "CstClrs", m_CstClrs);
     for (const SColorField& field : kColorFields)
@@ -169,10 +169,10 @@ BOOL CStyleData::WriteXML(CXMLDocument& doc) const
     for (const SFlagField& field : kFlagFields)
         XmlAddIntElem(doc, field.pszKey, this->*field.pMember);
     XmlAddIntElem(doc, "CstFnts", m_CstFnts);
-    if (doc.InsertElement("Fonts", nullptr, XMLINS_CHILD) && doc.EnterElement()) {
+    if (XmlAddAndEnterElem(doc, "Fonts")) {
         for (const CVLFont& font : m_Fonts)
             font.WriteXML(doc);
-        (void)doc.LeaveElement();
+        XmlLeaveElem(doc);
     }
     for (const CStyleControlAreaOffsets& offsets : m_CAOff)
         offsets.WriteXML(doc);
@@ -183,16 +183,10 @@ BOOL CStyleData::WriteXML(CXMLDocument& doc) const
 
 BOOL CStyleData::ReadXML(CXMLDocument& doc)
 {
+    // Read in place when the caller has entered the element already.
     const bool bEntered = doc.GetCurrentName() != CString(kElement);
-    if (bEntered) {
-        if (doc.GetChildName() != CString(kElement)) {
-            doc.ResetChildCursor();
-            if (!doc.FindNextChildElement(kElement))
-                return FALSE;
-        }
-        if (!doc.EnterElement())
-            return FALSE;
-    }
+    if (bEntered && (!XmlFindElem(doc, kElement) || !doc.EnterElement()))
+        return FALSE;
     XmlReadBoolElem(doc, "CstClrs", m_CstClrs);
     for (const SColorField& field : kColorFields)
         XmlReadColorElem(doc, field.pszKey, this->*field.pMember);
@@ -201,12 +195,11 @@ BOOL CStyleData::ReadXML(CXMLDocument& doc)
     for (const SFlagField& field : kFlagFields)
         XmlReadBoolElem(doc, field.pszKey, this->*field.pMember);
     XmlReadBoolElem(doc, "CstFnts", m_CstFnts);
-    doc.ResetChildCursor();
-    if (doc.FindNextChildElement("Fonts") && doc.EnterElement()) {
+    if (XmlEnterChildElem(doc, "Fonts")) {
         for (CVLFont& font : m_Fonts)
             if (!doc.FindNextChildElement("FontData") || !font.ReadXML(doc, FALSE, nullptr))
                 break;
-        (void)doc.LeaveElement();
+        XmlLeaveElem(doc);
     }
     doc.ResetChildCursor();
     for (CStyleControlAreaOffsets& offsets : m_CAOff)
@@ -215,6 +208,6 @@ BOOL CStyleData::ReadXML(CXMLDocument& doc)
     XmlReadIntElem(doc, "TBTXTX", m_TBTXTX);
     XmlReadIntElem(doc, "TBTXTY", m_TBTXTY);
     if (bEntered)
-        (void)doc.LeaveElement();
+        XmlLeaveElem(doc);
     return TRUE;
 }
