@@ -1440,6 +1440,25 @@ BOOL CXMLDocument::SetAttributeAt(int nPos, const char* pszName, const char* psz
             --nOffset;
         strText = " " + CString(pszName) + "=" + strQuoted;
     }
+    return EditTag(nPos, nAnchor, nOffset, nRemove, strText);
+}
+
+// Splices an attribute edit into the tag of an element (or the current instruction). An element's
+// tag must still read as one start tag of the same kind: in '<a b/>' or '<a x[/>' the "/" does not
+// make the element empty, and an edit in front of it would.
+BOOL CXMLDocument::EditTag(int nPos, int nAnchor, int nOffset, int nRemove, const CString& strText)
+{
+    if (!m_nNodeLength) {
+        const XMLElementRecord& r = Rec(nPos);
+        CString strTag = m_strDoc.Mid(r.m_nStart, r.m_nStartTagLength);
+        strTag.Str().replace(static_cast<size_t>(nOffset - r.m_nStart), static_cast<size_t>(nRemove), strText.Str());
+        XMLToken token(strTag, m_nDocFlags);
+        XMLNodeInfo node;
+        bool bWasEmpty = IsEmptyElement(nPos) && !(r.m_nFlags & XMLELEM_UNENDED);
+        if (XMLToken_NextNode(token, node) != XMLNODE_ELEMENT || node.m_nLength != strTag.GetLength() ||
+            ((node.m_nFlags & XMLNODEINFO_EMPTY) != 0) != bWasEmpty)
+            return FALSE;
+    }
     if (!ReplaceText(nOffset, nRemove, strText))
         return FALSE;
     int nDelta = strText.GetLength() - nRemove;
@@ -1467,14 +1486,7 @@ BOOL CXMLDocument::RemoveAttributeAt(int nPos, const char* pszName)
     while (XMLIsSpace(s[nStart - 1]))
         --nStart;
     int nEnd = token.m_nNext;  // behind the value, its closing quote included
-    if (!ReplaceText(nStart, nEnd - nStart, CString()))
-        return FALSE;
-    AdjustOffsets(nAnchor, nStart, nStart - nEnd);
-    if (m_nNodeLength)
-        m_nNodeLength -= nEnd - nStart;
-    else
-        Rec(nPos).m_nStartTagLength -= nEnd - nStart;
-    return TRUE;
+    return EditTag(nPos, nAnchor, nStart, nEnd - nStart, CString());
 }
 
 BOOL CXMLDocument::SetElementData(int nPos, const char* pszText, int nFlags)

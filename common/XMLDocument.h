@@ -224,6 +224,7 @@ private:
     bool OpenAndInsert(XMLInsertRequest& req, const CString& strText);
     bool ReplaceText(int nOffset, int nRemove, const CString& strText);
     bool CanReplace(int nRemove, int nInsert) const;
+    BOOL EditTag(int nPos, int nAnchor, int nOffset, int nRemove, const CString& strText);
     void AdjustOffsets(int nAnchor, int nOffset, int nDelta);
     void ShiftSubtree(int nPos, int nDelta);
     void CompactSavedPositions();
