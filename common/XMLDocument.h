@@ -197,7 +197,10 @@ private:
     void UnendElement(int nPos);
 
     // Structure helpers
-    bool IsElement(int nPos) const;
+    bool IsElement(int nPos) const
+    {
+        return nPos > 0 && nPos < m_nUsedRecords && !(Rec(nPos).m_nFlags & XMLELEM_FREE);
+    }
     bool IsEmptyElement(int nPos) const { return Rec(nPos).m_nStartTagLength == Rec(nPos).m_nLength; }
     int End(int nPos) const { return Rec(nPos).m_nStart + Rec(nPos).m_nLength; }
     int ContentStart(int nPos) const { return Rec(nPos).m_nStart + Rec(nPos).m_nStartTagLength; }
