@@ -604,8 +604,11 @@ void CXMLDocument::ClearNode()
 
 BOOL CXMLDocument::SetCursor(int nParent, int nCurrent, int nChild)
 {
-    auto valid = [&](int nPos) { return nPos == 0 || IsElement(nPos); };
-    if (!valid(nParent) || !valid(nCurrent) || !valid(nChild))
+    // A cursor whose elements are not parent and child would let an insert link the index wrongly.
+    auto valid = [&](int nPos, int nItsParent) {
+        return nPos == 0 || (IsElement(nPos) && Rec(nPos).m_nParent == nItsParent);
+    };
+    if ((nParent && !IsElement(nParent)) || !valid(nCurrent, nParent) || !valid(nChild, nCurrent))
         return FALSE;
     m_nParent = nParent;
     m_nCurrent = nCurrent;

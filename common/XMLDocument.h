@@ -100,7 +100,7 @@ public:
     int GetChildPos() const { return m_nChild; }
     /// XMLNodeType of the current node; 1 on an element, 0 with no current element.
     int GetNodeType() const { return m_nNodeType; }
-    /// FALSE (cursor unchanged) when a position is not an element (parent and child may be 0).
+    /// FALSE (cursor unchanged) unless current is 0 or a child of parent, and child 0 or a child of current.
     [[nodiscard]] BOOL SetCursor(int nParent, int nCurrent, int nChild);
     void ResetPosition();
     void ResetChildCursor();
