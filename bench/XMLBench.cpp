@@ -28,18 +28,18 @@ std::string MakeProjectText()
     for (int i = 0; i < kFileEntries; ++i) {
         std::snprintf(szEntry, sizeof(szEntry),
                       "<FileData>\r\n"
-                      "<SourcePath>C:\\Projects\\Caf\xE9\\bin\\module%06d.dll</SourcePath>\r\n"
-                      "<Destination>%%AppFolder%%\\bin</Destination>\r\n"
-                      "<Overwrite>%d</Overwrite>\r\n"
-                      "<InstallOptions>3</InstallOptions>\r\n"
-                      "<Register>0</Register>\r\n"
-                      "<OSCondition Value=\"65535\" Mask=\"%d\"/>\r\n"
+                      "<Src>C:\\Caf\xE9\\%06d.dll</Src>\r\n"
+                      "<Dest>%%AppFolder%%</Dest>\r\n"
+                      "<Over>%d</Over>\r\n"
+                      "<Opts>3</Opts>\r\n"
+                      "<Reg>0</Reg>\r\n"
+                      "<OS V=\"1\"/>\r\n"
                       "<Size>%d</Size>\r\n"
-                      "<Notes>a &amp; b</Notes>\r\n"
-                      "<Packages/>\r\n"
-                      "<BuildConfigs>\r\n<Cfg>All</Cfg>\r\n</BuildConfigs>\r\n"
+                      "<Note>a&amp;b</Note>\r\n"
+                      "<Pkgs/>\r\n"
+                      "<Cfgs><Cfg>All</Cfg></Cfgs>\r\n"
                       "</FileData>\r\n",
-                      i, i % 3, i & 0xFF, i * 17);
+                      i, i % 3, i * 17);
         text += szEntry;
     }
     text += "</ArchiveFiles>\r\n</DocumentData>\r\n";
