@@ -3,7 +3,7 @@
 #include "common/XMLConvert.h"
 #include "common/XMLElementStack.h"
 #include "common/XMLSavedPositions.h"
-#include "common/SafeFileWriter.h"
+#include "platform/win32/AtomicFileWriter.h"
 #include "platform/win32/CodePage.h"
 
 #include <algorithm>
@@ -1944,9 +1944,9 @@ BOOL CXMLDocument::WriteFileText(const char* pszPath, const CString& strText, CS
         bytes += strBody.Str();
         strResult.Format(kBytesRead, bMark ? kUtf8Mark : "", strBody.GetLength());
     }
-    CSafeFileWriter writer;
-    if (!pszPath || !writer.Open(pszPath) || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
-        errno = pszPath ? writer.GetError() : ENOENT;
+    CAtomicFileWriter writer(pszPath ? pszPath : "");
+    if (!pszPath || !writer.Open() || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
+        errno = pszPath ? writer.GetErrno() : ENOENT;
         if (pstrResult)
             *pstrResult = GetFileErrorText();
         return FALSE;
