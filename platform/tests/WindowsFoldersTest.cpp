@@ -1,63 +1,22 @@
 #include "platform/win32/WindowsFolders.h"
 
-#include "platform/tests/TempTree.h"
+#include "platform/tests/BuildMachineScope.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
-
-namespace {
-
-// Points WINEPREFIX and USER at a test prefix and restores both afterwards.
-class WindowsFoldersTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Save("WINEPREFIX", m_prefix);
-        Save("USER", m_user);
-        setenv("USER", "author", 1);
-        setenv("WINEPREFIX", m_tree.Path("prefix").GetString(), 1);
-    }
-    void TearDown() override
-    {
-        Restore("WINEPREFIX", m_prefix);
-        Restore("USER", m_user);
-        SetWindowsDriveFallback("");
-    }
-    static void Save(const char* pszName, std::optional<std::string>& saved)
-    {
-        if (const char* psz = std::getenv(pszName))
-            saved = psz;
-    }
-    static void Restore(const char* pszName, const std::optional<std::string>& saved)
-    {
-        if (saved)
-            setenv(pszName, saved->c_str(), 1);
-        else
-            unsetenv(pszName);
-    }
-
-    CTempTree m_tree;
-    std::optional<std::string> m_prefix;
-    std::optional<std::string> m_user;
-};
-
-}  // namespace
-
-TEST_F(WindowsFoldersTest, NoDriveMeansNoFolders)
+TEST(WindowsFoldersTest, NoDriveMeansNoFolders)
 {
+    CBuildMachineScope machine;
     EXPECT_EQ(GetWindowsDriveFolder(), "");
     EXPECT_EQ(GetWindowsFolderPath(), "");
     EXPECT_EQ(GetSystemFolderPath(), "");
     EXPECT_EQ(GetWindowsSpecialFolder(CSIDL_PROGRAM_FILES), "");
 }
 
-TEST_F(WindowsFoldersTest, FoldersLieInThePrefixDrive)
+TEST(WindowsFoldersTest, FoldersLieInThePrefixDrive)
 {
-    const CString strDrive = m_tree.MakeFolder("prefix/drive_c");
-    m_tree.MakeFolder("prefix/drive_c/windows/system32");
+    CBuildMachineScope machine;
+    const CString strDrive = machine.MakeDrive();
     EXPECT_EQ(GetWindowsDriveFolder(), strDrive);
     EXPECT_EQ(GetWindowsFolderPath(), strDrive + "/windows");
     EXPECT_EQ(GetSystemFolderPath(), strDrive + "/windows/system32");
@@ -70,28 +29,32 @@ TEST_F(WindowsFoldersTest, FoldersLieInThePrefixDrive)
     EXPECT_EQ(GetWindowsSpecialFolder(0x7F), "");
 }
 
-TEST_F(WindowsFoldersTest, ThirtyTwoBitFoldersOfASixtyFourBitPrefixWin)
+TEST(WindowsFoldersTest, ThirtyTwoBitFoldersOfASixtyFourBitPrefixWin)
 {
-    const CString strDrive = m_tree.MakeFolder("prefix/drive_c");
-    m_tree.MakeFolder("prefix/drive_c/windows/system32");
-    m_tree.MakeFolder("prefix/drive_c/windows/syswow64");
-    m_tree.MakeFolder("prefix/drive_c/Program Files");
-    m_tree.MakeFolder("prefix/drive_c/Program Files (x86)");
-    m_tree.MakeFolder("prefix/drive_c/users/author/My Documents");
+    CBuildMachineScope machine;
+    const CString strDrive = machine.MakeDrive();
+    CTempTree& tree = machine.Tree();
+    tree.MakeFolder("prefix/drive_c/windows/syswow64");
+    tree.MakeFolder("prefix/drive_c/Program Files");
+    tree.MakeFolder("prefix/drive_c/Program Files (x86)");
+    tree.MakeFolder("prefix/drive_c/users/author/My Documents");
     EXPECT_EQ(GetSystemFolderPath(), strDrive + "/windows/syswow64");
     EXPECT_EQ(GetWindowsSpecialFolder(CSIDL_PROGRAM_FILES), strDrive + "/Program Files (x86)");
     EXPECT_EQ(GetWindowsSpecialFolder(CSIDL_PERSONAL), strDrive + "/users/author/My Documents");
 }
 
-TEST_F(WindowsFoldersTest, ThePreferenceFolderStandsInWithoutAPrefix)
+TEST(WindowsFoldersTest, ThePreferenceFolderStandsInWithoutAPrefix)
 {
-    const CString strFallback = m_tree.MakeFolder("windrive");
+    CBuildMachineScope machine;
+    CTempTree& tree = machine.Tree();
+    const CString strFallback = tree.MakeFolder("windrive");
     SetWindowsDriveFallback(strFallback + "/");
     EXPECT_EQ(GetWindowsFolderPath(), strFallback + "/windows");
-    m_tree.MakeFolder("prefix/drive_c");
-    EXPECT_EQ(GetWindowsDriveFolder(), m_tree.Path("prefix/drive_c"));
-    SetWindowsDriveFallback(m_tree.Path("missing"));
+    tree.MakeFolder("prefix/drive_c");
+    EXPECT_EQ(GetWindowsDriveFolder(), tree.Path("prefix/drive_c"));
+    SetWindowsDriveFallback(tree.Path("missing"));
     unsetenv("WINEPREFIX");
-    setenv("HOME", m_tree.Path("home").GetString(), 1);
     EXPECT_EQ(GetWindowsDriveFolder(), "");
+    tree.MakeFolder("home/.wine/drive_c");
+    EXPECT_EQ(GetWindowsDriveFolder(), tree.Path("home/.wine/drive_c"));
 }
