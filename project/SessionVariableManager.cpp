@@ -2,7 +2,11 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/VLStringSearchReplace.h"
+#include "common/XMLDocument.h"
+#include "platform/mfc/Archive.h"
+#include "platform/win32/FileSystem.h"
 #include "project/SessionVar.h"
+#include "project/XmlValueFunctions.h"
 
 CSessionVariableManager::~CSessionVariableManager()
 {
@@ -28,9 +32,83 @@ void CSessionVariableManager::SetValue(const CString& strName, const CString& st
     m_Vars.AddTail(new CSessionVar(strName, strValue, nType));
 }
 
+CString CSessionVariableManager::GetValue(const CString& strName) const
+{
+    const CSessionVar* pVar = Find(strName);
+    return pVar ? pVar->m_Value : strName;
+}
+
+void CSessionVariableManager::Remove(const CString& strName)
+{
+    DeleteListObject(m_Vars, Find(strName));
+}
+
 void CSessionVariableManager::RemoveAll()
 {
     DeleteAllObjects(m_Vars);
+}
+
+void CSessionVariableManager::ExpandValues(const CSessionVariableManager& table)
+{
+    for (POSITION pos = m_Vars.GetHeadPosition(); pos;) {
+        auto* pVar = static_cast<CSessionVar*>(m_Vars.GetNext(pos));
+        if (pVar)
+            pVar->m_Value = table.ExpandVariables(pVar->m_Value);
+    }
+}
+
+void CSessionVariableManager::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading())
+        RemoveAll();
+    m_Vars.Serialize(ar);
+}
+
+BOOL CSessionVariableManager::WriteXML(CXMLDocument& doc) const
+{
+    if (!XmlAddAndEnterElem(doc, "TSY7SessionVars"))
+        return FALSE;
+    for (POSITION pos = m_Vars.GetHeadPosition(); pos;) {
+        const auto* pVar = static_cast<const CSessionVar*>(m_Vars.GetNext(pos));
+        if (pVar && pVar->m_Type != SESSIONVAR_BUILTIN)
+            pVar->WriteXML(doc);
+    }
+    XmlLeaveElem(doc);
+    return TRUE;
+}
+
+BOOL CSessionVariableManager::ReadXML(CXMLDocument& doc, BOOL bClear)
+{
+    if (bClear)
+        RemoveAll();
+    const SXmlCursor cursor = XmlGetCursor(doc);
+    if (XmlFindElem(doc, "TSY7SessionVars")) {
+        if (!doc.EnterElement())
+            return FALSE;
+    } else if (doc.GetCurrentName() != "TSY7SessionVars") {
+        XmlSetCursor(doc, cursor);
+        return FALSE;
+    }
+    doc.ResetChildCursor();
+    while (doc.FindNextChildElement("SessionVar")) {
+        auto* pVar = new CSessionVar;
+        if (pVar->ReadXML(doc))
+            m_Vars.AddTail(pVar);
+        else
+            delete pVar;
+    }
+    XmlSetCursor(doc, cursor);
+    return TRUE;
+}
+
+BOOL CSessionVariableManager::LoadFile(const CString& strPath, BOOL bClear)
+{
+    if (strPath.IsEmpty() || GetFileAttributesA(strPath) == INVALID_FILE_ATTRIBUTES)
+        return FALSE;
+    CXMLDocument doc;
+    if (!doc.LoadFile(strPath) || !doc.FindNextElement("TSY7SessionVars"))
+        return FALSE;
+    return ReadXML(doc, bClear);
 }
 
 namespace {

@@ -1,7 +1,16 @@
 #include "screens/StaticLanguageManager.h"
 
-#include "platform/mfc/ObList.h"
+#include "screens/LanguageNotifier.h"
 #include "screens/TSYLanguageFile.h"
+#include "screens/TSYMessageID.h"
+
+#include "platform/mfc/ObList.h"
+
+void CStaticLanguageManager::SetLanguageFiles(const CObList* pLanguageFiles)
+{
+    m_pLanguageFiles = pLanguageFiles;
+    m_pCurrent = nullptr;
+}
 
 CTSYLanguageFile* CStaticLanguageManager::FindLanguageFile(int nPrimary, const CByteArray& secondary) const
 {
@@ -10,8 +19,9 @@ CTSYLanguageFile* CStaticLanguageManager::FindLanguageFile(int nPrimary, const C
     for (POSITION pos = m_pLanguageFiles->GetHeadPosition(); pos;) {
         auto* pTable = static_cast<CTSYLanguageFile*>(m_pLanguageFiles->GetNext(pos));
         const CTSYLanguageMap& language = pTable->m_Language;
-        if (language.m_Primary == nPrimary &&
-            (language.m_Secondary.IsEmpty() || secondary.IsEmpty() || language.HasSecondaryIds(secondary)))
+        if (language.m_Primary != nPrimary)
+            continue;
+        if (language.m_Secondary.IsEmpty() || language.HasSecondaryIds(secondary))
             return pTable;
     }
     return nullptr;
@@ -27,4 +37,39 @@ CTSYLanguageFile* CStaticLanguageManager::GetDefaultLanguageFile() const
             return pTable;
     }
     return nullptr;
+}
+
+CTSYLanguageFile* CStaticLanguageManager::SelectLanguage(int nPrimary, const CByteArray& secondary)
+{
+    CTSYLanguageFile* pTable = FindLanguageFile(nPrimary, secondary);
+    if (!pTable)
+        pTable = GetDefaultLanguageFile();
+    if (!pTable) {
+        if (m_pNotifier)
+            m_pNotifier->Notify(kErrorFindingLanguage);
+        return nullptr;
+    }
+    m_pCurrent = pTable;
+    return pTable;
+}
+
+void CStaticLanguageManager::SetCurrentLanguageFile(CTSYLanguageFile* pTable)
+{
+    m_pCurrent = (pTable && m_pLanguageFiles && m_pLanguageFiles->Find(pTable)) ? pTable : nullptr;
+}
+
+CString CStaticLanguageManager::GetMessageText(const CString& strID) const
+{
+    const CTSYMessageID* pMessage = m_pCurrent ? m_pCurrent->FindMessage(strID) : nullptr;
+    return pMessage ? pMessage->m_Text : strID;
+}
+
+void CStaticLanguageManager::SetMessageText(const CString& strID, const CString& strText)
+{
+    if (!m_pCurrent)
+        return;
+    if (CTSYMessageID* pMessage = m_pCurrent->FindMessage(strID))
+        pMessage->m_Text = strText;
+    else
+        m_pCurrent->AddMessage(strID, strText);
 }

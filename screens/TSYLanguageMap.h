@@ -1,10 +1,18 @@
 #pragma once
-// One language: its name, Windows primary and sub-language ids, right-to-left flag, stock message file and
-// default flag. Serves the known languages, the project's language list and the header of every table.
+// One language: its name, Windows language ids, reading order, stock message file and default flag. The
+// same record describes a known language of the language map, a project language and the language of a
+// message table.
+//
+// Binary form (versionable schema 1): int32 version 1 (ignored when loading); Name; MsgFile (archive
+//   strings); int32 RTL; int32 Default; int32 Primary; Secondary as a byte array (count, then the bytes).
+// XML form: "Language" with "Name", "RTL" (only when set), "Default", "Primary", "Secondary" (one "ID" per
+//   secondary id). "MsgFile" is read when present but never written.
 
 #include "platform/mfc/ByteArray.h"
 #include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
+
+#include <cstdint>
 
 class CXMLDocument;
 
@@ -12,27 +20,32 @@ class CTSYLanguageMap : public CObject {
     DECLARE_SERIAL(CTSYLanguageMap)
 public:
     CTSYLanguageMap() = default;
-    CTSYLanguageMap(const CTSYLanguageMap& other) : CObject() { *this = other; }
-    /// Copies the six fields; assigning an object to itself does nothing.
+    CTSYLanguageMap(const CTSYLanguageMap& other);
+    /// Copies the six fields; assigning an entry to itself does nothing.
     CTSYLanguageMap& operator=(const CTSYLanguageMap& other);
 
-    /// Copies every field when both are languages; otherwise nothing.
-    static void CopyLanguage(const CObject* pSource, CObject* pTarget);
-    /// True when the language lists every given secondary id (compared as 8-bit values).
-    bool HasSecondaryIds(const CByteArray& secondary) const;
-
-    /// Version 1, Name, MsgFile, RTL, Default, Primary, Secondary (count, bytes).
     void Serialize(CArchive& ar) override;
-    /// Appends "Language" as a child of the current element; "RTL" only when set, "MsgFile" never.
+    /// Appends "Language" as a child of the current element; false when a child could not be written.
     BOOL WriteXML(CXMLDocument& doc) const;
-    /// Reads the "Language" at the child cursor or the current element; FALSE (cursor as it was) when there
-    /// is none or "Name" or "Primary" is missing.
+    /// Reads the "Language" at the child cursor, or the current element when that is "Language"; the
+    /// children are found by name. False when there is none or "Name" or "Primary" is missing: the entry
+    /// and the cursor stay as they were. Otherwise the element is left (the child cursor stands on it).
     [[nodiscard]] BOOL ReadXML(CXMLDocument& doc);
 
+    /// Whether the first's language is the second's: both entries, equal Primary, and every secondary id of
+    /// the first in the second's list (a first without secondary ids matches every variant).
+    static BOOL IsSameLanguage(const CObject* pFirst, const CObject* pSecond);
+    /// Copies the six fields when both are language entries; otherwise does nothing.
+    static void CopyLanguage(const CObject* pSource, CObject* pTarget);
+    /// Whether the id is one of the secondary ids.
+    bool HasSecondary(BYTE nID) const;
+    /// Whether every id of the list is one of the secondary ids (true for an empty list).
+    bool HasSecondaryIds(const CByteArray& ids) const;
+
     CString m_Name;
-    std::int32_t m_Primary = -1;  // -1 = none
+    std::int32_t m_Primary = -1;
     CByteArray m_Secondary;
     BOOL m_RTL = FALSE;
-    CString m_MsgFile;  // empty = no stock texts
+    CString m_MsgFile;
     BOOL m_Default = FALSE;
 };

@@ -1,5 +1,8 @@
 #pragma once
-// One message of a language table: an id such as "IDS_HEADER_TEXT" (a valid XML element name) and its text.
+// One message of a language table: its id (a valid XML element name such as "IDS_HEADER_TEXT") and its
+// text in the table's language.
+//
+// Binary form (versionable schema 1): int32 version 1 (ignored when loading); id; text (archive strings).
 
 #include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
@@ -10,7 +13,6 @@ public:
     CTSYMessageID() = default;
     CTSYMessageID(const CString& strID, const CString& strText) : m_ID(strID), m_Text(strText) {}
 
-    /// A 32-bit 1 (read and not checked), the id, the text.
     void Serialize(CArchive& ar) override;
 
     CString m_ID;

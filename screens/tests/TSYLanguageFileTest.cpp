@@ -1,151 +1,141 @@
 #include "screens/TSYLanguageFile.h"
 
-#include "project/tests/ArchiveTestSupport.h"
-#include "project/tests/XmlTestSupport.h"
-#include "screens/StaticLanguageManager.h"
-#include "screens/TSYLanguageMapManager.h"
-#include "screens/TSYMessageID.h"
+#include "LanguageTables.h"
+
+#include "platform/mfc/Archive.h"
+#include "platform/mfc/MemFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
 
-void SetSecondary(CByteArray& ids, std::vector<BYTE> values)
+using Bytes = std::vector<BYTE>;
+using MessageList = std::vector<std::pair<CString, CString>>;
+
+Bytes Cat(std::initializer_list<Bytes> parts)
 {
-    ids.RemoveAll();
-    for (BYTE n : values)
-        ids.Add(n);
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
 }
 
-CTSYLanguageFile* NewTable(int nPrimary, std::vector<BYTE> secondary, BOOL bDefault = FALSE)
+Bytes Text(const std::string& s)
 {
-    auto* pTable = new CTSYLanguageFile;
-    pTable->m_Language.m_Primary = nPrimary;
-    SetSecondary(pTable->m_Language.m_Secondary, secondary);
-    pTable->m_Language.m_Default = bDefault;
-    return pTable;
+    Bytes bytes(s.size() + 1);
+    bytes[0] = static_cast<BYTE>(s.size());
+    std::copy(s.begin(), s.end(), bytes.begin() + 1);
+    return bytes;
 }
+
+Bytes Store(CObject& object)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    EXPECT_TRUE(SerializeSafely(object, ar));
+    return Bytes(file.GetBuffer(), file.GetBuffer() + file.GetLength());
+}
+
+bool Load(CObject& object, const Bytes& bytes)
+{
+    CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    return SerializeSafely(object, ar);
+}
+
+// A default English table with two messages, as the setup runtime reads it.
+const Bytes kEnglishTable = Cat({
+    {1, 0, 0, 0},                                   // version
+    {1, 0, 0, 0}, Text("English"), Text(""),        // language: version, Name, MsgFile
+    {0, 0, 0, 0}, {1, 0, 0, 0}, {9, 0, 0, 0},       // RTL, Default, Primary
+    {1, 0, 1},                                      // Secondary: count 1, id 1
+    {2, 0},                                         // message count
+    {0xFF, 0xFF, 1, 0, 13, 0}, {'C', 'T', 'S', 'Y', 'M', 'e', 's', 's', 'a', 'g', 'e', 'I', 'D'},
+    {1, 0, 0, 0}, Text("IDS_A"), Text("Hi"),
+    {0x01, 0x80},                                   // the class again, by its tag
+    {1, 0, 0, 0}, Text("IDS_B"), Text("Yo"),
+});
 
 }  // namespace
 
-TEST(TSYLanguageFileTest, LanguageXmlWritesRtlOnlyWhenSetAndReadsTheLowByteOfIds)
+TEST(TSYLanguageFileTest, BinaryFormMatchesTheGoldenBytes)
 {
-    CTSYLanguageMap language;
-    language.m_Name = "English";
-    language.m_Primary = 9;
-    SetSecondary(language.m_Secondary, {1, 2});
-    language.m_MsgFile = "/data/Languages/english.xml";
-    auto pDoc = NewRootDocument();
-    ASSERT_TRUE(language.WriteXML(*pDoc));
-    EXPECT_EQ(pDoc->GetDocumentText(),
-              "<Root>\r\n<Language>\r\n<Name>English</Name>\r\n<Default>0</Default>\r\n<Primary>9</Primary>\r\n"
-              "<Secondary>\r\n<ID>1</ID>\r\n<ID>2</ID>\r\n</Secondary>\r\n</Language>\r\n</Root>\r\n");
-
-    auto pRead = ParseUnderRoot("<Language><Primary>7</Primary><Name>German</Name><RTL>1</RTL>"
-                                "<Secondary><ID>265</ID></Secondary><MsgFile>g.xml</MsgFile></Language>");
-    ASSERT_TRUE(pRead->FindNextChildElement("Language"));
-    CTSYLanguageMap read;
-    ASSERT_TRUE(read.ReadXML(*pRead));
-    EXPECT_EQ(read.m_Name, "German");
-    EXPECT_EQ(read.m_Primary, 7);
-    EXPECT_EQ(read.m_RTL, TRUE);
-    EXPECT_EQ(read.m_MsgFile, "g.xml");
-    ASSERT_EQ(read.m_Secondary.GetSize(), 1);
-    EXPECT_EQ(read.m_Secondary[0], 9);
+    std::unique_ptr<CTSYLanguageFile> pTable(MakeTable({"English", 9, {1}, TRUE}, {{"IDS_A", "Hi"}, {"IDS_B", "Yo"}}));
+    EXPECT_EQ(Store(*pTable), kEnglishTable);
 }
 
-TEST(TSYLanguageFileTest, LanguageWithoutNameOrPrimaryIsRejectedWithTheCursorKept)
+// The setup configuration file carries the tables as an object list: one tag map for both classes.
+TEST(TSYLanguageFileTest, ObjectListFormTagsBothClassesOnce)
 {
-    for (const char* pszXml : {"<Language><Primary>9</Primary></Language>", "<Language><Name>E</Name></Language>"}) {
-        SCOPED_TRACE(pszXml);
-        auto pDoc = ParseUnderRoot(pszXml);
-        ASSERT_TRUE(pDoc->FindNextChildElement("Language"));
-        CTSYLanguageMap language;
-        EXPECT_FALSE(language.ReadXML(*pDoc));
-        EXPECT_EQ(pDoc->GetCurrentName(), "Root");
-        EXPECT_EQ(pDoc->GetChildName(), "Language");
-    }
+    COwnedTables tables;
+    tables.Add(MakeTable({"E", 9, {}, TRUE}, {{"A", "a"}}));
+    tables.Add(MakeTable({"D", 7, {}}, {{"B", "b"}}));
+    const Bytes expected = Cat({
+        {2, 0},
+        {0xFF, 0xFF, 1, 0, 16, 0}, {'C', 'T', 'S', 'Y', 'L', 'a', 'n', 'g', 'u', 'a', 'g', 'e', 'F', 'i', 'l', 'e'},
+        {1, 0, 0, 0}, {1, 0, 0, 0}, Text("E"), Text(""), {0, 0, 0, 0}, {1, 0, 0, 0}, {9, 0, 0, 0}, {0, 0},
+        {1, 0},
+        {0xFF, 0xFF, 1, 0, 13, 0}, {'C', 'T', 'S', 'Y', 'M', 'e', 's', 's', 'a', 'g', 'e', 'I', 'D'},
+        {1, 0, 0, 0}, Text("A"), Text("a"),
+        {0x01, 0x80},  // CTSYLanguageFile: tag 1
+        {1, 0, 0, 0}, {1, 0, 0, 0}, Text("D"), Text(""), {0, 0, 0, 0}, {0, 0, 0, 0}, {7, 0, 0, 0}, {0, 0},
+        {1, 0},
+        {0x03, 0x80},  // CTSYMessageID: tag 3, after the first table (2)
+        {1, 0, 0, 0}, Text("B"), Text("b"),
+    });
+    EXPECT_EQ(Store(tables.List()), expected);
+
+    COwnedTables loaded;
+    ASSERT_TRUE(Load(loaded.List(), expected));
+    ASSERT_EQ(loaded.List().GetCount(), 2);
+    EXPECT_EQ(Messages(*static_cast<CTSYLanguageFile*>(loaded.List().GetTail())), (MessageList{{"B", "b"}}));
 }
 
-TEST(TSYLanguageFileTest, TableRoundTripsInXmlAndBinary)
+TEST(TSYLanguageFileTest, LoadingReplacesTheLanguageAndTheMessages)
 {
+    std::unique_ptr<CTSYLanguageFile> pTable(MakeTable({"Old", 7, {3, 4}}, {{"IDS_OLD", "gone"}}));
+    ASSERT_TRUE(Load(*pTable, kEnglishTable));
+    EXPECT_EQ(pTable->m_Language.m_Name, "English");
+    EXPECT_EQ(pTable->m_Language.m_Primary, 9);
+    EXPECT_EQ(pTable->m_Language.m_Default, TRUE);
+    ASSERT_EQ(pTable->m_Language.m_Secondary.GetSize(), 1);
+    EXPECT_EQ(pTable->m_Language.m_Secondary[0], 1);
+    EXPECT_EQ(Messages(*pTable), (MessageList{{"IDS_A", "Hi"}, {"IDS_B", "Yo"}}));
+}
+
+TEST(TSYLanguageFileTest, RoundTripKeepsDuplicateIdsInOrder)
+{
+    std::unique_ptr<CTSYLanguageFile> pTable(
+        MakeTable({"Deutsch", 7, {1, 2, 3}}, {{"IDS_X", "eins"}, {"IDS_X", "zwei"}, {"IDS_Y", ""}}));
+    pTable->m_Language.m_RTL = TRUE;
+    pTable->m_Language.m_MsgFile = "/usr/share/tessaly/Languages/german.xml";
+    CTSYLanguageFile copy;
+    ASSERT_TRUE(Load(copy, Store(*pTable)));
+    EXPECT_EQ(copy.m_Language.m_Name, "Deutsch");
+    EXPECT_EQ(copy.m_Language.m_RTL, TRUE);
+    EXPECT_EQ(copy.m_Language.m_MsgFile, "/usr/share/tessaly/Languages/german.xml");
+    EXPECT_EQ(copy.m_Language.m_Secondary.GetSize(), 3);
+    EXPECT_EQ(Messages(copy), Messages(*pTable));
+}
+
+TEST(TSYLanguageFileTest, LoadingRefusesAnObjectOfAnotherClassInTheMessageList)
+{
+    Bytes bytes(kEnglishTable.begin(), kEnglishTable.begin() + 32);  // up to the message count
+    bytes = Cat({bytes, {1, 0}, {0xFF, 0xFF, 0, 0, 10, 0}, {'C', 'B', 'y', 't', 'e', 'A', 'r', 'r', 'a', 'y'},
+                 {0, 0}});
     CTSYLanguageFile table;
-    table.m_Language.m_Name = "English";
-    table.m_Language.m_Primary = 9;
-    table.m_Language.m_Default = TRUE;
-    table.m_Messages.AddTail(new CTSYMessageID("IDS_A", "Hello & bye"));
-    table.m_Messages.AddTail(new CTSYMessageID("IDS_B", ""));
-
-    auto pDoc = NewRootDocument();
-    ASSERT_TRUE(table.WriteXML(*pDoc, FALSE));
-    EXPECT_NE(pDoc->GetDocumentText().Find("<Messages>\r\n<IDS_A>Hello &amp; bye</IDS_A>\r\n<IDS_B/>\r\n</Messages>"), -1);
-    CTSYLanguageFile viaXml;
-    auto pRead = Reparse(*pDoc, "TSY70Messages");
-    ASSERT_TRUE(viaXml.ReadXML(*pRead));
-    EXPECT_EQ(StoreBytes(viaXml), StoreBytes(table));
-
-    CTSYLanguageFile viaBinary;
-    viaBinary.m_Messages.AddTail(new CTSYMessageID("OLD", "x"));
-    ASSERT_TRUE(BinaryCopy(table, viaBinary));
-    EXPECT_EQ(viaBinary.m_Messages.GetCount(), 2);
-    EXPECT_EQ(StoreBytes(viaBinary), StoreBytes(table));
-
-    CXMLDocument root;
-    ASSERT_TRUE(table.WriteXML(root, TRUE));
-    EXPECT_EQ(root.GetDocumentText().Left(17), "<TSY70Messages>\r\n");
-    CXMLDocument file(root.GetDocumentText());
-    ASSERT_TRUE(file.FindNextElement("TSY70Messages"));
-    CTSYLanguageFile fromFile;
-    ASSERT_TRUE(fromFile.ReadXML(file));
-    EXPECT_EQ(fromFile.m_Messages.GetCount(), 2);
+    EXPECT_FALSE(Load(table, bytes));
+    EXPECT_TRUE(table.m_Messages.IsEmpty());
 }
 
-TEST(TSYLanguageFileTest, TableWithoutMessagesKeepsItsOldOnes)
+TEST(TSYLanguageFileTest, FindMessageComparesIdsExactly)
 {
-    auto pDoc = ParseUnderRoot("<TSY70Messages><Language><Name>E</Name><Primary>9</Primary></Language>"
-                               "</TSY70Messages>");
-    ASSERT_TRUE(pDoc->FindNextChildElement("TSY70Messages"));
-    CTSYLanguageFile table;
-    table.m_Messages.AddTail(new CTSYMessageID("IDS_A", "a"));
-    EXPECT_FALSE(table.ReadXML(*pDoc));
-    EXPECT_EQ(table.m_Messages.GetCount(), 1);
-    EXPECT_EQ(pDoc->GetChildName(), "TSY70Messages");
-}
-
-TEST(TSYLanguageFileTest, TablesAndKnownLanguagesMatchBySecondaryIds)
-{
-    CObList tables;
-    tables.AddTail(NewTable(9, {}));
-    tables.AddTail(NewTable(7, {1, 2}, TRUE));
-    CStaticLanguageManager access;
-    CByteArray request;
-    EXPECT_EQ(access.FindLanguageFile(9, request), nullptr);
-    access.SetLanguageFiles(&tables);
-    struct {
-        int nPrimary;
-        std::vector<BYTE> secondary;
-        int nTable;  // -1 = none
-    } const rows[] = {{9, {1}, 0}, {9, {}, 0}, {7, {2}, 1}, {7, {}, 1}, {7, {3}, -1}, {8, {}, -1}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.nPrimary);
-        SetSecondary(request, row.secondary);
-        const CTSYLanguageFile* pExpected =
-            row.nTable < 0 ? nullptr : static_cast<CTSYLanguageFile*>(tables.GetAt(tables.FindIndex(row.nTable)));
-        EXPECT_EQ(access.FindLanguageFile(row.nPrimary, request), pExpected);
-    }
-    EXPECT_EQ(access.GetDefaultLanguageFile(), tables.GetTail());
-
-    CTSYLanguageMapManager known;
-    auto* pEnglish = new CTSYLanguageMap;
-    pEnglish->m_Primary = 9;
-    known.m_Languages.AddTail(pEnglish);
-    SetSecondary(request, {1});
-    EXPECT_EQ(known.FindLanguage(9, request), nullptr);
-    SetSecondary(request, {});
-    EXPECT_EQ(known.FindLanguage(9, request), pEnglish);
-
-    while (!tables.IsEmpty())
-        delete tables.RemoveHead();
+    std::unique_ptr<CTSYLanguageFile> pTable(MakeTable({"English", 9, {}}, {{"IDS_A", "1"}, {"IDS_A", "2"}}));
+    ASSERT_NE(pTable->FindMessage("IDS_A"), nullptr);
+    EXPECT_EQ(pTable->FindMessage("IDS_A")->m_Text, "1");
+    EXPECT_EQ(pTable->FindMessage("ids_a"), nullptr);
 }
