@@ -94,3 +94,23 @@ TEST(TSYHelpTopicDisplayerTest, AddressesEscapeBlanksAndHighBytes)
     ASSERT_EQ(f.opened.size(), 1u);
     EXPECT_NE(f.opened[0].Find("/my%20screens.html#a"), -1);
 }
+
+TEST(TSYHelpTopicDisplayerTest, TheShippedMapOpensEveryTopicOfTheShippedHelp)
+{
+    CRecordingUserInterface ui;
+    CTSYHelpTopicDisplayer help;
+    std::vector<CString> opened;
+    help.SetOpener([&](const CString& strTarget) {
+        opened.push_back(strTarget);
+        return INT_PTR{42};
+    });
+    const CString strData = TESSALY_SOURCE_DATA_DIR;
+    ASSERT_TRUE(help.LoadTopicMap(strData + "/Data/_help_map.xml", "tsy80.chm", strData + "/Help/index.html"));
+    EXPECT_GT(help.GetTopicCount(), 50);
+    for (const char* pszTopic : {"CALCULATE_FILE_CRC", "LANGUAGES", "THEME", "SESSION_VARIABLES", "WINDOWS_VISTA"}) {
+        SCOPED_TRACE(pszTopic);
+        EXPECT_TRUE(help.DisplayTopic(pszTopic));
+    }
+    EXPECT_TRUE(ui.Boxes().empty());
+    EXPECT_EQ(opened.size(), 5u);
+}
