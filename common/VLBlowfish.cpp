@@ -2,8 +2,9 @@
 
 #include "common/VLBlowfishTables.h"
 #include "platform/mfc/File.h"
-#include "platform/win32/ReplacementFile.h"
+#include "platform/win32/AtomicFileWriter.h"
 
+#include <cerrno>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -45,29 +46,19 @@ int ErrnoResult(int nErrno)
     return CVLBlowfish::MapFileError(CFileException::ErrnoToCause(nErrno));
 }
 
-// The replacement target adopted by a framework file, so that its errors arrive as file exceptions.
-class CTarget {
-public:
-    int Create(const char* pszPath)
-    {
-        if (int nErrno = m_replacement.Create(pszPath); nErrno != 0)
-            return ErrnoResult(nErrno);
-        m_file.m_hFile = m_replacement.ReleaseDescriptor();
-        return BF_OK;
-    }
-    CFile& File() { return m_file; }
-    int Commit()
-    {
-        m_file.Flush();
-        m_file.Close();
-        int nErrno = m_replacement.Commit();
-        return nErrno == 0 ? BF_OK : ErrnoResult(nErrno);
-    }
-
-private:
-    CReplacementFile m_replacement;  // removes the temporary file unless committed
-    CFile m_file;
-};
+// A file's padding: the last byte is the count (0 cuts nothing) and every byte it covers holds it.
+int FilePaddingCount(const BYTE* pLast, size_t nLast, size_t& nCount)
+{
+    if (nLast < kBlock)
+        return BF_BAD_PADDING;
+    nCount = pLast[nLast - 1];
+    if (nCount > nLast)
+        return BF_BAD_PADDING;
+    for (size_t i = nLast - nCount; i < nLast; ++i)
+        if (pLast[i] != nCount)
+            return BF_BAD_PADDING;
+    return BF_OK;
+}
 
 }  // namespace
 
@@ -229,27 +220,38 @@ DWORD CVLBlowfish::GetHeaderLength(const BYTE* pBuffer, int nLength)
 
 int CVLBlowfish::EncryptFile(const char* pszSource, const char* pszTarget, const char* pszKey)
 {
+    return TransformFile(pszSource, pszTarget, pszKey, &CVLBlowfish::EncryptFileBody);
+}
+
+int CVLBlowfish::DecryptFile(const char* pszSource, const char* pszTarget, const char* pszKey)
+{
+    return TransformFile(pszSource, pszTarget, pszKey, &CVLBlowfish::DecryptFileBody);
+}
+
+// The target is written beside itself and renamed into place only when the body succeeded.
+int CVLBlowfish::TransformFile(const char* pszSource, const char* pszTarget, const char* pszKey, FBody pfnBody)
+{
     if (!InitKeyText(pszKey))
         return BF_NO_KEY;
     CFile source;
     CFileException error;
     if (!source.Open(pszSource, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary, &error))
         return MapFileError(error.m_cause);
-    CTarget target;
-    if (int nResult = target.Create(pszTarget); nResult != BF_OK)
-        return nResult;
+    CAtomicFileWriter target(pszTarget);
+    if (!target.Open())
+        return ErrnoResult(errno);
     try {
-        if (int nResult = EncryptFileBody(source, target.File()); nResult != BF_OK)
+        if (int nResult = (this->*pfnBody)(source, target); nResult != BF_OK)
             return nResult;
-        return target.Commit();
     } catch (const CFileException& e) {
         return MapFileError(e.m_cause);
     } catch (const std::bad_alloc&) {
         return BF_OUT_OF_MEMORY;
     }
+    return target.Commit() ? BF_OK : ErrnoResult(errno);
 }
 
-int CVLBlowfish::EncryptFileBody(CFile& source, CFile& target)
+int CVLBlowfish::EncryptFileBody(CFile& source, CAtomicFileWriter& target)
 {
     std::vector<BYTE> buffer(kChunk + kBlock);
     ULONGLONG nLength = source.GetLength(), nDone = 0;
@@ -260,34 +262,15 @@ int CVLBlowfish::EncryptFileBody(CFile& source, CFile& target)
         nDone += nRead;
         BOOL bLast = nDone >= nLength;
         int nOut = Encrypt(buffer.data(), buffer.data(), static_cast<int>(nRead), bLast);
-        target.Write(buffer.data(), static_cast<UINT>(nOut));
+        if (!target.Write(buffer.data(), static_cast<size_t>(nOut)))
+            return ErrnoResult(errno);
     }
     return BF_OK;
 }
 
-int CVLBlowfish::DecryptFile(const char* pszSource, const char* pszTarget, const char* pszKey)
-{
-    if (!InitKeyText(pszKey))
-        return BF_NO_KEY;
-    CFile source;
-    CFileException error;
-    if (!source.Open(pszSource, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary, &error))
-        return MapFileError(error.m_cause);
-    CTarget target;
-    if (int nResult = target.Create(pszTarget); nResult != BF_OK)
-        return nResult;
-    try {
-        if (int nResult = DecryptFileBody(source, target.File()); nResult != BF_OK)
-            return nResult;
-        return target.Commit();
-    } catch (const CFileException& e) {
-        return MapFileError(e.m_cause);
-    } catch (const std::bad_alloc&) {
-        return BF_OUT_OF_MEMORY;
-    }
-}
-
-int CVLBlowfish::DecryptFileBody(CFile& source, CFile& target)
+// A headered file is cut to its stored length on the way; a headerless one keeps its last block back
+// until the end, where the padding is checked and cut.
+int CVLBlowfish::DecryptFileBody(CFile& source, CAtomicFileWriter& target)
 {
     ULONGLONG nLength = source.GetLength();
     if (nLength == 0)
@@ -309,18 +292,28 @@ int CVLBlowfish::DecryptFileBody(CFile& source, CFile& target)
     } else if (nLength % kBlock != 0) {
         return BF_BAD_PADDING;
     }
-    std::vector<BYTE> buffer(kChunk);
-    ULONGLONG nSum = 0;
-    for (UINT nRead; (nRead = source.Read(buffer.data(), kChunk)) > 0; nSum += nRead) {
-        Decrypt(buffer.data(), buffer.data(), static_cast<int>(nRead));
-        target.Write(buffer.data(), nRead);
+    std::vector<BYTE> buffer(kBlock + kChunk);
+    size_t nHeld = 0;
+    ULONGLONG nSum = 0, nWritten = 0;
+    for (UINT nRead; (nRead = source.Read(buffer.data() + nHeld, kChunk)) > 0; nSum += nRead) {
+        Decrypt(buffer.data() + nHeld, buffer.data() + nHeld, static_cast<int>(nRead));
+        size_t nTotal = nHeld + nRead;
+        size_t nKeep = bHeader ? 0 : std::min<size_t>(kBlock, nTotal);
+        ULONGLONG nOut = nTotal - nKeep;
+        if (bHeader)
+            nOut = std::min<ULONGLONG>(nOut, nStored - nWritten);
+        if (!target.Write(buffer.data(), static_cast<size_t>(nOut)))
+            return ErrnoResult(errno);
+        nWritten += nOut;
+        std::memmove(buffer.data(), buffer.data() + nTotal - nKeep, nKeep);
+        nHeld = nKeep;
     }
-    if (!bHeader)
-        return StripFilePadding(target);
-    if (nSum < nStored || nSum > nStored + kBlock)
-        return BF_LENGTH_MISMATCH;
-    target.SetLength(nStored);
-    return BF_OK;
+    if (bHeader)
+        return nSum < nStored || nSum > nStored + kBlock ? BF_LENGTH_MISMATCH : BF_OK;
+    size_t nCount = 0;
+    if (int nResult = FilePaddingCount(buffer.data(), nHeld, nCount); nResult != BF_OK)
+        return nResult;
+    return target.Write(buffer.data(), nHeld - nCount) ? BF_OK : ErrnoResult(errno);
 }
 
 BOOL CVLBlowfish::FileHasHeader(CFile& file, int& nError)
@@ -354,32 +347,6 @@ DWORD CVLBlowfish::ReadHeaderLength(CFile& file, int& nError)
         nError = MapFileError(e.m_cause);
     }
     return 0;
-}
-
-int CVLBlowfish::StripFilePadding(CFile& file)
-{
-    try {
-        ULONGLONG nLength = file.GetLength();
-        if (nLength == 0)
-            return BF_OK;
-        if (nLength < kBlock)
-            return BF_BAD_PADDING;
-        BYTE last[kBlock];
-        file.Seek(static_cast<LONGLONG>(nLength - kBlock), CFile::begin);
-        UINT nRead = file.Read(last, kBlock);
-        if (nRead == 0)
-            return BF_FILE_ERROR;
-        UINT nCount = last[nRead - 1];
-        if (nCount > nRead)
-            return BF_BAD_PADDING;
-        for (UINT i = nRead - nCount; i < nRead; ++i)
-            if (last[i] != nCount)
-                return BF_BAD_PADDING;
-        file.SetLength(nLength - nCount);  // a count of 0 cuts nothing
-        return BF_OK;
-    } catch (const CFileException& e) {
-        return MapFileError(e.m_cause);
-    }
 }
 
 int CVLBlowfish::MapFileError(int nCause)

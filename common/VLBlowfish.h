@@ -9,6 +9,7 @@
 
 #include <array>
 
+class CAtomicFileWriter;
 class CFile;
 
 enum EBlowfishResult : int {
@@ -70,8 +71,6 @@ public:
     static BOOL FileHasHeader(CFile& file, int& nError);
     /// The length field at offset 10; 0 with nError set when it cannot be read.
     static DWORD ReadHeaderLength(CFile& file, int& nError);
-    /// Cuts a deciphered headerless file by its padding count.
-    static int StripFilePadding(CFile& file);
     /// The result for a file exception cause.
     static int MapFileError(int nCause);
     static const char* GetResultText(int nResult);
@@ -79,8 +78,10 @@ public:
 private:
     DWORD Round(DWORD x) const;
     BOOL InitKeyText(const char* pszKey);
-    int EncryptFileBody(CFile& source, CFile& target);
-    int DecryptFileBody(CFile& source, CFile& target);
+    using FBody = int (CVLBlowfish::*)(CFile& source, CAtomicFileWriter& target);
+    int TransformFile(const char* pszSource, const char* pszTarget, const char* pszKey, FBody pfnBody);
+    int EncryptFileBody(CFile& source, CAtomicFileWriter& target);
+    int DecryptFileBody(CFile& source, CAtomicFileWriter& target);
 
     std::array<DWORD, 18> m_P{};
     std::array<DWORD, 1024> m_S{};  // the four S-boxes in order

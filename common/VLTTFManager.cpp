@@ -3,10 +3,11 @@
 #include "common/PathHelpers.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/File.h"
+#include "platform/mfc/MemFile.h"
+#include "platform/win32/AtomicFileWriter.h"
 #include "platform/win32/FileMapping.h"
 #include "platform/win32/FontFile.h"
 #include "platform/win32/NativePath.h"
-#include "platform/win32/ReplacementFile.h"
 #include "platform/win32/SystemFonts.h"
 
 #include <filesystem>
@@ -145,18 +146,13 @@ BOOL CVLTTFManager::WriteToFile(CFile& file)
 
 BOOL CVLTTFManager::SaveToFile(const char* pszPath)
 {
-    CReplacementFile replacement;
-    if (replacement.Create(pszPath) != 0)
+    CMemFile memory;
+    if (!WriteToFile(memory))
         return FALSE;
-    CFile file(replacement.ReleaseDescriptor());
-    if (!WriteToFile(file))
-        return FALSE;
-    try {
-        file.Close();
-    } catch (const CException&) {
-        return FALSE;
-    }
-    return replacement.Commit() == 0 ? TRUE : FALSE;
+    CAtomicFileWriter writer(pszPath);
+    bool bSaved = writer.Open() && writer.Write(memory.GetBuffer(), static_cast<size_t>(memory.GetLength())) &&
+                  writer.Commit();
+    return bSaved ? TRUE : FALSE;
 }
 
 void CVLTTFManager::MakeFaceNamesUnique()

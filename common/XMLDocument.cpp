@@ -3,7 +3,7 @@
 #include "common/XMLConvert.h"
 #include "common/XMLElementStack.h"
 #include "common/XMLSavedPositions.h"
-#include "common/SafeFileWriter.h"
+#include "platform/win32/AtomicFileWriter.h"
 #include "platform/win32/CodePage.h"
 
 #include <algorithm>
@@ -390,7 +390,16 @@ int CXMLDocument::ParseElement(int nParent, XMLToken& token)
     int nCurrentParent = nParent;
     int nFirst = 0;
     XMLNodeInfo node;
-    for (int nType; (nType = XMLToken_NextNode(token, node)) != XMLTOKEN_END;) {
+    const char* s = token.m_pszText;
+    for (;;) {
+        // Text and white space are not indexed: go straight to the next markup.
+        if (s[token.m_nNext] != '<' && s[token.m_nNext] != '\0') {
+            const char* pOpen = std::strchr(s + token.m_nNext, '<');
+            token.m_nNext = pOpen ? static_cast<int>(pOpen - s) : token.m_nNext + static_cast<int>(std::strlen(s + token.m_nNext));
+        }
+        int nType = XMLToken_NextNode(token, node);
+        if (nType == XMLTOKEN_END)
+            break;
         if (nType == XMLNODE_ELEMENT) {
             int nPos = AddParsedElement(nCurrentParent, node, nBaseLevel + stack.GetSize());
             if (!nFirst)
@@ -447,7 +456,8 @@ int CXMLDocument::ParseEndTag(int nParseParent, int nCurrentParent, XMLElementSt
                                node.m_nStart);
         return nCurrentParent;
     }
-    CloseUnended(nParseParent, stack, nMatch + 1, &node, pszText);
+    if (nMatch + 1 < stack.GetSize())
+        CloseUnended(nParseParent, stack, nMatch + 1, &node, pszText);
     XMLElementRecord& r = Rec(stack.GetTop().m_nPos);
     r.m_nLength = node.m_nStart + node.m_nLength - r.m_nStart;
     r.m_nEndTagLength = node.m_nLength;
@@ -521,11 +531,6 @@ void CXMLDocument::UnendElement(int nPos)
 // ---------------------------------------------------------------------------------------------------
 // Structure helpers
 
-bool CXMLDocument::IsElement(int nPos) const
-{
-    return nPos > 0 && nPos < m_nUsedRecords && !(Rec(nPos).m_nFlags & XMLELEM_FREE);
-}
-
 int CXMLDocument::LastChild(int nPos) const
 {
     int nFirst = Rec(nPos).m_nFirstChild;
@@ -581,15 +586,10 @@ bool CXMLDocument::SameName(int nPos, int nOther) const
     return (m_nDocFlags & XMLDOC_NO_CASE) ? CCodePage::CompareNoCase(a, b) == 0 : a == b;
 }
 
-// Start-tag names run to white space, "/" or ">".
 int CXMLDocument::ElementNameLength(int nPos) const
 {
     const XMLElementRecord& r = Rec(nPos);
-    const char* s = m_strDoc.GetString() + r.m_nStart;
-    int n = 1;
-    while (n < r.m_nStartTagLength && !XMLIsSpace(s[n]) && s[n] != '/' && s[n] != '>' && s[n] != '\0')
-        ++n;
-    return n - 1;
+    return XMLStartTagNameLength(m_strDoc.GetString() + r.m_nStart, r.m_nStartTagLength);
 }
 
 void CXMLDocument::ClearNode()
@@ -604,8 +604,11 @@ void CXMLDocument::ClearNode()
 
 BOOL CXMLDocument::SetCursor(int nParent, int nCurrent, int nChild)
 {
-    auto valid = [&](int nPos) { return nPos == 0 || IsElement(nPos); };
-    if (!valid(nParent) || !valid(nCurrent) || !valid(nChild))
+    // A cursor whose elements are not parent and child would let an insert link the index wrongly.
+    auto valid = [&](int nPos, int nItsParent) {
+        return nPos == 0 || (IsElement(nPos) && Rec(nPos).m_nParent == nItsParent);
+    };
+    if ((nParent && !IsElement(nParent)) || !valid(nCurrent, nParent) || !valid(nChild, nCurrent))
         return FALSE;
     m_nParent = nParent;
     m_nCurrent = nCurrent;
@@ -806,8 +809,10 @@ int CXMLDocument::FindElementByPath(int nParent, int nAfter, const char* pszPath
 {
     if (!Rec(0).m_nFirstChild || (nAfter && !IsElement(nAfter)) || (nParent && !IsElement(nParent)))
         return 0;
-    bool bDeep = pszPath && pszPath[0] == '/' && pszPath[1] == '/';
-    bool bAbsolute = pszPath && pszPath[0] == '/';
+    if (!pszPath)  // any element: the next one
+        return nAfter ? Rec(nAfter).m_nNext : Rec(nParent).m_nFirstChild;
+    bool bDeep = pszPath[0] == '/' && pszPath[1] == '/';
+    bool bAbsolute = pszPath[0] == '/';
     int nCandidate;
     if (bDeep)
         nCandidate = nAfter ? NextInDocumentOrder(nAfter) : Rec(0).m_nFirstChild;
@@ -815,8 +820,8 @@ int CXMLDocument::FindElementByPath(int nParent, int nAfter, const char* pszPath
         nCandidate = Rec(0).m_nFirstChild;
     else
         nCandidate = nAfter ? Rec(nAfter).m_nNext : Rec(nParent).m_nFirstChild;
-    const char* p = pszPath ? pszPath + (bDeep ? 2 : bAbsolute ? 1 : 0) : nullptr;
-    if (!p || !*p)
+    const char* p = pszPath + (bDeep ? 2 : bAbsolute ? 1 : 0);
+    if (!*p)
         return nCandidate;
     for (;;) {
         const char* pszRest = nullptr;
@@ -1440,6 +1445,25 @@ BOOL CXMLDocument::SetAttributeAt(int nPos, const char* pszName, const char* psz
             --nOffset;
         strText = " " + CString(pszName) + "=" + strQuoted;
     }
+    return EditTag(nPos, nAnchor, nOffset, nRemove, strText);
+}
+
+// Splices an attribute edit into the tag of an element (or the current instruction). An element's
+// tag must still read as one start tag of the same kind: in '<a b/>' or '<a x[/>' the "/" does not
+// make the element empty, and an edit in front of it would.
+BOOL CXMLDocument::EditTag(int nPos, int nAnchor, int nOffset, int nRemove, const CString& strText)
+{
+    if (!m_nNodeLength) {
+        const XMLElementRecord& r = Rec(nPos);
+        CString strTag = m_strDoc.Mid(r.m_nStart, r.m_nStartTagLength);
+        strTag.Str().replace(static_cast<size_t>(nOffset - r.m_nStart), static_cast<size_t>(nRemove), strText.Str());
+        XMLToken token(strTag, m_nDocFlags);
+        XMLNodeInfo node;
+        bool bWasEmpty = IsEmptyElement(nPos) && !(r.m_nFlags & XMLELEM_UNENDED);
+        if (XMLToken_NextNode(token, node) != XMLNODE_ELEMENT || node.m_nLength != strTag.GetLength() ||
+            ((node.m_nFlags & XMLNODEINFO_EMPTY) != 0) != bWasEmpty)
+            return FALSE;
+    }
     if (!ReplaceText(nOffset, nRemove, strText))
         return FALSE;
     int nDelta = strText.GetLength() - nRemove;
@@ -1467,14 +1491,7 @@ BOOL CXMLDocument::RemoveAttributeAt(int nPos, const char* pszName)
     while (XMLIsSpace(s[nStart - 1]))
         --nStart;
     int nEnd = token.m_nNext;  // behind the value, its closing quote included
-    if (!ReplaceText(nStart, nEnd - nStart, CString()))
-        return FALSE;
-    AdjustOffsets(nAnchor, nStart, nStart - nEnd);
-    if (m_nNodeLength)
-        m_nNodeLength -= nEnd - nStart;
-    else
-        Rec(nPos).m_nStartTagLength -= nEnd - nStart;
-    return TRUE;
+    return EditTag(nPos, nAnchor, nStart, nEnd - nStart, CString());
 }
 
 BOOL CXMLDocument::SetElementData(int nPos, const char* pszText, int nFlags)
@@ -1927,9 +1944,9 @@ BOOL CXMLDocument::WriteFileText(const char* pszPath, const CString& strText, CS
         bytes += strBody.Str();
         strResult.Format(kBytesRead, bMark ? kUtf8Mark : "", strBody.GetLength());
     }
-    CSafeFileWriter writer;
-    if (!pszPath || !writer.Open(pszPath) || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
-        errno = pszPath ? writer.GetError() : ENOENT;
+    CAtomicFileWriter writer(pszPath ? pszPath : "");
+    if (!pszPath || !writer.Open() || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
+        errno = pszPath ? writer.GetErrno() : ENOENT;
         if (pstrResult)
             *pstrResult = GetFileErrorText();
         return FALSE;
@@ -2089,6 +2106,8 @@ CString CXMLDocument::UnescapeText(const char* pszText, int nLength)
     if (!pszText)
         return CString();
     const int n = nLength < 0 ? static_cast<int>(std::strlen(pszText)) : nLength;
+    if (!std::memchr(pszText, '&', static_cast<size_t>(n)))
+        return CString(pszText, n);
     std::string out;
     out.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n;) {

@@ -100,7 +100,7 @@ public:
     int GetChildPos() const { return m_nChild; }
     /// XMLNodeType of the current node; 1 on an element, 0 with no current element.
     int GetNodeType() const { return m_nNodeType; }
-    /// FALSE (cursor unchanged) when a position is not an element (parent and child may be 0).
+    /// FALSE (cursor unchanged) unless current is 0 or a child of parent, and child 0 or a child of current.
     [[nodiscard]] BOOL SetCursor(int nParent, int nCurrent, int nChild);
     void ResetPosition();
     void ResetChildCursor();
@@ -197,7 +197,10 @@ private:
     void UnendElement(int nPos);
 
     // Structure helpers
-    bool IsElement(int nPos) const;
+    bool IsElement(int nPos) const
+    {
+        return nPos > 0 && nPos < m_nUsedRecords && !(Rec(nPos).m_nFlags & XMLELEM_FREE);
+    }
     bool IsEmptyElement(int nPos) const { return Rec(nPos).m_nStartTagLength == Rec(nPos).m_nLength; }
     int End(int nPos) const { return Rec(nPos).m_nStart + Rec(nPos).m_nLength; }
     int ContentStart(int nPos) const { return Rec(nPos).m_nStart + Rec(nPos).m_nStartTagLength; }
@@ -224,6 +227,7 @@ private:
     bool OpenAndInsert(XMLInsertRequest& req, const CString& strText);
     bool ReplaceText(int nOffset, int nRemove, const CString& strText);
     bool CanReplace(int nRemove, int nInsert) const;
+    BOOL EditTag(int nPos, int nAnchor, int nOffset, int nRemove, const CString& strText);
     void AdjustOffsets(int nAnchor, int nOffset, int nDelta);
     void ShiftSubtree(int nPos, int nDelta);
     void CompactSavedPositions();

@@ -27,24 +27,51 @@ constexpr CNodeKind kComment = {XMLNODE_COMMENT, "Comment"};
 constexpr CNodeKind kDoctype = {XMLNODE_DOCTYPE, "Doctype"};
 constexpr CNodeKind kBadTag = {XMLTOKEN_ERROR, "tag"};
 
+// Character classes of the scans, one table lookup each.
+enum : unsigned char {
+    kSpace = 1,          // space, tab, CR, LF
+    kTagNameEnd = 2,     // ends a start-tag name: NUL, white space, "/", ">"
+    kNameDelimiter = 4,  // ends a scanned name
+    kTagScanStop = 8,    // stops the scan of a start tag: NUL, ">", "="
+    kAttrNameEnd = 16,   // ends an attribute name
+};
+
+constexpr std::array<unsigned char, 256> MakeClasses()
+{
+    std::array<unsigned char, 256> classes{};
+    for (unsigned char c : {' ', '\t', '\r', '\n'})
+        classes[c] |= kSpace | kTagNameEnd | kNameDelimiter | kAttrNameEnd;
+    for (unsigned char c : {'\0', '/', '>'})
+        classes[c] |= kTagNameEnd | kAttrNameEnd;
+    for (unsigned char c : {'<', '>', '=', '\\', '/', '?', '!'})
+        classes[c] |= kNameDelimiter;
+    for (unsigned char c : {'\0', '>', '='})
+        classes[c] |= kTagScanStop;
+    for (unsigned char c : {'=', '?'})
+        classes[c] |= kAttrNameEnd;
+    return classes;
+}
+
+constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
+
+bool Is(char ch, unsigned char nClass)
+{
+    return kClasses[static_cast<unsigned char>(ch)] & nClass;
+}
+
 bool IsNameDelimiter(char ch)
 {
-    switch (ch) {
-    case ' ': case '\t': case '\r': case '\n': case '<': case '>': case '=': case '\\': case '/': case '?': case '!':
-        return true;
-    default:
-        return false;
-    }
+    return Is(ch, kNameDelimiter);
 }
 
 bool IsTagNameEnd(char ch)
 {
-    return ch == '\0' || ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '/' || ch == '>';
+    return Is(ch, kTagNameEnd);
 }
 
 bool IsAttributeNameEnd(char ch)
 {
-    return IsTagNameEnd(ch) || ch == '=' || ch == '?';
+    return Is(ch, kAttrNameEnd);
 }
 
 bool IsStartTagStart(char ch)
@@ -185,22 +212,23 @@ int CNodeScanner::ScanStartTag()
     int nNameEnd = q;
     m_node.m_nTextStart = m_p + 1;
     m_node.m_nTextLength = nNameEnd - (m_p + 1);
-    bool bAfterEquals = false;
-    for (;; ++q) {
+    // Only "=" and ">" matter: a quote opens a value only after "=" and white space.
+    for (;;) {
+        while (!Is(m_s[q], kTagScanStop))
+            ++q;
         char c = m_s[q];
         if (c == '\0')
             return Unterminated(kStartTag);
         if (c == '>')
             break;
-        if (IsQuote(c) && bAfterEquals) {
+        ++q;
+        while (XMLIsSpace(m_s[q]))
+            ++q;
+        if (IsQuote(m_s[q])) {
             q = SkipQuoted(m_t, q);
             if (m_s[q] == '\0')
                 return Unterminated(kStartTag);
-            bAfterEquals = false;
-        } else if (c == '=') {
-            bAfterEquals = true;
-        } else if (!XMLIsSpace(c)) {
-            bAfterEquals = false;
+            ++q;
         }
     }
     // "/>" makes an empty element unless the "/" ends a bare value, as in <a b=1/>.
@@ -324,9 +352,12 @@ const bool* XMLLeadByteTable()
     return lead.data();
 }
 
-bool XMLIsSpace(char ch)
+int XMLStartTagNameLength(const char* pszTag, int nTagLength)
 {
-    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+    int n = 1;
+    while (n < nTagLength && !IsTagNameEnd(pszTag[n]))
+        ++n;
+    return n - 1;
 }
 
 bool XMLToken_SkipSpace(XMLToken& token)

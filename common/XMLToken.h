@@ -78,7 +78,13 @@ struct XMLNodeInfo {
 /// Lead bytes of the process code page, by byte value.
 const bool* XMLLeadByteTable();
 
-bool XMLIsSpace(char ch);
+inline bool XMLIsSpace(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+}
+
+/// Length of the name of the start tag at pszTag ("<" first): it runs to white space, "/" or ">".
+int XMLStartTagNameLength(const char* pszTag, int nTagLength);
 
 /// Skips space, tab, CR and LF from the next position; false at the end of the text.
 bool XMLToken_SkipSpace(XMLToken& token);

@@ -169,18 +169,19 @@ protected:
 
     std::string Path(const char* pszName) const { return m_temp.Path(pszName); }
 
-    // A headered file: signature, the stored length, then nData plain bytes enciphered in blocks.
+    // A headered file: signature, the stored length, then the plain bytes enciphered in blocks.
     std::vector<BYTE> Headered(DWORD nStored, const std::vector<BYTE>& plain)
     {
         std::vector<BYTE> file = Bytes("VLBlowfish");
         for (int i = 0; i < 4; ++i)
             file.push_back(static_cast<BYTE>(nStored >> (8 * i)));
-        std::vector<BYTE> cipher(plain.size());
+        int nLength = static_cast<int>(plain.size());
+        std::vector<BYTE> cipher(static_cast<size_t>(CVLBlowfish::GetPaddedLength(nLength, FALSE)));
         CVLBlowfish bf;
         std::vector<BYTE> key = Bytes(kKey);
         EXPECT_TRUE(bf.InitKey(key.data(), static_cast<int>(key.size())));
-        bf.Encrypt(plain.data(), cipher.data(), static_cast<int>(plain.size()), FALSE);
-        file.insert(file.end(), cipher.begin(), cipher.end());
+        bf.Encrypt(plain.data(), cipher.data(), nLength, FALSE);
+        file.insert(file.end(), cipher.begin(), cipher.begin() + nLength);  // a partial block stays partial
         return file;
     }
 
@@ -275,6 +276,18 @@ TEST_F(VLBlowfishFileTest, BadPaddingIsAnErrorAndLeavesNoFile)
     ASSERT_EQ(m_bf.EncryptFile(Path("plain").c_str(), Path("cipher").c_str(), kKey), BF_OK);
     EXPECT_EQ(m_bf.DecryptFile(Path("cipher").c_str(), Path("out").c_str(), "another key"), BF_BAD_PADDING);
     EXPECT_FALSE(fs::exists(Path("out")));
+}
+
+TEST_F(VLBlowfishFileTest, ALastByteOfZeroCutsNothing)
+{
+    CVLBlowfish bf;
+    std::vector<BYTE> key = Bytes(kKey);
+    ASSERT_TRUE(bf.InitKey(key.data(), static_cast<int>(key.size())));
+    std::vector<BYTE> plain = {'u', 'n', 'p', 'a', 'd', 'd', 'e', 0}, cipher(8);
+    bf.Encrypt(plain.data(), cipher.data(), 8, FALSE);
+    WriteBytes(Path("in"), cipher);
+    ASSERT_EQ(m_bf.DecryptFile(Path("in").c_str(), Path("out").c_str(), kKey), BF_OK);
+    EXPECT_EQ(ReadBytes(Path("out")), plain);
 }
 
 TEST_F(VLBlowfishFileTest, FileErrorsMapToTheirCodesAndKeepAnOldTarget)

@@ -179,6 +179,30 @@ TEST(XMLDocumentEditTest, AttributesAreSetInPlaceOrAdded)
     }
 }
 
+TEST(XMLDocumentEditTest, AttributeEditsThatWouldMakeAnElementEmptyAreRefused)
+{
+    // The "/" before ">" of these start tags does not make the element empty; an edit in front of it would.
+    struct { const char* pszText; const char* pszName; bool bRemove; } const rows[] = {
+        {"<a x[/>t</a>", "y", false},
+        {"<a b/>t</a>", "b", false},
+        {"<a b/>t</a>", "b", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszText);
+        CXMLDocument doc(row.pszText);
+        ASSERT_TRUE(doc.IsWellFormed());
+        ASSERT_TRUE(doc.FindNextElement("a"));
+        int a = doc.GetCurrentPos();
+        EXPECT_FALSE(row.bRemove ? doc.RemoveAttributeAt(a, row.pszName) : doc.SetAttributeAt(a, row.pszName, "v"));
+        EXPECT_EQ(doc.GetDocumentText(), row.pszText);
+    }
+    CXMLDocument doc("<a b=1/>t</a>");
+    ASSERT_TRUE(doc.FindNextElement("a"));
+    ASSERT_TRUE(doc.SetAttributeAt(doc.GetCurrentPos(), "c", "v"));
+    EXPECT_EQ(doc.GetDocumentText(), "<a b=1/ c=\"v\">t</a>");
+    EXPECT_TRUE(IndexMatchesReparse(doc));
+}
+
 TEST(XMLDocumentEditTest, AttributeOfAChildMovesTheElementsBehind)
 {
     CXMLDocument doc("<r>\r\n<a/>\r\n<b><c/></b>\r\n</r>");

@@ -357,13 +357,16 @@ TEST(XMLDocumentNavigationTest, AttributeNamesAndSpans)
     EXPECT_EQ(nInnerLength, 0);
 }
 
-TEST(XMLDocumentNavigationTest, SetCursorRefusesPositionsThatAreNoElements)
+TEST(XMLDocumentNavigationTest, SetCursorRefusesPositionsThatAreNoParentAndChild)
 {
     CXMLDocument doc("<r><a/></r>");
-    EXPECT_FALSE(doc.SetCursor(0, 99, 0));
-    EXPECT_FALSE(doc.SetCursor(-1, 0, 0));
     int r = doc.GetElementRecord(0)->m_nFirstChild;
     int a = doc.GetElementRecord(r)->m_nFirstChild;
+    EXPECT_FALSE(doc.SetCursor(0, 99, 0));
+    EXPECT_FALSE(doc.SetCursor(-1, 0, 0));
+    EXPECT_FALSE(doc.SetCursor(0, a, 0)) << "a is not top level";
+    EXPECT_FALSE(doc.SetCursor(a, r, 0));
+    EXPECT_FALSE(doc.SetCursor(0, 0, a));
     ASSERT_TRUE(doc.SetCursor(0, r, a));
     EXPECT_EQ(doc.GetChildName(), "a");
     EXPECT_EQ(doc.GetNodeType(), XMLNODE_ELEMENT);

@@ -90,6 +90,8 @@ void CArchive::EnsureRead(void* lpBuf, UINT nCount)
 void CArchive::Write(const void* lpBuf, UINT nMax)
 {
     CheckUsable(false);
+    if (nMax == 0)
+        return;  // an empty array may hand a null buffer
     const auto* p = static_cast<const BYTE*>(lpBuf);
     try {
         if (m_nBufCur + nMax > m_buffer.size()) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 namespace {
@@ -66,6 +68,7 @@ TEST(AtomicFileWriterTest, FailuresCarryTheSystemsReason)
     CAtomicFileWriter missing(tree.Path("no/folder/t.txt"));
     EXPECT_FALSE(missing.Open());
     EXPECT_NE(missing.GetError().Find("No such file"), -1) << missing.GetError().GetString();
+    EXPECT_EQ(missing.GetErrno(), ENOENT);
 
     tree.MakeFolder("dir");
     CAtomicFileWriter overFolder(tree.Path("dir"));

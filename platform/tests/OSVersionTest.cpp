@@ -12,3 +12,14 @@ TEST(OSVersionTest, TheRecordIsFilledOnlyWithItsSizeSet)
     EXPECT_EQ(info.dwPlatformId, VER_PLATFORM_WIN32_NT);
     EXPECT_EQ(info.dwMajorVersion, kPresentedMajorVersion);
 }
+
+TEST(OSVersionTest, TheExtendedRecordTellsAWorkstationWithoutServicePack)
+{
+    OSVERSIONINFOEX ex{};
+    ex.dwOSVersionInfoSize = sizeof ex;
+    ex.wServicePackMajor = 9;
+    ASSERT_TRUE(GetVersionEx(reinterpret_cast<OSVERSIONINFO*>(&ex)));
+    EXPECT_EQ(ex.dwMajorVersion, kPresentedMajorVersion);
+    EXPECT_EQ(ex.wServicePackMajor, 0);
+    EXPECT_EQ(ex.wProductType, VER_NT_WORKSTATION);
+}

@@ -141,10 +141,11 @@ struct CSectionSpec {
     DWORD nSizeOfRawData;
 };
 
-/// A minimal 32-bit PE image: DOS header with e_lfanew 0x80, NT headers with 16 directory slots,
-/// the sections given (file alignment 0x200, section alignment 0x1000), file size nFileSize.
-inline std::vector<BYTE> MakeImage(const std::vector<CSectionSpec>& sections, size_t nFileSize)
+/// A minimal PE image (32-bit, or 64-bit with b64): DOS header with e_lfanew 0x80, NT headers with 16
+/// directory slots, the sections given (file alignment 0x200, section alignment 0x1000), file size nFileSize.
+inline std::vector<BYTE> MakeImage(const std::vector<CSectionSpec>& sections, size_t nFileSize, bool b64 = false)
 {
+    const size_t nOptionalSize = b64 ? 240 : 224, nDirectories = b64 ? 112 : 96;
     std::vector<BYTE> b(nFileSize, 0);
     b[0] = 'M';
     b[1] = 'Z';
@@ -153,9 +154,9 @@ inline std::vector<BYTE> MakeImage(const std::vector<CSectionSpec>& sections, si
     b[0x81] = 'E';
     Put16(b, 0x84, 0x14C);
     Put16(b, 0x86, static_cast<WORD>(sections.size()));
-    Put16(b, 0x94, 224);
+    Put16(b, 0x94, static_cast<WORD>(nOptionalSize));
     size_t opt = 0x98;
-    Put16(b, opt, 0x10B);
+    Put16(b, opt, b64 ? 0x20B : 0x10B);
     Put32(b, opt + 32, 0x1000);
     Put32(b, opt + 36, 0x200);
     DWORD nImage = 0x1000;
@@ -163,8 +164,8 @@ inline std::vector<BYTE> MakeImage(const std::vector<CSectionSpec>& sections, si
         nImage = std::max<DWORD>(nImage, (s.nVirtualAddress + s.nVirtualSize + 0xFFF) & ~0xFFFu);
     Put32(b, opt + 56, nImage);
     Put32(b, opt + 60, 0x200);
-    Put32(b, opt + 92, 16);
-    size_t table = opt + 224;
+    Put32(b, opt + nDirectories - 4, 16);
+    size_t table = opt + nOptionalSize;
     for (size_t i = 0; i < sections.size(); ++i) {
         size_t at = table + 40 * i;
         for (size_t c = 0; c < 8 && sections[i].pszName[c]; ++c)
@@ -180,6 +181,6 @@ inline std::vector<BYTE> MakeImage(const std::vector<CSectionSpec>& sections, si
 }
 
 /// Offset of directory slot n in an image made by MakeImage.
-constexpr size_t DirectorySlot(int n) { return 0x98 + 96 + 8 * static_cast<size_t>(n); }
+constexpr size_t DirectorySlot(int n, bool b64 = false) { return 0x98 + (b64 ? 112 : 96) + 8 * static_cast<size_t>(n); }
 
 }  // namespace petest

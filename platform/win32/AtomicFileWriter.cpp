@@ -49,8 +49,10 @@ CAtomicFileWriter::~CAtomicFileWriter()
 bool CAtomicFileWriter::Fail(const char* pszStep)
 {
     const int nErrno = errno;
-    if (m_strError.IsEmpty())
+    if (m_strError.IsEmpty()) {
         m_strError.Format("%s: %s", pszStep, std::strerror(nErrno));
+        m_nErrno = nErrno;
+    }
     Discard();
     return false;
 }
@@ -59,6 +61,7 @@ bool CAtomicFileWriter::Open()
 {
     Discard();
     m_strError.Empty();
+    m_nErrno = 0;
     m_strNativeTarget = ResolveLink(ToNativePath(m_strTarget.Str()));
     if (m_strNativeTarget.empty() || m_strNativeTarget.back() == '/') {
         errno = EISDIR;

@@ -27,6 +27,8 @@ public:
 
     /// The reason of the first failure ("No space left on device"), empty while none.
     const CString& GetError() const { return m_strError; }
+    /// The errno of the first failure, 0 while none.
+    int GetErrno() const { return m_nErrno; }
     const CString& GetTarget() const { return m_strTarget; }
 
 private:
@@ -37,6 +39,7 @@ private:
     std::string m_strNativeTemp;
     CString m_strError;
     int m_fd = -1;
+    int m_nErrno = 0;
     unsigned m_nMode = 0;
     bool m_bModeSet = false;
 };

@@ -18,9 +18,28 @@ struct OSVERSIONINFO {
 };
 static_assert(sizeof(OSVERSIONINFO) == 148);
 
+constexpr BYTE VER_NT_WORKSTATION = 1;
+
+/// The extended record, passed to GetVersionEx as an OSVERSIONINFO with its own size.
+struct OSVERSIONINFOEX {
+    DWORD dwOSVersionInfoSize;
+    DWORD dwMajorVersion;
+    DWORD dwMinorVersion;
+    DWORD dwBuildNumber;
+    DWORD dwPlatformId;
+    char szCSDVersion[128];
+    WORD wServicePackMajor;
+    WORD wServicePackMinor;
+    WORD wSuiteMask;
+    BYTE wProductType;
+    BYTE wReserved;
+};
+static_assert(sizeof(OSVERSIONINFOEX) == 156);
+
 constexpr DWORD kPresentedMajorVersion = 10;
 constexpr DWORD kPresentedMinorVersion = 0;
 constexpr DWORD kPresentedBuildNumber = 19045;
 
-/// Fills the record; FALSE when its size field is not sizeof(OSVERSIONINFO), as the system refuses it.
+/// Fills the record; FALSE when its size field is neither sizeof(OSVERSIONINFO) nor sizeof(OSVERSIONINFOEX),
+/// as the system refuses it. The extended record tells a workstation without a service pack.
 BOOL GetVersionEx(OSVERSIONINFO* pInfo);

@@ -8,6 +8,7 @@ constexpr DWORD kInitializedData = 0x00000040;
 constexpr DWORD kMemRead = 0x40000000;
 constexpr DWORD kDebugEntrySize = 28;
 constexpr WORD kMaxSections = 0xFFFF;
+constexpr DWORD kMaxFileAlignment = 0x10000;  // the format's upper bound; more would pad the file by gigabytes
 constexpr char kRetiredName[] = ".oldrsrc";
 
 bool IsPowerOfTwo(DWORD n) { return n != 0 && (n & (n - 1)) == 0; }
@@ -56,15 +57,33 @@ public:
 private:
     EPEError Validate() const
     {
-        std::span<const BYTE> image = m_pe.GetImage();
-        if (!IsPowerOfTwo(m_pe.GetFileAlignment()) || !IsPowerOfTwo(m_pe.GetSectionAlignment()) ||
-            m_pe.GetSectionAlignment() < m_pe.GetFileAlignment() || m_pe.GetSizeOfHeaders() > image.size() ||
+        if (!IsPowerOfTwo(m_pe.GetFileAlignment()) || m_pe.GetFileAlignment() > kMaxFileAlignment ||
+            !IsPowerOfTwo(m_pe.GetSectionAlignment()) ||
+            m_pe.GetSectionAlignment() < m_pe.GetFileAlignment() || m_pe.GetSizeOfHeaders() > m_pe.GetImage().size() ||
             m_pe.GetDirectorySlots() <= CPEFile::DIR_RESOURCE)
             return PE_BAD_EXE_FORMAT;
-        for (const CPESection& s : m_sections)
-            if (RawEnd(s) > image.size())
-                return PE_BAD_EXE_FORMAT;
-        return PE_OK;
+        return RawDataHoldsTogether() ? PE_OK : PE_BAD_EXE_FORMAT;
+    }
+
+    // Section data lies after the headers and section table, inside the file, and never overlaps:
+    // rewriting one section must not touch another or the headers.
+    bool RawDataHoldsTogether() const
+    {
+        unsigned long long nHeaders = std::max<unsigned long long>(
+            m_pe.GetSizeOfHeaders(), m_pe.GetSectionTableOffset() + m_sections.size() * CPEFile::kSectionHeaderSize);
+        std::vector<std::pair<unsigned long long, unsigned long long>> ranges;
+        for (const CPESection& s : m_sections) {
+            if (s.nSizeOfRawData == 0)
+                continue;
+            if (s.nPointerToRawData < nHeaders || RawEnd(s) > m_pe.GetImage().size())
+                return false;
+            ranges.emplace_back(s.nPointerToRawData, RawEnd(s));
+        }
+        std::sort(ranges.begin(), ranges.end());
+        for (size_t i = 1; i < ranges.size(); ++i)
+            if (ranges[i].first < ranges[i - 1].second)
+                return false;
+        return true;
     }
 
     // The section that begins with the resource directory; -1 when none does.

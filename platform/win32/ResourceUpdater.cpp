@@ -1,8 +1,8 @@
 #include "platform/win32/ResourceUpdater.h"
 
+#include "platform/win32/AtomicFileWriter.h"
 #include "platform/win32/NativePath.h"
 #include "platform/win32/PEResourceWriter.h"
-#include "platform/win32/ReplacementFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -42,32 +42,15 @@ EPEError ReadWholeFile(const char* pszPath, std::vector<BYTE>& bytes)
     return nError;
 }
 
-EPEError WriteAll(int fd, const std::vector<BYTE>& bytes)
-{
-    size_t nDone = 0;
-    while (nDone < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + nDone, bytes.size() - nDone);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return PEErrorFromErrno(errno, PE_WRITE_FAULT);
-        nDone += static_cast<size_t>(n);
-    }
-    return PE_OK;
-}
-
 // The system's update refuses a file it may not write; the replacement itself only needs the folder.
 EPEError ReplaceFile(const std::string& strPath, const std::vector<BYTE>& bytes)
 {
     if (::access(ToNativePath(strPath).c_str(), W_OK) != 0)
         return PEErrorFromErrno(errno, PE_ACCESS_DENIED);
-    CReplacementFile file;
-    if (int nErrno = file.Create(strPath.c_str()); nErrno != 0)
-        return PEErrorFromErrno(nErrno, PE_WRITE_FAULT);
-    if (EPEError nError = WriteAll(file.GetDescriptor(), bytes); nError != PE_OK)
-        return nError;
-    int nErrno = file.Commit();
-    return nErrno == 0 ? PE_OK : PEErrorFromErrno(nErrno, PE_WRITE_FAULT);
+    CAtomicFileWriter writer(strPath.c_str());
+    if (writer.Open() && writer.Write(bytes.data(), bytes.size()) && writer.Commit())
+        return PE_OK;
+    return PEErrorFromErrno(errno, PE_WRITE_FAULT);  // a failing writer leaves the failed call's errno
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include "common/VLScanPE.h"
+
+#include "platform/tests/PETestTools.h"
+
+#include <cstdlib>
+
+using namespace petest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Items(const CStringList& list)
+{
+    std::vector<std::string> items;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        items.push_back(list.GetNext(pos).Str());
+    return items;
+}
+
+void WriteText(const std::string& strPath, const std::string& strText)
+{
+    WriteBytes(strPath, std::vector<BYTE>(strText.begin(), strText.end()));
+}
+
+}  // namespace
+
+// scanme.exe imports KERNEL32.dll, msvcrt.dll, depa.dll and depb.dll; depa.dll imports depb.dll. The
+// fake Wine prefix holds a "kernel32.dll" (a copy of depb.dll) but no msvcrt.dll.
+class VLScanPETest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PE_SKIP_WITHOUT_FIXTURES();
+        const char* pszPrefix = std::getenv("WINEPREFIX");
+        m_bHadPrefix = pszPrefix != nullptr;
+        m_strOldPrefix = pszPrefix ? pszPrefix : "";
+        m_strApp = m_temp.Path("app");
+        m_strSystem = m_temp.Path("prefix/drive_c/windows/system32");
+        fs::create_directories(m_strApp);
+        fs::create_directories(m_strSystem);
+        for (const char* pszName : {"scanme.exe", "depa.dll", "depb.dll"})
+            fs::copy_file(Fixture(pszName), m_strApp + "/" + pszName);
+        fs::copy_file(Fixture("depb.dll"), m_strSystem + "/kernel32.dll");
+        setenv("WINEPREFIX", m_temp.Path("prefix").c_str(), 1);
+        m_strNegative = m_temp.Path("negativelist.ini");
+        WriteText(m_strNegative, "[TSY60NegativeList]\nKERNEL32.DLL=exclude\nmsvcrt.dll=EXCLUDE\ndepa.dll=KEEP\n");
+        m_scanner.m_pResults = &m_results;
+        m_scanner.m_strNegativeListPath = m_strNegative.c_str();
+    }
+    void TearDown() override
+    {
+        if (m_bHadPrefix)
+            setenv("WINEPREFIX", m_strOldPrefix.c_str(), 1);
+        else
+            unsetenv("WINEPREFIX");
+    }
+
+    std::string App(const char* pszName) const { return m_strApp + "/" + pszName; }
+
+    CTempDir m_temp;
+    std::string m_strApp, m_strSystem, m_strNegative, m_strOldPrefix;
+    bool m_bHadPrefix = false;
+    CStringList m_results;
+    CVLScanPE m_scanner;
+};
+
+TEST_F(VLScanPETest, TheNegativeListLeavesOutSystemLibrariesWhateverTheirCase)
+{
+    m_scanner.ScanFile(App("scanme.exe").c_str());
+    EXPECT_EQ(Items(m_results), (std::vector<std::string>{App("depb.dll"), App("depa.dll"), App("scanme.exe")}));
+    EXPECT_TRUE(m_scanner.GetMessages().empty());
+}
+
+TEST_F(VLScanPETest, WithoutTheNegativeListSystemLibrariesAppear)
+{
+    m_scanner.m_bApplyNegativeList = FALSE;
+    m_scanner.ScanFile(App("scanme.exe").c_str());
+    EXPECT_EQ(Items(m_results), (std::vector<std::string>{App("depb.dll"), App("depa.dll"), m_strSystem + "/kernel32.dll",
+                                                          App("scanme.exe")}));
+}
+
+TEST_F(VLScanPETest, OnlyTheValueExcludeExcludes)
+{
+    m_scanner.LoadNegativeList();
+    EXPECT_EQ(Items(m_scanner.m_ExcludedNames), (std::vector<std::string>{"KERNEL32.DLL", "msvcrt.dll"}));
+    EXPECT_FALSE(m_scanner.IsExcluded(App("depa.dll").c_str()));
+    EXPECT_TRUE(m_scanner.IsExcluded((m_strSystem + "/Kernel32.Dll").c_str()));
+    EXPECT_FALSE(m_scanner.IsExcluded("kernel32.dll"));  // no separator: no name part to compare
+    m_scanner.m_bApplyNegativeList = FALSE;
+    EXPECT_FALSE(m_scanner.IsExcluded((m_strSystem + "/kernel32.dll").c_str()));
+}
+
+TEST_F(VLScanPETest, AFileThatIsNoImageReportsAndLeavesTheResultsEmpty)
+{
+    WriteText(App("readme.exe"), std::string(200, 'x'));
+    m_results.AddTail("left over");
+    m_scanner.ScanFile(App("readme.exe").c_str());
+    EXPECT_TRUE(m_results.IsEmpty());
+    ASSERT_EQ(m_scanner.GetMessages().size(), 1u);
+    EXPECT_EQ(m_scanner.GetMessages()[0].strText, ("Error: " + App("readme.exe") + " Not a PE file\n").c_str());
+    EXPECT_EQ(m_scanner.GetMessages()[0].strCaption, "File Scan Error");
+}
+
+TEST_F(VLScanPETest, AMissingOrUnreadableNegativeListIsReportedOncePerScanAndExcludesNothing)
+{
+    std::string strHuge = m_temp.Path("huge.ini");
+    std::string strText = "[TSY60NegativeList]\n";
+    for (int i = 0; i < 3000; ++i)
+        strText += "library" + std::to_string(i) + ".dll=EXCLUDE\n";
+    WriteText(strHuge, strText);
+    struct { std::string strPath; const char* pszMessage; } const rows[] = {
+        {"", "Failed to load negative list."},
+        {m_temp.Path("missing.ini"), "Failed to load negative list."},
+        {strHuge, "Failed to read negative list file."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.strPath);
+        m_scanner.m_strNegativeListPath = row.strPath.c_str();
+        for (int nScan = 0; nScan < 2; ++nScan) {
+            m_scanner.ScanFile(App("scanme.exe").c_str());
+            ASSERT_EQ(m_scanner.GetMessages().size(), 1u);
+            EXPECT_EQ(m_scanner.GetMessages()[0].strText, row.pszMessage);
+            EXPECT_EQ(m_scanner.GetMessages()[0].strCaption, "Error");
+            EXPECT_EQ(m_results.GetCount(), 4);
+        }
+    }
+}

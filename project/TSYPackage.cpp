@@ -1,0 +1,176 @@
+#include "project/TSYPackage.h"
+
+#include "common/ObjectListFunctions.h"
+#include "common/XMLDocument.h"
+#include "project/ArchiveFields.h"
+#include "project/SessionVariableManager.h"
+#include "project/XmlValueFunctions.h"
+#include "screens/TSYLanguageFile.h"
+#include "screens/TSYLanguageMapManager.h"
+#include "screens/TSYMessageID.h"
+
+#include <cstdlib>
+#include <set>
+
+IMPLEMENT_SERIAL(CTSYPackage, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+void CopyMessages(const CObList& from, CObList& to)
+{
+    for (POSITION pos = from.GetHeadPosition(); pos;) {
+        const auto* pMessage = static_cast<const CTSYMessageID*>(from.GetNext(pos));
+        to.AddTail(new CTSYMessageID(pMessage->m_ID, pMessage->m_Text));
+    }
+}
+
+ULONGLONG DecimalToUInt64(const CString& strText)
+{
+    return std::strtoull(strText, nullptr, 10);
+}
+
+}  // namespace
+
+CTSYPackage::CTSYPackage()
+{
+    m_LanguageAccess.SetLanguageFiles(&m_Languages);
+}
+
+CTSYPackage::~CTSYPackage()
+{
+    RemoveAllLanguages();
+}
+
+void CTSYPackage::RemoveAllLanguages()
+{
+    DeleteAllObjects(m_Languages);
+}
+
+void CTSYPackage::Serialize(CArchive& ar)
+{
+    ArchiveVersion(ar);
+    ArchiveFields(ar, m_ID, m_Install, m_Enabled, m_AddSpace);
+    CString strSize;
+    if (ar.IsStoring())
+        strSize.Format("%lld", static_cast<long long>(m_Size));
+    ArchiveFields(ar, strSize);
+    if (ar.IsLoading()) {
+        m_Size = DecimalToUInt64(strSize);
+        RemoveAllLanguages();
+    }
+    m_Languages.Serialize(ar);
+}
+
+BOOL CTSYPackage::WriteXML(CXMLDocument& doc) const
+{
+    if (!XmlAddAndEnterElem(doc, "Package"))
+        return FALSE;
+    XmlAddStringElem(doc, "ID", m_ID);
+    XmlAddIntElem(doc, "Install", m_Install);
+    XmlAddIntElem(doc, "Enabled", m_Enabled);
+    XmlAddIntElem(doc, "AddSpace", m_AddSpace);
+    if (XmlAddAndEnterElem(doc, "Languages")) {
+        for (POSITION pos = m_Languages.GetHeadPosition(); pos;)
+            static_cast<const CTSYLanguageFile*>(m_Languages.GetNext(pos))->WriteXML(doc, FALSE);
+        XmlLeaveElem(doc);
+    }
+    XmlLeaveElem(doc);
+    return TRUE;
+}
+
+BOOL CTSYPackage::ReadXML(CXMLDocument& doc)
+{
+    if (doc.GetChildName() != "Package" || !doc.EnterElement())
+        return FALSE;
+    if (!XmlReadStringElem(doc, "ID", m_ID)) {
+        XmlLeaveElem(doc);
+        return FALSE;
+    }
+    XmlReadInt32Elem(doc, "Install", m_Install);
+    XmlReadInt32Elem(doc, "Enabled", m_Enabled);
+    XmlReadInt32Elem(doc, "AddSpace", m_AddSpace);
+    ReadLanguagesXML(doc);
+    XmlLeaveElem(doc);
+    return TRUE;
+}
+
+void CTSYPackage::ReadLanguagesXML(CXMLDocument& doc)
+{
+    RemoveAllLanguages();
+    if (!XmlEnterChildElem(doc, "Languages"))
+        return;
+    while (doc.FindNextChildElement("TSY70Messages")) {
+        auto* pTable = new CTSYLanguageFile;
+        if (pTable->ReadXML(doc))
+            m_Languages.AddTail(pTable);
+        else
+            delete pTable;
+    }
+    XmlLeaveElem(doc);
+}
+
+void CTSYPackage::ExpandSessionVariables(const CSessionVariableManager& vars)
+{
+    m_ID = vars.ExpandVariables(m_ID);
+    for (POSITION pos = m_Languages.GetHeadPosition(); pos;) {
+        const CObList& messages = static_cast<CTSYLanguageFile*>(m_Languages.GetNext(pos))->m_Messages;
+        for (POSITION posMessage = messages.GetHeadPosition(); posMessage;) {
+            auto* pMessage = static_cast<CTSYMessageID*>(messages.GetNext(posMessage));
+            pMessage->m_Text = vars.ExpandVariables(pMessage->m_Text);
+        }
+    }
+}
+
+void CTSYPackage::AddTableFor(const CObject& projectLanguage)
+{
+    auto* pTable = new CTSYLanguageFile;
+    CTSYLanguageMap::CopyLanguage(&projectLanguage, &pTable->m_Language);
+    if (const CTSYLanguageFile* pDefault = m_LanguageAccess.GetDefaultLanguageFile())
+        CopyMessages(pDefault->m_Messages, pTable->m_Messages);
+    else
+        SetDefaultTexts(pTable->m_Messages);
+    m_Languages.AddTail(pTable);
+}
+
+void CTSYPackage::SyncLanguages(const CObList& projectLanguages, const CTSYLanguageMapManager& knownLanguages)
+{
+    std::set<const CObject*> used;
+    for (POSITION pos = projectLanguages.GetHeadPosition(); pos;) {
+        const auto* pLanguage = static_cast<const CTSYLanguageMap*>(projectLanguages.GetNext(pos));
+        CTSYLanguageFile* pTable = m_LanguageAccess.FindLanguageFile(pLanguage->m_Primary, pLanguage->m_Secondary);
+        if (pTable) {
+            pTable->m_Language.m_Default = pLanguage->m_Default;
+        } else {
+            AddTableFor(*pLanguage);
+            pTable = static_cast<CTSYLanguageFile*>(m_Languages.GetTail());
+        }
+        used.insert(pTable);
+    }
+    for (POSITION pos = m_Languages.GetHeadPosition(); pos;) {
+        const POSITION posTable = pos;
+        auto* pTable = static_cast<CTSYLanguageFile*>(m_Languages.GetNext(pos));
+        const CTSYLanguageMap& language = pTable->m_Language;
+        if (!used.count(pTable) && !knownLanguages.FindLanguage(language.m_Primary, language.m_Secondary)) {
+            m_Languages.RemoveAt(posTable);
+            delete pTable;
+        }
+    }
+}
+
+void CTSYPackage::SetDefaultTexts(CObList& messages)
+{
+    SetMessageText(messages, kNameMessageId, "New Package");
+    SetMessageText(messages, kDescriptionMessageId, "Package description...");
+}
+
+void CTSYPackage::SetMessageText(CObList& messages, const CString& strId, const CString& strText)
+{
+    for (POSITION pos = messages.GetHeadPosition(); pos;) {
+        auto* pMessage = static_cast<CTSYMessageID*>(messages.GetNext(pos));
+        if (pMessage->m_ID == strId) {
+            pMessage->m_Text = strText;
+            return;
+        }
+    }
+    messages.AddTail(new CTSYMessageID(strId, strText));
+}

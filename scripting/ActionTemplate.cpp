@@ -1,0 +1,68 @@
+#include "scripting/ActionTemplate.h"
+
+#include "common/XMLDocument.h"
+#include "scripting/ActionArgument.h"
+#include "scripting/ActionXmlReading.h"
+
+IMPLEMENT_DYNCREATE(CActionTemplate, CObject)
+
+CActionTemplate::~CActionTemplate()
+{
+    RemoveArguments();
+}
+
+void CActionTemplate::RemoveArguments()
+{
+    while (!m_Arguments.IsEmpty())
+        delete m_Arguments.RemoveHead();
+}
+
+bool CActionTemplate::ReadXML(CXMLDocument& doc)
+{
+    RemoveArguments();
+    bool bEntered = false;
+    if (!EnterOrStayInElement(doc, "Action", bEntered))
+        return false;
+    const bool bHasName = ReadFirstChildText(doc, "Name", m_strName);
+    if (bHasName) {
+        ReadFirstChildText(doc, "Description", m_strDescription);
+        if (!ReadFirstChildText(doc, "ReturnValueType", m_strReturnValueType))
+            m_strReturnValueType = "nil";
+        ReadArguments(doc);
+    }
+    if (bEntered)
+        (void)doc.LeaveElement();
+    return bHasName;
+}
+
+void CActionTemplate::ReadArguments(CXMLDocument& doc)
+{
+    doc.ResetChildCursor();
+    if (!doc.FindNextChildElement("Arguments") || !doc.EnterElement())
+        return;
+    while (doc.FindNextChildElement("Arg")) {
+        auto* pArgument = new CActionArgument;
+        if (pArgument->ReadXML(doc))
+            m_Arguments.AddTail(pArgument);
+        else
+            delete pArgument;
+    }
+    (void)doc.LeaveElement();
+}
+
+CString CActionTemplate::GetPrototype() const
+{
+    CString strPrototype;
+    if (!m_strReturnValueType.IsEmpty())
+        strPrototype = m_strReturnValueType + " ";
+    strPrototype += m_strName + "(";
+    for (POSITION pos = m_Arguments.GetHeadPosition(); pos;) {
+        const auto* pArgument = static_cast<const CActionArgument*>(m_Arguments.GetNext(pos));
+        strPrototype += pArgument->m_strType + " " + pArgument->m_strName;
+        if (!pArgument->m_strDefault.IsEmpty())
+            strPrototype += " = " + pArgument->m_strDefault;
+        strPrototype += ", ";
+    }
+    strPrototype.TrimRight(", ");
+    return strPrototype + ")";
+}

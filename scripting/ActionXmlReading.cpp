@@ -1,0 +1,22 @@
+#include "scripting/ActionXmlReading.h"
+
+#include "common/XMLDocument.h"
+
+bool EnterOrStayInElement(CXMLDocument& doc, const char* pszName, bool& bEntered)
+{
+    bEntered = false;
+    if (doc.GetChildPos() && doc.GetChildName() == pszName) {
+        bEntered = doc.EnterElement();
+        return bEntered;
+    }
+    return doc.GetCurrentPos() && doc.GetCurrentName() == pszName;
+}
+
+bool ReadFirstChildText(CXMLDocument& doc, const char* pszName, CString& strText)
+{
+    doc.ResetChildCursor();
+    if (!doc.FindNextChildElement(pszName))
+        return false;
+    strText = doc.GetChildData();
+    return true;
+}

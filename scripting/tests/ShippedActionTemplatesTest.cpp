@@ -1,0 +1,108 @@
+// The action templates the program ships in its data folder.
+
+#include "scripting/ActionArgument.h"
+#include "scripting/ActionTemplate.h"
+#include "scripting/ActionTemplateManager.h"
+#include "scripting/LuaSyntaxCheck.h"
+#include "scripting/ScriptingNotes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ShippedActionTemplatesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetScriptingNoteSink([this](const CString& strNote) { m_notes.push_back(strNote.Str()); });
+        ASSERT_TRUE(m_manager.LoadFromFolder(TESSALY_SOURCE_DATA_DIR "/Data/Actions"));
+        for (POSITION pos = m_manager.GetTemplates().GetHeadPosition(); pos;)
+            m_templates.push_back(static_cast<const CActionTemplate*>(m_manager.GetTemplates().GetNext(pos)));
+    }
+    void TearDown() override { SetScriptingNoteSink({}); }
+
+    static std::vector<const CActionArgument*> Arguments(const CActionTemplate& actionTemplate)
+    {
+        std::vector<const CActionArgument*> arguments;
+        for (POSITION pos = actionTemplate.m_Arguments.GetHeadPosition(); pos;)
+            arguments.push_back(static_cast<const CActionArgument*>(actionTemplate.m_Arguments.GetNext(pos)));
+        return arguments;
+    }
+
+    CActionTemplateManager m_manager;
+    std::vector<const CActionTemplate*> m_templates;
+    std::vector<std::string> m_notes;
+};
+
+}  // namespace
+
+TEST_F(ShippedActionTemplatesTest, CoverEightCategoriesWithUniqueNames)
+{
+    std::map<std::string, int> categories;
+    for (const CActionTemplate* pTemplate : m_templates) {
+        const int nDot = pTemplate->m_strName.ReverseFind('.');
+        ASSERT_GT(nDot, 0) << pTemplate->m_strName.GetString();
+        ++categories[pTemplate->m_strName.Left(nDot).Str()];
+    }
+    EXPECT_GE(m_templates.size(), 40u);
+    const std::set<std::string> expected = {"Dialog", "File", "Folder", "INIFile", "Registry", "Screen",
+                                            "SessionVar", "String"};
+    std::set<std::string> found;
+    for (const auto& [strCategory, nCount] : categories) {
+        found.insert(strCategory);
+        EXPECT_GE(nCount, 5) << strCategory;
+    }
+    EXPECT_EQ(found, expected);
+    EXPECT_TRUE(m_notes.empty());  // no name is defined twice
+}
+
+TEST_F(ShippedActionTemplatesTest, EveryActionAndArgumentIsDescribed)
+{
+    for (const CActionTemplate* pTemplate : m_templates) {
+        SCOPED_TRACE(pTemplate->m_strName.GetString());
+        EXPECT_FALSE(pTemplate->m_strDescription.IsEmpty());
+        for (const CActionArgument* pArgument : Arguments(*pTemplate)) {
+            SCOPED_TRACE(pArgument->m_strName.GetString());
+            EXPECT_FALSE(pArgument->m_strDescription.IsEmpty());
+            EXPECT_NE(pArgument->m_strName, "arg");
+        }
+    }
+}
+
+TEST_F(ShippedActionTemplatesTest, ConstraintsAreValidAndTheNewActionValuesPassThem)
+{
+    for (const CActionTemplate* pTemplate : m_templates) {
+        for (const CActionArgument* pArgument : Arguments(*pTemplate)) {
+            SCOPED_TRACE(pTemplate->m_strName + " " + pArgument->m_strName);
+            if (pArgument->m_strDataType == "combo") {
+                EXPECT_GE(pArgument->m_strConstraints.Find(','), 0);
+                EXPECT_GE(pArgument->m_strConstraints.Find(pArgument->m_strEasyDefault), 0);
+                continue;
+            }
+            CString strError;
+            EXPECT_TRUE(pArgument->Validate(pArgument->m_strEasyDefault, strError)) << strError.GetString();
+        }
+    }
+}
+
+TEST_F(ShippedActionTemplatesTest, ANewActionsCallTextIsValidLua)
+{
+    for (const CActionTemplate* pTemplate : m_templates) {
+        SCOPED_TRACE(pTemplate->m_strName.GetString());
+        CString strCall = pTemplate->m_strName + "(";
+        for (const CActionArgument* pArgument : Arguments(*pTemplate))
+            strCall += (pArgument->m_strEasyDefault.IsEmpty() ? CString("nil") : pArgument->m_strEasyDefault) + ", ";
+        strCall.TrimRight(", ");
+        strCall += ");";
+        if (pTemplate->m_strReturnValueType != "nil")
+            strCall = "result = " + strCall;
+        SLuaSyntaxError error;
+        EXPECT_TRUE(CheckLuaSyntax(strCall, kSyntaxCheckChunkName, error)) << strCall.GetString() << "\n"
+                                                                           << error.strMessage.GetString();
+    }
+}
