@@ -1,18 +1,22 @@
 #pragma once
 // Reads the setup configuration file "vlsetup.dat": one framework archive holding fourteen items in a
-// fixed order, the last the build time. Each item has a reader; the items are read from the start while
-// there is a reader for the next one, and what follows stays opaque, with only the build time at the
-// end of the file checked. A reader for an item whose record classes arrive later joins with SetReader.
+// fixed order, the last the build time. Each item has a reader over the records' own archive forms; the
+// items are read from the start while there is a reader for the next one, and what follows stays opaque,
+// with only the build time at the end of the file checked. The screen lists and the uninstall settings
+// have no reader yet: their records join with SetReader (and in the constructor) when they exist.
 
 #include "platform/mfc/String.h"
 #include "platform/mfc/WinTypes.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class CArchive;
+class CObject;
 
 enum ESetupConfigItem : int {
     CONFIG_GLOBAL_INCLUDES,
@@ -45,14 +49,18 @@ struct SArchiveFileData {
 /// What the readers found. A field stays empty until the reader of its item has run.
 struct SSetupConfig {
     int nItemsRead = 0;  // items read from the start, in order
+    std::array<std::optional<size_t>, CONFIG_ITEM_COUNT> itemCounts;  // entries of the list items read
     std::optional<std::vector<SArchiveFileData>> archiveFiles;
     std::optional<std::vector<ULONGLONG>> dependencyFileSizes;  // in data order
-    std::optional<std::vector<CString>> primerNames;            // as the header records name them
+    std::optional<std::vector<CString>> primerNames;            // file names, without folders
     std::optional<std::vector<CString>> imageNames;             // as the header records name them
-    std::optional<int> nFonts;
     DWORD dwTimeMarker = 0;
     LONGLONG nBuildTime = 0;
     ULONGLONG nOpaqueBytes = 0;  // between the last item read and the build time
+    struct SLoaded {
+        std::vector<std::shared_ptr<void>> holders;  // the readers' records while the file is read
+        std::set<const CObject*> objects;            // every record of the lists walked, once
+    } loaded;
 };
 
 /// Reads one item; a fault throws (the archive's own exceptions, or std::runtime_error with the text).

@@ -1,5 +1,6 @@
 #include "tools/setup-inspect/SetupInspector.h"
 
+#include "common/PathHelpers.h"
 #include "common/SetupEngineKey.h"
 #include "tools/setup-inspect/SetupLayout.h"
 
@@ -308,35 +309,36 @@ bool CSetupInspector::ParseConfig()
         *m_pReport << "  not read yet: items " << m_config.nItemsRead + 1 << " to " << CONFIG_ITEM_COUNT - 1 << " ("
                    << CSetupConfigParser::GetItemName(m_config.nItemsRead) << " onward), " << m_config.nOpaqueBytes
                    << " bytes\n";
-    if (m_config.imageNames)
-        *m_pReport << "  images: " << m_config.imageNames->size() << "\n";
-    if (m_config.nFonts)
-        *m_pReport << "  fonts: " << *m_config.nFonts << "\n";
+    for (int i = 0; i < CONFIG_ITEM_COUNT; ++i)
+        if (const auto& nCount = m_config.itemCounts[static_cast<size_t>(i)])
+            *m_pReport << "  " << CSetupConfigParser::GetItemName(i) << ": " << *nCount << "\n";
     *m_pReport << "  build time: " << FormatUtc(m_config.nBuildTime).GetString() << "\n";
     return true;
 }
 
 // After "vlsetup.dat" and the optional icon come the images, then the primer files, as the configuration
-// lists them; what it does not list yet is not checked.
+// lists them; what it does not list yet is not checked. A primer file's record is named from its path's
+// last separator on, so the names compare without folders.
 bool CSetupInspector::CheckHeaderNames()
 {
     size_t nAt = 1;
     if (nAt < m_headerNames.size() && m_headerNames[nAt] == layout::kIconFileName)
         ++nAt;
-    auto match = [&](const std::optional<std::vector<CString>>& names, const char* pszWhat) {
+    auto match = [&](const std::optional<std::vector<CString>>& names, const char* pszWhat, bool bNamePart) {
         if (!names)
             return true;
         for (size_t i = 0; i < names->size(); ++i, ++nAt) {
             if (nAt >= m_headerNames.size())
                 return Fault("vlsetup.dat lists %s %s, which the header does not hold", pszWhat,
                              (*names)[i].GetString());
-            if (m_headerNames[nAt] != (*names)[i])
+            CString strName = bNamePart ? GetNamePart(m_headerNames[nAt]) : m_headerNames[nAt];
+            if (strName != (*names)[i])
                 return Fault("header file %zu is %s; vlsetup.dat lists %s %s there", nAt + 1,
                              m_headerNames[nAt].GetString(), pszWhat, (*names)[i].GetString());
         }
         return true;
     };
-    if (!match(m_config.imageNames, "the image") || !match(m_config.primerNames, "the primer file"))
+    if (!match(m_config.imageNames, "the image", false) || !match(m_config.primerNames, "the primer file", true))
         return false;
     if (m_config.imageNames && m_config.primerNames && nAt != m_headerNames.size())
         return Fault("header file %zu (%s) is neither the icon nor an image nor a primer file of vlsetup.dat", nAt + 1,

@@ -1,14 +1,26 @@
 #pragma once
-// Stand-ins for the configuration items whose record classes do not exist yet: a test writes them with
-// WriteFakeItems and reads them with the readers of InstallFakeReaders, so that the reader's checks on
-// archive files, dependency files, images and primer files can run. Items with a record class here
-// (images, fonts, the build time) use the real forms.
+// The items of a configuration file for the reader's tests: the real archive forms of the records that
+// exist, and stand-ins for the screen lists and the uninstall settings, whose record classes do not exist
+// yet (an empty list each, read by InstallFakeReaders), so that the checks on archive files, dependency
+// files, images and primer files run.
 
 #include "common/ImageInfoList.h"
 #include "common/VLTTFManager.h"
+#include "project/DependencyFile.h"
+#include "project/GlobalIncludeFileList.h"
+#include "project/GlobalIncludeLuaFile.h"
+#include "project/PrimerFile.h"
+#include "project/ProjectData.h"
+#include "project/SessionVar.h"
+#include "project/SessionVariableManager.h"
+#include "project/SetupDependency.h"
+#include "project/SetupFileData.h"
+#include "project/TSYPackage.h"
+#include "screens/TSYLanguageFile.h"
 #include "tools/setup-inspect/SetupConfigParser.h"
 #include "tools/setup-inspect/tests/SetupAssembler.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +37,8 @@ struct SFakeProject {
     std::vector<SFakeArchiveFile> archiveFiles;
     std::vector<Bytes> dependencyFiles;
     std::vector<std::string> imagePaths;   // converted image paths; the header names them by file name
-    std::vector<std::string> primerNames;  // as the header records name them ("\pre.dll")
+    std::vector<std::string> primerPaths;  // the header names them from the last separator on
+    bool bImagesReferToAFile = false;      // a damaged file: the image list refers back to an archive file
 };
 
 /// The bytes each archive file occupies in the data area.
@@ -34,28 +47,71 @@ inline Bytes ArchiveData(const SFakeArchiveFile& file, int nCompression)
     return file.bStore ? file.data : Compress(file.data, nCompression);
 }
 
-inline void WriteEmptyList(CArchive& ar) { ar << static_cast<WORD>(0); }
-
-/// Items 1 to 13 of the configuration (the build time follows from MakeConfig).
-inline void WriteFakeItems(CArchive& ar, const SFakeProject& project, int nCompression)
+/// The header's name of a primer file: "\" and the file name.
+inline std::string PrimerHeaderName(const std::string& strPath)
 {
-    WriteEmptyList(ar);  // global include scripts
-    ar << static_cast<DWORD>(project.archiveFiles.size());
-    for (const SFakeArchiveFile& file : project.archiveFiles) {
-        ar << CString(file.strName.c_str()) << static_cast<ULONGLONG>(file.data.size())
-           << static_cast<ULONGLONG>(ArchiveData(file, nCompression).size())
-           << static_cast<DWORD>(file.bNoCrc ? 0xDEADBEEF : Crc(file.data)) << static_cast<BYTE>(file.bStore)
-           << static_cast<BYTE>(file.bNoCrc);
+    return "\\" + strPath.substr(strPath.rfind('/') + 1);
+}
+
+// A list the test fills and the form writes; it deletes what it holds.
+class COwningList : public CObList {
+public:
+    ~COwningList() override
+    {
+        for (POSITION pos = GetHeadPosition(); pos;)
+            delete GetNext(pos);
     }
-    for (int i = CONFIG_EXTERNAL_FILES; i < CONFIG_PROJECT; ++i)
-        WriteEmptyList(ar);
-    ar << static_cast<DWORD>(project.dependencyFiles.size());
-    for (const Bytes& file : project.dependencyFiles)
-        ar << static_cast<ULONGLONG>(file.size());
-    ar << static_cast<DWORD>(project.primerNames.size());
-    for (const std::string& strName : project.primerNames)
-        ar << CString(strName.c_str());
+};
+
+// Every record a configuration holds, alive until the archive is written: the archive tells objects
+// apart by their addresses.
+struct SFakeRecords {
+    CGlobalIncludeFileList includes;
+    COwningList archiveFiles;
+    CSessionVariableManager variables;
+    COwningList packages;
+    CProjectData project;
     CImageInfoList images;
+    CVLTTFManager fonts;
+    COwningList languages;
+};
+
+inline void FillArchiveFiles(COwningList& files, const SFakeProject& project, int nCompression)
+{
+    for (const SFakeArchiveFile& source : project.archiveFiles) {
+        auto* pFile = new CSetupFileData;
+        pFile->m_FullName = ("/src/" + source.strName).c_str();
+        pFile->m_Size = source.data.size();
+        pFile->m_CompSize = ArchiveData(source, nCompression).size();
+        pFile->m_CRC = source.bNoCrc ? 0xDEADBEEF : Crc(source.data);
+        pFile->m_StoreOnly = source.bStore;
+        pFile->m_Compress = !source.bStore;
+        pFile->m_NoCRC = source.bNoCrc;
+        files.AddTail(pFile);
+    }
+}
+
+inline void FillProjectData(CProjectData& data, const SFakeProject& project)
+{
+    if (!project.dependencyFiles.empty()) {
+        auto* pModule = new CSetupDependency;
+        pModule->m_Name = "Runtime";
+        for (size_t i = 0; i < project.dependencyFiles.size(); ++i) {
+            auto* pFile = new CDependencyFile(("/deps/support" + std::to_string(i) + ".dll").c_str());
+            pFile->m_Size = pFile->m_StoredSize = project.dependencyFiles[i].size();
+            pModule->m_SupportFiles.AddTail(pFile);
+        }
+        data.m_DependencyModules.AddTail(pModule);
+    }
+    for (const std::string& strPath : project.primerPaths) {
+        auto* pPrimer = new CPrimerFile;
+        pPrimer->m_SourcePath = strPath.c_str();
+        data.m_PrimerFiles.AddTail(pPrimer);
+    }
+}
+
+inline void FillImages(CImageInfoList& images, const SFakeProject& project)
+{
     for (const std::string& strPath : project.imagePaths) {
         auto* pImage = new CImageInfo;
         pImage->m_strSourcePath = "/src/picture.bmp";
@@ -63,10 +119,42 @@ inline void WriteFakeItems(CArchive& ar, const SFakeProject& project, int nCompr
         pImage->m_nUseCode = 3;
         images.AddTail(pImage);
     }
-    images.Serialize(ar);
-    CVLTTFManager fonts;
-    fonts.Serialize(ar);
-    WriteEmptyList(ar);  // language files
+}
+
+inline void WriteEmptyList(CArchive& ar) { ar << static_cast<WORD>(0); }
+
+/// Items 1 to 13 of the configuration (the build time follows from MakeConfig).
+inline void WriteFakeItems(CArchive& ar, const SFakeProject& project, int nCompression)
+{
+    SFakeRecords records;
+    auto* pInclude = new CGlobalIncludeLuaFile;
+    pInclude->m_Filename = "global.lua";
+    records.includes.AddTail(pInclude);
+    FillArchiveFiles(records.archiveFiles, project, nCompression);
+    records.variables.SetValue("%ProductName%", "Sample", 0);
+    records.packages.AddTail(new CTSYPackage);
+    FillProjectData(records.project, project);
+    FillImages(records.images, project);
+    records.languages.AddTail(new CTSYLanguageFile);
+
+    records.includes.Serialize(ar);
+    records.archiveFiles.Serialize(ar);
+    WriteEmptyList(ar);  // external files
+    for (int i = CONFIG_BEFORE_SCREENS; i <= CONFIG_AFTER_SCREENS; ++i)
+        WriteEmptyList(ar);
+    records.variables.Serialize(ar);
+    records.packages.Serialize(ar);
+    WriteEmptyList(ar);  // uninstall settings
+    records.project.Serialize(ar);
+    if (project.bImagesReferToAFile && !records.archiveFiles.IsEmpty()) {
+        CObList images;  // holds the archive file without owning it
+        images.AddTail(records.archiveFiles.GetHead());
+        images.Serialize(ar);
+    } else {
+        records.images.Serialize(ar);
+    }
+    records.fonts.Serialize(ar);
+    records.languages.Serialize(ar);
 }
 
 inline void ReadEmptyList(CArchive& ar, SSetupConfig&)
@@ -74,39 +162,15 @@ inline void ReadEmptyList(CArchive& ar, SSetupConfig&)
     WORD nCount = 0;
     ar >> nCount;
     if (nCount != 0)
-        throw std::runtime_error("the fake item is no empty list");
+        throw std::runtime_error("the stand-in item is no empty list");
 }
 
+/// Readers for the items that have none yet.
 inline void InstallFakeReaders(CSetupConfigParser& parser)
 {
-    for (int i = CONFIG_GLOBAL_INCLUDES; i < CONFIG_PROJECT; ++i)
-        parser.SetReader(static_cast<ESetupConfigItem>(i), ReadEmptyList);
-    parser.SetReader(CONFIG_ARCHIVE_FILES, [](CArchive& ar, SSetupConfig& config) {
-        DWORD nCount = 0;
-        ar >> nCount;
-        std::vector<SArchiveFileData> files(nCount);
-        for (SArchiveFileData& file : files) {
-            BYTE bStore = 0, bNoCrc = 0;
-            ar >> file.strName >> file.nSize >> file.nCompSize >> file.dwCrc >> bStore >> bNoCrc;
-            file.bStoreOnly = bStore != 0;
-            file.bCrcRecorded = bNoCrc == 0;
-        }
-        config.archiveFiles = std::move(files);
-    });
-    parser.SetReader(CONFIG_PROJECT, [](CArchive& ar, SSetupConfig& config) {
-        DWORD nCount = 0;
-        ar >> nCount;
-        std::vector<ULONGLONG> sizes(nCount);
-        for (ULONGLONG& nSize : sizes)
-            ar >> nSize;
-        config.dependencyFileSizes = std::move(sizes);
-        ar >> nCount;
-        std::vector<CString> names(nCount);
-        for (CString& strName : names)
-            ar >> strName;
-        config.primerNames = std::move(names);
-    });
-    parser.SetReader(CONFIG_LANGUAGE_FILES, ReadEmptyList);
+    for (ESetupConfigItem nItem :
+         {CONFIG_BEFORE_SCREENS, CONFIG_DURING_SCREENS, CONFIG_AFTER_SCREENS, CONFIG_UNINSTALL})
+        parser.SetReader(nItem, ReadEmptyList);
 }
 
 /// An assembler whose configuration and data area describe the project; its header holds the images
@@ -119,8 +183,8 @@ inline CSetupAssembler AssembleProject(const SFakeProject& project, int nCompres
                                                       nTime)}};
     for (const std::string& strPath : project.imagePaths)
         setup.m_headerFiles.push_back({strPath.substr(strPath.rfind('/') + 1), ToBytes("image " + strPath)});
-    for (const std::string& strName : project.primerNames)
-        setup.m_headerFiles.push_back({strName, ToBytes("primer " + strName)});
+    for (const std::string& strPath : project.primerPaths)
+        setup.m_headerFiles.push_back({PrimerHeaderName(strPath), ToBytes("primer " + strPath)});
     for (const Bytes& file : project.dependencyFiles)
         Append(setup.m_projectData, file);
     for (const SFakeArchiveFile& file : project.archiveFiles)
@@ -140,7 +204,7 @@ inline SFakeProject SampleProject()
                             {"empty.txt", {}, false, false}};
     project.dependencyFiles = {ToBytes("dependency support file")};
     project.imagePaths = {"/tmp/build/VLIMG1.png"};
-    project.primerNames = {"\\pre.dll"};
+    project.primerPaths = {"/src/in/pre.dll"};
     return project;
 }
 

@@ -142,10 +142,13 @@ inline Bytes MakeConfig(const std::function<void(CArchive&)>& fnItems, LONGLONG 
     return bytes;
 }
 
-/// Opaque configuration items (as the items a test has no reader for), then the build time.
+/// A configuration whose first three items are empty lists, then bytes that stand for the screens, which no
+/// reader can read yet, then the build time.
 inline Bytes OpaqueConfig(size_t nOpaque = 40, LONGLONG nTime = 1700000000)
 {
     return MakeConfig([nOpaque](CArchive& ar) {
+        for (int i = 0; i < 3; ++i)
+            ar << static_cast<WORD>(0);
         for (size_t i = 0; i < nOpaque; ++i)
             ar << static_cast<BYTE>(i * 7);
     }, nTime);

@@ -57,7 +57,7 @@ TEST(SetupInspectorTest, ASmallSetupOfEachCompressionTypeIsSound)
         EXPECT_TRUE(outcome.bSound) << outcome.strReport;
         EXPECT_NE(outcome.strReport.find("Header files: 2"), std::string::npos) << outcome.strReport;
         EXPECT_NE(outcome.strReport.find("2 vlsetup.ico:"), std::string::npos) << outcome.strReport;
-        EXPECT_NE(outcome.strReport.find("not read yet: items 1 to 13"), std::string::npos) << outcome.strReport;
+        EXPECT_NE(outcome.strReport.find("not read yet: items 4 to 13"), std::string::npos) << outcome.strReport;
         EXPECT_NE(outcome.strReport.find("Result: sound"), std::string::npos);
     }
 }
@@ -118,7 +118,8 @@ TEST(SetupInspectorTest, EachDamagedFieldIsTheFault)
          "not terminated"},
         {"empty name", [](CSetupAssembler& s) { s.m_headerFiles.push_back({"", ToBytes("x")}); }, "has no name"},
         {"CRC", [](CSetupAssembler& s) { s.m_headerFiles[0].bCrcWrong = true; }, "the CRC of its"},
-        {"configuration without time", [](CSetupAssembler& s) { s.m_headerFiles[0].data = ToBytes("no time here!"); },
+        {"configuration without time",
+         [](CSetupAssembler& s) { s.m_headerFiles[0].data = ToBytes(std::string(6, '\0') + "no time at its end"); },
          "does not end with a build time"},
         {"configuration too short", [](CSetupAssembler& s) { s.m_headerFiles[0].data = ToBytes("short"); },
          "too few for the build time"},
@@ -250,7 +251,9 @@ TEST(SetupInspectorTest, AMissingOrShortSegmentIsAFault)
         {"last missing", [](const fs::path& d) { fs::remove(d / "setup.4"); }, "the project data holds"},
         {"middle missing", [](const fs::path& d) { fs::remove(d / "setup.3"); }, "the project data holds"},
         {"middle short", [](const fs::path& d) { fs::resize_file(d / "setup.2", 50); }, "every file of the set"},
-        {"last too long", [](const fs::path& d) { fs::resize_file(d / "setup.4", 5000); }, "every file of the set"},
+        {"last too long",
+         [](const fs::path& d) { fs::resize_file(d / "setup.4", fs::file_size(d / "setup.exe") + 1); },
+         "every file of the set"},
         {"last empty", [](const fs::path& d) { fs::resize_file(d / "setup.4", 0); }, "is empty"},
         {"flag cleared",
          [](const fs::path& d) {
@@ -300,7 +303,7 @@ TEST(SetupInspectorTest, DataThatDoesNotMatchTheConfigurationIsAFault)
              size_t nAt = p.dependencyFiles[0].size() + ArchiveData(p.archiveFiles[0], 0).size();
              s.m_projectData[nAt] ^= 1;
          },
-         "archive file 2 (already.zip): the CRC of its data"},
+         "archive file 2 (/src/already.zip): the CRC of its data"},
         {"image missing from the header", [](SFakeProject&, CSetupAssembler& s) { s.m_headerFiles.pop_back(); },
          "which the header does not hold"},
         {"header file named otherwise",
