@@ -4,6 +4,8 @@
 
 #include "platform/mfc/String.h"
 
+class CTSYLanguageMap;
+class CTSYLanguageMapManager;
 class CTSYPackage;
 
 class IScreenDocument {
@@ -18,6 +20,10 @@ public:
     virtual CString GetThemeFilePath(const CString& strImage, BOOL bOverridesTheme) const = 0;
     /// The project's first package with exactly this ID, or null.
     virtual const CTSYPackage* FindPackage(const CString& strID) const = 0;
+    /// The known languages of the language map, or null when it could not be read.
+    virtual const CTSYLanguageMapManager* GetLanguageMap() const = 0;
+    /// The message file a screen template keeps for the language; empty when it has none.
+    virtual CString GetTemplateMessageFile(const CString& strTemplateName, const CTSYLanguageMap& language) const = 0;
 };
 
 /// The installed document, or null.

@@ -129,14 +129,15 @@ public:
     CRect m_Rect;
 
 protected:
-    /// The font this type draws with (the style's control font, else the default GUI font).
-    virtual CVLFont MakeFont() const;
+    /// The font this type draws with on a screen of that style (null: no screen): the style's control
+    /// font when it has custom fonts, else the default GUI font.
+    virtual CVLFont MakeFont(const CStyleData* pStyle) const;
     /// The stored screen and canvas offset; false without a screen.
     BOOL AttachToScreen(CTSYScreenBase* pScreen, CPoint ptCanvasOffset);
     /// Asks the canvas for a window; sends the font. False when it could not be made.
     BOOL CreateWindowFromSpec(ICanvas* pParent, SCtrlWindowSpec& spec);
-    /// The window as the canvas made it (live or not), for the types.
-    ICtrlWindow* GetWndObject() const { return m_pWnd.get(); }
+    /// The window while it is live, else null.
+    ICtrlWindow* GetLiveWnd() const { return m_pWnd && m_pWnd->IsLive() ? m_pWnd.get() : nullptr; }
     /// Hides and destroys a live window, deletes the window object and the font.
     void DestroyWndObject();
     /// Clicks the window when the key is the mnemonic of its text (the clickable types).

@@ -28,7 +28,9 @@
 class CScreenCtrlMsg;
 class CSessionVariableManager;
 class CTSYCtrlBase;
+class CTSYCtrlScrollingText;
 class CTSYLanguageFile;
+class CTSYLanguageMap;
 class CVLEvent;
 class CXMLDocument;
 class ICanvas;
@@ -124,6 +126,8 @@ public:
     void AddMessageID(const CString& strID, const CString& strDefault);
     /// Deletes the message from every table.
     void RemoveMessageID(const CString& strID);
+    /// Appends the message to every table, whether or not it holds the id already.
+    void AppendMessageToAllTables(const CString& strID, const CString& strText);
     /// Sets the text of the first message with that id in the one table, appending it when missing.
     static void SetTableMessage(CTSYLanguageFile& table, const CString& strID, const CString& strText);
     /// Gives the screen exactly one table per project language (a CObList of CTSYLanguageMap).
@@ -171,6 +175,22 @@ protected:
     void DeleteLanguageFiles();
     /// Runs the event's script through the hook with the title "screen > event"; false without the event.
     BOOL RunNamedEvent(const CString& strEvent, const CString& strText);
+
+private:
+    void PaintBanner(ICanvas& canvas, CPoint ptOrigin);
+    void ReadControlsXML(CXMLDocument& doc, std::vector<CTSYCtrlScrollingText*>& legacyTexts);
+    void ReadLanguagesXML(CXMLDocument& doc);
+    void WriteControlsXML(CXMLDocument& doc) const;
+    void WriteLanguagesXML(CXMLDocument& doc) const;
+    /// A table for a project language: the template's message file, else a copy of the default table,
+    /// else the kind's default messages.
+    CTSYLanguageFile* MakeLanguageTable(const CTSYLanguageMap& language, const CTSYLanguageFile* pDefault);
+    /// Deletes the tables whose language the language map does not know or no project language matches.
+    void RemoveUnmatchedTables(const CObList& projectLanguages);
+    void FocusWindow(ICtrlWindow* pWnd);
+    ICtrlWindow* FindCheckedRadioWindow() const;
+
+protected:
 
     CObList m_Controls;       // CTSYCtrlBase, owned, in list order
     CObList m_LanguageFiles;  // CTSYLanguageFile, owned, one per project language

@@ -1,25 +1,8 @@
 #include "screens/ScreenText.h"
 
-#include "screens/ScreenDocument.h"
+#include "screens/tests/FakeScreenDocument.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-class CFakeDocument : public IScreenDocument {
-public:
-    CString ExpandSessionVariables(const CString& strText) const override
-    {
-        CString strResult(strText);
-        strResult.Replace("%ProductName%", "Widget");
-        return strResult;
-    }
-    void SetSessionVariable(const CString&, const CString&, int) override {}
-    CString GetThemeFilePath(const CString& strImage, BOOL) const override { return strImage; }
-    const CTSYPackage* FindPackage(const CString&) const override { return nullptr; }
-};
-
-}  // namespace
 
 TEST(ScreenTextTest, EscapeLuaStringEscapesEveryCharacterThatWouldBreakALiteral)
 {
@@ -44,9 +27,8 @@ TEST(ScreenTextTest, EscapeLuaStringEscapesEveryCharacterThatWouldBreakALiteral)
 TEST(ScreenTextTest, ExpansionGoesThroughTheCurrentDocument)
 {
     EXPECT_STREQ(ExpandScreenText("%ProductName% Setup"), "%ProductName% Setup");
-    CFakeDocument document;
-    SetScreenDocument(&document);
+    CFakeScreenDocument document;
+    document.m_Variables["%ProductName%"] = "Widget";
     EXPECT_STREQ(ExpandScreenText("%ProductName% Setup"), "Widget Setup");
     EXPECT_STREQ(ExpandCtrlText("Install %ProductName%"), "Install Widget");
-    SetScreenDocument(nullptr);
 }

@@ -1,0 +1,92 @@
+#include "project/TSYFilterManager.h"
+
+#include "common/ObjectListFunctions.h"
+#include "common/XMLDocument.h"
+#include "platform/ui/UserInterface.h"
+#include "platform/win32/FileSystem.h"
+#include "project/TSYFilesFilter.h"
+#include "project/XmlValueFunctions.h"
+
+#include <memory>
+
+CTSYFilterManager::~CTSYFilterManager()
+{
+    RemoveAll();
+}
+
+CTSYFilesFilter* CTSYFilterManager::Find(const CString& strName) const
+{
+    for (POSITION pos = m_Filters.GetHeadPosition(); pos;) {
+        auto* pFilter = static_cast<CTSYFilesFilter*>(m_Filters.GetNext(pos));
+        if (pFilter && pFilter->m_Name.CompareNoCase(strName) == 0)
+            return pFilter;
+    }
+    return nullptr;
+}
+
+bool CTSYFilterManager::AddFilter(const CString& strName, std::int32_t nProperty, std::int32_t nRule,
+                                  const CString& strCriteria)
+{
+    if (Find(strName))
+        return false;
+    m_Filters.AddTail(new CTSYFilesFilter(strName, nProperty, nRule, strCriteria));
+    return true;
+}
+
+void CTSYFilterManager::Remove(const CString& strName)
+{
+    DeleteListObject(m_Filters, Find(strName));
+}
+
+void CTSYFilterManager::RemoveAll()
+{
+    DeleteAllObjects(m_Filters);
+}
+
+bool CTSYFilterManager::LoadFile(const CString& strPath)
+{
+    if (strPath.IsEmpty() || GetFileAttributesA(strPath) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    CXMLDocument doc;
+    if (!doc.LoadFile(strPath) || !doc.FindNextElement("TSYListFilters"))
+        return false;
+    RemoveAll();
+    m_strPath = strPath;
+    while (doc.FindNextChildElement("Filter")) {
+        auto pFilter = std::make_unique<CTSYFilesFilter>();
+        if (pFilter->ReadXML(doc) && !Find(pFilter->m_Name))
+            m_Filters.AddTail(pFilter.release());
+    }
+    return true;
+}
+
+bool CTSYFilterManager::SaveFile(const CString& strPath)
+{
+    if (!strPath.IsEmpty())
+        m_strPath = strPath;
+    if (m_strPath.IsEmpty())
+        return false;
+    CXMLDocument doc;
+    if (!doc.InsertElement("TSYListFilters"))
+        return false;
+    for (POSITION pos = m_Filters.GetHeadPosition(); pos;)
+        static_cast<const CTSYFilesFilter*>(m_Filters.GetNext(pos))->WriteXML(doc);
+    return doc.SaveFile(m_strPath);
+}
+
+void CTSYFilterManager::LoadStartupFilters(const CString& strUserFile, const CString& strDefaultFile)
+{
+    if (GetFileAttributesA(strUserFile) != INVALID_FILE_ATTRIBUTES) {
+        if (LoadFile(strUserFile))
+            return;
+        GetUserInterface().MessageBox("Failed to initialize user filters: " + strUserFile, "", MB_OK);
+        if (LoadFile(strDefaultFile))
+            (void)SaveFile(strUserFile);
+        return;
+    }
+    if (!LoadFile(strDefaultFile)) {
+        GetUserInterface().MessageBox("Failed to initialize default filters: " + strDefaultFile, "", MB_OK);
+        return;
+    }
+    (void)SaveFile(strUserFile);
+}

@@ -1,0 +1,3 @@
+#include "screens/ScreenCtrlConstant.h"
+
+IMPLEMENT_DYNAMIC(CScreenCtrlConstant, CObject)
