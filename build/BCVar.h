@@ -1,6 +1,7 @@
 #pragma once
 // One design-time constant of a build configuration: the exact text replaced wherever it occurs in the
-// project's texts at build time, and its replacement. Names are compared with regard to case.
+// project's texts at build time ("#OUTDIR#"), and its replacement. Names are compared with regard to case.
+// A name that begins with "#ASC" stands for one character whose decimal code is the value.
 
 #include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
