@@ -1,0 +1,114 @@
+#include "screens/TSYCtrlCheckBox.h"
+
+#include "screens/TSYScreenBase.h"
+
+#include "common/XMLDocument.h"
+#include "platform/mfc/Archive.h"
+#include "platform/win32/WindowStyles.h"
+#include "project/XmlValueFunctions.h"
+
+IMPLEMENT_SERIAL(CTSYCtrlCheckBox, CTSYCtrlBase, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr std::int32_t kVersion = 1;
+}
+
+CTSYCtrlCheckBox::CTSYCtrlCheckBox()
+{
+    m_CtrlType = CTRL_TYPE_CHECK_BOX;
+}
+
+CTSYCtrlCheckBox::~CTSYCtrlCheckBox()
+{
+    DestroyWnd();
+}
+
+void CTSYCtrlCheckBox::Serialize(CArchive& ar)
+{
+    CTSYCtrlBase::Serialize(ar);
+    std::int32_t nVersion = kVersion;
+    if (ar.IsStoring())
+        ar << nVersion << m_Checked << m_Variable;
+    else
+        ar >> nVersion >> m_Checked >> m_Variable;
+}
+
+BOOL CTSYCtrlCheckBox::ReadXML(CXMLDocument& doc)
+{
+    if (!CTSYCtrlBase::ReadXML(doc))
+        return FALSE;
+    XmlReadIntElem(doc, "Checked", m_Checked);
+    XmlReadStringElem(doc, "Variable", m_Variable);
+    XmlLeaveElem(doc);
+    return TRUE;
+}
+
+BOOL CTSYCtrlCheckBox::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
+{
+    if (!CTSYCtrlBase::WriteXML(doc, bWithRect))
+        return FALSE;
+    XmlAddIntElem(doc, "Checked", m_Checked);
+    XmlAddStringElem(doc, "Variable", m_Variable);
+    XmlLeaveElem(doc);
+    return TRUE;
+}
+
+BOOL CTSYCtrlCheckBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
+                                 CPoint ptOrigin)
+{
+    if (!AttachToScreen(pScreen, ptCanvasOffset))
+        return FALSE;
+    DestroyWnd();
+    SCtrlWindowSpec spec;
+    spec.nKind = CTRL_WND_CHECK_BOX;
+    spec.dwStyle = WS_CHILD | WS_TABSTOP | BS_OWNERDRAW;
+    spec.rect = GetCanvasRect(ptOrigin);
+    spec.nID = m_ID;
+    spec.strText = m_strCaption;
+    if (!CreateWindowFromSpec(pParent, spec))
+        return FALSE;
+    m_pWnd->SetControlArea(pScreen->GetControlArea());
+    m_pWnd->SetUseTheme(spec.pCustomColors == nullptr);
+    SetEnabled(m_Enabled);
+    m_pWnd->SetCheck(m_Checked);
+    return TRUE;
+}
+
+void CTSYCtrlCheckBox::DestroyWnd()
+{
+    if (const ICtrlWindow* pWnd = GetWnd())
+        m_Checked = pWnd->GetCheck();
+    DestroyWndObject();
+}
+
+void CTSYCtrlCheckBox::SetText(const CString& strText)
+{
+    m_strCaption = strText;
+    if (ICtrlWindow* pWnd = GetWnd()) {
+        pWnd->SetText(strText);
+        pWnd->Redraw();
+    }
+}
+
+void CTSYCtrlCheckBox::AddMessageIDs(CTSYScreenBase* pScreen)
+{
+    CTSYCtrlBase::AddMessageIDs(pScreen);
+    if (m_Variable.IsEmpty())
+        m_Variable.Format("check%.2d", GetItemNumber());
+}
+
+int CTSYCtrlCheckBox::GetChecked()
+{
+    if (const ICtrlWindow* pWnd = GetWnd())
+        m_Checked = pWnd->GetCheck();
+    return m_Checked;
+}
+
+void CTSYCtrlCheckBox::SetChecked(int nChecked)
+{
+    if (nChecked == m_Checked)
+        return;
+    m_Checked = nChecked;
+    if (ICtrlWindow* pWnd = GetWnd())
+        pWnd->SetCheck(nChecked);
+}
