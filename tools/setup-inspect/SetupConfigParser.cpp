@@ -6,6 +6,7 @@
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
 #include "project/DependencyFile.h"
+#include "project/DuringInstallingScreenData.h"
 #include "project/GlobalIncludeFileList.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/PrimerFile.h"
@@ -14,7 +15,10 @@
 #include "project/SetupDependency.h"
 #include "project/SetupFileData.h"
 #include "project/TSYPackage.h"
+#include "screens/ScreenFactory.h"
 #include "screens/TSYLanguageFile.h"
+#include "screens/TSYScreenBase.h"
+#include "settings/UninstallData.h"
 #include "tools/setup-inspect/SetupLayout.h"
 
 #include <cinttypes>
@@ -66,11 +70,11 @@ std::vector<T*> ObjectsOf(CObList& list, SSetupConfig& config, int nItem)
             bShared = true;
             continue;
         }
-        if (auto* pTyped = dynamic_cast<T*>(pObject))
-            objects.push_back(pTyped);
-        else
-            throw std::runtime_error(std::string("the list of ") + kItemNames[nItem] +
-                                     " holds an object of another class");
+        auto* pTyped = dynamic_cast<T*>(pObject);
+        if (!pTyped)
+            throw std::runtime_error(std::string("the list of ") + kItemNames[nItem] + " holds a " +
+                                     (pObject ? pObject->GetRuntimeClass()->m_lpszClassName : "null object"));
+        objects.push_back(pTyped);
     }
     if (bShared)
         throw std::runtime_error(std::string("the list of ") + kItemNames[nItem] + " refers to a record read before");
@@ -107,6 +111,41 @@ void ReadArchiveFiles(CArchive& ar, SSetupConfig& config)
 void ReadExternalFiles(CArchive& ar, SSetupConfig& config)
 {
     (void)ReadObjectList<CSetupFileData>(ar, config, CONFIG_EXTERNAL_FILES);
+}
+
+// A screen's class must be the one its kind number makes.
+void CheckScreenKinds(const std::vector<CTSYScreenBase*>& screens, int nItem)
+{
+    for (const CTSYScreenBase* pScreen : screens) {
+        std::unique_ptr<CTSYScreenBase> pOfKind(CreateScreenByType(static_cast<UINT>(pScreen->m_ScreenKind)));
+        if (!pOfKind || pOfKind->GetRuntimeClass() != pScreen->GetRuntimeClass())
+            throw std::runtime_error(std::string("a screen of ") + kItemNames[nItem] + " (" +
+                                     pScreen->GetRuntimeClass()->m_lpszClassName + ") has the kind " +
+                                     std::to_string(pScreen->m_ScreenKind));
+    }
+}
+
+void ReadScreenList(CArchive& ar, SSetupConfig& config, int nItem)
+{
+    CheckScreenKinds(ReadObjectList<CTSYScreenBase>(ar, config, nItem), nItem);
+}
+
+void ReadBeforeScreens(CArchive& ar, SSetupConfig& config) { ReadScreenList(ar, config, CONFIG_BEFORE_SCREENS); }
+
+void ReadDuringScreens(CArchive& ar, SSetupConfig& config)
+{
+    CDuringInstallingScreenData& during = Keep<CDuringInstallingScreenData>(config);
+    during.Serialize(ar);
+    std::vector<CTSYScreenBase*> screens = ObjectsOf<CTSYScreenBase>(during.m_Screens, config, CONFIG_DURING_SCREENS);
+    CheckScreenKinds(screens, CONFIG_DURING_SCREENS);
+    config.itemCounts[CONFIG_DURING_SCREENS] = screens.size();
+}
+
+void ReadAfterScreens(CArchive& ar, SSetupConfig& config) { ReadScreenList(ar, config, CONFIG_AFTER_SCREENS); }
+
+void ReadUninstall(CArchive& ar, SSetupConfig& config)
+{
+    Keep<CUninstallData>(config).Serialize(ar);
 }
 
 void ReadSessionVariables(CArchive& ar, SSetupConfig& config)
@@ -177,103 +216,54 @@ void ReadBuildTime(CArchive& ar, SSetupConfig& config)
     ar >> config.dwTimeMarker >> config.nBuildTime;
 }
 
-ULONGLONG ReadLE(const BYTE* p, int nBytes)
-{
-    ULONGLONG n = 0;
-    for (int i = nBytes - 1; i >= 0; --i)
-        n = (n << 8) | p[i];
-    return n;
-}
+using FnReadItem = void (*)(CArchive& ar, SSetupConfig& config);
+constexpr std::array<FnReadItem, CONFIG_ITEM_COUNT> kReaders = {
+    ReadGlobalIncludes, ReadArchiveFiles,     ReadExternalFiles, ReadBeforeScreens, ReadDuringScreens,
+    ReadAfterScreens,   ReadSessionVariables, ReadPackages,      ReadUninstall,     ReadProject,
+    ReadImages,         ReadFonts,            ReadLanguageFiles, ReadBuildTime,
+};
 
-}  // namespace
-
-CSetupConfigParser::CSetupConfigParser()
-{
-    m_readers[CONFIG_GLOBAL_INCLUDES] = ReadGlobalIncludes;
-    m_readers[CONFIG_ARCHIVE_FILES] = ReadArchiveFiles;
-    m_readers[CONFIG_EXTERNAL_FILES] = ReadExternalFiles;
-    m_readers[CONFIG_SESSION_VARIABLES] = ReadSessionVariables;
-    m_readers[CONFIG_PACKAGES] = ReadPackages;
-    m_readers[CONFIG_PROJECT] = ReadProject;
-    m_readers[CONFIG_IMAGES] = ReadImages;
-    m_readers[CONFIG_FONTS] = ReadFonts;
-    m_readers[CONFIG_LANGUAGE_FILES] = ReadLanguageFiles;
-    m_readers[CONFIG_BUILD_TIME] = ReadBuildTime;
-}
-
-void CSetupConfigParser::SetReader(ESetupConfigItem nItem, ConfigItemReader reader)
-{
-    if (nItem >= 0 && nItem < CONFIG_ITEM_COUNT)
-        m_readers[static_cast<size_t>(nItem)] = std::move(reader);
-}
-
-const char* CSetupConfigParser::GetItemName(int nItem)
-{
-    return nItem >= 0 && nItem < CONFIG_ITEM_COUNT ? kItemNames[nItem] : "";
-}
-
-bool CSetupConfigParser::Parse(const std::vector<BYTE>& bytes, SSetupConfig& config, CString& strError) const
-{
-    config = SSetupConfig();
-    if (bytes.size() < setuplayout::kTimeSize) {
-        strError.Format("vlsetup.dat holds %zu bytes: too few for the build time that ends it", bytes.size());
-        return false;
-    }
-    ULONGLONG nUsed = 0;
-    if (!ReadItems(bytes, config, nUsed, strError))
-        return false;
-    if (config.nItemsRead == CONFIG_ITEM_COUNT) {
-        if (nUsed != bytes.size()) {
-            strError.Format("%" PRIu64 " bytes follow the build time at the end of vlsetup.dat", bytes.size() - nUsed);
-            return false;
-        }
-        if (config.dwTimeMarker != setuplayout::kTimeMarker) {
-            strError.Format("vlsetup.dat does not end with a build time (marker %08X)", config.dwTimeMarker);
-            return false;
-        }
-        return true;
-    }
-    return CheckTail(bytes, nUsed, config, strError);
-}
-
-bool CSetupConfigParser::ReadItems(const std::vector<BYTE>& bytes, SSetupConfig& config, ULONGLONG& nUsed,
-                                   CString& strError) const
+// Reads every item; nUsed is where the archive stopped.
+bool ReadItems(const std::vector<BYTE>& bytes, SSetupConfig& config, ULONGLONG& nUsed, CString& strError)
 {
     // The memory file only reads: the bytes are not changed.
     CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);
     CString strReason;
     bool bRead = ArchiveSafely(ar, [&](CArchive& a) {
-        for (; config.nItemsRead < CONFIG_ITEM_COUNT && m_readers[static_cast<size_t>(config.nItemsRead)];
-             ++config.nItemsRead)
-            m_readers[static_cast<size_t>(config.nItemsRead)](a, config);
+        for (; config.nItemsRead < CONFIG_ITEM_COUNT; ++config.nItemsRead)
+            kReaders[static_cast<size_t>(config.nItemsRead)](a, config);
     }, &strReason);
     config.loaded = {};  // the archive is closed: nothing can refer back any more
     if (!bRead) {
         strError.Format("vlsetup.dat item %d (%s) does not read: %s", config.nItemsRead + 1,
-                        GetItemName(config.nItemsRead), strReason.GetString());
+                        kItemNames[config.nItemsRead], strReason.GetString());
         return false;
     }
     nUsed = file.GetPosition();
     return true;
 }
 
-bool CSetupConfigParser::CheckTail(const std::vector<BYTE>& bytes, ULONGLONG nUsed, SSetupConfig& config,
-                                   CString& strError)
+}  // namespace
+
+const char* CSetupConfigParser::GetItemName(int nItem)
 {
-    const ULONGLONG nTimeAt = bytes.size() - setuplayout::kTimeSize;
-    if (nUsed > nTimeAt) {
-        strError.Format("the items of vlsetup.dat run into the build time at its end (item %d, %s)",
-                        config.nItemsRead, GetItemName(config.nItemsRead - 1));
+    return nItem >= 0 && nItem < CONFIG_ITEM_COUNT ? kItemNames[nItem] : "";
+}
+
+bool CSetupConfigParser::Parse(const std::vector<BYTE>& bytes, SSetupConfig& config, CString& strError)
+{
+    config = SSetupConfig();
+    ULONGLONG nUsed = 0;
+    if (!ReadItems(bytes, config, nUsed, strError))
         return false;
-    }
-    const BYTE* pTime = bytes.data() + nTimeAt;
-    config.dwTimeMarker = static_cast<DWORD>(ReadLE(pTime, 4));
-    config.nBuildTime = static_cast<LONGLONG>(ReadLE(pTime + 4, 8));
     if (config.dwTimeMarker != setuplayout::kTimeMarker) {
         strError.Format("vlsetup.dat does not end with a build time (marker %08X)", config.dwTimeMarker);
         return false;
     }
-    config.nOpaqueBytes = nTimeAt - nUsed;
+    if (nUsed != bytes.size()) {
+        strError.Format("%" PRIu64 " bytes follow the build time at the end of vlsetup.dat", bytes.size() - nUsed);
+        return false;
+    }
     return true;
 }

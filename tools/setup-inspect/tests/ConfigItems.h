@@ -1,12 +1,11 @@
 #pragma once
-// The items of a configuration file for the reader's tests: the real archive forms of the records that
-// exist, and stand-ins for the screen lists and the uninstall settings, whose record classes do not exist
-// yet (an empty list each, read by InstallFakeReaders), so that the checks on archive files, dependency
-// files, images and primer files run.
+// Configuration files for the reader's tests, written through the records' own archive forms from a small
+// description of a project, and setups assembled around them with the project's data.
 
 #include "common/ImageInfoList.h"
 #include "common/VLTTFManager.h"
 #include "project/DependencyFile.h"
+#include "project/DuringInstallingScreenData.h"
 #include "project/GlobalIncludeFileList.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/PrimerFile.h"
@@ -16,7 +15,10 @@
 #include "project/SetupDependency.h"
 #include "project/SetupFileData.h"
 #include "project/TSYPackage.h"
+#include "screens/ScreenFactory.h"
 #include "screens/TSYLanguageFile.h"
+#include "screens/TSYScreenBase.h"
+#include "settings/UninstallData.h"
 #include "tools/setup-inspect/SetupConfigParser.h"
 #include "tools/setup-inspect/tests/SetupAssembler.h"
 
@@ -26,23 +28,24 @@
 
 namespace setuptest {
 
-struct SFakeArchiveFile {
+struct STestFile {
     std::string strName;
     Bytes data;           // the file's own bytes
     bool bStore = false;  // stored as its own bytes
     bool bNoCrc = false;
 };
 
-struct SFakeProject {
-    std::vector<SFakeArchiveFile> archiveFiles;
+struct STestProject {
+    std::vector<STestFile> archiveFiles;
     std::vector<Bytes> dependencyFiles;
     std::vector<std::string> imagePaths;   // converted image paths; the header names them by file name
     std::vector<std::string> primerPaths;  // the header names them from the last separator on
     bool bImagesReferToAFile = false;      // a damaged file: the image list refers back to an archive file
+    int nWrongScreenKind = 0;              // a damaged file: the first screen names this kind
 };
 
 /// The bytes each archive file occupies in the data area.
-inline Bytes ArchiveData(const SFakeArchiveFile& file, int nCompression)
+inline Bytes ArchiveData(const STestFile& file, int nCompression)
 {
     return file.bStore ? file.data : Compress(file.data, nCompression);
 }
@@ -65,9 +68,13 @@ public:
 
 // Every record a configuration holds, alive until the archive is written: the archive tells objects
 // apart by their addresses.
-struct SFakeRecords {
+struct STestRecords {
     CGlobalIncludeFileList includes;
     COwningList archiveFiles;
+    COwningList beforeScreens;
+    CDuringInstallingScreenData duringScreens;
+    COwningList afterScreens;
+    CUninstallData uninstall;
     CSessionVariableManager variables;
     COwningList packages;
     CProjectData project;
@@ -76,9 +83,9 @@ struct SFakeRecords {
     COwningList languages;
 };
 
-inline void FillArchiveFiles(COwningList& files, const SFakeProject& project, int nCompression)
+inline void FillArchiveFiles(COwningList& files, const STestProject& project, int nCompression)
 {
-    for (const SFakeArchiveFile& source : project.archiveFiles) {
+    for (const STestFile& source : project.archiveFiles) {
         auto* pFile = new CSetupFileData;
         pFile->m_FullName = ("/src/" + source.strName).c_str();
         pFile->m_Size = source.data.size();
@@ -91,7 +98,7 @@ inline void FillArchiveFiles(COwningList& files, const SFakeProject& project, in
     }
 }
 
-inline void FillProjectData(CProjectData& data, const SFakeProject& project)
+inline void FillProjectData(CProjectData& data, const STestProject& project)
 {
     if (!project.dependencyFiles.empty()) {
         auto* pModule = new CSetupDependency;
@@ -110,7 +117,7 @@ inline void FillProjectData(CProjectData& data, const SFakeProject& project)
     }
 }
 
-inline void FillImages(CImageInfoList& images, const SFakeProject& project)
+inline void FillImages(CImageInfoList& images, const STestProject& project)
 {
     for (const std::string& strPath : project.imagePaths) {
         auto* pImage = new CImageInfo;
@@ -123,14 +130,25 @@ inline void FillImages(CImageInfoList& images, const SFakeProject& project)
 
 inline void WriteEmptyList(CArchive& ar) { ar << static_cast<WORD>(0); }
 
-/// Items 1 to 13 of the configuration (the build time follows from MakeConfig).
-inline void WriteFakeItems(CArchive& ar, const SFakeProject& project, int nCompression)
+inline void FillScreens(STestRecords& records, const STestProject& project)
 {
-    SFakeRecords records;
+    records.beforeScreens.AddTail(CreateScreenByType(100));
+    records.beforeScreens.AddTail(CreateScreenByType(110));
+    records.duringScreens.m_Screens.AddTail(CreateScreenByType(130));
+    records.afterScreens.AddTail(CreateScreenByType(105));
+    if (project.nWrongScreenKind)
+        static_cast<CTSYScreenBase*>(records.beforeScreens.GetHead())->m_ScreenKind = project.nWrongScreenKind;
+}
+
+/// Items 1 to 13 of the configuration (the build time follows from MakeConfig).
+inline void WriteConfigItems(CArchive& ar, const STestProject& project, int nCompression)
+{
+    STestRecords records;
     auto* pInclude = new CGlobalIncludeLuaFile;
     pInclude->m_Filename = "global.lua";
     records.includes.AddTail(pInclude);
     FillArchiveFiles(records.archiveFiles, project, nCompression);
+    FillScreens(records, project);
     records.variables.SetValue("%ProductName%", "Sample", 0);
     records.packages.AddTail(new CTSYPackage);
     FillProjectData(records.project, project);
@@ -140,11 +158,12 @@ inline void WriteFakeItems(CArchive& ar, const SFakeProject& project, int nCompr
     records.includes.Serialize(ar);
     records.archiveFiles.Serialize(ar);
     WriteEmptyList(ar);  // external files
-    for (int i = CONFIG_BEFORE_SCREENS; i <= CONFIG_AFTER_SCREENS; ++i)
-        WriteEmptyList(ar);
+    records.beforeScreens.Serialize(ar);
+    records.duringScreens.Serialize(ar);
+    records.afterScreens.Serialize(ar);
     records.variables.Serialize(ar);
     records.packages.Serialize(ar);
-    WriteEmptyList(ar);  // uninstall settings
+    records.uninstall.Serialize(ar);
     records.project.Serialize(ar);
     if (project.bImagesReferToAFile && !records.archiveFiles.IsEmpty()) {
         CObList images;  // holds the archive file without owning it
@@ -157,45 +176,34 @@ inline void WriteFakeItems(CArchive& ar, const SFakeProject& project, int nCompr
     records.languages.Serialize(ar);
 }
 
-inline void ReadEmptyList(CArchive& ar, SSetupConfig&)
+/// The configuration of a project.
+inline Bytes ConfigOf(const STestProject& project, int nCompression = 0, LONGLONG nTime = 1700000000)
 {
-    WORD nCount = 0;
-    ar >> nCount;
-    if (nCount != 0)
-        throw std::runtime_error("the stand-in item is no empty list");
-}
-
-/// Readers for the items that have none yet.
-inline void InstallFakeReaders(CSetupConfigParser& parser)
-{
-    for (ESetupConfigItem nItem :
-         {CONFIG_BEFORE_SCREENS, CONFIG_DURING_SCREENS, CONFIG_AFTER_SCREENS, CONFIG_UNINSTALL})
-        parser.SetReader(nItem, ReadEmptyList);
+    return MakeConfig([&](CArchive& ar) { WriteConfigItems(ar, project, nCompression); }, nTime);
 }
 
 /// An assembler whose configuration and data area describe the project; its header holds the images
 /// and primer files the project names.
-inline CSetupAssembler AssembleProject(const SFakeProject& project, int nCompression = 0, LONGLONG nTime = 1700000000)
+inline CSetupAssembler AssembleProject(const STestProject& project, int nCompression = 0, LONGLONG nTime = 1700000000)
 {
     CSetupAssembler setup;
     setup.m_nCompression = static_cast<BYTE>(nCompression);
-    setup.m_headerFiles = {{"vlsetup.dat", MakeConfig([&](CArchive& ar) { WriteFakeItems(ar, project, nCompression); },
-                                                      nTime)}};
+    setup.m_headerFiles = {{"vlsetup.dat", ConfigOf(project, nCompression, nTime)}};
     for (const std::string& strPath : project.imagePaths)
         setup.m_headerFiles.push_back({strPath.substr(strPath.rfind('/') + 1), ToBytes("image " + strPath)});
     for (const std::string& strPath : project.primerPaths)
         setup.m_headerFiles.push_back({PrimerHeaderName(strPath), ToBytes("primer " + strPath)});
     for (const Bytes& file : project.dependencyFiles)
         Append(setup.m_projectData, file);
-    for (const SFakeArchiveFile& file : project.archiveFiles)
+    for (const STestFile& file : project.archiveFiles)
         Append(setup.m_projectData, ArchiveData(file, nCompression));
     return setup;
 }
 
 /// A project with a stored and a compressed archive file, a dependency file, an image and a primer file.
-inline SFakeProject SampleProject()
+inline STestProject SampleProject()
 {
-    SFakeProject project;
+    STestProject project;
     std::string strText;
     for (int i = 0; i < 400; ++i)
         strText += "line " + std::to_string(i % 17) + " of the readme\r\n";
@@ -210,14 +218,17 @@ inline SFakeProject SampleProject()
 
 /// The sample project with a stored file large enough to span several segments of a little more than
 /// the header.
-inline SFakeProject LargeProject()
+inline STestProject LargeProject()
 {
-    SFakeProject project = SampleProject();
-    Bytes large(12000);
+    STestProject project = SampleProject();
+    Bytes large(60000);
     for (size_t i = 0; i < large.size(); ++i)
         large[i] = static_cast<BYTE>((i * 2654435761u) >> 13);
     project.archiveFiles.push_back({"large.bin", large, true, false});
     return project;
 }
+
+/// A setup of a project without files, images or primer files.
+inline CSetupAssembler MinimalSetup(int nCompression = 0) { return AssembleProject(STestProject{}, nCompression); }
 
 }  // namespace setuptest
