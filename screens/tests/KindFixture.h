@@ -2,6 +2,7 @@
 // A screen kind with one current message table holding the kind's default messages, a fake document and
 // canvas, and layouts on an exact control area; round trips of a screen through both file forms.
 
+#include "screens/KindControls.h"
 #include "screens/ScreenFactory.h"
 #include "screens/tests/ScreenFixture.h"
 #include "screens/tests/TestForms.h"
