@@ -13,3 +13,7 @@ target_link_libraries(platform PUBLIC PkgConfig::FONTS)
 # libzip: reading zip archives.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 target_link_libraries(platform PUBLIC PkgConfig::LIBZIP)
+
+# libcurl: HTTP and HTTPS posts.
+pkg_check_modules(LIBCURL REQUIRED IMPORTED_TARGET libcurl)
+target_link_libraries(platform PUBLIC PkgConfig::LIBCURL)
