@@ -90,7 +90,9 @@ BOOL CTSYScreenLicenseAgreement::WriteKindXML(CXMLDocument& doc)
 
 void CTSYScreenLicenseAgreement::DestroyControlWindows()
 {
-    if (auto* pAgree = FindKindControl<CTSYCtrlRadioButton>(*this, kAgreeID))
+    // Only a window holds a choice of the user; without one the stored state merely mirrors Checked
+    // (or the defaults of a control just made or read), and taking it over would lose the value.
+    if (auto* pAgree = FindKindControl<CTSYCtrlRadioButton>(*this, kAgreeID); pAgree && pAgree->GetWnd())
         m_Checked = pAgree->GetChecked() ? 0 : 1;
     CTSYScreenNavigateBtnsBase::DestroyControlWindows();
 }
