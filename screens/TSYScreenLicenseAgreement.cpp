@@ -90,7 +90,8 @@ BOOL CTSYScreenLicenseAgreement::WriteKindXML(CXMLDocument& doc)
 
 void CTSYScreenLicenseAgreement::DestroyControlWindows()
 {
-    if (auto* pAgree = FindKindControl<CTSYCtrlRadioButton>(*this, kAgreeID))
+    // Only a shown button holds a choice of the user; reading a screen also drops its (windowless) controls.
+    if (auto* pAgree = FindKindControl<CTSYCtrlRadioButton>(*this, kAgreeID); pAgree && pAgree->GetWnd())
         m_Checked = pAgree->GetChecked() ? 0 : 1;
     CTSYScreenNavigateBtnsBase::DestroyControlWindows();
 }
