@@ -29,7 +29,7 @@
 #include "project/PrimerFile.h"
 #include "project/AutoSaveCopies.h"
 #include "project/ClassRegistration.h"
-#include "project/ScreenFactory.h"
+#include "screens/ScreenFactory.h"
 #include "project/SessionVar.h"
 #include "project/SetupFileData.h"
 #include "project/TSYDocSerializeData.h"

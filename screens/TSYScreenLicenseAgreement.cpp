@@ -90,7 +90,8 @@ BOOL CTSYScreenLicenseAgreement::WriteKindXML(CXMLDocument& doc)
 
 void CTSYScreenLicenseAgreement::DestroyControlWindows()
 {
-    // Only a shown button holds a choice of the user; reading a screen also drops its (windowless) controls.
+    // Only a window holds a choice of the user; without one the stored state merely mirrors Checked
+    // (or the defaults of a control just made or read), and taking it over would lose the value.
     if (auto* pAgree = FindKindControl<CTSYCtrlRadioButton>(*this, kAgreeID); pAgree && pAgree->GetWnd())
         m_Checked = pAgree->GetChecked() ? 0 : 1;
     CTSYScreenNavigateBtnsBase::DestroyControlWindows();

@@ -5,7 +5,7 @@
 #include "designer/RecentFileList.h"
 #include "platform/tests/FileSizeLimit.h"
 #include "platform/win32/FileSystem.h"
-#include "project/ScreenFactory.h"
+#include "screens/ScreenFactory.h"
 #include "screens/TSYLanguageMap.h"
 #include "screens/TSYScreenBase.h"
 

@@ -5,7 +5,7 @@
 #include "platform/mfc/MemFile.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/IDesignFileView.h"
-#include "project/ScreenFactory.h"
+#include "screens/ScreenFactory.h"
 #include "project/TSYPackage.h"
 #include "screens/ScreenKinds.h"
 #include "screens/TSYScreenBase.h"

@@ -12,7 +12,7 @@
 #include "project/GlobalIncludeFileList.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/ProjectData.h"
-#include "project/ScreenFactory.h"
+#include "screens/ScreenFactory.h"
 #include "project/SessionVar.h"
 #include "project/SetupFileData.h"
 #include "project/TSYDocSerializeData.h"
