@@ -1,14 +1,32 @@
 #include "build/BCVar.h"
 
-#include "platform/mfc/Archive.h"
+#include "common/XMLDocument.h"
+#include "project/ArchiveFields.h"
+#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CBCVar, CObject, VERSIONABLE_SCHEMA | 1)
 
 void CBCVar::Serialize(CArchive& ar)
 {
-    DWORD nVersion = 1;
-    if (ar.IsStoring())
-        ar << nVersion << m_Name << m_Value;
-    else
-        ar >> nVersion >> m_Name >> m_Value;
+    ArchiveVersion(ar);
+    ArchiveFields(ar, m_Name, m_Value);
+}
+
+bool CBCVar::WriteXML(CXMLDocument& doc) const
+{
+    if (!XmlAddAndEnterElem(doc, "BCVar"))
+        return false;
+    const bool bWritten = XmlAddStringElem(doc, "Name", m_Name) && XmlAddStringElem(doc, "Value", m_Value);
+    XmlLeaveElem(doc);
+    return bWritten;
+}
+
+bool CBCVar::ReadXML(CXMLDocument& doc)
+{
+    if (!XmlFindElem(doc, "BCVar") || !doc.EnterElement())
+        return false;
+    const bool bName = XmlReadStringElem(doc, "Name", m_Name);
+    const bool bValue = XmlReadStringElem(doc, "Value", m_Value);
+    XmlLeaveElem(doc);
+    return bName && bValue;
 }

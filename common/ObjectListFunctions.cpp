@@ -44,3 +44,19 @@ BOOL CopyObjectList(const CObject* pSource, CObList* pTarget)
     }
     return TRUE;
 }
+
+void SerializeOwnedObjectList(CArchive& ar, CObList& list, const CRuntimeClass* pClass)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(static_cast<DWORD_PTR>(list.GetCount()));
+        for (POSITION pos = list.GetHeadPosition(); pos;)
+            ar.WriteObject(list.GetNext(pos));
+        return;
+    }
+    DeleteAllObjects(list);
+    for (DWORD_PTR nCount = ar.ReadCount(); nCount > 0; --nCount) {
+        CObject* pObject = ar.ReadObject(pClass);
+        if (pObject && !list.Find(pObject))
+            list.AddTail(pObject);
+    }
+}

@@ -1,6 +1,11 @@
 #include "common/ObjectListFunctions.h"
 
 #include "platform/mfc/Archive.h"
+#include "platform/mfc/MemFile.h"
+#include "platform/mfc/StringList.h"
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -95,4 +100,69 @@ TEST_F(ObjectListFunctionsTest, CopyFromASourceThatIsNoListFailsAndLeavesTheTarg
     Fill(target, {7});
     EXPECT_FALSE(CopyObjectList(&notAList, &target));
     EXPECT_TRUE(target.IsEmpty());
+}
+
+namespace {
+
+std::vector<BYTE> Stored(const std::function<void(CArchive&)>& fnStore)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        fnStore(ar);
+    }
+    return std::vector<BYTE>(file.GetBuffer(), file.GetBuffer() + file.GetLength());
+}
+
+}  // namespace
+
+TEST_F(ObjectListFunctionsTest, OwnedListsKeepTheObjectListForm)
+{
+    Fill(m_List, {4, 5});
+    const std::vector<BYTE> owned =
+        Stored([this](CArchive& ar) { SerializeOwnedObjectList(ar, m_List, RUNTIME_CLASS(CCountedItem)); });
+    EXPECT_EQ(owned, Stored([this](CArchive& ar) { m_List.Serialize(ar); }));
+
+    std::vector<BYTE> bytes = owned;
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    CObList loaded;
+    Fill(loaded, {9});
+    SerializeOwnedObjectList(ar, loaded, RUNTIME_CLASS(CCountedItem));
+    EXPECT_EQ(ValuesOf(loaded), (std::vector<int>{4, 5}));
+    DeleteAllObjects(loaded);
+}
+
+TEST_F(ObjectListFunctionsTest, OwnedListsHoldAnObjectNamedTwiceOnce)
+{
+    Fill(m_List, {4});
+    std::vector<BYTE> bytes = Stored([this](CArchive& ar) {
+        ar.WriteCount(2);
+        ar.WriteObject(m_List.GetHead());
+        ar.WriteObject(m_List.GetHead());
+    });
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    CObList loaded;
+    SerializeOwnedObjectList(ar, loaded, RUNTIME_CLASS(CCountedItem));
+    EXPECT_EQ(ValuesOf(loaded), std::vector<int>{4});
+    DeleteAllObjects(loaded);
+}
+
+TEST_F(ObjectListFunctionsTest, OwnedListsRefuseObjectsOfAnotherClass)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        CStringList strings;
+        ar.WriteCount(1);
+        ar.WriteObject(&strings);
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    CObList loaded;
+    EXPECT_FALSE(ArchiveSafely(ar, [&loaded](CArchive& a) {
+        SerializeOwnedObjectList(a, loaded, RUNTIME_CLASS(CCountedItem));
+    }));
+    EXPECT_TRUE(loaded.IsEmpty());
 }

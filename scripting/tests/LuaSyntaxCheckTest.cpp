@@ -57,6 +57,18 @@ TEST(LuaSyntaxCheckTest, TheChunkNameOfTheBuildIsKeptInTheMessage)
     EXPECT_STREQ(error.strText, "unexpected symbol near '='");
 }
 
+TEST(LuaSyntaxCheckTest, ALongChunkNameWithBracketsStillGivesLineAndText)
+{
+    // The compiler shortens long chunk names in its message; a "]" in the location must not cut it early.
+    const char* pszChunk = "[Location=\"Before: [2]: Welcome to the setup of everything\", "
+                           "Event \"On Preload\"";
+    SLuaSyntaxError error;
+    ASSERT_FALSE(CheckLuaSyntax("a = 1\r\nb = 2\r\nif x then", pszChunk, error));
+    EXPECT_EQ(error.nLine, 3);
+    EXPECT_STREQ(error.strText, "'end' expected near '<eof>'");
+    EXPECT_NE(error.strMessage.Find("[2]:"), -1) << error.strMessage.GetString();
+}
+
 TEST(LuaSyntaxCheckTest, SplitLuaErrorTakesTheTextBehindTheBracket)
 {
     struct {
