@@ -3,6 +3,7 @@
 #include "common/XMLChildText.h"
 #include "common/XMLDocument.h"
 #include "platform/mfc/Archive.h"
+#include "platform/mfc/ObList.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -100,4 +101,14 @@ BOOL CVLEvent::ReadXML(CXMLDocument& doc)
     if (bBookMarks)
         DecodeBookMarks(strBookMarks, nCount, m_BookMarks);
     return TRUE;
+}
+
+CVLEvent* FindEventByName(const CObList& events, const CString& strName)
+{
+    for (POSITION pos = events.GetHeadPosition(); pos;) {
+        auto* pEvent = static_cast<CVLEvent*>(events.GetNext(pos));
+        if (pEvent && pEvent->m_Name.CompareNoCase(strName) == 0)
+            return pEvent;
+    }
+    return nullptr;
 }

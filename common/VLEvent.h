@@ -7,6 +7,7 @@
 #include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
 
+class CObList;
 class CXMLDocument;
 
 class CVLEvent : public CObject {
@@ -31,3 +32,6 @@ public:
     CString m_Script;
     CDWordArray m_BookMarks;  // line numbers in the editor's order
 };
+
+/// The first event of the list (of CVLEvent) whose name equals the name without regard to case; null when none.
+CVLEvent* FindEventByName(const CObList& events, const CString& strName);

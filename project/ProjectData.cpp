@@ -89,12 +89,7 @@ void CProjectData::EnsureDefaultEvents()
 
 CVLEvent* CProjectData::FindEvent(const CString& strName) const
 {
-    for (POSITION pos = m_Events.GetHeadPosition(); pos;) {
-        auto* pEvent = static_cast<CVLEvent*>(m_Events.GetNext(pos));
-        if (pEvent->m_Name.CompareNoCase(strName) == 0)
-            return pEvent;
-    }
-    return nullptr;
+    return FindEventByName(m_Events, strName);
 }
 
 void CProjectData::Serialize(CArchive& ar)

@@ -14,7 +14,7 @@ packages=(
   libpugixml-dev
   gcc-mingw-w64-i686 binutils-mingw-w64-i686 icoutils
   libfontconfig-dev libfreetype-dev fonts-dejavu-core
-  lzma-alone xz-utils osslsigncode openssl
+  lzma-alone xz-utils liblzma-dev osslsigncode openssl
   xvfb xauth xdg-utils
   clang libclang-rt-14-dev
 )

@@ -189,7 +189,7 @@ TEST(CodeCompletionFilesTest, TheShippedGlobalsLoadWithTheirHints)
     completion.AddGlobalVariablesFromFile(TESSALY_SOURCE_DATA_DIR "/Data/_globalvars.xml");
     completion.AddConstantsFromFile(TESSALY_SOURCE_DATA_DIR "/Data/missing_constants.xml");
     completion.BuildNameLists();
-    ASSERT_EQ(completion.GetAllNames().size(), 16u);
-    EXPECT_EQ(completion.GetAllNames()[0], "_CommandLineArgs");
-    EXPECT_EQ(completion.GetItemTip({"_TempFolder", CODE_ITEM_GLOBAL}), "The user's temporary folder.");
+    ASSERT_EQ(completion.GetAllNames().size(), 22u);
+    EXPECT_EQ(completion.GetAllNames()[0], "_SourceFolder");
+    EXPECT_EQ(completion.GetItemTip({"_TempFolder", CODE_ITEM_GLOBAL}), "The user's folder for temporary files.");
 }

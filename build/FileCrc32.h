@@ -1,0 +1,10 @@
+#pragma once
+// The CRC-32 that the setup runtime checks a file against: the PKWARE library's, over the whole file.
+
+#include "platform/mfc/String.h"
+
+/// Bytes read at a time.
+constexpr unsigned kFileCrcBlockSize = 36312;
+
+/// The CRC-32 of the whole file; false, with dwCrc left as it was, when the file cannot be read.
+[[nodiscard]] bool ComputeFileCrc32(const CString& strPath, DWORD& dwCrc);

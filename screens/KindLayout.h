@@ -1,0 +1,59 @@
+#pragma once
+// Geometry shared by the screen kinds' layouts.
+
+#include "platform/mfc/Rect.h"
+#include "platform/mfc/String.h"
+
+#include <vector>
+
+class CVLFont;
+class ICanvas;
+
+/// The height of the text word-wrapped into the rectangle's width; 0 when nothing can be measured.
+int MeasureKindText(ICanvas* pCanvas, const CVLFont& font, const CString& strText, const CRect& rect);
+
+/// Shortens two text heights one pixel at a time until they add up to at most nLimit: the taller loses a
+/// pixel, both when they are equal. Heights never go below 0.
+void ShrinkTextPair(int& nFirst, int& nSecond, int nLimit);
+
+/// The top and bottom instructions and the block between them (list box, scrolling text): the texts as
+/// high as they are measured, shortened so that the block keeps half of the area plus the two 5-pixel gaps.
+struct SKindTextPairLayout {
+    CRect rcTop;
+    CRect rcBlock;
+    CRect rcBottom;
+};
+SKindTextPairLayout LayoutTextPair(const CRect& rcArea, int nTopHeight, int nBottomHeight);
+
+class CTSYCtrlBase;
+class CTSYCtrlStaticText;
+class CTSYScreenBase;
+
+/// The screens of numbered choices in columns (radio buttons, check boxes): the top instructions, the
+/// choices in 1 to 4 columns filled row by row or column by column, and the bottom instructions.
+struct SKindColumns {
+    CTSYCtrlStaticText* pTop = nullptr;
+    CTSYCtrlStaticText* pBottom = nullptr;
+    /// The controls of the used slots in slot order; null where a slot's control does not exist.
+    std::vector<CTSYCtrlBase*> items;
+    int nCols = 1;          // 1 to 4
+    BOOL bRowByRow = TRUE;  // else column by column
+};
+
+/// Places the texts and the choices in the screen's control area. A placed choice whose bottom lies below
+/// the area, and a used one the placement does not reach, become invisible; then the bottom text is hidden.
+/// Returns, per item, whether it was placed (the caller limits the width of those to their rectangle).
+std::vector<bool> LayoutKindColumns(CTSYScreenBase& screen, ICanvas* pCanvas, const SKindColumns& columns);
+
+/// Rows of items stacked under the top instructions (combo boxes, push buttons), 10 pixels apart. The top
+/// text gives up height so that the rows fit when they can; the bottom text stands at the bottom of the
+/// control area, below the last row, and is hidden when a row does not fit.
+struct SKindRows {
+    CTSYCtrlStaticText* pTop = nullptr;
+    CTSYCtrlStaticText* pBottom = nullptr;
+    std::vector<int> heights;  // of each row, in order
+};
+
+/// Places the two texts; returns the top of each row. A row whose bottom lies below the control area does
+/// not fit; the caller hides its controls.
+std::vector<int> LayoutKindRows(CTSYScreenBase& screen, ICanvas* pCanvas, const SKindRows& rows);

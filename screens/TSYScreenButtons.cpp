@@ -1,0 +1,198 @@
+#include "screens/TSYScreenButtons.h"
+
+#include "screens/KindControls.h"
+#include "screens/KindLayout.h"
+#include "screens/ScreenKinds.h"
+#include "screens/TSYCtrlButton.h"
+
+#include "common/XMLDocument.h"
+#include "platform/mfc/Archive.h"
+#include "project/XmlValueFunctions.h"
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(CTSYScreenButtons, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+constexpr std::int32_t kVersion = 1;
+constexpr int kTopID = 203;
+constexpr int kBottomID = 204;
+constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
+constexpr const char* kBottomMessage = "IDS_CTRL_STATICTEXT_BOTTOMINSTRUCTIONS";
+constexpr int kMinSize = 10;
+constexpr int kLabelGap = 10;
+
+CString DefaultCaption(int nNumber)
+{
+    return FormatKindID("Button %.2d", nNumber + 1);
+}
+
+CString DefaultDescription(int nNumber)
+{
+    return FormatKindID("Description %.2d", nNumber + 1);
+}
+
+}  // namespace
+
+CTSYScreenButtons::CTSYScreenButtons()
+{
+    CTSYScreenButtons::ResetToDefaults();
+}
+
+CString CTSYScreenButtons::GetButtonMessageID(int nNumber)
+{
+    return FormatKindID("IDS_CTRL_BUTTON_%.2d", nNumber + 1);
+}
+
+CString CTSYScreenButtons::GetLabelMessageID(int nNumber)
+{
+    return FormatKindID("IDS_CTRL_STATICTEXT_LABEL_%.2d", nNumber + 1);
+}
+
+void CTSYScreenButtons::Serialize(CArchive& ar)
+{
+    CTSYScreenNavigateBtnsBase::Serialize(ar);
+    std::int32_t nVersion = kVersion;
+    if (ar.IsStoring())
+        ar << nVersion;
+    else
+        ar >> nVersion;
+    m_Items.Serialize(ar);
+    if (ar.IsStoring())
+        ar << m_Height << m_Width;
+    else
+        ar >> m_Height >> m_Width;
+}
+
+void CTSYScreenButtons::ResetToDefaults()
+{
+    CTSYScreenNavigateBtnsBase::ResetToDefaults();
+    m_Items.Reset();
+    m_ScreenKind = SCREEN_KIND_BUTTONS;
+    int nTabOrder = 0;
+    AppendKindStaticText(*this, kTopID, nTabOrder++, kTopMessage, FALSE);
+    for (int n = 0; n < kMaxItems; ++n) {
+        // The description's "&" letter moves the focus to its push button, which follows it.
+        AppendKindStaticText(*this, kFirstLabelID + n, nTabOrder++, GetLabelMessageID(n), TRUE, FALSE, FALSE);
+        auto* pButton = AppendKindControl<CTSYCtrlButton>(*this, kFirstButtonID + n, nTabOrder++, FALSE, FALSE);
+        pButton->m_FTButton = FALSE;
+        SetKindControlText(*this, pButton, GetButtonMessageID(n));
+    }
+    AppendKindStaticText(*this, kBottomID, nTabOrder, kBottomMessage, FALSE);
+}
+
+void CTSYScreenButtons::SetDefaultMessages(CTSYLanguageFile& table)
+{
+    CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
+    SetTableMessage(table, kTopMessage, "Please click one of the buttons below:");
+    SetTableMessage(table, kBottomMessage, "");
+    for (int n = 0; n < kMaxItems; ++n) {
+        SetTableMessage(table, GetButtonMessageID(n), DefaultCaption(n));
+        SetTableMessage(table, GetLabelMessageID(n), DefaultDescription(n));
+    }
+}
+
+void CTSYScreenButtons::RemoveUnusedMessageIDs()
+{
+    CTSYScreenNavigateBtnsBase::RemoveUnusedMessageIDs();
+    for (int n = 0; n < kMaxItems; ++n) {
+        if (m_Items.IsUsed(n))
+            continue;
+        RemoveMessageID(GetButtonMessageID(n));
+        RemoveMessageID(GetLabelMessageID(n));
+    }
+}
+
+void CTSYScreenButtons::AddItemMessageIDs()
+{
+    CTSYScreenNavigateBtnsBase::AddItemMessageIDs();
+    for (int n = 0; n < kMaxItems; ++n) {
+        AddMessageID(GetButtonMessageID(n), DefaultCaption(n));
+        AddMessageID(GetLabelMessageID(n), DefaultDescription(n));
+    }
+}
+
+void CTSYScreenButtons::RemoveItemIndex(int nNumber)
+{
+    if (!m_Items.IsUsed(nNumber))
+        return;
+    if (auto* pButton = FindKindControl<CTSYCtrlButton>(*this, kFirstButtonID + nNumber)) {
+        SetKindControlText(*this, pButton, GetButtonMessageID(nNumber));
+        pButton->m_Visible = TRUE;
+        pButton->m_Enabled = TRUE;
+    }
+    m_Items.Remove(nNumber);
+}
+
+BOOL CTSYScreenButtons::ReadKindXML(CXMLDocument& doc)
+{
+    if (!CTSYScreenNavigateBtnsBase::ReadKindXML(doc))
+        return FALSE;
+    m_Items.ReadXML(doc, "NumButtons", "Button%d");
+    XmlReadInt32Elem(doc, "Height", m_Height);
+    XmlReadInt32Elem(doc, "Width", m_Width);
+    return TRUE;
+}
+
+BOOL CTSYScreenButtons::WriteKindXML(CXMLDocument& doc)
+{
+    CTSYScreenNavigateBtnsBase::WriteKindXML(doc);
+    m_Items.WriteXML(doc, "NumButtons", "Button%d");
+    XmlAddIntElem(doc, "Height", m_Height);
+    XmlAddIntElem(doc, "Width", m_Width);
+    return TRUE;
+}
+
+void CTSYScreenButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin)
+{
+    CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
+    if (!pCanvas)
+        return;
+    SKindRows rows;
+    rows.pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
+    rows.pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kBottomID);
+    if (!rows.pTop || !rows.pBottom)
+        return;
+    rows.pTop->SetMnemonicProcessing(FALSE);
+    rows.pBottom->SetMnemonicProcessing(FALSE);
+    SetKindControlText(*this, rows.pTop, kTopMessage);
+    SetKindControlText(*this, rows.pBottom, kBottomMessage);
+
+    const CRect& rcArea = m_rcControlArea;
+    // Sizes are stored as typed; the layout keeps them usable.
+    const int nWidth = std::clamp<int>(m_Width, kMinSize, std::max(kMinSize, rcArea.Width()));
+    const int nHeight = std::max<int>(m_Height, kMinSize);
+    const int nLabelLeft = std::min<int>(rcArea.left + nWidth + kLabelGap, rcArea.right);
+    const CRect rcLabelArea(nLabelLeft, rcArea.top, rcArea.right, rcArea.bottom);
+    struct SItem {
+        CTSYCtrlStaticText* pLabel;
+        CTSYCtrlButton* pButton;
+        int nLabelHeight;
+    };
+    std::vector<SItem> items;
+    int nTabOrder = 1;
+    for (int n : m_Items.GetUsed()) {
+        auto* pLabel = FindKindControl<CTSYCtrlStaticText>(*this, kFirstLabelID + n);
+        auto* pButton = FindKindControl<CTSYCtrlButton>(*this, kFirstButtonID + n);
+        if (!pLabel || !pButton)
+            continue;
+        SetKindControlText(*this, pLabel, GetLabelMessageID(n));
+        SetKindControlText(*this, pButton, GetButtonMessageID(n));
+        pLabel->m_TabOrder = nTabOrder++;
+        pButton->m_TabOrder = nTabOrder++;
+        const SItem item{pLabel, pButton, MeasureKindText(pCanvas, pLabel->GetFont(this), pLabel->GetText(), rcLabelArea)};
+        items.push_back(item);
+        rows.heights.push_back(std::max(nHeight, item.nLabelHeight));
+    }
+    const std::vector<int> tops = LayoutKindRows(*this, pCanvas, rows);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const SItem& item = items[i];
+        item.pButton->m_Rect.SetRect(rcArea.left, tops[i], rcArea.left + nWidth, tops[i] + nHeight);
+        item.pLabel->m_Rect.SetRect(nLabelLeft, tops[i], rcArea.right, tops[i] + item.nLabelHeight);
+        if (tops[i] + rows.heights[i] > rcArea.bottom) {
+            item.pLabel->m_Visible = FALSE;
+            item.pButton->m_Visible = FALSE;
+        }
+    }
+}

@@ -1,0 +1,161 @@
+#include "screens/TSYScreenCheckBoxes.h"
+
+#include "screens/KindControls.h"
+#include "screens/KindLayout.h"
+#include "screens/ScreenKinds.h"
+#include "screens/TSYCtrlCheckBox.h"
+
+#include "common/XMLDocument.h"
+#include "platform/mfc/Archive.h"
+#include "project/XmlValueFunctions.h"
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(CTSYScreenCheckBoxes, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+constexpr std::int32_t kVersion = 1;
+constexpr int kTopID = 203;
+constexpr int kBottomID = 204;
+constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
+constexpr const char* kBottomMessage = "IDS_CTRL_STATICTEXT_BOTTOMINSTRUCTIONS";
+
+CString DefaultCaption(int nNumber)
+{
+    return FormatKindID("Option %.2d", nNumber + 1);
+}
+
+}  // namespace
+
+CTSYScreenCheckBoxes::CTSYScreenCheckBoxes()
+{
+    CTSYScreenCheckBoxes::ResetToDefaults();
+}
+
+CString CTSYScreenCheckBoxes::GetCheckBoxMessageID(int nNumber)
+{
+    return FormatKindID("IDS_CTRL_CHECK_BOX_%.2d", nNumber + 1);
+}
+
+void CTSYScreenCheckBoxes::Serialize(CArchive& ar)
+{
+    CTSYScreenNavigateBtnsBase::Serialize(ar);
+    std::int32_t nVersion = kVersion;
+    if (ar.IsStoring())
+        ar << nVersion;
+    else
+        ar >> nVersion;
+    m_Items.Serialize(ar);
+    if (ar.IsStoring())
+        ar << m_Cols << m_Distribute;
+    else
+        ar >> m_Cols >> m_Distribute;
+}
+
+void CTSYScreenCheckBoxes::ResetToDefaults()
+{
+    CTSYScreenNavigateBtnsBase::ResetToDefaults();
+    m_Items.Reset();
+    m_ScreenKind = SCREEN_KIND_CHECK_BOXES;
+    int nTabOrder = 0;
+    AppendKindStaticText(*this, kTopID, nTabOrder++, kTopMessage, FALSE);
+    for (int n = 0; n < kMaxItems; ++n) {
+        auto* pCheck = AppendKindControl<CTSYCtrlCheckBox>(*this, kFirstCheckBoxID + n, nTabOrder++, FALSE, FALSE);
+        pCheck->m_Checked = 0;
+        pCheck->m_Variable = FormatKindID("check%.2d", n + 1);
+        SetKindControlText(*this, pCheck, GetCheckBoxMessageID(n));
+    }
+    AppendKindStaticText(*this, kBottomID, nTabOrder, kBottomMessage, FALSE);
+}
+
+void CTSYScreenCheckBoxes::SetDefaultMessages(CTSYLanguageFile& table)
+{
+    CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
+    SetTableMessage(table, kTopMessage, "Please select from the following options:");
+    SetTableMessage(table, kBottomMessage, "");
+    for (int n = 0; n < kMaxItems; ++n)
+        SetTableMessage(table, GetCheckBoxMessageID(n), DefaultCaption(n));
+}
+
+void CTSYScreenCheckBoxes::RemoveUnusedMessageIDs()
+{
+    CTSYScreenNavigateBtnsBase::RemoveUnusedMessageIDs();
+    for (int n = 0; n < kMaxItems; ++n)
+        if (!m_Items.IsUsed(n))
+            RemoveMessageID(GetCheckBoxMessageID(n));
+}
+
+void CTSYScreenCheckBoxes::AddItemMessageIDs()
+{
+    CTSYScreenNavigateBtnsBase::AddItemMessageIDs();
+    for (int n = 0; n < kMaxItems; ++n)
+        AddMessageID(GetCheckBoxMessageID(n), DefaultCaption(n));
+}
+
+void CTSYScreenCheckBoxes::RemoveItemIndex(int nNumber)
+{
+    if (!m_Items.IsUsed(nNumber))
+        return;
+    if (auto* pCheck = FindKindControl<CTSYCtrlCheckBox>(*this, kFirstCheckBoxID + nNumber)) {
+        SetKindControlText(*this, pCheck, GetCheckBoxMessageID(nNumber));
+        pCheck->m_Visible = TRUE;
+        pCheck->m_Enabled = TRUE;
+    }
+    m_Items.Remove(nNumber);
+}
+
+BOOL CTSYScreenCheckBoxes::ReadKindXML(CXMLDocument& doc)
+{
+    if (!CTSYScreenNavigateBtnsBase::ReadKindXML(doc))
+        return FALSE;
+    m_Items.ReadXML(doc, "NumCheckBoxes", "CheckBox%d");
+    XmlReadInt32Elem(doc, "Cols", m_Cols);
+    XmlReadInt32Elem(doc, "Distribute", m_Distribute);
+    return TRUE;
+}
+
+BOOL CTSYScreenCheckBoxes::WriteKindXML(CXMLDocument& doc)
+{
+    CTSYScreenNavigateBtnsBase::WriteKindXML(doc);
+    m_Items.WriteXML(doc, "NumCheckBoxes", "CheckBox%d");
+    XmlAddIntElem(doc, "Cols", m_Cols);
+    XmlAddIntElem(doc, "Distribute", m_Distribute);
+    return TRUE;
+}
+
+void CTSYScreenCheckBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin)
+{
+    CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
+    if (!pCanvas)
+        return;
+    SKindColumns columns;
+    columns.pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
+    columns.pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kBottomID);
+    if (!columns.pTop || !columns.pBottom)
+        return;
+    columns.pTop->SetMnemonicProcessing(FALSE);
+    columns.pBottom->SetMnemonicProcessing(FALSE);
+    int nTabOrder = 1;
+    for (int nNumber : m_Items.GetUsed()) {
+        auto* pCheck = FindKindControl<CTSYCtrlCheckBox>(*this, kFirstCheckBoxID + nNumber);
+        columns.items.push_back(pCheck);
+        if (!pCheck)
+            continue;
+        SetKindControlText(*this, pCheck, GetCheckBoxMessageID(nNumber));
+        pCheck->m_TabOrder = nTabOrder++;
+    }
+    SetKindControlText(*this, columns.pTop, kTopMessage);
+    SetKindControlText(*this, columns.pBottom, kBottomMessage);
+    m_Cols = std::clamp<std::int32_t>(m_Cols, 1, 4);
+    columns.nCols = m_Cols;
+    columns.bRowByRow = m_Distribute == 1;
+    const std::vector<bool> placed = LayoutKindColumns(*this, pCanvas, columns);
+    for (size_t i = 0; i < columns.items.size(); ++i) {
+        if (!placed[i])
+            continue;
+        auto* pCheck = static_cast<CTSYCtrlCheckBox*>(columns.items[i]);
+        pCheck->m_bWidthLimit = TRUE;
+        pCheck->m_nWidthLimit = pCheck->m_Rect.Width();
+    }
+}

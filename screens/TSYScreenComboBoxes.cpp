@@ -1,0 +1,195 @@
+#include "screens/TSYScreenComboBoxes.h"
+
+#include "screens/KindControls.h"
+#include "screens/KindLayout.h"
+#include "screens/ScreenKinds.h"
+#include "screens/TSYCtrlComboBox.h"
+
+#include "common/XMLDocument.h"
+#include "platform/mfc/Archive.h"
+#include "platform/win32/WindowStyles.h"
+#include "project/XmlValueFunctions.h"
+
+IMPLEMENT_SERIAL(CTSYScreenComboBoxes, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+constexpr std::int32_t kVersion = 1;
+constexpr int kTopID = 203;
+constexpr int kBottomID = 204;
+constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
+constexpr const char* kBottomMessage = "IDS_CTRL_STATICTEXT_BOTTOMINSTRUCTIONS";
+constexpr int kLabelToCombo = 5;
+constexpr int kComboPadding = 8;
+
+CString DefaultLabel(int nNumber)
+{
+    return FormatKindID("Prompt %.2d:", nNumber + 1);
+}
+
+}  // namespace
+
+CTSYScreenComboBoxes::CTSYScreenComboBoxes()
+{
+    CTSYScreenComboBoxes::ResetToDefaults();
+}
+
+SComboBoxItemIDs CTSYScreenComboBoxes::GetItemIDs(int nNumber)
+{
+    const int n = nNumber + 1;
+    return {FormatKindID("IDS_CTRL_STATICTEXT_LABEL_%.2d", n), FormatKindID("IDS_CTRL_COMBOBOX_%.2d_DEFAULT", n),
+            FormatKindID("IDS_CTRL_COMBOBOX_%.2d_ITEMS", n)};
+}
+
+void CTSYScreenComboBoxes::Serialize(CArchive& ar)
+{
+    CTSYScreenNavigateBtnsBase::Serialize(ar);
+    std::int32_t nVersion = kVersion;
+    if (ar.IsStoring())
+        ar << nVersion;
+    else
+        ar >> nVersion;
+    m_Items.Serialize(ar);
+}
+
+void CTSYScreenComboBoxes::ResetToDefaults()
+{
+    CTSYScreenNavigateBtnsBase::ResetToDefaults();
+    m_Items.Reset();
+    m_ScreenKind = SCREEN_KIND_COMBO_BOXES;
+    int nTabOrder = 0;
+    AppendKindStaticText(*this, kTopID, nTabOrder++, kTopMessage, FALSE);
+    for (int n = 0; n < kMaxItems; ++n) {
+        // The label's "&" letter moves the focus to its combo box, which follows it.
+        AppendKindStaticText(*this, kFirstLabelID + n, nTabOrder++, GetItemIDs(n).strLabelID, TRUE, FALSE, FALSE);
+        auto* pCombo = AppendKindControl<CTSYCtrlComboBox>(*this, kFirstComboID + n, nTabOrder++, FALSE, FALSE);
+        pCombo->m_Variable = FormatKindID("%%ComboVar%.2d%%", n + 1);
+        pCombo->UpdateTexts(m_LanguageManager);
+    }
+    AppendKindStaticText(*this, kBottomID, nTabOrder, kBottomMessage, FALSE);
+}
+
+void CTSYScreenComboBoxes::SetDefaultMessages(CTSYLanguageFile& table)
+{
+    CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
+    SetTableMessage(table, kTopMessage, "Please make your selections below:");
+    SetTableMessage(table, kBottomMessage, "");
+    for (int n = 0; n < kMaxItems; ++n) {
+        const SComboBoxItemIDs ids = GetItemIDs(n);
+        SetTableMessage(table, ids.strLabelID, DefaultLabel(n));
+        SetTableMessage(table, ids.strDefaultID, "");
+        SetTableMessage(table, ids.strItemsID, "");
+    }
+}
+
+void CTSYScreenComboBoxes::RemoveUnusedMessageIDs()
+{
+    CTSYScreenNavigateBtnsBase::RemoveUnusedMessageIDs();
+    for (int n = 0; n < kMaxItems; ++n) {
+        if (m_Items.IsUsed(n))
+            continue;
+        const SComboBoxItemIDs ids = GetItemIDs(n);
+        RemoveMessageID(ids.strLabelID);
+        RemoveMessageID(ids.strDefaultID);
+        RemoveMessageID(ids.strItemsID);
+    }
+}
+
+void CTSYScreenComboBoxes::AddItemMessageIDs()
+{
+    CTSYScreenNavigateBtnsBase::AddItemMessageIDs();
+    for (int n = 0; n < kMaxItems; ++n) {
+        const SComboBoxItemIDs ids = GetItemIDs(n);
+        AddMessageID(ids.strLabelID, DefaultLabel(n));
+        AddMessageID(ids.strDefaultID, "");
+        AddMessageID(ids.strItemsID, "");
+    }
+}
+
+void CTSYScreenComboBoxes::RefreshItemTexts(int nNumber)
+{
+    SetKindControlText(*this, FindKindControl<CTSYCtrlStaticText>(*this, kFirstLabelID + nNumber),
+                       GetItemIDs(nNumber).strLabelID);
+    if (auto* pCombo = FindKindControl<CTSYCtrlComboBox>(*this, kFirstComboID + nNumber))
+        pCombo->UpdateTexts(m_LanguageManager);
+}
+
+void CTSYScreenComboBoxes::RemoveItemIndex(int nNumber)
+{
+    if (!m_Items.IsUsed(nNumber))
+        return;
+    RefreshItemTexts(nNumber);
+    for (int nID : {kFirstLabelID + nNumber, kFirstComboID + nNumber}) {
+        if (CTSYCtrlBase* pCtrl = FindControlByID(nID)) {
+            pCtrl->m_Visible = TRUE;
+            pCtrl->m_Enabled = TRUE;
+        }
+    }
+    m_Items.Remove(nNumber);
+}
+
+BOOL CTSYScreenComboBoxes::ReadKindXML(CXMLDocument& doc)
+{
+    if (!CTSYScreenNavigateBtnsBase::ReadKindXML(doc))
+        return FALSE;
+    m_Items.ReadXML(doc, "NumComboBoxes", "ComboBox%d");
+    return TRUE;
+}
+
+BOOL CTSYScreenComboBoxes::WriteKindXML(CXMLDocument& doc)
+{
+    CTSYScreenNavigateBtnsBase::WriteKindXML(doc);
+    m_Items.WriteXML(doc, "NumComboBoxes", "ComboBox%d");
+    return TRUE;
+}
+
+void CTSYScreenComboBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin)
+{
+    CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
+    if (!pCanvas)
+        return;
+    SKindRows rows;
+    rows.pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
+    rows.pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kBottomID);
+    if (!rows.pTop || !rows.pBottom)
+        return;
+    rows.pTop->SetMnemonicProcessing(FALSE);
+    rows.pBottom->SetMnemonicProcessing(FALSE);
+    SetKindControlText(*this, rows.pTop, kTopMessage);
+    SetKindControlText(*this, rows.pBottom, kBottomMessage);
+
+    const CRect& rcArea = m_rcControlArea;
+    struct SItem {
+        CTSYCtrlStaticText* pLabel;
+        CTSYCtrlComboBox* pCombo;
+        int nLabelHeight;
+        int nComboHeight;
+    };
+    std::vector<SItem> items;
+    int nTabOrder = 1;
+    for (int n : m_Items.GetUsed()) {
+        auto* pLabel = FindKindControl<CTSYCtrlStaticText>(*this, kFirstLabelID + n);
+        auto* pCombo = FindKindControl<CTSYCtrlComboBox>(*this, kFirstComboID + n);
+        if (!pLabel || !pCombo)
+            continue;
+        RefreshItemTexts(n);
+        pLabel->m_TabOrder = nTabOrder++;
+        pCombo->m_TabOrder = nTabOrder++;
+        const SItem item{pLabel, pCombo, MeasureKindText(pCanvas, pLabel->GetFont(this), pLabel->GetText(), rcArea),
+                         MeasureKindText(pCanvas, pCombo->GetFont(this), "||", rcArea) + 2 * kSystemBorderHeight +
+                             kComboPadding};
+        items.push_back(item);
+        rows.heights.push_back(item.nLabelHeight + kLabelToCombo + item.nComboHeight);
+    }
+    const std::vector<int> tops = LayoutKindRows(*this, pCanvas, rows);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const SItem& item = items[i];
+        item.pLabel->m_Rect.SetRect(rcArea.left, tops[i], rcArea.right, tops[i] + item.nLabelHeight);
+        const int nComboTop = item.pLabel->m_Rect.bottom + kLabelToCombo;
+        item.pCombo->m_Rect.SetRect(rcArea.left, nComboTop, rcArea.right, nComboTop + item.nComboHeight);
+        if (item.pCombo->m_Rect.bottom > rcArea.bottom) {
+            item.pLabel->m_Visible = FALSE;
+            item.pCombo->m_Visible = FALSE;
+        }
+    }
+}

@@ -1,0 +1,206 @@
+#include "screens/TSYScreenProgressBars.h"
+
+#include "screens/KindControls.h"
+#include "screens/KindLayout.h"
+#include "screens/ScreenKinds.h"
+#include "screens/TSYCtrlProgressBar.h"
+
+#include "platform/mfc/Archive.h"
+
+#include <algorithm>
+#include <array>
+
+IMPLEMENT_SERIAL(CTSYScreenProgressBars, CTSYProgressScreenBase, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+constexpr std::int32_t kVersion = 1;
+constexpr int kMinGap = 5;
+constexpr int kBarPadding = 4;
+constexpr int kParts = 7;
+
+struct SPart {
+    int nID;
+    const char* pszMessageID;
+    const char* pszDefaultText;
+    bool bBar;
+    int nGapBefore;  // the natural gap above it
+};
+
+// Top down, in creation and tab order.
+constexpr std::array<SPart, kParts> kColumn = {{
+    {203, "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS", "Please wait while setup actions are performed on your system.",
+     false, 0},
+    {211, "IDS_CTRL_STATICTEXT_LABEL_01", "Progress One", false, 30},
+    {212, "IDS_CTRL_STATICTEXT_LABEL_02", "Performing Actions...", false, 5},
+    {900, "IDS_CTRL_PROGRESS_BAR_01", "", true, 5},
+    {213, "IDS_CTRL_STATICTEXT_LABEL_03", "Progress Two", false, 10},
+    {214, "IDS_CTRL_STATICTEXT_LABEL_04", "Performing Actions...", false, 5},
+    {901, "IDS_CTRL_PROGRESS_BAR_02", "", true, 5},
+}};
+
+constexpr int kTopPart = 0;
+constexpr int kFirstCaptionPart = 1;
+
+CString PartText(CTSYCtrlBase* pCtrl, bool bBar)
+{
+    return bBar ? static_cast<CTSYCtrlProgressBar*>(pCtrl)->GetText()
+                : static_cast<CTSYCtrlStaticText*>(pCtrl)->GetText();
+}
+
+// Every gap above the minimum narrows by one a round; true as soon as the column fits.
+bool ShrinkSixGaps(std::array<int, kParts>& gaps, int nHeights, int nAvailable)
+{
+    for (;;) {
+        int nSum = nHeights;
+        bool bAboveMin = false;
+        for (int i = 1; i < kParts; ++i) {
+            nSum += gaps[static_cast<size_t>(i)];
+            bAboveMin = bAboveMin || gaps[static_cast<size_t>(i)] > kMinGap;
+        }
+        if (nSum <= nAvailable)
+            return true;
+        if (!bAboveMin)
+            return false;
+        for (int i = 1; i < kParts; ++i)
+            if (gaps[static_cast<size_t>(i)] > kMinGap)
+                --gaps[static_cast<size_t>(i)];
+    }
+}
+
+}  // namespace
+
+CTSYScreenProgressBars::CTSYScreenProgressBars()
+{
+    CTSYScreenProgressBars::ResetToDefaults();
+}
+
+void CTSYScreenProgressBars::Serialize(CArchive& ar)
+{
+    CTSYProgressScreenBase::Serialize(ar);
+    std::int32_t nVersion = kVersion;
+    if (ar.IsStoring())
+        ar << nVersion;
+    else
+        ar >> nVersion;
+}
+
+void CTSYScreenProgressBars::ResetToDefaults()
+{
+    CTSYProgressScreenBase::ResetToDefaults();
+    m_ScreenKind = SCREEN_KIND_PROGRESS_BARS;
+    int nTabOrder = 1;
+    for (const SPart& part : kColumn) {
+        if (part.bBar) {
+            auto* pBar = AppendKindControl<CTSYCtrlProgressBar>(*this, part.nID, nTabOrder++);
+            pBar->m_Min = 0;
+            pBar->m_Max = 100;
+            SetKindControlText(*this, pBar, part.pszMessageID);
+        } else {
+            AppendKindStaticText(*this, part.nID, nTabOrder++, part.pszMessageID, part.nID != kColumn[kTopPart].nID);
+        }
+    }
+}
+
+void CTSYScreenProgressBars::SetDefaultMessages(CTSYLanguageFile& table)
+{
+    CTSYProgressScreenBase::SetDefaultMessages(table);
+    for (const SPart& part : kColumn)
+        SetTableMessage(table, part.pszMessageID, part.pszDefaultText);
+}
+
+void CTSYScreenProgressBars::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin)
+{
+    CTSYProgressScreenBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
+    if (!pCanvas)
+        return;
+    std::array<CTSYCtrlBase*, kParts> ctrls{};
+    for (int i = 0; i < kParts; ++i) {
+        const SPart& part = kColumn[static_cast<size_t>(i)];
+        ctrls[static_cast<size_t>(i)] = part.bBar ? static_cast<CTSYCtrlBase*>(FindKindControl<CTSYCtrlProgressBar>(*this, part.nID))
+                                                  : FindKindControl<CTSYCtrlStaticText>(*this, part.nID);
+        if (!ctrls[static_cast<size_t>(i)])
+            return;
+    }
+    static_cast<CTSYCtrlStaticText*>(ctrls[kTopPart])->SetMnemonicProcessing(FALSE);
+    for (int i = 0; i < kParts; ++i)
+        SetKindControlText(*this, ctrls[static_cast<size_t>(i)], kColumn[static_cast<size_t>(i)].pszMessageID);
+
+    const CRect& rcArea = m_rcControlArea;
+    const int L = rcArea.left, T = rcArea.top, R = rcArea.right, B = rcArea.bottom;
+    std::array<int, kParts> heights{};
+    for (int i = 0; i < kParts; ++i) {
+        const SPart& part = kColumn[static_cast<size_t>(i)];
+        CTSYCtrlBase* pCtrl = ctrls[static_cast<size_t>(i)];
+        const CString strText = PartText(pCtrl, part.bBar);
+        heights[static_cast<size_t>(i)] =
+            part.bBar ? MeasureKindText(pCanvas, pCtrl->GetFont(this), "||", rcArea) + kBarPadding
+                      : MeasureKindText(pCanvas, pCtrl->GetFont(this), strText.IsEmpty() ? CString("||") : strText,
+                                        rcArea);
+    }
+
+    // The natural column: an invisible control takes no room and no gap, but the gap under the top
+    // instructions stays.
+    std::array<CRect, kParts> rects;
+    int y = T;
+    for (int i = 0; i < kParts; ++i) {
+        const SPart& part = kColumn[static_cast<size_t>(i)];
+        if (i == kFirstCaptionPart)
+            y += part.nGapBefore;
+        if (!ctrls[static_cast<size_t>(i)]->m_Visible) {
+            rects[static_cast<size_t>(i)].SetRect(L, y, R, y);
+            continue;
+        }
+        if (i != kFirstCaptionPart)
+            y += part.nGapBefore;
+        rects[static_cast<size_t>(i)].SetRect(L, y, R, y + heights[static_cast<size_t>(i)]);
+        y = rects[static_cast<size_t>(i)].bottom;
+    }
+
+    if (rects[kParts - 1].bottom > B) {
+        std::array<int, kParts> kept{};
+        std::array<int, kParts> gaps{};
+        int nHeights = 0;
+        for (int i = 0; i < kParts; ++i) {
+            kept[static_cast<size_t>(i)] = rects[static_cast<size_t>(i)].Height();
+            gaps[static_cast<size_t>(i)] = kColumn[static_cast<size_t>(i)].nGapBefore;
+            nHeights += kept[static_cast<size_t>(i)];
+        }
+        if (ShrinkSixGaps(gaps, nHeights, B - T)) {
+            y = T;
+            for (int i = 0; i < kParts; ++i) {
+                y += gaps[static_cast<size_t>(i)];
+                rects[static_cast<size_t>(i)].SetRect(L, y, R, y + kept[static_cast<size_t>(i)]);
+                y = rects[static_cast<size_t>(i)].bottom;
+            }
+        } else {
+            // From the bottom up; what reaches the top of the area leaves empty rectangles above it.
+            int nBottom = B;
+            int i = kParts - 1;
+            for (; i > kTopPart; --i) {
+                CRect& rect = rects[static_cast<size_t>(i)];
+                const int nTop = nBottom - kept[static_cast<size_t>(i)];
+                if (nTop <= T) {
+                    rect.SetRect(L, T, R, std::max(nBottom, T));
+                    break;
+                }
+                rect.SetRect(L, nTop, R, nBottom);
+                nBottom = nTop - gaps[static_cast<size_t>(i)];
+            }
+            if (i == kTopPart)
+                rects[kTopPart].SetRect(L, T, R, std::max(nBottom, T));
+            else
+                for (int j = kTopPart; j < i; ++j)
+                    rects[static_cast<size_t>(j)].SetRect(L, T, R, T);
+        }
+    }
+
+    for (int i = 0; i < kParts; ++i) {
+        CTSYCtrlBase* pCtrl = ctrls[static_cast<size_t>(i)];
+        CRect rect = rects[static_cast<size_t>(i)];
+        rect.bottom = std::min<int>(rect.bottom, B);
+        if (pCtrl->m_Visible && rect.top > B)
+            pCtrl->m_Visible = FALSE;
+        pCtrl->m_Rect = rect;
+    }
+}

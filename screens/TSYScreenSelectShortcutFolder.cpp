@@ -1,0 +1,227 @@
+#include "screens/TSYScreenSelectShortcutFolder.h"
+
+#include "screens/Canvas.h"
+#include "screens/KindControls.h"
+#include "screens/KindLayout.h"
+#include "screens/ScreenKindSettings.h"
+#include "screens/ScreenKinds.h"
+#include "screens/TSYCtrlComboBox.h"
+#include "screens/TSYCtrlRadioButton.h"
+
+#include "common/XMLDocument.h"
+#include "platform/mfc/Archive.h"
+#include "platform/win32/WindowStyles.h"
+#include "project/XmlValueFunctions.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+IMPLEMENT_SERIAL(CTSYScreenSelectShortcutFolder, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+constexpr std::int32_t kVersion = 1;
+constexpr const char* kDefaultVariable = "%AppShortcutFolderName%";
+
+constexpr int kTopID = 203;
+constexpr int kLabelID = 211;
+constexpr int kComboID = 501;
+constexpr int kPerUserID = 600;
+constexpr int kAllUsersID = 601;
+
+constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
+constexpr const char* kLabelMessage = "IDS_CTRL_STATICTEXT_LABEL_01";
+constexpr const char* kComboMessage = "IDS_CTRL_COMBOBOX_SHORTCUTFOLDERS";
+constexpr const char* kPerUserMessage = "IDS_CTRL_RADIOBTN_PERUSER";
+constexpr const char* kAllUsersMessage = "IDS_CTRL_RADIOBTN_ALLUSERS";
+
+constexpr int kMinGap = 5;
+constexpr int kComboPadding = 8;
+constexpr int kMinLine = 10;
+constexpr int kRadioPadding = 2;
+constexpr double kTopShare = 40.0;
+constexpr double kLabelShare = 15.0;
+constexpr double kRadioShare = 10.0;
+
+// The column, top down.
+enum EPart { PART_TOP, PART_LABEL, PART_COMBO, PART_PER_USER, PART_ALL_USERS, PARTS };
+
+BOOL IsPerUser()
+{
+    const IScreenKindSettings* pSettings = GetScreenKindSettings();
+    return !pSettings || pSettings->GetUserProfile() == 0;
+}
+
+CTSYCtrlRadioButton* AppendScope(CTSYScreenBase& screen, int nID, int nTabOrder, BOOL bGroup, const char* pszID)
+{
+    auto* pRadio = AppendKindControl<CTSYCtrlRadioButton>(screen, nID, nTabOrder);
+    pRadio->m_Group = bGroup;
+    pRadio->m_StartID = kPerUserID;
+    pRadio->m_EndID = kAllUsersID;
+    SetKindControlText(screen, pRadio, pszID);
+    return pRadio;
+}
+
+double Share(int nHeight, int nAvailable)
+{
+    return static_cast<double>(nHeight) / nAvailable * 100.0;
+}
+
+// Shortens the column when it does not fit: first the gaps, then the texts and the radio buttons.
+void Squeeze(std::array<int, PARTS>& h, std::array<int, 4>& gaps, int nAvailable)
+{
+    const int nTotal = std::accumulate(h.begin(), h.end(), 0);
+    for (;;) {
+        for (int& nGap : gaps)
+            if (nGap > kMinGap)
+                --nGap;
+        if (nAvailable >= std::accumulate(gaps.begin(), gaps.end(), 0) + nTotal)
+            return;
+        if (std::all_of(gaps.begin(), gaps.end(), [](int nGap) { return nGap <= kMinGap; }))
+            break;
+    }
+    int& nTop = h[PART_TOP];
+    int& nLabel = h[PART_LABEL];
+    const int nCombo = h[PART_COMBO];
+    int& nPerUser = h[PART_PER_USER];
+    int& nAllUsers = h[PART_ALL_USERS];
+    while (Share(nTop, nAvailable) > kTopShare)
+        if (nAvailable >= --nTop + nLabel + nCombo + nPerUser + nAllUsers)
+            return;
+    while (Share(nLabel, nAvailable) > kLabelShare)
+        if (nAvailable >= --nLabel + nTop + nCombo + nPerUser + nAllUsers)
+            return;
+    while (Share(nPerUser, nAvailable) > kRadioShare) {
+        --nPerUser;
+        --nAllUsers;
+        if (nPerUser + nAllUsers + nCombo + nLabel + nTop < nAvailable - 1)
+            return;
+    }
+    while (Share(nAllUsers, nAvailable) > kRadioShare)
+        if (nAvailable >= --nAllUsers + nPerUser + nLabel + nTop)
+            return;
+}
+
+}  // namespace
+
+CTSYScreenSelectShortcutFolder::CTSYScreenSelectShortcutFolder()
+{
+    CTSYScreenSelectShortcutFolder::ResetToDefaults();
+}
+
+void CTSYScreenSelectShortcutFolder::Serialize(CArchive& ar)
+{
+    CTSYScreenNavigateBtnsBase::Serialize(ar);
+    std::int32_t nVersion = kVersion;
+    if (ar.IsStoring())
+        ar << nVersion << m_NameVariable;
+    else
+        ar >> nVersion >> m_NameVariable;
+}
+
+void CTSYScreenSelectShortcutFolder::ResetToDefaults()
+{
+    CTSYScreenNavigateBtnsBase::ResetToDefaults();
+    m_NameVariable = kDefaultVariable;
+    m_ScreenKind = SCREEN_KIND_SELECT_SHORTCUT_FOLDER;
+    AppendKindStaticText(*this, kTopID, 1, kTopMessage, FALSE);
+    // Its "&" letter moves the focus to the combo box.
+    AppendKindStaticText(*this, kLabelID, 2, kLabelMessage, TRUE);
+    auto* pCombo = AppendKindControl<CTSYCtrlComboBox>(*this, kComboID, 3);
+    pCombo->m_ShowShortcutFolders = TRUE;
+    pCombo->m_PerUser = IsPerUser();
+    AppendScope(*this, kPerUserID, 35, TRUE, kPerUserMessage);
+    AppendScope(*this, kAllUsersID, 40, FALSE, kAllUsersMessage);
+}
+
+void CTSYScreenSelectShortcutFolder::SetDefaultMessages(CTSYLanguageFile& table)
+{
+    CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
+    SetTableMessage(table, kTopMessage,
+                    "The shortcut icons will be created in the folder indicated below. If you don't want to use "
+                    "the default folder, you can either type a new name, or select an existing folder from the "
+                    "list.");
+    SetTableMessage(table, kLabelMessage, "Shortcut Folder:");
+    SetTableMessage(table, kPerUserMessage, "Install shortcuts for current user only");
+    SetTableMessage(table, kAllUsersMessage, "Make shortcuts available to all users");
+    SetTableMessage(table, kComboMessage, "%AppShortcutFolderName%");
+}
+
+BOOL CTSYScreenSelectShortcutFolder::ReadKindXML(CXMLDocument& doc)
+{
+    if (!CTSYScreenNavigateBtnsBase::ReadKindXML(doc))
+        return FALSE;
+    XmlReadStringElem(doc, "NameVariable", m_NameVariable);
+    return TRUE;
+}
+
+BOOL CTSYScreenSelectShortcutFolder::WriteKindXML(CXMLDocument& doc)
+{
+    CTSYScreenNavigateBtnsBase::WriteKindXML(doc);
+    XmlAddStringElem(doc, "NameVariable", m_NameVariable);
+    return TRUE;
+}
+
+void CTSYScreenSelectShortcutFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen,
+                                            CPoint ptOrigin)
+{
+    CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
+    if (!pCanvas)
+        return;
+    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
+    auto* pLabel = FindKindControl<CTSYCtrlStaticText>(*this, kLabelID);
+    auto* pCombo = FindKindControl<CTSYCtrlComboBox>(*this, kComboID);
+    auto* pPerUser = FindKindControl<CTSYCtrlRadioButton>(*this, kPerUserID);
+    auto* pAllUsers = FindKindControl<CTSYCtrlRadioButton>(*this, kAllUsersID);
+    if (!pTop || !pLabel || !pCombo || !pPerUser || !pAllUsers)
+        return;
+    pTop->SetMnemonicProcessing(FALSE);
+    pCombo->m_Variable = m_NameVariable;
+    pCombo->m_ShowShortcutFolders = TRUE;
+    pCombo->m_PerUser = IsPerUser();
+    SetKindControlText(*this, pCombo, kComboMessage);
+    SetKindControlText(*this, pTop, kTopMessage);
+    SetKindControlText(*this, pLabel, kLabelMessage);
+    SetKindControlText(*this, pPerUser, kPerUserMessage);
+    SetKindControlText(*this, pAllUsers, kAllUsersMessage);
+
+    const CRect& rcArea = m_rcControlArea;
+    const int L = rcArea.left, T = rcArea.top, R = rcArea.right, B = rcArea.bottom;
+    auto radioLine = [&](CTSYCtrlRadioButton* pRadio) {
+        return std::max(kMinLine, MeasureKindText(pCanvas, pRadio->GetFont(this), "|", rcArea)) + kRadioPadding;
+    };
+    auto radioRight = [&](CTSYCtrlRadioButton* pRadio) {
+        const int nIdeal = pRadio->GetIdealSize(pCanvas, this).cx;
+        return L + std::clamp(nIdeal, std::min(kMinLine, R - L), R - L);
+    };
+    std::array<int, PARTS> h = {
+        MeasureKindText(pCanvas, pTop->GetFont(this), pTop->GetText(), rcArea),
+        MeasureKindText(pCanvas, pLabel->GetFont(this), pLabel->GetText(), rcArea),
+        MeasureKindText(pCanvas, pCombo->GetFont(this), "||", rcArea) + 2 * kSystemBorderHeight + kComboPadding,
+        radioLine(pPerUser),
+        radioLine(pAllUsers),
+    };
+    std::array<int, 4> gaps = {30, 5, 45, 5};
+    const int nNaturalBottom = T + std::accumulate(h.begin(), h.end(), 0) + std::accumulate(gaps.begin(), gaps.end(), 0);
+    if (nNaturalBottom - T > B - T) {
+        const int nAvailable = (B - T) - h[PART_COMBO];
+        if (nAvailable <= 0) {
+            h = {0, 0, B - T, 0, 0};
+            gaps = {0, 0, 0, 0};
+        } else {
+            Squeeze(h, gaps, nAvailable);
+        }
+    }
+    std::array<CTSYCtrlBase*, PARTS> ctrls = {pTop, pLabel, pCombo, pPerUser, pAllUsers};
+    int y = T;
+    for (int i = 0; i < PARTS; ++i) {
+        if (i > 0)
+            y += gaps[static_cast<size_t>(i - 1)];
+        const int nRight = i == PART_PER_USER   ? radioRight(pPerUser)
+                           : i == PART_ALL_USERS ? radioRight(pAllUsers)
+                                                 : R;
+        ctrls[static_cast<size_t>(i)]->m_Rect.SetRect(L, y, nRight, y + h[static_cast<size_t>(i)]);
+        y += h[static_cast<size_t>(i)];
+    }
+}

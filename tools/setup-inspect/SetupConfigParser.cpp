@@ -1,0 +1,279 @@
+#include "tools/setup-inspect/SetupConfigParser.h"
+
+#include "common/ImageInfoList.h"
+#include "common/PathHelpers.h"
+#include "common/VLTTFManager.h"
+#include "platform/mfc/Archive.h"
+#include "platform/mfc/MemFile.h"
+#include "project/DependencyFile.h"
+#include "project/GlobalIncludeFileList.h"
+#include "project/GlobalIncludeLuaFile.h"
+#include "project/PrimerFile.h"
+#include "project/ProjectData.h"
+#include "project/SessionVariableManager.h"
+#include "project/SetupDependency.h"
+#include "project/SetupFileData.h"
+#include "project/TSYPackage.h"
+#include "screens/TSYLanguageFile.h"
+#include "tools/setup-inspect/SetupLayout.h"
+
+#include <cinttypes>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr const char* kItemNames[CONFIG_ITEM_COUNT] = {
+    "global include scripts", "archive files", "external files", "screens before installing",
+    "screens while installing", "screens after installing", "session variables", "packages",
+    "uninstall settings", "project settings", "images", "fonts", "language files", "build time",
+};
+
+// An object list that deletes its objects.
+class COwnedObList : public CObList {
+public:
+    ~COwnedObList() override
+    {
+        for (POSITION pos = GetHeadPosition(); pos;)
+            delete GetNext(pos);
+    }
+};
+
+// What a reader loads lives until the whole file is read: a later object may refer back to it.
+template <typename T>
+T& Keep(SSetupConfig& config)
+{
+    auto pHolder = std::make_shared<T>();
+    config.loaded.holders.push_back(pHolder);
+    return *pHolder;
+}
+
+// The objects of a list, each of class T. A damaged file can make two lists hold one object (a reference
+// back to an object read before); the later list lets go of it, so that it is deleted once, and the
+// reading fails.
+template <typename T>
+std::vector<T*> ObjectsOf(CObList& list, SSetupConfig& config, int nItem)
+{
+    std::vector<T*> objects;
+    bool bShared = false;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        POSITION at = pos;
+        CObject* pObject = list.GetNext(pos);
+        if (!config.loaded.objects.insert(pObject).second) {
+            list.RemoveAt(at);
+            bShared = true;
+            continue;
+        }
+        if (auto* pTyped = dynamic_cast<T*>(pObject))
+            objects.push_back(pTyped);
+        else
+            throw std::runtime_error(std::string("the list of ") + kItemNames[nItem] +
+                                     " holds an object of another class");
+    }
+    if (bShared)
+        throw std::runtime_error(std::string("the list of ") + kItemNames[nItem] + " refers to a record read before");
+    return objects;
+}
+
+template <typename T>
+std::vector<T*> ReadObjectList(CArchive& ar, SSetupConfig& config, int nItem)
+{
+    CObList& list = Keep<COwnedObList>(config);
+    list.Serialize(ar);
+    config.itemCounts[static_cast<size_t>(nItem)] = static_cast<size_t>(list.GetCount());
+    return ObjectsOf<T>(list, config, nItem);
+}
+
+void ReadGlobalIncludes(CArchive& ar, SSetupConfig& config)
+{
+    CGlobalIncludeFileList& includes = Keep<CGlobalIncludeFileList>(config);
+    includes.Serialize(ar);
+    config.itemCounts[CONFIG_GLOBAL_INCLUDES] = ObjectsOf<CGlobalIncludeLuaFile>(includes, config,
+                                                                                 CONFIG_GLOBAL_INCLUDES).size();
+}
+
+// A stored file whose CRC was not asked for carries none.
+void ReadArchiveFiles(CArchive& ar, SSetupConfig& config)
+{
+    std::vector<SArchiveFileData> files;
+    for (const CSetupFileData* pFile : ReadObjectList<CSetupFileData>(ar, config, CONFIG_ARCHIVE_FILES))
+        files.push_back({pFile->m_FullName, pFile->m_Size, pFile->m_CompSize, pFile->m_CRC, pFile->m_StoreOnly != 0,
+                         !(pFile->m_StoreOnly && pFile->m_NoCRC)});
+    config.archiveFiles = std::move(files);
+}
+
+void ReadExternalFiles(CArchive& ar, SSetupConfig& config)
+{
+    (void)ReadObjectList<CSetupFileData>(ar, config, CONFIG_EXTERNAL_FILES);
+}
+
+void ReadSessionVariables(CArchive& ar, SSetupConfig& config)
+{
+    CSessionVariableManager& variables = Keep<CSessionVariableManager>(config);
+    variables.Serialize(ar);
+    config.itemCounts[CONFIG_SESSION_VARIABLES] = static_cast<size_t>(variables.GetList().GetCount());
+}
+
+void ReadPackages(CArchive& ar, SSetupConfig& config)
+{
+    (void)ReadObjectList<CTSYPackage>(ar, config, CONFIG_PACKAGES);
+}
+
+// The support files of the dependency modules, module by module, each with its size twice.
+std::vector<ULONGLONG> DependencyFileSizes(CProjectData& project, SSetupConfig& config)
+{
+    std::vector<ULONGLONG> sizes;
+    for (CSetupDependency* pModule :
+         ObjectsOf<CSetupDependency>(project.m_DependencyModules, config, CONFIG_PROJECT)) {
+        for (const CDependencyFile* pFile :
+             ObjectsOf<CDependencyFile>(pModule->m_SupportFiles, config, CONFIG_PROJECT)) {
+            if (pFile->m_Size != pFile->m_StoredSize)
+                throw std::runtime_error(std::string("the dependency file ") + pFile->m_SourcePath.GetString() +
+                                         " carries two different sizes");
+            sizes.push_back(pFile->m_Size);
+        }
+    }
+    return sizes;
+}
+
+void ReadProject(CArchive& ar, SSetupConfig& config)
+{
+    CProjectData& project = Keep<CProjectData>(config);
+    project.Serialize(ar);
+    config.dependencyFileSizes = DependencyFileSizes(project, config);
+    std::vector<CString> primers;
+    for (const CPrimerFile* pPrimer : ObjectsOf<CPrimerFile>(project.m_PrimerFiles, config, CONFIG_PROJECT))
+        primers.push_back(GetNamePart(pPrimer->m_SourcePath));
+    config.primerNames = std::move(primers);
+}
+
+void ReadImages(CArchive& ar, SSetupConfig& config)
+{
+    CImageInfoList& images = Keep<CImageInfoList>(config);
+    images.Serialize(ar);
+    std::vector<CString> names;
+    for (const CImageInfo* pImage : ObjectsOf<CImageInfo>(images, config, CONFIG_IMAGES))
+        names.push_back(pImage->GetFileName());
+    config.itemCounts[CONFIG_IMAGES] = names.size();
+    config.imageNames = std::move(names);
+}
+
+void ReadFonts(CArchive& ar, SSetupConfig& config)
+{
+    CVLTTFManager& fonts = Keep<CVLTTFManager>(config);
+    fonts.Serialize(ar);
+    config.itemCounts[CONFIG_FONTS] = ObjectsOf<CVLTTFInfo>(fonts.m_Fonts, config, CONFIG_FONTS).size();
+}
+
+void ReadLanguageFiles(CArchive& ar, SSetupConfig& config)
+{
+    (void)ReadObjectList<CTSYLanguageFile>(ar, config, CONFIG_LANGUAGE_FILES);
+}
+
+void ReadBuildTime(CArchive& ar, SSetupConfig& config)
+{
+    ar >> config.dwTimeMarker >> config.nBuildTime;
+}
+
+ULONGLONG ReadLE(const BYTE* p, int nBytes)
+{
+    ULONGLONG n = 0;
+    for (int i = nBytes - 1; i >= 0; --i)
+        n = (n << 8) | p[i];
+    return n;
+}
+
+}  // namespace
+
+CSetupConfigParser::CSetupConfigParser()
+{
+    m_readers[CONFIG_GLOBAL_INCLUDES] = ReadGlobalIncludes;
+    m_readers[CONFIG_ARCHIVE_FILES] = ReadArchiveFiles;
+    m_readers[CONFIG_EXTERNAL_FILES] = ReadExternalFiles;
+    m_readers[CONFIG_SESSION_VARIABLES] = ReadSessionVariables;
+    m_readers[CONFIG_PACKAGES] = ReadPackages;
+    m_readers[CONFIG_PROJECT] = ReadProject;
+    m_readers[CONFIG_IMAGES] = ReadImages;
+    m_readers[CONFIG_FONTS] = ReadFonts;
+    m_readers[CONFIG_LANGUAGE_FILES] = ReadLanguageFiles;
+    m_readers[CONFIG_BUILD_TIME] = ReadBuildTime;
+}
+
+void CSetupConfigParser::SetReader(ESetupConfigItem nItem, ConfigItemReader reader)
+{
+    if (nItem >= 0 && nItem < CONFIG_ITEM_COUNT)
+        m_readers[static_cast<size_t>(nItem)] = std::move(reader);
+}
+
+const char* CSetupConfigParser::GetItemName(int nItem)
+{
+    return nItem >= 0 && nItem < CONFIG_ITEM_COUNT ? kItemNames[nItem] : "";
+}
+
+bool CSetupConfigParser::Parse(const std::vector<BYTE>& bytes, SSetupConfig& config, CString& strError) const
+{
+    config = SSetupConfig();
+    if (bytes.size() < setuplayout::kTimeSize) {
+        strError.Format("vlsetup.dat holds %zu bytes: too few for the build time that ends it", bytes.size());
+        return false;
+    }
+    ULONGLONG nUsed = 0;
+    if (!ReadItems(bytes, config, nUsed, strError))
+        return false;
+    if (config.nItemsRead == CONFIG_ITEM_COUNT) {
+        if (nUsed != bytes.size()) {
+            strError.Format("%" PRIu64 " bytes follow the build time at the end of vlsetup.dat", bytes.size() - nUsed);
+            return false;
+        }
+        if (config.dwTimeMarker != setuplayout::kTimeMarker) {
+            strError.Format("vlsetup.dat does not end with a build time (marker %08X)", config.dwTimeMarker);
+            return false;
+        }
+        return true;
+    }
+    return CheckTail(bytes, nUsed, config, strError);
+}
+
+bool CSetupConfigParser::ReadItems(const std::vector<BYTE>& bytes, SSetupConfig& config, ULONGLONG& nUsed,
+                                   CString& strError) const
+{
+    // The memory file only reads: the bytes are not changed.
+    CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    CString strReason;
+    bool bRead = ArchiveSafely(ar, [&](CArchive& a) {
+        for (; config.nItemsRead < CONFIG_ITEM_COUNT && m_readers[static_cast<size_t>(config.nItemsRead)];
+             ++config.nItemsRead)
+            m_readers[static_cast<size_t>(config.nItemsRead)](a, config);
+    }, &strReason);
+    config.loaded = {};  // the archive is closed: nothing can refer back any more
+    if (!bRead) {
+        strError.Format("vlsetup.dat item %d (%s) does not read: %s", config.nItemsRead + 1,
+                        GetItemName(config.nItemsRead), strReason.GetString());
+        return false;
+    }
+    nUsed = file.GetPosition();
+    return true;
+}
+
+bool CSetupConfigParser::CheckTail(const std::vector<BYTE>& bytes, ULONGLONG nUsed, SSetupConfig& config,
+                                   CString& strError)
+{
+    const ULONGLONG nTimeAt = bytes.size() - setuplayout::kTimeSize;
+    if (nUsed > nTimeAt) {
+        strError.Format("the items of vlsetup.dat run into the build time at its end (item %d, %s)",
+                        config.nItemsRead, GetItemName(config.nItemsRead - 1));
+        return false;
+    }
+    const BYTE* pTime = bytes.data() + nTimeAt;
+    config.dwTimeMarker = static_cast<DWORD>(ReadLE(pTime, 4));
+    config.nBuildTime = static_cast<LONGLONG>(ReadLE(pTime + 4, 8));
+    if (config.dwTimeMarker != setuplayout::kTimeMarker) {
+        strError.Format("vlsetup.dat does not end with a build time (marker %08X)", config.dwTimeMarker);
+        return false;
+    }
+    config.nOpaqueBytes = nTimeAt - nUsed;
+    return true;
+}
