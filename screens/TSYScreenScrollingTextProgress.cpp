@@ -63,7 +63,8 @@ void CTSYScreenScrollingTextProgress::Layout(ICanvas* pCanvas, BOOL bDesignMode,
         return;
     pTop->SetMnemonicProcessing(FALSE);
     pBottom->SetMnemonicProcessing(FALSE);
-    if (pText->GetText().IsEmpty())
+    // A text the reset took before the screen had tables is the bare id: it counts as no text.
+    if (pText->GetText().IsEmpty() || pText->GetText() == kBodyMessage)
         SetKindControlText(*this, pText, kBodyMessage);
     SetKindControlText(*this, pTop, kTopMessage);
     SetKindControlText(*this, pBottom, kBottomMessage);
