@@ -1,11 +1,13 @@
 #include "project/ClassRegistration.h"
 
 #include "build/BCVar.h"
+#include "build/BuildConfig.h"
 #include "common/ImageInfo.h"
 #include "common/VLEvent.h"
 #include "common/VLFont.h"
 #include "common/VLTTFInfo.h"
 #include "project/DependencyFile.h"
+#include "project/DuringInstallingScreenData.h"
 #include "project/FontManager.h"
 #include "project/FontManagerInfo.h"
 #include "project/GlobalIncludeLuaFile.h"
@@ -37,13 +39,31 @@
 #include "screens/TSYMessageID.h"
 #include "screens/TSYProgressScreenBase.h"
 #include "screens/TSYScreenBase.h"
+#include "screens/TSYScreenButtons.h"
+#include "screens/TSYScreenCheckBoxes.h"
+#include "screens/TSYScreenComboBoxes.h"
+#include "screens/TSYScreenCustom.h"
+#include "screens/TSYScreenEditFields.h"
+#include "screens/TSYScreenInstallFolder.h"
+#include "screens/TSYScreenLicenseAgreement.h"
+#include "screens/TSYScreenListBox.h"
+#include "screens/TSYScreenProgressBars.h"
+#include "screens/TSYScreenRadioButtons.h"
+#include "screens/TSYScreenScrollingText.h"
+#include "screens/TSYScreenScrollingTextProgress.h"
+#include "screens/TSYScreenSelectPackages.h"
+#include "screens/TSYScreenSelectShortcutFolder.h"
+#include "screens/TSYScreenStaticText.h"
+#include "screens/TSYScreenNavigateBtnsBase.h"
 #include "settings/TSYSetupRequirements.h"
+#include "settings/UninstallData.h"
 
 namespace {
 
 constexpr UINT kV1 = VERSIONABLE_SCHEMA | 1;
 
 const SRegisteredClass kClasses[] = {
+    {RUNTIME_CLASS(CDuringInstallingScreenData), kV1},
     {RUNTIME_CLASS(CFontManager), kV1},
     {RUNTIME_CLASS(CFontManagerInfo), kV1},
     {RUNTIME_CLASS(CGlobalIncludeLuaFile), kV1},
@@ -60,6 +80,7 @@ const SRegisteredClass kClasses[] = {
     {RUNTIME_CLASS(CTSYFilesFilter), kV1},
     {RUNTIME_CLASS(CTSYPackage), kV1},
     {RUNTIME_CLASS(CTSYSetupRequirements), kV1},
+    {RUNTIME_CLASS(CUninstallData), kV1},
     {RUNTIME_CLASS(CVLEvent), kV1},
     {RUNTIME_CLASS(CVLFont), kV1},
     {RUNTIME_CLASS(CVLTTFInfo), kV1},
@@ -67,6 +88,22 @@ const SRegisteredClass kClasses[] = {
     {RUNTIME_CLASS(CStyleData), kV1},
     {RUNTIME_CLASS(CTSYProgressScreenBase), kV1},
     {RUNTIME_CLASS(CTSYScreenBase), kV1},
+    {RUNTIME_CLASS(CTSYScreenNavigateBtnsBase), kV1},
+    {RUNTIME_CLASS(CTSYScreenButtons), kV1},
+    {RUNTIME_CLASS(CTSYScreenCheckBoxes), kV1},
+    {RUNTIME_CLASS(CTSYScreenComboBoxes), kV1},
+    {RUNTIME_CLASS(CTSYScreenCustom), kV1},
+    {RUNTIME_CLASS(CTSYScreenEditFields), kV1},
+    {RUNTIME_CLASS(CTSYScreenInstallFolder), kV1},
+    {RUNTIME_CLASS(CTSYScreenLicenseAgreement), kV1},
+    {RUNTIME_CLASS(CTSYScreenListBox), kV1},
+    {RUNTIME_CLASS(CTSYScreenProgressBars), kV1},
+    {RUNTIME_CLASS(CTSYScreenRadioButtons), kV1},
+    {RUNTIME_CLASS(CTSYScreenScrollingText), kV1},
+    {RUNTIME_CLASS(CTSYScreenScrollingTextProgress), kV1},
+    {RUNTIME_CLASS(CTSYScreenSelectPackages), kV1},
+    {RUNTIME_CLASS(CTSYScreenSelectShortcutFolder), kV1},
+    {RUNTIME_CLASS(CTSYScreenStaticText), kV1},
     {RUNTIME_CLASS(CCustomCtrlInfo), kV1},
     {RUNTIME_CLASS(CTSYCtrlBase), kV1},
     {RUNTIME_CLASS(CTSYCtrlButton), kV1},
@@ -83,6 +120,7 @@ const SRegisteredClass kClasses[] = {
     {RUNTIME_CLASS(CTSYLanguageFile), kV1},
     {RUNTIME_CLASS(CTSYLanguageMap), kV1},
     {RUNTIME_CLASS(CBCVar), kV1},
+    {RUNTIME_CLASS(CBuildConfig), kV1},
 };
 
 }  // namespace

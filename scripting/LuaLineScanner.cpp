@@ -11,17 +11,6 @@ int Length(const CString& strText)
     return strText.GetLength();
 }
 
-// The level of a long bracket "[[" or "[==[" opening at i, or -1.
-int LongBracketLevel(const std::string& text, size_t i)
-{
-    if (i >= text.size() || text[i] != '[')
-        return -1;
-    size_t j = i + 1;
-    while (j < text.size() && text[j] == '=')
-        ++j;
-    return j < text.size() && text[j] == '[' ? static_cast<int>(j - i - 1) : -1;
-}
-
 // The index after the long bracket of that level closing at or after i, or the text's size.
 size_t LongBracketEnd(const std::string& text, size_t i, int nLevel)
 {
@@ -51,6 +40,16 @@ void Mark(std::vector<LuaCharKind>& kinds, size_t nFrom, size_t nTo, LuaCharKind
 
 }  // namespace
 
+int CLuaLineScanner::GetLongBracketLevel(const std::string& text, size_t i)
+{
+    if (i >= text.size() || text[i] != '[')
+        return -1;
+    size_t j = i + 1;
+    while (j < text.size() && text[j] == '=')
+        ++j;
+    return j < text.size() && text[j] == '[' ? static_cast<int>(j - i - 1) : -1;
+}
+
 bool CLuaLineScanner::IsIdentifierChar(char ch)
 {
     return IsIdentifierStartChar(ch) || std::isdigit(static_cast<unsigned char>(ch));
@@ -77,11 +76,11 @@ std::vector<LuaCharKind> CLuaLineScanner::GetCharKinds(const CString& strLine)
             Mark(kinds, i, nEnd, LUA_CHAR_STRING);
             i = nEnd;
         } else if (ch == '-' && i + 1 < text.size() && text[i + 1] == '-') {
-            const int nLevel = LongBracketLevel(text, i + 2);
+            const int nLevel = CLuaLineScanner::GetLongBracketLevel(text, i + 2);
             const size_t nEnd = nLevel < 0 ? text.size() : LongBracketEnd(text, i + 2, nLevel);
             Mark(kinds, i, nEnd, LUA_CHAR_COMMENT);
             i = nEnd;
-        } else if (const int nLevel = LongBracketLevel(text, i); nLevel >= 0) {
+        } else if (const int nLevel = CLuaLineScanner::GetLongBracketLevel(text, i); nLevel >= 0) {
             const size_t nEnd = LongBracketEnd(text, i, nLevel);
             Mark(kinds, i, nEnd, LUA_CHAR_STRING);
             i = nEnd;

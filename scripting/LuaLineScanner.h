@@ -5,6 +5,7 @@
 
 #include "platform/mfc/String.h"
 
+#include <string>
 #include <vector>
 
 class CStringList;
@@ -20,6 +21,8 @@ public:
     /// Letters and digits of the code page, and "_".
     static bool IsIdentifierChar(char ch);
     static bool IsIdentifierStartChar(char ch);
+    /// The level of the long bracket ("[[" 0, "[==[" 2) that opens at index i, or -1.
+    static int GetLongBracketLevel(const std::string& text, size_t i);
     /// The kind of every character of the line.
     static std::vector<LuaCharKind> GetCharKinds(const CString& strLine);
 

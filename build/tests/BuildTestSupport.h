@@ -3,6 +3,7 @@
 // binary form, a builder that records every line and can be told when to cancel, a recording writer of
 // the setup file, and a small valid project in a temporary tree.
 
+#include "build/BCVar.h"
 #include "build/BuildConfig.h"
 #include "build/BuildDocument.h"
 #include "build/SetupBuilderBase.h"

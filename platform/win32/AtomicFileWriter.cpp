@@ -41,6 +41,11 @@ mode_t DefaultMode()
 
 CAtomicFileWriter::CAtomicFileWriter(const CString& strTarget) : m_strTarget(strTarget) {}
 
+unsigned CAtomicFileWriter::GetDefaultPermissions()
+{
+    return DefaultMode();
+}
+
 CAtomicFileWriter::~CAtomicFileWriter()
 {
     Discard();

@@ -20,6 +20,8 @@ public:
     [[nodiscard]] bool Write(const void* pData, size_t nCount);
     /// Permission bits for the result (default: those of the existing target, else 0666 less the umask).
     void SetPermissions(unsigned nMode);
+    /// 0666 less the process's umask: the bits a newly created file gets.
+    static unsigned GetDefaultPermissions();
     /// Flushes, closes and renames the temporary file over the target.
     [[nodiscard]] bool Commit();
     /// Closes and removes the temporary file; the target stays as it was.

@@ -68,3 +68,40 @@ std::vector<CString> CWinCommandLine::SplitArguments(const CString& strText)
         args.emplace_back(std::move(strArg));
     return args;
 }
+
+CString CWinCommandLine::QuoteArgument(const CString& strArg)
+{
+    const std::string& text = strArg.Str();
+    std::string out = "\"";
+    size_t nBackslashes = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t nChar = static_cast<size_t>(std::max(1, CCodePage::CharLength(text.c_str() + i)));
+        if (nChar == 1 && text[i] == '\\') {
+            ++nBackslashes;
+        } else if (nChar == 1 && text[i] == '"') {
+            out.append(2 * nBackslashes + 1, '\\');
+            out += '"';
+            nBackslashes = 0;
+        } else {
+            out.append(nBackslashes, '\\');
+            out.append(text, i, nChar);
+            nBackslashes = 0;
+        }
+        i += nChar;
+    }
+    // Backslashes before the closing quote would escape it: they are doubled.
+    out.append(2 * nBackslashes, '\\');
+    out += '"';
+    return CString(std::move(out));
+}
+
+CString CWinCommandLine::JoinArguments(const std::vector<CString>& args)
+{
+    CString strText;
+    for (const CString& strArg : args) {
+        if (!strText.IsEmpty())
+            strText += ' ';
+        strText += QuoteArgument(strArg);
+    }
+    return strText;
+}

@@ -13,4 +13,9 @@ public:
     /// 2n+1 give n and a literal quote, other backslashes are literal, and "" inside quotes is a literal
     /// quote that ends the quoted part. Multibyte characters of the code page are never split.
     static std::vector<CString> SplitArguments(const CString& strText);
+    /// The argument in double quotes, its quotes and the backslashes before them escaped, so that
+    /// SplitArguments gives it back unchanged: C:\a b\ becomes "C:\a b\\", a plain path just gains quotes.
+    static CString QuoteArgument(const CString& strArg);
+    /// The arguments quoted and joined with blanks.
+    static CString JoinArguments(const std::vector<CString>& args);
 };

@@ -2,12 +2,15 @@
 // A screen kind with one current message table holding the kind's default messages, a fake document and
 // canvas, and layouts on an exact control area; round trips of a screen through both file forms.
 
+#include "screens/KindControls.h"
 #include "screens/ScreenFactory.h"
 #include "screens/tests/ScreenFixture.h"
 #include "screens/tests/TestForms.h"
 
 #include "common/XMLDocument.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -45,13 +48,13 @@ protected:
         ASSERT_EQ(this->m_Screen.GetControlArea(), rcArea);
     }
 
-    /// Static texts then draw with a body font whose lines are nLine pixels high on the fake canvas.
+    /// Texts and controls then draw with fonts whose lines are nLine pixels high on the fake canvas.
     void UseTextLine(int nLine)
     {
         CStyleData& style = this->m_Screen.m_StyleData;
         style.m_CstFnts = TRUE;
-        style.m_Fonts[STYLE_FONT_BODY_TEXT].m_Height = -(nLine - 2);
-        style.m_Fonts[STYLE_FONT_CONTROLS].m_Height = -(nLine - 2);
+        for (int nFont : {STYLE_FONT_BODY_HEADING, STYLE_FONT_BODY_TEXT, STYLE_FONT_CONTROLS})
+            style.m_Fonts[static_cast<size_t>(nFont)].m_Height = -(nLine - 2);
     }
 
     template <typename TCtrl>
@@ -108,3 +111,18 @@ inline Bytes Int32Bytes(std::initializer_list<std::int32_t> values)
             bytes.push_back(static_cast<BYTE>(static_cast<std::uint32_t>(nValue) >> (8 * i)));
     return bytes;
 }
+
+/// A file in the temporary folder with the bytes, removed again by its owner.
+class CTempTextFile {
+public:
+    CTempTextFile(const char* pszName, const std::string& strBytes)
+        : m_Path(std::filesystem::temp_directory_path() / pszName)
+    {
+        std::ofstream(m_Path, std::ios::binary) << strBytes;
+    }
+    ~CTempTextFile() { std::filesystem::remove(m_Path); }
+    CString Path() const { return m_Path.string().c_str(); }
+
+private:
+    std::filesystem::path m_Path;
+};

@@ -7,7 +7,9 @@
 #include "screens/TSYScreenNavigateBtnsBase.h"
 #include "screens/tests/KindFixture.h"
 
+#include "common/VLEvent.h"
 #include "platform/mfc/ObList.h"
+#include "project/SessionVariableManager.h"
 
 #include <gtest/gtest.h>
 
@@ -168,5 +170,25 @@ TEST(ScreenFactoryTest, EveryKindKeepsOneTableForEachProjectLanguageWithItsDefau
         pScreen->SyncLanguages(languages.m_List);
         ASSERT_EQ(tables.GetCount(), 1);
         EXPECT_EQ(static_cast<CTSYLanguageFile*>(tables.GetHead())->m_Language.m_Primary, 9);
+    }
+}
+
+TEST(ScreenFactoryTest, EveryKindExpandsConstantsInItsNameScriptsAndTexts)
+{
+    CProjectLanguages languages;
+    CSessionVariableManager constants;
+    constants.SetValue("#PRODUCT#", "Widget", 0);
+    for (const SKindRow& row : kKinds) {
+        SCOPED_TRACE(row.pszClass);
+        const auto pScreen = Create(row.nKind);
+        pScreen->SyncLanguages(languages.m_List);
+        pScreen->m_Name = "#PRODUCT# screen";
+        pScreen->FindEvent("On Cancel")->m_Script = "Exit(\"#PRODUCT#\");";
+        auto* pTable = static_cast<CTSYLanguageFile*>(pScreen->GetLanguageFiles().GetTail());
+        CTSYScreenBase::SetTableMessage(*pTable, "IDS_HEADER_TEXT", "About #PRODUCT#");
+        pScreen->ExpandConstants(constants);
+        EXPECT_STREQ(pScreen->m_Name, "Widget screen");
+        EXPECT_STREQ(pScreen->FindEvent("On Cancel")->m_Script, "Exit(\"Widget\");");
+        EXPECT_EQ(TableText(*pTable, "IDS_HEADER_TEXT"), "About Widget");
     }
 }

@@ -1,0 +1,59 @@
+#pragma once
+// The setup file and its segment files of one build. Each is written under a hidden temporary name beside
+// its final name and renamed into place only by Commit, after the whole build succeeded: a failed build
+// leaves no part of a new setup behind and keeps the setup of an earlier build as it was.
+//
+// File number 1 is the setup file; number n from 2 on is the segment "<stem>.<n>", the stem being the setup
+// file name up to its last "." (the whole name when it has none): setup.exe, setup.2, setup.3, ...
+
+#include "platform/mfc/String.h"
+
+#include <memory>
+#include <vector>
+
+class CFile;
+class ISetupBuildOutput;
+
+class CSetupOutputFiles {
+public:
+    CSetupOutputFiles() = default;
+    CSetupOutputFiles(const CSetupOutputFiles&) = delete;
+    CSetupOutputFiles& operator=(const CSetupOutputFiles&) = delete;
+    /// Removes the temporary files unless they were committed.
+    ~CSetupOutputFiles();
+
+    /// The output folder and the setup file name of the next files; discards files of an earlier target.
+    void SetTarget(const CString& strFolder, const CString& strSetupName);
+
+    /// The setup file name up to its last ".", or the whole name without a ".".
+    static CString GetSegmentStem(const CString& strSetupName);
+    /// Whether a name is "<stem>.<n>" for a whole number n of 2 or more, written without leading zeros,
+    /// compared without regard to case: the segment files this system writes.
+    static bool IsSegmentName(const CString& strStem, const CString& strName);
+
+    /// The final name of file number n.
+    CString GetFileName(int nNumber) const;
+    CString GetFinalPath(int nNumber) const;
+    /// The temporary path of file number n (1 to GetCount()).
+    CString GetTempPath(int nNumber) const;
+    int GetCount() const { return static_cast<int>(m_tempPaths.size()); }
+
+    /// Creates the temporary file of the next number, empty, and opens it for writing; null with the
+    /// system's reason in strError when it cannot be created.
+    [[nodiscard]] std::unique_ptr<CFile> CreateNext(CString& strError);
+
+    /// Flushes every file to the disk and renames it over its final name, the segments first and the setup
+    /// file last; then deletes every other segment file of the folder (those of earlier builds), logging
+    /// "> Deleting existing archive segment: " and its path for each. False with the failing path and the
+    /// system's reason when a file cannot be put in place.
+    [[nodiscard]] bool Commit(ISetupBuildOutput& output, CString& strPath, CString& strError);
+    /// Removes the temporary files that were not committed.
+    void Discard();
+
+private:
+    void DeleteOtherSegments(ISetupBuildOutput& output, int nCount) const;
+
+    CString m_strFolder;
+    CString m_strSetupName;
+    std::vector<CString> m_tempPaths;  // index n - 1 for file number n
+};
