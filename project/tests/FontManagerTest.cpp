@@ -144,6 +144,14 @@ TEST_F(FontManagerTest, AddedFontsAreNumberedFromOneAgainAfterClear)
     EXPECT_EQ(Entries(fonts), (std::vector<std::pair<CString, CString>>{{"Beta Serif", "setup1.ttf"}}));
 }
 
+TEST_F(FontManagerTest, OnlyPercentDTakesTheNumberInThePattern)
+{
+    CFontManager fonts;
+    fonts.SetDataFilePattern("100%%_%s_%d.dat%");
+    ASSERT_EQ(fonts.AddFont("Gamma"), 0);
+    EXPECT_EQ(Entries(fonts), (std::vector<std::pair<CString, CString>>{{"Gamma", "100%_%s_1.dat%"}}));
+}
+
 TEST_F(FontManagerTest, FilesComeFromTheRegistryElseFromTheFamilyNamesInTheFontsFolder)
 {
     CFontManager fonts;
