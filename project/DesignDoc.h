@@ -7,8 +7,9 @@
 // Binary form (undo snapshots and memory copies): int32 signature 7, int32 version 0, the product name as
 // an archive string, then the archive files, the external files, the before-installing screens (object
 // lists), the while-installing data, the after-installing screens, the packages (object lists), the session
-// variables, the build configurations, the uninstall settings, the project settings followed by their
-// design-only fields, the global include scripts and the languages (object list).
+// variables, the build configurations, the uninstall settings and the project settings each followed by
+// their design-only fields, the global include scripts and the languages (object list). The build reads
+// its copy of the project in this form.
 
 #include "build/BuildConfigManager.h"
 #include "designer/Preferences.h"
