@@ -435,6 +435,7 @@ bool CDesignDoc::RestoreFrom(CMemFile& backup)
 // What every open does once the project's records are in place.
 void CDesignDoc::ApplyOpenedProject()
 {
+    ApplyProjectTheme();
     m_ActionTemplates.LoadPluginActions(m_ProjectData.m_ActionPlugins, m_ActionPlugins);
     EnsureProjectLanguage();
     SyncScreenLanguages();
@@ -656,6 +657,8 @@ void CDesignDoc::InitNewProject()
     m_SessionVars.AddBuiltInVariables();
     m_GlobalIncludes.AddDefaultIncludes();
     AddDefaultScreens();
+    // A new project looks as it will once saved and opened again.
+    ApplyProjectTheme();
     m_ActionTemplates.LoadPluginActions(m_ProjectData.m_ActionPlugins, m_ActionPlugins);
     SetNewProjectInfo();
     ClearUndo();
@@ -1123,6 +1126,10 @@ void CDesignDoc::RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInCons
     sources.pProjectVars = &m_SessionVars;
     sources.tNow = std::time(nullptr);
     pTable->Refill(pConfig ? &pConfig->m_Vars : nullptr, sources);
+}
+
+void CDesignDoc::ApplyProjectTheme()
+{
 }
 
 // ---------------------------------------------------------------------------------------------------

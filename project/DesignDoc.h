@@ -172,6 +172,10 @@ public:
     bool SuggestExternalFileLocation(const CString& strPath, CString& strDest, CString& strRuntimeSource);
     /// Refills the constants table (null: the document's) from the configuration (null: the current one).
     void RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInConstExpander* pTable);
+    /// Gives every screen that does not override it the style of the project's theme. The screen themes are
+    /// not part of the program yet: until they are, every screen keeps its own style.
+    void ApplyProjectTheme();
+    const CDirectoryManager& GetDirectories() const { return m_Dirs; }
 
     // IScreenDocument
     CString ExpandSessionVariables(const CString& strText) const override;
