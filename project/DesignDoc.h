@@ -232,7 +232,9 @@ private:
     void LoadFilters();
     void BindSerializeData(CTSYDocSerializeData& data);
     void ReportOpenFailure(const CString& strText, const CString& strPath);
-    bool RestoreFrom(CMemFile& backup);
+    bool ConfirmOpenReadOnly(const CString& strPath);
+    void RestoreAfterFailedOpen(CMemFile* pBackup, BOOL bWasModified);
+    void StartMissingProject(const CString& strPath);
     void ApplyOpenedProject();
     void AddRecentFile(const CString& strPath);
     void ApplyFileXmlOptions() const;
