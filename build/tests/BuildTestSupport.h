@@ -76,7 +76,6 @@ public:
         m_SessionVars.Serialize(ar);
         m_BuildConfigs.Serialize(ar);
         m_UninstallData.Serialize(ar);
-        m_UninstallData.SerializeDesignFields(ar);
         m_ProjectData.Serialize(ar);
         m_ProjectData.SerializeDesignFields(ar);
         m_GlobalIncludes.Serialize(ar);
@@ -332,16 +331,17 @@ public:
     }
 
     /// The build works on a copy of the document's configuration, as the build commands hand it over.
-    void CopyConfig()
+    void CopyConfig() { CopyConfig(*m_pConfig, m_DocumentConfigCopy); }
+    static void CopyConfig(CBuildConfig& source, CBuildConfig& copy)
     {
         CMemFile file;
         {
             CArchive ar(&file, CArchive::store);
-            m_pConfig->Serialize(ar);
+            source.Serialize(ar);
         }
         file.SeekToBegin();
         CArchive ar(&file, CArchive::load);
-        m_DocumentConfigCopy.Serialize(ar);
+        copy.Serialize(ar);
     }
 
     CSetupFileData* AddArchiveFile(const std::string& name, const std::string& content)
