@@ -189,10 +189,7 @@ private:
     int RunConfiguredProgram(const CString& strPath, const CString& strArguments, const char* pszFormat);
     int CreateArchiveFile();
     int MeasureArchiveAndGenerate();
-    int SignSetup();
-    void PatchSignedSize(const CString& strSetupPath);
     void CleanUp(int nResult);
-    void RemoveCreatedFiles();
     void WriteSummary();
     void WriteCreatedFileLine(const CString& strOutputFolder, const CString& strName);
     CString GetOutputFolder() const;
