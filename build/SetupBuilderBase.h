@@ -193,6 +193,10 @@ private:
     void WriteSummary();
     void WriteCreatedFileLine(const CString& strOutputFolder, const CString& strName);
     CString GetOutputFolder() const;
+    int CheckConstantsSettle();
+    bool ExpandBuildCopyLists();
+    int CheckConfiguration(const CBuildConfig& config);
+    int CheckAllScripts();
     void AddFontLogged(const CVLFont& font);
     int CollectScreenImages();
     void AddBannerImage(const CTSYScreenBase& screen, const CString& strImage, int nBannerStyle, int nKind,
