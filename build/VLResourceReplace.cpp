@@ -39,7 +39,7 @@ void PutWord(std::vector<BYTE>& data, WORD n)
 
 int Fail(CString& strText, DWORD nError, const char* pszDetail)
 {
-    strText.Format("%s: %s", GetPEErrorText(nError), pszDetail);
+    strText.Format("%s (%s)", GetPEErrorText(nError), pszDetail);
     return static_cast<int>(nError);
 }
 

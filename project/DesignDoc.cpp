@@ -285,8 +285,9 @@ void CDesignDoc::Serialize(CArchive& ar)
     m_SessionVars.Serialize(ar);
     m_BuildConfigs.Serialize(ar);
     m_UninstallData.Serialize(ar);
+    m_UninstallData.SerializeDesignFields(ar);  // beside the runtime's layout, so undo keeps them
     m_ProjectData.Serialize(ar);
-    m_ProjectData.SerializeDesignFields(ar);  // beside the runtime's layout, so undo keeps them
+    m_ProjectData.SerializeDesignFields(ar);
     m_GlobalIncludes.Serialize(ar);
     m_Languages.Serialize(ar);
 }

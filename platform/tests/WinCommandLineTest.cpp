@@ -56,3 +56,18 @@ TEST(WinCommandLineTest, NeverSplitsADoubleByteCharacterWhoseTrailByteIsABacksla
     EXPECT_EQ(args[0].Str(), "\x95\x5C");
     EXPECT_EQ(args[1].Str(), "b");
 }
+
+TEST(WinCommandLineTest, QuotedArgumentsSplitBackUnchanged)
+{
+    const char* const args[] = {"plain", "/home/u/a b/file.txt", "", "trailing\\", "C:\\dir\\", "say \"hi\"",
+                                "back\\\"slash", "\\\\server\\share\\", "tab\there"};
+    std::vector<CString> all;
+    for (const char* pszArg : args) {
+        SCOPED_TRACE(pszArg);
+        EXPECT_EQ(Split(CWinCommandLine::QuoteArgument(pszArg)), std::vector<std::string>{pszArg});
+        all.emplace_back(pszArg);
+    }
+    EXPECT_EQ(CWinCommandLine::QuoteArgument("/a b/c"), "\"/a b/c\"") << "a plain path only gains quotes";
+    const std::vector<CString> back = CWinCommandLine::SplitArguments(CWinCommandLine::JoinArguments(all));
+    EXPECT_EQ(back, all);
+}
