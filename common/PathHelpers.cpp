@@ -125,6 +125,11 @@ CString GetNamePart(const CString& strPath)
     return strPath.Mid(FindLastPathSeparator(strPath) + 1);
 }
 
+bool IsPlainFileName(const CString& strName)
+{
+    return !strName.IsEmpty() && FindLastPathSeparator(strName) < 0 && strName != "." && strName != "..";
+}
+
 CString GetFolderPart(const CString& strPath)
 {
     int nLast = FindLastPathSeparator(strPath);

@@ -26,6 +26,8 @@ int GetRootLength(const CString& strPath);
 
 /// The text after the last separator ("" for "folder/").
 CString GetNamePart(const CString& strPath);
+/// One name that stays inside the folder it is joined to: not empty, no "/" or "\", not "." or "..".
+bool IsPlainFileName(const CString& strName);
 /// The text before the last separator without trailing separators; the root stays ("/x" gives "/",
 /// "C:\x" gives "C:\"); "" when there is no separator.
 CString GetFolderPart(const CString& strPath);

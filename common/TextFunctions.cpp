@@ -276,3 +276,69 @@ BOOL WildcardMatch(const char* pszText, const char* pszPattern)
         p = pStar;
     }
 }
+
+CString EscapeLuaString(const CString& strText)
+{
+    CString strResult;
+    for (const char ch : strText.Str()) {
+        switch (ch) {
+        case '\\': strResult += "\\\\"; break;
+        case '"': strResult += "\\\""; break;
+        case '\'': strResult += "\\'"; break;
+        case '\r': strResult += "\\r"; break;  // a lone CR or LF would end the literal too
+        case '\n': strResult += "\\n"; break;
+        case '\t': strResult += "\\t"; break;
+        case '\a': strResult += "\\a"; break;
+        case '\b': strResult += "\\b"; break;
+        case '\0': strResult += "\\000"; break;  // three digits, so that a following digit stays itself
+        default: strResult += ch; break;
+        }
+    }
+    return strResult;
+}
+
+namespace {
+
+char LuaEscapedChar(char ch)
+{
+    switch (ch) {
+    case 'a': return '\a';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'v': return '\v';
+    default: return ch;
+    }
+}
+
+bool IsDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+}  // namespace
+
+CString UnescapeLuaString(const CString& strText)
+{
+    const std::string& text = strText.Str();
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            result += text[i];
+            continue;
+        }
+        const char ch = text[++i];
+        if (!IsDigit(ch)) {
+            result += LuaEscapedChar(ch);
+            continue;
+        }
+        int nValue = 0;
+        for (int nDigits = 0; nDigits < 3 && i < text.size() && IsDigit(text[i]); ++nDigits, ++i)
+            nValue = nValue * 10 + (text[i] - '0');
+        --i;
+        result += static_cast<char>(nValue & 0xFF);
+    }
+    return CString(std::move(result));
+}

@@ -29,6 +29,12 @@ CString EscapeControlChars(const CString& strText);
 /// bEscape: as EscapeControlChars. Otherwise the reverse: "\r\n", then "\n", become CR LF and "\t" TAB,
 /// found without regard to case.
 void ConvertControlChars(CString& strText, BOOL bEscape);
+/// A copy that can stand between quotes in a Lua string literal: backslash, double quote, apostrophe,
+/// CR (\r), LF (\n), tab, BEL and backspace are escaped, and NUL becomes "\000".
+CString EscapeLuaString(const CString& strText);
+/// The exact inverse of EscapeLuaString, and it reads every other escape of a Lua literal: \f, \v, a
+/// backslash before a line break, decimal "\ddd"; an unknown escape gives the character itself.
+CString UnescapeLuaString(const CString& strText);
 /// Every byte XOR the key byte.
 CString XorString(const CString& strText, BYTE nKey);
 /// Appends the font names of a rich text's first font table to the list; returns 0. No table: nothing.

@@ -572,6 +572,22 @@ bool CXMLDocument::NameMatches(int nPos, const char* pszName) const
 {
     if (!pszName || !*pszName)
         return true;
+    if (!(m_nDocFlags & XMLDOC_NO_CASE)) {
+        // Byte equality needs no scan of the tag: the name in the markup must end where the wanted one ends.
+        // Lookups by name run once per child and field, so this is the readers' inner loop.
+        const XMLElementRecord& r = Rec(nPos);
+        const char* pszTag = m_strDoc.GetString() + r.m_nStart + 1;
+        auto isStepEnd = [](char ch) {
+            return ch == '\0' || ch == ' ' || ch == '=' || ch == '/' || ch == '[' || ch == ']';
+        };
+        int n = 0;
+        while (!isStepEnd(pszName[n]))
+            ++n;
+        if (n + 1 >= r.m_nStartTagLength || std::memcmp(pszTag, pszName, static_cast<size_t>(n)) != 0)
+            return false;
+        const char chAfter = pszTag[n];
+        return chAfter == '>' || chAfter == '/' || XMLIsSpace(chAfter);
+    }
     XMLToken token = TagToken(nPos);
     return XMLToken_ScanName(token) && XMLToken_Matches(token, pszName);
 }

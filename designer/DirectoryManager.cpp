@@ -62,6 +62,7 @@ constexpr SEntry kFiles[] = {
     {APP_FILE_ENGINE, false, "Data/w32wiz.da2"},
     {APP_FILE_CONTROL_IDS, false, "Data/_ctrl_IDs.xml"},
     {APP_FILE_CONSTANTS, false, "Data/_constants.xml"},
+    {APP_FILE_REGISTRY, true, "registry.reg"},
 };
 
 const SEntry* FindEntry(const auto& table, int nId)

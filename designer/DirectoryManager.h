@@ -52,6 +52,7 @@ enum AppFileId : int {
     APP_FILE_CONSTANTS = 21,
     APP_FILE_LZMA = 22,
     APP_FILE_SCRIPT_EDITOR = 23,
+    APP_FILE_REGISTRY = 24,  // our own hive file over the Wine prefix's registry
 };
 
 class CDirectoryManager {

@@ -66,6 +66,7 @@ const STextPref kTextPrefs[] = {
     {"Folders", "OutputFolder", &P::m_OutputFolder, ""},
     {"Folders", "TempFilesFolder", &P::m_TempFilesFolder, ""},
     {"Folders", "AdditionalThemesFolder", &P::m_AdditionalThemesFolder, ""},
+    {"Folders", "WindowsDriveFolder", &P::m_WindowsDriveFolder, ""},
     {"AddingFiles", "CreateSCExtensions", &P::m_CreateSCExtensions, "exe;hlp;chm;bat;com"},
     {"AddingFiles", "VersionFileExtensions", &P::m_VersionFileExtensions, "exe,dll,ocx"},
     {"Build", "ExcludeFonts", &P::m_ExcludeFonts, ""},

@@ -47,6 +47,7 @@ public:
     CString m_OutputFolder;
     CString m_TempFilesFolder;
     CString m_AdditionalThemesFolder;  // folders separated by ";"
+    CString m_WindowsDriveFolder;      // stands for the C: drive when there is no Wine prefix
     // "AddingFiles"
     CString m_CreateSCExtensions;
     CString m_VersionFileExtensions;

@@ -4,21 +4,32 @@
 #include "common/XMLDocument.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
+#include "project/DuringInstallingScreenData.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/MainWindowSettings.h"
 #include "project/PrimerFile.h"
 #include "project/ProjectData.h"
 #include "project/SetupDependency.h"
+#include "project/SessionVariableManager.h"
 #include "project/SetupFileData.h"
+#include "project/TSYFilesFilter.h"
 #include "project/TSYAction.h"
 #include "project/TSYPackage.h"
 #include "settings/TSYSetupRequirements.h"
+#include "settings/UninstallData.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace {
+
+// The variables list read as the project file reader reads it, through the one-argument form of the others.
+class CFuzzSessionVars : public CSessionVariableManager {
+public:
+    using CSessionVariableManager::ReadXML;
+    BOOL ReadXML(CXMLDocument& doc) { return ReadXML(doc, TRUE); }
+};
 
 template <typename TRecord>
 void WriteBoth(TRecord& record)
@@ -66,5 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     ReadRecord<CSetupDependency>(parsed, "Dependency");
     ReadRecord<CTSYPackage>(parsed, "Package");
     ReadRecord<CTSYAction>(parsed, "TSYAction");
+    ReadRecord<CFuzzSessionVars>(parsed, "TSY7SessionVars");
+    ReadRecord<CDuringInstallingScreenData>(parsed, "DuringInstScreenData");
+    ReadRecord<CUninstallData>(parsed, "UninstallData");
+    ReadRecord<CTSYFilesFilter>(parsed, "Filter");
     return 0;
 }

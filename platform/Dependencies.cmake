@@ -9,3 +9,11 @@ target_link_libraries(platform PUBLIC PkgConfig::GIO)
 # fontconfig and FreeType: which font file the system draws a face with, and its outline.
 pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET fontconfig freetype2)
 target_link_libraries(platform PUBLIC PkgConfig::FONTS)
+
+# libzip: reading zip archives.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+target_link_libraries(platform PUBLIC PkgConfig::LIBZIP)
+
+# libcurl: HTTP and HTTPS posts.
+pkg_check_modules(LIBCURL REQUIRED IMPORTED_TARGET libcurl)
+target_link_libraries(platform PUBLIC PkgConfig::LIBCURL)

@@ -2,6 +2,7 @@
 
 #include "build/BCVar.h"
 #include "common/PathHelpers.h"
+#include "common/VLShellFolders.h"
 #include "platform/win32/RegistryStore.h"
 #include "platform/win32/WindowsFolders.h"
 #include "project/SessionVar.h"
@@ -49,7 +50,7 @@ CString DesignTimeValue(const CBCVar& var)
 // The shell folder; without it the registry value (empty when unreadable), without the key the fall-back.
 CString ShellOrRegistry(int nCSIDL, const char* pszValue, const CString& strNoKey)
 {
-    CString strFolder = GetWindowsSpecialFolder(nCSIDL);
+    CString strFolder = GetSpecialFolderPath(nCSIDL);
     if (!strFolder.IsEmpty())
         return strFolder;
     return ReadRegistryString(REG_ROOT_LOCAL_MACHINE, kCurrentVersionKey, pszValue, strFolder) == REGREAD_NO_KEY

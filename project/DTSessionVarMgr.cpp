@@ -1,6 +1,7 @@
 #include "project/DTSessionVarMgr.h"
 
 #include "common/PathHelpers.h"
+#include "common/VLShellFolders.h"
 #include "common/VLOSVersionInfo.h"
 #include "common/XMLDocument.h"
 #include "platform/ui/WaitCursor.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kCurrentVersionKey = "Software\\Microsoft\\Windows\\CurrentVersion";
 constexpr const char* kCurrentVersionNTKey = "Software\\Microsoft\\Windows NT\\CurrentVersion";
-constexpr const char* kShellFoldersKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr const char* kDAOKeys[] = {
     "Software\\Microsoft\\Shared Tools\\DAO360.dll",
     "Software\\Microsoft\\Shared Tools\\DAO350.dll",
@@ -175,27 +175,24 @@ void CDTSessionVarMgr::AddBuiltInVariables()
 
     for (const SShellFolderVar& var : kShellFolderVars)
         SetBuiltIn(var.pszName, b9x && var.psz9xStandIn ? ExpandVariables(var.psz9xStandIn)
-                                                       : GetWindowsSpecialFolder(var.nCSIDL));
+                                                       : GetSpecialFolderPath(var.nCSIDL));
 
     SetBuiltIn("%CommonFilesFolder%", RegistryValueOr(REG_ROOT_LOCAL_MACHINE, kCurrentVersionKey, "CommonFilesDir",
                                                       ExpandVariables("%WindowsFolder%")));
     SetBuiltIn("%ProgramFilesFolder%",
                RegistryValueOr(REG_ROOT_LOCAL_MACHINE, kCurrentVersionKey, "ProgramFilesDir", "C:\\Program Files"));
-    CString strDocuments = GetWindowsSpecialFolder(CSIDL_PERSONAL);
-    if (strDocuments.GetLength() <= 2)
-        strDocuments = RegistryValueOr(REG_ROOT_CURRENT_USER, kShellFoldersKey, "Personal", "");
-    SetBuiltIn("%MyDocumentsFolder%", strDocuments.GetLength() > 2 ? strDocuments : CString("C:"));
+    SetBuiltIn("%MyDocumentsFolder%", GetMyDocumentsFolder());
     SetBuiltIn("%DAOPath%", GetDAOPath());
 
     for (const SShellFolderVar& var : kMediaFolderVars)
-        SetBuiltIn(var.pszName, GetWindowsSpecialFolder(var.nCSIDL));
+        SetBuiltIn(var.pszName, GetSpecialFolderPath(var.nCSIDL));
 
     // The environment of a 64-bit system names its native program folders.
     const char* psz64 = std::getenv("ProgramW6432");
-    SetBuiltIn("%ProgramFilesFolder64%", psz64 ? CString(psz64) : GetWindowsSpecialFolder(CSIDL_PROGRAM_FILES));
+    SetBuiltIn("%ProgramFilesFolder64%", psz64 ? CString(psz64) : GetSpecialFolderPath(CSIDL_PROGRAM_FILES));
     const char* pszCommon64 = std::getenv("CommonProgramW6432");
     SetBuiltIn("%CommonFilesFolder64%",
-               pszCommon64 ? CString(pszCommon64) : GetWindowsSpecialFolder(CSIDL_PROGRAM_FILES_COMMON));
+               pszCommon64 ? CString(pszCommon64) : GetSpecialFolderPath(CSIDL_PROGRAM_FILES_COMMON));
 
     for (const auto& names : kLaunchUserVars)
         SetBuiltIn(names[0], GetValue(names[1]));

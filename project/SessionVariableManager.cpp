@@ -91,11 +91,13 @@ BOOL CSessionVariableManager::ReadXML(CXMLDocument& doc, BOOL bClear)
     }
     doc.ResetChildCursor();
     while (doc.FindNextChildElement("SessionVar")) {
+        const SXmlCursor item = XmlGetCursor(doc);
         auto* pVar = new CSessionVar;
         if (pVar->ReadXML(doc))
             m_Vars.AddTail(pVar);
         else
             delete pVar;
+        XmlSetCursor(doc, item);  // the next search starts after this item, wherever its reader left the cursor
     }
     XmlSetCursor(doc, cursor);
     return TRUE;

@@ -53,9 +53,11 @@ bool CTSYFilterManager::LoadFile(const CString& strPath)
     RemoveAll();
     m_strPath = strPath;
     while (doc.FindNextChildElement("Filter")) {
+        const SXmlCursor item = XmlGetCursor(doc);
         auto pFilter = std::make_unique<CTSYFilesFilter>();
         if (pFilter->ReadXML(doc) && !Find(pFilter->m_Name))
             m_Filters.AddTail(pFilter.release());
+        XmlSetCursor(doc, item);  // the next search starts after this item, wherever its reader left the cursor
     }
     return true;
 }

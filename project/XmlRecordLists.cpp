@@ -4,9 +4,9 @@
 #include "common/VLEvent.h"
 #include "common/XMLDocument.h"
 #include "project/PrimerFile.h"
-#include "project/ScreenFactory.h"
 #include "project/SetupDependency.h"
 #include "project/XmlValueFunctions.h"
+#include "screens/ScreenFactory.h"
 #include "screens/TSYScreenBase.h"
 
 #include <memory>

@@ -7,6 +7,18 @@
 #include "screens/TSYCtrlStaticText.h"
 #include "screens/TSYScreenBase.h"
 
+#include "platform/mfc/Archive.h"
+
+/// The 32-bit version word 1 every kind writes before its own fields; loading reads it and does not check it.
+inline void SerializeKindVersion(CArchive& ar)
+{
+    std::int32_t nVersion = 1;
+    if (ar.IsStoring())
+        ar << nVersion;
+    else
+        ar >> nVersion;
+}
+
 /// A new control of the class, appended to the screen's control list.
 template <typename TCtrl>
 TCtrl* AppendKindControl(CTSYScreenBase& screen, int nID, int nTabOrder, BOOL bVisible = TRUE, BOOL bEnabled = TRUE)

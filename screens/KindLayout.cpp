@@ -8,7 +8,16 @@
 #include <algorithm>
 
 namespace {
-constexpr int kPairGap = 5;  // above and below the block
+
+constexpr int kPairGap = 5;     // above and below the block between two texts
+constexpr int kColumnGap = 5;
+constexpr int kBlockGap = 10;   // between the top text and the first row, and reserved under the block
+constexpr int kChoiceGap = 5;   // above each choice
+constexpr int kMinLine = 10;
+constexpr int kChoicePadding = 2;
+constexpr int kRowPadding = 7;
+constexpr int kMinRow = 17;
+
 }  // namespace
 
 int MeasureKindText(ICanvas* pCanvas, const CVLFont& font, const CString& strText, const CRect& rect)
@@ -44,14 +53,6 @@ SKindTextPairLayout LayoutTextPair(const CRect& rcArea, int nTopHeight, int nBot
 }
 
 namespace {
-
-constexpr int kColumnGap = 5;
-constexpr int kBlockGap = 10;   // between the top text and the first row, and reserved under the block
-constexpr int kChoiceGap = 5;   // above each choice
-constexpr int kMinLine = 10;
-constexpr int kChoicePadding = 2;
-constexpr int kRowPadding = 7;
-constexpr int kMinRow = 17;
 
 struct SColumnGrid {
     int nLeft;

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+class CTSYCtrlBase;
+class CTSYCtrlStaticText;
+class CTSYScreenBase;
 class CVLFont;
 class ICanvas;
 
@@ -24,10 +27,6 @@ struct SKindTextPairLayout {
     CRect rcBottom;
 };
 SKindTextPairLayout LayoutTextPair(const CRect& rcArea, int nTopHeight, int nBottomHeight);
-
-class CTSYCtrlBase;
-class CTSYCtrlStaticText;
-class CTSYScreenBase;
 
 /// The screens of numbered choices in columns (radio buttons, check boxes): the top instructions, the
 /// choices in 1 to 4 columns filled row by row or column by column, and the bottom instructions.

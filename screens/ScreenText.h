@@ -1,6 +1,5 @@
 #pragma once
-// Texts of screens and controls: session variables expanded through the current document, and escaping
-// for Lua string literals.
+// Texts of screens and controls: session variables expanded through the current document.
 
 #include "platform/mfc/String.h"
 
@@ -8,6 +7,3 @@
 CString ExpandScreenText(const CString& strText);
 /// The same expansion, for control texts.
 CString ExpandCtrlText(const CString& strText);
-/// A copy that can stand between quotes in a Lua string literal: backslash, double quote, apostrophe,
-/// CR LF (as \r\n), a lone CR (\r), a lone LF (\n), tab, BEL and backspace are escaped.
-CString EscapeLuaString(const CString& strText);

@@ -1,6 +1,7 @@
 #include "screens/TSYCtrlSelectPackageTree.h"
 
 #include "screens/CustomCtrlInfo.h"
+#include "screens/KindControls.h"
 #include "screens/NumberLists.h"
 #include "screens/PackageTreeCheckStates.h"
 #include "screens/PackageTreeData.h"
@@ -25,7 +26,6 @@ IMPLEMENT_SERIAL(CTSYCtrlSelectPackageTree, CTSYCtrlBase, VERSIONABLE_SCHEMA | 1
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 constexpr const char* kListElement = "CtrlIDList";
 
 CString CategoryID(bool bCustom, bool bName, int nItemNumber, int nCategory)
@@ -78,11 +78,7 @@ CTSYCtrlSelectPackageTree::~CTSYCtrlSelectPackageTree()
 void CTSYCtrlSelectPackageTree::Serialize(CArchive& ar)
 {
     CTSYCtrlBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
-    if (ar.IsStoring())
-        ar << nVersion;
-    else
-        ar >> nVersion;
+    SerializeKindVersion(ar);
     m_CategoryNumbers.Serialize(ar);
 }
 

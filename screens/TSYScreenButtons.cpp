@@ -15,7 +15,6 @@ IMPLEMENT_SERIAL(CTSYScreenButtons, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHE
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 constexpr int kTopID = 203;
 constexpr int kBottomID = 204;
 constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
@@ -53,11 +52,7 @@ CString CTSYScreenButtons::GetLabelMessageID(int nNumber)
 void CTSYScreenButtons::Serialize(CArchive& ar)
 {
     CTSYScreenNavigateBtnsBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
-    if (ar.IsStoring())
-        ar << nVersion;
-    else
-        ar >> nVersion;
+    SerializeKindVersion(ar);
     m_Items.Serialize(ar);
     if (ar.IsStoring())
         ar << m_Height << m_Width;

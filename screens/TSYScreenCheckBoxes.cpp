@@ -15,7 +15,6 @@ IMPLEMENT_SERIAL(CTSYScreenCheckBoxes, CTSYScreenNavigateBtnsBase, VERSIONABLE_S
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 constexpr int kTopID = 203;
 constexpr int kBottomID = 204;
 constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
@@ -41,11 +40,7 @@ CString CTSYScreenCheckBoxes::GetCheckBoxMessageID(int nNumber)
 void CTSYScreenCheckBoxes::Serialize(CArchive& ar)
 {
     CTSYScreenNavigateBtnsBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
-    if (ar.IsStoring())
-        ar << nVersion;
-    else
-        ar >> nVersion;
+    SerializeKindVersion(ar);
     m_Items.Serialize(ar);
     if (ar.IsStoring())
         ar << m_Cols << m_Distribute;

@@ -14,7 +14,6 @@ IMPLEMENT_SERIAL(CTSYScreenComboBoxes, CTSYScreenNavigateBtnsBase, VERSIONABLE_S
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 constexpr int kTopID = 203;
 constexpr int kBottomID = 204;
 constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
@@ -44,11 +43,7 @@ SComboBoxItemIDs CTSYScreenComboBoxes::GetItemIDs(int nNumber)
 void CTSYScreenComboBoxes::Serialize(CArchive& ar)
 {
     CTSYScreenNavigateBtnsBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
-    if (ar.IsStoring())
-        ar << nVersion;
-    else
-        ar >> nVersion;
+    SerializeKindVersion(ar);
     m_Items.Serialize(ar);
 }
 

@@ -14,7 +14,6 @@ IMPLEMENT_SERIAL(CTSYScreenCustom, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEM
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 // Every radio button of a Custom screen belongs to the one ID range of its type.
 constexpr int kFirstRadioID = 604;
 constexpr int kLastRadioID = 635;
@@ -42,11 +41,7 @@ void CTSYScreenCustom::Serialize(CArchive& ar)
 {
     // Loading clears the screen first, records included.
     CTSYScreenNavigateBtnsBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
-    if (ar.IsStoring())
-        ar << nVersion;
-    else
-        ar >> nVersion;
+    SerializeKindVersion(ar);
     m_CtrlInfos.Serialize(ar);
 }
 

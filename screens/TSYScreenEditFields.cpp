@@ -19,7 +19,6 @@ IMPLEMENT_SERIAL(CTSYScreenEditFields, CTSYScreenNavigateBtnsBase, VERSIONABLE_S
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 constexpr int kTopID = 203;
 constexpr int kBottomID = 204;
 constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
@@ -66,7 +65,7 @@ CTSYScreenEditFields::CTSYScreenEditFields()
     CTSYScreenEditFields::ResetToDefaults();
 }
 
-SEditFieldItemRecord CTSYScreenEditFields::GetItemRecord(int nNumber)
+EditFieldItemRecord CTSYScreenEditFields::GetItemRecord(int nNumber)
 {
     const int n = nNumber + 1;
     return {FormatKindID("IDS_CTRL_STATICTEXT_LABEL_%.2d", n),
@@ -80,11 +79,7 @@ SEditFieldItemRecord CTSYScreenEditFields::GetItemRecord(int nNumber)
 void CTSYScreenEditFields::Serialize(CArchive& ar)
 {
     CTSYScreenNavigateBtnsBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
-    if (ar.IsStoring())
-        ar << nVersion;
-    else
-        ar >> nVersion;
+    SerializeKindVersion(ar);
     m_Items.Serialize(ar);
 }
 
@@ -96,7 +91,7 @@ void CTSYScreenEditFields::ResetToDefaults()
     int nTabOrder = 0;
     AppendKindStaticText(*this, kTopID, nTabOrder++, kTopMessage, FALSE);
     for (int k = 0; k < kMaxItems; ++k) {
-        const SEditFieldItemRecord record = GetItemRecord(k);
+        const EditFieldItemRecord record = GetItemRecord(k);
         AppendKindStaticText(*this, kFirstLabelID + k, nTabOrder++, record.strLabelID, TRUE, FALSE, FALSE);
         auto* pEdit = AppendKindControl<CTSYCtrlEditField>(*this, kFirstEditID + k, nTabOrder++, FALSE, FALSE);
         SetEditDefaults(*pEdit, record.strVariable);
@@ -114,7 +109,7 @@ void CTSYScreenEditFields::SetDefaultMessages(CTSYLanguageFile& table)
     SetTableMessage(table, kTopMessage, "Please provide the following information: ");
     SetTableMessage(table, kBottomMessage, "");
     for (int k = 0; k < kMaxItems; ++k) {
-        const SEditFieldItemRecord record = GetItemRecord(k);
+        const EditFieldItemRecord record = GetItemRecord(k);
         SetTableMessage(table, record.strLabelID, FormatKindID("Prompt %.2d:", k + 1));
         SetTableMessage(table, record.strEditID, "");
         SetTableMessage(table, record.strButtonID, "...");
@@ -129,7 +124,7 @@ void CTSYScreenEditFields::RemoveUnusedMessageIDs()
     for (int k = 0; k < kMaxItems; ++k) {
         if (m_Items.IsUsed(k))
             continue;
-        const SEditFieldItemRecord record = GetItemRecord(k);
+        const EditFieldItemRecord record = GetItemRecord(k);
         for (const CString* pID : {&record.strLabelID, &record.strEditID, &record.strButtonID, &record.strMaskID,
                                    &record.strPlaceholderID})
             RemoveMessageID(*pID);
@@ -140,7 +135,7 @@ void CTSYScreenEditFields::AddItemMessageIDs()
 {
     CTSYScreenNavigateBtnsBase::AddItemMessageIDs();
     for (int k = 0; k < kMaxItems; ++k) {
-        const SEditFieldItemRecord record = GetItemRecord(k);
+        const EditFieldItemRecord record = GetItemRecord(k);
         AddMessageID(record.strLabelID, FormatKindID("Prompt %.2d:", k + 1));
         AddMessageID(record.strEditID, "");
         AddMessageID(record.strButtonID, "...");
@@ -151,7 +146,7 @@ void CTSYScreenEditFields::AddItemMessageIDs()
 
 void CTSYScreenEditFields::ResetItemControls(int nNumber, BOOL bVisible)
 {
-    const SEditFieldItemRecord record = GetItemRecord(nNumber);
+    const EditFieldItemRecord record = GetItemRecord(nNumber);
     if (auto* pLabel = FindKindControl<CTSYCtrlStaticText>(*this, kFirstLabelID + nNumber)) {
         SetKindControlText(*this, pLabel, record.strLabelID);
         pLabel->m_IsHeading = FALSE;
@@ -237,7 +232,7 @@ void CTSYScreenEditFields::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
     std::vector<SItem> items;
     int nTabOrder = 1;
     for (int k : m_Items.GetUsed()) {
-        const SEditFieldItemRecord record = GetItemRecord(k);
+        const EditFieldItemRecord record = GetItemRecord(k);
         SItem item{k, FindKindControl<CTSYCtrlStaticText>(*this, kFirstLabelID + k),
                    FindKindControl<CTSYCtrlEditField>(*this, kFirstEditID + k),
                    FindKindControl<CTSYCtrlButton>(*this, kFirstButtonID + k)};

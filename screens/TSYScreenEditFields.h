@@ -10,7 +10,7 @@
 #include "screens/TSYScreenNavigateBtnsBase.h"
 
 /// The fixed message ids and default variable of one item number.
-struct SEditFieldItemRecord {
+struct EditFieldItemRecord {
     CString strLabelID;
     CString strEditID;
     CString strButtonID;
@@ -51,7 +51,7 @@ public:
     CScreenItemSlots& GetItems() { return m_Items; }
     const CScreenItemSlots& GetItems() const { return m_Items; }
     /// The ids and the default variable made from the number + 1.
-    static SEditFieldItemRecord GetItemRecord(int nNumber);
+    static EditFieldItemRecord GetItemRecord(int nNumber);
     /// The height the used items take in rows: per row the first item's label and edit field plus 10; 0
     /// without a canvas or items.
     int GetItemsHeight(ICanvas* pCanvas);

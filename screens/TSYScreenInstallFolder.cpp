@@ -19,7 +19,6 @@ IMPLEMENT_SERIAL(CTSYScreenInstallFolder, CTSYScreenNavigateBtnsBase, VERSIONABL
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 constexpr const char* kDefaultVariable = "%AppFolder%";
 
 constexpr int kTopID = 203;
@@ -104,11 +103,11 @@ CTSYScreenInstallFolder::CTSYScreenInstallFolder()
 void CTSYScreenInstallFolder::Serialize(CArchive& ar)
 {
     CTSYScreenNavigateBtnsBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
+    SerializeKindVersion(ar);
     if (ar.IsStoring())
-        ar << nVersion << m_Variable;
+        ar << m_Variable;
     else
-        ar >> nVersion >> m_Variable;
+        ar >> m_Variable;
 }
 
 void CTSYScreenInstallFolder::ResetToDefaults()

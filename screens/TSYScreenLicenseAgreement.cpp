@@ -16,7 +16,6 @@ IMPLEMENT_SERIAL(CTSYScreenLicenseAgreement, CTSYScreenNavigateBtnsBase, VERSION
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 constexpr int kTextID = 400;
 constexpr int kAgreeID = 602;
 constexpr int kDisagreeID = 603;
@@ -48,11 +47,11 @@ CTSYScreenLicenseAgreement::CTSYScreenLicenseAgreement()
 void CTSYScreenLicenseAgreement::Serialize(CArchive& ar)
 {
     CTSYScreenNavigateBtnsBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
+    SerializeKindVersion(ar);
     if (ar.IsStoring())
-        ar << nVersion << m_Checked;
+        ar << m_Checked;
     else
-        ar >> nVersion >> m_Checked;
+        ar >> m_Checked;
 }
 
 void CTSYScreenLicenseAgreement::ResetToDefaults()
@@ -90,7 +89,9 @@ BOOL CTSYScreenLicenseAgreement::WriteKindXML(CXMLDocument& doc)
 
 void CTSYScreenLicenseAgreement::DestroyControlWindows()
 {
-    if (auto* pAgree = FindKindControl<CTSYCtrlRadioButton>(*this, kAgreeID))
+    // Only a window holds a choice of the user; without one the stored state merely mirrors Checked
+    // (or the defaults of a control just made or read), and taking it over would lose the value.
+    if (auto* pAgree = FindKindControl<CTSYCtrlRadioButton>(*this, kAgreeID); pAgree && pAgree->GetWnd())
         m_Checked = pAgree->GetChecked() ? 0 : 1;
     CTSYScreenNavigateBtnsBase::DestroyControlWindows();
 }

@@ -16,7 +16,8 @@ public:
     void Serialize(CArchive& ar) override;
     void ResetToDefaults() override;
     void Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin) override;
-    /// Keeps the selection the user made (Checked from the accept button's state), then the base's.
+    /// Keeps the selection the user made (Checked from the accept button's window while it exists), then
+    /// the base's.
     void DestroyControlWindows() override;
     void SetDefaultMessages(CTSYLanguageFile& table) override;
     [[nodiscard]] BOOL ReadKindXML(CXMLDocument& doc) override;

@@ -14,7 +14,6 @@ IMPLEMENT_SERIAL(CTSYScreenProgressBars, CTSYProgressScreenBase, VERSIONABLE_SCH
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 constexpr int kMinGap = 5;
 constexpr int kBarPadding = 4;
 constexpr int kParts = 7;
@@ -78,11 +77,7 @@ CTSYScreenProgressBars::CTSYScreenProgressBars()
 void CTSYScreenProgressBars::Serialize(CArchive& ar)
 {
     CTSYProgressScreenBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
-    if (ar.IsStoring())
-        ar << nVersion;
-    else
-        ar >> nVersion;
+    SerializeKindVersion(ar);
 }
 
 void CTSYScreenProgressBars::ResetToDefaults()

@@ -15,7 +15,6 @@ IMPLEMENT_SERIAL(CTSYScreenRadioButtons, CTSYScreenNavigateBtnsBase, VERSIONABLE
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 constexpr int kTopID = 203;
 constexpr int kBottomID = 204;
 constexpr int kLastRadioID = CTSYScreenRadioButtons::kFirstRadioID + CTSYScreenRadioButtons::kMaxItems - 1;
@@ -43,11 +42,7 @@ CString CTSYScreenRadioButtons::GetRadioMessageID(int nNumber)
 void CTSYScreenRadioButtons::Serialize(CArchive& ar)
 {
     CTSYScreenNavigateBtnsBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
-    if (ar.IsStoring())
-        ar << nVersion;
-    else
-        ar >> nVersion;
+    SerializeKindVersion(ar);
     m_Items.Serialize(ar);
     if (ar.IsStoring())
         ar << m_Cols << m_Distribute << m_DefaultSelection << m_Variable;

@@ -9,7 +9,6 @@
 IMPLEMENT_SERIAL(CTSYScreenScrollingTextProgress, CTSYProgressScreenBase, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-constexpr std::int32_t kVersion = 1;
 constexpr int kTopID = 203;
 constexpr int kBottomID = 204;
 constexpr int kTextID = 400;
@@ -26,11 +25,7 @@ CTSYScreenScrollingTextProgress::CTSYScreenScrollingTextProgress()
 void CTSYScreenScrollingTextProgress::Serialize(CArchive& ar)
 {
     CTSYProgressScreenBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
-    if (ar.IsStoring())
-        ar << nVersion;
-    else
-        ar >> nVersion;
+    SerializeKindVersion(ar);
 }
 
 void CTSYScreenScrollingTextProgress::ResetToDefaults()
@@ -63,7 +58,8 @@ void CTSYScreenScrollingTextProgress::Layout(ICanvas* pCanvas, BOOL bDesignMode,
         return;
     pTop->SetMnemonicProcessing(FALSE);
     pBottom->SetMnemonicProcessing(FALSE);
-    if (pText->GetText().IsEmpty())
+    // A text the reset took before the screen had tables is the bare id: it counts as no text.
+    if (pText->GetText().IsEmpty() || pText->GetText() == kBodyMessage)
         SetKindControlText(*this, pText, kBodyMessage);
     SetKindControlText(*this, pTop, kTopMessage);
     SetKindControlText(*this, pBottom, kBottomMessage);

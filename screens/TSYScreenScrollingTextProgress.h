@@ -15,7 +15,8 @@ public:
     void Serialize(CArchive& ar) override;
     void ResetToDefaults() override;
     /// The two texts at the top and the bottom, shortened so that the scrolling text between them keeps
-    /// half of the control area. An empty scrolling text takes its message text; a text put there stays.
+    /// half of the control area. An empty scrolling text (or one that is only its message id) takes its
+    /// message text; a text put there stays.
     void Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin) override;
     void SetDefaultMessages(CTSYLanguageFile& table) override;
 };

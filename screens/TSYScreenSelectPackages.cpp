@@ -16,7 +16,6 @@ IMPLEMENT_SERIAL(CTSYScreenSelectPackages, CTSYScreenNavigateBtnsBase, VERSIONAB
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 constexpr int kTopID = 203;
 constexpr int kTreeID = 1000;
 constexpr int kDescriptionID = 200;
@@ -48,11 +47,11 @@ CString CTSYScreenSelectPackages::GetCategoryDescriptionID(int nNumber)
 void CTSYScreenSelectPackages::Serialize(CArchive& ar)
 {
     CTSYScreenNavigateBtnsBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
+    SerializeKindVersion(ar);
     if (ar.IsStoring())
-        ar << nVersion << m_Descriptions << m_TotalSize;
+        ar << m_Descriptions << m_TotalSize;
     else
-        ar >> nVersion >> m_Descriptions >> m_TotalSize;
+        ar >> m_Descriptions >> m_TotalSize;
     m_Categories.Serialize(ar);
     m_PackageTree.Serialize(ar);
 }

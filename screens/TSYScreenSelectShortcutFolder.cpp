@@ -21,7 +21,6 @@ IMPLEMENT_SERIAL(CTSYScreenSelectShortcutFolder, CTSYScreenNavigateBtnsBase, VER
 
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 constexpr const char* kDefaultVariable = "%AppShortcutFolderName%";
 
 constexpr int kTopID = 203;
@@ -113,11 +112,11 @@ CTSYScreenSelectShortcutFolder::CTSYScreenSelectShortcutFolder()
 void CTSYScreenSelectShortcutFolder::Serialize(CArchive& ar)
 {
     CTSYScreenNavigateBtnsBase::Serialize(ar);
-    std::int32_t nVersion = kVersion;
+    SerializeKindVersion(ar);
     if (ar.IsStoring())
-        ar << nVersion << m_NameVariable;
+        ar << m_NameVariable;
     else
-        ar >> nVersion >> m_NameVariable;
+        ar >> m_NameVariable;
 }
 
 void CTSYScreenSelectShortcutFolder::ResetToDefaults()

@@ -185,3 +185,15 @@ TEST(PathHelpersTest, CompactPathPutsAnEllipsisForTheFoldersNearestTheFile)
         EXPECT_STREQ(CompactPath(row.pszPath, row.nMax), row.pszCompact);
     }
 }
+
+TEST(PathHelpersTest, PlainFileNamesStayInTheirFolder)
+{
+    struct { const char* pszName; bool bPlain; } const rows[] = {
+        {"Blue Sky", true}, {"banner.png", true}, {"..x", true}, {"", false}, {".", false}, {"..", false},
+        {"../x", false}, {"a\\b", false}, {"/etc", false}, {"x/", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        EXPECT_EQ(IsPlainFileName(row.pszName), row.bPlain);
+    }
+}

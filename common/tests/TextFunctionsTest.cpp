@@ -172,3 +172,43 @@ TEST(TextFunctionsTest, GetRtfFontNamesReadsTheFirstFontTable)
         EXPECT_EQ(got, expected);
     }
 }
+
+TEST(TextFunctionsTest, EscapeLuaStringEscapesEveryCharacterThatWouldBreakALiteral)
+{
+    struct { std::string text; const char* pszEscaped; } const rows[] = {
+        {"plain", "plain"},
+        {"C:\\Apps", "C:\\\\Apps"},
+        {"say \"hi\"", "say \\\"hi\\\""},
+        {"it's", "it\\'s"},
+        {"a\r\nb", "a\\r\\nb"},
+        {"lone\nLF", "lone\\nLF"},
+        {"lone\rCR", "lone\\rCR"},
+        {"tab\there", "tab\\there"},
+        {"bell\a back\b", "bell\\a back\\b"},
+        {std::string("n\0" "1", 3), "n\\0001"},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszEscaped);
+        const CString strEscaped = EscapeLuaString(CString(row.text));
+        EXPECT_EQ(strEscaped.Str(), row.pszEscaped);
+        EXPECT_EQ(UnescapeLuaString(strEscaped).Str(), row.text);
+    }
+}
+
+TEST(TextFunctionsTest, UnescapeLuaStringReadsTheOtherLuaEscapes)
+{
+    struct { const char* pszEscaped; std::string text; } const rows[] = {
+        {"\\f\\v", "\f\v"},
+        {"\\65\\066x", "ABx"},
+        {"\\0651", "A1"},
+        {"\\q", "q"},
+        {"line\\\nnext", "line\nnext"},
+        {"end\\", "end\\"},
+        {"C:\\\\bin", "C:\\bin"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszEscaped);
+        EXPECT_EQ(UnescapeLuaString(row.pszEscaped).Str(), row.text);
+    }
+}

@@ -25,6 +25,7 @@ TEST(DirectoryManagerTest, FoldersAndFilesSitInTheProgramOrUserFolder)
         {true, APP_FILE_LANGUAGE_MAP, "/opt/t/share/tessaly/Languages/language_map.xml"},
         {true, APP_FILE_PREFERENCES, "/home/u/.config/Tessaly/Preferences.xml"},
         {true, APP_FILE_PROFILE, "/home/u/.config/Tessaly/AppData.ini"},
+        {true, APP_FILE_REGISTRY, "/home/u/.config/Tessaly/registry.reg"},
         {true, 77, ""},
     };
     for (const auto& row : rows) {

@@ -6,6 +6,7 @@
 #include "platform/win32/FileVersionInfo.h"
 #include "platform/win32/FontFile.h"
 #include "platform/win32/PEResourceWriter.h"
+#include "platform/win32/RegistryHiveFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -74,6 +75,19 @@ inline bool FontFile(const BYTE* pData, size_t nSize)
         (void)font.FindTable("glyf");
     }
     return true;
+}
+
+/// A hive text read, written and read again: the second reading must give the same tree and text.
+inline bool RegistryHive(const BYTE* pData, size_t nSize)
+{
+    CRegistryKey root;
+    if (CRegistryHiveFile::Parse({reinterpret_cast<const char*>(pData), nSize}, root) != HIVE_OK)
+        return true;
+    const std::string text = CRegistryHiveFile::Format(root, "REGISTRY\\Machine");
+    CRegistryKey reread;
+    SHiveInfo info;
+    return CRegistryHiveFile::Parse(text, reread, &info) == HIVE_OK && info.nBadLines == 0
+           && root.SameTree(reread) && CRegistryHiveFile::Format(reread, "REGISTRY\\Machine") == text;
 }
 
 }  // namespace fuzz

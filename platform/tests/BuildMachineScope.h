@@ -1,6 +1,6 @@
 #pragma once
-// A build machine for one test: a Wine prefix in a temporary tree (WINEPREFIX, USER), an in-memory
-// registry, and no Windows drive fall-back. Everything is restored when the scope ends.
+// A build machine for one test: a home folder and a Wine prefix in a temporary tree (HOME, WINEPREFIX,
+// USER, no XDG folders of its own), an in-memory registry, and no Windows drive fall-back. Everything is restored when the scope ends.
 
 #include "platform/tests/TempTree.h"
 #include "platform/win32/MemoryRegistryStore.h"
@@ -15,13 +15,16 @@ class CBuildMachineScope {
 public:
     CBuildMachineScope()
     {
-        for (const char* pszName : {"WINEPREFIX", "USER", "HOME", "ProgramW6432", "CommonProgramW6432"}) {
+        for (const char* pszName : {"WINEPREFIX", "USER", "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "ProgramW6432",
+                                    "CommonProgramW6432"}) {
             const char* pszValue = std::getenv(pszName);
             m_saved.push_back({pszName, pszValue ? std::optional<std::string>(pszValue) : std::nullopt});
         }
         setenv("USER", "author", 1);
         setenv("HOME", m_tree.Path("home").GetString(), 1);
         setenv("WINEPREFIX", m_tree.Path("prefix").GetString(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_DATA_HOME");
         unsetenv("ProgramW6432");
         unsetenv("CommonProgramW6432");
         SetRegistryStore(&m_registry);

@@ -20,6 +20,18 @@ std::vector<CString> Args(std::initializer_list<const char*> args)
 }
 
 // Whether the process still exists and is not a zombie waiting for its parent.
+// Reads the child's output until its first line is complete.
+void ReadLine(CChildProcess& process, CPipe& pipe, std::string& line)
+{
+    while (line.find('\n') == std::string::npos) {
+        ASSERT_NE(process.Wait(5000, {pipe.ReadEnd()}), CChildProcess::EWait::TimedOut);
+        char buffer[64];
+        DWORD dwRead = 0;
+        ASSERT_EQ(pipe.Read(buffer, sizeof buffer, dwRead), 0u);
+        line.append(buffer, dwRead);
+    }
+}
+
 bool IsAlive(pid_t pid)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -127,13 +139,7 @@ TEST_F(ChildProcessTest, AProgramIgnoringTerminationIsKilledAfterTheGracePeriod)
                             CChildProcess::kNullDevice), 0u);
     pipe.CloseWrite();
     std::string line;
-    while (line.find('\n') == std::string::npos) {
-        ASSERT_NE(process.Wait(5000, {pipe.ReadEnd()}), CChildProcess::EWait::TimedOut);
-        char buffer[64];
-        DWORD dwRead = 0;
-        ASSERT_EQ(pipe.Read(buffer, sizeof buffer, dwRead), 0u);
-        line.append(buffer, dwRead);
-    }
+    ASSERT_NO_FATAL_FAILURE(ReadLine(process, pipe, line));
     const pid_t pid = static_cast<pid_t>(process.GetProcessId());
     process.Terminate(300);
     // Killed, not terminated: the grace period ran out on a program that ignores SIGTERM.
@@ -150,13 +156,7 @@ TEST_F(ChildProcessTest, TerminationReachesTheProgramsOwnChildren)
                             CChildProcess::kNullDevice), 0u);
     pipe.CloseWrite();
     std::string line;
-    while (line.find('\n') == std::string::npos) {
-        ASSERT_NE(process.Wait(5000, {pipe.ReadEnd()}), CChildProcess::EWait::TimedOut);
-        char buffer[64];
-        DWORD dwRead = 0;
-        ASSERT_EQ(pipe.Read(buffer, sizeof buffer, dwRead), 0u);
-        line.append(buffer, dwRead);
-    }
+    ASSERT_NO_FATAL_FAILURE(ReadLine(process, pipe, line));
     const pid_t grandchild = std::stoi(line);
     ASSERT_TRUE(IsAlive(grandchild));
     process.Terminate(100);

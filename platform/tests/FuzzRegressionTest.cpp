@@ -1,4 +1,4 @@
-// Inputs that once broke a reader under the fuzzers (platform/fuzz/regressions: "pe-*" and "font-*"),
+// Inputs that once broke a reader under the fuzzers (platform/fuzz/regressions: "pe-*", "font-*" and "hive-*"),
 // run through the same code in every build.
 #include "platform/fuzz/FuzzBodies.h"
 
@@ -19,8 +19,10 @@ TEST(FuzzRegressionTest, KeptInputsGetACleanAnswer)
             EXPECT_TRUE(fuzz::PEImage(bytes.data(), bytes.size()));
         else if (strName.starts_with("font-"))
             EXPECT_TRUE(fuzz::FontFile(bytes.data(), bytes.size()));
+        else if (strName.starts_with("hive-"))
+            EXPECT_TRUE(fuzz::RegistryHive(bytes.data(), bytes.size()));
         else
-            ADD_FAILURE() << "a kept input must be named pe-* or font-*";
+            ADD_FAILURE() << "a kept input must be named pe-*, font-* or hive-*";
         ++nInputs;
     }
     EXPECT_GT(nInputs, 0);

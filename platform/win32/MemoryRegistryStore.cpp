@@ -2,34 +2,33 @@
 
 namespace {
 
-// "Software\X\" and "Software\X" name one key.
-CString KeyPath(const CString& strKey)
+bool IsRoot(int nRoot)
 {
-    CString strPath = strKey;
-    strPath.TrimRight('\\');
-    return strPath;
+    return nRoot >= 0 && nRoot < kRegistryRootCount;
 }
 
 }  // namespace
 
 void CMemoryRegistryStore::AddKey(int nRoot, const CString& strKey)
 {
-    if (KeyIndex(nRoot, strKey) < 0)
-        m_Keys.push_back({nRoot, KeyPath(strKey), {}});
+    (void)CreateKey(nRoot, strKey);
 }
 
 void CMemoryRegistryStore::SetString(int nRoot, const CString& strKey, const CString& strName,
                                      const CString& strValue)
 {
-    AddKey(nRoot, strKey);
-    SKey& key = m_Keys[static_cast<size_t>(KeyIndex(nRoot, strKey))];
-    for (SValue& value : key.values) {
-        if (value.strName.CompareNoCase(strName) == 0) {
-            value.strValue = strValue;
-            return;
-        }
-    }
-    key.values.push_back({strName, strValue});
+    SetValue(nRoot, strKey, strName, SRegistryValue::Text(strValue));
+}
+
+void CMemoryRegistryStore::SetValue(int nRoot, const CString& strKey, const CString& strName,
+                                    const SRegistryValue& value)
+{
+    (void)WriteValue(nRoot, strKey, strName, value);
+}
+
+CRegistryKey* CMemoryRegistryStore::FindKey(int nRoot, const CString& strKey) const
+{
+    return IsRoot(nRoot) ? m_Roots[nRoot].FindPath(SplitRegistryPath(strKey)) : nullptr;
 }
 
 bool CMemoryRegistryStore::KeyExists(int nRoot, const CString& strKey) const
@@ -37,32 +36,69 @@ bool CMemoryRegistryStore::KeyExists(int nRoot, const CString& strKey) const
     return FindKey(nRoot, strKey) != nullptr;
 }
 
-bool CMemoryRegistryStore::ReadString(int nRoot, const CString& strKey, const CString& strName,
-                                      CString& strValue) const
+bool CMemoryRegistryStore::ReadValue(int nRoot, const CString& strKey, const CString& strName,
+                                     SRegistryValue& value) const
 {
-    const SKey* pKey = FindKey(nRoot, strKey);
+    const CRegistryKey* pKey = FindKey(nRoot, strKey);
+    const SRegistryValue* pValue = pKey ? pKey->FindValue(strName) : nullptr;
+    if (!pValue)
+        return false;
+    value = *pValue;
+    return true;
+}
+
+bool CMemoryRegistryStore::ListSubkeys(int nRoot, const CString& strKey, std::vector<CString>& names) const
+{
+    names.clear();
+    const CRegistryKey* pKey = FindKey(nRoot, strKey);
     if (!pKey)
         return false;
-    for (const SValue& value : pKey->values) {
-        if (value.strName.CompareNoCase(strName) == 0) {
-            strValue = value.strValue;
-            return true;
-        }
-    }
-    return false;
+    for (const auto& [strIndex, pSubkey] : pKey->GetSubkeys())
+        names.push_back(pSubkey->GetName());
+    return true;
 }
 
-int CMemoryRegistryStore::KeyIndex(int nRoot, const CString& strKey) const
+bool CMemoryRegistryStore::ListValues(int nRoot, const CString& strKey, std::vector<CString>& names) const
 {
-    const CString strPath = KeyPath(strKey);
-    for (size_t i = 0; i < m_Keys.size(); ++i)
-        if (m_Keys[i].nRoot == nRoot && m_Keys[i].strPath.CompareNoCase(strPath) == 0)
-            return static_cast<int>(i);
-    return -1;
+    names.clear();
+    const CRegistryKey* pKey = FindKey(nRoot, strKey);
+    if (!pKey)
+        return false;
+    for (const auto& [strName, value] : pKey->GetValues())
+        names.push_back(strName);
+    return true;
 }
 
-const CMemoryRegistryStore::SKey* CMemoryRegistryStore::FindKey(int nRoot, const CString& strKey) const
+bool CMemoryRegistryStore::CreateKey(int nRoot, const CString& strKey)
 {
-    const int nIndex = KeyIndex(nRoot, strKey);
-    return nIndex < 0 ? nullptr : &m_Keys[static_cast<size_t>(nIndex)];
+    if (!IsRoot(nRoot))
+        return false;
+    m_Roots[nRoot].AddPath(SplitRegistryPath(strKey));
+    return true;
+}
+
+bool CMemoryRegistryStore::WriteValue(int nRoot, const CString& strKey, const CString& strName,
+                                      const SRegistryValue& value)
+{
+    if (!IsRoot(nRoot))
+        return false;
+    m_Roots[nRoot].AddPath(SplitRegistryPath(strKey)).SetValue(strName, value);
+    return true;
+}
+
+bool CMemoryRegistryStore::DeleteValue(int nRoot, const CString& strKey, const CString& strName)
+{
+    CRegistryKey* pKey = FindKey(nRoot, strKey);
+    return pKey && pKey->RemoveValue(strName);
+}
+
+bool CMemoryRegistryStore::DeleteKey(int nRoot, const CString& strKey)
+{
+    std::vector<CString> parts = SplitRegistryPath(strKey);
+    if (!IsRoot(nRoot) || parts.empty())
+        return false;
+    const CString strLast = parts.back();
+    parts.pop_back();
+    CRegistryKey* pParent = m_Roots[nRoot].FindPath(parts);
+    return pParent && pParent->RemoveSubkey(strLast);
 }

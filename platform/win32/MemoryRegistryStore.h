@@ -1,32 +1,29 @@
 #pragma once
-// A registry held in memory: what tests install, and a base for stores filled from elsewhere.
+// A registry held in memory: what tests install. Each of the five roots is a tree of its own.
 
-#include "platform/win32/RegistryStore.h"
-
-#include <vector>
+#include "platform/win32/RegistryKey.h"
 
 class CMemoryRegistryStore : public IRegistryStore {
 public:
     /// Creates the key (and no value).
     void AddKey(int nRoot, const CString& strKey);
-    /// Creates the key when needed and sets the value.
+    /// Creates the key when needed and sets a REG_SZ value.
     void SetString(int nRoot, const CString& strKey, const CString& strName, const CString& strValue);
+    /// Creates the key when needed and sets the value.
+    void SetValue(int nRoot, const CString& strKey, const CString& strName, const SRegistryValue& value);
 
     bool KeyExists(int nRoot, const CString& strKey) const override;
-    bool ReadString(int nRoot, const CString& strKey, const CString& strName, CString& strValue) const override;
+    bool ReadValue(int nRoot, const CString& strKey, const CString& strName, SRegistryValue& value) const override;
+    bool ListSubkeys(int nRoot, const CString& strKey, std::vector<CString>& names) const override;
+    bool ListValues(int nRoot, const CString& strKey, std::vector<CString>& names) const override;
+    [[nodiscard]] bool CreateKey(int nRoot, const CString& strKey) override;
+    [[nodiscard]] bool WriteValue(int nRoot, const CString& strKey, const CString& strName,
+                                  const SRegistryValue& value) override;
+    [[nodiscard]] bool DeleteValue(int nRoot, const CString& strKey, const CString& strName) override;
+    [[nodiscard]] bool DeleteKey(int nRoot, const CString& strKey) override;
 
 private:
-    struct SValue {
-        CString strName;
-        CString strValue;
-    };
-    struct SKey {
-        int nRoot;
-        CString strPath;
-        std::vector<SValue> values;
-    };
-    int KeyIndex(int nRoot, const CString& strKey) const;
-    const SKey* FindKey(int nRoot, const CString& strKey) const;
+    CRegistryKey* FindKey(int nRoot, const CString& strKey) const;
 
-    std::vector<SKey> m_Keys;
+    mutable CRegistryKey m_Roots[kRegistryRootCount];
 };

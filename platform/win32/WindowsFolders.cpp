@@ -2,6 +2,7 @@
 
 #include "platform/win32/NativePath.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -116,6 +117,32 @@ CString FromNative(const fs::path& path)
 }
 
 }  // namespace
+
+CString GetWinePrefixFolder()
+{
+    const fs::path prefix = WinePrefix();
+    return !prefix.empty() && IsFolder(prefix) ? FromNative(prefix) : CString();
+}
+
+CString MapWindowsDrivePath(const CString& strWindowsPath)
+{
+    const std::string& text = strWindowsPath.Str();
+    if (text.size() < 2 || text[1] != ':' || !std::isalpha(static_cast<unsigned char>(text[0])))
+        return CString();
+    const char chDrive = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    fs::path drive = chDrive == 'c' ? DriveFolder() : fs::path();
+    if (drive.empty() && !WinePrefix().empty()) {
+        const fs::path device = WinePrefix() / "dosdevices" / std::string{chDrive, ':'};
+        if (IsFolder(device))
+            drive = device;
+    }
+    if (drive.empty())
+        return CString();
+    std::string rest = ToNativePath(text.substr(2));
+    while (!rest.empty() && rest.front() == '/')
+        rest.erase(0, 1);
+    return FromNative(rest.empty() ? drive : drive / rest);
+}
 
 CString GetWindowsDriveFolder()
 {

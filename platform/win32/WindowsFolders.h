@@ -16,17 +16,20 @@ enum ECSIDL : int {
     CSIDL_STARTMENU = 0x0B,
     CSIDL_MYMUSIC = 0x0D,
     CSIDL_MYVIDEO = 0x0E,
+    CSIDL_DESKTOPDIRECTORY = 0x10,
     CSIDL_FONTS = 0x14,
     CSIDL_COMMON_STARTMENU = 0x16,
     CSIDL_COMMON_PROGRAMS = 0x17,
     CSIDL_COMMON_STARTUP = 0x18,
     CSIDL_COMMON_DESKTOPDIRECTORY = 0x19,
     CSIDL_APPDATA = 0x1A,
+    CSIDL_LOCAL_APPDATA = 0x1C,
     CSIDL_WINDOWS = 0x24,
     CSIDL_SYSTEM = 0x25,
     CSIDL_COMMON_APPDATA = 0x23,
     CSIDL_PROGRAM_FILES = 0x26,
     CSIDL_MYPICTURES = 0x27,
+    CSIDL_PROFILE = 0x28,
     CSIDL_PROGRAM_FILES_COMMON = 0x2B,
     CSIDL_COMMON_DOCUMENTS = 0x2E,
     CSIDL_COMMON_MUSIC = 0x35,
@@ -34,6 +37,8 @@ enum ECSIDL : int {
     CSIDL_COMMON_VIDEO = 0x37,
 };
 
+/// The Wine prefix ($WINEPREFIX, else ~/.wine) when that folder exists, else "".
+CString GetWinePrefixFolder();
 /// The folder that stands for the C: drive, or "" when there is none.
 CString GetWindowsDriveFolder();
 /// The folder used when there is no Wine prefix (a preference); "" forgets it.
@@ -45,3 +50,7 @@ CString GetWindowsFolderPath();
 CString GetSystemFolderPath();
 /// The special folder's path, or "" for a number the drive does not map or without a drive.
 CString GetWindowsSpecialFolder(int nCSIDL);
+
+/// The native path of a drive-letter path as Wine maps it ("C:\Program Files" in the C: drive folder, other
+/// letters through the prefix's dosdevices links); "" for another form or a drive that is not mapped.
+CString MapWindowsDrivePath(const CString& strWindowsPath);

@@ -85,6 +85,7 @@ TEST(DTSessionVarMgrTest, BuiltInsComeFromTheBuildMachine)
 {
     CBuildMachineScope machine;
     const CString strDrive = machine.MakeDrive();
+    const CString strHome = machine.Tree().Path("home");
     machine.Registry().SetString(REG_ROOT_LOCAL_MACHINE, "Software\\Microsoft\\Windows NT\\CurrentVersion",
                                  "RegisteredOwner", "Ann Author");
     CRecordingUserInterface ui;
@@ -105,12 +106,12 @@ TEST(DTSessionVarMgrTest, BuiltInsComeFromTheBuildMachine)
         {"%DesktopFolderCommon%", strDrive + "/users/Public/Desktop"},
         {"%CommonFilesFolder%", strDrive + "/windows"},  // no CurrentVersion key: the Windows folder
         {"%ProgramFilesFolder%", "C:\\Program Files"},
-        {"%MyDocumentsFolder%", strDrive + "/users/author/Documents"},
+        {"%MyDocumentsFolder%", strHome},  // the desktop's documents folder, the home folder without its own
         {"%DAOPath%", strDrive + "/windows\\Microsoft Shared\\DAO"},
         {"%ProgramFilesFolder64%", strDrive + "/Program Files"},
         {"%CommonFilesFolder64%", strDrive + "/Program Files/Common Files"},
-        {"%LaunchUserDesktopFolder%", strDrive + "/users/author/Desktop"},
-        {"%LaunchUserMyDocumentsFolder%", strDrive + "/users/author/Documents"},
+        {"%LaunchUserDesktopFolder%", strHome + "/Desktop"},
+        {"%LaunchUserMyDocumentsFolder%", strHome},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);

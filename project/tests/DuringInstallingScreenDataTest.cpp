@@ -2,6 +2,7 @@
 
 #include "project/tests/ArchiveTestSupport.h"
 #include "project/tests/XmlTestSupport.h"
+#include "screens/ScreenFactory.h"
 #include "screens/TSYScreenBase.h"
 
 #include <gtest/gtest.h>
@@ -97,4 +98,24 @@ TEST(DuringInstallingScreenDataTest, ReadingKeepsWhatTheFileLacks)
     EXPECT_TRUE(data.ReadXML(*pOdd));
     EXPECT_EQ(data.m_ShowProgress, 0);
     EXPECT_TRUE(data.m_Screens.IsEmpty());
+}
+
+TEST(DuringInstallingScreenDataTest, XmlRoundTripKeepsTheScreensInOrder)
+{
+    CDuringInstallingScreenData data;
+    data.m_ShowProgress = 0;
+    for (auto [nKind, pszName] : {std::pair{130u, "Copying"}, {155u, "Details"}}) {
+        CTSYScreenBase* pScreen = CreateScreenByType(nKind);
+        ASSERT_NE(pScreen, nullptr);
+        pScreen->m_Name = pszName;
+        data.m_Screens.AddTail(pScreen);
+    }
+    CDuringInstallingScreenData copy;
+    ASSERT_TRUE(XmlRoundTrip(data, copy, "DuringInstScreenData"));
+    EXPECT_EQ(copy.m_ShowProgress, 0);
+    ASSERT_EQ(copy.m_Screens.GetCount(), 2);
+    EXPECT_EQ(ScreenAt(copy, 0).m_ScreenKind, 130);
+    EXPECT_EQ(ScreenAt(copy, 0).m_Name, "Copying");
+    EXPECT_EQ(ScreenAt(copy, 1).m_ScreenKind, 155);
+    EXPECT_EQ(ScreenAt(copy, 1).m_Name, "Details");
 }

@@ -203,3 +203,13 @@ TEST(SessionVariableManagerTest, LoadFileNeedsAVariablesFile)
     ASSERT_TRUE(vars.LoadFile(strGood, FALSE));
     EXPECT_EQ(NamesAndTypes(vars), (CNameTypes{{"%A%", 1}, {"%A%", 1}}));
 }
+
+TEST(SessionVariableManagerTest, AnOddlyEndedTagNameDoesNotStallTheReader)
+{
+    // "<SessionVar<" is found as a "SessionVar" but named otherwise: each item is read once.
+    auto pDoc = ParseUnderRoot("<TSY7SessionVars><SessionVar><Name>%A%</Name></SessionVar>"
+                               "<SessionVar<\n\r><Name>%B%</Name></SessionVar></TSY7SessionVars>");
+    CSessionVariableManager vars;
+    ASSERT_TRUE(vars.ReadXML(*pDoc, TRUE));
+    EXPECT_LE(vars.GetList().GetCount(), 2);
+}

@@ -4,6 +4,7 @@
 #include "project/SessionVariableManager.h"
 #include "project/tests/ArchiveTestSupport.h"
 #include "project/tests/XmlTestSupport.h"
+#include "screens/ScreenFactory.h"
 #include "screens/TSYScreenBase.h"
 
 #include <gtest/gtest.h>
@@ -284,4 +285,27 @@ TEST(UninstallDataTest, ExpansionTouchesTextsAndScriptsButNotEventNames)
     EXPECT_EQ(pEvent->m_Name, "%ProductName% Start");
     EXPECT_EQ(pEvent->m_Script, "Run(\"Widget\")");
     EXPECT_EQ(static_cast<const CTSYScreenBase*>(data.m_BeforeScreens.GetHead())->m_Name, "Widget Welcome");
+}
+
+TEST(UninstallDataTest, XmlRoundTripKeepsTheScreenStages)
+{
+    CUninstallData source;
+    const auto add = [](CObList& list, UINT nKind, const char* pszName) {
+        CTSYScreenBase* pScreen = CreateScreenByType(nKind);
+        pScreen->m_Name = pszName;
+        list.AddTail(pScreen);
+    };
+    add(source.m_BeforeScreens, 100, "Welcome");
+    add(source.m_BeforeScreens, 150, "Options");
+    add(source.m_DuringScreens.m_Screens, 130, "Removing");
+    add(source.m_AfterScreens, 105, "Done");
+    CUninstallData copy;
+    ASSERT_TRUE(XmlRoundTrip(source, copy, "UninstallData"));
+    ASSERT_EQ(copy.m_BeforeScreens.GetCount(), 2);
+    EXPECT_EQ(static_cast<const CTSYScreenBase*>(copy.m_BeforeScreens.GetTail())->m_Name, "Options");
+    EXPECT_EQ(static_cast<const CTSYScreenBase*>(copy.m_BeforeScreens.GetTail())->m_ScreenKind, 150);
+    ASSERT_EQ(copy.m_DuringScreens.m_Screens.GetCount(), 1);
+    EXPECT_EQ(static_cast<const CTSYScreenBase*>(copy.m_DuringScreens.m_Screens.GetHead())->m_ScreenKind, 130);
+    ASSERT_EQ(copy.m_AfterScreens.GetCount(), 1);
+    EXPECT_EQ(static_cast<const CTSYScreenBase*>(copy.m_AfterScreens.GetHead())->m_Name, "Done");
 }

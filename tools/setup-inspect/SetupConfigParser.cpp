@@ -1,13 +1,30 @@
 #include "tools/setup-inspect/SetupConfigParser.h"
 
 #include "common/ImageInfoList.h"
+#include "common/PathHelpers.h"
 #include "common/VLTTFManager.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
+#include "project/DependencyFile.h"
+#include "project/DuringInstallingScreenData.h"
+#include "project/GlobalIncludeFileList.h"
+#include "project/GlobalIncludeLuaFile.h"
+#include "project/PrimerFile.h"
+#include "project/ProjectData.h"
+#include "project/SessionVariableManager.h"
+#include "project/SetupDependency.h"
+#include "project/SetupFileData.h"
+#include "project/TSYPackage.h"
+#include "screens/ScreenFactory.h"
+#include "screens/TSYLanguageFile.h"
+#include "screens/TSYScreenBase.h"
+#include "settings/UninstallData.h"
 #include "tools/setup-inspect/SetupLayout.h"
 
-#include <stdexcept>
 #include <cinttypes>
+#include <memory>
+#include <set>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -18,25 +35,180 @@ constexpr const char* kItemNames[CONFIG_ITEM_COUNT] = {
     "uninstall settings", "project settings", "images", "fonts", "language files", "build time",
 };
 
+// An object list that deletes its objects.
+class COwnedObList : public CObList {
+public:
+    ~COwnedObList() override
+    {
+        for (POSITION pos = GetHeadPosition(); pos;)
+            delete GetNext(pos);
+    }
+};
+
+// What a reader loads lives until the whole file is read: a later object may refer back to it.
+template <typename T>
+T& Keep(SSetupConfig& config)
+{
+    auto pHolder = std::make_shared<T>();
+    config.loaded.holders.push_back(pHolder);
+    return *pHolder;
+}
+
+// The objects of a list, each of class T. A damaged file can make two lists hold one object (a reference
+// back to an object read before); the later list lets go of it, so that it is deleted once, and the
+// reading fails.
+template <typename T>
+std::vector<T*> ObjectsOf(CObList& list, SSetupConfig& config, int nItem)
+{
+    std::vector<T*> objects;
+    bool bShared = false;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        POSITION at = pos;
+        CObject* pObject = list.GetNext(pos);
+        if (!config.loaded.objects.insert(pObject).second) {
+            list.RemoveAt(at);
+            bShared = true;
+            continue;
+        }
+        auto* pTyped = dynamic_cast<T*>(pObject);
+        if (!pTyped)
+            throw std::runtime_error(std::string("the list of ") + kItemNames[nItem] + " holds a " +
+                                     (pObject ? pObject->GetRuntimeClass()->m_lpszClassName : "null object"));
+        objects.push_back(pTyped);
+    }
+    if (bShared)
+        throw std::runtime_error(std::string("the list of ") + kItemNames[nItem] + " refers to a record read before");
+    return objects;
+}
+
+template <typename T>
+std::vector<T*> ReadObjectList(CArchive& ar, SSetupConfig& config, int nItem)
+{
+    CObList& list = Keep<COwnedObList>(config);
+    list.Serialize(ar);
+    config.itemCounts[static_cast<size_t>(nItem)] = static_cast<size_t>(list.GetCount());
+    return ObjectsOf<T>(list, config, nItem);
+}
+
+void ReadGlobalIncludes(CArchive& ar, SSetupConfig& config)
+{
+    CGlobalIncludeFileList& includes = Keep<CGlobalIncludeFileList>(config);
+    includes.Serialize(ar);
+    config.itemCounts[CONFIG_GLOBAL_INCLUDES] = ObjectsOf<CGlobalIncludeLuaFile>(includes, config,
+                                                                                 CONFIG_GLOBAL_INCLUDES).size();
+}
+
+// A stored file whose CRC was not asked for carries none.
+void ReadArchiveFiles(CArchive& ar, SSetupConfig& config)
+{
+    std::vector<SArchiveFileData> files;
+    for (const CSetupFileData* pFile : ReadObjectList<CSetupFileData>(ar, config, CONFIG_ARCHIVE_FILES))
+        files.push_back({pFile->m_FullName, pFile->m_Size, pFile->m_CompSize, pFile->m_CRC, pFile->m_StoreOnly != 0,
+                         !(pFile->m_StoreOnly && pFile->m_NoCRC)});
+    config.archiveFiles = std::move(files);
+}
+
+void ReadExternalFiles(CArchive& ar, SSetupConfig& config)
+{
+    (void)ReadObjectList<CSetupFileData>(ar, config, CONFIG_EXTERNAL_FILES);
+}
+
+// A screen's class must be the one its kind number makes.
+void CheckScreenKinds(const std::vector<CTSYScreenBase*>& screens, int nItem)
+{
+    for (const CTSYScreenBase* pScreen : screens) {
+        std::unique_ptr<CTSYScreenBase> pOfKind(CreateScreenByType(static_cast<UINT>(pScreen->m_ScreenKind)));
+        if (!pOfKind || pOfKind->GetRuntimeClass() != pScreen->GetRuntimeClass())
+            throw std::runtime_error(std::string("a screen of ") + kItemNames[nItem] + " (" +
+                                     pScreen->GetRuntimeClass()->m_lpszClassName + ") has the kind " +
+                                     std::to_string(pScreen->m_ScreenKind));
+    }
+}
+
+void ReadScreenList(CArchive& ar, SSetupConfig& config, int nItem)
+{
+    CheckScreenKinds(ReadObjectList<CTSYScreenBase>(ar, config, nItem), nItem);
+}
+
+void ReadBeforeScreens(CArchive& ar, SSetupConfig& config) { ReadScreenList(ar, config, CONFIG_BEFORE_SCREENS); }
+
+void ReadDuringScreens(CArchive& ar, SSetupConfig& config)
+{
+    CDuringInstallingScreenData& during = Keep<CDuringInstallingScreenData>(config);
+    during.Serialize(ar);
+    std::vector<CTSYScreenBase*> screens = ObjectsOf<CTSYScreenBase>(during.m_Screens, config, CONFIG_DURING_SCREENS);
+    CheckScreenKinds(screens, CONFIG_DURING_SCREENS);
+    config.itemCounts[CONFIG_DURING_SCREENS] = screens.size();
+}
+
+void ReadAfterScreens(CArchive& ar, SSetupConfig& config) { ReadScreenList(ar, config, CONFIG_AFTER_SCREENS); }
+
+void ReadUninstall(CArchive& ar, SSetupConfig& config)
+{
+    Keep<CUninstallData>(config).Serialize(ar);
+}
+
+void ReadSessionVariables(CArchive& ar, SSetupConfig& config)
+{
+    CSessionVariableManager& variables = Keep<CSessionVariableManager>(config);
+    variables.Serialize(ar);
+    config.itemCounts[CONFIG_SESSION_VARIABLES] = static_cast<size_t>(variables.GetList().GetCount());
+}
+
+void ReadPackages(CArchive& ar, SSetupConfig& config)
+{
+    (void)ReadObjectList<CTSYPackage>(ar, config, CONFIG_PACKAGES);
+}
+
+// The support files of the dependency modules, module by module, each with its size twice.
+std::vector<ULONGLONG> DependencyFileSizes(CProjectData& project, SSetupConfig& config)
+{
+    std::vector<ULONGLONG> sizes;
+    for (CSetupDependency* pModule :
+         ObjectsOf<CSetupDependency>(project.m_DependencyModules, config, CONFIG_PROJECT)) {
+        for (const CDependencyFile* pFile :
+             ObjectsOf<CDependencyFile>(pModule->m_SupportFiles, config, CONFIG_PROJECT)) {
+            if (pFile->m_Size != pFile->m_StoredSize)
+                throw std::runtime_error(std::string("the dependency file ") + pFile->m_SourcePath.GetString() +
+                                         " carries two different sizes");
+            sizes.push_back(pFile->m_Size);
+        }
+    }
+    return sizes;
+}
+
+void ReadProject(CArchive& ar, SSetupConfig& config)
+{
+    CProjectData& project = Keep<CProjectData>(config);
+    project.Serialize(ar);
+    config.dependencyFileSizes = DependencyFileSizes(project, config);
+    std::vector<CString> primers;
+    for (const CPrimerFile* pPrimer : ObjectsOf<CPrimerFile>(project.m_PrimerFiles, config, CONFIG_PROJECT))
+        primers.push_back(GetNamePart(pPrimer->m_SourcePath));
+    config.primerNames = std::move(primers);
+}
+
 void ReadImages(CArchive& ar, SSetupConfig& config)
 {
-    CImageInfoList images;
+    CImageInfoList& images = Keep<CImageInfoList>(config);
     images.Serialize(ar);
     std::vector<CString> names;
-    for (POSITION pos = images.GetHeadPosition(); pos;) {
-        const auto* pImage = dynamic_cast<const CImageInfo*>(images.GetNext(pos));
-        if (!pImage)
-            throw std::runtime_error("the image list holds an object that is no image");
+    for (const CImageInfo* pImage : ObjectsOf<CImageInfo>(images, config, CONFIG_IMAGES))
         names.push_back(pImage->GetFileName());
-    }
+    config.itemCounts[CONFIG_IMAGES] = names.size();
     config.imageNames = std::move(names);
 }
 
 void ReadFonts(CArchive& ar, SSetupConfig& config)
 {
-    CVLTTFManager fonts;
+    CVLTTFManager& fonts = Keep<CVLTTFManager>(config);
     fonts.Serialize(ar);
-    config.nFonts = static_cast<int>(fonts.m_Fonts.GetCount());
+    config.itemCounts[CONFIG_FONTS] = ObjectsOf<CVLTTFInfo>(fonts.m_Fonts, config, CONFIG_FONTS).size();
+}
+
+void ReadLanguageFiles(CArchive& ar, SSetupConfig& config)
+{
+    (void)ReadObjectList<CTSYLanguageFile>(ar, config, CONFIG_LANGUAGE_FILES);
 }
 
 void ReadBuildTime(CArchive& ar, SSetupConfig& config)
@@ -44,95 +216,54 @@ void ReadBuildTime(CArchive& ar, SSetupConfig& config)
     ar >> config.dwTimeMarker >> config.nBuildTime;
 }
 
-ULONGLONG ReadLE(const BYTE* p, int nBytes)
-{
-    ULONGLONG n = 0;
-    for (int i = nBytes - 1; i >= 0; --i)
-        n = (n << 8) | p[i];
-    return n;
-}
+using FnReadItem = void (*)(CArchive& ar, SSetupConfig& config);
+constexpr std::array<FnReadItem, CONFIG_ITEM_COUNT> kReaders = {
+    ReadGlobalIncludes, ReadArchiveFiles,     ReadExternalFiles, ReadBeforeScreens, ReadDuringScreens,
+    ReadAfterScreens,   ReadSessionVariables, ReadPackages,      ReadUninstall,     ReadProject,
+    ReadImages,         ReadFonts,            ReadLanguageFiles, ReadBuildTime,
+};
 
-}  // namespace
-
-CSetupConfigParser::CSetupConfigParser()
-{
-    m_readers[CONFIG_IMAGES] = ReadImages;
-    m_readers[CONFIG_FONTS] = ReadFonts;
-    m_readers[CONFIG_BUILD_TIME] = ReadBuildTime;
-}
-
-void CSetupConfigParser::SetReader(ESetupConfigItem nItem, ConfigItemReader reader)
-{
-    if (nItem >= 0 && nItem < CONFIG_ITEM_COUNT)
-        m_readers[static_cast<size_t>(nItem)] = std::move(reader);
-}
-
-const char* CSetupConfigParser::GetItemName(int nItem)
-{
-    return nItem >= 0 && nItem < CONFIG_ITEM_COUNT ? kItemNames[nItem] : "";
-}
-
-bool CSetupConfigParser::Parse(const std::vector<BYTE>& bytes, SSetupConfig& config, CString& strError) const
-{
-    config = SSetupConfig();
-    if (bytes.size() < setuplayout::kTimeSize) {
-        strError.Format("vlsetup.dat holds %zu bytes: too few for the build time that ends it", bytes.size());
-        return false;
-    }
-    ULONGLONG nUsed = 0;
-    if (!ReadItems(bytes, config, nUsed, strError))
-        return false;
-    if (config.nItemsRead == CONFIG_ITEM_COUNT) {
-        if (nUsed != bytes.size()) {
-            strError.Format("%" PRIu64 " bytes follow the build time at the end of vlsetup.dat", bytes.size() - nUsed);
-            return false;
-        }
-        if (config.dwTimeMarker != setuplayout::kTimeMarker) {
-            strError.Format("vlsetup.dat does not end with a build time (marker %08X)", config.dwTimeMarker);
-            return false;
-        }
-        return true;
-    }
-    return CheckTail(bytes, nUsed, config, strError);
-}
-
-bool CSetupConfigParser::ReadItems(const std::vector<BYTE>& bytes, SSetupConfig& config, ULONGLONG& nUsed,
-                                   CString& strError) const
+// Reads every item; nUsed is where the archive stopped.
+bool ReadItems(const std::vector<BYTE>& bytes, SSetupConfig& config, ULONGLONG& nUsed, CString& strError)
 {
     // The memory file only reads: the bytes are not changed.
     CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);
     CString strReason;
     bool bRead = ArchiveSafely(ar, [&](CArchive& a) {
-        for (; config.nItemsRead < CONFIG_ITEM_COUNT && m_readers[static_cast<size_t>(config.nItemsRead)];
-             ++config.nItemsRead)
-            m_readers[static_cast<size_t>(config.nItemsRead)](a, config);
+        for (; config.nItemsRead < CONFIG_ITEM_COUNT; ++config.nItemsRead)
+            kReaders[static_cast<size_t>(config.nItemsRead)](a, config);
     }, &strReason);
+    config.loaded = {};  // the archive is closed: nothing can refer back any more
     if (!bRead) {
         strError.Format("vlsetup.dat item %d (%s) does not read: %s", config.nItemsRead + 1,
-                        GetItemName(config.nItemsRead), strReason.GetString());
+                        kItemNames[config.nItemsRead], strReason.GetString());
         return false;
     }
     nUsed = file.GetPosition();
     return true;
 }
 
-bool CSetupConfigParser::CheckTail(const std::vector<BYTE>& bytes, ULONGLONG nUsed, SSetupConfig& config,
-                                   CString& strError)
+}  // namespace
+
+const char* CSetupConfigParser::GetItemName(int nItem)
 {
-    const ULONGLONG nTimeAt = bytes.size() - setuplayout::kTimeSize;
-    if (nUsed > nTimeAt) {
-        strError.Format("the items of vlsetup.dat run into the build time at its end (item %d, %s)",
-                        config.nItemsRead, GetItemName(config.nItemsRead - 1));
+    return nItem >= 0 && nItem < CONFIG_ITEM_COUNT ? kItemNames[nItem] : "";
+}
+
+bool CSetupConfigParser::Parse(const std::vector<BYTE>& bytes, SSetupConfig& config, CString& strError)
+{
+    config = SSetupConfig();
+    ULONGLONG nUsed = 0;
+    if (!ReadItems(bytes, config, nUsed, strError))
         return false;
-    }
-    const BYTE* pTime = bytes.data() + nTimeAt;
-    config.dwTimeMarker = static_cast<DWORD>(ReadLE(pTime, 4));
-    config.nBuildTime = static_cast<LONGLONG>(ReadLE(pTime + 4, 8));
     if (config.dwTimeMarker != setuplayout::kTimeMarker) {
         strError.Format("vlsetup.dat does not end with a build time (marker %08X)", config.dwTimeMarker);
         return false;
     }
-    config.nOpaqueBytes = nTimeAt - nUsed;
+    if (nUsed != bytes.size()) {
+        strError.Format("%" PRIu64 " bytes follow the build time at the end of vlsetup.dat", bytes.size() - nUsed);
+        return false;
+    }
     return true;
 }

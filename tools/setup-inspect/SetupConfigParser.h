@@ -1,18 +1,17 @@
 #pragma once
-// Reads the setup configuration file "vlsetup.dat": one framework archive holding fourteen items in a
-// fixed order, the last the build time. Each item has a reader; the items are read from the start while
-// there is a reader for the next one, and what follows stays opaque, with only the build time at the
-// end of the file checked. A reader for an item whose record classes arrive later joins with SetReader.
+// Reads the setup configuration file "vlsetup.dat" to its last byte: one framework archive holding fourteen
+// items in a fixed order, each read through its records' own archive forms, the last the build time.
 
 #include "platform/mfc/String.h"
 #include "platform/mfc/WinTypes.h"
 
 #include <array>
-#include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
-class CArchive;
+class CObject;
 
 enum ESetupConfigItem : int {
     CONFIG_GLOBAL_INCLUDES,
@@ -42,38 +41,28 @@ struct SArchiveFileData {
     bool bCrcRecorded = true;    // false for a stored file whose CRC was not computed
 };
 
-/// What the readers found. A field stays empty until the reader of its item has run.
+/// What the file holds, as far as the setup's layout depends on it.
 struct SSetupConfig {
     int nItemsRead = 0;  // items read from the start, in order
-    std::optional<std::vector<SArchiveFileData>> archiveFiles;
-    std::optional<std::vector<ULONGLONG>> dependencyFileSizes;  // in data order
-    std::optional<std::vector<CString>> primerNames;            // as the header records name them
-    std::optional<std::vector<CString>> imageNames;             // as the header records name them
-    std::optional<int> nFonts;
+    std::array<std::optional<size_t>, CONFIG_ITEM_COUNT> itemCounts;  // entries of the list items
+    std::vector<SArchiveFileData> archiveFiles;
+    std::vector<ULONGLONG> dependencyFileSizes;  // in data order
+    std::vector<CString> primerNames;            // file names, without folders
+    std::vector<CString> imageNames;             // as the header records name them
     DWORD dwTimeMarker = 0;
     LONGLONG nBuildTime = 0;
-    ULONGLONG nOpaqueBytes = 0;  // between the last item read and the build time
-};
 
-/// Reads one item; a fault throws (the archive's own exceptions, or std::runtime_error with the text).
-using ConfigItemReader = std::function<void(CArchive& ar, SSetupConfig& config)>;
+    // While the file is read: the readers' records, and every record of the lists walked, once.
+    struct SLoaded {
+        std::vector<std::shared_ptr<void>> holders;
+        std::set<const CObject*> objects;
+    } loaded;
+};
 
 class CSetupConfigParser {
 public:
-    /// With the readers of the record classes that exist.
-    CSetupConfigParser();
-
-    void SetReader(ESetupConfigItem nItem, ConfigItemReader reader);
     static const char* GetItemName(int nItem);
 
     /// Parses the decompressed file; false with the fault in strError.
-    [[nodiscard]] bool Parse(const std::vector<BYTE>& bytes, SSetupConfig& config, CString& strError) const;
-
-private:
-    [[nodiscard]] bool ReadItems(const std::vector<BYTE>& bytes, SSetupConfig& config, ULONGLONG& nUsed,
-                                 CString& strError) const;
-    [[nodiscard]] static bool CheckTail(const std::vector<BYTE>& bytes, ULONGLONG nUsed, SSetupConfig& config,
-                                        CString& strError);
-
-    std::array<ConfigItemReader, CONFIG_ITEM_COUNT> m_readers;
+    [[nodiscard]] static bool Parse(const std::vector<BYTE>& bytes, SSetupConfig& config, CString& strError);
 };

@@ -1,5 +1,6 @@
 #include "tools/setup-inspect/SetupInspector.h"
 
+#include "common/PathHelpers.h"
 #include "common/SetupEngineKey.h"
 #include "tools/setup-inspect/SetupLayout.h"
 
@@ -300,45 +301,38 @@ bool CSetupInspector::ReadHeaderFile(int nIndex, ULONGLONG& nAt)
 bool CSetupInspector::ParseConfig()
 {
     CString strError;
-    if (!m_parser.Parse(m_configBytes, m_config, strError))
+    if (!CSetupConfigParser::Parse(m_configBytes, m_config, strError))
         return Fault("%s", strError.GetString());
-    *m_pReport << "Configuration: " << layout::kConfigFileName << ", " << m_configBytes.size() << " bytes, items read "
-               << m_config.nItemsRead << " of " << CONFIG_ITEM_COUNT << "\n";
-    if (m_config.nItemsRead < CONFIG_ITEM_COUNT)
-        *m_pReport << "  not read yet: items " << m_config.nItemsRead + 1 << " to " << CONFIG_ITEM_COUNT - 1 << " ("
-                   << CSetupConfigParser::GetItemName(m_config.nItemsRead) << " onward), " << m_config.nOpaqueBytes
-                   << " bytes\n";
-    if (m_config.imageNames)
-        *m_pReport << "  images: " << m_config.imageNames->size() << "\n";
-    if (m_config.nFonts)
-        *m_pReport << "  fonts: " << *m_config.nFonts << "\n";
+    *m_pReport << "Configuration: " << layout::kConfigFileName << ", " << m_configBytes.size() << " bytes\n";
+    for (int i = 0; i < CONFIG_ITEM_COUNT; ++i)
+        if (const auto& nCount = m_config.itemCounts[static_cast<size_t>(i)])
+            *m_pReport << "  " << CSetupConfigParser::GetItemName(i) << ": " << *nCount << "\n";
     *m_pReport << "  build time: " << FormatUtc(m_config.nBuildTime).GetString() << "\n";
     return true;
 }
 
 // After "vlsetup.dat" and the optional icon come the images, then the primer files, as the configuration
-// lists them; what it does not list yet is not checked.
+// lists them. A primer file's record is named from its path's last separator on, so the names compare
+// without folders.
 bool CSetupInspector::CheckHeaderNames()
 {
     size_t nAt = 1;
     if (nAt < m_headerNames.size() && m_headerNames[nAt] == layout::kIconFileName)
         ++nAt;
-    auto match = [&](const std::optional<std::vector<CString>>& names, const char* pszWhat) {
-        if (!names)
-            return true;
-        for (size_t i = 0; i < names->size(); ++i, ++nAt) {
+    auto match = [&](const std::vector<CString>& names, const char* pszWhat, bool bNamePart) {
+        for (size_t i = 0; i < names.size(); ++i, ++nAt) {
             if (nAt >= m_headerNames.size())
-                return Fault("vlsetup.dat lists %s %s, which the header does not hold", pszWhat,
-                             (*names)[i].GetString());
-            if (m_headerNames[nAt] != (*names)[i])
+                return Fault("vlsetup.dat lists %s %s, which the header does not hold", pszWhat, names[i].GetString());
+            CString strName = bNamePart ? GetNamePart(m_headerNames[nAt]) : m_headerNames[nAt];
+            if (strName != names[i])
                 return Fault("header file %zu is %s; vlsetup.dat lists %s %s there", nAt + 1,
-                             m_headerNames[nAt].GetString(), pszWhat, (*names)[i].GetString());
+                             m_headerNames[nAt].GetString(), pszWhat, names[i].GetString());
         }
         return true;
     };
-    if (!match(m_config.imageNames, "the image") || !match(m_config.primerNames, "the primer file"))
+    if (!match(m_config.imageNames, "the image", false) || !match(m_config.primerNames, "the primer file", true))
         return false;
-    if (m_config.imageNames && m_config.primerNames && nAt != m_headerNames.size())
+    if (nAt != m_headerNames.size())
         return Fault("header file %zu (%s) is neither the icon nor an image nor a primer file of vlsetup.dat", nAt + 1,
                      m_headerNames[nAt].GetString());
     return true;
@@ -420,31 +414,24 @@ bool CSetupInspector::ReadData(ULONGLONG nOffset, BYTE* pBuffer, size_t nSize) c
 
 bool CSetupInspector::CheckData()
 {
-    if (!m_config.archiveFiles || !m_config.dependencyFileSizes) {
-        *m_pReport << "Data sizes: not checked against vlsetup.dat: its reading stops before its "
-                   << CSetupConfigParser::GetItemName(m_config.nItemsRead) << "\n";
-        return true;
-    }
-    const ULONGLONG nDependencies = std::accumulate(m_config.dependencyFileSizes->begin(),
-                                                    m_config.dependencyFileSizes->end(), ULONGLONG{0});
-    const ULONGLONG nArchive = std::accumulate(m_config.archiveFiles->begin(), m_config.archiveFiles->end(),
-                                               ULONGLONG{0},
+    const ULONGLONG nDependencies = std::accumulate(m_config.dependencyFileSizes.begin(),
+                                                    m_config.dependencyFileSizes.end(), ULONGLONG{0});
+    const ULONGLONG nArchive = std::accumulate(m_config.archiveFiles.begin(), m_config.archiveFiles.end(), ULONGLONG{0},
                                                [](ULONGLONG n, const SArchiveFileData& f) { return n + f.nCompSize; });
     if (nDependencies + nArchive != m_nDataSize)
         return Fault("the project data holds %" PRIu64 " bytes; vlsetup.dat accounts for %" PRIu64
-                     " (dependency files %" PRIu64 ", "
-                     "archive files %" PRIu64 ")", m_nDataSize, nDependencies + nArchive, nDependencies, nArchive);
-    *m_pReport << "Data sizes: " << m_config.dependencyFileSizes->size() << " dependency files " << nDependencies
-               << " bytes, " << m_config.archiveFiles->size() << " archive files " << nArchive << " bytes: match\n";
-    return CheckArchiveFiles();
+                     " (dependency files %" PRIu64 ", archive files %" PRIu64 ")",
+                     m_nDataSize, nDependencies + nArchive, nDependencies, nArchive);
+    *m_pReport << "Data sizes: " << m_config.dependencyFileSizes.size() << " dependency files " << nDependencies
+               << " bytes, " << m_config.archiveFiles.size() << " archive files " << nArchive << " bytes: match\n";
+    return CheckArchiveFiles(nDependencies);
 }
 
-bool CSetupInspector::CheckArchiveFiles()
+// The archive files follow the dependency files; each decodes to its recorded size and CRC.
+bool CSetupInspector::CheckArchiveFiles(ULONGLONG nAt)
 {
-    ULONGLONG nAt = std::accumulate(m_config.dependencyFileSizes->begin(), m_config.dependencyFileSizes->end(),
-                                    ULONGLONG{0});
     int nIndex = 0;
-    for (const SArchiveFileData& file : *m_config.archiveFiles) {
+    for (const SArchiveFileData& file : m_config.archiveFiles) {
         ++nIndex;
         auto read = [&](ULONGLONG nOffset, BYTE* p, size_t n) { return ReadData(nAt + nOffset, p, n); };
         auto method = file.bStoreOnly ? CDataDecoder::METHOD_STORED : HeaderMethod();

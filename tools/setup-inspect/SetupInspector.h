@@ -18,8 +18,6 @@ public:
     /// after a "Fault:" line with the first fault.
     [[nodiscard]] bool Inspect(const char* pszSetupPath, std::ostream& report);
 
-    /// The reader of "vlsetup.dat", for readers of further items.
-    CSetupConfigParser& GetConfigParser() { return m_parser; }
     /// What "vlsetup.dat" held, after Inspect read it.
     const SSetupConfig& GetConfig() const { return m_config; }
 
@@ -49,7 +47,7 @@ private:
     [[nodiscard]] bool OpenSegments();
     [[nodiscard]] bool CheckSegmentSizes();
     [[nodiscard]] bool CheckData();
-    [[nodiscard]] bool CheckArchiveFiles();
+    [[nodiscard]] bool CheckArchiveFiles(ULONGLONG nAt);
 
     [[nodiscard]] bool Fault(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
     CDataDecoder::EMethod HeaderMethod() const;
@@ -59,7 +57,6 @@ private:
     CString m_strPath;
     std::ostream* m_pReport = nullptr;
     CString m_strFault;
-    CSetupConfigParser m_parser;
 
     CInputFile m_setup;
     std::vector<BYTE> m_head;  // the start of the setup file, holding the launcher's headers

@@ -1,7 +1,8 @@
 #pragma once
 // Small setups assembled by hand from the layout, so that the reader's tests need no writer: a launcher
 // image, the setup data fields, a runtime with its head scrambled, header files compressed with the codecs,
-// the project data, optionally split into segment files. Every field can be set to a wrong value.
+// the project data, optionally split into segment files. Every field can be set to a wrong value. A
+// configuration file that the reader accepts comes from ConfigItems.h.
 
 #include "common/SetupEngineKey.h"
 #include "platform/codec/PkwareCrc32.h"
@@ -142,15 +143,6 @@ inline Bytes MakeConfig(const std::function<void(CArchive&)>& fnItems, LONGLONG 
     return bytes;
 }
 
-/// Opaque configuration items (as the items a test has no reader for), then the build time.
-inline Bytes OpaqueConfig(size_t nOpaque = 40, LONGLONG nTime = 1700000000)
-{
-    return MakeConfig([nOpaque](CArchive& ar) {
-        for (size_t i = 0; i < nOpaque; ++i)
-            ar << static_cast<BYTE>(i * 7);
-    }, nTime);
-}
-
 struct SHeaderFile {
     std::string strName;
     Bytes data;                         // before compression
@@ -167,7 +159,7 @@ public:
     ULONGLONG m_nSignedSize = 0;
     Bytes m_runtime = MakePEImage(2);  // plain; scrambled on assembly
     bool m_bScramble = true;
-    std::vector<SHeaderFile> m_headerFiles = {{"vlsetup.dat", OpaqueConfig()}};
+    std::vector<SHeaderFile> m_headerFiles = {{"vlsetup.dat", MakeConfig(nullptr)}};  // a build time only
     Bytes m_projectData;
     ULONGLONG m_nSegmentSize = 0;  // 0: one file
     std::optional<ULONGLONG> m_nFileCount;  // the count of header files when it is to be wrong

@@ -1,6 +1,6 @@
 #include "tools/setup-inspect/SetupConfigParser.h"
 
-#include "tools/setup-inspect/tests/FakeConfigItems.h"
+#include "tools/setup-inspect/tests/ConfigItems.h"
 
 #include <gtest/gtest.h>
 
@@ -8,55 +8,57 @@ using namespace setuptest;
 
 namespace {
 
-bool Parse(const CSetupConfigParser& parser, const Bytes& bytes, SSetupConfig& config, CString& strError)
+bool Parse(const Bytes& bytes, SSetupConfig& config, CString& strError)
 {
-    return parser.Parse(bytes, config, strError);
+    return CSetupConfigParser::Parse(bytes, config, strError);
 }
 
 }  // namespace
 
-// Golden bytes: 3 opaque bytes, then the framework's time form (marker 8000000A, 64-bit seconds).
-TEST(SetupConfigParserTest, WithoutReadersTheItemsStayOpaqueAndTheTimeEndsTheFile)
+TEST(SetupConfigParserTest, EveryItemIsReadToTheBuildTimeAtTheEnd)
 {
-    const Bytes bytes = {0x01, 0x02, 0x03, 0x0A, 0x00, 0x00, 0x80, 0x00, 0xF1, 0x53, 0x65, 0x00, 0x00, 0x00, 0x00};
-    CSetupConfigParser parser;
+    STestProject project = SampleProject();
+    project.imagePaths = {"/tmp/b/VLIMG1.png", "C:\\t\\VLIMG2.png"};
     SSetupConfig config;
     CString strError;
-    ASSERT_TRUE(Parse(parser, bytes, config, strError)) << strError.GetString();
-    EXPECT_EQ(config.nItemsRead, 0);
-    EXPECT_EQ(config.nOpaqueBytes, 3u);
-    EXPECT_EQ(config.nBuildTime, 1700000000);
-    EXPECT_FALSE(config.archiveFiles);
-    EXPECT_EQ(MakeConfig([](CArchive& ar) { ar << BYTE{1} << BYTE{2} << BYTE{3}; }), bytes);
+    ASSERT_TRUE(Parse(ConfigOf(project, 0, 1234567890), config, strError)) << strError.GetString();
+    EXPECT_EQ(config.nItemsRead, CONFIG_ITEM_COUNT);
+    EXPECT_EQ(config.nBuildTime, 1234567890);
+    EXPECT_EQ(config.imageNames, (std::vector<CString>{"VLIMG1.png", "VLIMG2.png"}));
+    struct {
+        ESetupConfigItem nItem;
+        size_t nCount;
+    } const counts[] = {
+        {CONFIG_GLOBAL_INCLUDES, 1}, {CONFIG_ARCHIVE_FILES, 3}, {CONFIG_EXTERNAL_FILES, 0},
+        {CONFIG_BEFORE_SCREENS, 2},  {CONFIG_DURING_SCREENS, 1}, {CONFIG_AFTER_SCREENS, 1},
+        {CONFIG_SESSION_VARIABLES, 1}, {CONFIG_PACKAGES, 1},    {CONFIG_IMAGES, 2},
+        {CONFIG_FONTS, 0},           {CONFIG_LANGUAGE_FILES, 1},
+    };
+    for (const auto& row : counts) {
+        SCOPED_TRACE(CSetupConfigParser::GetItemName(row.nItem));
+        EXPECT_EQ(config.itemCounts[row.nItem], row.nCount);
+    }
+    ASSERT_EQ(config.archiveFiles.size(), 3u);
+    EXPECT_EQ(config.archiveFiles[1].strName, "/src/already.zip");
+    EXPECT_TRUE(config.archiveFiles[1].bStoreOnly);
+    EXPECT_EQ(config.archiveFiles[0].nSize, project.archiveFiles[0].data.size());
+    EXPECT_EQ(config.archiveFiles[0].dwCrc, Crc(project.archiveFiles[0].data));
+    EXPECT_EQ(config.dependencyFileSizes, (std::vector<ULONGLONG>{project.dependencyFiles[0].size()}));
+    EXPECT_EQ(config.primerNames, (std::vector<CString>{"pre.dll"}));
 }
 
-TEST(SetupConfigParserTest, WithAReaderForEveryItemTheWholeFileIsRead)
+// Golden bytes: the time form the file ends with, marker 8000000A and 64-bit seconds.
+TEST(SetupConfigParserTest, TheFileEndsWithTheFrameworksTimeForm)
 {
-    SFakeProject project = SampleProject();
-    project.imagePaths = {"/tmp/b/VLIMG1.png", "C:\\t\\VLIMG2.png"};
-    const Bytes bytes = MakeConfig([&](CArchive& ar) { WriteFakeItems(ar, project, 0); }, 1234567890);
-    CSetupConfigParser parser;
-    InstallFakeReaders(parser);
-    SSetupConfig config;
-    CString strError;
-    ASSERT_TRUE(Parse(parser, bytes, config, strError)) << strError.GetString();
-    EXPECT_EQ(config.nItemsRead, CONFIG_ITEM_COUNT);
-    EXPECT_EQ(config.nOpaqueBytes, 0u);
-    EXPECT_EQ(config.nBuildTime, 1234567890);
-    ASSERT_TRUE(config.imageNames);
-    EXPECT_EQ(*config.imageNames, (std::vector<CString>{"VLIMG1.png", "VLIMG2.png"}));
-    ASSERT_TRUE(config.nFonts);
-    EXPECT_EQ(*config.nFonts, 0);
-    ASSERT_TRUE(config.archiveFiles);
-    EXPECT_EQ(config.archiveFiles->size(), 3u);
+    const Bytes bytes = ConfigOf(STestProject{}, 0, 1700000000);
+    const Bytes tail(bytes.end() - 12, bytes.end());
+    EXPECT_EQ(tail, (Bytes{0x0A, 0x00, 0x00, 0x80, 0x00, 0xF1, 0x53, 0x65, 0x00, 0x00, 0x00, 0x00}));
 }
 
 TEST(SetupConfigParserTest, AFaultInTheItemsIsNamed)
 {
-    SFakeProject project = SampleProject();
-    const Bytes whole = MakeConfig([&](CArchive& ar) { WriteFakeItems(ar, project, 0); });
-    CSetupConfigParser parser;
-    InstallFakeReaders(parser);
+    STestProject project = SampleProject();
+    const Bytes whole = ConfigOf(project);
     struct {
         const char* pszName;
         Bytes bytes;
@@ -64,30 +66,31 @@ TEST(SetupConfigParserTest, AFaultInTheItemsIsNamed)
     } rows[] = {
         {"bytes after the time", whole, "1 bytes follow the build time"},
         {"no time marker", whole, "does not end with a build time"},
-        {"items cut", Bytes(whole.begin(), whole.begin() + 40), "item 2 (archive files) does not read"},
-        {"wrong list", whole, "item 1 (global include scripts) does not read: the fake item is no empty list"},
+        {"cut", Bytes(whole.begin(), whole.end() - 1), "item 14 (build time) does not read"},
+        {"wrong list", whole, "item 1 (global include scripts) does not read"},
+        {"empty", {}, "item 1 (global include scripts) does not read"},
     };
     rows[0].bytes.push_back(0);
     rows[1].bytes[rows[1].bytes.size() - 12] = 0x0B;
-    rows[3].bytes[0] = 1;
+    rows[3].bytes[0] = 0xFE;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
         SSetupConfig config;
         CString strError;
-        EXPECT_FALSE(Parse(parser, row.bytes, config, strError));
+        EXPECT_FALSE(Parse(row.bytes, config, strError));
         EXPECT_NE(strError.Find(row.pszError), -1) << strError.GetString();
     }
 }
 
-TEST(SetupConfigParserTest, ItemsThatRunIntoTheTimeAreAFault)
+// The framework's archive lets a list refer back to an object of another list; each record is deleted
+// once and the reading fails.
+TEST(SetupConfigParserTest, AListReferringToARecordReadBeforeIsAFault)
 {
-    CSetupConfigParser parser;
-    parser.SetReader(CONFIG_GLOBAL_INCLUDES, [](CArchive& ar, SSetupConfig&) {
-        DWORD n;
-        ar >> n >> n;  // four bytes more than the opaque item holds
-    });
+    STestProject project = SampleProject();
+    project.bImagesReferToAFile = true;
     SSetupConfig config;
     CString strError;
-    EXPECT_FALSE(Parse(parser, MakeConfig([](CArchive& ar) { ar << DWORD{0}; }), config, strError));
-    EXPECT_NE(strError.Find("run into the build time"), -1) << strError.GetString();
+    EXPECT_FALSE(Parse(ConfigOf(project), config, strError));
+    EXPECT_NE(strError.Find("item 11 (images) does not read: the list of images refers to a record read before"), -1)
+        << strError.GetString();
 }

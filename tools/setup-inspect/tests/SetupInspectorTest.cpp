@@ -1,7 +1,7 @@
 #include "tools/setup-inspect/SetupInspector.h"
 
 #include "platform/tests/PETestTools.h"
-#include "tools/setup-inspect/tests/FakeConfigItems.h"
+#include "tools/setup-inspect/tests/ConfigItems.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,9 @@ struct SOutcome {
     std::string strFault;  // the text after "Fault: "
 };
 
-SOutcome Inspect(const std::string& strPath, bool bFakeReaders)
+SOutcome Inspect(const std::string& strPath)
 {
     CSetupInspector inspector;
-    if (bFakeReaders)
-        InstallFakeReaders(inspector.GetConfigParser());
     std::ostringstream report;
     SOutcome outcome;
     outcome.bSound = inspector.Inspect(strPath.c_str(), report);
@@ -34,10 +32,10 @@ SOutcome Inspect(const std::string& strPath, bool bFakeReaders)
     return outcome;
 }
 
-SOutcome Inspect(const CSetupAssembler& setup, bool bFakeReaders = false)
+SOutcome Inspect(const CSetupAssembler& setup)
 {
     petest::CTempDir dir;
-    return Inspect(setup.Write(dir.GetPath().string()), bFakeReaders);
+    return Inspect(setup.Write(dir.GetPath().string()));
 }
 
 Bytes ReadAll(const std::string& strPath) { return petest::ReadBytes(strPath); }
@@ -50,22 +48,19 @@ TEST(SetupInspectorTest, ASmallSetupOfEachCompressionTypeIsSound)
 {
     for (int nType : {0, 1, 2}) {
         SCOPED_TRACE(nType);
-        CSetupAssembler setup;
-        setup.m_nCompression = static_cast<BYTE>(nType);
+        CSetupAssembler setup = MinimalSetup(nType);
         setup.m_headerFiles.push_back({"vlsetup.ico", ToBytes(std::string(300, 'i'))});
         SOutcome outcome = Inspect(setup);
         EXPECT_TRUE(outcome.bSound) << outcome.strReport;
         EXPECT_NE(outcome.strReport.find("Header files: 2"), std::string::npos) << outcome.strReport;
         EXPECT_NE(outcome.strReport.find("2 vlsetup.ico:"), std::string::npos) << outcome.strReport;
-        EXPECT_NE(outcome.strReport.find("not read yet: items 1 to 13"), std::string::npos) << outcome.strReport;
         EXPECT_NE(outcome.strReport.find("Result: sound"), std::string::npos);
     }
 }
 
 TEST(SetupInspectorTest, TheReportGivesTheHeaderFieldsAndTheBuildTime)
 {
-    CSetupAssembler setup;
-    setup.m_headerFiles = {{"vlsetup.dat", OpaqueConfig(40, 1700000000)}};
+    CSetupAssembler setup = MinimalSetup();
     SOutcome outcome = Inspect(setup);
     ASSERT_TRUE(outcome.bSound) << outcome.strReport;
     const size_t nLauncher = setup.m_launcher.size();
@@ -85,9 +80,9 @@ TEST(SetupInspectorTest, AWholeProjectIsSoundAndItsDataChecked)
 {
     for (int nType : {0, 1, 2}) {
         SCOPED_TRACE(nType);
-        SOutcome outcome = Inspect(AssembleProject(SampleProject(), nType), true);
+        SOutcome outcome = Inspect(AssembleProject(SampleProject(), nType));
         EXPECT_TRUE(outcome.bSound) << outcome.strReport;
-        EXPECT_NE(outcome.strReport.find("items read 14 of 14"), std::string::npos) << outcome.strReport;
+        EXPECT_NE(outcome.strReport.find("screens before installing: 2"), std::string::npos) << outcome.strReport;
         EXPECT_NE(outcome.strReport.find(": match"), std::string::npos) << outcome.strReport;
         EXPECT_NE(outcome.strReport.find("Archive files: 3 decode"), std::string::npos) << outcome.strReport;
     }
@@ -118,10 +113,21 @@ TEST(SetupInspectorTest, EachDamagedFieldIsTheFault)
          "not terminated"},
         {"empty name", [](CSetupAssembler& s) { s.m_headerFiles.push_back({"", ToBytes("x")}); }, "has no name"},
         {"CRC", [](CSetupAssembler& s) { s.m_headerFiles[0].bCrcWrong = true; }, "the CRC of its"},
-        {"configuration without time", [](CSetupAssembler& s) { s.m_headerFiles[0].data = ToBytes("no time here!"); },
+        {"configuration without time",
+         [](CSetupAssembler& s) { s.m_headerFiles[0].data[s.m_headerFiles[0].data.size() - 12] = 0x0B; },
          "does not end with a build time"},
-        {"configuration too short", [](CSetupAssembler& s) { s.m_headerFiles[0].data = ToBytes("short"); },
-         "too few for the build time"},
+        {"bytes after the build time", [](CSetupAssembler& s) { s.m_headerFiles[0].data.push_back(0); },
+         "1 bytes follow the build time"},
+        {"configuration cut", [](CSetupAssembler& s) { s.m_headerFiles[0].data.resize(30); },
+         "does not read"},
+        {"screen of another kind",
+         [](CSetupAssembler& s) {
+             STestProject project;
+             project.nWrongScreenKind = 105;
+             s.m_headerFiles[0].data = ConfigOf(project);
+         },
+         "item 4 (screens before installing) does not read: a screen of screens before installing "
+         "(CTSYScreenStaticText) has the kind 105"},
         {"signed without certificate", [](CSetupAssembler& s) { s.m_nSignedSize = s.HeaderEnd(); },
          "carries no certificate table"},
         {"certificate without signed size",
@@ -133,8 +139,7 @@ TEST(SetupInspectorTest, EachDamagedFieldIsTheFault)
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.pszName);
-        CSetupAssembler setup;
-        setup.m_headerFiles.push_back({"\\pre.dll", ToBytes("primer")});
+        CSetupAssembler setup = MinimalSetup();
         row.fnDamage(setup);
         SOutcome outcome = Inspect(setup);
         EXPECT_FALSE(outcome.bSound);
@@ -145,7 +150,7 @@ TEST(SetupInspectorTest, EachDamagedFieldIsTheFault)
 TEST(SetupInspectorTest, APaddedNameAndTheReservedFieldMustBeZero)
 {
     petest::CTempDir dir;
-    CSetupAssembler setup;
+    CSetupAssembler setup = MinimalSetup();
     std::string strPath = setup.Write(dir.GetPath().string());
     const size_t nRecord = setup.m_launcher.size() + 34 + setup.m_runtime.size() + 4;
     struct {
@@ -157,7 +162,7 @@ TEST(SetupInspectorTest, APaddedNameAndTheReservedFieldMustBeZero)
         Bytes bytes = setup.Assemble()[0];
         bytes[row.nOffset] = 1;
         WriteAll(strPath, bytes);
-        SOutcome outcome = Inspect(strPath, false);
+        SOutcome outcome = Inspect(strPath);
         EXPECT_FALSE(outcome.bSound);
         EXPECT_NE(outcome.strFault.find(row.pszFault), std::string::npos) << outcome.strReport;
     }
@@ -170,11 +175,11 @@ TEST(SetupInspectorTest, EveryTruncationIsAFault)
     CSetupAssembler setup = AssembleProject(SampleProject(), 0);
     std::string strPath = setup.Write(dir.GetPath().string());
     const Bytes whole = ReadAll(strPath);
-    ASSERT_TRUE(Inspect(strPath, true).bSound);
+    ASSERT_TRUE(Inspect(strPath).bSound);
     for (size_t nLength = 0; nLength < whole.size(); nLength += (nLength < setup.m_launcher.size() ? 97 : 1)) {
         SCOPED_TRACE(nLength);
         WriteAll(strPath, Bytes(whole.begin(), whole.begin() + static_cast<long>(nLength)));
-        SOutcome outcome = Inspect(strPath, true);
+        SOutcome outcome = Inspect(strPath);
         ASSERT_FALSE(outcome.bSound) << outcome.strReport;
         ASSERT_FALSE(outcome.strFault.empty());
     }
@@ -187,7 +192,7 @@ TEST(SetupInspectorTest, EveryCorruptedByteOfTheHeaderFilesAndDataIsAFault)
     for (int nType : {0, 1}) {
         SCOPED_TRACE(nType);
         petest::CTempDir dir;
-        SFakeProject project = SampleProject();
+        STestProject project = SampleProject();
         project.dependencyFiles.clear();  // dependency files carry no CRC
         project.archiveFiles.pop_back();  // an empty file's LZMA stream decodes to nothing whatever its properties
         CSetupAssembler setup = AssembleProject(project, nType);
@@ -212,7 +217,7 @@ TEST(SetupInspectorTest, EveryCorruptedByteOfTheHeaderFilesAndDataIsAFault)
             Bytes bytes = whole;
             bytes[nAt] ^= 0xFF;
             WriteAll(strPath, bytes);
-            SOutcome outcome = Inspect(strPath, true);
+            SOutcome outcome = Inspect(strPath);
             ASSERT_FALSE(outcome.bSound) << "byte " << nAt << "\n" << outcome.strReport;
         }
     }
@@ -230,7 +235,7 @@ TEST(SetupInspectorTest, ASegmentedSetupIsReadAcrossItsSegmentFiles)
         setup.m_nSegmentSize = nSegmentSize;
         size_t nFiles = setup.Assemble().size();
         EXPECT_GE(nFiles, nSegmentSize ? 3u : 1u);
-        SOutcome outcome = Inspect(setup, true);
+        SOutcome outcome = Inspect(setup);
         EXPECT_TRUE(outcome.bSound) << outcome.strReport;
         EXPECT_NE(outcome.strReport.find("Segment files: " + std::to_string(nFiles - 1)), std::string::npos)
             << outcome.strReport;
@@ -241,7 +246,9 @@ TEST(SetupInspectorTest, AMissingOrShortSegmentIsAFault)
 {
     CSetupAssembler setup = AssembleProject(LargeProject(), 0);
     setup.m_nSegmentFlag = 1;
-    setup.m_nSegmentSize = setup.HeaderEnd() + 100;
+    // The data of the last three files two and a half segments long: four files.
+    const ULONGLONG nHeader = setup.HeaderEnd(), nData = setup.m_projectData.size();
+    setup.m_nSegmentSize = nHeader + (2 * nData - 5 * nHeader) / 7;
     struct {
         const char* pszName;
         std::function<void(const fs::path&)> fnDamage;
@@ -250,7 +257,9 @@ TEST(SetupInspectorTest, AMissingOrShortSegmentIsAFault)
         {"last missing", [](const fs::path& d) { fs::remove(d / "setup.4"); }, "the project data holds"},
         {"middle missing", [](const fs::path& d) { fs::remove(d / "setup.3"); }, "the project data holds"},
         {"middle short", [](const fs::path& d) { fs::resize_file(d / "setup.2", 50); }, "every file of the set"},
-        {"last too long", [](const fs::path& d) { fs::resize_file(d / "setup.4", 5000); }, "every file of the set"},
+        {"last too long",
+         [](const fs::path& d) { fs::resize_file(d / "setup.4", fs::file_size(d / "setup.exe") + 1); },
+         "every file of the set"},
         {"last empty", [](const fs::path& d) { fs::resize_file(d / "setup.4", 0); }, "is empty"},
         {"flag cleared",
          [](const fs::path& d) {
@@ -266,7 +275,7 @@ TEST(SetupInspectorTest, AMissingOrShortSegmentIsAFault)
         std::string strPath = setup.Write(dir.GetPath().string());
         ASSERT_EQ(setup.Assemble().size(), 4u);
         row.fnDamage(dir.GetPath());
-        SOutcome outcome = Inspect(strPath, true);
+        SOutcome outcome = Inspect(strPath);
         EXPECT_FALSE(outcome.bSound);
         EXPECT_NE(outcome.strFault.find(row.pszFault), std::string::npos) << outcome.strReport;
     }
@@ -278,7 +287,7 @@ TEST(SetupInspectorTest, ASegmentFileBesideASingleFileSetupIsNotPartOfIt)
     CSetupAssembler setup = AssembleProject(SampleProject(), 0);
     std::string strPath = setup.Write(dir.GetPath().string(), "setup");
     WriteAll(dir.Path("setup.2"), ToBytes("left from an older build"));
-    SOutcome outcome = Inspect(strPath, true);
+    SOutcome outcome = Inspect(strPath);
     EXPECT_TRUE(outcome.bSound) << outcome.strReport;
     EXPECT_NE(outcome.strReport.find("setup.2 is not part of this single-file setup"), std::string::npos);
 }
@@ -287,35 +296,35 @@ TEST(SetupInspectorTest, DataThatDoesNotMatchTheConfigurationIsAFault)
 {
     struct SRow {
         const char* pszName;
-        std::function<void(SFakeProject&, CSetupAssembler&)> fnDamage;
+        std::function<void(STestProject&, CSetupAssembler&)> fnDamage;
         const char* pszFault;
     };
     const SRow rows[] = {
-        {"extra data", [](SFakeProject&, CSetupAssembler& s) { s.m_projectData.push_back(0); },
+        {"extra data", [](STestProject&, CSetupAssembler& s) { s.m_projectData.push_back(0); },
          "the project data holds"},
-        {"missing data", [](SFakeProject&, CSetupAssembler& s) { s.m_projectData.pop_back(); },
+        {"missing data", [](STestProject&, CSetupAssembler& s) { s.m_projectData.pop_back(); },
          "the project data holds"},
         {"stored file changed",
-         [](SFakeProject& p, CSetupAssembler& s) {
+         [](STestProject& p, CSetupAssembler& s) {
              size_t nAt = p.dependencyFiles[0].size() + ArchiveData(p.archiveFiles[0], 0).size();
              s.m_projectData[nAt] ^= 1;
          },
-         "archive file 2 (already.zip): the CRC of its data"},
-        {"image missing from the header", [](SFakeProject&, CSetupAssembler& s) { s.m_headerFiles.pop_back(); },
+         "archive file 2 (/src/already.zip): the CRC of its data"},
+        {"image missing from the header", [](STestProject&, CSetupAssembler& s) { s.m_headerFiles.pop_back(); },
          "which the header does not hold"},
         {"header file named otherwise",
-         [](SFakeProject&, CSetupAssembler& s) { s.m_headerFiles[1].strName = "VLIMG9.png"; },
+         [](STestProject&, CSetupAssembler& s) { s.m_headerFiles[1].strName = "VLIMG9.png"; },
          "vlsetup.dat lists the image VLIMG1.png there"},
         {"header file not listed",
-         [](SFakeProject&, CSetupAssembler& s) { s.m_headerFiles.push_back({"extra.bin", ToBytes("x")}); },
+         [](STestProject&, CSetupAssembler& s) { s.m_headerFiles.push_back({"extra.bin", ToBytes("x")}); },
          "is neither the icon"},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.pszName);
-        SFakeProject project = SampleProject();
+        STestProject project = SampleProject();
         CSetupAssembler setup = AssembleProject(project, 0);
         row.fnDamage(project, setup);
-        SOutcome outcome = Inspect(setup, true);
+        SOutcome outcome = Inspect(setup);
         EXPECT_FALSE(outcome.bSound);
         EXPECT_NE(outcome.strFault.find(row.pszFault), std::string::npos) << outcome.strReport;
     }
@@ -323,15 +332,15 @@ TEST(SetupInspectorTest, DataThatDoesNotMatchTheConfigurationIsAFault)
 
 TEST(SetupInspectorTest, AStoredFileWithoutCrcIsCheckedForItsSizeOnly)
 {
-    SFakeProject project = SampleProject();
+    STestProject project = SampleProject();
     project.archiveFiles[1].bNoCrc = true;
-    SOutcome outcome = Inspect(AssembleProject(project, 0), true);
+    SOutcome outcome = Inspect(AssembleProject(project, 0));
     EXPECT_TRUE(outcome.bSound) << outcome.strReport;
 }
 
 TEST(SetupInspectorTest, TheEngineSettingsDecideTheScrambleTheReaderUndoes)
 {
-    CSetupAssembler setup;  // scrambled with the built-in values
+    CSetupAssembler setup = MinimalSetup();  // scrambled with the built-in values
     setenv(CSetupEngineKey::kScrambleByteSetting, "0x11", 1);
     SOutcome outcome = Inspect(setup);
     EXPECT_FALSE(outcome.bSound);
@@ -372,7 +381,7 @@ TEST(SetupInspectorTest, ASignedSetupIsReadUpToItsSignedSize)
         Append(bytes, certificate);
         bytes.resize(bytes.size() + row.nTrailing, 0);
         WriteAll(strPath, bytes);
-        SOutcome outcome = Inspect(strPath, true);
+        SOutcome outcome = Inspect(strPath);
         EXPECT_EQ(outcome.bSound, row.bSound) << outcome.strReport;
         if (!row.bSound) {
             EXPECT_NE(outcome.strFault.find("does not follow the signed size"), std::string::npos)
@@ -384,7 +393,7 @@ TEST(SetupInspectorTest, ASignedSetupIsReadUpToItsSignedSize)
 // The certificate table after the signed size is no part of the setup, also for a count that points there.
 TEST(SetupInspectorTest, AHeaderRecordPastTheSignedSizeIsAFault)
 {
-    CSetupAssembler setup;
+    CSetupAssembler setup = MinimalSetup();
     Bytes noise(3000);
     for (size_t i = 0; i < noise.size(); ++i)
         noise[i] = static_cast<BYTE>((i * 2654435761u) >> 11);
@@ -400,7 +409,7 @@ TEST(SetupInspectorTest, AHeaderRecordPastTheSignedSizeIsAFault)
     Bytes bytes = ReadAll(strPath);
     bytes.resize(nTable + 1000, 0x11);
     WriteAll(strPath, bytes);
-    SOutcome outcome = Inspect(strPath, false);
+    SOutcome outcome = Inspect(strPath);
     EXPECT_FALSE(outcome.bSound);
     EXPECT_NE(outcome.strFault.find("header file record 2 at offset " + std::to_string(nUnsigned) + " runs past"),
               std::string::npos) << outcome.strReport;
@@ -417,7 +426,6 @@ TEST(SetupInspectorTest, OneInspectorReadsOneSetupAfterAnother)
     std::string strFirst = segmented.Write((dir.GetPath() / "a").string());
     std::string strSecond = AssembleProject(SampleProject(), 1).Write((dir.GetPath() / "b").string());
     CSetupInspector inspector;
-    InstallFakeReaders(inspector.GetConfigParser());
     std::ostringstream first, second;
     EXPECT_TRUE(inspector.Inspect(strFirst.c_str(), first)) << first.str();
     EXPECT_TRUE(inspector.Inspect(strSecond.c_str(), second)) << second.str();
@@ -427,7 +435,7 @@ TEST(SetupInspectorTest, OneInspectorReadsOneSetupAfterAnother)
 TEST(SetupInspectorTest, AMissingSetupIsAFault)
 {
     petest::CTempDir dir;
-    SOutcome outcome = Inspect(dir.Path("nothing.exe"), false);
+    SOutcome outcome = Inspect(dir.Path("nothing.exe"));
     EXPECT_FALSE(outcome.bSound);
     EXPECT_NE(outcome.strFault.find("cannot open"), std::string::npos) << outcome.strReport;
 }

@@ -5,7 +5,7 @@
 #include "common/SetupEngineKey.h"
 #include "common/VLBlowfish.h"
 #include "platform/tests/PETestTools.h"
-#include "tools/setup-inspect/tests/SetupAssembler.h"
+#include "tools/setup-inspect/tests/ConfigItems.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST(OutsideToolsTest, TheRuntimeStandInsMakeASoundSetup)
 {
     SKIP_WITHOUT(TESSALY_RUNTIME_STUB_DIR);
     petest::CTempDir dir;
-    CSetupAssembler setup;
+    CSetupAssembler setup = MinimalSetup();
     UseStandIns(setup, dir);
     setup.m_headerFiles.push_back({"vlsetup.ico", petest::ReadBytes(std::string(TESSALY_TEST_SOURCE_DIR) +
                                                                     "/../../runtime-stub/setup.ico")});
@@ -62,8 +62,7 @@ TEST(OutsideToolsTest, HeaderFilesOfTheOutsideLzmaCompressorDecode)
     for (int nType : {1, 2}) {
         SCOPED_TRACE(nType);
         petest::CTempDir dir;
-        CSetupAssembler setup;
-        setup.m_nCompression = static_cast<BYTE>(nType);
+        CSetupAssembler setup = MinimalSetup(nType);
         petest::WriteBytes(dir.Path("vlsetup.dat"), setup.m_headerFiles[0].data);
         petest::CToolResult lzma = petest::RunTool({TESSALY_LZMA_ALONE, "e", dir.Path("vlsetup.dat"), dir.Path("out"),
                                                     nType == 1 ? "-a0" : "-a1", "-d23", "-fb128"});
@@ -86,7 +85,7 @@ TEST(OutsideToolsTest, ASetupSignedByTheCodeSigningToolIsSoundOnlyWithItsSignedS
     ASSERT_EQ(key.nExit, 0) << key.strOut;
     for (bool bWriteSize : {true, false}) {
         SCOPED_TRACE(bWriteSize);
-        CSetupAssembler setup;
+        CSetupAssembler setup = MinimalSetup();
         if (*TESSALY_RUNTIME_STUB_DIR)
             UseStandIns(setup, dir);
         if (bWriteSize)

@@ -1,5 +1,5 @@
 #include "platform/tests/PETestTools.h"
-#include "tools/setup-inspect/tests/SetupAssembler.h"
+#include "tools/setup-inspect/tests/ConfigItems.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,7 @@ using namespace setuptest;
 TEST(SetupInspectProgramTest, ASoundSetupExitsZeroWithItsReport)
 {
     petest::CTempDir dir;
-    CSetupAssembler setup;
-    setup.m_nCompression = 1;
+    CSetupAssembler setup = MinimalSetup(1);
     std::string strPath = setup.Write(dir.GetPath().string());
     petest::CToolResult result = petest::RunTool({TESSALY_SETUP_INSPECT, strPath});
     EXPECT_EQ(result.nExit, 0) << result.strOut;
@@ -20,7 +19,7 @@ TEST(SetupInspectProgramTest, ASoundSetupExitsZeroWithItsReport)
 TEST(SetupInspectProgramTest, AFaultExitsOneWithTheFaultLast)
 {
     petest::CTempDir dir;
-    CSetupAssembler setup;
+    CSetupAssembler setup = MinimalSetup();
     std::string strPath = setup.Write(dir.GetPath().string());
     Bytes bytes = petest::ReadBytes(strPath);
     bytes.resize(bytes.size() - 1);

@@ -1,0 +1,142 @@
+// The project document with a large project: 20,000 file entries, 50 screens and 10 languages. Times a save
+// of the project file, an open of it and one undo snapshot, and prints the sizes.
+
+#include "designer/AppProfile.h"
+#include "designer/DirectoryManager.h"
+#include "platform/mfc/MemFile.h"
+#include "platform/ui/RecordingUserInterface.h"
+#include "project/DesignDoc.h"
+#include "project/SetupFileData.h"
+#include "screens/ScreenFactory.h"
+#include "screens/TSYLanguageMap.h"
+#include "screens/TSYScreenBase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kFiles = 20000;
+constexpr int kScreens = 50;
+constexpr int kLanguages = 10;
+
+// A per-user folder, profile and document for the whole run, in a temporary folder.
+struct SBenchProject {
+    std::filesystem::path root;
+    CRecordingUserInterface ui;
+    std::unique_ptr<CAppProfile> pProfile;
+    std::unique_ptr<CDirectoryManager> pDirs;
+    std::unique_ptr<CDesignDoc> pDoc;
+    CString strPath;
+
+    SBenchProject()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-bench-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+        std::filesystem::create_directories(root / "user");
+        pProfile = std::make_unique<CAppProfile>(CString((root / "user/AppData.ini").string()));
+        SetAppProfile(pProfile.get());
+        pDirs = std::make_unique<CDirectoryManager>(TESSALY_SOURCE_DATA_DIR, CString((root / "user").string()));
+        pDoc = std::make_unique<CDesignDoc>(*pDirs);
+        strPath = CString((root / "large.ty8").string());
+        Fill();
+    }
+    ~SBenchProject()
+    {
+        pDoc.reset();
+        SetAppProfile(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    void Fill()
+    {
+        CDesignDoc& doc = *pDoc;
+        (void)doc.OnNewDocument();
+        AddLanguages(doc);
+        for (int i = 0; i < kFiles; ++i) {
+            auto* pEntry = new CSetupFileData;
+            pEntry->m_FileName.Format("file%05d.dll", i);
+            pEntry->m_FullName.Format("/home/builder/product/bin/sub%03d/file%05d.dll", i % 200, i);
+            pEntry->m_Ext = "dll";
+            pEntry->m_Dest.Format("%%AppFolder%%\\bin\\sub%03d", i % 200);
+            pEntry->m_Desc = "Library";
+            pEntry->m_Size = 4096 + static_cast<ULONGLONG>(i);
+            doc.m_ArchiveFiles.AddTail(pEntry);
+        }
+        for (int i = 0; i < kScreens; ++i) {
+            CTSYScreenBase* pScreen = CreateScreenByType(100 + static_cast<UINT>(i % 15) * 5);
+            pScreen->m_Name.Format("Screen %02d", i);
+            pScreen->SyncLanguages(doc.m_Languages);
+            pScreen->AddItemMessageIDs();
+            doc.m_BeforeScreens.AddTail(pScreen);
+        }
+        doc.SyncScreenLanguages();
+        doc.m_ProjectData.m_ProjFileSavedVer = doc.m_strProgramVersion;
+    }
+
+    // Ten languages, known to the language map so that the screens keep a table for each.
+    static void AddLanguages(CDesignDoc& doc)
+    {
+        for (int i = static_cast<int>(doc.m_Languages.GetCount()); i < kLanguages; ++i) {
+            auto* pKnown = new CTSYLanguageMap;
+            pKnown->m_Name.Format("Language %02d", i);
+            pKnown->m_Primary = 100 + i;
+            pKnown->m_Secondary.Add(1);
+            doc.m_LanguageMapManager.m_Languages.AddTail(pKnown);
+            doc.m_Languages.AddTail(new CTSYLanguageMap(*pKnown));
+        }
+    }
+};
+
+SBenchProject& Project()
+{
+    static SBenchProject s_project;
+    return s_project;
+}
+
+void BM_SaveProject(benchmark::State& state)
+{
+    SBenchProject& project = Project();
+    for (auto _ : state)
+        if (!project.pDoc->WriteProjectFile(project.strPath))
+            state.SkipWithError("save failed");
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(project.strPath.GetString()));
+}
+
+void BM_OpenProject(benchmark::State& state)
+{
+    SBenchProject& project = Project();
+    if (!std::filesystem::exists(project.strPath.GetString()) && !project.pDoc->WriteProjectFile(project.strPath))
+        state.SkipWithError("save failed");
+    for (auto _ : state)
+        if (!project.pDoc->OnOpenDocument(project.strPath))
+            state.SkipWithError("open failed");
+    state.counters["files"] = static_cast<double>(project.pDoc->m_ArchiveFiles.GetCount());
+    state.counters["screens"] = static_cast<double>(project.pDoc->m_BeforeScreens.GetCount());
+    state.counters["languages"] = static_cast<double>(project.pDoc->m_Languages.GetCount());
+}
+
+void BM_UndoSnapshot(benchmark::State& state)
+{
+    SBenchProject& project = Project();
+    for (auto _ : state)
+        project.pDoc->CheckPoint();
+    CMemFile file(CDesignDoc::kUndoGrowBytes);
+    if (!project.pDoc->SaveToMemFile(file))
+        state.SkipWithError("snapshot failed");
+    state.counters["snapshot_bytes"] = static_cast<double>(file.GetLength());
+}
+
+}  // namespace
+
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,105 @@
+#include "common/VLZipDir.h"
+
+#include "common/PathHelpers.h"
+#include "common/TextFunctions.h"
+
+#include <memory>
+
+namespace {
+
+bool HasFolder(const CString& strText)
+{
+    return strText.FindOneOf("/\\") >= 0;
+}
+
+}  // namespace
+
+CVLZipDir::~CVLZipDir()
+{
+    Clear();
+}
+
+void CVLZipDir::Clear()
+{
+    for (POSITION pos = m_Entries.GetHeadPosition(); pos;)
+        delete m_Entries.GetNext(pos);
+    m_Entries.RemoveAll();
+}
+
+std::vector<CString> CVLZipDir::SplitSpecification(const char* pszSpecification)
+{
+    std::vector<CString> patterns;
+    const CString strSpec = pszSpecification ? pszSpecification : "";
+    for (int i = 0; i < strSpec.GetLength();) {
+        if (strSpec[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const bool bQuoted = strSpec[i] == '"';
+        const int nStart = bQuoted ? i + 1 : i;
+        int nEnd = strSpec.Find(bQuoted ? '"' : ' ', nStart);
+        if (nEnd < 0)
+            nEnd = strSpec.GetLength();
+        if (nEnd > nStart)
+            patterns.push_back(strSpec.Mid(nStart, nEnd - nStart));
+        i = nEnd + 1;
+    }
+    return patterns;
+}
+
+bool CVLZipDir::Matches(const CString& strName, const std::vector<CString>& patterns, int nOption)
+{
+    for (const CString& strPattern : patterns) {
+        if (strPattern == "*.*")
+            return true;
+        if (HasFolder(strPattern) || !HasFolder(strName)) {
+            if (WildcardMatch(strName, strPattern))
+                return true;
+        } else if (nOption != 0 && WildcardMatch(GetNamePart(strName), strPattern)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int CVLZipDir::ReadDirectory(const char* pszArchive, const char* pszSpecification, int nOption)
+{
+    Clear();
+    CZipArchive archive;
+    if (const EZipResult nResult = archive.Open(pszArchive ? pszArchive : ""); nResult != UNZIP_OK)
+        return nResult;
+    const std::vector<CString> patterns = SplitSpecification(pszSpecification);
+    for (const SZipMember& member : archive.GetMembers())
+        if (Matches(member.strName, patterns, nOption))
+            m_Entries.AddTail(new CVLZipEntryInfo(member));
+    return UNZIP_OK;
+}
+
+CVLZipEntryInfo* CVLZipDir::FindEntry(const char* pszName) const
+{
+    for (POSITION pos = m_Entries.GetHeadPosition(); pos;) {
+        auto* pEntry = static_cast<CVLZipEntryInfo*>(m_Entries.GetNext(pos));
+        if (pEntry->GetName().CompareNoCase(pszName ? pszName : "") == 0)
+            return pEntry;
+    }
+    return nullptr;
+}
+
+CVLZipEntryInfo* CVLZipDir::FindEntryMatching(const char* pszPattern) const
+{
+    for (POSITION pos = m_Entries.GetHeadPosition(); pos;) {
+        auto* pEntry = static_cast<CVLZipEntryInfo*>(m_Entries.GetNext(pos));
+        if (WildcardMatch(pEntry->GetName(), pszPattern ? pszPattern : ""))
+            return pEntry;
+    }
+    return nullptr;
+}
+
+CVLZipEntryInfo* CVLZipDir::GetEntryInfo(const char* pszArchive, const char* pszSpecification, int nOption)
+{
+    CVLZipDir dir;
+    if (dir.ReadDirectory(pszArchive, pszSpecification, nOption) != UNZIP_OK || dir.m_Entries.GetCount() == 0)
+        return nullptr;
+    auto* pFirst = static_cast<CVLZipEntryInfo*>(dir.m_Entries.GetHead());
+    return new CVLZipEntryInfo(pFirst->GetMember());
+}

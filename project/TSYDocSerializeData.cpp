@@ -1,0 +1,3 @@
+#include "project/TSYDocSerializeData.h"
+
+IMPLEMENT_DYNCREATE(CTSYDocSerializeData, CObject)

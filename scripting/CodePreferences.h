@@ -1,0 +1,73 @@
+#pragma once
+// The code editor's settings as kept in the per-user file "_codeprefs.xml": options, colours, font
+// styles, font, line numbering, undo depth, the ten recorded macros and the hot-key table. The macro and
+// hot-key bytes are the editor control's own and are kept opaque. The editor fills this record from its
+// control before loading (so that whatever the file lacks keeps the control's value) and applies it after.
+
+#include "platform/mfc/String.h"
+#include "platform/win32/LogFont.h"
+
+#include <array>
+
+enum CodeWindowProperty : int {
+    CODE_PROP_COLORSYNTAX,
+    CODE_PROP_HSPLITTER,
+    CODE_PROP_VSPLITTER,
+    CODE_PROP_HSCROLLBAR,
+    CODE_PROP_VSCROLLBAR,
+    CODE_PROP_WHOLEWORD,
+    CODE_PROP_AUTOINDENTMODE,
+    CODE_PROP_SMOOTHSCROLLING,
+    CODE_PROP_LINETOOLTIPS,
+    CODE_PROP_LEFTMARGIN,
+    CODE_PROP_COLUMNSEL,
+    CODE_PROP_DRAGDROP,
+    CODE_PROP_CASESENSITIVE,
+    CODE_PROP_PRESERVECASE,
+    CODE_PROP_TABEXPAND,
+    CODE_PROP_TABSIZE,
+    CODE_PROP_NORMALIZECASE,
+    CODE_PROP_SELBOUNDS,
+    CODE_PROP_COUNT
+};
+
+enum CodePrefsLoadResult : int {
+    CODE_PREFS_NO_FILE,  // first run: the editor sets up its first-run hot keys
+    CODE_PREFS_NO_ROOT,  // nothing changed
+    CODE_PREFS_LOADED,
+};
+
+class CCodePreferences {
+public:
+    static constexpr int kColorCount = 31;
+    static constexpr int kFontStyleCount = 12;
+    static constexpr int kMacroCount = 10;
+    static constexpr int kMaxFaceNameLength = LF_FACESIZE - 1;
+
+    CCodePreferences();
+
+    /// The editor's font when nothing else is set: Courier New, 12 pixels.
+    static LOGFONT GetDefaultFont();
+
+    /// Overlays what the file holds; a missing element leaves its value. A present "Font" element starts
+    /// from the default font.
+    [[nodiscard]] CodePrefsLoadResult LoadFile(const CString& strPath);
+    /// Writes every setting (the font only when m_bHasFont); false when the file could not be written.
+    [[nodiscard]] bool SaveFile(const CString& strPath) const;
+
+    std::array<int, CODE_PROP_COUNT> m_Properties{};
+    CString m_strLanguage = "LUA";
+    std::array<COLORREF, kColorCount> m_Colors{};
+    std::array<BYTE, kFontStyleCount> m_FontStyles{};
+    bool m_bHasFont = true;
+    LOGFONT m_Font;
+    int m_nLineNumbersEnabled = 0;
+    int m_nLineNumbersStartAt = 1;
+    DWORD m_nLineNumbersStyle = 0;
+    int m_nUndoLimit = 0;
+    std::array<CString, kMacroCount> m_Macros;  // the bytes of each recorded macro, "" for none
+    CString m_HotKeys;                          // the bytes of the whole hot-key table
+    /// Set by LoadFile: false when the file has no "HotKeys", and the editor then restores the control's
+    /// default hot keys and binds Ctrl+A to select all.
+    bool m_bHotKeysInFile = false;
+};
