@@ -25,8 +25,9 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -34,38 +35,36 @@ namespace {
 constexpr std::array<const char*, 3> kManifests = {"Data/invokermanifest.bin", "Data/highestavailablemanifest.bin",
                                                    "Data/requireadminmanifest.bin"};
 
-// A new empty file "<folder>/.<name>.XXXXXX" only the user can read; empty when it cannot be made.
-CString MakePrivateFile(const CString& strFolder, const CString& strName)
+// A new folder "<folder>/.<name>.XXXXXX" only the user can enter; empty when it cannot be made.
+CString MakePrivateFolder(const CString& strFolder, const CString& strName)
 {
     std::string strNative = ToNativePath(JoinPath(strFolder, "." + strName + ".XXXXXX").Str());
-    const int fd = mkostemp(strNative.data(), O_CLOEXEC);
-    if (fd < 0)
-        return CString();
-    close(fd);
-    return FromNativePath(strNative);
+    return mkdtemp(strNative.data()) ? FromNativePath(strNative) : CString();
 }
 
 bool WritePrivateFile(const CString& strPath, const CString& strText)
 {
-    FILE* pFile = std::fopen(ToNativePath(strPath.Str()).c_str(), "wb");
-    if (!pFile)
+    const int fd = open(ToNativePath(strPath.Str()).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
         return false;
-    const bool bWritten = std::fwrite(strText.GetString(), 1, static_cast<size_t>(strText.GetLength()), pFile)
-                          == static_cast<size_t>(strText.GetLength());
-    return std::fclose(pFile) == 0 && bWritten;
+    const bool bWritten = write(fd, strText.GetString(), static_cast<size_t>(strText.GetLength()))
+                          == static_cast<ssize_t>(strText.GetLength());
+    return close(fd) == 0 && bWritten;
 }
 
-// Deletes the file when it goes out of scope.
-class CFileRemover {
+// Removes the folder and what is in it when it goes out of scope.
+class CFolderRemover {
 public:
-    explicit CFileRemover(CString strPath) : m_strPath(std::move(strPath)) {}
-    ~CFileRemover()
+    explicit CFolderRemover(CString strPath) : m_strPath(std::move(strPath)) {}
+    ~CFolderRemover()
     {
-        if (!m_strPath.IsEmpty())
-            (void)DeleteFileA(m_strPath);
+        if (m_strPath.IsEmpty())
+            return;
+        std::error_code ec;
+        std::filesystem::remove_all(ToNativePath(m_strPath.Str()), ec);
     }
-    CFileRemover(const CFileRemover&) = delete;
-    CFileRemover& operator=(const CFileRemover&) = delete;
+    CFolderRemover(const CFolderRemover&) = delete;
+    CFolderRemover& operator=(const CFolderRemover&) = delete;
 
 private:
     CString m_strPath;
@@ -202,17 +201,20 @@ int CSetupArchiveWriter::RunSigningTool(const CString& strTool, const CString& s
     return 0;
 }
 
-// osslsigncode cannot sign in place: it signs into a new file beside the old one, which then replaces it.
-// A password goes through a file only the user can read, removed right after the run.
+// osslsigncode cannot sign in place: it signs into a new file in a private folder beside the old file, which
+// then replaces it. A password goes through a file in a private folder, removed right after the run.
 int CSetupArchiveWriter::RunOsslsigncode(const SCodeSignRequest& request, const CString& strTool)
 {
-    CString strFolder = GetFolderPart(request.strFile);
-    const CString strSigned = MakePrivateFile(strFolder, GetNamePart(request.strFile) + ".signed");
-    CFileRemover signedRemover(strSigned);
-    const CString strPasswordFile = MakePrivateFile(m_strTempFolder.IsEmpty() ? strFolder : m_strTempFolder, "signing");
-    CFileRemover passwordRemover(strPasswordFile);
-    if (strSigned.IsEmpty() || strPasswordFile.IsEmpty())
+    const CString strName = GetNamePart(request.strFile);
+    const CString strSignFolder = MakePrivateFolder(GetFolderPart(request.strFile), strName + ".sign");
+    CFolderRemover signRemover(strSignFolder);
+    const CString strPassFolder =
+        MakePrivateFolder(m_strTempFolder.IsEmpty() ? GetFolderPart(request.strFile) : m_strTempFolder, "signing");
+    CFolderRemover passRemover(strPassFolder);
+    if (strSignFolder.IsEmpty() || strPassFolder.IsEmpty())
         return Report(WMSG_SIGN_RUN, static_cast<int>(CSystemError::FromErrno(errno)), 0);
+    const CString strSigned = JoinPath(strSignFolder, strName);
+    const CString strPasswordFile = JoinPath(strPassFolder, "password");
     LONGLONG nEpoch = 0;
     CString strEpoch;
     CString strSigningTime;
@@ -224,10 +226,10 @@ int CSetupArchiveWriter::RunOsslsigncode(const SCodeSignRequest& request, const 
                                                     strBadOption))
         return Report(WMSG_SIGN_OPTION, strBadOption.GetString());
     if (call.bHasPassword && !WritePrivateFile(strPasswordFile, call.strPassword))
-        return Report(WMSG_SIGN_RUN, 0, 0);
+        return Report(WMSG_SIGN_RUN, static_cast<int>(CSystemError::FromErrno(errno)), 0);
     if (const int nResult = RunSigningTool(strTool, CWinCommandLine::JoinArguments(call.args)))
         return nResult;
-    // The signed file takes the permissions of the one it replaces, not those of its private name.
+    // The signed file takes the permissions of the one it replaces.
     struct stat original;
     const std::string strNativeSigned = ToNativePath(strSigned.Str());
     if (stat(ToNativePath(request.strFile.Str()).c_str(), &original) != 0

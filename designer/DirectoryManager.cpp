@@ -166,6 +166,8 @@ CString CDirectoryManager::GetAppFile(int nFileId) const
         return FindOnPath("lzma_alone");
     case APP_FILE_PACKER:
         return FindOnPath("upx");
+    case APP_FILE_SIGNING_TOOL:
+        return FindOnPath("osslsigncode");
     case APP_FILE_SCRIPT_EDITOR:
         return JoinPath(FindBinFolder(), "scribwell");
     default:

@@ -53,6 +53,7 @@ enum AppFileId : int {
     APP_FILE_LZMA = 22,
     APP_FILE_SCRIPT_EDITOR = 23,
     APP_FILE_REGISTRY = 24,  // our own hive file over the Wine prefix's registry
+    APP_FILE_SIGNING_TOOL = 25,  // the code-signing program a new configuration starts with
 };
 
 class CDirectoryManager {

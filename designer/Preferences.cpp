@@ -130,6 +130,7 @@ void CPreferences::SetDefaults()
     m_ProjectsFolder = GetAppFolder(APP_FOLDER_USER_PROJECTS);
     // Without a packer the setup engine goes into the setup unpacked.
     m_NoUPX = GetAppFile(APP_FILE_PACKER).IsEmpty() ? 1 : 0;
+    m_CodeSignLocation = GetAppFile(APP_FILE_SIGNING_TOOL);
 }
 
 BOOL CPreferences::Load()

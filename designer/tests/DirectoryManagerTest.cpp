@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/tests/TempTree.h"
+
 #include <cstdlib>
+#include <filesystem>
 
 TEST(DirectoryManagerTest, FoldersAndFilesSitInTheProgramOrUserFolder)
 {
@@ -44,4 +47,23 @@ TEST(DirectoryManagerTest, BuildTreeUsesTheSourceDataFolderAndXdgConfigHome)
     ::unsetenv("XDG_CONFIG_HOME");
     ::setenv("HOME", "/home/someone", 1);
     EXPECT_EQ(CDirectoryManager().GetUserFolder(), "/home/someone/.config/Tessaly");
+}
+
+TEST(DirectoryManagerTest, OutsideProgramsAreFoundOnThePath)
+{
+    CTempTree tree;
+    for (const char* pszName : {"lzma_alone", "upx", "osslsigncode"}) {
+        tree.Write(std::string("bin/") + pszName, "#!/bin/sh\n");
+        std::filesystem::permissions(tree.Native(std::string("bin/") + pszName), std::filesystem::perms::owner_all);
+    }
+    const char* pszOld = std::getenv("PATH");
+    const std::string strOld = pszOld ? pszOld : "";
+    ::setenv("PATH", (tree.Path("empty").Str() + ":" + tree.Path("bin").Str()).c_str(), 1);
+    CDirectoryManager dirs("/opt/t/share/tessaly", "/home/u/.config/Tessaly");
+    EXPECT_EQ(dirs.GetAppFile(APP_FILE_LZMA), tree.Path("bin/lzma_alone"));
+    EXPECT_EQ(dirs.GetAppFile(APP_FILE_PACKER), tree.Path("bin/upx"));
+    EXPECT_EQ(dirs.GetAppFile(APP_FILE_SIGNING_TOOL), tree.Path("bin/osslsigncode"));
+    ::setenv("PATH", tree.Path("empty").GetString(), 1);
+    EXPECT_EQ(dirs.GetAppFile(APP_FILE_SIGNING_TOOL), "");
+    ::setenv("PATH", strOld.c_str(), 1);
 }

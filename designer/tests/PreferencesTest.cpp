@@ -1,5 +1,6 @@
 #include "designer/Preferences.h"
 
+#include "designer/DirectoryManager.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 
@@ -36,6 +37,7 @@ TEST(PreferencesTest, DefaultsAreThoseTheDesignerReads)
     EXPECT_EQ(prefs.m_SupressResourceStampError, 0);
     EXPECT_EQ(Items(prefs.m_SpellDictionaries), std::vector<CString>{"\\Data\\SpellUS.lex"});
     EXPECT_FALSE(prefs.m_ProjectsFolder.IsEmpty());
+    EXPECT_EQ(prefs.m_CodeSignLocation, GetAppFile(APP_FILE_SIGNING_TOOL)) << "the installed signing program";
 }
 
 TEST(PreferencesTest, AMissingFileKeepsTheDefaultsSilently)
@@ -145,6 +147,7 @@ TEST(PreferencesTest, TheDefaultsAreWrittenInTheGoldenForm)
     CPreferences prefs(tree.Path("Preferences.xml"));
     prefs.m_ProjectsFolder = "/home/user/.config/Tessaly/Projects";
     prefs.m_NoUPX = 1;
+    prefs.m_CodeSignLocation.Empty();  // the machine's signing program
     ASSERT_TRUE(prefs.Save());
     std::ifstream golden(TESSALY_TEST_SOURCE_DIR "/tests/data/DefaultPreferences.xml", std::ios::binary);
     const std::string strGolden((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
