@@ -158,6 +158,7 @@ bool CSetupBuilderBase::LoadBuildCopy(CMemFile& file)
         m_SessionVars.Serialize(ar);
         m_BuildConfigs.Serialize(ar);
         m_UninstallData.Serialize(ar);
+        m_UninstallData.SerializeDesignFields(ar);
         m_ProjectData.Serialize(ar);
         m_ProjectData.SerializeDesignFields(ar);
         m_GlobalIncludes.Serialize(ar);

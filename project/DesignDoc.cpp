@@ -57,6 +57,7 @@ constexpr int kPreviewGrowBytes = 8192;
 constexpr const char* kPreferencesSection = "Preferences";
 constexpr const char* kHelpFileName = "tsy80.chm";
 constexpr const char* kDefaultConfigName = "Default";
+constexpr const char* kFontDataPattern = "setup%d.ttf";
 constexpr int kEnglishPrimary = 9;
 constexpr const char* kExitCall = "Application.Exit()";
 constexpr const char* kExitCallUpgraded = "Application.Exit(EXIT_REASON_USER_ABORTED)";
@@ -192,6 +193,7 @@ void CDesignDoc::Construct()
     if (!m_ActionTemplates.LoadFromFolder(m_Dirs.GetAppFolder(APP_FOLDER_ACTIONS)))
         Say("Failed to initialize action templates.", "Error", MB_OK | MB_ICONWARNING);
     (void)m_HelpTopics.LoadTopicMap(m_Dirs.GetAppFile(APP_FILE_HELP_MAP), kHelpFileName, m_Dirs.GetAppFile(APP_FILE_HELP));
+    m_FontManager.SetDataFilePattern(kFontDataPattern);
     m_ActionPlugins.LoadPlugins(m_Dirs.GetAppFolder(APP_FOLDER_PLUGINS));
     LoadFilters();
     m_bBuilding = 0;
@@ -249,6 +251,7 @@ void CDesignDoc::DeleteContents()
     m_GlobalIncludes.RemoveAll();
     m_BuildConfigs.RemoveAll();
     DeleteAllObjects(m_Languages);
+    m_FontManager.Clear();
     m_BuildConstants.RemoveAll();
     m_ImageList.RemoveAll();
     m_bBuilding = 0;

@@ -22,6 +22,7 @@
 #include "project/BuiltInConstExpander.h"
 #include "project/DTSessionVarMgr.h"
 #include "project/DuringInstallingScreenData.h"
+#include "project/FontManager.h"
 #include "project/GlobalIncludeFileList.h"
 #include "project/ProjectData.h"
 #include "project/TSY7RuntimeModuleManager.h"
@@ -202,6 +203,7 @@ public:
     CGlobalIncludeFileList m_GlobalIncludes;
     CBuildConfigManager m_BuildConfigs;
     CObList m_Languages;      // CTSYLanguageMap, owned; one carries the default flag
+    CFontManager m_FontManager;
     CImageInfoList m_ImageList;
     CTSYLanguageMapManager m_LanguageMapManager;
     CBuiltInConstExpander m_BuildConstants;

@@ -76,6 +76,7 @@ public:
         m_SessionVars.Serialize(ar);
         m_BuildConfigs.Serialize(ar);
         m_UninstallData.Serialize(ar);
+        m_UninstallData.SerializeDesignFields(ar);
         m_ProjectData.Serialize(ar);
         m_ProjectData.SerializeDesignFields(ar);
         m_GlobalIncludes.Serialize(ar);
