@@ -12,9 +12,9 @@
 // its copy of the project in this form.
 
 #include "build/BuildConfigManager.h"
+#include "common/ImageInfoList.h"
 #include "designer/Preferences.h"
 #include "designer/TSYHelpTopicDisplayer.h"
-#include "common/ImageInfoList.h"
 #include "platform/mfc/ByteArray.h"
 #include "platform/mfc/Document.h"
 #include "platform/mfc/ObList.h"
