@@ -29,6 +29,7 @@
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/IDesignFileView.h"
 #include "project/PrimerFile.h"
+#include "project/ProjectParts.h"
 #include "project/SessionVar.h"
 #include "project/SetupFileData.h"
 #include "project/TSYDocSerializeData.h"
@@ -282,20 +283,7 @@ void CDesignDoc::Serialize(CArchive& ar)
             return;
         }
     }
-    m_ArchiveFiles.Serialize(ar);
-    m_ExternalFiles.Serialize(ar);
-    m_BeforeScreens.Serialize(ar);
-    m_DuringScreens.Serialize(ar);
-    m_AfterScreens.Serialize(ar);
-    m_Packages.Serialize(ar);
-    m_SessionVars.Serialize(ar);
-    m_BuildConfigs.Serialize(ar);
-    m_UninstallData.Serialize(ar);
-    m_UninstallData.SerializeDesignFields(ar);  // beside the runtime's layout, so undo keeps them
-    m_ProjectData.Serialize(ar);
-    m_ProjectData.SerializeDesignFields(ar);
-    m_GlobalIncludes.Serialize(ar);
-    m_Languages.Serialize(ar);
+    SerializeProjectParts(ar, *this);
 }
 
 bool CDesignDoc::SaveToMemFile(CMemFile& file)

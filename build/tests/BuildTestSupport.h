@@ -14,6 +14,7 @@
 #include "common/XMLDocument.h"
 #include "designer/DirectoryManager.h"
 #include "project/BuiltInConstExpander.h"
+#include "project/ProjectParts.h"
 #include "project/SetupFileData.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
@@ -67,20 +68,7 @@ public:
     void SerializeProject(CArchive& ar) override
     {
         ar << DWORD(7) << DWORD(0) << CString("Tessaly");
-        m_ArchiveFiles.Serialize(ar);
-        m_ExternalFiles.Serialize(ar);
-        m_BeforeScreens.Serialize(ar);
-        m_DuringScreens.Serialize(ar);
-        m_AfterScreens.Serialize(ar);
-        m_Packages.Serialize(ar);
-        m_SessionVars.Serialize(ar);
-        m_BuildConfigs.Serialize(ar);
-        m_UninstallData.Serialize(ar);
-        m_UninstallData.SerializeDesignFields(ar);
-        m_ProjectData.Serialize(ar);
-        m_ProjectData.SerializeDesignFields(ar);
-        m_GlobalIncludes.Serialize(ar);
-        m_Languages.Serialize(ar);
+        SerializeProjectParts(ar, *this);
     }
     void RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInConstExpander& table) override
     {
