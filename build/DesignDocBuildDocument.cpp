@@ -16,8 +16,10 @@ bool CDesignDocBuildDocument::IsBuildInProgress() const
     return m_Document.m_bBuilding != 0;
 }
 
-// The document holds no theme manager yet: its screens keep the styles they were saved with.
-void CDesignDocBuildDocument::ApplyThemeToAllScreens() {}
+void CDesignDocBuildDocument::ApplyThemeToAllScreens()
+{
+    m_Document.ApplyProjectTheme();
+}
 
 void CDesignDocBuildDocument::SerializeProject(CArchive& ar)
 {
@@ -74,7 +76,7 @@ void CDesignDocBuildDocument::GetExcludedFonts(CStringList& faces)
 
 CString CDesignDocBuildDocument::GetAppFile(int nFileId)
 {
-    return ::GetAppFile(nFileId);
+    return m_Document.GetDirectories().GetAppFile(nFileId);
 }
 
 // Only an unattended run reads a constants file, even when the program was started with one.

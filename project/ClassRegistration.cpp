@@ -10,6 +10,8 @@
 #include "project/DuringInstallingScreenData.h"
 #include "project/FontManager.h"
 #include "project/FontManagerInfo.h"
+#include "project/FontManager.h"
+#include "project/FontManagerInfo.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/MsgData.h"
 #include "project/PrimerFile.h"
@@ -21,6 +23,7 @@
 #include "project/TSYAction.h"
 #include "project/TSYFilesFilter.h"
 #include "project/TSYPackage.h"
+#include "project/TSYThemeData.h"
 #include "screens/CustomCtrlInfo.h"
 #include "screens/StyleControlAreaOffsets.h"
 #include "screens/StyleData.h"
@@ -66,6 +69,8 @@ const SRegisteredClass kClasses[] = {
     {RUNTIME_CLASS(CDuringInstallingScreenData), kV1},
     {RUNTIME_CLASS(CFontManager), kV1},
     {RUNTIME_CLASS(CFontManagerInfo), kV1},
+    {RUNTIME_CLASS(CFontManagerInfo), kV1},
+    {RUNTIME_CLASS(CFontManager), kV1},
     {RUNTIME_CLASS(CGlobalIncludeLuaFile), kV1},
     {RUNTIME_CLASS(CImageInfo), 0},
     {RUNTIME_CLASS(CMsgData), 0},
@@ -80,6 +85,7 @@ const SRegisteredClass kClasses[] = {
     {RUNTIME_CLASS(CTSYFilesFilter), kV1},
     {RUNTIME_CLASS(CTSYPackage), kV1},
     {RUNTIME_CLASS(CTSYSetupRequirements), kV1},
+    {RUNTIME_CLASS(CTSYThemeData), kV1},
     {RUNTIME_CLASS(CUninstallData), kV1},
     {RUNTIME_CLASS(CVLEvent), kV1},
     {RUNTIME_CLASS(CVLFont), kV1},

@@ -58,6 +58,7 @@ constexpr int kPreviewGrowBytes = 8192;
 constexpr const char* kPreferencesSection = "Preferences";
 constexpr const char* kHelpFileName = "tsy80.chm";
 constexpr const char* kDefaultConfigName = "Default";
+constexpr const char* kFontDataPattern = "setup%d.ttf";
 constexpr int kEnglishPrimary = 9;
 constexpr const char* kExitCall = "Application.Exit()";
 constexpr const char* kExitCallUpgraded = "Application.Exit(EXIT_REASON_USER_ABORTED)";
@@ -167,7 +168,10 @@ CString LocalTimeText(const char* pszFormat, std::time_t tNow)
 CDesignDoc::CDesignDoc() : CDesignDoc(CDirectoryManager::Get()) {}
 
 CDesignDoc::CDesignDoc(const CDirectoryManager& dirs)
-    : CUndo(kUndoLevels, kUndoGrowBytes), m_Preferences(dirs.GetAppFile(APP_FILE_PREFERENCES)), m_Dirs(dirs)
+    : CUndo(kUndoLevels, kUndoGrowBytes),
+      m_ThemeManager(dirs.GetAppFolder(APP_FOLDER_USER_THEMES)),
+      m_Preferences(dirs.GetAppFile(APP_FILE_PREFERENCES)),
+      m_Dirs(dirs)
 {
     Construct();
 }
@@ -184,16 +188,28 @@ void CDesignDoc::Construct()
     (void)m_Preferences.Load();
     SetWindowsDriveFallback(m_Preferences.m_WindowsDriveFolder);
     InitSystemFolders();
+    LoadThemes();
     m_SessionVars.SetDefaultsPath(m_Dirs.GetAppFile(APP_FILE_DEFAULT_SESSION_VARS));
     LoadLanguageMap();
     if (!m_ActionTemplates.LoadFromFolder(m_Dirs.GetAppFolder(APP_FOLDER_ACTIONS)))
         Say("Failed to initialize action templates.", "Error", MB_OK | MB_ICONWARNING);
     (void)m_HelpTopics.LoadTopicMap(m_Dirs.GetAppFile(APP_FILE_HELP_MAP), kHelpFileName, m_Dirs.GetAppFile(APP_FILE_HELP));
+    m_FontManager.SetDataFilePattern(kFontDataPattern);
     m_ActionPlugins.LoadPlugins(m_Dirs.GetAppFolder(APP_FOLDER_PLUGINS));
     LoadFilters();
     m_bBuilding = 0;
     m_bCapturingScreen = 0;
     m_strLastActionCategory.Empty();
+}
+
+// Program themes, then the user's, then the preference's further folders.
+void CDesignDoc::LoadThemes()
+{
+    CStringList folders;
+    SplitString(m_Preferences.m_AdditionalThemesFolder, ';', folders);
+    folders.AddHead(m_Dirs.GetAppFolder(APP_FOLDER_USER_THEMES));
+    folders.AddHead(m_Dirs.GetAppFolder(APP_FOLDER_THEMES));
+    (void)m_ThemeManager.LoadThemes(folders);
 }
 
 void CDesignDoc::LoadLanguageMap()
@@ -236,6 +252,7 @@ void CDesignDoc::DeleteContents()
     m_GlobalIncludes.RemoveAll();
     m_BuildConfigs.RemoveAll();
     DeleteAllObjects(m_Languages);
+    m_FontManager.Clear();
     m_BuildConstants.RemoveAll();
     m_ImageList.RemoveAll();
     m_bBuilding = 0;
@@ -472,8 +489,7 @@ bool CDesignDoc::LoadProject(const CString& strPath)
 
 void CDesignDoc::ForEachScreen(const std::function<void(CTSYScreenBase&)>& fn)
 {
-    for (CObList* pList : {&m_BeforeScreens, &m_DuringScreens.m_Screens, &m_AfterScreens, &m_UninstallData.m_BeforeScreens,
-                           &m_UninstallData.m_DuringScreens.m_Screens, &m_UninstallData.m_AfterScreens})
+    for (CObList* pList : AllScreenLists())
         ForEachIn<CTSYScreenBase>(*pList, fn);
 }
 
@@ -1031,6 +1047,7 @@ void CDesignDoc::PreviewScreen(CTSYScreenBase* pScreen, void* pParentWindow)
         return;
     RefreshBuildConstants(nullptr, nullptr);
     pCopy->ExpandConstants(m_BuildConstants);
+    (void)m_ThemeManager.ApplyThemeToScreen(pCopy.get(), nullptr, m_ProjectData.m_ProjectTheme);
     CStaticLanguageManager& languages = pCopy->GetLanguageManager();
     if (m_CurrentLanguage.m_Primary != -1) {
         languages.SelectLanguage(m_CurrentLanguage.m_Primary, m_CurrentLanguage.m_Secondary);
@@ -1112,8 +1129,15 @@ void CDesignDoc::RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInCons
     pTable->Refill(pConfig ? &pConfig->m_Vars : nullptr, sources);
 }
 
+std::vector<CObList*> CDesignDoc::AllScreenLists()
+{
+    return {&m_BeforeScreens, &m_DuringScreens.m_Screens, &m_AfterScreens, &m_UninstallData.m_BeforeScreens,
+            &m_UninstallData.m_DuringScreens.m_Screens, &m_UninstallData.m_AfterScreens};
+}
+
 void CDesignDoc::ApplyProjectTheme()
 {
+    m_ThemeManager.ApplyThemeToAllScreens(CString(), m_ProjectData.m_ProjectTheme, AllScreenLists());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1131,8 +1155,7 @@ void CDesignDoc::SetSessionVariable(const CString& strName, const CString& strVa
 
 CString CDesignDoc::GetThemeFilePath(const CString& strImage, BOOL bOverridesTheme) const
 {
-    (void)bOverridesTheme;
-    return strImage;
+    return m_ThemeManager.GetThemeFilePath(strImage, bOverridesTheme, m_ProjectData.m_ProjectTheme);
 }
 
 const CTSYPackage* CDesignDoc::FindPackage(const CString& strID) const

@@ -12,9 +12,9 @@
 // its copy of the project in this form.
 
 #include "build/BuildConfigManager.h"
+#include "common/ImageInfoList.h"
 #include "designer/Preferences.h"
 #include "designer/TSYHelpTopicDisplayer.h"
-#include "common/ImageInfoList.h"
 #include "platform/mfc/ByteArray.h"
 #include "platform/mfc/Document.h"
 #include "platform/mfc/ObList.h"
@@ -22,10 +22,12 @@
 #include "project/BuiltInConstExpander.h"
 #include "project/DTSessionVarMgr.h"
 #include "project/DuringInstallingScreenData.h"
+#include "project/FontManager.h"
 #include "project/GlobalIncludeFileList.h"
 #include "project/ProjectData.h"
 #include "project/TSY7RuntimeModuleManager.h"
 #include "project/TSYFilterManager.h"
+#include "project/TSYThemeManager.h"
 #include "project/Undo.h"
 #include "screens/ScreenDocument.h"
 #include "screens/TSYLanguageMap.h"
@@ -172,8 +174,8 @@ public:
     bool SuggestExternalFileLocation(const CString& strPath, CString& strDest, CString& strRuntimeSource);
     /// Refills the constants table (null: the document's) from the configuration (null: the current one).
     void RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInConstExpander* pTable);
-    /// Gives every screen that does not override it the style of the project's theme. The screen themes are
-    /// not part of the program yet: until they are, every screen keeps its own style.
+    /// Gives every screen that does not override it the style of the project's theme (the default theme
+    /// when the project's is not installed).
     void ApplyProjectTheme();
     const CDirectoryManager& GetDirectories() const { return m_Dirs; }
 
@@ -201,9 +203,11 @@ public:
     CGlobalIncludeFileList m_GlobalIncludes;
     CBuildConfigManager m_BuildConfigs;
     CObList m_Languages;      // CTSYLanguageMap, owned; one carries the default flag
+    CFontManager m_FontManager;
     CImageInfoList m_ImageList;
     CTSYLanguageMapManager m_LanguageMapManager;
     CBuiltInConstExpander m_BuildConstants;
+    CTSYThemeManager m_ThemeManager;
     CPreferences m_Preferences;
     CActionTemplateManager m_ActionTemplates;
     CTSYHelpTopicDisplayer m_HelpTopics;
@@ -228,6 +232,8 @@ public:
 
 private:
     void Construct();
+    void LoadThemes();
+    std::vector<CObList*> AllScreenLists();
     void LoadLanguageMap();
     void LoadFilters();
     void BindSerializeData(CTSYDocSerializeData& data);

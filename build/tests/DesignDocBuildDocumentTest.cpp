@@ -27,6 +27,7 @@ protected:
         pPackage->m_ID = "Docs";
         m_Document.m_Packages.AddTail(pPackage);
         m_Document.m_ProjectData.m_UserPrivilegeLevel = PRIVILEGE_HIGHEST_AVAILABLE;
+        m_Document.m_UninstallData.m_LFActionDetailLevel = UNINSTALL_LOG_EXTENDED_ERRORS;
     }
 
     CTempTree m_Tree;
@@ -50,6 +51,7 @@ TEST_F(DesignDocBuildDocumentTest, BuildCopyReadsTheDocumentsOwnBinaryForm)
     EXPECT_STREQ(static_cast<CTSYPackage*>(builder.m_Packages.GetHead())->m_ID, "Docs");
     EXPECT_STREQ(builder.m_BuildConfigs.GetFirst()->m_Filename, "product.exe");
     EXPECT_EQ(builder.m_ProjectData.m_UserPrivilegeLevel, PRIVILEGE_HIGHEST_AVAILABLE);
+    EXPECT_EQ(builder.m_UninstallData.m_LFActionDetailLevel, UNINSTALL_LOG_EXTENDED_ERRORS);
     EXPECT_EQ(builder.m_Languages.GetCount(), m_Document.m_Languages.GetCount());
     EXPECT_EQ(builder.m_SessionVars.GetList().GetCount(), m_Document.m_SessionVars.GetList().GetCount());
 }

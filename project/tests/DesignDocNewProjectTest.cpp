@@ -266,3 +266,34 @@ TEST_F(DesignDocNewProjectTest, AFailedAutosaveSaysSoAndLeavesTheProjectAndTheOl
     EXPECT_EQ(m_Tree.Read("app.ty8"), strSaved);
     EXPECT_TRUE(doc.IsModified());
 }
+
+// ------------------------------------------------------------------------------------------------
+// Themes
+
+TEST_F(DesignDocNewProjectTest, ScreensTakeTheProjectThemeUnlessTheyKeepTheirOwnStyle)
+{
+    UseProgramFolder();
+    std::string strTheme = m_Tree.Read("program/Themes/TSY8 Default/TSY8 Default.xml");
+    strTheme.replace(strTheme.find("<Name>TSY8 Default</Name>"), 25, "<Name>Blue</Name>");
+    strTheme.replace(strTheme.find("<IsDefault>1</IsDefault>"), 24, "<IsDefault>0</IsDefault>");
+    strTheme.replace(strTheme.find("<BDYBG format=\"hex\">f0f0f0</BDYBG>"), 34, "<BDYBG format=\"hex\">0000ff</BDYBG>");
+    m_Tree.Write("user/Themes/Blue/Blue.xml", strTheme);
+    CDesignDoc& doc = Doc();
+    ASSERT_TRUE(doc.OnNewDocument());
+    ASSERT_NE(doc.m_ThemeManager.FindTheme("Blue"), nullptr);
+    auto* pFirst = static_cast<CTSYScreenBase*>(doc.m_BeforeScreens.GetHead());
+    const COLORREF nDefault = pFirst->m_StyleData.m_BDYBG;
+    doc.m_ProjectData.m_ProjectTheme = "Blue";
+    pFirst->m_OverrideProjTheme = TRUE;
+    doc.ApplyProjectTheme();
+    EXPECT_EQ(pFirst->m_StyleData.m_BDYBG, nDefault);
+    auto* pAfter = static_cast<CTSYScreenBase*>(doc.m_AfterScreens.GetHead());
+    EXPECT_EQ(pAfter->m_StyleData.m_BDYBG, static_cast<COLORREF>(0xFF0000));  // RGB(0, 0, 255)
+
+    // A theme that is not installed falls back to the default theme.
+    doc.m_ProjectData.m_ProjectTheme = "Gone";
+    doc.ApplyProjectTheme();
+    EXPECT_EQ(doc.m_ProjectData.m_ProjectTheme, "TSY8 Default");
+    EXPECT_EQ(pAfter->m_StyleData.m_BDYBG, nDefault);
+    EXPECT_TRUE(m_UI.Boxes().empty());
+}

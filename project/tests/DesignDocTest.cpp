@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
+#include "project/FontManagerInfo.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/IDesignFileView.h"
 #include "screens/ScreenFactory.h"
@@ -89,6 +90,17 @@ TEST_F(DesignDocTest, AMissingLanguageMapIsSaidAndConstructionGoesOn)
     EXPECT_TRUE(bSaid);
     EXPECT_TRUE(doc.m_LanguageMapManager.m_Languages.IsEmpty());
     EXPECT_EQ(g_pDesignDoc, &doc);
+}
+
+TEST_F(DesignDocTest, FontsOfTheSetupAreStoredAsSetupDataFilesAndForgottenWithTheProject)
+{
+    CDesignDoc& doc = Doc();
+    if (doc.m_FontManager.AddFont("DejaVu Sans") != 0)
+        GTEST_SKIP() << "the DejaVu fonts are not installed";
+    ASSERT_EQ(doc.m_FontManager.GetFonts().GetCount(), 1);
+    EXPECT_EQ(static_cast<const CFontManagerInfo*>(doc.m_FontManager.GetFonts().GetHead())->m_DataFile, "setup1.ttf");
+    doc.DeleteContents();
+    EXPECT_TRUE(doc.m_FontManager.GetFonts().IsEmpty());
 }
 
 TEST_F(DesignDocTest, EmptyingDeletesTheProjectButKeepsTheManagers)
