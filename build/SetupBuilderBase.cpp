@@ -150,24 +150,7 @@ bool CSetupBuilderBase::LoadBuildCopy(CMemFile& file)
         DWORD dwVersion = 0;
         CString strProduct;
         ar >> dwSignature >> dwVersion >> strProduct;
-<<<<<<< HEAD
         SerializeProjectParts(ar, *this);
-=======
-        m_ArchiveFiles.Serialize(ar);
-        m_ExternalFiles.Serialize(ar);
-        m_BeforeScreens.Serialize(ar);
-        m_DuringScreens.Serialize(ar);
-        m_AfterScreens.Serialize(ar);
-        m_Packages.Serialize(ar);
-        m_SessionVars.Serialize(ar);
-        m_BuildConfigs.Serialize(ar);
-        m_UninstallData.Serialize(ar);
-        m_UninstallData.SerializeDesignFields(ar);
-        m_ProjectData.Serialize(ar);
-        m_ProjectData.SerializeDesignFields(ar);
-        m_GlobalIncludes.Serialize(ar);
-        m_Languages.Serialize(ar);
->>>>>>> pipeline
         ar.Close();
     } catch (const CException&) {
         return false;
