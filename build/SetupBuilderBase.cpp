@@ -9,11 +9,11 @@
 #include "common/ShellFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/Exception.h"
-#include "platform/mfc/File.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/mfc/Time.h"
 #include "platform/mfc/TimeSpan.h"
 #include "platform/win32/FileSystem.h"
+#include "project/ProjectParts.h"
 
 namespace {
 
@@ -150,20 +150,7 @@ bool CSetupBuilderBase::LoadBuildCopy(CMemFile& file)
         DWORD dwVersion = 0;
         CString strProduct;
         ar >> dwSignature >> dwVersion >> strProduct;
-        m_ArchiveFiles.Serialize(ar);
-        m_ExternalFiles.Serialize(ar);
-        m_BeforeScreens.Serialize(ar);
-        m_DuringScreens.Serialize(ar);
-        m_AfterScreens.Serialize(ar);
-        m_Packages.Serialize(ar);
-        m_SessionVars.Serialize(ar);
-        m_BuildConfigs.Serialize(ar);
-        m_UninstallData.Serialize(ar);
-        m_UninstallData.SerializeDesignFields(ar);
-        m_ProjectData.Serialize(ar);
-        m_ProjectData.SerializeDesignFields(ar);
-        m_GlobalIncludes.Serialize(ar);
-        m_Languages.Serialize(ar);
+        SerializeProjectParts(ar, *this);
         ar.Close();
     } catch (const CException&) {
         return false;
@@ -294,7 +281,8 @@ int CSetupBuilderBase::RunSteps()
              return m_pWriter->WriteHeader();
          }},
         {"GenerateSetupExecutable", [this] { return MeasureArchiveAndGenerate(); }},
-        {"CodeSignFile", [this] { return SignSetup(); }},
+        {"SignSetupFile", [this] { return m_pWriter->SignSetupFile(); }},
+        {"CommitOutput", [this] { return m_pWriter->CommitOutput(); }},
         {"RunPostBuildProgram",
          [this] {
              return RunConfiguredProgram(GetConfig()->m_PostBuildProg, GetConfig()->m_PostBuildCmdLine,
@@ -336,37 +324,6 @@ int CSetupBuilderBase::MeasureArchiveAndGenerate()
     return GenerateSetupExecutable(m_pWriter.get(), nSize);
 }
 
-int CSetupBuilderBase::SignSetup()
-{
-    const CBuildConfig& config = *GetConfig();
-    if (!config.m_CodeSignSetups)
-        return 0;
-    const CString strSetupPath = JoinPath(TrimTrailingSeparators(config.m_OutputFolder), config.m_Filename);
-    PatchSignedSize(strSetupPath);
-    OutputLine("Code signing setup...");
-    return m_pWriter->CodeSignFile(strSetupPath);
-}
-
-// The setup checks its own size against this field; a setup whose size cannot be read keeps 0 there.
-void CSetupBuilderBase::PatchSignedSize(const CString& strSetupPath)
-{
-    ULONGLONG nSize = 0;
-    if (!ReadFileSize(strSetupPath, nSize))
-        return;
-    BYTE bytes[8];
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<BYTE>(nSize >> (8 * i));
-    CFile file;
-    if (!file.Open(strSetupPath, CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
-        return;
-    try {
-        file.Seek(static_cast<LONGLONG>(m_pWriter->GetSignedSizeOffset()), CFile::begin);
-        file.Write(bytes, sizeof(bytes));
-        file.Close();
-    } catch (const CException&) {
-    }
-}
-
 int CSetupBuilderBase::InitArchive(ISetupWriter* pWriter, const CString& strTempFolder)
 {
     return pWriter ? pWriter->InitArchive(*this, strTempFolder) : BUILD_ERR_INTERNAL_POINTER;
@@ -394,8 +351,6 @@ void CSetupBuilderBase::CleanUp(int nResult)
     }
     if (nResult == 0)
         WriteSummary();
-    else
-        RemoveCreatedFiles();
     OutputLine("");
     ClearBuildData();
     CString strLine;
@@ -404,16 +359,6 @@ void CSetupBuilderBase::CleanUp(int nResult)
     OutputLine(strLine);
     RemoveBuildFolder(m_strTempFolder);
     m_pWriter.reset();
-}
-
-// A failed build leaves no part of a setup behind.
-void CSetupBuilderBase::RemoveCreatedFiles()
-{
-    if (!GetConfig())
-        return;
-    const CString strFolder = GetOutputFolder();
-    for (POSITION pos = m_CreatedFiles.GetHeadPosition(); pos;)
-        (void)DeleteFileA(JoinPath(strFolder, m_CreatedFiles.GetNext(pos)));
 }
 
 CString CSetupBuilderBase::GetOutputFolder() const

@@ -10,6 +10,7 @@
 
 #include "build/BuildConfigManager.h"
 #include "build/BuildErrors.h"
+#include "build/SetupBuildOutput.h"
 #include "build/SetupWriter.h"
 #include "common/ImageInfoList.h"
 #include "common/VLTTFManager.h"
@@ -40,7 +41,7 @@ class IBuildDocument;
 /// The prefix of every temporary build folder.
 constexpr const char* kBuildFolderPrefix = "_vl_ty_build";
 
-class CSetupBuilderBase : public CObject {
+class CSetupBuilderBase : public CObject, public ISetupBuildOutput {
 public:
     explicit CSetupBuilderBase(IBuildDocument& document);
     CSetupBuilderBase(const CSetupBuilderBase&) = delete;
@@ -60,16 +61,16 @@ public:
     /// read (the copies then hold what was read).
     [[nodiscard]] bool LoadBuildCopy(CMemFile& file);
 
-    // Output, overridden by the front-ends.
-    virtual void OutputLine(const CString& strText);
-    virtual void Warning(const CString& strText, int nNumber);
-    virtual void Error(const CString& strText, int nNumber);
-    virtual bool IsCancelRequested();
-    virtual void PumpMessages();
+    // Output, overridden by the front-ends; the writer of the setup file reports through the same.
+    void OutputLine(const CString& strText) override;
+    void Warning(const CString& strText, int nNumber) override;
+    void Error(const CString& strText, int nNumber) override;
+    bool IsCancelRequested() override;
+    void PumpMessages() override;
     virtual void SetProgressRange(int nSteps);
-    virtual void StepProgress();
+    void StepProgress() override;
     virtual void OutputSummaryLine(const CString& strText);
-    virtual void ReportSegmentCreated(const CString& strName);
+    void ReportSegmentCreated(const CString& strName) override;
     /// Empties every build copy, the language tables and the images.
     virtual void ClearBuildData();
 
@@ -188,13 +189,14 @@ private:
     int RunConfiguredProgram(const CString& strPath, const CString& strArguments, const char* pszFormat);
     int CreateArchiveFile();
     int MeasureArchiveAndGenerate();
-    int SignSetup();
-    void PatchSignedSize(const CString& strSetupPath);
     void CleanUp(int nResult);
-    void RemoveCreatedFiles();
     void WriteSummary();
     void WriteCreatedFileLine(const CString& strOutputFolder, const CString& strName);
     CString GetOutputFolder() const;
+    int CheckConstantsSettle();
+    bool ExpandBuildCopyLists();
+    int CheckConfiguration(const CBuildConfig& config);
+    int CheckAllScripts();
     void AddFontLogged(const CVLFont& font);
     int CollectScreenImages();
     void AddBannerImage(const CTSYScreenBase& screen, const CString& strImage, int nBannerStyle, int nKind,

@@ -42,14 +42,22 @@ int CSetupBuilderBase::PreBuildChecks()
     const CBuildConfig* pConfig = GetConfig();
     if (!pConfig)
         return BUILD_ERR_INTERNAL_POINTER;
+    if (const int nResult = CheckConfiguration(*pConfig); nResult != 0)
+        return nResult;
+    if (m_Languages.IsEmpty())
+        return ReportError(MSG_NO_LANGUAGES);
+    return CheckAllScripts();
+}
 
-    const CString& strOutput = pConfig->m_OutputFolder;
+int CSetupBuilderBase::CheckConfiguration(const CBuildConfig& config)
+{
+    const CString& strOutput = config.m_OutputFolder;
     if (strOutput.IsEmpty())
         return ReportError(MSG_OUTPUT_FOLDER_EMPTY);
     if (!FolderExists(strOutput) && !CreateDirectoryTree(strOutput))
         return ReportError(MSG_OUTPUT_FOLDER_CREATE);
 
-    const CString& strName = pConfig->m_Filename;
+    const CString& strName = config.m_Filename;
     if (strName.IsEmpty())
         return ReportError(MSG_SETUP_NAME_EMPTY);
     if (strName.GetLength() < kMinSetupNameLength)
@@ -57,13 +65,16 @@ int CSetupBuilderBase::PreBuildChecks()
     if (strName.Right(4).CompareNoCase(".exe") != 0)
         return ReportError(MSG_SETUP_NAME_EXTENSION);
 
-    if (!pConfig->m_PreBuildProg.IsEmpty() && !FileExists(pConfig->m_PreBuildProg))
-        return ReportError(MSG_PRE_BUILD_PROGRAM, pConfig->m_PreBuildProg.GetString());
-    if (!pConfig->m_PostBuildProg.IsEmpty() && !FileExists(pConfig->m_PostBuildProg))
-        return ReportError(MSG_POST_BUILD_PROGRAM, pConfig->m_PostBuildProg.GetString());
-    if (m_Languages.IsEmpty())
-        return ReportError(MSG_NO_LANGUAGES);
+    if (!config.m_PreBuildProg.IsEmpty() && !FileExists(config.m_PreBuildProg))
+        return ReportError(MSG_PRE_BUILD_PROGRAM, config.m_PreBuildProg.GetString());
+    if (!config.m_PostBuildProg.IsEmpty() && !FileExists(config.m_PostBuildProg))
+        return ReportError(MSG_POST_BUILD_PROGRAM, config.m_PostBuildProg.GetString());
+    return 0;
+}
 
+// Stops at the first script that does not compile.
+int CSetupBuilderBase::CheckAllScripts()
+{
     int nResult = ScriptLocationText(&m_ProjectData.m_Events, "Project Events");
     if (nResult == 0)
         nResult = ScriptLocationText(&m_UninstallData.m_Events, "Uninstall Events");

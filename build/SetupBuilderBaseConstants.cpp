@@ -99,6 +99,25 @@ int CSetupBuilderBase::ExpandDesignTimeConstants(CBuildConfig* pConfig)
     if (!pConfig)
         return BUILD_ERR_INTERNAL_POINTER;
     m_Document.RefreshBuildConstants(pConfig, m_BuildConstants);
+    if (const int nResult = CheckConstantsSettle(); nResult != 0)
+        return nResult;
+    for (CString CBuildConfig::*pText : kConfigTexts)
+        pConfig->*pText = m_BuildConstants.ExpandVariables(pConfig->*pText);
+    if (ExpandBuildCopyLists())
+        return BUILD_ERR_CANCELLED;
+
+    const CSessionVariableManager& table = m_BuildConstants;
+    m_UninstallData.ExpandSessionVariables(table);
+    m_ProjectData.ExpandSessionVariables(table);
+    m_SessionVars.ExpandValues(table);
+    for (POSITION pos = m_GlobalIncludes.GetHeadPosition(); pos;)
+        static_cast<CGlobalIncludeLuaFile*>(m_GlobalIncludes.GetNext(pos))->ExpandSessionVariables(table);
+    return TestCancel() ? BUILD_ERR_CANCELLED : BUILD_OK;
+}
+
+// A value that keeps naming constants would leave the expansion half done in every text that uses it.
+int CSetupBuilderBase::CheckConstantsSettle()
+{
     for (POSITION pos = m_BuildConstants.GetList().GetHeadPosition(); pos;) {
         const auto* pVar = static_cast<const CSessionVar*>(m_BuildConstants.GetList().GetNext(pos));
         bool bSettled = true;
@@ -106,11 +125,13 @@ int CSetupBuilderBase::ExpandDesignTimeConstants(CBuildConfig* pConfig)
         if (!bSettled)
             return ReportError(MSG_CONSTANT_UNSETTLED, pVar->m_Name.GetString());
     }
-    for (CString CBuildConfig::*pText : kConfigTexts)
-        pConfig->*pText = m_BuildConstants.ExpandVariables(pConfig->*pText);
+    return 0;
+}
 
+// The lists with a cancel test after each item; true after a cancel, which the test has reported.
+bool CSetupBuilderBase::ExpandBuildCopyLists()
+{
     const CSessionVariableManager& table = m_BuildConstants;
-    // Expands each object of the list; true after a cancel, which the cancel test has reported.
     const auto expandEach = [this](const CObList& list, const std::function<void(CObject*)>& expand) {
         for (POSITION pos = list.GetHeadPosition(); pos;) {
             expand(list.GetNext(pos));
@@ -119,25 +140,15 @@ int CSetupBuilderBase::ExpandDesignTimeConstants(CBuildConfig* pConfig)
         }
         return false;
     };
+    const auto expandFile = [&table](CObject* p) { static_cast<CSetupFileData*>(p)->ExpandSessionVariables(table); };
     const auto expandScreen = [&table](CObject* p) { static_cast<CTSYScreenBase*>(p)->ExpandConstants(table); };
-    const bool bCancelled =
-        expandEach(m_ArchiveFiles, [&table](CObject* p) { static_cast<CSetupFileData*>(p)->ExpandSessionVariables(table); }) ||
-        expandEach(m_ExternalFiles, [&table](CObject* p) { static_cast<CSetupFileData*>(p)->ExpandSessionVariables(table); }) ||
-        expandEach(m_BeforeScreens, expandScreen) || expandEach(m_DuringScreens.m_Screens, expandScreen) ||
-        expandEach(m_AfterScreens, expandScreen) ||
-        expandEach(m_ProjectData.m_Events,
-                   [&table](CObject* p) {
-                       auto* pEvent = static_cast<CVLEvent*>(p);
-                       pEvent->m_Script = table.ExpandVariables(pEvent->m_Script);
-                   }) ||
-        expandEach(m_Packages, [&table](CObject* p) { static_cast<CTSYPackage*>(p)->ExpandSessionVariables(table); });
-    if (bCancelled)
-        return BUILD_ERR_CANCELLED;
-
-    m_UninstallData.ExpandSessionVariables(table);
-    m_ProjectData.ExpandSessionVariables(table);
-    m_SessionVars.ExpandValues(table);
-    for (POSITION pos = m_GlobalIncludes.GetHeadPosition(); pos;)
-        static_cast<CGlobalIncludeLuaFile*>(m_GlobalIncludes.GetNext(pos))->ExpandSessionVariables(table);
-    return TestCancel() ? BUILD_ERR_CANCELLED : BUILD_OK;
+    const auto expandEvent = [&table](CObject* p) {
+        auto* pEvent = static_cast<CVLEvent*>(p);
+        pEvent->m_Script = table.ExpandVariables(pEvent->m_Script);
+    };
+    const auto expandPackage = [&table](CObject* p) { static_cast<CTSYPackage*>(p)->ExpandSessionVariables(table); };
+    return expandEach(m_ArchiveFiles, expandFile) || expandEach(m_ExternalFiles, expandFile) ||
+           expandEach(m_BeforeScreens, expandScreen) || expandEach(m_DuringScreens.m_Screens, expandScreen) ||
+           expandEach(m_AfterScreens, expandScreen) || expandEach(m_ProjectData.m_Events, expandEvent) ||
+           expandEach(m_Packages, expandPackage);
 }

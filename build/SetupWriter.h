@@ -33,12 +33,16 @@ public:
     /// Creates the header file empty; 0, or 1 when it cannot be created (the driver reports that).
     [[nodiscard]] virtual int CreateArchiveFile() = 0;
     [[nodiscard]] virtual int WriteHeader() = 0;
-    /// Writes the setup file and its segments into the output folder, each reported to the builder
-    /// (ReportSegmentCreated) as soon as it exists, so that a failed build can remove it.
+    /// Writes the setup file and its segments into the output folder under temporary names, each reported
+    /// to the builder (ReportSegmentCreated) under its final name.
     [[nodiscard]] virtual int GenerateSetupExecutable(ULONGLONG nArchiveSize) = 0;
-    /// The offset of the signed-size field in the setup file, recorded by WriteHeader.
-    virtual ULONGLONG GetSignedSizeOffset() const = 0;
-    [[nodiscard]] virtual int CodeSignFile(const CString& strPath) = 0;
+    /// When the configuration signs setups: writes the setup file's size into its signed-size field, logs
+    /// "Code signing setup..." and signs it; 0 otherwise.
+    [[nodiscard]] virtual int SignSetupFile() = 0;
+    /// Puts the setup file and its segments in place of the earlier build's.
+    [[nodiscard]] virtual int CommitOutput() = 0;
+    /// Deletes the temporary files of the build and every output file not committed, so that a failed
+    /// build leaves no part of a setup and the earlier build's setup as it was.
     virtual void DeleteTempFiles() = 0;
 };
 

@@ -26,10 +26,10 @@ void CVLZipDir::Clear()
     m_Entries.RemoveAll();
 }
 
-std::vector<CString> CVLZipDir::SplitSpecification(const char* pszSpecification)
+std::vector<CString> CVLZipDir::SplitMemberPatterns(const char* pszMembers)
 {
     std::vector<CString> patterns;
-    const CString strSpec = pszSpecification ? pszSpecification : "";
+    const CString strSpec = pszMembers ? pszMembers : "";
     for (int i = 0; i < strSpec.GetLength();) {
         if (strSpec[i] == ' ') {
             ++i;
@@ -62,13 +62,13 @@ bool CVLZipDir::Matches(const CString& strName, const std::vector<CString>& patt
     return false;
 }
 
-int CVLZipDir::ReadDirectory(const char* pszArchive, const char* pszSpecification, int nOption)
+int CVLZipDir::ReadDirectory(const char* pszArchive, const char* pszMembers, int nOption)
 {
     Clear();
     CZipArchive archive;
     if (const EZipResult nResult = archive.Open(pszArchive ? pszArchive : ""); nResult != UNZIP_OK)
         return nResult;
-    const std::vector<CString> patterns = SplitSpecification(pszSpecification);
+    const std::vector<CString> patterns = SplitMemberPatterns(pszMembers);
     for (const SZipMember& member : archive.GetMembers())
         if (Matches(member.strName, patterns, nOption))
             m_Entries.AddTail(new CVLZipEntryInfo(member));
@@ -95,10 +95,10 @@ CVLZipEntryInfo* CVLZipDir::FindEntryMatching(const char* pszPattern) const
     return nullptr;
 }
 
-CVLZipEntryInfo* CVLZipDir::GetEntryInfo(const char* pszArchive, const char* pszSpecification, int nOption)
+CVLZipEntryInfo* CVLZipDir::GetEntryInfo(const char* pszArchive, const char* pszMembers, int nOption)
 {
     CVLZipDir dir;
-    if (dir.ReadDirectory(pszArchive, pszSpecification, nOption) != UNZIP_OK || dir.m_Entries.GetCount() == 0)
+    if (dir.ReadDirectory(pszArchive, pszMembers, nOption) != UNZIP_OK || dir.m_Entries.GetCount() == 0)
         return nullptr;
     auto* pFirst = static_cast<CVLZipEntryInfo*>(dir.m_Entries.GetHead());
     return new CVLZipEntryInfo(pFirst->GetMember());

@@ -7,6 +7,10 @@
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/ShellExecute.h"
 #include "project/XmlValueFunctions.h"
+#include "scripting/ActionPluginInfo.h"
+#include "scripting/ActionPluginManager.h"
+#include "scripting/ActionTemplate.h"
+#include "scripting/ActionTemplateManager.h"
 
 namespace {
 
@@ -85,6 +89,21 @@ BOOL CTSYHelpTopicDisplayer::DisplayTopic(const CString& strTopicId)
 BOOL CTSYHelpTopicDisplayer::DisplayContents()
 {
     return OpenHelpPath(m_strHelpFilePath, CString());
+}
+
+BOOL CTSYHelpTopicDisplayer::ShowActionHelp(const CString& strAction, const CActionTemplateManager& templates,
+                                            const CActionPluginManager& plugins)
+{
+    const CActionTemplate* pTemplate = templates.FindTemplate(strAction);
+    if (pTemplate && pTemplate->m_nOrigin == ACTION_ORIGIN_PLUGIN) {
+        const CActionPluginInfo* pPlugin = plugins.FindPlugin(pTemplate->m_strPluginName);
+        if (pPlugin && pPlugin->ShowHelpForAction(strAction))
+            return TRUE;
+    } else if (!GetTopicPage(strAction).IsEmpty()) {
+        return DisplayTopic(strAction);
+    }
+    GetUserInterface().MessageBox("Help could not be displayed for that topic.", kHelpCaption, MB_OK | MB_ICONWARNING);
+    return FALSE;
 }
 
 BOOL CTSYHelpTopicDisplayer::OpenHelpPath(const CString& strFile, const CString& strAnchor)

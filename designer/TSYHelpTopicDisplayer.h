@@ -9,6 +9,9 @@
 #include <functional>
 #include <map>
 
+class CActionPluginManager;
+class CActionTemplateManager;
+
 class CTSYHelpTopicDisplayer {
 public:
     static constexpr const char* kRootElement = "TSYHelpMap";
@@ -32,6 +35,10 @@ public:
     BOOL DisplayTopic(const CString& strTopicId);
     /// Opens the help file itself; FALSE (said) when it is missing or cannot be opened.
     BOOL DisplayContents();
+    /// The help of an action: a plug-in action's help is shown by its plug-in, a built-in action's page is
+    /// the topic of its name. Says "Help could not be displayed for that topic." when there is none.
+    BOOL ShowActionHelp(const CString& strAction, const CActionTemplateManager& templates,
+                        const CActionPluginManager& plugins);
 
     /// The page mapped to the id, "" when unknown.
     CString GetTopicPage(const CString& strTopicId) const;

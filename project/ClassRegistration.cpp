@@ -8,6 +8,8 @@
 #include "common/VLTTFInfo.h"
 #include "project/DependencyFile.h"
 #include "project/DuringInstallingScreenData.h"
+#include "project/FontManager.h"
+#include "project/FontManagerInfo.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/MsgData.h"
 #include "project/PrimerFile.h"
@@ -62,6 +64,8 @@ constexpr UINT kV1 = VERSIONABLE_SCHEMA | 1;
 
 const SRegisteredClass kClasses[] = {
     {RUNTIME_CLASS(CDuringInstallingScreenData), kV1},
+    {RUNTIME_CLASS(CFontManager), kV1},
+    {RUNTIME_CLASS(CFontManagerInfo), kV1},
     {RUNTIME_CLASS(CGlobalIncludeLuaFile), kV1},
     {RUNTIME_CLASS(CImageInfo), 0},
     {RUNTIME_CLASS(CMsgData), 0},

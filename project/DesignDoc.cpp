@@ -5,8 +5,8 @@
 #include "build/BuildConfigList.h"
 #include "common/ObjectListFunctions.h"
 #include "common/PathHelpers.h"
-#include "common/TextFunctions.h"
 #include "common/VLCopyFiles.h"
+#include "common/VLEvent.h"
 #include "common/VLStringSearchReplace.h"
 #include "common/VLUniqueNameGenerator.h"
 #include "common/VersionCompare.h"
@@ -16,20 +16,20 @@
 #include "designer/DirectoryManager.h"
 #include "designer/ProgramVersion.h"
 #include "designer/RecentFileList.h"
-#include "common/VLEvent.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/WaitCursor.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/FileVersionInfo.h"
 #include "platform/win32/WindowsFolders.h"
+#include "project/AutoSaveCopies.h"
+#include "project/ClassRegistration.h"
 #include "project/DocumentPaths.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/IDesignFileView.h"
 #include "project/PrimerFile.h"
-#include "project/AutoSaveCopies.h"
-#include "project/ClassRegistration.h"
-#include "screens/ScreenFactory.h"
+#include "project/ProjectParts.h"
 #include "project/SessionVar.h"
 #include "project/SetupFileData.h"
 #include "project/TSYDocSerializeData.h"
@@ -37,14 +37,13 @@
 #include "project/TSYPackage.h"
 #include "project/TSYXMLDocumentSerializer.h"
 #include "project/XmlValueFunctions.h"
+#include "screens/ScreenFactory.h"
 #include "screens/TSYLanguageFile.h"
 #include "screens/TSYScreenBase.h"
 #include "scripting/ActionPluginInfo.h"
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
 IMPLEMENT_DYNCREATE(CDesignDoc, CDocument)
 
@@ -110,15 +109,6 @@ int Say(const CString& strText, const char* pszCaption, UINT nType)
 {
     return GetUserInterface().MessageBox(strText, pszCaption, nType);
 }
-
-// The wait cursor for the length of one operation.
-class CWaitCursor {
-public:
-    CWaitCursor() { GetUserInterface().SetWaitCursor(true); }
-    ~CWaitCursor() { GetUserInterface().SetWaitCursor(false); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 bool HasDefaultInclude(const CGlobalIncludeFileList& list)
 {
@@ -276,19 +266,7 @@ void CDesignDoc::Serialize(CArchive& ar)
             return;
         }
     }
-    m_ArchiveFiles.Serialize(ar);
-    m_ExternalFiles.Serialize(ar);
-    m_BeforeScreens.Serialize(ar);
-    m_DuringScreens.Serialize(ar);
-    m_AfterScreens.Serialize(ar);
-    m_Packages.Serialize(ar);
-    m_SessionVars.Serialize(ar);
-    m_BuildConfigs.Serialize(ar);
-    m_UninstallData.Serialize(ar);
-    m_ProjectData.Serialize(ar);
-    m_ProjectData.SerializeDesignFields(ar);  // beside the runtime's layout, so undo keeps them
-    m_GlobalIncludes.Serialize(ar);
-    m_Languages.Serialize(ar);
+    SerializeProjectParts(ar, *this);
 }
 
 bool CDesignDoc::SaveToMemFile(CMemFile& file)
@@ -375,13 +353,8 @@ BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
 {
     const CString strPath = lpszPathName ? lpszPathName : "";
     const CDesignAppState& app = GetDesignAppState();
-    if (!app.m_bUnattended && IsReadOnlyFile(strPath)) {
-        CString strText;
-        strText.Format("The file \"%s\" is read-only.\nYou will not be able to save changes made to this file.  "
-                       "Are you sure that you want to open this file?", strPath.GetString());
-        if (Say(strText, "File is Read-Only", MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return FALSE;
-    }
+    if (!app.m_bUnattended && IsReadOnlyFile(strPath) && !ConfirmOpenReadOnly(strPath))
+        return FALSE;
     const bool bExists = FileExists(strPath);
     // An unattended build never builds an empty project in place of a missing one.
     if (app.m_bUnattended && !bExists) {
@@ -391,31 +364,19 @@ BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
     // A failed open gives back the project that was open, so no later Save writes an emptied one.
     CMemFile backup(kUndoGrowBytes);
     const bool bBackup = SaveToMemFile(backup);
-    BOOL bWasModified = IsModified();
+    const BOOL bWasModified = IsModified();
     for (int nKind : {DESIGN_VIEW_ARCHIVE_FILES, DESIGN_VIEW_EXTERNAL_FILES})
         if (IDesignFileView* pView = FindDesignViewById(nKind))
             pView->DeleteAllItems();
     DeleteContents();
     GetUserInterface().SetStatusText("Loading project...");
-    if (bExists) {
-        if (!LoadProject(strPath)) {
-            GetUserInterface().SetStatusText("Ready");
-            if (!bBackup || !RestoreFrom(backup)) {
-                DeleteContents();
-                InitNewProject();
-                SetPathName("");
-                bWasModified = FALSE;
-            }
-            SetModifiedFlag(bWasModified);
-            return FALSE;
-        }
-    } else {
-        CString strText;
-        strText.Format("Failed to find project file: %s", strPath.GetString());
-        Say(strText, "Notice", MB_OK | MB_ICONWARNING);
+    if (bExists && !LoadProject(strPath)) {
         GetUserInterface().SetStatusText("Ready");
-        InitNewProject();
+        RestoreAfterFailedOpen(bBackup ? &backup : nullptr, bWasModified);
+        return FALSE;
     }
+    if (!bExists)
+        StartMissingProject(strPath);
     m_SessionVars.AddBuiltInVariables();
     SetPathName(strPath);
     AddRecentFile(strPath);
@@ -423,17 +384,42 @@ BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
     return TRUE;
 }
 
-bool CDesignDoc::RestoreFrom(CMemFile& backup)
+bool CDesignDoc::ConfirmOpenReadOnly(const CString& strPath)
+{
+    CString strText;
+    strText.Format("The file \"%s\" is read-only.\nYou will not be able to save changes made to this file.  "
+                   "Are you sure that you want to open this file?", strPath.GetString());
+    return Say(strText, "File is Read-Only", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// The project that was open comes back as it was; when even that fails, a clean untitled one.
+void CDesignDoc::RestoreAfterFailedOpen(CMemFile* pBackup, BOOL bWasModified)
 {
     DeleteContents();
-    if (LoadFromMemFile(backup))
-        return true;
-    return false;
+    if (pBackup && LoadFromMemFile(*pBackup)) {
+        SetModifiedFlag(bWasModified);
+        return;
+    }
+    DeleteContents();
+    InitNewProject();
+    SetPathName("");
+    SetModifiedFlag(FALSE);
+}
+
+// The designer starts a new project under the name, to be created by the first save.
+void CDesignDoc::StartMissingProject(const CString& strPath)
+{
+    CString strText;
+    strText.Format("Failed to find project file: %s", strPath.GetString());
+    Say(strText, "Notice", MB_OK | MB_ICONWARNING);
+    GetUserInterface().SetStatusText("Ready");
+    InitNewProject();
 }
 
 // What every open does once the project's records are in place.
 void CDesignDoc::ApplyOpenedProject()
 {
+    ApplyProjectTheme();
     m_ActionTemplates.LoadPluginActions(m_ProjectData.m_ActionPlugins, m_ActionPlugins);
     EnsureProjectLanguage();
     SyncScreenLanguages();
@@ -655,6 +641,8 @@ void CDesignDoc::InitNewProject()
     m_SessionVars.AddBuiltInVariables();
     m_GlobalIncludes.AddDefaultIncludes();
     AddDefaultScreens();
+    // A new project looks as it will once saved and opened again.
+    ApplyProjectTheme();
     m_ActionTemplates.LoadPluginActions(m_ProjectData.m_ActionPlugins, m_ActionPlugins);
     SetNewProjectInfo();
     ClearUndo();
@@ -1122,6 +1110,10 @@ void CDesignDoc::RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInCons
     sources.pProjectVars = &m_SessionVars;
     sources.tNow = std::time(nullptr);
     pTable->Refill(pConfig ? &pConfig->m_Vars : nullptr, sources);
+}
+
+void CDesignDoc::ApplyProjectTheme()
+{
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -7,8 +7,9 @@
 // Binary form (undo snapshots and memory copies): int32 signature 7, int32 version 0, the product name as
 // an archive string, then the archive files, the external files, the before-installing screens (object
 // lists), the while-installing data, the after-installing screens, the packages (object lists), the session
-// variables, the build configurations, the uninstall settings, the project settings followed by their
-// design-only fields, the global include scripts and the languages (object list).
+// variables, the build configurations, the uninstall settings and the project settings each followed by
+// their design-only fields, the global include scripts and the languages (object list). The build reads
+// its copy of the project in this form.
 
 #include "build/BuildConfigManager.h"
 #include "designer/Preferences.h"
@@ -171,6 +172,10 @@ public:
     bool SuggestExternalFileLocation(const CString& strPath, CString& strDest, CString& strRuntimeSource);
     /// Refills the constants table (null: the document's) from the configuration (null: the current one).
     void RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInConstExpander* pTable);
+    /// Gives every screen that does not override it the style of the project's theme. The screen themes are
+    /// not part of the program yet: until they are, every screen keeps its own style.
+    void ApplyProjectTheme();
+    const CDirectoryManager& GetDirectories() const { return m_Dirs; }
 
     // IScreenDocument
     CString ExpandSessionVariables(const CString& strText) const override;
@@ -227,7 +232,9 @@ private:
     void LoadFilters();
     void BindSerializeData(CTSYDocSerializeData& data);
     void ReportOpenFailure(const CString& strText, const CString& strPath);
-    bool RestoreFrom(CMemFile& backup);
+    bool ConfirmOpenReadOnly(const CString& strPath);
+    void RestoreAfterFailedOpen(CMemFile* pBackup, BOOL bWasModified);
+    void StartMissingProject(const CString& strPath);
     void ApplyOpenedProject();
     void AddRecentFile(const CString& strPath);
     void ApplyFileXmlOptions() const;

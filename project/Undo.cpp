@@ -2,20 +2,11 @@
 
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
-#include "platform/ui/UserInterface.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace {
 
 constexpr int kArchiveBuffer = 4096;
-
-// The wait cursor for one undo or redo, off again on every path.
-class CWaitCursor {
-public:
-    CWaitCursor() { GetUserInterface().SetWaitCursor(true); }
-    ~CWaitCursor() { GetUserInterface().SetWaitCursor(false); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "common/XMLDocument.h"
 #include "designer/DirectoryManager.h"
 #include "project/BuiltInConstExpander.h"
+#include "project/ProjectParts.h"
 #include "project/SetupFileData.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
@@ -67,20 +68,7 @@ public:
     void SerializeProject(CArchive& ar) override
     {
         ar << DWORD(7) << DWORD(0) << CString("Tessaly");
-        m_ArchiveFiles.Serialize(ar);
-        m_ExternalFiles.Serialize(ar);
-        m_BeforeScreens.Serialize(ar);
-        m_DuringScreens.Serialize(ar);
-        m_AfterScreens.Serialize(ar);
-        m_Packages.Serialize(ar);
-        m_SessionVars.Serialize(ar);
-        m_BuildConfigs.Serialize(ar);
-        m_UninstallData.Serialize(ar);
-        m_UninstallData.SerializeDesignFields(ar);
-        m_ProjectData.Serialize(ar);
-        m_ProjectData.SerializeDesignFields(ar);
-        m_GlobalIncludes.Serialize(ar);
-        m_Languages.Serialize(ar);
+        SerializeProjectParts(ar, *this);
     }
     void RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInConstExpander& table) override
     {
@@ -259,27 +247,40 @@ public:
         WriteTestFile(GetArchiveFilePath(), std::string(34, 'h'));
         return Step("WriteHeader");
     }
+    // The setup is written under a temporary name and put in place by CommitOutput.
     int GenerateSetupExecutable(ULONGLONG nArchiveSize) override
     {
         m_nArchiveSize = nArchiveSize;
         const CBuildConfig& config = *m_pBuilder->GetConfig();
-        const CString strPath = JoinPath(TrimTrailingSeparators(config.m_OutputFolder), config.m_Filename);
+        m_strFinalPath = JoinPath(TrimTrailingSeparators(config.m_OutputFolder), config.m_Filename);
+        m_strTempPath = m_strFinalPath + ".partial";
         if (m_bSparse) {
-            WriteTestFile(strPath, "");
-            std::filesystem::resize_file(ToNativePath(strPath.GetString()), m_nSetupSize);
+            WriteTestFile(m_strTempPath, "");
+            std::filesystem::resize_file(ToNativePath(m_strTempPath.GetString()), m_nSetupSize);
         } else {
-            WriteTestFile(strPath, std::string(m_nSetupSize, 's'));
+            WriteTestFile(m_strTempPath, std::string(m_nSetupSize, 's'));
         }
         m_pBuilder->ReportSegmentCreated(config.m_Filename);
         return Step("GenerateSetupExecutable");
     }
-    ULONGLONG GetSignedSizeOffset() const override { return 8; }
-    int CodeSignFile(const CString& strPath) override
+    int SignSetupFile() override
     {
-        m_strSignedPath = strPath;
-        return Step("CodeSignFile");
+        if (m_pBuilder->GetConfig()->m_CodeSignSetups)
+            m_pBuilder->OutputLine("Code signing setup...");
+        return Step("SignSetupFile");
     }
-    void DeleteTempFiles() override { m_Calls.push_back("DeleteTempFiles"); }
+    int CommitOutput() override
+    {
+        std::filesystem::rename(ToNativePath(m_strTempPath.GetString()), ToNativePath(m_strFinalPath.GetString()));
+        m_strTempPath.Empty();
+        return Step("CommitOutput");
+    }
+    void DeleteTempFiles() override
+    {
+        m_Calls.push_back("DeleteTempFiles");
+        if (!m_strTempPath.IsEmpty())
+            (void)DeleteFileA(m_strTempPath);
+    }
 
     /// Records the call; at the step named to fail, reports error 3999 (or, without a message, only
     /// returns it).
@@ -302,7 +303,8 @@ public:
     ULONGLONG m_nArchiveSize = 0;
     ULONGLONG m_nSetupSize = 100;
     bool m_bSparse = false;  // the setup file as a sparse file of that size
-    CString m_strSignedPath;
+    CString m_strFinalPath;
+    CString m_strTempPath;  // the setup until it is committed
     std::vector<std::string> m_Calls;
     std::string m_strFailAt;
     bool m_bFailWithMessage = true;
@@ -332,16 +334,17 @@ public:
     }
 
     /// The build works on a copy of the document's configuration, as the build commands hand it over.
-    void CopyConfig()
+    void CopyConfig() { CopyConfig(*m_pConfig, m_DocumentConfigCopy); }
+    static void CopyConfig(CBuildConfig& source, CBuildConfig& copy)
     {
         CMemFile file;
         {
             CArchive ar(&file, CArchive::store);
-            m_pConfig->Serialize(ar);
+            source.Serialize(ar);
         }
         file.SeekToBegin();
         CArchive ar(&file, CArchive::load);
-        m_DocumentConfigCopy.Serialize(ar);
+        copy.Serialize(ar);
     }
 
     CSetupFileData* AddArchiveFile(const std::string& name, const std::string& content)
@@ -403,8 +406,8 @@ public:
         int CreateArchiveFile() override { return m_Writer.CreateArchiveFile(); }
         int WriteHeader() override { return m_Writer.WriteHeader(); }
         int GenerateSetupExecutable(ULONGLONG nSize) override { return m_Writer.GenerateSetupExecutable(nSize); }
-        ULONGLONG GetSignedSizeOffset() const override { return m_Writer.GetSignedSizeOffset(); }
-        int CodeSignFile(const CString& strPath) override { return m_Writer.CodeSignFile(strPath); }
+        int SignSetupFile() override { return m_Writer.SignSetupFile(); }
+        int CommitOutput() override { return m_Writer.CommitOutput(); }
         void DeleteTempFiles() override { m_Writer.DeleteTempFiles(); }
 
     private:

@@ -88,7 +88,7 @@ TEST_F(SetupBuilderBaseTest, SuccessfulBuildLogsEveryStepInOrder)
 
     const std::vector<std::string> calls = {"InitArchive", "SetPrimerFiles", "CompressFiles", "WriteSetupConfigFile",
                                             "CreateArchiveFile", "WriteHeader", "GenerateSetupExecutable",
-                                            "DeleteTempFiles"};
+                                            "SignSetupFile", "CommitOutput", "DeleteTempFiles"};
     EXPECT_EQ(m_Writer.m_Calls, calls);
     EXPECT_EQ(m_Writer.m_nArchiveSize, 34u);
     EXPECT_EQ(ReadSetup(*this, "mysetup.exe").size(), 100u);
@@ -246,9 +246,9 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
         {"signing failure",
          [](auto& t) {
              t.m_pConfig->m_CodeSignSetups = TRUE;
-             t.m_Writer.m_strFailAt = "CodeSignFile";
+             t.m_Writer.m_strFailAt = "SignSetupFile";
          },
-         CRecordingWriter::kFailure, [](auto&) { return std::string("Error 3999: Writer failed at CodeSignFile"); }},
+         CRecordingWriter::kFailure, [](auto&) { return std::string("Error 3999: Writer failed at SignSetupFile"); }},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -371,25 +371,28 @@ TEST_F(SetupBuilderBaseTest, SegmentedSetupOver2GBIsNotWarnedAbout)
     EXPECT_EQ(m_Builder.m_Lines.back(), "Build completed successfully - 0 Error(s), 0 Warning(s)");
 }
 
-TEST_F(SetupBuilderBaseTest, SigningWritesTheSetupSizeIntoTheSignedSizeField)
+TEST_F(SetupBuilderBaseTest, SetupIsSignedBeforeItIsPutInPlace)
 {
     m_pConfig->m_CodeSignSetups = TRUE;
-    m_Writer.m_nSetupSize = 300;
     ASSERT_EQ(RunBuild(), 0);
-    EXPECT_STREQ(m_Writer.m_strSignedPath, m_Tree.Path("output/mysetup.exe"));
-    EXPECT_TRUE(m_Builder.HasLine("Code signing setup..."));
-    const std::string setup = ReadSetup(*this, "mysetup.exe");
-    ASSERT_EQ(setup.size(), 300u);
-    EXPECT_EQ(setup.substr(8, 8), std::string("\x2c\x01\0\0\0\0\0\0", 8));
+    const std::vector<std::string> lines = m_Builder.LinesFrom("> Setup segment created: mysetup.exe");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "Code signing setup...");
+    EXPECT_EQ(lines[2], "\r\nBuild Summary:");
+    const auto sign = std::find(m_Writer.m_Calls.begin(), m_Writer.m_Calls.end(), "SignSetupFile");
+    EXPECT_EQ(*(sign + 1), "CommitOutput");
+    EXPECT_EQ(ReadSetup(*this, "mysetup.exe").size(), 100u);
 }
 
-TEST_F(SetupBuilderBaseTest, FailedBuildLeavesNoSetupFileBehind)
+TEST_F(SetupBuilderBaseTest, FailedBuildKeepsTheEarlierSetupAndLeavesNoPartOfTheNewOne)
 {
+    m_Tree.Write("output/mysetup.exe", "the earlier build's setup");
     m_pConfig->m_CodeSignSetups = TRUE;
-    m_Writer.m_strFailAt = "CodeSignFile";
+    m_Writer.m_strFailAt = "SignSetupFile";
     EXPECT_NE(RunBuild(), 0);
     EXPECT_TRUE(m_Builder.HasLine("> Setup segment created: mysetup.exe"));
-    EXPECT_FALSE(SetupExists(*this));
+    EXPECT_EQ(ReadSetup(*this, "mysetup.exe"), "the earlier build's setup");
+    EXPECT_FALSE(m_Tree.Exists("output/mysetup.exe.partial"));
 }
 
 TEST_F(SetupBuilderBaseTest, BuildCopiesAreEmptiedAndTheDocumentKeepsItsConfiguration)

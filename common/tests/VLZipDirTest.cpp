@@ -41,7 +41,7 @@ std::vector<std::string> Names(const CVLZipDir& dir)
 
 }  // namespace
 
-TEST_F(ZipTest, DirectoryListsWhatTheSpecificationNames)
+TEST_F(ZipTest, DirectoryListsWhatTheMemberListNames)
 {
     CVLZipDir dir;
     ASSERT_EQ(dir.ReadDirectory(Archive(), "\"*.*\"", 0), 0);

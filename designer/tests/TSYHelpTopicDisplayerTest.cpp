@@ -3,6 +3,8 @@
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/win32/ShellExecute.h"
+#include "scripting/ActionPluginManager.h"
+#include "scripting/ActionTemplateManager.h"
 
 #include <gtest/gtest.h>
 
@@ -113,4 +115,27 @@ TEST(TSYHelpTopicDisplayerTest, TheShippedMapOpensEveryTopicOfTheShippedHelp)
     }
     EXPECT_TRUE(ui.Boxes().empty());
     EXPECT_EQ(opened.size(), 5u);
+}
+
+TEST(TSYHelpTopicDisplayerTest, AnActionShowsItsPageOrSaysThatThereIsNone)
+{
+    CRecordingUserInterface ui;
+    CTSYHelpTopicDisplayer help;
+    std::vector<CString> opened;
+    help.SetOpener([&](const CString& strTarget) {
+        opened.push_back(strTarget);
+        return INT_PTR{42};
+    });
+    const CString strData = TESSALY_SOURCE_DATA_DIR;
+    ASSERT_TRUE(help.LoadTopicMap(strData + "/Data/_help_map.xml", "tsy80.chm", strData + "/Help/index.html"));
+    CActionTemplateManager templates;
+    ASSERT_TRUE(templates.LoadFromFolder(strData + "/Data/Actions"));
+    CActionPluginManager plugins;
+    EXPECT_TRUE(help.ShowActionHelp("File.Copy", templates, plugins));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].Find("/Help/actions.html#file.copy"), -1);
+    EXPECT_TRUE(ui.Boxes().empty());
+    EXPECT_FALSE(help.ShowActionHelp("No.SuchAction", templates, plugins));
+    ASSERT_EQ(ui.Boxes().size(), 1u);
+    EXPECT_EQ(ui.Boxes()[0].strText, "Help could not be displayed for that topic.");
 }

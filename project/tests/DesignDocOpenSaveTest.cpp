@@ -9,6 +9,8 @@
 #include "screens/TSYLanguageMap.h"
 #include "screens/TSYScreenBase.h"
 
+#include <filesystem>
+
 namespace {
 
 constexpr const char* kHeader =
@@ -318,4 +320,29 @@ TEST_F(DesignDocOpenSaveTest, ProjectLanguagesTakeTheLanguageMapsDataAndKeepThei
     EXPECT_TRUE(pFirst->m_Default);  // none was the default: the first became it
     EXPECT_FALSE(pFirst->m_MsgFile.IsEmpty());
     EXPECT_FALSE(static_cast<const CTSYLanguageMap*>(Doc().m_Languages.GetTail())->m_Default);
+}
+
+TEST_F(DesignDocOpenSaveTest, PluginsWhoseActionsAreBuiltInNowAreNamedInOneNotice)
+{
+    std::filesystem::copy(TESSALY_SOURCE_DATA_DIR, m_Tree.Native("program"), std::filesystem::copy_options::recursive);
+    for (const auto& [strFile, strName] : {std::pair<std::string, std::string>{"xml", "XML"}, {"Tools/crypto", "crypto"},
+                                           {"other", "Other"}}) {
+        m_Tree.Write("program/Includes/Plugins/" + strFile + ".lmd", "library");
+        m_Tree.Write("program/Includes/Plugins/" + strFile + ".name", strName);
+    }
+    m_Dirs = CDirectoryManager(m_Tree.Path("program"), m_Tree.Path("user"));
+    const CString strPath = m_Tree.Write("plugins.ty8", std::string(kHeader) +
+        "<ProjectData><ActionPlugins><Plugin>xml.lmd</Plugin><Plugin>Tools\\crypto.lmd</Plugin>"
+        "<Plugin>other.lmd</Plugin><Plugin>gone.lmd</Plugin></ActionPlugins></ProjectData>\r\n</DocumentData>\r\n");
+    ASSERT_TRUE(Doc().OnOpenDocument(strPath));
+    ASSERT_EQ(CountBoxes(m_UI, "Notice"), 1);
+    const SRecordedBox& box = m_UI.Boxes().back();
+    EXPECT_EQ(box.nType, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+    EXPECT_NE(box.strText.Find("built into this product:\r\n\r\nXML\r\nCrypto\r\n\r\nAlthough"), -1);
+    EXPECT_EQ(box.strText.Find("Other"), -1);
+
+    // An unattended build says nothing of them.
+    GetDesignAppState().m_bUnattended = true;
+    ASSERT_TRUE(Doc().OnOpenDocument(strPath));
+    EXPECT_EQ(CountBoxes(m_UI, "Notice"), 1);
 }

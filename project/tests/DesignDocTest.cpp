@@ -128,6 +128,7 @@ TEST_F(DesignDocTest, AMemoryCopyRestoresTheProjectWithOneDefaultInclude)
     CMemFile file(CDesignDoc::kUndoGrowBytes);
     ASSERT_TRUE(doc.SaveToMemFile(file));
     doc.DeleteContents();
+    doc.m_UninstallData.m_LFActionDetailLevel = UNINSTALL_LOG_NONE;  // only the snapshot can bring it back
     ASSERT_TRUE(doc.LoadFromMemFile(file));
     EXPECT_EQ(Snapshot(doc), before);
     EXPECT_EQ(CountDefaultIncludes(doc), 1);

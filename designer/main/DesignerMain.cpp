@@ -1,0 +1,55 @@
+// The designer program. Its command line is read before anything else starts, so an unattended build
+// ("/BUILD") never needs a display and links no window library.
+
+#include "designer/CommandLine.h"
+#include "designer/DocumentTypeRegistration.h"
+#include "designer/ProgramVersion.h"
+#include "designer/main/UnattendedBuild.h"
+#include "platform/win32/NativePath.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+
+int RegisterAndReport()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    CString strError;
+    if (error || !RegisterDocumentType(FromNativePath(program.string()), strError)) {
+        std::fprintf(stderr, "designer: the document type could not be registered. %s\n",
+                     error ? error.message().c_str() : strError.GetString());
+        return kExitFailure;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CCommandLine commandLine;
+    if (!commandLine.Parse(argc, argv)) {
+        std::fprintf(stderr, "designer: %s\n\n%s", commandLine.m_strError.GetString(), CCommandLine::Usage());
+        return kExitFailure;
+    }
+    if (commandLine.m_bHelp) {
+        std::fputs(CCommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (commandLine.m_bVersion) {
+        std::printf("Tessaly designer %s\n", kProgramVersion);
+        return 0;
+    }
+    if (commandLine.m_bRegistryInit)
+        return RegisterAndReport();
+    if (commandLine.m_bBuild)
+        return ToProcessExitStatus(RunUnattendedBuild(commandLine));
+    std::fputs("designer: the design environment's windows are not part of this program yet; build a project "
+               "with /BUILD (see --help)\n",
+               stderr);
+    return kExitFailure;
+}

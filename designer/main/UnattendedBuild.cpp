@@ -1,0 +1,150 @@
+#include "designer/main/UnattendedBuild.h"
+
+#include "build/BuildConfig.h"
+#include "build/DesignDocBuildDocument.h"
+#include "build/SetupBuilderUnattended.h"
+#include "build/TSY7BuildSettings.h"
+#include "common/VersionCompare.h"
+#include "designer/CommandLine.h"
+#include "designer/DesignAppState.h"
+#include "platform/mfc/Archive.h"
+#include "platform/mfc/Exception.h"
+#include "platform/mfc/MemFile.h"
+#include "project/DesignDoc.h"
+
+#include <csignal>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr const char* kFirstCurrentVersion = "8.0.0.0";
+
+int ReportStartFailure(int nCode, const CString& strText)
+{
+    CString strLine;
+    strLine.Format("Error (%d): Unattended build failed.  %s", nCode, strText.GetString());
+    GetDesignAppState().WriteStdOutLine(strLine);
+    return nCode;
+}
+
+// A project last saved by an earlier major version must be converted in the designer first.
+bool IsPreviousVersionProject(const CDesignDoc& document)
+{
+    const CString& strSavedWith = document.m_ProjectData.m_ProjFileSavedVer;
+    return !strSavedWith.IsEmpty() && CompareVersionStrings(strSavedWith, kFirstCurrentVersion) < 0;
+}
+
+// The stages change the configuration they build; the document's own stays as it was.
+bool CopyConfiguration(CBuildConfig& source, CBuildConfig& copy)
+{
+    try {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            source.Serialize(ar);
+        }
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        copy.Serialize(ar);
+    } catch (const CException&) {
+        return false;
+    }
+    return true;
+}
+
+void OnStopSignal(int)
+{
+    SetupBuilderUnattended::RequestCancel();
+}
+
+// While it lives, SIGINT and SIGTERM ask the build to cancel instead of ending the process, so the build
+// can still remove what it made.
+class CStopSignalsAsCancel {
+public:
+    CStopSignalsAsCancel()
+    {
+        struct sigaction action = {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &m_OldInt);
+        sigaction(SIGTERM, &action, &m_OldTerm);
+    }
+    ~CStopSignalsAsCancel()
+    {
+        sigaction(SIGINT, &m_OldInt, nullptr);
+        sigaction(SIGTERM, &m_OldTerm, nullptr);
+    }
+    CStopSignalsAsCancel(const CStopSignalsAsCancel&) = delete;
+    CStopSignalsAsCancel& operator=(const CStopSignalsAsCancel&) = delete;
+
+private:
+    struct sigaction m_OldInt = {};
+    struct sigaction m_OldTerm = {};
+};
+
+int BuildConfiguration(CDesignDoc& document, CBuildConfig& config, const CCommandLine& commandLine)
+{
+    CBuildConfig buildConfig;
+    if (!CopyConfiguration(config, buildConfig))
+        return BUILD_ERR_INTERNAL_POINTER;
+    document.m_strCurrentBuildConfig = config.m_Name;
+    document.RefreshBuildConstants(&config, nullptr);
+
+    CDesignDocBuildDocument buildDocument(document);
+    SetupBuilderUnattended builder(buildDocument);
+    builder.m_bStdOut = commandLine.m_bStdOut ? TRUE : FALSE;
+    builder.m_strLogFile = commandLine.m_strLogFile;
+    builder.m_bLogFile = commandLine.m_strLogFile.IsEmpty() ? FALSE : TRUE;
+    CTSY7BuildSettings settings;
+    settings.m_pConfig = &buildConfig;
+
+    document.m_bBuilding = 1;
+    int nResult = 0;
+    {
+        CStopSignalsAsCancel signals;
+        nResult = builder.Build(settings);
+    }
+    document.m_bBuilding = 0;
+    return nResult;
+}
+
+} // namespace
+
+int RunUnattendedBuild(const CCommandLine& commandLine)
+{
+    CDesignAppState& app = GetDesignAppState();
+    app.m_bUnattended = true;
+    app.m_bStdOut = commandLine.m_bStdOut;
+    app.m_strConstFile = commandLine.m_strConstFile;
+    app.m_nExitCode = UNATTENDED_OK;
+
+    CDesignDoc document;
+    if (!document.OnOpenDocument(commandLine.m_strFileName)) {
+        if (app.m_nExitCode != UNATTENDED_OK)
+            return app.m_nExitCode;
+        return ReportStartFailure(UNATTENDED_NO_PROJECT, "Could not open project file: " + commandLine.m_strFileName);
+    }
+    if (IsPreviousVersionProject(document))
+        return ReportStartFailure(UNATTENDED_BUILD_FAILED,
+                                  "Project file is from a previous version: " + commandLine.m_strFileName);
+
+    CBuildConfig* pConfig = commandLine.m_strConfig.IsEmpty() ? document.m_BuildConfigs.GetFirst()
+                                                              : document.m_BuildConfigs.FindConfig(commandLine.m_strConfig);
+    if (!pConfig)
+        return ReportStartFailure(UNATTENDED_NO_BUILD_CONFIG, "Could not find build configuration: " + commandLine.m_strConfig);
+    return BuildConfiguration(document, *pConfig, commandLine);
+}
+
+int ToProcessExitStatus(int nResult)
+{
+    switch (nResult) {
+    case UNATTENDED_OK:
+        return 0;
+    case UNATTENDED_NO_BUILD_CONFIG:
+    case UNATTENDED_NO_PROJECT:
+    case UNATTENDED_BUILD_FAILED:
+        return nResult & 0xFF;
+    default:
+        return kExitFailure;
+    }
+}

@@ -1,0 +1,336 @@
+// The designer program run as a build script runs it: no display, a private home, its exit status and
+// what it prints. The projects are written by the document itself.
+
+#include "build/BuildConfig.h"
+#include "common/VLEvent.h"
+#include "project/DesignDoc.h"
+#include "project/PrimerFile.h"
+#include "project/SetupFileData.h"
+#include "platform/tests/TempTree.h"
+#include "screens/TSYLanguageMap.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One home for the whole test program: the directory manager reads the environment once.
+class CDesignerEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        s_pTree = new CTempTree;
+        setenv("HOME", s_pTree->MakeFolder("home"), 1);
+        setenv("XDG_CONFIG_HOME", s_pTree->Path("home/.config"), 1);
+        setenv("XDG_DATA_HOME", s_pTree->Path("home/.local/share"), 1);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        s_pTree->MakeFolder("temp");
+        s_pTree->Write("home/.config/Tessaly/Preferences.xml",
+                       "<TSYPreferences><Folders><TempFilesFolder>" + std::string(s_pTree->Path("temp")) +
+                           "</TempFilesFolder></Folders></TSYPreferences>");
+    }
+    void TearDown() override { delete s_pTree; }
+
+    static CTempTree* s_pTree;
+};
+CTempTree* CDesignerEnvironment::s_pTree = nullptr;
+const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new CDesignerEnvironment);
+
+struct SRun {
+    int nStatus = -1;
+    std::string strOut;
+    std::string strErr;
+};
+
+// Starts the designer with its output in two files; the caller waits.
+pid_t StartDesigner(const std::vector<std::string>& args, const std::string& strOutFile, const std::string& strErrFile)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, strOutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, strErrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> argv = {TESSALY_DESIGNER};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& arg : argv)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    pid_t pid = -1;
+    const int nError = posix_spawn(&pid, TESSALY_DESIGNER, &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return nError == 0 ? pid : -1;
+}
+
+std::string ReadAll(const std::string& strPath)
+{
+    std::ifstream in(strPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+SRun WaitForDesigner(pid_t pid, const std::string& strOutFile, const std::string& strErrFile)
+{
+    SRun run;
+    int nStatus = 0;
+    if (pid > 0 && waitpid(pid, &nStatus, 0) == pid)
+        run.nStatus = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : 128 + WTERMSIG(nStatus);
+    run.strOut = ReadAll(strOutFile);
+    run.strErr = ReadAll(strErrFile);
+    return run;
+}
+
+class DesignerProgramTest : public ::testing::Test {
+public:
+    CTempTree& Tree() const { return *CDesignerEnvironment::s_pTree; }
+    std::string Folder() const
+    {
+        const auto* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+        return pInfo->name();
+    }
+    CString Path(const std::string& name) const { return Tree().Path(Folder() + "/" + name); }
+
+    SRun Run(const std::vector<std::string>& args) const
+    {
+        const std::string strOut = Tree().Path(Folder() + ".out").GetString();
+        const std::string strErr = Tree().Path(Folder() + ".err").GetString();
+        return WaitForDesigner(StartDesigner(args, strOut, strErr), strOut, strErr);
+    }
+
+    /// A new project of the document with one archive file, building into the test's output folder.
+    void NewProject()
+    {
+        ASSERT_TRUE(m_Document.OnNewDocument());
+        m_Document.m_GlobalIncludes.RemoveAll();
+        CBuildConfig* pConfig = m_Document.m_BuildConfigs.GetFirst();
+        ASSERT_NE(pConfig, nullptr);
+        pConfig->m_OutputFolder = Path("output");
+        pConfig->m_Filename = "mysetup.exe";
+        AddArchiveFile("readme.txt");
+    }
+    CSetupFileData* AddArchiveFile(const std::string& name)
+    {
+        auto* pEntry = new CSetupFileData;
+        pEntry->m_FullName = Tree().Write(Folder() + "/files/" + name, "content of " + name);
+        pEntry->m_FileName = name.c_str();
+        pEntry->m_Source = Path("files/");
+        pEntry->m_Dest = "%AppFolder%";
+        m_Document.m_ArchiveFiles.AddTail(pEntry);
+        return pEntry;
+    }
+    std::string SaveProject()
+    {
+        const CString strPath = Path("app.ty8");
+        fs::create_directories(fs::path(strPath.GetString()).parent_path());
+        EXPECT_TRUE(m_Document.SaveProject(strPath, true));
+        return strPath.GetString();
+    }
+    bool TempFolderIsEmpty() const { return fs::is_empty(Tree().Native("temp")); }
+    static std::vector<std::string> Lines(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        size_t nStart = 0;
+        for (size_t n = text.find("\r\n"); n != std::string::npos; n = text.find("\r\n", nStart)) {
+            lines.push_back(text.substr(nStart, n - nStart));
+            nStart = n + 2;
+        }
+        return lines;
+    }
+
+    CDesignDoc m_Document;
+};
+
+} // namespace
+
+TEST_F(DesignerProgramTest, HelpAndVersionNeedNoProject)
+{
+    const SRun help = Run({"--help"});
+    EXPECT_EQ(help.nStatus, 0);
+    EXPECT_EQ(help.strOut.rfind("Usage: designer", 0), 0u) << help.strOut;
+    const SRun version = Run({"--version"});
+    EXPECT_EQ(version.nStatus, 0);
+    EXPECT_EQ(version.strOut, std::string("Tessaly designer ") + TESSALY_PROGRAM_VERSION + "\n");
+    const SRun unknown = Run({"--colour"});
+    EXPECT_EQ(unknown.nStatus, 1);
+    EXPECT_NE(unknown.strErr.find("Unknown option: --colour"), std::string::npos);
+}
+
+TEST_F(DesignerProgramTest, ProjectThatCannotBeOpenedExitsWith252)
+{
+    const std::string strMissing = Path("missing.ty8").GetString();
+    const SRun quiet = Run({"/BUILD", strMissing});
+    EXPECT_EQ(quiet.nStatus, 252);
+    EXPECT_EQ(quiet.strOut, "");
+    const SRun loud = Run({"/build", "/stdout", strMissing});
+    EXPECT_EQ(loud.nStatus, 252);
+    EXPECT_EQ(loud.strOut, "Error (-4): Unattended build failed.  Could not open project file: " + strMissing + "\r\n");
+    Tree().Write(Folder() + "/broken.ty8", "<DocumentData><ProductID>{not ours}</ProductID></DocumentData>");
+    EXPECT_EQ(Run({"/BUILD", std::string(Path("broken.ty8"))}).nStatus, 252);
+    EXPECT_TRUE(TempFolderIsEmpty());
+}
+
+TEST_F(DesignerProgramTest, MissingConfigurationExitsWith253)
+{
+    NewProject();
+    const std::string strProject = SaveProject();
+    const SRun run = Run({"/BUILD", "/STDOUT", "/CONFIG:Nightly", strProject});
+    EXPECT_EQ(run.nStatus, 253);
+    EXPECT_EQ(run.strOut, "Error (-3): Unattended build failed.  Could not find build configuration: Nightly\r\n");
+}
+
+TEST_F(DesignerProgramTest, ProjectOfAPreviousVersionExitsWith251)
+{
+    NewProject();
+    m_Document.m_ProjectData.m_ProjFileSavedVer = "7.0.2.0";
+    const std::string strProject = SaveProject();
+    const SRun run = Run({"/BUILD", "/STDOUT", strProject});
+    EXPECT_EQ(run.nStatus, 251);
+    EXPECT_EQ(run.strOut, "Error (-5): Unattended build failed.  Project file is from a previous version: " +
+                              strProject + "\r\n");
+}
+
+TEST_F(DesignerProgramTest, BadInputEndsWithItsErrorLineAndStatus1)
+{
+    struct SRow {
+        const char* pszName;
+        std::function<void(DesignerProgramTest&)> arrange;
+        std::vector<std::string> extraArgs;
+        std::function<std::string(DesignerProgramTest&)> errorLine;
+    };
+    const SRow rows[] = {
+        {"missing file",
+         [](DesignerProgramTest& t) { fs::remove(t.Tree().Native(t.Folder() + "/files/readme.txt")); },
+         {},
+         [](DesignerProgramTest& t) {
+             return "Error 2051: File missing: " + std::string(t.Path("files/readme.txt"));
+         }},
+        {"script with a syntax error",
+         [](DesignerProgramTest& t) { t.m_Document.m_ProjectData.FindEvent("On Startup")->m_Script = "if then"; },
+         {},
+         [](DesignerProgramTest&) {
+             return std::string("Error 3100: Script Error: [Location=\"Project Events\", Event \"On Startup\", "
+                                "Line=1] Error Detail: [unexpected symbol near 'then'] in [if then]");
+         }},
+        {"output folder that cannot be created",
+         [](DesignerProgramTest& t) {
+             t.Tree().Write(t.Folder() + "/blocker");
+             t.m_Document.m_BuildConfigs.GetFirst()->m_OutputFolder = t.Path("blocker/output");
+         },
+         {},
+         [](DesignerProgramTest&) { return std::string("Error 1024: Output folder does not exist and cannot be created."); }},
+        {"constants file that does not exist", [](DesignerProgramTest&) {},
+         {"/CONST:" + std::string(CDesignerEnvironment::s_pTree->Path("no-such-constants.ini"))},
+         [](DesignerProgramTest& t) {
+             return "Error 1026: Could not find unattended build constants file: " +
+                    std::string(t.Tree().Path("no-such-constants.ini"));
+         }},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        m_Document.DeleteContents();
+        NewProject();
+        row.arrange(*this);
+        std::vector<std::string> args = {"/BUILD", "/STDOUT"};
+        args.insert(args.end(), row.extraArgs.begin(), row.extraArgs.end());
+        args.push_back(SaveProject());
+        const SRun run = Run(args);
+        EXPECT_EQ(run.nStatus, 1);
+        const std::vector<std::string> lines = Lines(run.strOut);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), row.errorLine(*this)), lines.end()) << run.strOut;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().rfind("Build failed - ", 0), 0u);
+        EXPECT_TRUE(TempFolderIsEmpty());
+        EXPECT_FALSE(fs::exists(Tree().Native(Folder() + "/output/mysetup.exe")));
+    }
+}
+
+TEST_F(DesignerProgramTest, LogFileGetsTheBuildAndTheConsoleStaysQuiet)
+{
+    NewProject();
+    fs::remove(Tree().Native(Folder() + "/files/readme.txt"));
+    const std::string strLog = Path("build.log").GetString();
+    const SRun run = Run({"/BUILD", "/LOG:" + strLog, SaveProject()});
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.strOut, "");
+    const std::vector<std::string> lines = Lines(ReadAll(strLog));
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines.front(), "Starting build...");
+    EXPECT_EQ(lines.back().rfind("Build failed - 1 Error(s)", 0), 0u);
+}
+
+TEST_F(DesignerProgramTest, FolderReferenceOfTenThousandFilesWithALinkLoopExpandsAndEnds)
+{
+    NewProject();
+    for (int i = 0; i < 10000; ++i)
+        Tree().Write(Folder() + "/big/d" + std::to_string(i % 20) + "/f" + std::to_string(i) + ".dat", "");
+    fs::create_directory_symlink(Tree().Native(Folder() + "/big"), Tree().Native(Folder() + "/big/d0/loop"));
+    auto* pReference = new CSetupFileData;
+    pReference->m_FldRef = 1;
+    pReference->m_Source = Path("big/");
+    pReference->m_FullName = pReference->m_Source;
+    pReference->m_FileName = "*.dat";
+    pReference->m_Dest = "%AppFolder%\\Data";
+    m_Document.m_ArchiveFiles.AddTail(pReference);
+    auto* pPrimer = new CPrimerFile;
+    pPrimer->m_SourcePath = Path("no-such-primer.dll");
+    m_Document.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
+
+    const SRun run = Run({"/BUILD", "/STDOUT", SaveProject()});
+    EXPECT_EQ(run.nStatus, 1);
+    const std::vector<std::string> lines = Lines(run.strOut);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                  return line.rfind(">> File added: ", 0) == 0;
+              }),
+              10000);
+    EXPECT_EQ(lines.back().rfind("Build failed - ", 0), 0u);
+    EXPECT_TRUE(TempFolderIsEmpty());
+}
+
+TEST_F(DesignerProgramTest, TerminationRequestCancelsTheBuildAndLeavesNothing)
+{
+    NewProject();
+    const std::string strMarker = Path("pre-build-ran").GetString();
+    const CString strScript = Tree().Write(Folder() + "/pre-build.sh", "#!/bin/sh\ntouch \"$1\"\nsleep 1\n");
+    fs::permissions(strScript.GetString(), fs::perms::owner_all);
+    CBuildConfig* pConfig = m_Document.m_BuildConfigs.GetFirst();
+    pConfig->m_PreBuildProg = strScript;
+    pConfig->m_PreBuildCmdLine = CString("\"") + strMarker.c_str() + "\"";
+    const std::string strOut = Path("run.out").GetString();
+    const std::string strErr = Path("run.err").GetString();
+    const pid_t pid = StartDesigner({"/BUILD", "/STDOUT", SaveProject()}, strOut, strErr);
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 500 && !fs::exists(strMarker); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(strMarker));
+    kill(pid, SIGTERM);
+    const SRun run = WaitForDesigner(pid, strOut, strErr);
+    EXPECT_EQ(run.nStatus, 1);
+    const std::vector<std::string> lines = Lines(run.strOut);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Error 1000: Build cancelled by user"), lines.end()) << run.strOut;
+    EXPECT_EQ(lines.back(), "Build failed - 1 Error(s), 0 Warning(s)");
+    EXPECT_TRUE(TempFolderIsEmpty());
+}
+
+TEST_F(DesignerProgramTest, RegistryInitRegistersTheDocumentTypeForTheUser)
+{
+    if (std::system("command -v xdg-mime >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdg-mime is missing (Debian's xdg-utils)";
+    const SRun run = Run({"/REGISTRYINIT"});
+    EXPECT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_TRUE(Tree().Exists("home/.local/share/mime/packages/tessaly-project.xml"));
+    const std::string strEntry = Tree().Read("home/.local/share/applications/tessaly-designer.desktop");
+    EXPECT_NE(strEntry.find(std::string("Exec=\"") + TESSALY_DESIGNER + "\" %f"), std::string::npos) << strEntry;
+}
