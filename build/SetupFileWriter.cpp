@@ -26,10 +26,8 @@ SetupWriterFactory CSetupFileWriter::MakeFactory(const CDesignDoc& document)
 int CSetupFileWriter::InitArchive(CSetupBuilderBase& builder, const CString& strTempFolder)
 {
     m_pBuilder = &builder;
-    m_Output.SetBuilder(&builder);
-    const CStringList* pPrimerFiles = m_Writer.GetInputs().pPrimerFiles;
-    SSetupWriterInputs inputs{&m_Output,           builder.GetConfig(),   &builder.m_ProjectData,
-                              &builder.m_ArchiveFiles, &builder.m_Images, pPrimerFiles};
+    const SSetupWriterInputs inputs{&builder,           builder.GetConfig(), &builder.m_ProjectData,
+                                    &builder.m_ArchiveFiles, &builder.m_Images, m_Writer.GetInputs().pPrimerFiles};
     return m_Writer.InitArchive(inputs, m_Environment, strTempFolder);
 }
 
@@ -52,40 +50,5 @@ int CSetupFileWriter::WriteSetupConfigFile(const CString& strPath)
     items.Images = SerializerOf(builder.m_Images);
     items.Fonts = SerializerOf(builder.m_Fonts);
     items.LanguageFiles = SerializerOf(builder.m_LanguageFiles);
-    return CSetupConfigFile::Write(strPath, items, m_Output);
-}
-
-void CSetupFileWriter::CBuilderOutput::OutputLine(const CString& strText)
-{
-    m_pBuilder->OutputLine(strText);
-}
-
-void CSetupFileWriter::CBuilderOutput::Warning(const CString& strText, int nNumber)
-{
-    m_pBuilder->Warning(strText, nNumber);
-}
-
-void CSetupFileWriter::CBuilderOutput::Error(const CString& strText, int nNumber)
-{
-    m_pBuilder->Error(strText, nNumber);
-}
-
-void CSetupFileWriter::CBuilderOutput::ReportSegmentCreated(const CString& strFileName)
-{
-    m_pBuilder->ReportSegmentCreated(strFileName);
-}
-
-void CSetupFileWriter::CBuilderOutput::PumpMessages()
-{
-    m_pBuilder->PumpMessages();
-}
-
-bool CSetupFileWriter::CBuilderOutput::IsCancelRequested()
-{
-    return m_pBuilder->IsCancelRequested();
-}
-
-void CSetupFileWriter::CBuilderOutput::StepProgress()
-{
-    m_pBuilder->StepProgress();
+    return CSetupConfigFile::Write(strPath, items, builder);
 }

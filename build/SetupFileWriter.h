@@ -3,7 +3,6 @@
 // build copies and output, with the program's settings of the open document.
 
 #include "build/SetupArchiveWriter.h"
-#include "build/SetupBuildOutput.h"
 #include "build/SetupWriter.h"
 
 class CDesignDoc;
@@ -33,33 +32,12 @@ public:
     {
         return m_Writer.GenerateSetupExecutable(nArchiveSize);
     }
-    [[nodiscard]] virtual int SignSetupFile() { return m_Writer.SignSetupFile(); }
-    [[nodiscard]] virtual int CommitOutput() { return m_Writer.CommitOutput(); }
-    virtual ULONGLONG GetSignedSizeOffset() const { return m_Writer.GetSignedSizeOffset(); }
-    [[nodiscard]] virtual int CodeSignFile(const CString& strPath) { return m_Writer.CodeSignFile(strPath); }
+    [[nodiscard]] int SignSetupFile() override { return m_Writer.SignSetupFile(); }
+    [[nodiscard]] int CommitOutput() override { return m_Writer.CommitOutput(); }
     void DeleteTempFiles() override { m_Writer.DeleteTempFiles(); }
 
-    CSetupArchiveWriter& GetWriter() { return m_Writer; }
-
 private:
-    // The builder's operations, as the writer reports through them.
-    class CBuilderOutput : public ISetupBuildOutput {
-    public:
-        void SetBuilder(CSetupBuilderBase* pBuilder) { m_pBuilder = pBuilder; }
-        void OutputLine(const CString& strText) override;
-        void Warning(const CString& strText, int nNumber) override;
-        void Error(const CString& strText, int nNumber) override;
-        void ReportSegmentCreated(const CString& strFileName) override;
-        void PumpMessages() override;
-        bool IsCancelRequested() override;
-        void StepProgress() override;
-
-    private:
-        CSetupBuilderBase* m_pBuilder = nullptr;
-    };
-
     SSetupWriterEnvironment m_Environment;
     CSetupBuilderBase* m_pBuilder = nullptr;
-    CBuilderOutput m_Output;
     CSetupArchiveWriter m_Writer;
 };
