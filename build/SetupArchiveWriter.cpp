@@ -52,13 +52,12 @@ CString PrimerHeaderName(const CString& strPath)
     return "\\" + GetNamePart(strPath);
 }
 
-// Copies blocks of the file into the output until the end of the file; throws the output's errors.
-bool CopyBlocks(CFile& source, CFile& output, UINT nBlockSize)
+// Copies blocks of the file into the output until the end of the file; throws the files' errors.
+void CopyBlocks(CFile& source, CFile& output, UINT nBlockSize)
 {
     std::vector<BYTE> buffer(nBlockSize);
     while (const UINT nRead = source.Read(buffer.data(), nBlockSize))
         output.Write(buffer.data(), nRead);
-    return true;
 }
 
 }  // namespace

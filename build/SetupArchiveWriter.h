@@ -23,17 +23,16 @@
 #include <vector>
 
 class CBuildConfig;
-class CDependencyFile;
 class CFile;
 class CImageInfoList;
+class CLzmaBatch;
 class CObList;
 class CProjectData;
 class CSetupEngineKey;
 class CSetupFileData;
-struct SCodeSignRequest;
 class CStringList;
 class ISetupBuildOutput;
-class CLzmaBatch;
+struct SCodeSignRequest;
 
 /// What the writer takes from the program and the open document rather than from the build copy.
 struct SSetupWriterEnvironment {
@@ -82,31 +81,18 @@ public:
     CSetupArchiveWriter();
     CSetupArchiveWriter(const CSetupArchiveWriter&) = delete;
     CSetupArchiveWriter& operator=(const CSetupArchiveWriter&) = delete;
-    /// Removes what the build left behind (as DeleteTempFiles).
+    /// Stops compressors still running and removes the output files that were not committed.
     ~CSetupArchiveWriter();
 
     // ---- Set-up (the output stage's InitArchive fills these) ----
-    void SetInputs(const SSetupWriterInputs& inputs) { m_Inputs = inputs; }
     const SSetupWriterInputs& GetInputs() const { return m_Inputs; }
     void SetPrimerFiles(const CStringList* pFiles) { m_Inputs.pPrimerFiles = pFiles; }
-    void SetEnvironment(const SSetupWriterEnvironment& environment) { m_Environment = environment; }
-    const SSetupWriterEnvironment& GetEnvironment() const { return m_Environment; }
-    /// Stores the folder without its trailing separator, and the paths of the build folder's files in it.
-    void SetTempFolder(const CString& strFolder);
-    const CString& GetTempFolder() const { return m_strTempFolder; }
     const CString& GetHeaderFilePath() const { return m_strHeaderFile; }
     const CString& GetConfigFilePath() const { return m_strConfigFile; }
-    void SetLauncherPath(const CString& strPath) { m_strLauncher = strPath; }
     const CString& GetLauncherPath() const { return m_strLauncher; }
-    void SetEnginePath(const CString& strPath) { m_strEngine = strPath; }
-    const CString& GetEnginePath() const { return m_strEngine; }
     /// The icon stored as "vlsetup.ico"; empty for none.
-    void SetSetupIcon(const CString& strPath) { m_strSetupIcon = strPath; }
     const CString& GetSetupIcon() const { return m_strSetupIcon; }
 
-    DWORD GetLastCrc() const { return m_dwLastCrc; }
-    ULONGLONG GetLastDataSize() const { return m_nLastDataSize; }
-    const CString& GetErrorText() const { return m_strErrorText; }
     /// The offset of the signed-size field in the setup file, recorded by WriteHeader.
     ULONGLONG GetSignedSizeOffset() const { return m_nSignedSizePos; }
 
@@ -189,6 +175,8 @@ private:
     };
 
     ISetupBuildOutput& Output() const;
+    /// Stores the folder without its trailing separator, and the paths of the build folder's files in it.
+    void SetTempFolder(const CString& strFolder);
     /// Formats and reports the message; its number.
     template <typename... TArgs>
     int Report(ESetupWriterMessage nMessage, TArgs... args)
@@ -253,8 +241,6 @@ private:
     CString m_strSetupIcon;
     DWORD m_dwLastCrc = 0xFFFFFFFFu;
     ULONGLONG m_nLastDataSize = 0;
-    int m_nErrorFlag = 0;
-    int m_nErrorCode = 0;
     CString m_strErrorText;
     ULONGLONG m_nSignedSizePos = 0;
     int m_nArchiveFileCount = 0;  // entries CompressFiles saw, for the temporary files' numbers

@@ -123,8 +123,6 @@ bool RemoveFile(const CString& strPath)
 
 int CSetupArchiveWriter::SetCompressError(int nCode, const CString& strPath)
 {
-    m_nErrorFlag = 1;
-    m_nErrorCode = nCode;
     m_strErrorText.Format(CompressTextFormat(nCode), strPath.GetString());
     return nCode;
 }
@@ -262,8 +260,7 @@ int CSetupArchiveWriter::CompressFile(const CString& strSource, const CString& s
 
 int CSetupArchiveWriter::ImplodeFile(const CString& strSource, const CString& strDest)
 {
-    m_nErrorFlag = 0;
-    m_nErrorCode = 0;
+    m_strErrorText.Empty();
     CFile source;
     if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
         return SetCompressError(COMPRESS_OPEN_INPUT, strSource);
@@ -278,11 +275,9 @@ int CSetupArchiveWriter::ImplodeFile(const CString& strSource, const CString& st
     if (stream.nFailure)
         return SetCompressError(stream.nFailure, stream.nFailure == COMPRESS_READ ? strSource : strDest);
     if (nResult != CMP_NO_ERROR) {
-        m_nErrorFlag = 1;
-        m_nErrorCode = static_cast<int>(nResult);
         m_strErrorText.Format("CompressFile returned error code #%u For file: %s%s", nResult, strSource.GetString(),
                               ImplodeResultName(nResult));
-        return m_nErrorCode;
+        return static_cast<int>(nResult);
     }
     try {
         dest.Close();
@@ -306,8 +301,7 @@ CString CSetupArchiveWriter::GetLzmaArguments(const CString& strSource, const CS
 int CSetupArchiveWriter::LzmaCompressFile(const CString& strSource, const CString& strDest,
                                           const CCompressionType& type)
 {
-    m_nErrorFlag = 0;
-    m_nErrorCode = 0;
+    m_strErrorText.Empty();
     if (const int nCode = PrepareLzma(strDest))
         return nCode;
     CBuildOutputReceiver receiver(Output());
@@ -378,8 +372,7 @@ int CSetupArchiveWriter::CollectLzmaResult(int nIndex, const CSetupFileData& ent
                                                                                   : -1;
     if (nJob < 0)
         return CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
-    m_nErrorFlag = 0;
-    m_nErrorCode = 0;
+    m_strErrorText.Empty();
     const CLzmaBatch::SResult result = m_pLzmaBatch->Wait(nJob, [this] {
         Output().PumpMessages();
         return Output().IsCancelRequested();

@@ -2,6 +2,7 @@
 
 #include "build/BuildConfig.h"
 #include "build/DesignDocBuildDocument.h"
+#include "build/SetupFileWriter.h"
 #include "build/SetupBuilderUnattended.h"
 #include "build/TSY7BuildSettings.h"
 #include "common/VersionCompare.h"
@@ -95,6 +96,7 @@ int BuildConfiguration(CDesignDoc& document, CBuildConfig& config, const CComman
     builder.m_bStdOut = commandLine.m_bStdOut ? TRUE : FALSE;
     builder.m_strLogFile = commandLine.m_strLogFile;
     builder.m_bLogFile = commandLine.m_strLogFile.IsEmpty() ? FALSE : TRUE;
+    builder.SetWriterFactory(CSetupFileWriter::MakeFactory(document));
     CTSY7BuildSettings settings;
     settings.m_pConfig = &buildConfig;
 

@@ -1,0 +1,54 @@
+#include "build/SetupFileWriter.h"
+
+#include "build/SetupBuilderBase.h"
+#include "build/SetupConfigFile.h"
+#include "build/TSY7BuildSettings.h"
+#include "designer/DirectoryManager.h"
+#include "project/DesignDoc.h"
+
+SSetupWriterEnvironment CSetupFileWriter::EnvironmentOf(const CDesignDoc& document)
+{
+    SSetupWriterEnvironment environment;
+    environment.strProgramFolder = document.m_strProgramFolder;
+    environment.strLzmaPath = GetAppFile(APP_FILE_LZMA);
+    environment.strPackerPath = GetAppFile(APP_FILE_PACKER);
+    environment.bNoUPX = document.m_Preferences.m_NoUPX != 0;
+    environment.bSupressResourceStampError = document.m_Preferences.m_SupressResourceStampError != 0;
+    environment.nUserPrivilegeLevel = document.m_ProjectData.m_UserPrivilegeLevel;
+    return environment;
+}
+
+SetupWriterFactory CSetupFileWriter::MakeFactory(const CDesignDoc& document)
+{
+    return [environment = EnvironmentOf(document)] { return std::make_unique<CSetupFileWriter>(environment); };
+}
+
+int CSetupFileWriter::InitArchive(CSetupBuilderBase& builder, const CString& strTempFolder)
+{
+    m_pBuilder = &builder;
+    const SSetupWriterInputs inputs{&builder,           builder.GetConfig(), &builder.m_ProjectData,
+                                    &builder.m_ArchiveFiles, &builder.m_Images, m_Writer.GetInputs().pPrimerFiles};
+    return m_Writer.InitArchive(inputs, m_Environment, strTempFolder);
+}
+
+int CSetupFileWriter::WriteSetupConfigFile(const CString& strPath)
+{
+    if (!m_pBuilder)
+        return BUILD_ERR_INTERNAL_POINTER;
+    CSetupBuilderBase& builder = *m_pBuilder;
+    SSetupConfigItems items;
+    items.GlobalIncludes = SerializerOf(builder.m_GlobalIncludes);
+    items.ArchiveFiles = SerializerOf(builder.m_ArchiveFiles);
+    items.ExternalFiles = SerializerOf(builder.m_ExternalFiles);
+    items.BeforeScreens = SerializerOf(builder.m_BeforeScreens);
+    items.DuringScreens = SerializerOf(builder.m_DuringScreens);
+    items.AfterScreens = SerializerOf(builder.m_AfterScreens);
+    items.SessionVars = [&builder](CArchive& ar) { builder.m_SessionVars.CSessionVariableManager::Serialize(ar); };
+    items.Packages = SerializerOf(builder.m_Packages);
+    items.UninstallData = SerializerOf(builder.m_UninstallData);
+    items.ProjectData = SerializerOf(builder.m_ProjectData);
+    items.Images = SerializerOf(builder.m_Images);
+    items.Fonts = SerializerOf(builder.m_Fonts);
+    items.LanguageFiles = SerializerOf(builder.m_LanguageFiles);
+    return CSetupConfigFile::Write(strPath, items, builder);
+}
