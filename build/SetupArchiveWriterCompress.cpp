@@ -4,10 +4,10 @@
 #include "build/SetupArchiveWriter.h"
 
 #include "build/BuildErrors.h"
-#include "build/BuildOutputReceiver.h"
 #include "build/FileCrc32.h"
 #include "build/LzmaBatch.h"
 #include "build/SetupBuildOutput.h"
+#include "build/SetupBuilderReceiver.h"
 #include "build/SetupWriterErrors.h"
 #include "build/SetupWriterFiles.h"
 #include "common/PathHelpers.h"
@@ -304,7 +304,7 @@ int CSetupArchiveWriter::LzmaCompressFile(const CString& strSource, const CStrin
     m_strErrorText.Empty();
     if (const int nCode = PrepareLzma(strDest))
         return nCode;
-    CBuildOutputReceiver receiver(Output());
+    CSetupBuilderReceiver receiver(Output());
     DWORD dwExitCode = 0;
     const int nRun = CVLExecute::Run(receiver, m_Environment.strLzmaPath, GetLzmaArguments(strSource, strDest, type),
                                      nullptr, &dwExitCode);

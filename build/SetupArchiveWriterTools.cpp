@@ -4,9 +4,9 @@
 #include "build/SetupArchiveWriter.h"
 
 #include "build/BuildConfig.h"
-#include "build/BuildOutputReceiver.h"
 #include "build/CodeSignCommand.h"
 #include "build/SetupBuildOutput.h"
+#include "build/SetupBuilderReceiver.h"
 #include "build/SetupWriterErrors.h"
 #include "build/SetupWriterFiles.h"
 #include "build/SourceDateEpoch.h"
@@ -97,7 +97,7 @@ int CSetupArchiveWriter::UpxPackFile(const CString& strPath)
     const CString& strPacker = m_Environment.strPackerPath;
     if (strPacker.IsEmpty() || !IsExistingFile(strPacker))
         return Report(WMSG_UPX_MISSING);
-    CBuildOutputReceiver receiver(Output());
+    CSetupBuilderReceiver receiver(Output());
     DWORD dwExitCode = 0;
     const int nRun = CVLExecute::Run(receiver, strPacker, "--best " + CWinCommandLine::QuoteArgument(strPath), nullptr,
                                      &dwExitCode);
@@ -193,7 +193,7 @@ int CSetupArchiveWriter::CodeSignFile(const CString& strPath)
 // The command line is never logged: it may carry the certificate's password.
 int CSetupArchiveWriter::RunSigningTool(const CString& strTool, const CString& strArguments)
 {
-    CBuildOutputReceiver receiver(Output());
+    CSetupBuilderReceiver receiver(Output());
     DWORD dwExitCode = 0;
     const int nRun = CVLExecute::Run(receiver, strTool, strArguments, nullptr, &dwExitCode);
     if (nRun != 0 || dwExitCode != 0)

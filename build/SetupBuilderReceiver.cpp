@@ -1,6 +1,6 @@
 #include "build/SetupBuilderReceiver.h"
 
-#include "build/SetupBuilderBase.h"
+#include "build/SetupBuildOutput.h"
 
 bool CSetupBuilderReceiver::OnStdOut(const char* pszText)
 {

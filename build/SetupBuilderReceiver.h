@@ -4,11 +4,11 @@
 
 #include "common/VLExecute.h"
 
-class CSetupBuilderBase;
+class ISetupBuildOutput;
 
 class CSetupBuilderReceiver : public CVLExecute::CRedirectReceiver {
 public:
-    explicit CSetupBuilderReceiver(CSetupBuilderBase& builder) : m_pBuilder(&builder) {}
+    explicit CSetupBuilderReceiver(ISetupBuildOutput& builder) : m_pBuilder(&builder) {}
 
     /// Each piece becomes one log line, unchanged; after a cancel the piece is dropped and the run stops.
     bool OnStdOut(const char* pszText) override;
@@ -19,5 +19,5 @@ public:
 private:
     bool Receive(const char* pszText);
 
-    CSetupBuilderBase* m_pBuilder;  // not owned
+    ISetupBuildOutput* m_pBuilder;  // not owned
 };

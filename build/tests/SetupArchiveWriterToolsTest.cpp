@@ -245,3 +245,22 @@ TEST(SetupArchiveWriterToolsTest, SigningTheSetupWritesItsSizeIntoTheSignedSizeF
     petest::WriteBytes(world.m_tree.Native("runtime.exe").string(), Unscramble(layout.runtime));
     EXPECT_TRUE(Verifies(world.m_tree.Native("runtime.exe").string(), cert)) << "the runtime is signed too";
 }
+
+TEST(SetupArchiveWriterToolsTest, ASignedSizeThatCannotBeWrittenFailsTheBuildBeforeSigning)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes to read-only files";
+    CWriterWorld world;
+    world.m_config.m_CodeSignSetups = TRUE;
+    world.m_config.m_CodeSignLocation = FakeTool(world, "sign", 0);
+    world.m_config.m_Arguments = "/x";
+    world.Init();
+    world.m_tree.Write("build/VLDATA.ARC", Random(500));
+    ASSERT_EQ(world.m_writer.WriteArchive(world.m_tree.Path("out"), "setup.exe", 0), 0);
+    chmod(world.m_writer.GetSetupTempPath().GetString(), 0444);
+    EXPECT_EQ(world.m_writer.SignSetupFile(), 3041);
+    EXPECT_EQ(world.m_output.m_errors.back().strText.rfind("Could not write the signed size into the setup file: " +
+                                                               world.m_tree.Path("out/setup.exe").Str(), 0),
+              0u);
+    EXPECT_FALSE(world.m_output.HasLine("Code signing setup..."));
+}

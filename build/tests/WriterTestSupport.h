@@ -16,6 +16,7 @@
 #include "platform/mfc/StringList.h"
 #include "platform/tests/PETestTools.h"
 #include "platform/tests/TempTree.h"
+#include "platform/win32/PEFile.h"
 #include "project/ProjectData.h"
 #include "project/SetupFileData.h"
 
@@ -172,11 +173,24 @@ struct SHeader {
     size_t nEnd = 0;  // the first byte after the last header file
 };
 
+/// The end of the launcher's last section: where the setup data marker stands (the launcher itself may
+/// hold the marker's bytes, to look for them).
+inline size_t LauncherEnd(const Bytes& setup)
+{
+    CPEFile pe;
+    if (pe.Parse(setup) != PE_OK)
+        return std::string::npos;
+    size_t nEnd = 0;
+    for (const CPESection& section : pe.GetSections())
+        nEnd = std::max<size_t>(nEnd, static_cast<size_t>(section.nPointerToRawData) + section.nSizeOfRawData);
+    return nEnd;
+}
+
 inline bool ReadHeader(const Bytes& setup, SHeader& header)
 {
     const Bytes marker(CSetupArchiveWriter::kDataMarker.begin(), CSetupArchiveWriter::kDataMarker.end());
-    size_t nAt = Find(setup, marker);
-    if (nAt == std::string::npos || setup.size() < nAt + 34)
+    size_t nAt = LauncherEnd(setup);
+    if (nAt == std::string::npos || setup.size() < nAt + 34 || !std::equal(marker.begin(), marker.end(), setup.begin() + static_cast<long>(nAt)))
         return false;
     header.nLauncherSize = nAt;
     header.nSegmentFlag = setup[nAt + 16];
