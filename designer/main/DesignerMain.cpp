@@ -2,10 +2,14 @@
 // ("/BUILD") never needs a display and links no window library.
 
 #include "designer/CommandLine.h"
+#include "designer/DirectoryManager.h"
 #include "designer/DocumentTypeRegistration.h"
 #include "designer/ProgramVersion.h"
 #include "designer/main/UnattendedBuild.h"
 #include "platform/win32/NativePath.h"
+#include "platform/win32/RegistryStore.h"
+#include "platform/win32/WindowsFolders.h"
+#include "platform/win32/WineRegistryStore.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +31,15 @@ int RegisterAndReport()
     return 0;
 }
 
+// The registry the program reads: the Wine prefix's hives under our own file of writes. A prefix that is
+// missing or unreadable leaves the registry empty, and readers take their fall-backs.
+void InstallRegistry()
+{
+    static CWineRegistryStore s_store(GetWinePrefixFolder(), GetAppFile(APP_FILE_REGISTRY));
+    (void)s_store.Load();
+    SetRegistryStore(&s_store);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -46,8 +59,10 @@ int main(int argc, char** argv)
     }
     if (commandLine.m_bRegistryInit)
         return RegisterAndReport();
-    if (commandLine.m_bBuild)
+    if (commandLine.m_bBuild) {
+        InstallRegistry();
         return ToProcessExitStatus(RunUnattendedBuild(commandLine));
+    }
     std::fputs("designer: the design environment's windows are not part of this program yet; build a project "
                "with /BUILD (see --help)\n",
                stderr);
