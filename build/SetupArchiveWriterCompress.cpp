@@ -253,8 +253,9 @@ int CSetupArchiveWriter::CompressFile(const CString& strSource, const CString& s
 {
     const int nCode = IsLzmaType(type.GetType()) ? LzmaCompressFile(strSource, strDest, type)
                                                  : ImplodeFile(strSource, strDest);
+    // A compressor that ends well but leaves no file has failed: the setup would miss the file's data.
     if (nCode == 0 && !ReadFileSize(strDest, m_nLastDataSize))
-        m_nLastDataSize = 0;
+        return SetCompressError(COMPRESS_WRITE, strDest);
     return nCode;
 }
 
@@ -387,8 +388,8 @@ int CSetupArchiveWriter::CollectLzmaResult(int nIndex, const CSetupFileData& ent
         return COMPRESS_CANCELLED;
     if (result.nRunResult != 0 || result.dwExitCode != 0)
         return SetCompressError(COMPRESS_LZMA_FAILED, entry.m_FullName);
-    m_dwLastCrc = result.dwCrc;
     if (!ReadFileSize(entry.m_ArchiveDataPath, m_nLastDataSize))
-        m_nLastDataSize = 0;
+        return SetCompressError(COMPRESS_WRITE, entry.m_ArchiveDataPath);
+    m_dwLastCrc = result.dwCrc;
     return 0;
 }

@@ -248,3 +248,15 @@ TEST(SetupArchiveWriterCompressTest, ACancelWhileTheCompressorRunsStopsItAndEnds
     ASSERT_EQ(world.m_output.m_errors.size(), 1u);
     EXPECT_EQ(world.m_output.m_errors[0].nNumber, 1000);
 }
+
+TEST(SetupArchiveWriterCompressTest, ACompressorThatEndsWellButWritesNothingFailsTheFile)
+{
+    CWriterWorld world;
+    world.m_environment.strLzmaPath = world.m_tree.Write("bin/silent-lzma", "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions(world.m_tree.Native("bin/silent-lzma"), std::filesystem::perms::owner_all);
+    world.Init();
+    world.AddFile("a.txt", Compressible(3000));
+    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 2091);
+    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+    EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not write output file for compression: " + world.TempFile(0));
+}
