@@ -12,6 +12,10 @@ class CTSYScreenBase;
 class CVLFont;
 class ICanvas;
 
+/// The top and bottom instructions of a kind, mnemonic processing off; FALSE when either is missing.
+BOOL FindKindTextPair(const CTSYScreenBase& screen, int nTopID, int nBottomID, CTSYCtrlStaticText*& pTop,
+                      CTSYCtrlStaticText*& pBottom);
+
 /// The height of the text word-wrapped into the rectangle's width; 0 when nothing can be measured.
 int MeasureKindText(ICanvas* pCanvas, const CVLFont& font, const CString& strText, const CRect& rect);
 

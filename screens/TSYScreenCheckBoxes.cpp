@@ -125,12 +125,8 @@ void CTSYScreenCheckBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
     if (!pCanvas)
         return;
     SKindColumns columns;
-    columns.pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
-    columns.pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kBottomID);
-    if (!columns.pTop || !columns.pBottom)
+    if (!FindKindTextPair(*this, kTopID, kBottomID, columns.pTop, columns.pBottom))
         return;
-    columns.pTop->SetMnemonicProcessing(FALSE);
-    columns.pBottom->SetMnemonicProcessing(FALSE);
     int nTabOrder = 1;
     for (int nNumber : m_Items.GetUsed()) {
         auto* pCheck = FindKindControl<CTSYCtrlCheckBox>(*this, kFirstCheckBoxID + nNumber);

@@ -133,12 +133,8 @@ void CTSYScreenRadioButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CR
     if (!pCanvas)
         return;
     SKindColumns columns;
-    columns.pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
-    columns.pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kBottomID);
-    if (!columns.pTop || !columns.pBottom)
+    if (!FindKindTextPair(*this, kTopID, kBottomID, columns.pTop, columns.pBottom))
         return;
-    columns.pTop->SetMnemonicProcessing(FALSE);
-    columns.pBottom->SetMnemonicProcessing(FALSE);
     int nTabOrder = 1;
     for (int nNumber : m_Items.GetUsed()) {
         auto* pRadio = FindKindControl<CTSYCtrlRadioButton>(*this, kFirstRadioID + nNumber);
