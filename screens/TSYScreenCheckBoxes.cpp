@@ -142,11 +142,5 @@ void CTSYScreenCheckBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
     columns.nCols = m_Cols;
     columns.bRowByRow = m_Distribute == 1;
     const std::vector<bool> placed = LayoutKindColumns(*this, pCanvas, columns);
-    for (size_t i = 0; i < columns.items.size(); ++i) {
-        if (!placed[i])
-            continue;
-        auto* pCheck = static_cast<CTSYCtrlCheckBox*>(columns.items[i]);
-        pCheck->m_bWidthLimit = TRUE;
-        pCheck->m_nWidthLimit = pCheck->m_Rect.Width();
-    }
+    LimitPlacedChoiceWidths<CTSYCtrlCheckBox>(columns, placed);
 }

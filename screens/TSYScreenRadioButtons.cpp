@@ -152,13 +152,7 @@ void CTSYScreenRadioButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CR
     columns.nCols = m_Cols;
     columns.bRowByRow = m_Distribute == 1;
     const std::vector<bool> placed = LayoutKindColumns(*this, pCanvas, columns);
-    for (size_t i = 0; i < columns.items.size(); ++i) {
-        if (!placed[i])
-            continue;
-        auto* pRadio = static_cast<CTSYCtrlRadioButton*>(columns.items[i]);
-        pRadio->m_bWidthLimit = TRUE;
-        pRadio->m_nWidthLimit = pRadio->m_Rect.Width();
-    }
+    LimitPlacedChoiceWidths<CTSYCtrlRadioButton>(columns, placed);
 }
 
 void CTSYScreenRadioButtons::OnCtrlMessage(CScreenCtrlMsg* pMsg)
