@@ -1,6 +1,7 @@
 #include "screens/KindLayout.h"
 
 #include "screens/Canvas.h"
+#include "screens/KindControls.h"
 #include "screens/TSYCtrlBase.h"
 #include "screens/TSYCtrlStaticText.h"
 #include "screens/TSYScreenBase.h"
@@ -19,6 +20,18 @@ constexpr int kRowPadding = 7;
 constexpr int kMinRow = 17;
 
 }  // namespace
+
+BOOL FindKindTextPair(const CTSYScreenBase& screen, int nTopID, int nBottomID, CTSYCtrlStaticText*& pTop,
+                      CTSYCtrlStaticText*& pBottom)
+{
+    pTop = FindKindControl<CTSYCtrlStaticText>(screen, nTopID);
+    pBottom = FindKindControl<CTSYCtrlStaticText>(screen, nBottomID);
+    if (!pTop || !pBottom)
+        return FALSE;
+    pTop->SetMnemonicProcessing(FALSE);
+    pBottom->SetMnemonicProcessing(FALSE);
+    return TRUE;
+}
 
 int MeasureKindText(ICanvas* pCanvas, const CVLFont& font, const CString& strText, const CRect& rect)
 {

@@ -12,6 +12,10 @@ class CTSYScreenBase;
 class CVLFont;
 class ICanvas;
 
+/// The top and bottom instructions of a kind, mnemonic processing off; FALSE when either is missing.
+BOOL FindKindTextPair(const CTSYScreenBase& screen, int nTopID, int nBottomID, CTSYCtrlStaticText*& pTop,
+                      CTSYCtrlStaticText*& pBottom);
+
 /// The height of the text word-wrapped into the rectangle's width; 0 when nothing can be measured.
 int MeasureKindText(ICanvas* pCanvas, const CVLFont& font, const CString& strText, const CRect& rect);
 
@@ -43,6 +47,19 @@ struct SKindColumns {
 /// the area, and a used one the placement does not reach, become invisible; then the bottom text is hidden.
 /// Returns, per item, whether it was placed (the caller limits the width of those to their rectangle).
 std::vector<bool> LayoutKindColumns(CTSYScreenBase& screen, ICanvas* pCanvas, const SKindColumns& columns);
+
+/// The placed choices, of the class TChoice, keep to the width of their rectangle.
+template <typename TChoice>
+void LimitPlacedChoiceWidths(const SKindColumns& columns, const std::vector<bool>& placed)
+{
+    for (size_t i = 0; i < columns.items.size(); ++i) {
+        if (!placed[i])
+            continue;
+        auto* pChoice = static_cast<TChoice*>(columns.items[i]);
+        pChoice->m_bWidthLimit = TRUE;
+        pChoice->m_nWidthLimit = pChoice->m_Rect.Width();
+    }
+}
 
 /// Rows of items stacked under the top instructions (combo boxes, push buttons), 10 pixels apart. The top
 /// text gives up height so that the rows fit when they can; the bottom text stands at the bottom of the

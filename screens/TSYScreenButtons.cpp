@@ -145,12 +145,8 @@ void CTSYScreenButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& 
     if (!pCanvas)
         return;
     SKindRows rows;
-    rows.pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
-    rows.pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kBottomID);
-    if (!rows.pTop || !rows.pBottom)
+    if (!FindKindTextPair(*this, kTopID, kBottomID, rows.pTop, rows.pBottom))
         return;
-    rows.pTop->SetMnemonicProcessing(FALSE);
-    rows.pBottom->SetMnemonicProcessing(FALSE);
     SetKindControlText(*this, rows.pTop, kTopMessage);
     SetKindControlText(*this, rows.pBottom, kBottomMessage);
 

@@ -125,12 +125,8 @@ void CTSYScreenCheckBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
     if (!pCanvas)
         return;
     SKindColumns columns;
-    columns.pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
-    columns.pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kBottomID);
-    if (!columns.pTop || !columns.pBottom)
+    if (!FindKindTextPair(*this, kTopID, kBottomID, columns.pTop, columns.pBottom))
         return;
-    columns.pTop->SetMnemonicProcessing(FALSE);
-    columns.pBottom->SetMnemonicProcessing(FALSE);
     int nTabOrder = 1;
     for (int nNumber : m_Items.GetUsed()) {
         auto* pCheck = FindKindControl<CTSYCtrlCheckBox>(*this, kFirstCheckBoxID + nNumber);
@@ -146,11 +142,5 @@ void CTSYScreenCheckBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
     columns.nCols = m_Cols;
     columns.bRowByRow = m_Distribute == 1;
     const std::vector<bool> placed = LayoutKindColumns(*this, pCanvas, columns);
-    for (size_t i = 0; i < columns.items.size(); ++i) {
-        if (!placed[i])
-            continue;
-        auto* pCheck = static_cast<CTSYCtrlCheckBox*>(columns.items[i]);
-        pCheck->m_bWidthLimit = TRUE;
-        pCheck->m_nWidthLimit = pCheck->m_Rect.Width();
-    }
+    LimitPlacedChoiceWidths<CTSYCtrlCheckBox>(columns, placed);
 }

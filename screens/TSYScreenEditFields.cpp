@@ -221,12 +221,10 @@ void CTSYScreenEditFields::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
     CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
-    auto* pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kBottomID);
-    if (!pTop || !pBottom)
+    CTSYCtrlStaticText* pTop = nullptr;
+    CTSYCtrlStaticText* pBottom = nullptr;
+    if (!FindKindTextPair(*this, kTopID, kBottomID, pTop, pBottom))
         return;
-    pTop->SetMnemonicProcessing(FALSE);
-    pBottom->SetMnemonicProcessing(FALSE);
 
     // Texts and tab orders of the used items, in display order.
     std::vector<SItem> items;

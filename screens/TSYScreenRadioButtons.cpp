@@ -133,12 +133,8 @@ void CTSYScreenRadioButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CR
     if (!pCanvas)
         return;
     SKindColumns columns;
-    columns.pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
-    columns.pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kBottomID);
-    if (!columns.pTop || !columns.pBottom)
+    if (!FindKindTextPair(*this, kTopID, kBottomID, columns.pTop, columns.pBottom))
         return;
-    columns.pTop->SetMnemonicProcessing(FALSE);
-    columns.pBottom->SetMnemonicProcessing(FALSE);
     int nTabOrder = 1;
     for (int nNumber : m_Items.GetUsed()) {
         auto* pRadio = FindKindControl<CTSYCtrlRadioButton>(*this, kFirstRadioID + nNumber);
@@ -156,13 +152,7 @@ void CTSYScreenRadioButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CR
     columns.nCols = m_Cols;
     columns.bRowByRow = m_Distribute == 1;
     const std::vector<bool> placed = LayoutKindColumns(*this, pCanvas, columns);
-    for (size_t i = 0; i < columns.items.size(); ++i) {
-        if (!placed[i])
-            continue;
-        auto* pRadio = static_cast<CTSYCtrlRadioButton*>(columns.items[i]);
-        pRadio->m_bWidthLimit = TRUE;
-        pRadio->m_nWidthLimit = pRadio->m_Rect.Width();
-    }
+    LimitPlacedChoiceWidths<CTSYCtrlRadioButton>(columns, placed);
 }
 
 void CTSYScreenRadioButtons::OnCtrlMessage(CScreenCtrlMsg* pMsg)
