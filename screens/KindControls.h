@@ -9,6 +9,12 @@
 
 #include "platform/mfc/Archive.h"
 
+/// The top and bottom instructions most kinds show, and their message ids.
+constexpr int kKindTopTextID = 203;
+constexpr int kKindBottomTextID = 204;
+constexpr const char* kKindTopTextMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
+constexpr const char* kKindBottomTextMessage = "IDS_CTRL_STATICTEXT_BOTTOMINSTRUCTIONS";
+
 /// The 32-bit version word 1 every kind writes before its own fields; loading reads it and does not check it.
 inline void SerializeKindVersion(CArchive& ar)
 {

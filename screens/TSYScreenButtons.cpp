@@ -15,10 +15,6 @@ IMPLEMENT_SERIAL(CTSYScreenButtons, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHE
 
 namespace {
 
-constexpr int kTopID = 203;
-constexpr int kBottomID = 204;
-constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
-constexpr const char* kBottomMessage = "IDS_CTRL_STATICTEXT_BOTTOMINSTRUCTIONS";
 constexpr int kMinSize = 10;
 constexpr int kLabelGap = 10;
 
@@ -66,7 +62,7 @@ void CTSYScreenButtons::ResetToDefaults()
     m_Items.Reset();
     m_ScreenKind = SCREEN_KIND_BUTTONS;
     int nTabOrder = 0;
-    AppendKindStaticText(*this, kTopID, nTabOrder++, kTopMessage, FALSE);
+    AppendKindStaticText(*this, kKindTopTextID, nTabOrder++, kKindTopTextMessage, FALSE);
     for (int n = 0; n < kMaxItems; ++n) {
         // The description's "&" letter moves the focus to its push button, which follows it.
         AppendKindStaticText(*this, kFirstLabelID + n, nTabOrder++, GetLabelMessageID(n), TRUE, FALSE, FALSE);
@@ -74,14 +70,14 @@ void CTSYScreenButtons::ResetToDefaults()
         pButton->m_FTButton = FALSE;
         SetKindControlText(*this, pButton, GetButtonMessageID(n));
     }
-    AppendKindStaticText(*this, kBottomID, nTabOrder, kBottomMessage, FALSE);
+    AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
 }
 
 void CTSYScreenButtons::SetDefaultMessages(CTSYLanguageFile& table)
 {
     CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kTopMessage, "Please click one of the buttons below:");
-    SetTableMessage(table, kBottomMessage, "");
+    SetTableMessage(table, kKindTopTextMessage, "Please click one of the buttons below:");
+    SetTableMessage(table, kKindBottomTextMessage, "");
     for (int n = 0; n < kMaxItems; ++n) {
         SetTableMessage(table, GetButtonMessageID(n), DefaultCaption(n));
         SetTableMessage(table, GetLabelMessageID(n), DefaultDescription(n));
@@ -145,10 +141,10 @@ void CTSYScreenButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& 
     if (!pCanvas)
         return;
     SKindRows rows;
-    if (!FindKindTextPair(*this, kTopID, kBottomID, rows.pTop, rows.pBottom))
+    if (!FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, rows.pTop, rows.pBottom))
         return;
-    SetKindControlText(*this, rows.pTop, kTopMessage);
-    SetKindControlText(*this, rows.pBottom, kBottomMessage);
+    SetKindControlText(*this, rows.pTop, kKindTopTextMessage);
+    SetKindControlText(*this, rows.pBottom, kKindBottomTextMessage);
 
     const CRect& rcArea = m_rcControlArea;
     // Sizes are stored as typed; the layout keeps them usable.

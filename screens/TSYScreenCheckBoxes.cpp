@@ -15,10 +15,6 @@ IMPLEMENT_SERIAL(CTSYScreenCheckBoxes, CTSYScreenNavigateBtnsBase, VERSIONABLE_S
 
 namespace {
 
-constexpr int kTopID = 203;
-constexpr int kBottomID = 204;
-constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
-constexpr const char* kBottomMessage = "IDS_CTRL_STATICTEXT_BOTTOMINSTRUCTIONS";
 
 CString DefaultCaption(int nNumber)
 {
@@ -54,21 +50,21 @@ void CTSYScreenCheckBoxes::ResetToDefaults()
     m_Items.Reset();
     m_ScreenKind = SCREEN_KIND_CHECK_BOXES;
     int nTabOrder = 0;
-    AppendKindStaticText(*this, kTopID, nTabOrder++, kTopMessage, FALSE);
+    AppendKindStaticText(*this, kKindTopTextID, nTabOrder++, kKindTopTextMessage, FALSE);
     for (int n = 0; n < kMaxItems; ++n) {
         auto* pCheck = AppendKindControl<CTSYCtrlCheckBox>(*this, kFirstCheckBoxID + n, nTabOrder++, FALSE, FALSE);
         pCheck->m_Checked = 0;
         pCheck->m_Variable = FormatKindID("check%.2d", n + 1);
         SetKindControlText(*this, pCheck, GetCheckBoxMessageID(n));
     }
-    AppendKindStaticText(*this, kBottomID, nTabOrder, kBottomMessage, FALSE);
+    AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
 }
 
 void CTSYScreenCheckBoxes::SetDefaultMessages(CTSYLanguageFile& table)
 {
     CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kTopMessage, "Please select from the following options:");
-    SetTableMessage(table, kBottomMessage, "");
+    SetTableMessage(table, kKindTopTextMessage, "Please select from the following options:");
+    SetTableMessage(table, kKindBottomTextMessage, "");
     for (int n = 0; n < kMaxItems; ++n)
         SetTableMessage(table, GetCheckBoxMessageID(n), DefaultCaption(n));
 }
@@ -125,7 +121,7 @@ void CTSYScreenCheckBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
     if (!pCanvas)
         return;
     SKindColumns columns;
-    if (!FindKindTextPair(*this, kTopID, kBottomID, columns.pTop, columns.pBottom))
+    if (!FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, columns.pTop, columns.pBottom))
         return;
     int nTabOrder = 1;
     for (int nNumber : m_Items.GetUsed()) {
@@ -136,8 +132,8 @@ void CTSYScreenCheckBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
         SetKindControlText(*this, pCheck, GetCheckBoxMessageID(nNumber));
         pCheck->m_TabOrder = nTabOrder++;
     }
-    SetKindControlText(*this, columns.pTop, kTopMessage);
-    SetKindControlText(*this, columns.pBottom, kBottomMessage);
+    SetKindControlText(*this, columns.pTop, kKindTopTextMessage);
+    SetKindControlText(*this, columns.pBottom, kKindBottomTextMessage);
     m_Cols = std::clamp<std::int32_t>(m_Cols, 1, 4);
     columns.nCols = m_Cols;
     columns.bRowByRow = m_Distribute == 1;

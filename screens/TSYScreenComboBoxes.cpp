@@ -14,10 +14,6 @@ IMPLEMENT_SERIAL(CTSYScreenComboBoxes, CTSYScreenNavigateBtnsBase, VERSIONABLE_S
 
 namespace {
 
-constexpr int kTopID = 203;
-constexpr int kBottomID = 204;
-constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
-constexpr const char* kBottomMessage = "IDS_CTRL_STATICTEXT_BOTTOMINSTRUCTIONS";
 constexpr int kLabelToCombo = 5;
 constexpr int kComboPadding = 8;
 
@@ -53,7 +49,7 @@ void CTSYScreenComboBoxes::ResetToDefaults()
     m_Items.Reset();
     m_ScreenKind = SCREEN_KIND_COMBO_BOXES;
     int nTabOrder = 0;
-    AppendKindStaticText(*this, kTopID, nTabOrder++, kTopMessage, FALSE);
+    AppendKindStaticText(*this, kKindTopTextID, nTabOrder++, kKindTopTextMessage, FALSE);
     for (int n = 0; n < kMaxItems; ++n) {
         // The label's "&" letter moves the focus to its combo box, which follows it.
         AppendKindStaticText(*this, kFirstLabelID + n, nTabOrder++, GetItemIDs(n).strLabelID, TRUE, FALSE, FALSE);
@@ -61,14 +57,14 @@ void CTSYScreenComboBoxes::ResetToDefaults()
         pCombo->m_Variable = FormatKindID("%%ComboVar%.2d%%", n + 1);
         pCombo->UpdateTexts(m_LanguageManager);
     }
-    AppendKindStaticText(*this, kBottomID, nTabOrder, kBottomMessage, FALSE);
+    AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
 }
 
 void CTSYScreenComboBoxes::SetDefaultMessages(CTSYLanguageFile& table)
 {
     CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kTopMessage, "Please make your selections below:");
-    SetTableMessage(table, kBottomMessage, "");
+    SetTableMessage(table, kKindTopTextMessage, "Please make your selections below:");
+    SetTableMessage(table, kKindBottomTextMessage, "");
     for (int n = 0; n < kMaxItems; ++n) {
         const SComboBoxItemIDs ids = GetItemIDs(n);
         SetTableMessage(table, ids.strLabelID, DefaultLabel(n));
@@ -144,10 +140,10 @@ void CTSYScreenComboBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
     if (!pCanvas)
         return;
     SKindRows rows;
-    if (!FindKindTextPair(*this, kTopID, kBottomID, rows.pTop, rows.pBottom))
+    if (!FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, rows.pTop, rows.pBottom))
         return;
-    SetKindControlText(*this, rows.pTop, kTopMessage);
-    SetKindControlText(*this, rows.pBottom, kBottomMessage);
+    SetKindControlText(*this, rows.pTop, kKindTopTextMessage);
+    SetKindControlText(*this, rows.pBottom, kKindBottomTextMessage);
 
     const CRect& rcArea = m_rcControlArea;
     struct SItem {

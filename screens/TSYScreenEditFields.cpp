@@ -19,10 +19,6 @@ IMPLEMENT_SERIAL(CTSYScreenEditFields, CTSYScreenNavigateBtnsBase, VERSIONABLE_S
 
 namespace {
 
-constexpr int kTopID = 203;
-constexpr int kBottomID = 204;
-constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
-constexpr const char* kBottomMessage = "IDS_CTRL_STATICTEXT_BOTTOMINSTRUCTIONS";
 constexpr int kColumns = 4;
 constexpr int kGap = 5;
 constexpr int kRowGap = 10;
@@ -89,7 +85,7 @@ void CTSYScreenEditFields::ResetToDefaults()
     m_Items.Reset();
     m_ScreenKind = SCREEN_KIND_EDIT_FIELDS;
     int nTabOrder = 0;
-    AppendKindStaticText(*this, kTopID, nTabOrder++, kTopMessage, FALSE);
+    AppendKindStaticText(*this, kKindTopTextID, nTabOrder++, kKindTopTextMessage, FALSE);
     for (int k = 0; k < kMaxItems; ++k) {
         const EditFieldItemRecord record = GetItemRecord(k);
         AppendKindStaticText(*this, kFirstLabelID + k, nTabOrder++, record.strLabelID, TRUE, FALSE, FALSE);
@@ -100,14 +96,14 @@ void CTSYScreenEditFields::ResetToDefaults()
         auto* pButton = AppendKindControl<CTSYCtrlButton>(*this, kFirstButtonID + k, nTabOrder++, FALSE, TRUE);
         SetKindControlText(*this, pButton, record.strButtonID);
     }
-    AppendKindStaticText(*this, kBottomID, nTabOrder, kBottomMessage, FALSE);
+    AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
 }
 
 void CTSYScreenEditFields::SetDefaultMessages(CTSYLanguageFile& table)
 {
     CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kTopMessage, "Please provide the following information: ");
-    SetTableMessage(table, kBottomMessage, "");
+    SetTableMessage(table, kKindTopTextMessage, "Please provide the following information: ");
+    SetTableMessage(table, kKindBottomTextMessage, "");
     for (int k = 0; k < kMaxItems; ++k) {
         const EditFieldItemRecord record = GetItemRecord(k);
         SetTableMessage(table, record.strLabelID, FormatKindID("Prompt %.2d:", k + 1));
@@ -223,7 +219,7 @@ void CTSYScreenEditFields::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
         return;
     CTSYCtrlStaticText* pTop = nullptr;
     CTSYCtrlStaticText* pBottom = nullptr;
-    if (!FindKindTextPair(*this, kTopID, kBottomID, pTop, pBottom))
+    if (!FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, pTop, pBottom))
         return;
 
     // Texts and tab orders of the used items, in display order.
@@ -251,8 +247,8 @@ void CTSYScreenEditFields::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
         }
         items.push_back(item);
     }
-    SetKindControlText(*this, pTop, kTopMessage);
-    SetKindControlText(*this, pBottom, kBottomMessage);
+    SetKindControlText(*this, pTop, kKindTopTextMessage);
+    SetKindControlText(*this, pBottom, kKindBottomTextMessage);
 
     const CRect& rcArea = m_rcControlArea;
     const int L = rcArea.left, T = rcArea.top, R = rcArea.right, B = rcArea.bottom;

@@ -21,14 +21,12 @@ namespace {
 
 constexpr const char* kDefaultVariable = "%AppFolder%";
 
-constexpr int kTopID = 203;
 constexpr int kLabelID = 211;
 constexpr int kEditID = 801;
 constexpr int kBrowseID = 110;
 constexpr int kRequiredID = 208;
 constexpr int kAvailableID = 207;
 
-constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
 constexpr const char* kLabelMessage = "IDS_CTRL_STATICTEXT_LABEL_01";
 constexpr const char* kEditMessage = "IDS_CTRL_EDIT_FOLDER";
 constexpr const char* kBrowseMessage = "IDS_CTRL_BUTTON_BROWSE";
@@ -115,7 +113,7 @@ void CTSYScreenInstallFolder::ResetToDefaults()
     CTSYScreenNavigateBtnsBase::ResetToDefaults();
     m_Variable = kDefaultVariable;
     m_ScreenKind = SCREEN_KIND_INSTALL_FOLDER;
-    AppendKindStaticText(*this, kTopID, 1, kTopMessage, FALSE);
+    AppendKindStaticText(*this, kKindTopTextID, 1, kKindTopTextMessage, FALSE);
     AppendKindStaticText(*this, kLabelID, 2, kLabelMessage, TRUE);
     auto* pEdit = AppendKindControl<CTSYCtrlEditField>(*this, kEditID, 3);
     pEdit->m_TextAlign = 0;
@@ -140,7 +138,7 @@ void CTSYScreenInstallFolder::SetDefaultMessages(CTSYLanguageFile& table)
     CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
     SetTableMessage(table, kBrowseMessage, "Change...");
     SetTableMessage(table, kEditMessage, "%AppFolder%");
-    SetTableMessage(table, kTopMessage,
+    SetTableMessage(table, kKindTopTextMessage,
                     "The software will be installed in the folder listed below. To select a different location, "
                     "either type in a new path, or click Change to browse for an existing folder.");
     SetTableMessage(table, kLabelMessage, "Install %ProductName% to:");
@@ -168,7 +166,7 @@ void CTSYScreenInstallFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, const C
     CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
+    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kKindTopTextID);
     auto* pLabel = FindKindControl<CTSYCtrlStaticText>(*this, kLabelID);
     auto* pRequired = FindKindControl<CTSYCtrlStaticText>(*this, kRequiredID);
     auto* pAvailable = FindKindControl<CTSYCtrlStaticText>(*this, kAvailableID);
@@ -180,7 +178,7 @@ void CTSYScreenInstallFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, const C
     pEdit->m_Variable = m_Variable;
     SetKindControlText(*this, pBrowse, kBrowseMessage);
     SetKindControlText(*this, pEdit, kEditMessage);
-    SetKindControlText(*this, pTop, kTopMessage);
+    SetKindControlText(*this, pTop, kKindTopTextMessage);
     SetKindControlText(*this, pLabel, kLabelMessage);
     SetKindControlText(*this, pRequired, kRequiredMessage);
     SetKindControlText(*this, pAvailable, kAvailableMessage);

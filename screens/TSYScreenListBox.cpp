@@ -8,11 +8,7 @@
 IMPLEMENT_SERIAL(CTSYScreenListBox, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-constexpr int kTopID = 203;
 constexpr int kListID = 1400;
-constexpr int kBottomID = 204;
-constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
-constexpr const char* kBottomMessage = "IDS_CTRL_STATICTEXT_BOTTOMINSTRUCTIONS";
 constexpr const char* kListMessage = "IDS_CTRL_LISTBOX";
 }  // namespace
 
@@ -25,18 +21,18 @@ void CTSYScreenListBox::ResetToDefaults()
 {
     CTSYScreenNavigateBtnsBase::ResetToDefaults();
     m_ScreenKind = SCREEN_KIND_LIST_BOX;
-    AppendKindStaticText(*this, kTopID, 1, kTopMessage, FALSE);
+    AppendKindStaticText(*this, kKindTopTextID, 1, kKindTopTextMessage, FALSE);
     auto* pList = AppendKindControl<CTSYCtrlListBox>(*this, kListID, 2);
     pList->m_Sorted = FALSE;
     pList->SetItemsText(GetExpandedMessageText(kListMessage));
-    AppendKindStaticText(*this, kBottomID, 3, kBottomMessage, FALSE);
+    AppendKindStaticText(*this, kKindBottomTextID, 3, kKindBottomTextMessage, FALSE);
 }
 
 void CTSYScreenListBox::SetDefaultMessages(CTSYLanguageFile& table)
 {
     CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kTopMessage, "Please select one of the following options:");
-    SetTableMessage(table, kBottomMessage, "");
+    SetTableMessage(table, kKindTopTextMessage, "Please select one of the following options:");
+    SetTableMessage(table, kKindBottomTextMessage, "");
     SetTableMessage(table, kListMessage, "");
 }
 
@@ -45,16 +41,16 @@ void CTSYScreenListBox::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& 
     CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
-    auto* pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kBottomID);
+    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kKindTopTextID);
+    auto* pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kKindBottomTextID);
     auto* pList = FindKindControl<CTSYCtrlListBox>(*this, kListID);
     if (!pTop || !pBottom || !pList)
         return;
     pTop->SetMnemonicProcessing(FALSE);
     pBottom->SetMnemonicProcessing(FALSE);
     pList->SetItemsText(GetExpandedMessageText(kListMessage));
-    SetKindControlText(*this, pTop, kTopMessage);
-    SetKindControlText(*this, pBottom, kBottomMessage);
+    SetKindControlText(*this, pTop, kKindTopTextMessage);
+    SetKindControlText(*this, pBottom, kKindBottomTextMessage);
     const CRect& rcArea = m_rcControlArea;
     const SKindTextPairLayout layout =
         LayoutTextPair(rcArea, MeasureKindText(pCanvas, pTop->GetFont(this), pTop->GetText(), rcArea),

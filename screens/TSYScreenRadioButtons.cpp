@@ -15,11 +15,7 @@ IMPLEMENT_SERIAL(CTSYScreenRadioButtons, CTSYScreenNavigateBtnsBase, VERSIONABLE
 
 namespace {
 
-constexpr int kTopID = 203;
-constexpr int kBottomID = 204;
 constexpr int kLastRadioID = CTSYScreenRadioButtons::kFirstRadioID + CTSYScreenRadioButtons::kMaxItems - 1;
-constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
-constexpr const char* kBottomMessage = "IDS_CTRL_STATICTEXT_BOTTOMINSTRUCTIONS";
 constexpr int kSessionVarType = 10;  // the type a radio button's variable is made with
 
 CString DefaultRadioText(int nNumber)
@@ -56,7 +52,7 @@ void CTSYScreenRadioButtons::ResetToDefaults()
     m_Items.Reset();
     m_ScreenKind = SCREEN_KIND_RADIO_BUTTONS;
     int nTabOrder = 0;
-    AppendKindStaticText(*this, kTopID, nTabOrder++, kTopMessage, FALSE);
+    AppendKindStaticText(*this, kKindTopTextID, nTabOrder++, kKindTopTextMessage, FALSE);
     for (int n = 0; n < kMaxItems; ++n) {
         auto* pRadio = AppendKindControl<CTSYCtrlRadioButton>(*this, kFirstRadioID + n, nTabOrder++, FALSE, FALSE);
         pRadio->m_Checked = 0;
@@ -65,14 +61,14 @@ void CTSYScreenRadioButtons::ResetToDefaults()
         pRadio->m_EndID = kLastRadioID;
         SetKindControlText(*this, pRadio, GetRadioMessageID(n));
     }
-    AppendKindStaticText(*this, kBottomID, nTabOrder, kBottomMessage, FALSE);
+    AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
 }
 
 void CTSYScreenRadioButtons::SetDefaultMessages(CTSYLanguageFile& table)
 {
     CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kTopMessage, "Please select one of the following options:");
-    SetTableMessage(table, kBottomMessage, "");
+    SetTableMessage(table, kKindTopTextMessage, "Please select one of the following options:");
+    SetTableMessage(table, kKindBottomTextMessage, "");
     for (int n = 0; n < kMaxItems; ++n)
         SetTableMessage(table, GetRadioMessageID(n), DefaultRadioText(n));
 }
@@ -133,7 +129,7 @@ void CTSYScreenRadioButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CR
     if (!pCanvas)
         return;
     SKindColumns columns;
-    if (!FindKindTextPair(*this, kTopID, kBottomID, columns.pTop, columns.pBottom))
+    if (!FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, columns.pTop, columns.pBottom))
         return;
     int nTabOrder = 1;
     for (int nNumber : m_Items.GetUsed()) {
@@ -145,8 +141,8 @@ void CTSYScreenRadioButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CR
         pRadio->m_TabOrder = nTabOrder++;
         pRadio->m_Checked = pRadio->GetID() == m_DefaultSelection ? 1 : 0;
     }
-    SetKindControlText(*this, columns.pTop, kTopMessage);
-    SetKindControlText(*this, columns.pBottom, kBottomMessage);
+    SetKindControlText(*this, columns.pTop, kKindTopTextMessage);
+    SetKindControlText(*this, columns.pBottom, kKindBottomTextMessage);
     // Out-of-range column counts are corrected in the screen itself.
     m_Cols = std::clamp<std::int32_t>(m_Cols, 1, 4);
     columns.nCols = m_Cols;

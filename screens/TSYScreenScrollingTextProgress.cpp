@@ -9,11 +9,7 @@
 IMPLEMENT_SERIAL(CTSYScreenScrollingTextProgress, CTSYProgressScreenBase, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-constexpr int kTopID = 203;
-constexpr int kBottomID = 204;
 constexpr int kTextID = 400;
-constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
-constexpr const char* kBottomMessage = "IDS_CTRL_STATICTEXT_BOTTOMINSTRUCTIONS";
 constexpr const char* kBodyMessage = "IDS_CTRL_SCROLLTEXT_BODY";
 }  // namespace
 
@@ -32,16 +28,16 @@ void CTSYScreenScrollingTextProgress::ResetToDefaults()
 {
     CTSYProgressScreenBase::ResetToDefaults();
     m_ScreenKind = SCREEN_KIND_SCROLLING_TEXT_PROGRESS;
-    AppendKindStaticText(*this, kTopID, 1, kTopMessage, FALSE);
-    AppendKindStaticText(*this, kBottomID, 3, kBottomMessage, FALSE);
+    AppendKindStaticText(*this, kKindTopTextID, 1, kKindTopTextMessage, FALSE);
+    AppendKindStaticText(*this, kKindBottomTextID, 3, kKindBottomTextMessage, FALSE);
     AppendKindScrollingText(*this, kTextID, 2, kBodyMessage);
 }
 
 void CTSYScreenScrollingTextProgress::SetDefaultMessages(CTSYLanguageFile& table)
 {
     CTSYProgressScreenBase::SetDefaultMessages(table);
-    SetTableMessage(table, kTopMessage, "Performing Actions: ");
-    SetTableMessage(table, kBottomMessage, "");
+    SetTableMessage(table, kKindTopTextMessage, "Performing Actions: ");
+    SetTableMessage(table, kKindBottomTextMessage, "");
     SetTableMessage(table, kBodyMessage, "");
 }
 
@@ -51,8 +47,8 @@ void CTSYScreenScrollingTextProgress::Layout(ICanvas* pCanvas, BOOL bDesignMode,
     CTSYProgressScreenBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
-    auto* pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kBottomID);
+    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kKindTopTextID);
+    auto* pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kKindBottomTextID);
     auto* pText = FindKindControl<CTSYCtrlScrollingText>(*this, kTextID);
     if (!pTop || !pBottom || !pText)
         return;
@@ -61,8 +57,8 @@ void CTSYScreenScrollingTextProgress::Layout(ICanvas* pCanvas, BOOL bDesignMode,
     // A text the reset took before the screen had tables is the bare id: it counts as no text.
     if (pText->GetText().IsEmpty() || pText->GetText() == kBodyMessage)
         SetKindControlText(*this, pText, kBodyMessage);
-    SetKindControlText(*this, pTop, kTopMessage);
-    SetKindControlText(*this, pBottom, kBottomMessage);
+    SetKindControlText(*this, pTop, kKindTopTextMessage);
+    SetKindControlText(*this, pBottom, kKindBottomTextMessage);
     const CRect& rcArea = m_rcControlArea;
     const SKindTextPairLayout layout =
         LayoutTextPair(rcArea, MeasureKindText(pCanvas, pTop->GetFont(this), pTop->GetText(), rcArea),

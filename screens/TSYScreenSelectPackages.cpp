@@ -16,11 +16,9 @@ IMPLEMENT_SERIAL(CTSYScreenSelectPackages, CTSYScreenNavigateBtnsBase, VERSIONAB
 
 namespace {
 
-constexpr int kTopID = 203;
 constexpr int kTreeID = 1000;
 constexpr int kDescriptionID = 200;
 constexpr int kSpaceID = 208;
-constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
 constexpr const char* kSpaceMessage = "IDS_CTRL_STATICTEXT_SPACEREQUIRED";
 constexpr const char* kBodyMessage = "IDS_CTRL_STATICTEXT_BODY";
 constexpr int kGap = 5;
@@ -65,7 +63,7 @@ void CTSYScreenSelectPackages::ResetToDefaults()
     m_rcDescriptionFrame.SetRectEmpty();
     m_ScreenKind = SCREEN_KIND_SELECT_PACKAGES;
     m_Categories.Reset();
-    AppendKindStaticText(*this, kTopID, 1, kTopMessage, FALSE);
+    AppendKindStaticText(*this, kKindTopTextID, 1, kKindTopTextMessage, FALSE);
     AppendKindControl<CTSYCtrlSelectPackageTree>(*this, kTreeID, 2);
     AppendKindStaticText(*this, kDescriptionID, 3, kBodyMessage, TRUE, FALSE, TRUE);
     AppendKindStaticText(*this, kSpaceID, 4, kSpaceMessage, TRUE, FALSE, TRUE);
@@ -80,7 +78,7 @@ void CTSYScreenSelectPackages::Clear()
 void CTSYScreenSelectPackages::SetDefaultMessages(CTSYLanguageFile& table)
 {
     CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kTopMessage, "Please select the program features that you want to install.");
+    SetTableMessage(table, kKindTopTextMessage, "Please select the program features that you want to install.");
     SetTableMessage(table, kSpaceMessage, "Total space required: %SpaceRequired%");
     SetTableMessage(table, kBodyMessage, "");
     for (int n = 0; n < kMaxCategories; ++n)
@@ -140,14 +138,14 @@ void CTSYScreenSelectPackages::Layout(ICanvas* pCanvas, BOOL bDesignMode, const 
     CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
+    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kKindTopTextID);
     auto* pTree = FindKindControl<CTSYCtrlSelectPackageTree>(*this, kTreeID);
     auto* pDescription = FindKindControl<CTSYCtrlStaticText>(*this, kDescriptionID);
     auto* pSpace = FindKindControl<CTSYCtrlStaticText>(*this, kSpaceID);
     if (!pTop || !pTree || !pDescription || !pSpace)
         return;
     pTop->SetMnemonicProcessing(FALSE);
-    SetKindControlText(*this, pTop, kTopMessage);
+    SetKindControlText(*this, pTop, kKindTopTextMessage);
     SetKindControlText(*this, pSpace, kSpaceMessage);
     pDescription->SetText(CString());
 

@@ -23,13 +23,11 @@ namespace {
 
 constexpr const char* kDefaultVariable = "%AppShortcutFolderName%";
 
-constexpr int kTopID = 203;
 constexpr int kLabelID = 211;
 constexpr int kComboID = 501;
 constexpr int kPerUserID = 600;
 constexpr int kAllUsersID = 601;
 
-constexpr const char* kTopMessage = "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS";
 constexpr const char* kLabelMessage = "IDS_CTRL_STATICTEXT_LABEL_01";
 constexpr const char* kComboMessage = "IDS_CTRL_COMBOBOX_SHORTCUTFOLDERS";
 constexpr const char* kPerUserMessage = "IDS_CTRL_RADIOBTN_PERUSER";
@@ -124,7 +122,7 @@ void CTSYScreenSelectShortcutFolder::ResetToDefaults()
     CTSYScreenNavigateBtnsBase::ResetToDefaults();
     m_NameVariable = kDefaultVariable;
     m_ScreenKind = SCREEN_KIND_SELECT_SHORTCUT_FOLDER;
-    AppendKindStaticText(*this, kTopID, 1, kTopMessage, FALSE);
+    AppendKindStaticText(*this, kKindTopTextID, 1, kKindTopTextMessage, FALSE);
     // Its "&" letter moves the focus to the combo box.
     AppendKindStaticText(*this, kLabelID, 2, kLabelMessage, TRUE);
     auto* pCombo = AppendKindControl<CTSYCtrlComboBox>(*this, kComboID, 3);
@@ -137,7 +135,7 @@ void CTSYScreenSelectShortcutFolder::ResetToDefaults()
 void CTSYScreenSelectShortcutFolder::SetDefaultMessages(CTSYLanguageFile& table)
 {
     CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kTopMessage,
+    SetTableMessage(table, kKindTopTextMessage,
                     "The shortcut icons will be created in the folder indicated below. If you don't want to use "
                     "the default folder, you can either type a new name, or select an existing folder from the "
                     "list.");
@@ -168,7 +166,7 @@ void CTSYScreenSelectShortcutFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, 
     CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kTopID);
+    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kKindTopTextID);
     auto* pLabel = FindKindControl<CTSYCtrlStaticText>(*this, kLabelID);
     auto* pCombo = FindKindControl<CTSYCtrlComboBox>(*this, kComboID);
     auto* pPerUser = FindKindControl<CTSYCtrlRadioButton>(*this, kPerUserID);
@@ -180,7 +178,7 @@ void CTSYScreenSelectShortcutFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, 
     pCombo->m_ShowShortcutFolders = TRUE;
     pCombo->m_PerUser = IsPerUser();
     SetKindControlText(*this, pCombo, kComboMessage);
-    SetKindControlText(*this, pTop, kTopMessage);
+    SetKindControlText(*this, pTop, kKindTopTextMessage);
     SetKindControlText(*this, pLabel, kLabelMessage);
     SetKindControlText(*this, pPerUser, kPerUserMessage);
     SetKindControlText(*this, pAllUsers, kAllUsersMessage);
