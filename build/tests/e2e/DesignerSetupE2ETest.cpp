@@ -5,6 +5,7 @@
 #include "build/BuildConfig.h"
 #include "build/tests/WriterTestSupport.h"
 #include "common/PathHelpers.h"
+#include "designer/tests/e2e/PrivateHomeEnvironment.h"
 #include "project/DesignDoc.h"
 #include "project/PrimerFile.h"
 #include "tools/setup-inspect/SetupInspector.h"
@@ -21,27 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One home for the whole program: the directory manager reads the environment once.
-class CHomeEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        s_pTree = new CTempTree;
-        setenv("HOME", s_pTree->MakeFolder("home"), 1);
-        setenv("XDG_CONFIG_HOME", s_pTree->Path("home/.config"), 1);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        s_pTree->MakeFolder("temp");
-        s_pTree->Write("home/.config/Tessaly/Preferences.xml",
-                       "<TSYPreferences><Folders><TempFilesFolder>" + std::string(s_pTree->Path("temp")) +
-                           "</TempFilesFolder></Folders></TSYPreferences>");
-    }
-    void TearDown() override { delete s_pTree; }
-
-    static CTempTree* s_pTree;
-};
-CTempTree* CHomeEnvironment::s_pTree = nullptr;
-const auto* const g_pHome = ::testing::AddGlobalTestEnvironment(new CHomeEnvironment);
+const auto* const g_pHome = ::testing::AddGlobalTestEnvironment(new CPrivateHomeEnvironment);
 
 struct SRun {
     int nStatus = -1;
@@ -107,7 +88,7 @@ public:
         AddFile("empty.cfg", "");
     }
 
-    CTempTree& Tree() const { return *CHomeEnvironment::s_pTree; }
+    CTempTree& Tree() const { return CPrivateHomeEnvironment::Tree(); }
     std::string Folder() const { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
     CString Path(const std::string& strName) const { return Tree().Path(Folder() + "/" + strName); }
     std::string Setup(const char* pszName = "mysetup.exe") const { return std::string(Path(std::string("output/") + pszName)); }

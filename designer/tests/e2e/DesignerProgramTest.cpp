@@ -3,6 +3,7 @@
 
 #include "build/BuildConfig.h"
 #include "common/VLEvent.h"
+#include "designer/tests/e2e/PrivateHomeEnvironment.h"
 #include "project/DesignDoc.h"
 #include "project/PrimerFile.h"
 #include "project/SetupFileData.h"
@@ -28,28 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One home for the whole test program: the directory manager reads the environment once.
-class CDesignerEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        s_pTree = new CTempTree;
-        setenv("HOME", s_pTree->MakeFolder("home"), 1);
-        setenv("XDG_CONFIG_HOME", s_pTree->Path("home/.config"), 1);
-        setenv("XDG_DATA_HOME", s_pTree->Path("home/.local/share"), 1);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        s_pTree->MakeFolder("temp");
-        s_pTree->Write("home/.config/Tessaly/Preferences.xml",
-                       "<TSYPreferences><Folders><TempFilesFolder>" + std::string(s_pTree->Path("temp")) +
-                           "</TempFilesFolder></Folders></TSYPreferences>");
-    }
-    void TearDown() override { delete s_pTree; }
-
-    static CTempTree* s_pTree;
-};
-CTempTree* CDesignerEnvironment::s_pTree = nullptr;
-const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new CDesignerEnvironment);
+const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new CPrivateHomeEnvironment);
 
 struct SRun {
     int nStatus = -1;
@@ -95,7 +75,7 @@ SRun WaitForDesigner(pid_t pid, const std::string& strOutFile, const std::string
 
 class DesignerProgramTest : public ::testing::Test {
 public:
-    CTempTree& Tree() const { return *CDesignerEnvironment::s_pTree; }
+    CTempTree& Tree() const { return CPrivateHomeEnvironment::Tree(); }
     std::string Folder() const
     {
         const auto* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -232,7 +212,7 @@ TEST_F(DesignerProgramTest, BadInputEndsWithItsErrorLineAndStatus1)
          {},
          [](DesignerProgramTest&) { return std::string("Error 1024: Output folder does not exist and cannot be created."); }},
         {"constants file that does not exist", [](DesignerProgramTest&) {},
-         {"/CONST:" + std::string(CDesignerEnvironment::s_pTree->Path("no-such-constants.ini"))},
+         {"/CONST:" + std::string(CPrivateHomeEnvironment::Tree().Path("no-such-constants.ini"))},
          [](DesignerProgramTest& t) {
              return "Error 1026: Could not find unattended build constants file: " +
                     std::string(t.Tree().Path("no-such-constants.ini"));
