@@ -26,10 +26,15 @@ function(tessaly_sources var)
   set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
-# tessaly_test(name LABEL unit|gui|e2e SOURCES ... LIBS ...): one GoogleTest program of a folder.
-# unit and e2e tests are discovered one by one; a gui program runs whole under its own xvfb-run.
+# tessaly_test(name LABEL unit|gui|e2e [SERIAL] SOURCES ... LIBS ...): one GoogleTest program of a folder.
+# unit and e2e tests are discovered one by one; a gui program runs whole under its own xvfb-run. SERIAL
+# runs each of the program's tests alone, never beside another test.
 function(tessaly_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "LABEL" "SOURCES;LIBS" ${ARGN})
+  set(serial "")
+  if(ARG_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -41,7 +46,7 @@ function(tessaly_test name)
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS gui)
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL}
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL} ${serial}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
