@@ -282,23 +282,22 @@ UINT CISImageEx::Create(int nWidth, int nHeight, UINT nDepth)
 UINT CISImageEx::AttachBits(BYTE* pBits, int nWidth, int nHeight, UINT nDepth, UINT nPaletteCount,
                             const RGBQUAD* pPalette)
 {
-    Free();
-    if (!pBits)
-        return IMGERR_BAD_PARAM;
-    Adopt(pBits, false, nWidth, nHeight, nDepth);
-    m_nPaletteCount = std::min(nPaletteCount, 256u);
-    if (pPalette)
-        std::copy_n(pPalette, m_nPaletteCount, m_Palette);
-    return IMGERR_NONE;
+    return AttachPixels(pBits, false, nWidth, nHeight, nDepth, nPaletteCount, pPalette);
 }
 
 UINT CISImageEx::AttachGlobalBits(BYTE* pBits, int nWidth, int nHeight, UINT nDepth, UINT nPaletteCount,
                                   const RGBQUAD* pPalette)
 {
+    return AttachPixels(pBits, true, nWidth, nHeight, nDepth, nPaletteCount, pPalette);
+}
+
+UINT CISImageEx::AttachPixels(BYTE* pBits, bool bLibBuffer, int nWidth, int nHeight, UINT nDepth,
+                              UINT nPaletteCount, const RGBQUAD* pPalette)
+{
     Free();
     if (!pBits)
         return IMGERR_BAD_PARAM;
-    Adopt(pBits, true, nWidth, nHeight, nDepth);
+    Adopt(pBits, bLibBuffer, nWidth, nHeight, nDepth);
     m_nPaletteCount = std::min(nPaletteCount, 256u);
     if (pPalette)
         std::copy_n(pPalette, m_nPaletteCount, m_Palette);

@@ -187,6 +187,8 @@ private:
     CRaster Raster();
     void CopySettings(const CISImageEx& other);
     void Adopt(BYTE* pBits, bool bLibBuffer, int nWidth, int nHeight, UINT nDepth);
+    UINT AttachPixels(BYTE* pBits, bool bLibBuffer, int nWidth, int nHeight, UINT nDepth, UINT nPaletteCount,
+                      const RGBQUAD* pPalette);
     [[nodiscard]] UINT ReadSource(const CImageSource& source, ISImageFormat nFormat, int nTiffPage);
     [[nodiscard]] UINT RenderMetafile(const CImageSource& source, ISImageFormat nFormat);
     [[nodiscard]] UINT CorrectTiffAspect();
