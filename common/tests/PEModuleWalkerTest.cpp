@@ -1,5 +1,6 @@
 #include "common/PEModuleWalker.h"
 
+#include "common/tests/DependencyChainFixture.h"
 #include "platform/tests/PETestTools.h"
 
 #include <cstdlib>
@@ -19,37 +20,7 @@ std::vector<std::string> Paths(const CPEModuleWalker& walker)
 
 }  // namespace
 
-// scanme.exe imports KERNEL32.dll, msvcrt.dll, depa.dll and depb.dll; depa.dll imports depb.dll. The
-// fake Wine prefix holds a "kernel32.dll" (a copy of depb.dll) but no msvcrt.dll.
-class PEModuleWalkerTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        PE_SKIP_WITHOUT_FIXTURES();
-        const char* pszPrefix = std::getenv("WINEPREFIX");
-        m_bHadPrefix = pszPrefix != nullptr;
-        m_strOldPrefix = pszPrefix ? pszPrefix : "";
-        m_strApp = m_temp.Path("app");
-        m_strSystem = m_temp.Path("prefix/drive_c/windows/system32");
-        fs::create_directories(m_strApp);
-        fs::create_directories(m_strSystem);
-        for (const char* pszName : {"scanme.exe", "depa.dll", "depb.dll"})
-            fs::copy_file(Fixture(pszName), m_strApp + "/" + pszName);
-        fs::copy_file(Fixture("depb.dll"), m_strSystem + "/kernel32.dll");
-        setenv("WINEPREFIX", m_temp.Path("prefix").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (m_bHadPrefix)
-            setenv("WINEPREFIX", m_strOldPrefix.c_str(), 1);
-        else
-            unsetenv("WINEPREFIX");
-    }
-
-    CTempDir m_temp;
-    std::string m_strApp, m_strSystem, m_strOldPrefix;
-    bool m_bHadPrefix = false;
-};
+using PEModuleWalkerTest = CDependencyChainFixture;
 
 TEST_F(PEModuleWalkerTest, RecordsEachModuleOnceNewestFirst)
 {

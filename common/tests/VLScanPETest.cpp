@@ -1,5 +1,6 @@
 #include "common/VLScanPE.h"
 
+#include "common/tests/DependencyChainFixture.h"
 #include "platform/tests/PETestTools.h"
 
 #include <cstdlib>
@@ -24,42 +25,22 @@ void WriteText(const std::string& strPath, const std::string& strText)
 
 }  // namespace
 
-// scanme.exe imports KERNEL32.dll, msvcrt.dll, depa.dll and depb.dll; depa.dll imports depb.dll. The
-// fake Wine prefix holds a "kernel32.dll" (a copy of depb.dll) but no msvcrt.dll.
-class VLScanPETest : public ::testing::Test {
+class VLScanPETest : public CDependencyChainFixture {
 protected:
     void SetUp() override
     {
-        PE_SKIP_WITHOUT_FIXTURES();
-        const char* pszPrefix = std::getenv("WINEPREFIX");
-        m_bHadPrefix = pszPrefix != nullptr;
-        m_strOldPrefix = pszPrefix ? pszPrefix : "";
-        m_strApp = m_temp.Path("app");
-        m_strSystem = m_temp.Path("prefix/drive_c/windows/system32");
-        fs::create_directories(m_strApp);
-        fs::create_directories(m_strSystem);
-        for (const char* pszName : {"scanme.exe", "depa.dll", "depb.dll"})
-            fs::copy_file(Fixture(pszName), m_strApp + "/" + pszName);
-        fs::copy_file(Fixture("depb.dll"), m_strSystem + "/kernel32.dll");
-        setenv("WINEPREFIX", m_temp.Path("prefix").c_str(), 1);
+        CDependencyChainFixture::SetUp();
+        if (IsSkipped())
+            return;
         m_strNegative = m_temp.Path("negativelist.ini");
         WriteText(m_strNegative, "[TSY60NegativeList]\nKERNEL32.DLL=exclude\nmsvcrt.dll=EXCLUDE\ndepa.dll=KEEP\n");
         m_scanner.m_pResults = &m_results;
         m_scanner.m_strNegativeListPath = m_strNegative.c_str();
     }
-    void TearDown() override
-    {
-        if (m_bHadPrefix)
-            setenv("WINEPREFIX", m_strOldPrefix.c_str(), 1);
-        else
-            unsetenv("WINEPREFIX");
-    }
 
     std::string App(const char* pszName) const { return m_strApp + "/" + pszName; }
 
-    CTempDir m_temp;
-    std::string m_strApp, m_strSystem, m_strNegative, m_strOldPrefix;
-    bool m_bHadPrefix = false;
+    std::string m_strNegative;
     CStringList m_results;
     CVLScanPE m_scanner;
 };
