@@ -37,7 +37,13 @@ function(tessaly_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(ARG_LABEL STREQUAL "gui")
+    # wx must start before the first test: the gui programs bring their own main.
+    target_sources(${name} PRIVATE ${TESSALY_WX_TEST_MAIN})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform_ui_wx GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
   target_compile_definitions(${name} PRIVATE
     TESSALY_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     TESSALY_SOURCE_DATA_DIR="${TESSALY_SOURCE_DATA_DIR}"
@@ -48,5 +54,23 @@ function(tessaly_test name)
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL} ${serial}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# tessaly_ui_library(name LIBS ...): a folder's windows (ui/*.cpp) as one library, with their gui tests
+# (ui/tests/*.cpp) as one program under Xvfb. Nothing without TESSALY_GUI or before the first window.
+function(tessaly_ui_library name)
+  if(NOT TESSALY_GUI)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  tessaly_sources(ui_sources ui)
+  if(NOT ui_sources)
+    return()
+  endif()
+  tessaly_library(${name} SOURCES ${ui_sources} LIBS ${ARG_LIBS} platform_ui_wx)
+  tessaly_sources(ui_test_sources ui/tests)
+  if(ui_test_sources)
+    tessaly_test(${name}_tests LABEL gui SOURCES ${ui_test_sources} LIBS ${name} wx_test_support)
   endif()
 endfunction()

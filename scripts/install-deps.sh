@@ -10,7 +10,7 @@ packages=(
   libglib2.0-dev
   libzip-dev libcurl4-openssl-dev
   libgraphicsmagick++1-dev
-  libhunspell-dev
+  libhunspell-dev hunspell-en-us
   libpugixml-dev
   gcc-mingw-w64-i686 binutils-mingw-w64-i686 icoutils
   libfontconfig-dev libfreetype-dev fonts-dejavu-core

@@ -1,0 +1,165 @@
+#include "platform/ui/wx/WxUserInterface.h"
+
+#include "platform/ui/wx/WxText.h"
+
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+namespace {
+
+long WxButtons(UINT nType)
+{
+    switch (nType & MB_TYPEMASK) {
+    case MB_OKCANCEL: return wxOK | wxCANCEL;
+    case MB_YESNOCANCEL: return wxYES_NO | wxCANCEL;
+    case MB_YESNO: return wxYES_NO;
+    case MB_RETRYCANCEL: return wxOK | wxCANCEL;
+    case MB_ABORTRETRYIGNORE: return wxYES_NO | wxCANCEL;
+    default: return wxOK;
+    }
+}
+
+long WxIcon(UINT nType)
+{
+    switch (nType & MB_ICONMASK) {
+    case MB_ICONERROR: return wxICON_ERROR;
+    case MB_ICONQUESTION: return wxICON_QUESTION;
+    case MB_ICONWARNING: return wxICON_WARNING;
+    case MB_ICONINFORMATION: return wxICON_INFORMATION;
+    default: return 0;
+    }
+}
+
+// The default button as wx names it; the first button unless the style moves it.
+long WxDefault(UINT nType)
+{
+    const UINT nDefault = nType & MB_DEFMASK;
+    const bool bHasNo = (WxButtons(nType) & wxNO) != 0;
+    if (nDefault == MB_DEFBUTTON2 && bHasNo)
+        return wxNO_DEFAULT;
+    if (nDefault != 0 && (WxButtons(nType) & wxCANCEL))
+        return wxCANCEL_DEFAULT;
+    return 0;
+}
+
+// Retry/Cancel and Abort/Retry/Ignore show relabelled wx buttons; their answers map back here.
+int Answer(UINT nType, int nWxAnswer)
+{
+    const UINT nButtons = nType & MB_TYPEMASK;
+    if (nButtons == MB_RETRYCANCEL)
+        return nWxAnswer == wxOK ? IDRETRY : IDCANCEL;
+    if (nButtons == MB_ABORTRETRYIGNORE)
+        return nWxAnswer == wxYES ? IDABORT : nWxAnswer == wxNO ? IDRETRY : IDIGNORE;
+    switch (nWxAnswer) {
+    case wxYES: return IDYES;
+    case wxNO: return IDNO;
+    case wxCANCEL: return IDCANCEL;
+    default: return IDOK;
+    }
+}
+
+void RelabelButtons(wxMessageDialog& dialog, UINT nType)
+{
+    const UINT nButtons = nType & MB_TYPEMASK;
+    if (nButtons == MB_RETRYCANCEL)
+        dialog.SetOKCancelLabels("&Retry", "Cancel");
+    else if (nButtons == MB_ABORTRETRYIGNORE)
+        dialog.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
+}
+
+}  // namespace
+
+int CWxUserInterface::MessageBox(const CString& strText, const CString& strCaption, UINT nType)
+{
+    wxMessageDialog dialog(m_pParent, ToWx(strText), ToWx(strCaption),
+                           WxButtons(nType) | WxIcon(nType) | WxDefault(nType));
+    RelabelButtons(dialog, nType);
+    return Answer(nType, dialog.ShowModal());
+}
+
+CString CWxUserInterface::WxWildcard(const CString& strFilter)
+{
+    std::string filter = strFilter.Str();
+    while (!filter.empty() && filter.back() == '|')
+        filter.pop_back();
+    return CString(filter);
+}
+
+bool CWxUserInterface::FileDialog(const SFileDialogRequest& request, std::vector<CString>& paths)
+{
+    long nStyle = request.bOpen ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE;
+    if (request.bOpen && request.bMultiSelect)
+        nStyle |= wxFD_MULTIPLE;
+    if (!request.bOpen && request.bOverwritePrompt)
+        nStyle |= wxFD_OVERWRITE_PROMPT;
+    wxFileDialog dialog(m_pParent, ToWx(request.strTitle), ToWx(request.strInitialFolder),
+                        ToWx(request.strInitialName), ToWx(WxWildcard(request.strFilter)), nStyle);
+    paths.clear();
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    wxArrayString chosen;
+    if (nStyle & wxFD_MULTIPLE)
+        dialog.GetPaths(chosen);
+    else
+        chosen.Add(dialog.GetPath());
+    for (const wxString& path : chosen)
+        paths.push_back(FromWx(path));
+    return !paths.empty();
+}
+
+bool CWxUserInterface::FolderDialog(const CString& strTitle, const CString& strInitialFolder, CString& strFolder)
+{
+    wxDirDialog dialog(m_pParent, ToWx(strTitle), ToWx(strInitialFolder));
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    strFolder = FromWx(dialog.GetPath());
+    return true;
+}
+
+bool CWxUserInterface::SetClipboardText(const CString& strText)
+{
+    wxClipboardLocker locker;
+    if (!locker)
+        return false;
+    return wxTheClipboard->SetData(new wxTextDataObject(ToWx(strText)));
+}
+
+bool CWxUserInterface::GetClipboardText(CString& strText)
+{
+    wxClipboardLocker locker;
+    if (!locker || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
+        return false;
+    wxTextDataObject data;
+    if (!wxTheClipboard->GetData(data))
+        return false;
+    strText = FromWx(data.GetText());
+    return true;
+}
+
+void CWxUserInterface::SetWaitCursor(bool bOn)
+{
+    // Nested waits keep the cursor until the outermost one ends.
+    if (bOn) {
+        if (m_nWaitDepth++ == 0)
+            wxBeginBusyCursor();
+    } else if (m_nWaitDepth > 0 && --m_nWaitDepth == 0) {
+        wxEndBusyCursor();
+    }
+}
+
+void CWxUserInterface::SetStatusText(const CString& strText)
+{
+    if (m_pStatusFrame && m_pStatusFrame->GetStatusBar())
+        m_pStatusFrame->SetStatusText(ToWx(strText));
+}
+
+void CWxUserInterface::PumpMessages()
+{
+    if (wxTheApp)
+        wxTheApp->Yield(true);
+}
