@@ -139,9 +139,9 @@ void CManagerListCtrl::InsertObject(CObject* pObject, int nRow)
     m_Rows.insert(m_Rows.begin() + nRow, pObject);
     ApplyRowCount();
     for (int nSelected : selected)
-        SetItemState(nSelected >= nRow ? nSelected + 1 : nSelected, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        SetRowState(nSelected >= nRow ? nSelected + 1 : nSelected, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     if (nFocused >= 0)
-        SetItemState(nFocused >= nRow ? nFocused + 1 : nFocused, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+        SetRowState(nFocused >= nRow ? nFocused + 1 : nFocused, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
 }
 
 CObject* CManagerListCtrl::GetObjectAt(int nRow) const
@@ -231,7 +231,7 @@ BOOL CManagerListCtrl::MoveSelected(int nStep)
     m_pObjectList->SetAt(posObject, pNeighbour);
     m_pObjectList->SetAt(posNeighbour, pObject);
     std::swap(m_Rows[static_cast<size_t>(nRow)], m_Rows[static_cast<size_t>(nOther)]);
-    SetItemState(nRow, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    SetRowState(nRow, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     SelectAndFocusRow(nOther);
     RefreshItems(std::min(nRow, nOther), std::max(nRow, nOther));
     return TRUE;
@@ -240,7 +240,7 @@ BOOL CManagerListCtrl::MoveSelected(int nStep)
 void CManagerListCtrl::SelectAll()
 {
     for (int nRow = 0; nRow < GetRowCount(); ++nRow)
-        SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        SetRowState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
 }
 
 void CManagerListCtrl::DeselectAll()
@@ -260,7 +260,7 @@ void CManagerListCtrl::SelectAndFocusRow(int nRow)
 {
     if (nRow < 0 || nRow >= GetRowCount())
         return;
-    SetItemState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+    SetRowState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     EnsureVisible(nRow);
 }
@@ -291,7 +291,7 @@ int CManagerListCtrl::PasteFromClipboard(const IClipboardObjectKind& kind)
         else
             m_pObjectList->AddTail(pNew);
         InsertObject(pNew, nRow);
-        SetItemState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+        SetRowState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
         ++nRow;
     }
@@ -397,7 +397,8 @@ void CManagerListCtrl::SendEditItemToParent(int nRow, CObject* pObject)
 void CManagerListCtrl::OnItemSelectionEvent(wxListEvent& event)
 {
     event.Skip();
-    OnSelectionChanged();
+    if (m_nOwnStateChanges == 0)
+        OnSelectionChanged();
 }
 
 void CManagerListCtrl::OnItemActivated(wxListEvent& event)
@@ -468,14 +469,24 @@ void CManagerListCtrl::OnCommand(wxCommandEvent& event)
 void CManagerListCtrl::ClearAllStates()
 {
     for (int nRow : GetSelectedRows())
-        SetItemState(nRow, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        SetRowState(nRow, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     const long nFocused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
     if (nFocused >= 0)
-        SetItemState(nFocused, 0, wxLIST_STATE_FOCUSED);
+        SetRowState(nFocused, 0, wxLIST_STATE_FOCUSED);
+}
+
+void CManagerListCtrl::SetRowState(long nRow, long nState, long nMask)
+{
+    // wx reports the changes the control makes itself like the user's; the parent hears of clicks and keys.
+    ++m_nOwnStateChanges;
+    SetItemState(nRow, nState, nMask);
+    --m_nOwnStateChanges;
 }
 
 void CManagerListCtrl::ApplyRowCount()
 {
+    ++m_nOwnStateChanges;
     SetItemCount(GetRowCount());
+    --m_nOwnStateChanges;
     Refresh();
 }

@@ -59,9 +59,11 @@ public:
     /// Once per control: creates the columns (profile widths first) and fills the rows; later calls return
     /// TRUE at once. FALSE, creating nothing, when there are no columns.
     virtual BOOL InitList();
-    /// The text of one cell; the default is empty.
+    /// The text of one cell; the default is empty. (It hides wxListCtrl::GetItemText in derived classes:
+    /// reach that one by its qualified name.)
     virtual CString GetItemText(CObject* pObject, int nColumn, const CString& strColumnName) const;
-    /// After every click and key press; the default does nothing.
+    /// After every click and key press (not after the changes the control's operations make); the default
+    /// does nothing.
     virtual void OnSelectionChanged() {}
     /// On a double click of exactly one row; the default does nothing.
     virtual void OnItemDoubleClicked(int nRow, CObject* pObject);
@@ -143,6 +145,7 @@ private:
     void OnCommand(wxCommandEvent& event);
     BOOL MoveSelected(int nStep);
     void ClearAllStates();
+    void SetRowState(long nRow, long nState, long nMask);
     void ApplyRowCount();
 
     CObList* m_pObjectList = nullptr;
@@ -152,6 +155,7 @@ private:
     int m_nColumnCount = 0;
     BOOL m_bInitialised = FALSE;
     std::vector<CObject*> m_Rows;  // each row's object
+    int m_nOwnStateChanges = 0;
     CUndo* m_pCommandUndo = nullptr;
     const IClipboardObjectKind* m_pClipboardKind = nullptr;
 };

@@ -338,6 +338,30 @@ TEST_F(ManagerListCtrlTest, DoubleClickAsksTheParentToEditOnlyOneSelectedRow)
     EXPECT_EQ(m_nSelChanges, 1);           // but the selection notice
 }
 
+TEST_F(ManagerListCtrlTest, ClicksAndListKeysTellTheParentTheSelectionChanged)
+{
+    ShowFiles({"a", "b"});
+    m_pList->UseListCommands(*m_pList, &kPrimerKind);
+    const wxEventType types[] = {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_FOCUSED,
+                                 wxEVT_LIST_ITEM_RIGHT_CLICK};
+    for (wxEventType nType : types) {
+        m_nSelChanges = 0;
+        wxListEvent event(nType, m_pList->GetId());
+        event.SetEventObject(m_pList);
+        m_pList->GetEventHandler()->ProcessEvent(event);
+        EXPECT_EQ(m_nSelChanges, 1);
+    }
+    m_nSelChanges = 0;
+    PressKey('A', true);
+    EXPECT_EQ(m_nSelChanges, 1);
+    EXPECT_TRUE(m_EditRequests.empty());
+    m_nSelChanges = 0;  // what the page does itself is no click or key
+    m_pList->DeselectAll();
+    m_pList->SelectAndFocusRow(1);
+    EXPECT_EQ(m_pList->DeleteSelected(), 1);
+    EXPECT_EQ(m_nSelChanges, 0);
+}
+
 TEST_F(ManagerListCtrlTest, CopyPutsTheSelectedObjectsAsXmlTextOnTheClipboard)
 {
     ShowFiles({"a.dll", "b.dll", "c.dll"});
