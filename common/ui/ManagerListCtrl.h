@@ -82,7 +82,7 @@ public:
     CObject* GetSelectedObject() const;
     /// The selected rows, ascending.
     std::vector<int> GetSelectedRows() const;
-    /// Removes every node of the bound list holding the object, deletes the object and its rows.
+    /// Removes every node of the bound list holding the object and its rows, and deletes the object once.
     void DeleteObject(CObject* pObject);
     /// Deletes the selected rows and their objects, then selects and focuses the row at the first one
     /// removed (the last row when that is past the end); returns how many were deleted.
@@ -115,7 +115,8 @@ public:
     /// page's undo or the control itself; an undo or redo refreshes the rows. Without a kind the clipboard
     /// commands are left to the page. Add and Properties always go on to the page.
     void UseListCommands(CUndo& undo, const IClipboardObjectKind* pKind);
-    /// The command of a key press with its modifiers (wxMOD_*); 0 when it is none of the list keys.
+    /// The command of a key press with its modifiers (wxMOD_*); 0 when it is none of the list keys. Keys
+    /// pressed in the list become their commands whether or not UseListCommands wired them here.
     static int GetListCommandForKey(int nKeyCode, int nModifiers);
     /// Runs one command as a menu command of the control (the control's own handler or the page's).
     void RunListCommand(int nCommand);
