@@ -6,7 +6,9 @@
 #include "reports/ImportBusyDialog.h"
 #include "scripting/EditorBuffer.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -79,6 +79,14 @@ std::vector<CString> KeyLines(const CString& strText, const char* pszKey)
     return lines;
 }
 
+// The file as it is spelled on the disk: the descriptions and the registry name files in any letter case,
+// as Windows finds them.
+CString ResolveNoCase(const CString& strPath)
+{
+    const CString strFolder = GetFolderPart(strPath);
+    return strFolder.IsEmpty() ? strPath : FindPathNoCase(strFolder, GetNamePart(strPath));
+}
+
 CString Upper(const CString& strText)
 {
     CString strUpper = strText;
@@ -215,7 +223,7 @@ void CVBDependencyImporter::HandleComponent(const CString& strItem)
     const bool bRuntime = strItem == kRuntimeSection;
     const CString strName = bRuntime ? strItem : GetNamePart(strItem);
     if (!bRuntime && strItem.GetLength() > 4) {
-        const CString strOwnDep = strItem.Left(strItem.GetLength() - 4) + ".dep";
+        const CString strOwnDep = ResolveNoCase(strItem.Left(strItem.GetLength() - 4) + ".dep");
         bool bKnown = false;
         for (const CString& strDep : m_DepFiles)
             bKnown = bKnown || strDep.CompareNoCase(strOwnDep) == 0;
@@ -226,7 +234,7 @@ void CVBDependencyImporter::HandleComponent(const CString& strItem)
     if (!FindSection(strName, strDepFile)) {
         if (bRuntime)
             return;  // no run-time files are described
-        AddProjectFile(ReplaceFolderConstants(GetFolderPart(strItem), "%SystemFolder%"), strItem);
+        AddProjectFile(ReplaceFolderConstants(GetFolderPart(strItem), "%SystemFolder%"), ResolveNoCase(strItem));
         return;
     }
     if (ProfileString(strDepFile, strName, "Replace") != kNone)
@@ -235,7 +243,7 @@ void CVBDependencyImporter::HandleComponent(const CString& strItem)
     if (bRuntime)
         return;
     const SFolders folders = FoldersOf(ProfileString(strDepFile, strName, "Dest"));
-    AddProjectFile(folders.strDest, JoinPath(folders.strReal, strName));
+    AddProjectFile(folders.strDest, ResolveNoCase(JoinPath(folders.strReal, strName)));
 }
 
 bool CVBDependencyImporter::FindSection(const CString& strName, CString& strDepFile) const

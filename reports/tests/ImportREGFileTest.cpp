@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -252,14 +253,16 @@ TEST(ImportREGFileTest, ExportsOfWineRegeditImportWhole)
     const char* const commands[] = {
         R"(wine reg add "HKCU\Software\TessalyWine" /v Text /t REG_SZ /d "say \"hi\" C:\dir" /f)",
         R"(wine reg add "HKCU\Software\TessalyWine" /v Number /t REG_DWORD /d 255 /f)",
-        R"(wine reg add "HKCU\Software\TessalyWine" /v Path /t REG_EXPAND_SZ /d "%%TEMP%%\x" /f)",
+        R"(wine reg add "HKCU\Software\TessalyWine" /v Path /t REG_EXPAND_SZ /d "%TEMP%\x" /f)",
         R"(wine reg add "HKCU\Software\TessalyWine" /v List /t REG_MULTI_SZ /d "AB\0C" /f)",
         R"(wine reg add "HKCU\Software\TessalyWine" /v Bytes /t REG_BINARY /d 01abff /f)",
     };
     for (const char* pszCommand : commands)
         ASSERT_EQ(std::system((strEnv + pszCommand + " >/dev/null 2>&1").c_str()), 0) << pszCommand;
     const std::string strFile = tree.Path("wine.reg").Str();
-    ASSERT_EQ(std::system((strEnv + "wine regedit /E '" + strFile + R"(' "HKEY_CURRENT_USER\Software\TessalyWine")" +
+    std::string strWinePath = "Z:" + strFile;  // the prefix's Z: drive is the root folder
+    std::replace(strWinePath.begin(), strWinePath.end(), '/', '\\');
+    ASSERT_EQ(std::system((strEnv + "wine regedit /E '" + strWinePath + R"(' "HKEY_CURRENT_USER\Software\TessalyWine")" +
                            " >/dev/null 2>&1").c_str()),
               0);
     CImportREGFile importer;

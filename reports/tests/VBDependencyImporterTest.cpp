@@ -32,8 +32,8 @@ constexpr const char* kProject =
 
 constexpr const char* kDataFile =
     "[TSYDATA]\r\nRuntimeName=Test Runtime\r\n"
-    "[VB Runtime]\r\nUses1=msvbvm60.dll\r\nUses2=stdole2.tlb\r\nUses3=kernel32.dll\r\n"
-    "[msvbvm60.dll]\r\nDest=$(WinSysPathSysFile)\r\n"
+    "[VB Runtime]\r\nUses1=MSVBVM60.DLL\r\nUses2=stdole2.tlb\r\nUses3=kernel32.dll\r\n"
+    "[MSVBVM60.DLL]\r\nDest=$(WinSysPathSysFile)\r\n"
     "[stdole2.tlb]\r\nDest=$(WinSysPathSysFile)\r\n"
     "[kernel32.dll]\r\nDest=$(WinSysPathSysFile)\r\n"
     // The two describe each other: each is still handled once.
