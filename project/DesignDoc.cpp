@@ -196,6 +196,7 @@ void CDesignDoc::Construct()
     (void)m_HelpTopics.LoadTopicMap(m_Dirs.GetAppFile(APP_FILE_HELP_MAP), kHelpFileName, m_Dirs.GetAppFile(APP_FILE_HELP));
     m_FontManager.SetDataFilePattern(kFontDataPattern);
     m_ActionPlugins.LoadPlugins(m_Dirs.GetAppFolder(APP_FOLDER_PLUGINS));
+    (void)m_ImportManager.LoadImporters(m_Dirs.GetAppFolder(APP_FOLDER_IMPORTERS));  // no folder: no importers
     LoadFilters();
     m_bBuilding = 0;
     m_bCapturingScreen = 0;

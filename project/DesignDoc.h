@@ -29,6 +29,7 @@
 #include "project/TSYFilterManager.h"
 #include "project/TSYThemeManager.h"
 #include "project/Undo.h"
+#include "reports/ProjectImportManager.h"
 #include "screens/ScreenDocument.h"
 #include "screens/ScreenKindSettings.h"
 #include "screens/TSYLanguageMap.h"
@@ -218,6 +219,7 @@ public:
     CTSYHelpTopicDisplayer m_HelpTopics;
     CActionPluginManager m_ActionPlugins;
     CTSY7RuntimeModuleManager m_RuntimeModules;
+    CProjectImportManager m_ImportManager;
     int m_bStartPending = 1;
     CString m_strProgramFolder;
     CString m_strWindowsFolder;
