@@ -12,6 +12,7 @@
 // its copy of the project in this form.
 
 #include "build/BuildConfigManager.h"
+#include "build/BuildConfigTransactionManager.h"
 #include "common/ImageInfoList.h"
 #include "designer/Preferences.h"
 #include "designer/TSYHelpTopicDisplayer.h"
@@ -213,6 +214,7 @@ public:
     CTSYHelpTopicDisplayer m_HelpTopics;
     CActionPluginManager m_ActionPlugins;
     CTSY7RuntimeModuleManager m_RuntimeModules;
+    CBuildConfigTransactionManager m_BuildConfigTransactions;
     int m_bStartPending = 1;
     CString m_strProgramFolder;
     CString m_strWindowsFolder;
