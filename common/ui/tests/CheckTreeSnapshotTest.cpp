@@ -1,6 +1,7 @@
-// Renders the check trees and the language selector for a person to look at.
+// Renders the check trees and the language controls for a person to look at.
 
 #include "common/ui/LanguageSelectorComboBox.h"
+#include "common/ui/LanguagesListCtrl.h"
 #include "common/ui/OSCheckTreeCtrl.h"
 #include "common/ui/VLCheckBoxTreeCtrl.h"
 
@@ -20,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(CheckTreeSnapshotTest, EveryStateTheOSTreeAndTheLanguageSelectorRender)
+TEST(CheckTreeSnapshotTest, EveryStateTheOSTreeAndTheLanguageControlsRender)
 {
     CTempTree tree;
     CDirectoryManager dirs(TESSALY_SOURCE_DATA_DIR, tree.MakeFolder("user"));
@@ -30,6 +31,7 @@ TEST(CheckTreeSnapshotTest, EveryStateTheOSTreeAndTheLanguageSelectorRender)
         auto* pLanguage = new CTSYLanguageMap;
         pLanguage->m_Name = pszName;
         pLanguage->m_Default = pLanguage->m_Name == "Deutsch";
+        pLanguage->m_MsgFile = pLanguage->m_Default ? "" : "messages.ini";
         doc.m_Languages.AddTail(pLanguage);
     }
 
@@ -47,7 +49,15 @@ TEST(CheckTreeSnapshotTest, EveryStateTheOSTreeAndTheLanguageSelectorRender)
     pStates->Expand(root);
     pLeft->Add(new wxStaticText(pPanel, wxID_ANY, "Language:"), wxSizerFlags().Border());
     pLeft->Add(new CLanguageSelectorComboBox(pPanel), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
-    pLeft->Add(pStates, wxSizerFlags(1).Expand().Border());
+    pLeft->Add(pStates, wxSizerFlags().Expand().Border());
+    auto* pLanguages = new CLanguagesListCtrl(pPanel);
+    pLanguages->SetMinSize(wxSize(260, 120));
+    pLanguages->AddColumn("Language", 78);
+    pLanguages->AddColumn("Default", 53);
+    pLanguages->AddColumn("Language File", 312);
+    pLanguages->SetObjectList(&doc.m_Languages);
+    EXPECT_TRUE(pLanguages->InitList());
+    pLeft->Add(pLanguages, wxSizerFlags().Expand().Border());
 
     auto* pOS = new COSCheckTreeCtrl(pPanel, wxID_ANY, wxDefaultPosition, wxSize(340, 980));
     const WORD words[] = {0x8000, 0xF0E0, 0xFFC0, 0xFFFF, 0x0004, 0, 0, 0, 0xFFFF, 0};
