@@ -12,6 +12,7 @@
 // its copy of the project in this form.
 
 #include "build/BuildConfigManager.h"
+#include "build/BuildConfigTransactionManager.h"
 #include "common/ImageInfoList.h"
 #include "common/PathFunctions.h"
 #include "designer/Preferences.h"
@@ -211,6 +212,7 @@ public:
     CActionPluginManager m_ActionPlugins;
     CTSY7RuntimeModuleManager m_RuntimeModules;
     CProjectImportManager m_ImportManager;
+    CBuildConfigTransactionManager m_BuildConfigTransactions;
     int m_bStartPending = 1;
     CString m_strProgramFolder;
     CString m_strWindowsFolder;
