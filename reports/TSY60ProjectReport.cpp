@@ -5,10 +5,9 @@
 #include "platform/mfc/Time.h"
 #include "platform/win32/FileSystem.h"
 #include "project/DesignDoc.h"
+#include "reports/SetupReporter.h"
 
 namespace {
-
-constexpr const char* kFileTimeFormat = "%A, %B %d, %Y - %H:%M:%S";
 
 bool FileExists(const CString& strPath)
 {
@@ -46,8 +45,8 @@ void CTSY60ProjectReport::FillSavedFileInfo(const CString& strPath)
     WIN32_FILE_ATTRIBUTE_DATA data{};
     CString strSize = "Unknown";
     if (GetFileAttributesExA(strPath, &data)) {
-        SetProjectText("PROJ_FILE_CREATED", CTime(data.ftCreationTime).Format(kFileTimeFormat));
-        SetProjectText("PROJ_FILE_MODIFIED", CTime(data.ftLastWriteTime).Format(kFileTimeFormat));
+        SetProjectText("PROJ_FILE_CREATED", CTime(data.ftCreationTime).Format(CSetupReporter::kFileTimeFormat));
+        SetProjectText("PROJ_FILE_MODIFIED", CTime(data.ftLastWriteTime).Format(CSetupReporter::kFileTimeFormat));
         strSize.Format("%llu", (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
     } else {
         SetProjectText("PROJ_FILE_CREATED", "Unknown");
