@@ -19,7 +19,7 @@ public:
     {
         AppendColumn("Name", wxLIST_FORMAT_LEFT, 220);
         AppendColumn("Destination", wxLIST_FORMAT_LEFT, 220);
-        AppendColumn("Source", wxLIST_FORMAT_LEFT, 360);
+        AppendColumn("Source", wxLIST_FORMAT_LEFT, 420);
         m_Document.AddDesignView(this);
     }
     ~CFileListPlaceholder() override { m_Document.RemoveDesignView(this); }
@@ -36,7 +36,7 @@ public:
             const auto* pEntry = static_cast<const CSetupFileData*>(list.GetNext(pos));
             InsertItem(nRow, ToWx(pEntry->m_FileName));
             SetItem(nRow, 1, ToWx(pEntry->m_Dest));
-            SetItem(nRow, 2, ToWx(pEntry->m_Source));
+            SetItem(nRow, 2, ToWx(pEntry->m_FullName));
         }
     }
 

@@ -117,6 +117,7 @@ void CMainFrame::CreatePanes()
                                       .Name(kArchivePaneName)
                                       .Caption(GetFileListPaneTitle(DESIGN_VIEW_ARCHIVE_FILES))
                                       .CenterPane()
+                                      .CaptionVisible()
                                       .PaneBorder(false));
     m_Aui.AddPane(m_pExternalPane, wxAuiPaneInfo()
                                        .Name(kExternalPaneName)
