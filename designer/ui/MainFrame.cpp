@@ -1,7 +1,10 @@
 #include "designer/ui/MainFrame.h"
 
+#include "common/PathHelpers.h"
 #include "common/ui/HistoryEdit.h"
 #include "designer/AppProfile.h"
+#include "designer/DirectoryManager.h"
+#include "designer/DocumentTypeRegistration.h"
 #include "designer/RecentFileList.h"
 #include "designer/ui/FileListPanes.h"
 #include "designer/ui/MainFrameCommands.h"
@@ -10,6 +13,8 @@
 #include "project/ClassRegistration.h"
 
 #include <wx/artprov.h>
+#include <wx/bmpbndl.h>
+#include <wx/iconbndl.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -24,7 +29,8 @@ constexpr const char* kPerspectiveKey = "Perspective";
 constexpr const char* kPlacementKey = "WindowPlacement";
 constexpr int kDefaultWidth = 1000;
 constexpr int kDefaultHeight = 720;
-constexpr int kPlacementFields = 5;  // left, top, width, height, maximised
+constexpr int kPlacementFields = 5;
+constexpr int kIconSize = 128;  // left, top, width, height, maximised
 
 int Say(const CString& strText, const char* pszCaption, UINT nType)
 {
@@ -60,6 +66,7 @@ CMainFrame::CMainFrame(CDesignDoc& document, CRecentFileList& recentFiles)
       m_RecentFiles(recentFiles), m_AutoSaveTimer(this)
 {
     m_Aui.SetManagedWindow(this);
+    SetProgramIcon();
     CreateMenuBarAndToolBar();
     CreateStatusBar();
     CreatePanes();
@@ -79,6 +86,19 @@ CMainFrame::~CMainFrame()
     m_AutoSaveTimer.Stop();
     m_Doc.SetAutoSaveTimer(nullptr);
     m_Aui.UnInit();
+}
+
+// Without the picture the window keeps the desktop's default icon.
+void CMainFrame::SetProgramIcon()
+{
+    const CString strIcon = JoinPath(m_Doc.GetDirectories().GetAppFolder(APP_FOLDER_PROGRAM), kDesignerIconFile);
+    const wxBitmapBundle bundle = wxBitmapBundle::FromSVGFile(ToWx(strIcon), wxSize(kIconSize, kIconSize));
+    if (!bundle.IsOk())
+        return;
+    wxIconBundle icons;
+    for (int nSize : {16, 32, 48, kIconSize})
+        icons.AddIcon(bundle.GetIcon(wxSize(nSize, nSize)));
+    SetIcons(icons);
 }
 
 void CMainFrame::CreateMenuBarAndToolBar()

@@ -78,6 +78,7 @@ public:
 
 private:
     bool OpenProjectFile(const CString& strPath);
+    void SetProgramIcon();
     void CreateMenuBarAndToolBar();
     void CreatePanes();
     void RestoreLayout();

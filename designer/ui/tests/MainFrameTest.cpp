@@ -19,6 +19,8 @@
 #include "project/DesignDoc.h"
 
 #include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/iconbndl.h>
 #include <wx/aui/framemanager.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -185,6 +187,7 @@ TEST_F(MainFrameTest, StartsWithANewProjectItsPanesAndTheBuildCommands)
 {
     EXPECT_TRUE(Frame().IsShown());
     EXPECT_EQ(Frame().GetTitle(), wxString("Untitled - Tessaly"));
+    EXPECT_FALSE(Frame().GetIcons().IsEmpty());
     EXPECT_FALSE(Doc().IsModified());
     for (const char* pszPane : {"ArchiveFiles", "ExternalFiles", CMainFrame::kOutputPaneName}) {
         SCOPED_TRACE(pszPane);
@@ -473,4 +476,7 @@ TEST_F(MainFrameTest, SavesAScreenshotOfTheMainWindowWithTheSampleOpen)
     }
     fs::create_directories(TESSALY_BINARY_DIR "/screenshots");
     EXPECT_TRUE(SaveWindowSnapshot(Frame(), TESSALY_BINARY_DIR "/screenshots/main_window.png"));
+    const wxIcon icon = Frame().GetIcons().GetIcon(wxSize(128, 128));
+    ASSERT_TRUE(icon.IsOk());
+    EXPECT_TRUE(wxBitmap(icon).SaveFile(TESSALY_BINARY_DIR "/screenshots/designer_icon.png", wxBITMAP_TYPE_PNG));
 }
