@@ -207,7 +207,7 @@ bool CMainFrame::HasCommandHandler(int nId) const
 
 void CMainFrame::BindFileCommands()
 {
-    const auto notBuilding = [this] { return m_Doc.m_bBuilding == 0; };
+    const auto notBuilding = [this] { return !IsBuildRunning(); };
     SetCommandHandler(ID_FILE_NEW, [this] { (void)NewProject(); }, notBuilding);
     SetCommandHandler(ID_FILE_OPEN, [this] { (void)OpenProject(); }, notBuilding);
     SetCommandHandler(ID_FILE_SAVE, [this] { (void)SaveProject(); }, notBuilding);
@@ -234,7 +234,7 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
     const int nId = FromWxId(event.GetId());
     const bool bRecent = nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
     if (bRecent) {
-        event.Enable(m_Doc.m_bBuilding == 0);
+        event.Enable(!IsBuildRunning());
         return;
     }
     if (!FindMainCommand(nId)) {
@@ -248,7 +248,7 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
 
 void CMainFrame::OnRecentFile(wxCommandEvent& event)
 {
-    if (m_Doc.m_bBuilding == 0)
+    if (!IsBuildRunning())
         (void)OpenRecentFile(FromWxId(event.GetId()) - ID_FILE_MRU_FIRST);
 }
 
@@ -312,16 +312,24 @@ void CMainFrame::SetAutoSaveTimer(int nMinutes)
 // written under it.
 void CMainFrame::OnAutoSaveTimer(wxTimerEvent&)
 {
-    if (m_Doc.m_bBuilding == 0)
+    if (!IsBuildRunning())
         (void)m_Doc.AutoSave();
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
-    if (m_Doc.m_bBuilding && event.CanVeto()) {
-        Say("A build is in progress. Stop the build before closing the program.", "Notice",
-            MB_OK | MB_ICONINFORMATION);
-        event.Veto();
+    if (IsBuildRunning()) {
+        if (event.CanVeto()) {
+            Say("A build is in progress. Stop the build before closing the program.", "Notice",
+                MB_OK | MB_ICONINFORMATION);
+            event.Veto();
+            return;
+        }
+        // The build still runs on the stack below: it is stopped, and the window goes when it has ended.
+        m_Doc.m_bBuilding = 0;
+        m_bCloseAfterBuild = true;
+        SaveLayout();
+        Hide();
         return;
     }
     if (event.CanVeto() && !SaveModified()) {

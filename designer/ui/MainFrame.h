@@ -68,6 +68,9 @@ public:
     int RunBuildCommand();
     /// The Stop Build command: asks, and a Yes asks the running build to cancel.
     void StopBuild();
+    /// From the Build command's first question to the end of its build, a stopped build's last steps
+    /// included.
+    bool IsBuildRunning() const { return m_bBuildRunning || m_Doc.m_bBuilding != 0; }
 
     /// The title, the file lists and the recent-file menu after the document was emptied and refilled.
     void OnDocumentReplaced();
@@ -89,6 +92,7 @@ private:
     bool ConfirmBuildStart(CBuildConfig& config);
     CString GetSetupFilePath(const CBuildConfig& config) const;
     void OpenOutputFolder(const CBuildConfig& config);
+    int BuildIntoOutputPane();
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnRecentFile(wxCommandEvent& event);
@@ -109,6 +113,8 @@ private:
     wxWindow* m_pExternalPane = nullptr;
     wxMenu* m_pFileMenu = nullptr;
     int m_nRecentMenuItems = 0;
+    bool m_bBuildRunning = false;
+    bool m_bCloseAfterBuild = false;  // a close that could not be refused came during the build
     wxTimer m_AutoSaveTimer;
     std::map<int, SCommandRoute> m_Routes;
     CConfigChooser m_ConfigChooser;

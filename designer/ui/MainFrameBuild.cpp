@@ -78,13 +78,25 @@ bool CMainFrame::ConfirmBuildStart(CBuildConfig& config)
 
 int CMainFrame::RunBuildCommand()
 {
-    if (m_Doc.m_bBuilding)
+    if (IsBuildRunning())
         return kBuildNotStarted;
     const CPreferences& preferences = m_Doc.m_Preferences;
     if (preferences.m_BuildWithWizard && m_PublishWizard) {
         m_PublishWizard();
         return kBuildNotStarted;
     }
+    m_bBuildRunning = true;
+    const int nResult = BuildIntoOutputPane();
+    m_bBuildRunning = false;
+    // The window could not refuse a close meanwhile; it goes only now that the build no longer uses it.
+    if (m_bCloseAfterBuild)
+        Destroy();
+    return nResult;
+}
+
+int CMainFrame::BuildIntoOutputPane()
+{
+    const CPreferences& preferences = m_Doc.m_Preferences;
     if (preferences.m_BuildConfirm && !Ask("Are you sure you want to start the build process?", "Confirm"))
         return kBuildNotStarted;
     CBuildConfig* pConfig = ChooseBuildConfig();
@@ -93,7 +105,7 @@ int CMainFrame::RunBuildCommand()
     CDesignDocBuildDocument buildDocument(m_Doc);
     CSetupBuilderGUI builder(buildDocument, m_pOutput);
     const int nResult = BuildDocumentConfiguration(m_Doc, *pConfig, builder);
-    if (nResult == 0 && preferences.m_OpenFolderAfterBuild)
+    if (nResult == 0 && preferences.m_OpenFolderAfterBuild && !m_bCloseAfterBuild)
         OpenOutputFolder(*pConfig);
     return nResult;
 }

@@ -368,15 +368,20 @@ TEST_F(MainFrameTest, StopBuildAsksAndAYesCancelsTheRunningBuild)
 {
     OpenSample();
     bool bStopWasEnabled = false;
+    bool bBuildStayedDisabled = false;
     // Runs inside the build, at its first pumping of events.
     Frame().CallAfter([&] {
         bStopWasEnabled = IsEnabled(ID_BUILD_STOP) && !IsEnabled(ID_BUILD) && !IsEnabled(ID_FILE_OPEN);
         Command(ID_BUILD_STOP);
+        // The stopped build still unwinds: nothing may start under it.
+        bBuildStayedDisabled = !IsEnabled(ID_BUILD) && !IsEnabled(ID_FILE_NEW) && !IsEnabled(ID_BUILD_STOP);
     });
     m_Ui.QueueAnswer(IDYES);  // start
     m_Ui.QueueAnswer(IDYES);  // "Are you sure that you want to abort the build?"
     EXPECT_EQ(Frame().RunBuildCommand(), 1000);
     EXPECT_TRUE(bStopWasEnabled);
+    EXPECT_TRUE(bBuildStayedDisabled);
+    EXPECT_TRUE(IsEnabled(ID_BUILD));
     ASSERT_EQ(m_Ui.Boxes().size(), 2u);
     EXPECT_EQ(m_Ui.Boxes()[1].strText, CString("Are you sure that you want to abort the build?"));
     EXPECT_EQ(m_Ui.Boxes()[1].strCaption, CString("Confirm"));
@@ -418,6 +423,17 @@ TEST_F(MainFrameTest, ClosingIsRefusedWhileABuildRuns)
     EXPECT_FALSE(Frame().IsBeingDeleted());
 
     EXPECT_TRUE(Frame().Close());  // the build is over
+}
+
+TEST_F(MainFrameTest, AForcedCloseDuringABuildStopsItAndTheWindowGoesAfterwards)
+{
+    OpenSample();
+    Frame().CallAfter([&] { Frame().Close(true); });
+    m_Ui.QueueAnswer(IDYES);
+    EXPECT_EQ(Frame().RunBuildCommand(), 1000);  // the build ran on a window that was asked to go
+    EXPECT_EQ(m_Ui.Boxes().size(), 1u);            // nothing could be asked
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(m_pSession->GetMainFrame(), nullptr);
 }
 
 TEST_F(MainFrameTest, TheLayoutSavedOnCloseComesBack)
