@@ -364,28 +364,40 @@ TEST_F(MainFrameTest, AProjectWithoutConfigurationsIsNotBuilt)
     EXPECT_FALSE(Doc().m_bBuilding);
 }
 
-TEST_F(MainFrameTest, StopBuildAsksAndAYesCancelsTheRunningBuild)
+TEST_F(MainFrameTest, StopBuildAsksAndAYesCancelsTheBuildWhileItCompresses)
 {
+    if (!HaveRuntime())
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
     OpenSample();
+    bool bAsked = false;
     bool bStopWasEnabled = false;
     bool bBuildStayedDisabled = false;
-    // Runs inside the build, at its first pumping of events.
-    Frame().CallAfter([&] {
-        bStopWasEnabled = IsEnabled(ID_BUILD_STOP) && !IsEnabled(ID_BUILD) && !IsEnabled(ID_FILE_OPEN);
-        Command(ID_BUILD_STOP);
-        // The stopped build still unwinds: nothing may start under it.
-        bBuildStayedDisabled = !IsEnabled(ID_BUILD) && !IsEnabled(ID_FILE_NEW) && !IsEnabled(ID_BUILD_STOP);
+    // The click comes once the compression has begun, at the build's next pumping of events.
+    Output().Bind(wxEVT_TEXT, [&](wxCommandEvent& event) {
+        event.Skip();
+        if (bAsked || !Output().GetValue().Contains("> Compressing: "))
+            return;
+        bAsked = true;
+        Frame().CallAfter([&] {
+            bStopWasEnabled = IsEnabled(ID_BUILD_STOP) && !IsEnabled(ID_BUILD) && !IsEnabled(ID_FILE_OPEN);
+            Command(ID_BUILD_STOP);
+            // The stopped build still unwinds: nothing may start under it.
+            bBuildStayedDisabled = !IsEnabled(ID_BUILD) && !IsEnabled(ID_FILE_NEW) && !IsEnabled(ID_BUILD_STOP);
+        });
     });
     m_Ui.QueueAnswer(IDYES);  // start
     m_Ui.QueueAnswer(IDYES);  // "Are you sure that you want to abort the build?"
     EXPECT_EQ(Frame().RunBuildCommand(), 1000);
+    EXPECT_TRUE(bAsked);
     EXPECT_TRUE(bStopWasEnabled);
     EXPECT_TRUE(bBuildStayedDisabled);
     EXPECT_TRUE(IsEnabled(ID_BUILD));
     ASSERT_EQ(m_Ui.Boxes().size(), 2u);
     EXPECT_EQ(m_Ui.Boxes()[1].strText, CString("Are you sure that you want to abort the build?"));
     EXPECT_EQ(m_Ui.Boxes()[1].strCaption, CString("Confirm"));
-    EXPECT_NE(Output().GetValue().Find("Error 1000: Build cancelled by user"), wxNOT_FOUND);
+    const wxString log = Output().GetValue();
+    EXPECT_LT(log.Find("Compressing files..."), log.Find("Error 1000: Build cancelled by user"));
+    EXPECT_NE(log.Find("Error 1000: Build cancelled by user"), wxNOT_FOUND);
     EXPECT_EQ(Output().GetLastLine().Find("Build failed - "), 0) << Output().GetLastLine();
     EXPECT_FALSE(fs::exists(SetupPath().GetString()));
     EXPECT_FALSE(Doc().m_bBuilding);
