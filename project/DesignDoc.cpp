@@ -827,6 +827,16 @@ ULONGLONG CDesignDoc::GetTotalFileSize() const
     return nTotal;
 }
 
+int CDesignDoc::GetUserProfile() const
+{
+    return m_ProjectData.m_UserProfile;
+}
+
+CString CDesignDoc::GetCtrlIDsFilePath() const
+{
+    return m_Dirs.GetAppFile(APP_FILE_CONTROL_IDS);
+}
+
 CString CDesignDoc::GetBaseFolder(int nListKind) const
 {
     return nListKind == DESIGN_VIEW_EXTERNAL_FILES ? m_ProjectData.m_BaseFolderExternal : m_ProjectData.m_BaseFolderArchive;

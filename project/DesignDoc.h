@@ -30,6 +30,7 @@
 #include "project/TSYThemeManager.h"
 #include "project/Undo.h"
 #include "screens/ScreenDocument.h"
+#include "screens/ScreenKindSettings.h"
 #include "screens/TSYLanguageMap.h"
 #include "screens/TSYLanguageMapManager.h"
 #include "scripting/ActionPluginManager.h"
@@ -75,7 +76,7 @@ enum EFilePathCheck : int {
     FILEPATH_INVALID_CHARS = 5,
 };
 
-class CDesignDoc : public CDocument, public CUndo, public IScreenDocument {
+class CDesignDoc : public CDocument, public CUndo, public IScreenDocument, public IScreenKindSettings {
     DECLARE_DYNCREATE(CDesignDoc)
 public:
     static constexpr int kUndoLevels = 25;
@@ -186,6 +187,10 @@ public:
     const CTSYPackage* FindPackage(const CString& strID) const override;
     const CTSYLanguageMapManager* GetLanguageMap() const override;
     CString GetTemplateMessageFile(const CString& strTemplateName, const CTSYLanguageMap& language) const override;
+
+    // IScreenKindSettings
+    int GetUserProfile() const override;
+    CString GetCtrlIDsFilePath() const override;
 
     /// The main window's services (null while there is none).
     void SetAutoSaveTimer(IAutoSaveTimer* pTimer) { m_pAutoSaveTimer = pTimer; }
