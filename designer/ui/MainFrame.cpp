@@ -267,13 +267,13 @@ void CMainFrame::RebuildRecentFileMenu()
     m_nRecentMenuItems = static_cast<int>(entries.size());
     if (entries.empty())
         return;
-    // Before the separator that precedes Exit.
-    size_t nPos = m_pFileMenu->GetMenuItemCount() - 2;
-    m_pFileMenu->InsertSeparator(++nPos);
+    // After the separator below Save As, with a separator of their own before Exit.
+    const size_t nFirst = m_pFileMenu->GetMenuItemCount() - 1;
     for (size_t i = 0; i < entries.size(); ++i) {
-        wxString label = wxString::Format("&%zu %s", (i + 1) % 10, ToWx(entries[i]));
-        m_pFileMenu->Insert(++nPos, ToWxId(ID_FILE_MRU_FIRST + static_cast<int>(i)), label, ToWx(entries[i]));
+        const wxString label = wxString::Format("&%zu %s", (i + 1) % 10, ToWx(entries[i]));
+        m_pFileMenu->Insert(nFirst + i, ToWxId(ID_FILE_MRU_FIRST + static_cast<int>(i)), label, ToWx(entries[i]));
     }
+    m_pFileMenu->InsertSeparator(nFirst + entries.size());
 }
 
 // ---------------------------------------------------------------------------------------------------

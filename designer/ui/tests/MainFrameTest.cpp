@@ -295,21 +295,38 @@ TEST_F(MainFrameTest, RecentFilesAreOfferedNewestFirstAndABrokenOneLeavesTheList
     ASSERT_GE(recent.size(), 2u);
     EXPECT_EQ(recent[0], strSample);
     EXPECT_EQ(recent[1], strOther);
-    for (int nIndex : {0, 1}) {
-        const wxMenuItem* pItem = Frame().GetMenuBar()->FindItem(ToWxId(ID_FILE_MRU_FIRST + nIndex));
-        ASSERT_NE(pItem, nullptr);
-        EXPECT_EQ(pItem->GetHelp(), ToWx(recent[static_cast<size_t>(nIndex)]));
-    }
+    // File: ..., Save As, a separator, the recent projects, a separator, Exit.
+    wxMenu* pFile = nullptr;
+    ASSERT_NE(Frame().GetMenuBar()->FindItem(ToWxId(ID_FILE_MRU_FIRST), &pFile), nullptr);
+    const auto menuIds = [pFile] {
+        std::vector<int> ids;
+        for (const wxMenuItem* pItem : pFile->GetMenuItems())
+            ids.push_back(pItem->IsSeparator() ? 0 : FromWxId(pItem->GetId()));
+        return ids;
+    };
+    const auto expectedIds = [](size_t nRecent) {
+        std::vector<int> ids = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0};
+        for (size_t i = 0; i < nRecent; ++i)
+            ids.push_back(ID_FILE_MRU_FIRST + static_cast<int>(i));
+        ids.insert(ids.end(), {0, ID_APP_EXIT});
+        return ids;
+    };
+    EXPECT_EQ(menuIds(), expectedIds(recent.size()));
+    for (int nIndex : {0, 1})
+        EXPECT_EQ(pFile->FindItem(ToWxId(ID_FILE_MRU_FIRST + nIndex))->GetHelp(), ToWx(recent[static_cast<size_t>(nIndex)]));
 
     // The other project was damaged since: it does not open, the open one stays, and it leaves the list.
     Tree().Write(Folder() + "/Other.ty8", "this is no project file");
+    const size_t nBefore = recent.size();
     EXPECT_FALSE(Frame().OpenRecentFile(1));
+    EXPECT_EQ(recent.size(), nBefore - 1);
     ASSERT_FALSE(m_Ui.Boxes().empty());
     EXPECT_EQ(m_Ui.Boxes().back().strCaption, CString("Error Loading Document"));
     EXPECT_EQ(Doc().GetPathName(), strSample);
     EXPECT_EQ(recent.front(), strSample);
     EXPECT_TRUE(std::find(recent.begin(), recent.end(), strOther) == recent.end());
     EXPECT_LE(recent.size(), static_cast<size_t>(CRecentFileList::kMaxEntries));
+    EXPECT_EQ(menuIds(), expectedIds(recent.size()));
 
     Command(ID_FILE_MRU_FIRST);
     EXPECT_EQ(Doc().GetPathName(), strSample);
