@@ -48,7 +48,7 @@ public:
     CHistoryEdit* GetOutputPane() const { return m_pOutput; }
     wxWindow* GetFileListPane(EDesignViewKind nKind) const;
     wxAuiManager& GetAuiManager() { return m_Aui; }
-    const wxTimer& GetAutoSaveTimer() const { return m_AutoSaveTimer; }
+    wxTimer& GetAutoSaveTimer() { return m_AutoSaveTimer; }
 
     void SetAutoSaveTimer(int nMinutes) override;
 

@@ -17,6 +17,7 @@
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/DesignDoc.h"
+#include "project/SetupFileData.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -524,4 +525,68 @@ TEST_F(MainFrameTest, SavesAScreenshotOfTheMainWindowWithTheSampleOpen)
     const wxIcon icon = Frame().GetIcons().GetIcon(wxSize(128, 128));
     ASSERT_TRUE(icon.IsOk());
     EXPECT_TRUE(wxBitmap(icon).SaveFile(TESSALY_BINARY_DIR "/screenshots/designer_icon.png", wxBITMAP_TYPE_PNG));
+}
+
+TEST_F(MainFrameTest, TheAutosaveTimerWritesACopyBesideTheProjectButNotDuringABuild)
+{
+    const CString strPath = OpenSample();
+    const fs::path autosave = fs::path(strPath.GetString()).parent_path() / "Autosave";
+    const auto Copies = [&] {
+        std::error_code ec;
+        return std::distance(fs::directory_iterator(autosave, ec), fs::directory_iterator());
+    };
+    Doc().m_bBuilding = 1;
+    wxTimerEvent during(Frame().GetAutoSaveTimer());
+    Frame().ProcessWindowEvent(during);
+    EXPECT_EQ(Copies(), 0);
+    Doc().m_bBuilding = 0;
+    wxTimerEvent after(Frame().GetAutoSaveTimer());
+    Frame().ProcessWindowEvent(after);
+    EXPECT_EQ(Copies(), 1);
+    EXPECT_TRUE(m_Ui.Boxes().empty());
+}
+
+TEST_F(MainFrameTest, ASuccessfulBuildOpensTheOutputFolderWhenThePreferencesAskForIt)
+{
+    if (!HaveRuntime())
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
+    // The desktop's opener stands in as a script that notes what it was asked to open.
+    const CString strNote = Tree().Path(Folder() + "/opened.txt");
+    Tree().Write(Folder() + "/bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + std::string(strNote.GetString()) + "'\n");
+    fs::permissions(Tree().Native(Folder() + "/bin/xdg-open"), fs::perms::owner_all);
+    const std::string strOldPath = std::getenv("PATH");
+    setenv("PATH", (std::string(Tree().Path(Folder() + "/bin").GetString()) + ":" + strOldPath).c_str(), 1);
+    OpenSample();
+    Doc().m_Preferences.m_OpenFolderAfterBuild = 1;
+    Doc().m_Preferences.m_BuildConfirm = 0;
+    const int nResult = Frame().RunBuildCommand();
+    setenv("PATH", strOldPath.c_str(), 1);
+    EXPECT_EQ(nResult, 0);
+    EXPECT_TRUE(m_Ui.Boxes().empty());  // no confirmation asked
+    EXPECT_EQ(ReadAll(strNote.GetString()), Tree().Path(Folder() + "/out").GetString());
+}
+
+TEST_F(MainFrameTest, TheBuildQuestionsAndThePublishWizardComeFirst)
+{
+    OpenSample();
+    int nWizardRuns = 0;
+    Frame().SetPublishWizard([&] { ++nWizardRuns; });
+    Doc().m_Preferences.m_BuildWithWizard = 1;
+    EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
+    EXPECT_EQ(nWizardRuns, 1);
+    EXPECT_TRUE(m_Ui.Boxes().empty());
+
+    // Files above 2 GB in one setup file: the build asks first.
+    Doc().m_Preferences.m_BuildWithWizard = 0;
+    auto* pHuge = new CSetupFileData;
+    pHuge->m_FileName = "huge.bin";
+    pHuge->m_Size = 3ULL << 30;
+    Doc().m_ExternalFiles.AddTail(pHuge);
+    m_Ui.QueueAnswer(IDYES);  // start
+    m_Ui.QueueAnswer(IDNO);   // not as one file
+    EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
+    ASSERT_EQ(m_Ui.Boxes().size(), 2u);
+    EXPECT_NE(m_Ui.Boxes()[1].strText.Find("larger than 2 GB"), -1);
+    EXPECT_FALSE(fs::exists(SetupPath().GetString()));
+    EXPECT_EQ(nWizardRuns, 1);
 }
