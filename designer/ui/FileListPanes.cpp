@@ -30,7 +30,8 @@ public:
     void Refill()
     {
         DeleteAllItems();
-        const CObList& list = m_nKind == DESIGN_VIEW_ARCHIVE_FILES ? m_Document.m_ArchiveFiles : m_Document.m_ExternalFiles;
+        const CObList& list =
+            m_nKind == DESIGN_VIEW_ARCHIVE_FILES ? m_Document.m_ArchiveFiles : m_Document.m_ExternalFiles;
         long nRow = 0;
         for (POSITION pos = list.GetHeadPosition(); pos; ++nRow) {
             const auto* pEntry = static_cast<const CSetupFileData*>(list.GetNext(pos));

@@ -62,8 +62,8 @@ bool UnpackPlacement(const std::vector<BYTE>& data, std::array<std::int32_t, kPl
 }  // namespace
 
 CMainFrame::CMainFrame(CDesignDoc& document, CRecentFileList& recentFiles)
-    : wxFrame(nullptr, wxID_ANY, kProductName, wxDefaultPosition, wxSize(kDefaultWidth, kDefaultHeight)), m_Doc(document),
-      m_RecentFiles(recentFiles), m_AutoSaveTimer(this)
+    : wxFrame(nullptr, wxID_ANY, kProductName, wxDefaultPosition, wxSize(kDefaultWidth, kDefaultHeight)),
+      m_Doc(document), m_RecentFiles(recentFiles), m_AutoSaveTimer(this)
 {
     m_Aui.SetManagedWindow(this);
     SetProgramIcon();
@@ -205,6 +205,14 @@ bool CMainFrame::HasCommandHandler(int nId) const
     return it != m_Routes.end() && it->second.handler;
 }
 
+bool CMainFrame::CanRunCommand(int nId) const
+{
+    if (!HasCommandHandler(nId))
+        return false;
+    const CEnabler& enabler = m_Routes.at(nId).enabler;
+    return !enabler || enabler();
+}
+
 void CMainFrame::BindFileCommands()
 {
     const auto notBuilding = [this] { return !IsBuildRunning(); };
@@ -218,32 +226,30 @@ void CMainFrame::BindFileCommands()
     SetCommandHandler(ID_VIEW_OUTPUT, [this] { ShowOutputPane(); });
 }
 
+// A disabled command can still arrive by its key; it runs only when it could be clicked.
 void CMainFrame::OnCommand(wxCommandEvent& event)
 {
-    const auto it = m_Routes.find(FromWxId(event.GetId()));
-    if (it == m_Routes.end() || !it->second.handler) {
+    const int nId = FromWxId(event.GetId());
+    if (!HasCommandHandler(nId)) {
         event.Skip();
         return;
     }
-    if (!it->second.enabler || it->second.enabler())
-        it->second.handler();
+    if (!CanRunCommand(nId))
+        return;
+    // A copy: the handler may hook another one in under its own number.
+    const CHandler handler = m_Routes.at(nId).handler;
+    handler();
 }
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
 {
     const int nId = FromWxId(event.GetId());
-    const bool bRecent = nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST;
-    if (bRecent) {
+    if (nId >= ID_FILE_MRU_FIRST && nId <= ID_FILE_MRU_LAST)
         event.Enable(!IsBuildRunning());
-        return;
-    }
-    if (!FindMainCommand(nId)) {
+    else if (FindMainCommand(nId))
+        event.Enable(CanRunCommand(nId));
+    else
         event.Skip();
-        return;
-    }
-    const auto it = m_Routes.find(nId);
-    const bool bHandled = it != m_Routes.end() && it->second.handler;
-    event.Enable(bHandled && (!it->second.enabler || it->second.enabler()));
 }
 
 void CMainFrame::OnRecentFile(wxCommandEvent& event)

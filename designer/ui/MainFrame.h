@@ -93,6 +93,7 @@ private:
     CString GetSetupFilePath(const CBuildConfig& config) const;
     void OpenOutputFolder(const CBuildConfig& config);
     int BuildIntoOutputPane();
+    bool CanRunCommand(int nId) const;
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnRecentFile(wxCommandEvent& event);

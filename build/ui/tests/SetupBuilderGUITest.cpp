@@ -37,7 +37,8 @@ TEST_F(SetupBuilderGUITest, LinesWarningsAndErrorsGoToTheOutputPane)
     builder.Warning("Screen \"Welcome\" has no image", 7001);
     builder.Error("File not found: 50% done", 1100);
     EXPECT_EQ(m_pPane->GetValue(),
-              wxString("Starting build...\nWarning 7001: Screen \"Welcome\" has no image\nError 1100: File not found: 50% done\n"));
+              wxString("Starting build...\nWarning 7001: Screen \"Welcome\" has no image\n"
+                       "Error 1100: File not found: 50% done\n"));
     EXPECT_EQ(builder.GetWarningCount(), 1);
     EXPECT_EQ(builder.GetErrorCount(), 1);
 }

@@ -314,7 +314,8 @@ TEST_F(MainFrameTest, RecentFilesAreOfferedNewestFirstAndABrokenOneLeavesTheList
     };
     EXPECT_EQ(menuIds(), expectedIds(recent.size()));
     for (int nIndex : {0, 1})
-        EXPECT_EQ(pFile->FindItem(ToWxId(ID_FILE_MRU_FIRST + nIndex))->GetHelp(), ToWx(recent[static_cast<size_t>(nIndex)]));
+        EXPECT_EQ(pFile->FindItem(ToWxId(ID_FILE_MRU_FIRST + nIndex))->GetHelp(),
+                  ToWx(recent[static_cast<size_t>(nIndex)]));
 
     // The other project was damaged since: it does not open, the open one stays, and it leaves the list.
     Tree().Write(Folder() + "/Other.ty8", "this is no project file");
@@ -552,7 +553,8 @@ TEST_F(MainFrameTest, ASuccessfulBuildOpensTheOutputFolderWhenThePreferencesAskF
         GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
     // The desktop's opener stands in as a script that notes what it was asked to open.
     const CString strNote = Tree().Path(Folder() + "/opened.txt");
-    Tree().Write(Folder() + "/bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + std::string(strNote.GetString()) + "'\n");
+    Tree().Write(Folder() + "/bin/xdg-open",
+                 "#!/bin/sh\nprintf '%s' \"$1\" > '" + std::string(strNote.GetString()) + "'\n");
     fs::permissions(Tree().Native(Folder() + "/bin/xdg-open"), fs::perms::owner_all);
     const std::string strOldPath = std::getenv("PATH");
     setenv("PATH", (std::string(Tree().Path(Folder() + "/bin").GetString()) + ":" + strOldPath).c_str(), 1);
