@@ -592,3 +592,32 @@ TEST_F(MainFrameTest, TheBuildQuestionsAndThePublishWizardComeFirst)
     EXPECT_FALSE(fs::exists(SetupPath().GetString()));
     EXPECT_EQ(nWizardRuns, 1);
 }
+
+TEST_F(MainFrameTest, AmongSeveralConfigurationsTheChooserDecidesElseTheLastOneBuilt)
+{
+    OpenSample();
+    CBuildConfig* pSecond = Doc().m_BuildConfigs.AddConfig("Second", Doc().m_BuildConfigs.GetFirst());
+    ASSERT_NE(pSecond, nullptr);
+    pSecond->m_Filename = "second.exe";
+    const CString strSecondSetup = Tree().Write(Folder() + "/out/second.exe", "the setup of a build before");
+
+    int nAsked = 0;
+    Frame().SetConfigChooser([&](CDesignDoc&) -> CBuildConfig* {
+        ++nAsked;
+        return nullptr;  // the user cancels
+    });
+    m_Ui.QueueAnswer(IDYES);
+    EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
+    EXPECT_EQ(nAsked, 1);
+
+    // Without a chooser the configuration built last is built again: its setup file is the one asked about.
+    Frame().SetConfigChooser({});
+    Doc().m_strCurrentBuildConfig = "SECOND";
+    m_Ui.QueueAnswer(IDYES);
+    m_Ui.QueueAnswer(IDNO);
+    EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
+    ASSERT_EQ(m_Ui.Boxes().size(), 3u);
+    EXPECT_EQ(m_Ui.Boxes()[2].strText,
+              "The file:\n\n" + strSecondSetup + "\n\nalready exists.  Do you want to overwrite it?");
+    EXPECT_EQ(ReadAll(strSecondSetup.GetString()), "the setup of a build before");
+}
