@@ -73,10 +73,11 @@ CImagePreviewFileDlg::CImagePreviewFileDlg(bool bOpen, const CString& strDefault
 {
 }
 
+// The panel's handlers call this object: a panel still alive goes first.
 CImagePreviewFileDlg::~CImagePreviewFileDlg()
 {
     if (m_pPanel)
-        m_pPanel->Unbind(wxEVT_DESTROY, &CImagePreviewFileDlg::OnPanelDestroy, this);
+        m_pPanel->Destroy();
 }
 
 int CImagePreviewFileDlg::DoModal()
@@ -202,6 +203,11 @@ wxPoint CImagePreviewFileDlg::GetDrawOrigin() const
 void CImagePreviewFileDlg::OnPaintPreview(wxPaintEvent&)
 {
     wxPaintDC dc(m_pPreviewArea);
+    DrawPreview(dc);
+}
+
+void CImagePreviewFileDlg::DrawPreview(wxDC& dc) const
+{
     if (!m_bShowPreview || !m_bHasImage)
         return;
     CWxDcCanvas canvas(dc);

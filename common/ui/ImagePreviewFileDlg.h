@@ -10,6 +10,7 @@
 #include <wx/gdicmn.h>
 
 class wxCheckBox;
+class wxDC;
 class wxPaintEvent;
 class wxCommandEvent;
 class wxWindowDestroyEvent;
@@ -55,6 +56,8 @@ public:
     const wxSize& GetDisplaySize() const { return m_DisplaySize; }
     /// Where the image is drawn in the preview area: centred.
     wxPoint GetDrawOrigin() const;
+    /// What the preview area paints: the image at the draw origin while the preview is on.
+    void DrawPreview(wxDC& dc) const;
 
 private:
     void OnShowPreviewClick(wxCommandEvent& event);

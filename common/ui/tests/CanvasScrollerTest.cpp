@@ -28,7 +28,11 @@ protected:
         m_pFrame->Layout();
         m_Client = m_pCanvas->GetClientSize();
     }
-    void TearDown() override { m_pFrame->Destroy(); }
+    void TearDown() override
+    {
+        m_pFrame->Hide();  // a last visible frame stays on the screen until the next idle time
+        m_pFrame->Destroy();
+    }
 
     CCanvasScroller& Scroller() { return m_pCanvas->m_Scroller; }
 

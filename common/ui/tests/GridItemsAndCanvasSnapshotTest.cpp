@@ -1,9 +1,14 @@
-// Renders the colour and font grid items beside a scrolled canvas into a PNG for a person to look at.
+// Renders the colour and font grid items, a scrolled canvas and the image preview panel into one PNG for a
+// person to look at.
 
 #include "common/ui/CanvasScroller.h"
+#include "common/ui/ImagePreviewFileDlg.h"
 #include "common/ui/VLPropertyGridItemColor.h"
 #include "common/ui/VLPropertyGridItemFont.h"
 #include "common/ui/tests/ScriptedFontServices.h"
+#include "designer/AppProfile.h"
+#include "platform/tests/TempTree.h"
+#include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
 #include <wx/dcclient.h>
@@ -50,16 +55,24 @@ private:
 
 }  // namespace
 
-TEST(GridItemsAndCanvasSnapshotTest, RendersGridItemsAndAScrolledCanvas)
+TEST(GridItemsAndCanvasSnapshotTest, RendersGridItemsAScrolledCanvasAndTheImagePreview)
 {
     CScriptedFontServices services;
+    CTempTree tree;
+    CAppProfile profile(tree.Path("AppData.ini"));
+    SetAppProfile(&profile);
+    wxImage picture(400, 200);
+    picture.SetRGB(wxRect(0, 0, 400, 200), 40, 160, 60);
+    picture.SetRGB(wxRect(100, 50, 200, 100), 250, 220, 40);
+    const CString strPicture = tree.Path("picture.png");
+    ASSERT_TRUE(picture.SaveFile(ToWx(strPicture), wxBITMAP_TYPE_PNG));
     COLORREF textColor = 0;
     COLORREF backColor = 0;
     CVLFont headingFont;
     headingFont.m_FaceName = "DejaVu Sans";
     headingFont.m_Height = -21;
 
-    auto* pFrame = new wxFrame(nullptr, wxID_ANY, "Grid items and canvas", wxDefaultPosition, wxSize(720, 320));
+    auto* pFrame = new wxFrame(nullptr, wxID_ANY, "Grid items and canvas", wxDefaultPosition, wxSize(900, 320));
     auto* pSizer = new wxBoxSizer(wxHORIZONTAL);
     auto* pGrid = new wxPropertyGrid(pFrame, wxID_ANY, wxDefaultPosition, wxSize(360, 280));
     pGrid->Append(new wxPropertyCategory("Style"));
@@ -69,6 +82,9 @@ TEST(GridItemsAndCanvasSnapshotTest, RendersGridItemsAndAScrolledCanvas)
     pSizer->Add(pGrid, wxSizerFlags(1).Expand().Border());
     auto* pCanvas = new CGridCanvas(pFrame);
     pSizer->Add(pCanvas, wxSizerFlags(1).Expand().Border());
+    CImagePreviewFileDlg preview(true, "png", "", "Images|*.png||");
+    pSizer->Add(preview.CreatePreviewWindow(pFrame), wxSizerFlags().Border());
+    preview.OnFileNameChange(strPicture);
     pFrame->SetSizer(pSizer);
     pFrame->Show();
     pFrame->Layout();
@@ -82,5 +98,8 @@ TEST(GridItemsAndCanvasSnapshotTest, RendersGridItemsAndAScrolledCanvas)
     ASSERT_TRUE(image.IsOk());
     EXPECT_EQ(image.GetSize(), pFrame->GetScreenRect().GetSize());
     EXPECT_EQ(pCanvas->m_Scroller.ScrollPosition(), wxPoint(60, 60));
+    EXPECT_EQ(preview.GetDisplaySize(), wxSize(160, 80));
+    pFrame->Hide();  // a last visible frame stays on the screen until the next idle time
     pFrame->Destroy();
+    SetAppProfile(nullptr);
 }

@@ -4,9 +4,10 @@
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
-#include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
+#include <wx/bitmap.h>
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/stattext.h>
@@ -25,6 +26,7 @@ protected:
     }
     void TearDown() override
     {
+        m_pFrame->Hide();  // a last visible frame stays on the screen until the next idle time
         m_pFrame->Destroy();
         SetAppProfile(nullptr);
     }
@@ -181,20 +183,24 @@ TEST_F(ImagePreviewFileDlgTest, DoModalAsksTheSeamWithThePreviewAndGivesThePath)
 TEST_F(ImagePreviewFileDlgTest, PreviewPaintsTheImageInTheMiddleOfItsArea)
 {
     CImagePreviewFileDlg dialog(true, "png", "", "Images|*.png||");
-    wxWindow* pPanel = Open(dialog);
-    m_pFrame->SetClientSize(pPanel->GetBestSize());
+    Open(dialog);
     dialog.OnFileNameChange(WriteImage("small.png", 50, 40));
 
-    const wxString strPath = TESSALY_BINARY_DIR "/screenshots/image_preview_panel.png";
-    ASSERT_TRUE(SaveWindowSnapshot(*m_pFrame, strPath));
-    wxImage shot(strPath, wxBITMAP_TYPE_PNG);
-    ASSERT_TRUE(shot.IsOk());
-    wxWindow* pArea = pPanel->FindWindow(CImagePreviewFileDlg::ID_PREVIEW_AREA);
-    const wxPoint area = pArea->GetScreenPosition() - m_pFrame->GetScreenPosition();
-    const wxPoint centre = area + dialog.GetDrawOrigin() + wxPoint(25, 20);
-    const wxPoint corner = area + wxPoint(5, 5);
-    EXPECT_EQ(wxColour(shot.GetRed(centre.x, centre.y), shot.GetGreen(centre.x, centre.y), shot.GetBlue(centre.x, centre.y)),
-              wxColour(200, 30, 30));
-    EXPECT_NE(wxColour(shot.GetRed(corner.x, corner.y), shot.GetGreen(corner.x, corner.y), shot.GetBlue(corner.x, corner.y)),
-              wxColour(200, 30, 30));
+    wxBitmap bitmap(CImagePreviewFileDlg::kPreviewWidth, CImagePreviewFileDlg::kPreviewHeight, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dialog.DrawPreview(dc);
+    }
+    const wxImage drawn = bitmap.ConvertToImage();
+    auto colourAt = [&drawn](int x, int y) {
+        return wxColour(drawn.GetRed(x, y), drawn.GetGreen(x, y), drawn.GetBlue(x, y)).GetAsString(wxC2S_HTML_SYNTAX);
+    };
+    // 50 x 40 centred in 160 x 120: from (55, 40) to (104, 79).
+    EXPECT_EQ(colourAt(55, 40), "#C81E1E");
+    EXPECT_EQ(colourAt(104, 79), "#C81E1E");
+    EXPECT_EQ(colourAt(54, 40), "#FFFFFF");
+    EXPECT_EQ(colourAt(105, 79), "#FFFFFF");
+    EXPECT_EQ(colourAt(80, 39), "#FFFFFF");
 }

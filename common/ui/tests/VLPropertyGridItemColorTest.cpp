@@ -27,7 +27,11 @@ protected:
         m_pGrid->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent&) { ++m_nChanged; });
         m_pFrame->Show();
     }
-    void TearDown() override { m_pFrame->Destroy(); }
+    void TearDown() override
+    {
+        m_pFrame->Hide();  // a last visible frame stays on the screen until the next idle time
+        m_pFrame->Destroy();
+    }
 
     // Types the text into the item's in-place edit and leaves it, as the user does.
     void Type(const wxString& strText)
