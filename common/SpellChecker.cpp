@@ -378,8 +378,6 @@ bool CSpellChecker::FindNextMisspelling(const CString& strText, int nStart, SMis
     const CCharClasses& classes = CCharClasses::Get();
     const char* const pText = strText.GetString();
     const int nLength = strText.GetLength();
-    int nChunkStart = 0;
-    int nChunkEnd = -1;
     // A word that begins before nStart is not one of those asked for: go on after it.
     int nPos = 0;
     bool bInWord = false;
@@ -387,8 +385,20 @@ bool CSpellChecker::FindNextMisspelling(const CString& strText, int nStart, SMis
         bInWord = IsWordChar(classes.Classify(pText + nPos));
         nPos += std::max(CCodePage::CharLength(pText + nPos), 1);
     }
-    while (bInWord && nPos < nLength && IsWordChar(classes.Classify(pText + nPos)))
+    while (bInWord && nPos < nLength &&
+           (IsWordChar(classes.Classify(pText + nPos)) || classes.Classify(pText + nPos) == CHAR_APOSTROPHE))
         nPos += std::max(CCodePage::CharLength(pText + nPos), 1);
+    return ScanForMisspelling(strText, nPos, found);
+}
+
+// nPos is a character boundary outside any word.
+bool CSpellChecker::ScanForMisspelling(const CString& strText, int nPos, SMisspelling& found) const
+{
+    const CCharClasses& classes = CCharClasses::Get();
+    const char* const pText = strText.GetString();
+    const int nLength = strText.GetLength();
+    int nChunkStart = 0;
+    int nChunkEnd = -1;
     while (nPos < nLength) {
         const int nCharLength = std::max(CCodePage::CharLength(pText + nPos), 1);
         if (!IsWordChar(classes.Classify(pText + nPos))) {
@@ -436,7 +446,8 @@ std::vector<SMisspelling> CSpellChecker::FindMisspellings(const CString& strText
 {
     std::vector<SMisspelling> misspellings;
     SMisspelling found;
-    for (int nPos = 0; FindNextMisspelling(strText, nPos, found); nPos = found.nOffset + found.nLength)
+    // Each search goes on where the last word ended, so a long text is walked once.
+    for (int nPos = 0; ScanForMisspelling(strText, nPos, found); nPos = found.nOffset + found.nLength)
         misspellings.push_back(found);
     return misspellings;
 }

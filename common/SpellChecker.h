@@ -96,6 +96,7 @@ private:
         std::vector<CString> words;
     };
 
+    bool ScanForMisspelling(const CString& strText, int nPos, SMisspelling& found) const;
     bool IsIgnored(const CString& strWord) const;
     bool IsCustomWord(const CString& strWord) const;
     SCustomDictionary* FindCustom(const CString& strPath);

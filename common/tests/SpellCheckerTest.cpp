@@ -56,6 +56,7 @@ TEST_F(SpellCheckerTest, FindNextSkipsTheWordThatBeginsBeforeTheStart)
     ASSERT_TRUE(m_Checker.FindNextMisspelling(strText, 1, found));
     EXPECT_EQ(found.nOffset, 15);
     EXPECT_FALSE(m_Checker.FindNextMisspelling(strText, 16, found));
+    EXPECT_FALSE(m_Checker.FindNextMisspelling("don't", 1, found));
 }
 
 TEST_F(SpellCheckerTest, KnownWordsPunctuationAndContractionsAreNotReported)
