@@ -12,7 +12,9 @@
 // its copy of the project in this form.
 
 #include "build/BuildConfigManager.h"
+#include "build/BuildConfigTransactionManager.h"
 #include "common/ImageInfoList.h"
+#include "common/PathFunctions.h"
 #include "designer/Preferences.h"
 #include "designer/TSYHelpTopicDisplayer.h"
 #include "platform/mfc/ByteArray.h"
@@ -29,7 +31,9 @@
 #include "project/TSYFilterManager.h"
 #include "project/TSYThemeManager.h"
 #include "project/Undo.h"
+#include "reports/ProjectImportManager.h"
 #include "screens/ScreenDocument.h"
+#include "screens/ScreenKindSettings.h"
 #include "screens/TSYLanguageMap.h"
 #include "screens/TSYLanguageMapManager.h"
 #include "scripting/ActionPluginManager.h"
@@ -65,17 +69,7 @@ public:
     virtual void Run(CObList& screens, void* pParentWindow) = 0;
 };
 
-/// `ValidateFilePath` results.
-enum EFilePathCheck : int {
-    FILEPATH_OK = 0,
-    FILEPATH_EMPTY = 1,
-    FILEPATH_TOO_SHORT = 2,
-    FILEPATH_MALFORMED = 3,
-    FILEPATH_MISSING = 4,
-    FILEPATH_INVALID_CHARS = 5,
-};
-
-class CDesignDoc : public CDocument, public CUndo, public IScreenDocument {
+class CDesignDoc : public CDocument, public CUndo, public IScreenDocument, public IScreenKindSettings {
     DECLARE_DYNCREATE(CDesignDoc)
 public:
     static constexpr int kUndoLevels = 25;
@@ -154,7 +148,7 @@ public:
     static CString SubstituteFolderPrefix(const CString& strPath, const CString& strFolder, const CString& strVariable);
     CString SubstituteSystemFolders(const CString& strPath) const;
     bool IsShortcutExtension(const CString& strExtension) const;
-    /// An EFilePathCheck with its text in strError.
+    /// An EFilePathCheck (common/PathFunctions.h) with its text in strError.
     int ValidateFilePath(const CString& strPath, bool bAllowConstants, bool bMustExist, bool bAllowSessionVars,
                          bool bCheckForm, CString& strError) const;
 
@@ -187,6 +181,10 @@ public:
     const CTSYLanguageMapManager* GetLanguageMap() const override;
     CString GetTemplateMessageFile(const CString& strTemplateName, const CTSYLanguageMap& language) const override;
 
+    // IScreenKindSettings
+    int GetUserProfile() const override;
+    CString GetCtrlIDsFilePath() const override;
+
     /// The main window's services (null while there is none).
     void SetAutoSaveTimer(IAutoSaveTimer* pTimer) { m_pAutoSaveTimer = pTimer; }
     void SetScreenPreviewer(IScreenPreviewer* pPreviewer) { m_pScreenPreviewer = pPreviewer; }
@@ -213,6 +211,8 @@ public:
     CTSYHelpTopicDisplayer m_HelpTopics;
     CActionPluginManager m_ActionPlugins;
     CTSY7RuntimeModuleManager m_RuntimeModules;
+    CProjectImportManager m_ImportManager;
+    CBuildConfigTransactionManager m_BuildConfigTransactions;
     int m_bStartPending = 1;
     CString m_strProgramFolder;
     CString m_strWindowsFolder;

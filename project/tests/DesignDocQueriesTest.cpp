@@ -8,6 +8,7 @@
 #include "project/SessionVar.h"
 #include "project/TSYFilesFilter.h"
 #include "screens/ScreenFactory.h"
+#include "screens/ScreenKindSettings.h"
 #include "screens/TSYLanguageFile.h"
 #include "screens/TSYScreenBase.h"
 
@@ -182,20 +183,20 @@ TEST_F(DesignDocQueriesTest, TypedPathsAreCheckedInTheirOrder)
     } const rows[] = {
         {"", true, false, true, true, FILEPATH_EMPTY, "The filename is empty."},
         {"a", true, false, true, true, FILEPATH_TOO_SHORT, "The filename must be at least two characters."},
-        {"%AppFolder%\\x", false, false, true, true, FILEPATH_OK, ""},
-        {"%AppFolder%\\x", false, false, false, true, FILEPATH_MALFORMED, "The path is malformed."},
-        {"%Unknown%\\x", false, false, true, true, FILEPATH_MALFORMED,
+        {"%AppFolder%\\x", false, false, true, true, FILEPATH_VALID, ""},
+        {"%AppFolder%\\x", false, false, false, true, FILEPATH_NOT_FULL, "The path is malformed."},
+        {"%Unknown%\\x", false, false, true, true, FILEPATH_NOT_FULL,
          "The path is malformed.\r\nIt appears to contain an unknown session variable."},
-        {"#PROJECTFILEDIR#\\a", true, true, false, true, FILEPATH_OK, ""},
-        {"\\\\server\\share\\a.txt", false, false, false, true, FILEPATH_OK, ""},
-        {"C:\\folder\\", false, false, false, true, FILEPATH_MALFORMED, "The path is malformed."},
-        {"C:file", false, false, false, true, FILEPATH_MALFORMED, "The path is malformed."},
-        {"relative\\a.txt", false, false, false, true, FILEPATH_MALFORMED, "The path is malformed."},
-        {"relative\\a.txt", false, false, false, false, FILEPATH_OK, ""},
-        {"C:\\a*b.txt", false, false, false, true, FILEPATH_INVALID_CHARS, "The filename contains invalid characters."},
-        {"/home/a|b", false, false, false, true, FILEPATH_INVALID_CHARS, "The filename contains invalid characters."},
+        {"#PROJECTFILEDIR#\\a", true, true, false, true, FILEPATH_VALID, ""},
+        {"\\\\server\\share\\a.txt", false, false, false, true, FILEPATH_VALID, ""},
+        {"C:\\folder\\", false, false, false, true, FILEPATH_NOT_FULL, "The path is malformed."},
+        {"C:file", false, false, false, true, FILEPATH_NOT_FULL, "The path is malformed."},
+        {"relative\\a.txt", false, false, false, true, FILEPATH_NOT_FULL, "The path is malformed."},
+        {"relative\\a.txt", false, false, false, false, FILEPATH_VALID, ""},
+        {"C:\\a*b.txt", false, false, false, true, FILEPATH_BAD_CHAR, "The filename contains invalid characters."},
+        {"/home/a|b", false, false, false, true, FILEPATH_BAD_CHAR, "The filename contains invalid characters."},
         {"/nowhere/a.txt", false, true, false, true, FILEPATH_MISSING, "The file does not exist."},
-        {strExisting, false, true, false, true, FILEPATH_OK, ""},
+        {strExisting, false, true, false, true, FILEPATH_VALID, ""},
     };
     doc.RefreshBuildConstants(nullptr, nullptr);
     for (const auto& row : rows) {
@@ -325,4 +326,17 @@ TEST_F(DesignDocQueriesTest, GalleryScreensKeepTheirMessageFilesBesideThem)
     EXPECT_EQ(doc.GetTemplateMessageFile("../Screens/Welcome", german), "");
     CTSYLanguageMap none;
     EXPECT_EQ(doc.GetTemplateMessageFile("Welcome", none), "");
+}
+
+TEST_F(DesignDocQueriesTest, ScreenKindsReadTheProjectsUserProfileAndTheControlIdsFile)
+{
+    ASSERT_TRUE(Doc().OnNewDocument());
+    const IScreenKindSettings* pSettings = GetScreenKindSettings();
+    ASSERT_EQ(pSettings, static_cast<const IScreenKindSettings*>(&Doc()));
+    EXPECT_EQ(pSettings->GetCtrlIDsFilePath(), m_Dirs.GetAppFile(APP_FILE_CONTROL_IDS));
+    EXPECT_TRUE(std::filesystem::exists(pSettings->GetCtrlIDsFilePath().GetString()));
+    for (BYTE nProfile : {BYTE(1), BYTE(0)}) {
+        Doc().m_ProjectData.m_UserProfile = nProfile;
+        EXPECT_EQ(pSettings->GetUserProfile(), nProfile);
+    }
 }
