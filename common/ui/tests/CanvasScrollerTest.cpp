@@ -124,6 +124,22 @@ TEST_F(CanvasScrollerTest, WheelScrollsByTheSystemLinesOrAPage)
     }
 }
 
+TEST_F(CanvasScrollerTest, WheelEventCountsNotchesByItsOwnDelta)
+{
+    Scroller().SetDisplaySize(1000, 3000);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -240;
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    EXPECT_TRUE(Scroller().OnMouseWheel(wheel));
+    EXPECT_EQ(Scroller().ScrollPosition().y, 120);
+
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 60;  // a device with finer notches: two of them
+    EXPECT_TRUE(Scroller().OnMouseWheel(wheel));
+    EXPECT_EQ(Scroller().ScrollPosition().y, 0);
+}
+
 TEST_F(CanvasScrollerTest, ResizeScalesThePositionToTheNewPage)
 {
     Scroller().SetDisplaySize(1000, 3000);
