@@ -7,7 +7,7 @@
 #include "platform/win32/WindowStyles.h"
 #include "project/XmlValueFunctions.h"
 
-IMPLEMENT_SERIAL(CTSYCtrlCheckBox, CTSYCtrlBase, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CTSYCtrlCheckBox, CTSYCtrlChoiceBase, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 constexpr std::int32_t kVersion = 1;
@@ -25,7 +25,7 @@ CTSYCtrlCheckBox::~CTSYCtrlCheckBox()
 
 void CTSYCtrlCheckBox::Serialize(CArchive& ar)
 {
-    CTSYCtrlBase::Serialize(ar);
+    CTSYCtrlChoiceBase::Serialize(ar);
     std::int32_t nVersion = kVersion;
     if (ar.IsStoring())
         ar << nVersion << m_Checked << m_Variable;
@@ -35,7 +35,7 @@ void CTSYCtrlCheckBox::Serialize(CArchive& ar)
 
 BOOL CTSYCtrlCheckBox::ReadXML(CXMLDocument& doc)
 {
-    if (!CTSYCtrlBase::ReadXML(doc))
+    if (!CTSYCtrlChoiceBase::ReadXML(doc))
         return FALSE;
     XmlReadIntElem(doc, "Checked", m_Checked);
     XmlReadStringElem(doc, "Variable", m_Variable);
@@ -45,7 +45,7 @@ BOOL CTSYCtrlCheckBox::ReadXML(CXMLDocument& doc)
 
 BOOL CTSYCtrlCheckBox::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
 {
-    if (!CTSYCtrlBase::WriteXML(doc, bWithRect))
+    if (!CTSYCtrlChoiceBase::WriteXML(doc, bWithRect))
         return FALSE;
     XmlAddIntElem(doc, "Checked", m_Checked);
     XmlAddStringElem(doc, "Variable", m_Variable);
@@ -81,27 +81,11 @@ void CTSYCtrlCheckBox::DestroyWnd()
     DestroyWndObject();
 }
 
-void CTSYCtrlCheckBox::SetText(const CString& strText)
-{
-    m_strCaption = strText;
-    if (ICtrlWindow* pWnd = GetWnd()) {
-        pWnd->SetText(strText);
-        pWnd->Redraw();
-    }
-}
-
 void CTSYCtrlCheckBox::AddMessageIDs(CTSYScreenBase* pScreen)
 {
-    CTSYCtrlBase::AddMessageIDs(pScreen);
+    CTSYCtrlChoiceBase::AddMessageIDs(pScreen);
     if (m_Variable.IsEmpty())
         m_Variable.Format("check%.2d", GetItemNumber());
-}
-
-int CTSYCtrlCheckBox::GetChecked()
-{
-    if (const ICtrlWindow* pWnd = GetWnd())
-        m_Checked = pWnd->GetCheck();
-    return m_Checked;
 }
 
 void CTSYCtrlCheckBox::SetChecked(int nChecked)
