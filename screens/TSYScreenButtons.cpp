@@ -116,10 +116,8 @@ void CTSYScreenButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& 
     if (!pCanvas)
         return;
     SKindRows rows;
-    if (!FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, rows.pTop, rows.pBottom))
+    if (!FindKindRowTexts(*this, rows))
         return;
-    SetKindControlText(*this, rows.pTop, kKindTopTextMessage);
-    SetKindControlText(*this, rows.pBottom, kKindBottomTextMessage);
 
     const CRect& rcArea = m_rcControlArea;
     // Sizes are stored as typed; the layout keeps them usable.

@@ -88,10 +88,8 @@ void CTSYScreenComboBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
     if (!pCanvas)
         return;
     SKindRows rows;
-    if (!FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, rows.pTop, rows.pBottom))
+    if (!FindKindRowTexts(*this, rows))
         return;
-    SetKindControlText(*this, rows.pTop, kKindTopTextMessage);
-    SetKindControlText(*this, rows.pBottom, kKindBottomTextMessage);
 
     const CRect& rcArea = m_rcControlArea;
     struct SItem {
