@@ -56,19 +56,9 @@ BOOL CTSYCtrlCheckBox::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
 BOOL CTSYCtrlCheckBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
                                  CPoint ptOrigin)
 {
-    if (!AttachToScreen(pScreen, ptCanvasOffset))
+    if (!CreateChoiceWnd(pParent, pScreen, ptCanvasOffset, ptOrigin, CTRL_WND_CHECK_BOX,
+                         WS_CHILD | WS_TABSTOP | BS_OWNERDRAW))
         return FALSE;
-    DestroyWnd();
-    SCtrlWindowSpec spec;
-    spec.nKind = CTRL_WND_CHECK_BOX;
-    spec.dwStyle = WS_CHILD | WS_TABSTOP | BS_OWNERDRAW;
-    spec.rect = GetCanvasRect(ptOrigin);
-    spec.nID = m_ID;
-    spec.strText = m_strCaption;
-    if (!CreateWindowFromSpec(pParent, spec))
-        return FALSE;
-    m_pWnd->SetControlArea(pScreen->GetControlArea());
-    m_pWnd->SetUseTheme(spec.pCustomColors == nullptr);
     SetEnabled(m_Enabled);
     m_pWnd->SetCheck(m_Checked);
     return TRUE;

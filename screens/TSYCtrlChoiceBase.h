@@ -22,4 +22,9 @@ public:
 
 protected:
     CTSYCtrlChoiceBase() = default;
+
+    /// What both CreateWnd start with: attaches to the screen and replaces the window by one of the kind and
+    /// style showing the caption, kept to the screen's control area, themed unless custom colours apply.
+    [[nodiscard]] BOOL CreateChoiceWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
+                                       CPoint ptOrigin, int nKind, DWORD dwStyle);
 };

@@ -78,19 +78,9 @@ BOOL CTSYCtrlRadioButton::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
 BOOL CTSYCtrlRadioButton::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
                                     CPoint ptOrigin)
 {
-    if (!AttachToScreen(pScreen, ptCanvasOffset))
+    if (!CreateChoiceWnd(pParent, pScreen, ptCanvasOffset, ptOrigin, CTRL_WND_RADIO_BUTTON,
+                         WS_CHILD | WS_TABSTOP | BS_OWNERDRAW | (m_Group ? WS_GROUP : 0)))
         return FALSE;
-    DestroyWnd();
-    SCtrlWindowSpec spec;
-    spec.nKind = CTRL_WND_RADIO_BUTTON;
-    spec.dwStyle = WS_CHILD | WS_TABSTOP | BS_OWNERDRAW | (m_Group ? WS_GROUP : 0);
-    spec.rect = GetCanvasRect(ptOrigin);
-    spec.nID = m_ID;
-    spec.strText = m_strCaption;
-    if (!CreateWindowFromSpec(pParent, spec))
-        return FALSE;
-    m_pWnd->SetControlArea(pScreen->GetControlArea());
-    m_pWnd->SetUseTheme(spec.pCustomColors == nullptr);
     if (!m_Enabled)
         m_pWnd->Enable(false);
     if (!m_DesignMode)
