@@ -1,6 +1,5 @@
 #include "screens/TSYCtrlCheckBox.h"
 
-#include "screens/TSYScreenBase.h"
 
 #include "common/XMLDocument.h"
 #include "platform/mfc/Archive.h"
