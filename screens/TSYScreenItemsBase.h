@@ -35,7 +35,7 @@ public:
 
     BOOL IsItemUsed(int nNumber) const { return m_Items.IsUsed(nNumber); }
     BOOL AddItemIndex(int nNumber) { return m_Items.Add(nNumber); }
-    /// Gives the item's controls back their texts, visible and enabled, and frees its slot.
+    /// A used item's controls get their texts and state back (RestoreItemControls) and its slot is freed.
     void RemoveItemIndex(int nNumber);
     void ClearItemIndexes() { m_Items.ClearSlots(); }
     CScreenItemSlots& GetItems() { return m_Items; }
