@@ -30,7 +30,8 @@ CString DefaultDescription(int nNumber)
 
 }  // namespace
 
-CTSYScreenButtons::CTSYScreenButtons() : CTSYScreenItemsBase(kMaxItems, "NumButtons", "Button%d")
+CTSYScreenButtons::CTSYScreenButtons()
+    : CTSYScreenItemsBase({kMaxItems, "NumButtons", "Button%d", "Please click one of the buttons below:"})
 {
     CTSYScreenButtons::ResetToDefaults();
 }
@@ -74,14 +75,6 @@ void CTSYScreenButtons::ResetToDefaults()
         SetKindControlText(*this, pButton, GetButtonMessageID(n));
     }
     AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
-}
-
-void CTSYScreenButtons::SetDefaultMessages(CTSYLanguageFile& table)
-{
-    CTSYScreenItemsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kKindTopTextMessage, "Please click one of the buttons below:");
-    SetTableMessage(table, kKindBottomTextMessage, "");
-    SetItemDefaultMessages(table);
 }
 
 void CTSYScreenButtons::RestoreItemControls(int nNumber)

@@ -30,7 +30,6 @@ public:
     /// numbers (hidden, disabled) and 204. Height and Width stay.
     void ResetToDefaults() override;
     void Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin) override;
-    void SetDefaultMessages(CTSYLanguageFile& table) override;
     [[nodiscard]] BOOL ReadKindXML(CXMLDocument& doc) override;
     BOOL WriteKindXML(CXMLDocument& doc) override;
 

@@ -19,7 +19,8 @@ CString DefaultCaption(int nNumber)
 
 }  // namespace
 
-CTSYScreenCheckBoxes::CTSYScreenCheckBoxes() : CTSYScreenItemsBase(kMaxItems, "NumCheckBoxes", "CheckBox%d")
+CTSYScreenCheckBoxes::CTSYScreenCheckBoxes()
+    : CTSYScreenItemsBase({kMaxItems, "NumCheckBoxes", "CheckBox%d", "Please select from the following options:"})
 {
     CTSYScreenCheckBoxes::ResetToDefaults();
 }
@@ -56,14 +57,6 @@ void CTSYScreenCheckBoxes::ResetToDefaults()
         SetKindControlText(*this, pCheck, GetCheckBoxMessageID(n));
     }
     AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
-}
-
-void CTSYScreenCheckBoxes::SetDefaultMessages(CTSYLanguageFile& table)
-{
-    CTSYScreenItemsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kKindTopTextMessage, "Please select from the following options:");
-    SetTableMessage(table, kKindBottomTextMessage, "");
-    SetItemDefaultMessages(table);
 }
 
 void CTSYScreenCheckBoxes::RestoreItemControls(int nNumber)

@@ -25,7 +25,6 @@ public:
     void ResetToDefaults() override;
     /// As the Radio Buttons screen; each placed check box is limited to its column's width.
     void Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin) override;
-    void SetDefaultMessages(CTSYLanguageFile& table) override;
     [[nodiscard]] BOOL ReadKindXML(CXMLDocument& doc) override;
     BOOL WriteKindXML(CXMLDocument& doc) override;
 

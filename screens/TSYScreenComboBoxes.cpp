@@ -21,7 +21,8 @@ CString DefaultLabel(int nNumber)
 
 }  // namespace
 
-CTSYScreenComboBoxes::CTSYScreenComboBoxes() : CTSYScreenItemsBase(kMaxItems, "NumComboBoxes", "ComboBox%d")
+CTSYScreenComboBoxes::CTSYScreenComboBoxes()
+    : CTSYScreenItemsBase({kMaxItems, "NumComboBoxes", "ComboBox%d", "Please make your selections below:"})
 {
     CTSYScreenComboBoxes::ResetToDefaults();
 }
@@ -53,14 +54,6 @@ void CTSYScreenComboBoxes::ResetToDefaults()
         pCombo->UpdateTexts(m_LanguageManager);
     }
     AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
-}
-
-void CTSYScreenComboBoxes::SetDefaultMessages(CTSYLanguageFile& table)
-{
-    CTSYScreenItemsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kKindTopTextMessage, "Please make your selections below:");
-    SetTableMessage(table, kKindBottomTextMessage, "");
-    SetItemDefaultMessages(table);
 }
 
 void CTSYScreenComboBoxes::RefreshItemTexts(int nNumber)

@@ -35,7 +35,6 @@ public:
     /// disabled) and 204.
     void ResetToDefaults() override;
     void Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin) override;
-    void SetDefaultMessages(CTSYLanguageFile& table) override;
     static SComboBoxItemIDs GetItemIDs(int nNumber);
 
 protected:

@@ -54,7 +54,8 @@ void SetEditDefaults(CTSYCtrlEditField& edit, const CString& strVariable)
 
 }  // namespace
 
-CTSYScreenEditFields::CTSYScreenEditFields() : CTSYScreenItemsBase(kMaxItems, "NumEditFields", "Edit%d")
+CTSYScreenEditFields::CTSYScreenEditFields()
+    : CTSYScreenItemsBase({kMaxItems, "NumEditFields", "Edit%d", "Please provide the following information: "})
 {
     CTSYScreenEditFields::ResetToDefaults();
 }
@@ -97,14 +98,6 @@ void CTSYScreenEditFields::ResetToDefaults()
         SetKindControlText(*this, pButton, record.strButtonID);
     }
     AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
-}
-
-void CTSYScreenEditFields::SetDefaultMessages(CTSYLanguageFile& table)
-{
-    CTSYScreenItemsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kKindTopTextMessage, "Please provide the following information: ");
-    SetTableMessage(table, kKindBottomTextMessage, "");
-    SetItemDefaultMessages(table);
 }
 
 void CTSYScreenEditFields::RestoreItemControls(int nNumber)

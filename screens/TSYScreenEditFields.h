@@ -33,7 +33,6 @@ public:
     /// (hidden) and 204.
     void ResetToDefaults() override;
     void Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin) override;
-    void SetDefaultMessages(CTSYLanguageFile& table) override;
 
     /// The ids and the default variable made from the number + 1.
     static EditFieldItemRecord GetItemRecord(int nNumber);

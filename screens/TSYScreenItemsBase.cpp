@@ -6,8 +6,7 @@
 
 IMPLEMENT_DYNAMIC(CTSYScreenItemsBase, CTSYScreenNavigateBtnsBase)
 
-CTSYScreenItemsBase::CTSYScreenItemsBase(int nSlots, const char* pszCountName, const char* pszItemPattern)
-    : m_Items(nSlots), m_pszCountName(pszCountName), m_pszItemPattern(pszItemPattern)
+CTSYScreenItemsBase::CTSYScreenItemsBase(const SKindItemsSpec& spec) : m_Items(spec.nSlots), m_Spec(spec)
 {
 }
 
@@ -28,19 +27,22 @@ BOOL CTSYScreenItemsBase::ReadKindXML(CXMLDocument& doc)
 {
     if (!CTSYScreenNavigateBtnsBase::ReadKindXML(doc))
         return FALSE;
-    m_Items.ReadXML(doc, m_pszCountName, m_pszItemPattern);
+    m_Items.ReadXML(doc, m_Spec.pszCountName, m_Spec.pszItemPattern);
     return TRUE;
 }
 
 BOOL CTSYScreenItemsBase::WriteKindXML(CXMLDocument& doc)
 {
     CTSYScreenNavigateBtnsBase::WriteKindXML(doc);
-    m_Items.WriteXML(doc, m_pszCountName, m_pszItemPattern);
+    m_Items.WriteXML(doc, m_Spec.pszCountName, m_Spec.pszItemPattern);
     return TRUE;
 }
 
-void CTSYScreenItemsBase::SetItemDefaultMessages(CTSYLanguageFile& table) const
+void CTSYScreenItemsBase::SetDefaultMessages(CTSYLanguageFile& table)
 {
+    CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
+    SetTableMessage(table, kKindTopTextMessage, m_Spec.pszTopText);
+    SetTableMessage(table, kKindBottomTextMessage, "");
     for (int n = 0; n < m_Items.GetSlotCount(); ++n)
         for (const SKindItemMessage& message : GetItemMessages(n))
             SetTableMessage(table, message.strID, message.strDefault);

@@ -20,6 +20,14 @@ struct SKindItemMessage {
     CString strDefault;
 };
 
+/// What a kind of numbered items is made of.
+struct SKindItemsSpec {
+    int nSlots;
+    const char* pszCountName;    // the XML count element
+    const char* pszItemPattern;  // the XML item elements, "%d" the slot
+    const char* pszTopText;      // the top instructions a new table gets
+};
+
 class CTSYScreenItemsBase : public CTSYScreenNavigateBtnsBase {
     DECLARE_DYNAMIC(CTSYScreenItemsBase)
 public:
@@ -32,6 +40,8 @@ public:
     void RemoveUnusedMessageIDs() override;
     /// Adds the texts of every item number where a table lacks them.
     void AddItemMessageIDs() override;
+    /// The navigation base's, the kind's top instructions, empty bottom instructions and the item texts.
+    void SetDefaultMessages(CTSYLanguageFile& table) override;
 
     BOOL IsItemUsed(int nNumber) const { return m_Items.IsUsed(nNumber); }
     BOOL AddItemIndex(int nNumber) { return m_Items.Add(nNumber); }
@@ -42,15 +52,12 @@ public:
     const CScreenItemSlots& GetItems() const { return m_Items; }
 
 protected:
-    /// The XML names are those of the slots' count element and item pattern.
-    CTSYScreenItemsBase(int nSlots, const char* pszCountName, const char* pszItemPattern);
+    explicit CTSYScreenItemsBase(const SKindItemsSpec& spec);
 
     /// The texts of one item number, in the order the tables list them.
     virtual std::vector<SKindItemMessage> GetItemMessages(int nNumber) const = 0;
     /// What RemoveItemIndex does to the controls of a used item before its slot is freed.
     virtual void RestoreItemControls(int nNumber) = 0;
-    /// Every item number's texts into the table, overwriting.
-    void SetItemDefaultMessages(CTSYLanguageFile& table) const;
     /// The used items' choices of the class (check boxes, radio buttons) in columns under the top text:
     /// each gets its first text and the next tab order, then onChoice runs on it. The column count is
     /// corrected to 1 to 4 in the screen itself; a placed choice keeps to its column's width.
@@ -61,8 +68,7 @@ protected:
     CScreenItemSlots m_Items;
 
 private:
-    const char* m_pszCountName;
-    const char* m_pszItemPattern;
+    SKindItemsSpec m_Spec;
 };
 
 template <typename TChoice, typename FChoice>

@@ -24,7 +24,8 @@ CString DefaultRadioText(int nNumber)
 
 }  // namespace
 
-CTSYScreenRadioButtons::CTSYScreenRadioButtons() : CTSYScreenItemsBase(kMaxItems, "NumRadioButtons", "Radio%d")
+CTSYScreenRadioButtons::CTSYScreenRadioButtons()
+    : CTSYScreenItemsBase({kMaxItems, "NumRadioButtons", "Radio%d", "Please select one of the following options:"})
 {
     CTSYScreenRadioButtons::ResetToDefaults();
 }
@@ -63,14 +64,6 @@ void CTSYScreenRadioButtons::ResetToDefaults()
         SetKindControlText(*this, pRadio, GetRadioMessageID(n));
     }
     AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
-}
-
-void CTSYScreenRadioButtons::SetDefaultMessages(CTSYLanguageFile& table)
-{
-    CTSYScreenItemsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kKindTopTextMessage, "Please select one of the following options:");
-    SetTableMessage(table, kKindBottomTextMessage, "");
-    SetItemDefaultMessages(table);
 }
 
 void CTSYScreenRadioButtons::RestoreItemControls(int nNumber)

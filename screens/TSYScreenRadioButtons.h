@@ -26,7 +26,6 @@ public:
     /// A click on a checked, enabled radio button sets Variable to its ID; every click on one makes it the
     /// default selection. Then the navigation buttons' handling.
     void OnCtrlMessage(CScreenCtrlMsg* pMsg) override;
-    void SetDefaultMessages(CTSYLanguageFile& table) override;
     [[nodiscard]] BOOL ReadKindXML(CXMLDocument& doc) override;
     BOOL WriteKindXML(CXMLDocument& doc) override;
     CString GetKindVariable() const override { return m_Variable; }
