@@ -40,8 +40,11 @@ CVLISImageButton::CVLISImageButton(wxWindow* pParent, wxWindowID nId, const wxPo
 
 void CVLISImageButton::PicturesChanged()
 {
-    if (m_Normal.HasImage() && GetSize() != wxSize(m_Normal.GetWidth(), m_Normal.GetHeight()))
-        SetSize(wxSize(m_Normal.GetWidth(), m_Normal.GetHeight()));  // the position is kept
+    const wxSize picture(m_Normal.GetWidth(), m_Normal.GetHeight());
+    if (m_Normal.HasImage() && GetSize() != picture) {
+        SetMinSize(picture);  // so that a sizer keeps the picture's size too
+        SetSize(picture);     // the position is kept
+    }
     m_Background = wxBitmap();
     Refresh();
 }

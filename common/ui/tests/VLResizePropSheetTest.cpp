@@ -13,6 +13,7 @@
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/valtext.h>
 
 #include <gtest/gtest.h>
@@ -273,13 +274,16 @@ TEST_F(CResizePropSheetTest, ColourPickerStartsItsPollAndStopsWhenSwitchedOff)
 
 TEST_F(CResizePropSheetTest, PickedColourGoesToTheActivePageOnlyInsideTheMainWindow)
 {
-    auto* pMain = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(0, 0), wxSize(300, 200));
+    // Clear of the windows other tests leave on the screen.
+    auto* pMain = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(20, 760), wxSize(300, 200));
     auto* pSwatch = new wxWindow(pMain, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
     pSwatch->SetBackgroundColour(wxColour(200, 40, 10));
     pMain->Show();
     wxTheApp->SetTopWindow(pMain);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 20; ++i) {
         wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
 
     auto pSheet = MakeSheet("");
     pSheet->LayoutDialog();

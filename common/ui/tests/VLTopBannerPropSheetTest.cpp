@@ -41,6 +41,7 @@ TEST(VLTopBannerPropSheetTest, BannerIsPaintedWhite)
 {
     CVLTopBannerPropSheet* pSheet = MakeBannerSheet();
     pSheet->SetBackgroundColour(wxColour(128, 128, 128));
+    pSheet->Move(900, 20);  // clear of the other tests' windows
     const wxString strPath = TESSALY_BINARY_DIR "/screenshots/top_banner_sheet.png";
     ASSERT_TRUE(SaveWindowSnapshot(*pSheet, strPath));
     wxImage shot(strPath);
