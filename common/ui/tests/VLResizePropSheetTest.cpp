@@ -312,3 +312,27 @@ TEST_F(CResizePropSheetTest, PickedColourGoesToTheActivePageOnlyInsideTheMainWin
     wxTheApp->SetTopWindow(nullptr);
     pMain->Destroy();
 }
+
+TEST(VLResizePropPageTest, AnchorsBecomeSizerFlags)
+{
+    struct {
+        int nLeft, nTop, nRight, nBottom;
+        int nProportion;
+        bool bExpand;
+        bool bRight;
+    } const rows[] = {
+        {0, 0, 1, 1, 1, true, false},   // follows all four edges: grows both ways
+        {0, 0, 1, 0, 0, true, false},   // widens only
+        {0, 1, 1, 1, 0, true, false},   // moves down with the bottom, widens
+        {1, 1, 1, 1, 0, false, true},   // moves with the bottom right corner
+        {0, 1, 0, 1, 0, false, false},  // moves down, keeps to the left
+        {0, 0, 0, 1, 1, false, false},  // grows in height only
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.nLeft << row.nTop << row.nRight << row.nBottom);
+        const wxSizerFlags flags = CVLResizePropPage::AnchorFlags(row.nLeft, row.nTop, row.nRight, row.nBottom);
+        EXPECT_EQ(flags.GetProportion(), row.nProportion);
+        EXPECT_EQ((flags.GetFlags() & wxEXPAND) != 0, row.bExpand);
+        EXPECT_EQ((flags.GetFlags() & wxALIGN_RIGHT) != 0, row.bRight);
+    }
+}
