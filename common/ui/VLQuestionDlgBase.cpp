@@ -38,7 +38,8 @@ void CVLQuestionDlgBase::CreateControls()
     if (m_Answers.nCancel != 0)
         pButtons->Add(new wxButton(this, ID_CANCEL, "Cancel"), wxSizerFlags().Border());
     pTop->Add(pButtons, wxSizerFlags().Expand());
-    SetEscapeId(m_Answers.nCancel != 0 ? static_cast<int>(ID_CANCEL) : static_cast<int>(wxID_NONE));
+    if (m_Answers.nCancel != 0)
+        SetEscapeId(ID_CANCEL);  // Escape and the close box answer Cancel
     SetSizerAndFit(pTop);
 }
 

@@ -115,3 +115,16 @@ TEST(VLDlgHelperTest, EnableDlgItemReportsThePreviousDisabledState)
     EXPECT_EQ(CVLDlgHelper::EnableDlgItem(&dialog, 4711, TRUE), FALSE);
     EXPECT_EQ(CVLDlgHelper::EnableDlgItem(nullptr, CVLQuestionDlgBase::ID_YES, TRUE), FALSE);
 }
+
+TEST(VLConfirmQuestionDlgTest, ClosingTheThreeButtonQuestionAnswersCancel)
+{
+    CVLConfirmQuestionDlg3But dialog(nullptr);
+    dialog.m_bDoNotAskAgain = FALSE;
+    dialog.CallAfter([&dialog] {
+        dynamic_cast<wxCheckBox*>(dialog.FindWindow(CVLQuestionDlgBase::ID_DO_NOT_ASK))->SetValue(true);
+        dialog.Close();
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(dialog.m_nAnswer, IDCANCEL);
+    EXPECT_EQ(dialog.m_bDoNotAskAgain, FALSE);
+}
