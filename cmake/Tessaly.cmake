@@ -49,8 +49,7 @@ function(tessaly_test name)
     TESSALY_SOURCE_DATA_DIR="${TESSALY_SOURCE_DATA_DIR}"
     TESSALY_BINARY_DIR="${CMAKE_BINARY_DIR}")
   if(ARG_LABEL STREQUAL "gui")
-    # Without shared-memory images: with them every screen grab after the first returns the first one's pixels.
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24 -extension MIT-SHM" $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS gui)
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL} ${serial}

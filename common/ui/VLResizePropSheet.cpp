@@ -3,12 +3,11 @@
 #include "common/WindowPlacement.h"
 #include "common/ui/VLResizePropPage.h"
 #include "common/ui/WindowPlacementProfile.h"
+#include "platform/ui/wx/ScreenGrab.h"
 
 #include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/imaglist.h>
 
@@ -247,19 +246,14 @@ void CVLResizePropSheet::PickColorAt(const wxPoint& screenPoint)
     const wxWindow* pMain = wxTheApp->GetTopWindow();
     if (pMain && pMain != this && !pMain->GetScreenRect().Contains(screenPoint))
         return;
-    wxBitmap pixel(1, 1, 24);
-    bool bRead = false;
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(pixel);
-        bRead = memory.Blit(0, 0, 1, 1, &screen, screenPoint.x, screenPoint.y);
-    }
+    wxImage pixel;
+    const bool bRead = wxRect(wxGetDisplaySize()).Contains(screenPoint) &&
+                       GrabScreenArea(wxRect(screenPoint, wxSize(1, 1)), pixel);
     CVLResizePropPage* pPage = GetActivePage();
     if (bRead && pPage) {
-        const wxImage image = pixel.ConvertToImage();
         wxCommandEvent picked(EVT_RESIZESHEET_COLORPICKED);
         picked.SetEventObject(this);
-        picked.SetExtraLong(static_cast<long>(RGB(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0))));
+        picked.SetExtraLong(static_cast<long>(RGB(pixel.GetRed(0, 0), pixel.GetGreen(0, 0), pixel.GetBlue(0, 0))));
         pPage->GetEventHandler()->ProcessEvent(picked);
     }
     SetFocus();

@@ -1,5 +1,10 @@
 // One sheet holding a control of each kind of the kit, saved as a picture for a person to look at.
 
+#include "common/ObjectListFunctions.h"
+#include "common/VLFont.h"
+#include "common/ui/CanvasScroller.h"
+#include "common/ui/LanguageSelectorComboBox.h"
+#include "common/ui/LanguagesListCtrl.h"
 #include "common/ui/ManagerListCtrl.h"
 #include "common/ui/OSCheckTreeCtrl.h"
 #include "common/ui/PopupMenuButton.h"
@@ -8,8 +13,14 @@
 #include "common/ui/VLResizePropPage.h"
 #include "common/ui/VLResizePropSheet.h"
 #include "common/ui/VLStaticHyperlink.h"
+#include "common/ui/VLPropertyGridItemColor.h"
+#include "common/ui/VLPropertyGridItemFont.h"
 #include "common/ui/VLXTPopupButton.h"
+#include "common/ui/tests/ScriptedFontServices.h"
 #include "designer/AppProfile.h"
+#include "designer/DirectoryManager.h"
+#include "project/DesignDoc.h"
+#include "screens/TSYLanguageMap.h"
 #include "platform/mfc/ObList.h"
 #include "platform/tests/TempTree.h"
 #include "project/PrimerFile.h"
@@ -20,7 +31,9 @@
 #include <wx/bookctrl.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <wx/dcclient.h>
 #include <wx/image.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/stattext.h>
 
 #include <gtest/gtest.h>
@@ -37,6 +50,27 @@ public:
             return file.m_DeleteOnExit ? "Yes" : "No";
         return file.m_SourcePath;
     }
+};
+
+// A canvas larger than its window, drawn at the scroll position.
+class CKitCanvas : public wxWindow {
+public:
+    explicit CKitCanvas(wxWindow* pParent)
+        : wxWindow(pParent, wxID_ANY, wxDefaultPosition, wxSize(200, 150), wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN)
+    {
+        SetBackgroundColour(*wxWHITE);
+        m_Scroller.AttachWnd(this);
+        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { m_Scroller.OnSize(); event.Skip(); });
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            const wxPoint origin = m_Scroller.ScrollPosition();
+            dc.SetDeviceOrigin(-origin.x, -origin.y);
+            dc.SetBrush(*wxBLUE_BRUSH);
+            dc.DrawRectangle(100, 80, 160, 100);
+            dc.DrawText("canvas", 110, 60);
+        });
+    }
+    CCanvasScroller m_Scroller;
 };
 
 // Three 16 x 16 tab pictures in one strip.
@@ -71,7 +105,8 @@ wxSizer* Labelled(wxWindow* pPage, const wxString& strLabel, wxWindow* pControl,
 
 class CControlsPage : public CVLResizePropPage {
 public:
-    CControlsPage(wxWindow* pBook, CObList& primers) : CVLResizePropPage(pBook, "Controls")
+    CControlsPage(wxWindow* pBook, CObList& primers, CObList& languages, COLORREF& textColor, CVLFont& font)
+        : CVLResizePropPage(pBook, "Controls")
     {
         auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
         pButtons->Add(Labelled(this, "Pop-up button", new CVLXTPopupButton(this, wxID_ANY, "Add",
@@ -110,21 +145,54 @@ public:
         pViews->Add(Labelled(this, "Check-box tree", pTree, 1), wxSizerFlags(2).Expand().Border());
         pViews->Add(Labelled(this, "OS condition tree", pOSTree, 1), wxSizerFlags(2).Expand().Border());
 
+        auto* pGrid = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(260, 150));
+        pGrid->Append(new CVLPropertyGridItemColor("Text colour", RGB(255, 128, 64), &textColor));
+        pGrid->Append(new CVLPropertyGridItemFont("Heading font", &font));
+        m_pCanvas = new CKitCanvas(this);
+        auto* pLanguageColumn = new wxBoxSizer(wxVERTICAL);
+        pLanguageColumn->Add(Labelled(this, "Language selector", new CLanguageSelectorComboBox(this)),
+                             wxSizerFlags().Expand());
+        auto* pLanguages = new CLanguagesListCtrl(this);
+        pLanguages->AddColumn("Language", 90);
+        pLanguages->AddColumn("Default", 60);
+        pLanguages->SetObjectList(&languages);
+        pLanguages->InitList();
+        pLanguageColumn->Add(Labelled(this, "Languages list", pLanguages, 1), wxSizerFlags(1).Expand().Border(wxTOP));
+
+        auto* pEditors = new wxBoxSizer(wxHORIZONTAL);
+        pEditors->Add(Labelled(this, "Property grid items", pGrid, 1), wxSizerFlags(3).Expand().Border());
+        pEditors->Add(Labelled(this, "Canvas scroller", m_pCanvas, 1), wxSizerFlags(2).Expand().Border());
+        pEditors->Add(pLanguageColumn, wxSizerFlags(2).Expand().Border());
+
         auto* pTop = new wxBoxSizer(wxVERTICAL);
         pTop->Add(pButtons);
         pTop->Add(pViews, AnchorFlags(0, 0, 1, 1));
+        pTop->Add(pEditors, AnchorFlags(0, 1, 1, 1));
         SetSizer(pTop);
     }
     CVLISImageButton* m_pImageButton = nullptr;
+    CKitCanvas* m_pCanvas = nullptr;
 };
 
 }  // namespace
 
 TEST(UiKitSheetSnapshotTest, SheetWithEveryControlOfTheKitIsSavedAsPng)
 {
+    CScriptedFontServices fontServices;
     CTempTree tree;
     CAppProfile profile(tree.Path("AppData.ini"));
     SetAppProfile(&profile);
+    CDirectoryManager dirs(TESSALY_SOURCE_DATA_DIR, tree.MakeFolder("user"));
+    CDesignDoc doc(dirs);
+    DeleteAllObjects(doc.m_Languages);
+    for (const char* pszName : {"English", "Deutsch"}) {
+        auto* pLanguage = new CTSYLanguageMap;
+        pLanguage->m_Name = pszName;
+        pLanguage->m_Default = pLanguage->m_Name == "English";
+        doc.m_Languages.AddTail(pLanguage);
+    }
+    COLORREF textColor = 0;
+    CVLFont headingFont;
     CObList primers;
     for (const char* pszPath : {"%SrcDir%\\Redist\\vcredist.exe", "%SrcDir%\\Fonts\\Lato.ttf"}) {
         auto* pPrimer = new CPrimerFile;
@@ -136,12 +204,14 @@ TEST(UiKitSheetSnapshotTest, SheetWithEveryControlOfTheKitIsSavedAsPng)
     ASSERT_TRUE(pSheet->Create(nullptr, "Tessaly ui kit"));
     pSheet->SetTabBitmap(TabStrip());
     pSheet->CreateButtons(wxOK | wxCANCEL | wxAPPLY);
-    auto* pControls = new CControlsPage(pSheet->GetBookCtrl(), primers);
+    auto* pControls = new CControlsPage(pSheet->GetBookCtrl(), primers, doc.m_Languages, textColor, headingFont);
     pSheet->AddPage(pControls);
     pSheet->AddPage(new CVLResizePropPage(pSheet->GetBookCtrl(), "Second"));
     pSheet->AddPage(new CVLResizePropPage(pSheet->GetBookCtrl(), "Third"));
     pSheet->LayoutDialog();
-    pSheet->SetSize(wxRect(340, 480, 900, 520));  // clear of the other tests' windows
+    pSheet->SetSize(wxRect(340, 180, 900, 760));  // clear of the other tests' windows
+    pControls->m_pCanvas->m_Scroller.SetDisplaySize(600, 400);
+    pControls->m_pCanvas->m_Scroller.OnHScroll(wxEVT_SCROLLWIN_LINEDOWN, 0);
 
     const wxString strPath = TESSALY_BINARY_DIR "/screenshots/ui_kit_sheet.png";
     wxRemoveFile(strPath);
