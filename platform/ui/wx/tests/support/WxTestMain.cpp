@@ -4,8 +4,22 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// A failed wx check is a test failure with its place, never a box that waits for a click.
+void FailOnAssert(const wxString& strFile, int nLine, const wxString& strFunction, const wxString& strCond,
+                  const wxString& strMessage)
+{
+    ADD_FAILURE_AT(strFile.utf8_str().data(), nLine)
+        << "wx check failed in " << strFunction.utf8_str().data() << ": " << strCond.utf8_str().data() << " "
+        << strMessage.utf8_str().data();
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,6 +30,9 @@ int main(int argc, char** argv)
         return 2;
     }
     wxInitAllImageHandlers();
+    // wx's own complaints go to standard error: a log box would stop the run.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler(FailOnAssert);
     const int nResult = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();
