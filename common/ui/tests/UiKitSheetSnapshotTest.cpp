@@ -214,7 +214,8 @@ TEST(UiKitSheetSnapshotTest, SheetWithEveryControlOfTheKitIsSavedAsPng)
     pControls->m_pCanvas->m_Scroller.OnHScroll(wxEVT_SCROLLWIN_LINEDOWN, 0);
 
     const wxString strPath = TESSALY_BINARY_DIR "/screenshots/ui_kit_sheet.png";
-    wxRemoveFile(strPath);
+    if (wxFileExists(strPath))
+        wxRemoveFile(strPath);  // the image read below is this run's
     ASSERT_TRUE(SaveWindowSnapshot(*pSheet, strPath));
     const wxImage shot(strPath);
     ASSERT_TRUE(shot.IsOk());
