@@ -2,9 +2,28 @@
 
 #include "build/SetupBuilderBase.h"
 #include "build/SetupConfigFile.h"
+#include "build/SourceDateEpoch.h"
 #include "build/TSY7BuildSettings.h"
 #include "designer/DirectoryManager.h"
 #include "project/DesignDoc.h"
+#include "project/SetupFileData.h"
+
+namespace {
+
+// A reproducible build records no file time later than the time it stands for, as archivers clamp
+// modification times: the build itself reads every file, which moves its access time.
+void ClampFileTimes(CObList& files, LONGLONG nEpoch)
+{
+    const CTime epoch(nEpoch);
+    for (POSITION pos = files.GetHeadPosition(); pos;) {
+        auto& entry = *static_cast<CSetupFileData*>(files.GetNext(pos));
+        for (CTime* pTime : {&entry.m_TmCreate, &entry.m_TmAccess, &entry.m_TmModify})
+            if (pTime->GetTime() > nEpoch)
+                *pTime = epoch;
+    }
+}
+
+}  // namespace
 
 SSetupWriterEnvironment CSetupFileWriter::EnvironmentOf(const CDesignDoc& document)
 {
@@ -36,6 +55,12 @@ int CSetupFileWriter::WriteSetupConfigFile(const CString& strPath)
     if (!m_pBuilder)
         return BUILD_ERR_INTERNAL_POINTER;
     CSetupBuilderBase& builder = *m_pBuilder;
+    LONGLONG nEpoch = 0;
+    CString strEpoch;
+    if (ReadSourceDateEpoch(nEpoch, strEpoch) == ESourceDateEpoch::Valid) {
+        ClampFileTimes(builder.m_ArchiveFiles, nEpoch);
+        ClampFileTimes(builder.m_ExternalFiles, nEpoch);
+    }
     SSetupConfigItems items;
     items.GlobalIncludes = SerializerOf(builder.m_GlobalIncludes);
     items.ArchiveFiles = SerializerOf(builder.m_ArchiveFiles);

@@ -196,6 +196,7 @@ void CDesignDoc::Construct()
     (void)m_HelpTopics.LoadTopicMap(m_Dirs.GetAppFile(APP_FILE_HELP_MAP), kHelpFileName, m_Dirs.GetAppFile(APP_FILE_HELP));
     m_FontManager.SetDataFilePattern(kFontDataPattern);
     m_ActionPlugins.LoadPlugins(m_Dirs.GetAppFolder(APP_FOLDER_PLUGINS));
+    (void)m_ImportManager.LoadImporters(m_Dirs.GetAppFolder(APP_FOLDER_IMPORTERS));  // no folder: no importers
     LoadFilters();
     m_bBuilding = 0;
     m_bCapturingScreen = 0;
@@ -825,6 +826,16 @@ ULONGLONG CDesignDoc::GetTotalFileSize() const
     for (const CObList* pList : {&m_ArchiveFiles, &m_ExternalFiles})
         ForEachIn<const CSetupFileData>(*pList, [&](const CSetupFileData& entry) { nTotal += entry.m_Size; });
     return nTotal;
+}
+
+int CDesignDoc::GetUserProfile() const
+{
+    return m_ProjectData.m_UserProfile;
+}
+
+CString CDesignDoc::GetCtrlIDsFilePath() const
+{
+    return m_Dirs.GetAppFile(APP_FILE_CONTROL_IDS);
 }
 
 CString CDesignDoc::GetBaseFolder(int nListKind) const

@@ -29,7 +29,9 @@
 #include "project/TSYFilterManager.h"
 #include "project/TSYThemeManager.h"
 #include "project/Undo.h"
+#include "reports/ProjectImportManager.h"
 #include "screens/ScreenDocument.h"
+#include "screens/ScreenKindSettings.h"
 #include "screens/TSYLanguageMap.h"
 #include "screens/TSYLanguageMapManager.h"
 #include "scripting/ActionPluginManager.h"
@@ -75,7 +77,7 @@ enum EFilePathCheck : int {
     FILEPATH_INVALID_CHARS = 5,
 };
 
-class CDesignDoc : public CDocument, public CUndo, public IScreenDocument {
+class CDesignDoc : public CDocument, public CUndo, public IScreenDocument, public IScreenKindSettings {
     DECLARE_DYNCREATE(CDesignDoc)
 public:
     static constexpr int kUndoLevels = 25;
@@ -187,6 +189,10 @@ public:
     const CTSYLanguageMapManager* GetLanguageMap() const override;
     CString GetTemplateMessageFile(const CString& strTemplateName, const CTSYLanguageMap& language) const override;
 
+    // IScreenKindSettings
+    int GetUserProfile() const override;
+    CString GetCtrlIDsFilePath() const override;
+
     /// The main window's services (null while there is none).
     void SetAutoSaveTimer(IAutoSaveTimer* pTimer) { m_pAutoSaveTimer = pTimer; }
     void SetScreenPreviewer(IScreenPreviewer* pPreviewer) { m_pScreenPreviewer = pPreviewer; }
@@ -213,6 +219,7 @@ public:
     CTSYHelpTopicDisplayer m_HelpTopics;
     CActionPluginManager m_ActionPlugins;
     CTSY7RuntimeModuleManager m_RuntimeModules;
+    CProjectImportManager m_ImportManager;
     int m_bStartPending = 1;
     CString m_strProgramFolder;
     CString m_strWindowsFolder;

@@ -8,6 +8,7 @@
 #include "project/SessionVar.h"
 #include "project/TSYFilesFilter.h"
 #include "screens/ScreenFactory.h"
+#include "screens/ScreenKindSettings.h"
 #include "screens/TSYLanguageFile.h"
 #include "screens/TSYScreenBase.h"
 
@@ -325,4 +326,17 @@ TEST_F(DesignDocQueriesTest, GalleryScreensKeepTheirMessageFilesBesideThem)
     EXPECT_EQ(doc.GetTemplateMessageFile("../Screens/Welcome", german), "");
     CTSYLanguageMap none;
     EXPECT_EQ(doc.GetTemplateMessageFile("Welcome", none), "");
+}
+
+TEST_F(DesignDocQueriesTest, ScreenKindsReadTheProjectsUserProfileAndTheControlIdsFile)
+{
+    ASSERT_TRUE(Doc().OnNewDocument());
+    const IScreenKindSettings* pSettings = GetScreenKindSettings();
+    ASSERT_EQ(pSettings, static_cast<const IScreenKindSettings*>(&Doc()));
+    EXPECT_EQ(pSettings->GetCtrlIDsFilePath(), m_Dirs.GetAppFile(APP_FILE_CONTROL_IDS));
+    EXPECT_TRUE(std::filesystem::exists(pSettings->GetCtrlIDsFilePath().GetString()));
+    for (BYTE nProfile : {BYTE(1), BYTE(0)}) {
+        Doc().m_ProjectData.m_UserProfile = nProfile;
+        EXPECT_EQ(pSettings->GetUserProfile(), nProfile);
+    }
 }

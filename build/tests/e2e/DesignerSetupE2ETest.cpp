@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <sstream>
@@ -63,6 +64,12 @@ SRun RunDesigner(const std::vector<std::string>& args, const std::string& strOut
     std::ifstream in(strOutFile, std::ios::binary);
     run.strOut.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return run;
+}
+
+void SetAccessTime(const CString& strPath, time_t nTime)
+{
+    const timespec times[2] = {{nTime, 0}, {0, UTIME_OMIT}};
+    ASSERT_EQ(utimensat(AT_FDCWD, strPath.GetString(), times, 0), 0);
 }
 
 bool HasLine(const std::string& strOut, const std::string& strLine)
@@ -284,6 +291,8 @@ TEST_F(DesignerSetupE2ETest, TwoBuildsWithTheSameSourceDateEpochAreByteIdentical
         }
         std::vector<Bytes> setups;
         for (int i = 0; i < 2; ++i) {
+            // Reading a file moves its access time; the second build must not record the move.
+            SetAccessTime(Tree().Path(Folder() + "/files/readme.txt"), 1800000000 + 100 * i);
             const SRun run = Build();
             ASSERT_EQ(run.nStatus, 0) << run.strOut;
             setups.push_back(petest::ReadBytes(Setup()));

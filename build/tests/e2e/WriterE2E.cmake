@@ -2,9 +2,7 @@
 # the writer itself and by the designer program, checked by setup-inspect and the outside decoders and
 # signing tool.
 tessaly_sources(build_e2e_sources tests/e2e)
-# Serial: two builds of one project must be byte-identical, and under a loaded machine they have been seen
-# to differ by a few bytes (a cause not yet found).
-tessaly_test(build_e2e_tests LABEL e2e SERIAL SOURCES ${build_e2e_sources} LIBS build setup_inspect_core)
+tessaly_test(build_e2e_tests LABEL e2e SOURCES ${build_e2e_sources} LIBS build setup_inspect_core)
 tessaly_use_pe_fixtures(build_e2e_tests)
 add_dependencies(build_e2e_tests designer)
 target_compile_definitions(build_e2e_tests PRIVATE TESSALY_SETUP_INSPECT="$<TARGET_FILE:setup-inspect>"

@@ -1,0 +1,162 @@
+#pragma once
+// The report list the list pages build on: one row per object of a bound object list, cell texts asked
+// for when a row is drawn (a virtual list), column widths kept in the application profile, the selection
+// operations every page uses, the list pages' command set with its keys and the clipboard exchange, and
+// snapshot undo of the bound list for an owner that keeps its undo in the list.
+//
+// Rows mirror the bound list: row i shows the object the control took for row i when the list was last
+// refreshed or the object was inserted. The owner changes the bound list and then calls RefreshList, or
+// InsertObject for one new object it has put into the list.
+
+#include "platform/mfc/String.h"
+#include "project/Undo.h"
+
+#include <wx/listctrl.h>
+
+#include <vector>
+
+class CObject;
+class CObList;
+class IClipboardObjectKind;
+
+/// Sent to the parent after a click or key changed the selection (the parent updates its buttons).
+wxDECLARE_EVENT(EVT_MANAGERLIST_SELCHANGED, wxCommandEvent);
+/// Sent to the parent on a double click of one row: GetInt() the row, GetClientData() its object.
+wxDECLARE_EVENT(EVT_MANAGERLIST_EDITITEM, wxCommandEvent);
+
+/// The command set the list pages share, with its fixed ids (menu commands of the pages).
+enum EListCommand : int {
+    ID_LIST_UNDO = 32906,
+    ID_LIST_REDO = 32907,
+    ID_LIST_CUT = 33055,
+    ID_LIST_COPY = 33056,
+    ID_LIST_PASTE = 33057,
+    ID_LIST_SELECT_ALL = 33058,
+    ID_LIST_SELECT_NONE = 33059,
+    ID_LIST_ADD = 33060,
+    ID_LIST_REMOVE = 33061,
+    ID_LIST_MOVE_UP = 33062,
+    ID_LIST_MOVE_DOWN = 33063,
+    ID_LIST_PROPERTIES = 33064,
+};
+
+class CManagerListCtrl : public wxListCtrl, public CUndo {
+public:
+    CManagerListCtrl(wxWindow* pParent, wxWindowID nId = wxID_ANY);
+    /// Saves the column widths; never deletes the bound list or its objects.
+    ~CManagerListCtrl() override;
+
+    // Set-up, before InitList.
+    /// Adds a column: its name is its header text, the key of its cell texts and its profile entry. A
+    /// width of 0 or less means 100 pixels.
+    void AddColumn(const CString& strName, int nWidth = 0);
+    /// The profile section of the widths; empty (the default) = widths are neither read nor written.
+    void SetProfileSection(const CString& strSection) { m_strProfileSection = strSection; }
+    /// The list whose objects the rows show (not owned); null unbinds.
+    void SetObjectList(CObList* pList) { m_pObjectList = pList; }
+    CObList* GetObjectList() const { return m_pObjectList; }
+
+    /// Once per control: creates the columns (profile widths first) and fills the rows; later calls return
+    /// TRUE at once. FALSE, creating nothing, when there are no columns.
+    virtual BOOL InitList();
+    /// The text of one cell; the default is empty. (It hides wxListCtrl::GetItemText in derived classes:
+    /// reach that one by its qualified name.)
+    virtual CString GetItemText(CObject* pObject, int nColumn, const CString& strColumnName) const;
+    /// After every click and key press (not after the changes the control's operations make); the default
+    /// does nothing.
+    virtual void OnSelectionChanged() {}
+    /// On a double click of exactly one row; the default does nothing.
+    virtual void OnItemDoubleClicked(int nRow, CObject* pObject);
+    using wxListCtrl::GetItemText;
+
+    /// Rebuilds every row from the bound list; the selection is not kept. Nothing without a bound list.
+    void RefreshList();
+    /// Shows a row for the object at the index (clamped to the end); the rows below move down with their
+    /// selection. Nothing for a null object.
+    void InsertObject(CObject* pObject, int nRow);
+    /// The object of the row; null outside the rows.
+    CObject* GetObjectAt(int nRow) const;
+    int GetRowCount() const { return static_cast<int>(m_Rows.size()); }
+
+    /// The object of the one selected row; null unless exactly one row is selected.
+    CObject* GetSelectedObject() const;
+    /// The selected rows, ascending.
+    std::vector<int> GetSelectedRows() const;
+    /// Removes every node of the bound list holding the object and its rows, and deletes the object once.
+    void DeleteObject(CObject* pObject);
+    /// Deletes the selected rows and their objects, then selects and focuses the row at the first one
+    /// removed (the last row when that is past the end); returns how many were deleted.
+    int DeleteSelected();
+    /// Swaps the one selected object with its neighbour, in the bound list and the rows; the moved row
+    /// stays selected and focused. FALSE (nothing moved) unless exactly one row is selected, it is not
+    /// already at that end, and both objects are in the bound list.
+    BOOL MoveSelectedUp();
+    BOOL MoveSelectedDown();
+    void SelectAll();
+    /// Clears the selected and focused state of every row.
+    void DeselectAll();
+    /// The row that is both focused and selected, else the row count.
+    int GetInsertIndex() const;
+    /// Gives exactly this row the focus and the selection state on top of the others; scrolls to it.
+    void SelectAndFocusRow(int nRow);
+
+    // Clipboard exchange.
+    /// Copies the selected rows' objects, in row order; false (clipboard untouched) when nothing was
+    /// selected or written.
+    bool CopySelected(const IClipboardObjectKind& kind);
+    /// Inserts the clipboard's objects at the insertion point, selected, in clipboard order; returns how
+    /// many (0 when the clipboard holds no text of the kind's format).
+    int PasteFromClipboard(const IClipboardObjectKind& kind);
+    /// TRUE when the clipboard text carries the kind's format (the Paste command is offered).
+    static bool CanPaste(const IClipboardObjectKind& kind);
+
+    /// Wires the shared commands (undo, redo, cut, copy, paste, select all and none, remove, move up and
+    /// down) on the control and their keys. Each change takes a checkpoint of the undo owner, which is the
+    /// page's undo or the control itself; an undo or redo refreshes the rows. Without a kind the clipboard
+    /// commands are left to the page. Add and Properties always go on to the page.
+    void UseListCommands(CUndo& undo, const IClipboardObjectKind* pKind);
+    /// The command of a key press with its modifiers (wxMOD_*); 0 when it is none of the list keys. Keys
+    /// pressed in the list become their commands whether or not UseListCommands wired them here.
+    static int GetListCommandForKey(int nKeyCode, int nModifiers);
+    /// Runs one command as a menu command of the control (the control's own handler or the page's).
+    void RunListCommand(int nCommand);
+
+    // The undo owner's side: the snapshot is the bound list.
+    void Serialize(CArchive& ar) override;
+    /// Deletes every object of the bound list.
+    void DeleteContents() override;
+
+    /// Writes the widths of the columns created under the profile section (nothing without one).
+    void SaveColumnWidths() const;
+
+    /// The shown text of a cell text: CR LF pairs become a space; beyond 255 characters the first 252 and
+    /// "...".
+    static CString PrepareCellText(const CString& strText);
+
+protected:
+    wxString OnGetItemText(long nItem, long nColumn) const override;
+    /// For the derived lists' notification overrides.
+    void SendSelectionChangedToParent();
+    void SendEditItemToParent(int nRow, CObject* pObject);
+
+private:
+    void OnItemSelectionEvent(wxListEvent& event);
+    void OnItemActivated(wxListEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnCommand(wxCommandEvent& event);
+    BOOL MoveSelected(int nStep);
+    void ClearAllStates();
+    void SetRowState(long nRow, long nState, long nMask);
+    void ApplyRowCount();
+
+    CObList* m_pObjectList = nullptr;
+    std::vector<CString> m_ColumnNames;
+    std::vector<int> m_ColumnWidths;
+    CString m_strProfileSection;
+    int m_nColumnCount = 0;
+    BOOL m_bInitialised = FALSE;
+    std::vector<CObject*> m_Rows;  // each row's object
+    int m_nOwnStateChanges = 0;
+    CUndo* m_pCommandUndo = nullptr;
+    const IClipboardObjectKind* m_pClipboardKind = nullptr;
+};

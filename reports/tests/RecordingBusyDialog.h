@@ -1,0 +1,22 @@
+#pragma once
+// A busy dialog for the importer tests: records the status texts, counts the pumps and presses Cancel at
+// a chosen pump.
+
+#include "reports/ImportBusyDialog.h"
+
+#include <vector>
+
+class CRecordingBusyDialog : public IImportBusyDialog {
+public:
+    void SetStatusText(const CString& strText) override { m_Statuses.push_back(strText); }
+    void PumpMessages() override
+    {
+        if (++m_nPumps == m_nCancelAtPump && m_pnCancel)
+            *m_pnCancel = 1;
+    }
+
+    std::vector<CString> m_Statuses;
+    int m_nPumps = 0;
+    int m_nCancelAtPump = 0;  // 0: never
+    int* m_pnCancel = nullptr;
+};
