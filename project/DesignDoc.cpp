@@ -948,23 +948,23 @@ int CDesignDoc::ValidateFilePath(const CString& strPath, bool bAllowConstants, b
     if (bAllowSessionVars)
         scan(m_SessionVars);
     if (bNamesVariable)
-        return FILEPATH_OK;
+        return FILEPATH_VALID;
     if (bCheckForm) {
         // A native absolute path ("/home/...") is as good a form here as a drive letter or a UNC name.
         const bool bRooted = IsUncPath(strPath) || strPath[1] == ':' || IsNativeAbsolutePath(strPath);
         if (!bRooted)
-            return fail(FILEPATH_MALFORMED, bAllowSessionVars && strPath[0] == '%'
+            return fail(FILEPATH_NOT_FULL, bAllowSessionVars && strPath[0] == '%'
                                                 ? "The path is malformed.\r\nIt appears to contain an unknown session variable."
                                                 : "The path is malformed.");
         if (FindLastPathSeparator(strPath) < 0 || EndsWithPathSeparator(strPath))
-            return fail(FILEPATH_MALFORMED, "The path is malformed.");
+            return fail(FILEPATH_NOT_FULL, "The path is malformed.");
     }
     for (char ch : {'*', '?', '"', '<', '>', '|'})
         if (strPath.Find(ch) >= 0)
-            return fail(FILEPATH_INVALID_CHARS, "The filename contains invalid characters.");
+            return fail(FILEPATH_BAD_CHAR, "The filename contains invalid characters.");
     if (bMustExist && !FileExists(strPath))
         return fail(FILEPATH_MISSING, "The file does not exist.");
-    return FILEPATH_OK;
+    return FILEPATH_VALID;
 }
 
 // ---------------------------------------------------------------------------------------------------

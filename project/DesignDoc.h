@@ -12,7 +12,9 @@
 // its copy of the project in this form.
 
 #include "build/BuildConfigManager.h"
+#include "build/BuildConfigTransactionManager.h"
 #include "common/ImageInfoList.h"
+#include "common/PathFunctions.h"
 #include "designer/Preferences.h"
 #include "designer/TSYHelpTopicDisplayer.h"
 #include "platform/mfc/ByteArray.h"
@@ -65,16 +67,6 @@ public:
     virtual ~IScreenPreviewer() = default;
     /// Shows the screens of the list until the user closes the preview.
     virtual void Run(CObList& screens, void* pParentWindow) = 0;
-};
-
-/// `ValidateFilePath` results.
-enum EFilePathCheck : int {
-    FILEPATH_OK = 0,
-    FILEPATH_EMPTY = 1,
-    FILEPATH_TOO_SHORT = 2,
-    FILEPATH_MALFORMED = 3,
-    FILEPATH_MISSING = 4,
-    FILEPATH_INVALID_CHARS = 5,
 };
 
 class CDesignDoc : public CDocument, public CUndo, public IScreenDocument, public IScreenKindSettings {
@@ -156,7 +148,7 @@ public:
     static CString SubstituteFolderPrefix(const CString& strPath, const CString& strFolder, const CString& strVariable);
     CString SubstituteSystemFolders(const CString& strPath) const;
     bool IsShortcutExtension(const CString& strExtension) const;
-    /// An EFilePathCheck with its text in strError.
+    /// An EFilePathCheck (common/PathFunctions.h) with its text in strError.
     int ValidateFilePath(const CString& strPath, bool bAllowConstants, bool bMustExist, bool bAllowSessionVars,
                          bool bCheckForm, CString& strError) const;
 
@@ -220,6 +212,7 @@ public:
     CActionPluginManager m_ActionPlugins;
     CTSY7RuntimeModuleManager m_RuntimeModules;
     CProjectImportManager m_ImportManager;
+    CBuildConfigTransactionManager m_BuildConfigTransactions;
     int m_bStartPending = 1;
     CString m_strProgramFolder;
     CString m_strWindowsFolder;

@@ -3,7 +3,7 @@
 #include "common/TextFunctions.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/NativePath.h"
-#include "reports/ImportBusyDialog.h"
+#include "platform/ui/WorkingWithCancel.h"
 #include "scripting/EditorBuffer.h"
 
 #include <algorithm>

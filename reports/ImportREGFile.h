@@ -14,7 +14,7 @@
 #include "reports/REGImportDelimitedString.h"
 
 class IEditorBuffer;
-class IImportBusyDialog;
+class IWorkingWithCancel;
 
 class CImportREGFile : public CObject {
 public:
@@ -45,7 +45,7 @@ public:
     static CString GetRootName(const CString& strRoot);
 
     int m_bCancelled = 0;                        // set to 1 by the busy dialog's Cancel
-    IImportBusyDialog* m_pBusyDialog = nullptr;  // optional, not owned
+    IWorkingWithCancel* m_pBusyDialog = nullptr;  // optional, not owned
     IEditorBuffer* m_pTargetWindow = nullptr;    // optional, not owned
 
 private:

@@ -4,7 +4,7 @@
 
 #include "platform/mfc/String.h"
 
-class IImportBusyDialog;
+class IWorkingWithCancel;
 
 class IProjectImportFrame {
 public:
@@ -15,6 +15,6 @@ public:
     virtual void AppendOutputLine(const CString& strText) = 0;
     /// Shows the busy dialog, centred, with the status text; its Cancel sets *pnCancel to 1. Null when
     /// there is none.
-    virtual IImportBusyDialog* OpenBusyDialog(int* pnCancel, const CString& strStatus) = 0;
+    virtual IWorkingWithCancel* OpenBusyDialog(int* pnCancel, const CString& strStatus) = 0;
     virtual void CloseBusyDialog() = 0;
 };

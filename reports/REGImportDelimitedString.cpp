@@ -2,7 +2,7 @@
 
 #include "platform/win32/CodePage.h"
 #include "platform/win32/NativePath.h"
-#include "reports/ImportBusyDialog.h"
+#include "platform/ui/WorkingWithCancel.h"
 
 #include <fstream>
 #include <iterator>

@@ -6,7 +6,7 @@
 
 #include "common/VLDelimitedString.h"
 
-class IImportBusyDialog;
+class IWorkingWithCancel;
 
 class CREGImportDelimitedString : public CVLDelimitedString {
 public:
@@ -16,7 +16,7 @@ public:
     [[nodiscard]] BOOL ReadFile(const CString& strPath);
 
     int* m_pnCancel = nullptr;                  // the importer's cancel flag, or null
-    IImportBusyDialog* m_pBusyDialog = nullptr;  // not owned
+    IWorkingWithCancel* m_pBusyDialog = nullptr;  // not owned
     double m_dTotalBytes = 0;                    // 0: no progress shown
     double m_dBytesRead = 0;
     int m_nDotCount = 0;

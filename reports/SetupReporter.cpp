@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr const char* kReportDateFormat = "%d-%b-%y  %I:%M:%S %p";
-constexpr const char* kFileTimeFormat = "%A, %B %d, %Y - %H:%M:%S";
-
 // Each building block is open text, the label, middle text, the value and close text; blocks without a
 // label show the value only.
 struct SItemForm {
@@ -181,7 +178,7 @@ int CSetupReporter::WriteHeader()
     const CProjectData& project = m_Doc.m_ProjectData;
     const CString& strPath = m_Doc.GetPathName();
     Add("", "Report Details", ITEM_HEADING);
-    Add("Report Date:", CTime::GetCurrentTime().Format(kReportDateFormat), ITEM_FIRST_LINE);
+    Add("Report Date:", CTime::GetCurrentTime().Format(kDateFormat), ITEM_FIRST_LINE);
     Add("Tessaly build:", project.m_ProjFileSavedVer.IsEmpty() ? project.m_ProjFileCreatedVer : project.m_ProjFileSavedVer,
         ITEM_LINE);
     Add("Project filename:", strPath.IsEmpty() ? CString("Unsaved project") : strPath, ITEM_LINE);

@@ -57,6 +57,10 @@ public:
     static constexpr const char* kStyleSheet = "Data/report_style.css";  // inside the program folder
     /// The project event reported under Resources, never with the other events (compared with case).
     static constexpr const char* kGlobalFunctionsEvent = "Global Functions";
+    /// The report date and the file entries' times.
+    static constexpr const char* kDateFormat = "%d-%b-%y  %I:%M:%S %p";
+    /// The times of the project file.
+    static constexpr const char* kFileTimeFormat = "%A, %B %d, %Y - %H:%M:%S";
     static constexpr UINT kBufferGrowBytes = 1024;
     static constexpr UINT kWriteChunkBytes = 4096;
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kFileDateFormat = "%d-%b-%y  %I:%M:%S %p";
-
 constexpr std::array<const char*, 5> kOverwriteTexts = {
     "Overwrite if existing file is same or older",
     "Overwrite if existing file is older",
@@ -123,9 +121,9 @@ void CSetupReporter::WriteFileBasics(const CSetupFileData& entry, int nArchive)
     Add("Description:", entry.m_Desc, ITEM_LINE);
     Add("File size:", Number("%llu bytes", entry.m_Size), ITEM_LINE);
     Add("File attributes:", AttributeText(entry.m_Attrib), ITEM_LINE);
-    Add("Created:", entry.m_TmCreate.Format(kFileDateFormat), ITEM_LINE);
-    Add("Modified:", entry.m_TmModify.Format(kFileDateFormat), ITEM_LINE);
-    Add("Accessed:", entry.m_TmAccess.Format(kFileDateFormat), ITEM_LINE);
+    Add("Created:", entry.m_TmCreate.Format(kDateFormat), ITEM_LINE);
+    Add("Modified:", entry.m_TmModify.Format(kDateFormat), ITEM_LINE);
+    Add("Accessed:", entry.m_TmAccess.Format(kDateFormat), ITEM_LINE);
     Add("Product version:", VersionText(entry.m_UseTrueVer, entry.m_ProdVerMS, entry.m_ProdVerLS), ITEM_LINE);
     Add("File version:", VersionText(entry.m_UseTrueVer, entry.m_FileVerMS, entry.m_FileVerLS), ITEM_LINE);
     if (!nArchive)

@@ -1,6 +1,6 @@
 #include "reports/TSY70GUIProjectImporterInterface.h"
 
-#include "reports/ImportBusyDialog.h"
+#include "platform/ui/WorkingWithCancel.h"
 #include "reports/ProjectImportFrame.h"
 
 void CTSY70GUIProjectImporterInterface::OnMessage(const char* pszText)

@@ -4,7 +4,7 @@
 
 #include "reports/ProjectImporterInterface.h"
 
-class IImportBusyDialog;
+class IWorkingWithCancel;
 class IProjectImportFrame;
 
 class CTSY70GUIProjectImporterInterface : public CProjectImporterInterface {
@@ -23,7 +23,7 @@ public:
     int m_nErrors = 0;
     int m_nWarnings = 0;
     int m_bCancelled = 0;                        // set to 1 by the busy dialog's Cancel
-    IImportBusyDialog* m_pBusyDialog = nullptr;  // not owned
+    IWorkingWithCancel* m_pBusyDialog = nullptr;  // not owned
 
 private:
     IProjectImportFrame* m_pFrame;

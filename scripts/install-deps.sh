@@ -11,7 +11,7 @@ packages=(
   libzip-dev libcurl4-openssl-dev
   libgraphicsmagick++1-dev
   libhunspell-dev hunspell-en-us
-  libpugixml-dev
+  libpugixml-dev libxml2-dev
   gcc-mingw-w64-i686 binutils-mingw-w64-i686 icoutils
   libfontconfig-dev libfreetype-dev fonts-dejavu-core
   lzma-alone xz-utils liblzma-dev osslsigncode openssl

@@ -164,7 +164,8 @@ void COSCheckTreeCtrl::SetGroupFromCondition(size_t nGroup)
     } else if (m_OSConditionManager.Intersects(m_OSCondition, nOSId, kWhole)) {
         SetCheckState(m_Items[nGroup], TREE_CHECK_MIXED);
         ForEachChild(nGroup, [&](size_t nRow) {
-            SetCheckState(m_Items[nRow], checkedIf(m_OSConditionManager.Contains(m_OSCondition, nOSId, kRows[nRow].nMask)));
+            const BOOL bContains = m_OSConditionManager.Contains(m_OSCondition, nOSId, kRows[nRow].nMask);
+            SetCheckState(m_Items[nRow], checkedIf(bContains));
         });
     } else {
         SetCheckState(m_Items[nGroup], TREE_CHECK_UNCHECKED);

@@ -38,9 +38,6 @@ public:
     /// Called after a click (or a derived tree's key) changed the item's state.
     virtual void OnCheckChanged(const wxTreeItemId& item);
 
-    /// The state a click gives an item in that state: a mixed item counts as unchecked.
-    int NextClickState(int nState) const;
-
     /// When TRUE the click cycle includes the third state; the owner sets it.
     BOOL m_bTriState = FALSE;
 
@@ -59,6 +56,8 @@ protected:
     void PropagateCheckChange(const wxTreeItemId& item);
 
 private:
+    /// The state a click gives an item in that state: a mixed item counts as unchecked.
+    int NextClickState(int nState) const;
     void BuildStateImages();
     void OnLeftButton(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);

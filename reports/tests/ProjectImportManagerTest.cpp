@@ -24,7 +24,7 @@ public:
         m_Lines.clear();
     }
     void AppendOutputLine(const CString& strText) override { m_Lines.push_back(strText); }
-    IImportBusyDialog* OpenBusyDialog(int* pnCancel, const CString& strStatus) override
+    IWorkingWithCancel* OpenBusyDialog(int* pnCancel, const CString& strStatus) override
     {
         m_Dialog.m_pnCancel = pnCancel;
         m_Dialog.SetStatusText(strStatus);

@@ -2,12 +2,14 @@
 // A busy dialog for the importer tests: records the status texts, counts the pumps and presses Cancel at
 // a chosen pump.
 
-#include "reports/ImportBusyDialog.h"
+#include "platform/ui/WorkingWithCancel.h"
 
 #include <vector>
 
-class CRecordingBusyDialog : public IImportBusyDialog {
+class CRecordingBusyDialog : public IWorkingWithCancel {
 public:
+    void Open(int* pnCancelFlag) override { m_pnCancel = pnCancelFlag; }
+    void Close() override {}
     void SetStatusText(const CString& strText) override { m_Statuses.push_back(strText); }
     void PumpMessages() override
     {

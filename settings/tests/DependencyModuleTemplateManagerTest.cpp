@@ -7,6 +7,7 @@
 #include "project/DependencyFile.h"
 #include "project/ProjectData.h"
 #include "project/SetupDependency.h"
+#include "scripting/LuaSyntaxCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -183,4 +184,21 @@ TEST_F(DependencyModuleTemplateManagerTest, ImportAppendsTheModuleEvenWhenTheNam
     m_UI.QueueFiles({});
     EXPECT_EQ(CDependencyModuleTemplateManager::ImportModule(m_Project), nullptr);
     EXPECT_EQ(m_UI.Boxes().size(), 1u);
+}
+
+TEST_F(DependencyModuleTemplateManagerTest, TheShippedRuntimeTemplatesLoadAndAddByTheNamesTheScanUses)
+{
+    m_Manager.LoadTemplates(TESSALY_SOURCE_DATA_DIR "/Dependencies");
+    for (const char* pszName : {"Visual Basic 6.0 Runtime", "Visual Basic 5.0 Runtime"}) {
+        SCOPED_TRACE(pszName);
+        ASSERT_TRUE(m_Manager.AddToProject(pszName, m_Project));
+        const auto* pModule = static_cast<const CSetupDependency*>(m_Project.m_DependencyModules.GetTail());
+        EXPECT_EQ(pModule->m_Name, pszName);
+        EXPECT_FALSE(pModule->m_DetectFunction.IsEmpty());
+        EXPECT_GE(pModule->m_DetectScript.Find("function " + pModule->m_DetectFunction + "()"), 0);
+        for (const CString* pScript : {&pModule->m_DetectScript, &pModule->m_InstallScript}) {
+            SLuaSyntaxError error;
+            EXPECT_TRUE(CheckLuaSyntax(*pScript, pszName, error)) << error.strMessage.GetString();
+        }
+    }
 }

@@ -25,7 +25,8 @@ inline std::vector<wxTreeItemId> ItemsInOrder(const wxTreeCtrl& tree)
         items.push_back(item);
         std::vector<wxTreeItemId> children;
         wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk(); child = tree.GetNextChild(item, cookie))
+        wxTreeItemId child = tree.GetFirstChild(item, cookie);
+        for (; child.IsOk(); child = tree.GetNextChild(item, cookie))
             children.push_back(child);
         pending.insert(pending.end(), children.rbegin(), children.rend());
     }

@@ -112,10 +112,13 @@ TEST_F(OSCheckTreeCtrlTest, ConditionsShowAndSaveBack)
     };
     const SRow rows[] = {
         {"new condition", kEverything, 50, kEverything},
-        {"every system without the future flag", {0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}, 50, kEverything},
+        {"every system without the future flag",
+         {0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}, 50, kEverything},
         {"nothing", kNothing, 0, kNothing},
-        {"98 SE and NT 3.51 with the future", {0x8000, 0xF0E0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, {0x8000, 0xF0E0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"Windows 7 whole, XP SP 1", {0, 0, 0, 0, 0x0002, 0, 0, 0, 0xFFFF, 0}, 4, {0, 0, 0, 0, 0x0002, 0, 0, 0, 0xFFFF, 0}},
+        {"98 SE and NT 3.51 with the future",
+         {0x8000, 0xF0E0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, {0x8000, 0xF0E0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"Windows 7 whole, XP SP 1",
+         {0, 0, 0, 0, 0x0002, 0, 0, 0, 0xFFFF, 0}, 4, {0, 0, 0, 0, 0x0002, 0, 0, 0, 0xFFFF, 0}},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.pszName);

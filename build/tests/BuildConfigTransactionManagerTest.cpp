@@ -1,0 +1,83 @@
+#include "build/BuildConfigTransactionManager.h"
+
+#include "designer/DirectoryManager.h"
+#include "platform/tests/TempTree.h"
+#include "project/DesignDoc.h"
+#include "project/PrimerFile.h"
+#include "project/SetupFileData.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+std::vector<CString> Items(const CStringList& list)
+{
+    std::vector<CString> items;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        items.push_back(list.GetNext(pos));
+    return items;
+}
+
+class BuildConfigTransactionManagerTest : public testing::Test {
+protected:
+    CSetupFileData& AddFile(std::initializer_list<const char*> configs)
+    {
+        auto* pEntry = new CSetupFileData;
+        pEntry->m_BuildConfigs.RemoveAll();
+        for (const char* pszName : configs)
+            pEntry->m_BuildConfigs.AddTail(pszName);
+        m_Doc.m_ArchiveFiles.AddTail(pEntry);
+        return *pEntry;
+    }
+
+    CTempTree m_Tree;
+    CDirectoryManager m_Dirs{TESSALY_SOURCE_DATA_DIR, m_Tree.MakeFolder("user")};
+    CDesignDoc m_Doc{m_Dirs};
+    CBuildConfigTransactionManager& m_Transactions = m_Doc.m_BuildConfigTransactions;
+};
+
+} // namespace
+
+TEST_F(BuildConfigTransactionManagerTest, RecordsReachTheListsOnlyWhenApplied)
+{
+    CSetupFileData& file = AddFile({"Debug", "Release"});
+    m_Transactions.RecordRename("Debug", "Test");
+    EXPECT_EQ(Items(file.m_BuildConfigs), (std::vector<CString>{"Debug", "Release"}));
+    m_Transactions.Apply(m_Doc);
+    EXPECT_EQ(Items(file.m_BuildConfigs), (std::vector<CString>{"Release", "Test"}));
+    EXPECT_EQ(m_Transactions.GetCount(), 0);
+}
+
+TEST_F(BuildConfigTransactionManagerTest, RenameChainsAndRenameThenRemoveReplayInOrder)
+{
+    CSetupFileData& chained = AddFile({"A"});
+    CSetupFileData& removed = AddFile({"Debug"});
+    CSetupFileData& all = AddFile({"All"});
+    auto* pPrimer = new CPrimerFile;
+    pPrimer->m_BuildConfigs.RemoveAll();
+    pPrimer->m_BuildConfigs.AddTail("B");
+    m_Doc.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
+
+    m_Transactions.RecordRename("A", "B");
+    m_Transactions.RecordRename("B", "C");
+    m_Transactions.RecordRename("Debug", "Old");
+    m_Transactions.RecordRemove("Old");
+    m_Transactions.Apply(m_Doc);
+
+    EXPECT_EQ(Items(chained.m_BuildConfigs), std::vector<CString>{"C"});
+    EXPECT_EQ(Items(pPrimer->m_BuildConfigs), std::vector<CString>{"C"});
+    EXPECT_TRUE(removed.m_BuildConfigs.IsEmpty());  // no build includes it any more
+    EXPECT_EQ(Items(all.m_BuildConfigs), std::vector<CString>{"All"});
+}
+
+TEST_F(BuildConfigTransactionManagerTest, ClearedRecordsChangeNoItem)
+{
+    CSetupFileData& file = AddFile({"Debug"});
+    m_Transactions.RecordRemove("Debug");
+    m_Transactions.Clear();
+    m_Transactions.Apply(m_Doc);
+    EXPECT_EQ(Items(file.m_BuildConfigs), std::vector<CString>{"Debug"});
+}
