@@ -5,6 +5,15 @@
 
 void CPathCompleter::GetCompletions(const wxString& strPrefix, wxArrayString& completions)
 {
+    for (const wxString& strCandidate : m_Candidates)
+        if (strCandidate.Lower().StartsWith(strPrefix.Lower()))
+            completions.Add(strCandidate);
+    AddPathCompletions(strPrefix, completions);
+    completions.Sort();
+}
+
+void CPathCompleter::AddPathCompletions(const wxString& strPrefix, wxArrayString& completions) const
+{
     namespace fs = std::filesystem;
     const size_t nSlash = strPrefix.rfind('/');
     if (nSlash == wxString::npos)
@@ -23,5 +32,4 @@ void CPathCompleter::GetCompletions(const wxString& strPrefix, wxArrayString& co
             continue;
         completions.Add(strFolder + strName + (bFolder ? "/" : ""));
     }
-    completions.Sort();
 }

@@ -41,10 +41,18 @@ void CTSYEdit::EnableFeatures(unsigned nFeatures, bool bOn)
 void CTSYEdit::SetPathCompletion(int nCompletion)
 {
     m_nCompletion = nCompletion;
-    if (nCompletion == TSYEDIT_COMPLETE_NONE)
-        AutoComplete(static_cast<wxTextCompleter*>(nullptr));
-    else
-        AutoComplete(new CPathCompleter(nCompletion == TSYEDIT_COMPLETE_FOLDERS));
+    m_pCompleter = nCompletion == TSYEDIT_COMPLETE_NONE ? nullptr
+                                                        : new CPathCompleter(nCompletion == TSYEDIT_COMPLETE_FOLDERS);
+    if (!AutoComplete(m_pCompleter))
+        m_pCompleter = nullptr;  // not offered by this kind of edit; the toolkit disposed of it
+}
+
+void CTSYEdit::AddAutoCompleteStrings(const CStringList& strings)
+{
+    if (!m_pCompleter)
+        return;
+    for (POSITION pos = strings.GetHeadPosition(); pos;)
+        m_pCompleter->AddCandidate(ToWx(strings.GetNext(pos)));
 }
 
 bool CTSYEdit::HasSelection() const

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class CPathCompleter;
+class CStringList;
 class wxClipboardTextEvent;
 class wxMenu;
 
@@ -59,6 +61,8 @@ public:
     bool IsFeatureEnabled(unsigned nFeature) const { return (m_nFeatures & nFeature) == nFeature; }
     void SetPathCompletion(int nCompletion);
     int GetPathCompletion() const { return m_nCompletion; }
+    /// Offers each text as a completion too; only while path completion is on.
+    void AddAutoCompleteStrings(const CStringList& strings);
 
     /// The context menu as it would open now: the switched-on extras, items greyed as the text allows.
     std::unique_ptr<wxMenu> BuildContextMenu();
@@ -86,4 +90,5 @@ private:
 
     unsigned m_nFeatures = TSYEDIT_ALL_FEATURES;
     int m_nCompletion = TSYEDIT_COMPLETE_NONE;
+    CPathCompleter* m_pCompleter = nullptr;  // owned by the text entry while completion is on
 };

@@ -49,3 +49,15 @@ TEST(PathCompleterTest, AWordWithoutASlashIsNoPathYet)
 {
     EXPECT_TRUE(Complete(false, "usr").empty());
 }
+
+TEST(PathCompleterTest, AddedTextsAreOfferedWhenTheyBeginWithWhatWasTyped)
+{
+    CPathCompleter completer(true);
+    completer.AddCandidate("Accessories");
+    completer.AddCandidate("Administrative Tools");
+    completer.AddCandidate("Games");
+    wxArrayString completions;
+    completer.GetCompletions("a", completions);
+    EXPECT_EQ(std::vector<wxString>(completions.begin(), completions.end()),
+              (std::vector<wxString>{"Accessories", "Administrative Tools"}));
+}

@@ -239,11 +239,15 @@ TEST_F(TSYEditTest, InsertFileReferenceWritesTheChosenFilesInstalledPath)
     EXPECT_EQ(m_pEdit->GetValue(), "%AppFolder%\\bin\\settings.ini");
 }
 
-TEST_F(TSYEditTest, PathCompletionIsChosenByTheOwner)
+TEST_F(TSYEditTest, PathCompletionIsChosenByTheOwnerAndTakesAddedTextsOnlyWhileOn)
 {
+    CStringList folders;
+    folders.AddTail("Accessories");
     EXPECT_EQ(m_pEdit->GetPathCompletion(), TSYEDIT_COMPLETE_NONE);
+    m_pEdit->AddAutoCompleteStrings(folders);  // completion off: nothing to add to
     m_pEdit->SetPathCompletion(TSYEDIT_COMPLETE_FOLDERS);
     EXPECT_EQ(m_pEdit->GetPathCompletion(), TSYEDIT_COMPLETE_FOLDERS);
+    m_pEdit->AddAutoCompleteStrings(folders);
     m_pEdit->SetPathCompletion(TSYEDIT_COMPLETE_NONE);
     EXPECT_EQ(m_pEdit->GetPathCompletion(), TSYEDIT_COMPLETE_NONE);
 }

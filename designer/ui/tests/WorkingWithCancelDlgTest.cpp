@@ -1,6 +1,7 @@
 #include "designer/ui/WorkingWithCancelDlg.h"
 
 #include "designer/ui/ShellFolderDialog.h"
+#include "designer/ui/WorkingWithCancelWindow.h"
 #include "platform/ui/RecordingUserInterface.h"
 
 #include <wx/app.h>
@@ -117,4 +118,30 @@ TEST(ShellFolderDialogTest, OKGivesTheChosenFolderAndCancelNone)
     CShellFolderDialog cancelled;
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
     EXPECT_TRUE(cancelled.GetFolderPath().IsEmpty());
+}
+
+TEST_F(WorkingWithCancelDlgTest, TheBusyWindowOpensTheDialogOverItsOwnerAndClosesIt)
+{
+    CWorkingWithCancelWindow busy(m_pFrame);
+    busy.SetStatusText("before opening");  // nothing open: nothing to show
+    EXPECT_EQ(busy.GetDialog(), nullptr);
+
+    int nCancel = 0;
+    busy.Open(&nCancel);
+    ASSERT_NE(busy.GetDialog(), nullptr);
+    EXPECT_TRUE(busy.GetDialog()->IsShown());
+    EXPECT_EQ(busy.GetDialog()->GetSize(), wxSize(CWorkingWithCancelWindow::kWidth, CWorkingWithCancelWindow::kHeight));
+    EXPECT_FALSE(m_pFrame->IsEnabled());
+    busy.SetStatusText("Reading files");
+    EXPECT_EQ(busy.GetDialog()->GetStatusText(), "Reading files");
+
+    m_UI.QueueAnswer(IDYES);
+    wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+    busy.GetDialog()->ProcessWindowEvent(cancel);
+    EXPECT_EQ(nCancel, 1);
+
+    busy.Close();
+    EXPECT_EQ(busy.GetDialog(), nullptr);
+    EXPECT_TRUE(m_pFrame->IsEnabled());
+    busy.Close();  // closing twice does nothing
 }
