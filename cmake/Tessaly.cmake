@@ -68,7 +68,8 @@ function(tessaly_ui_library name)
   if(NOT ui_sources)
     return()
   endif()
-  # Another folder's ui library exists only once that folder has a window: link it when it does.
+  # A folder's windows may come before a neighbour's: a ui library not made yet is left out, not taken
+  # for a system library.
   set(libs "")
   foreach(lib ${ARG_LIBS})
     if(lib MATCHES "_ui$")

@@ -113,10 +113,11 @@ CString MakeDesignerDesktopEntry(const CString& strProgramPath)
                     "Name=Tessaly Designer\n"
                     "Comment=Design installers for Windows\n"
                     "Exec=%s %%f\n"
+                    "Icon=%s\n"
                     "MimeType=%s;\n"
                     "Terminal=false\n"
                     "Categories=Development;\n",
-                    QuoteDesktopExecArgument(strProgramPath).GetString(), kProjectMimeType);
+                    QuoteDesktopExecArgument(strProgramPath).GetString(), kDesignerIconName, kProjectMimeType);
     return strEntry;
 }
 

@@ -8,6 +8,9 @@
 constexpr const char* kProjectMimeType = "application/x-tessaly-project";
 constexpr const char* kProjectMimeFile = "tessaly-project.xml";
 constexpr const char* kDesignerDesktopFile = "tessaly-designer.desktop";
+/// The program's icon in the desktop's icon theme, and its picture in the program data folder.
+constexpr const char* kDesignerIconName = "tessaly-designer";
+constexpr const char* kDesignerIconFile = "tessaly-designer.svg";
 
 /// The MIME package that names "*.ty8" files.
 CString MakeProjectMimePackage();

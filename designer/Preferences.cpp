@@ -37,6 +37,7 @@ using P = CPreferences;
 const SIntPref kIntPrefs[] = {
     {"General", "ShowProjWizard", &P::m_ShowProjWizard, 1},
     {"General", "SubmitErrors", &P::m_SubmitErrors, 1},
+    {"General", "StartupAction", &P::m_StartupAction, STARTUP_SHOW_CHOICE},
     {"AutoSave", "AutoSaveEnabled", &P::m_AutoSaveEnabled, 1},
     {"AutoSave", "AutoSaveInterval", &P::m_AutoSaveInterval, 15},
     {"AutoSave", "AutoSavePurgeLevel", &P::m_AutoSavePurgeLevel, 10},

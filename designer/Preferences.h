@@ -8,6 +8,13 @@
 
 class CXMLDocument;
 
+/// What the design environment does once its window is up ("StartupAction").
+enum EStartupAction : int {
+    STARTUP_SHOW_CHOICE = 0,   // asks: a new project, an existing one or the last one
+    STARTUP_OPEN_LAST = 1,     // opens the newest project of the recent-file list
+    STARTUP_NEW_PROJECT = 2,   // keeps the new project
+};
+
 class CPreferences {
 public:
     static constexpr const char* kRootElement = "TSYPreferences";
@@ -36,6 +43,7 @@ public:
     // "General"
     int m_ShowProjWizard = 0;
     int m_SubmitErrors = 0;
+    int m_StartupAction = 0;  // EStartupAction
     CString m_DefaultLang;
     CStringList m_DefaultLanguages;  // written as "NumDefLangs" and "Lang00", "Lang01", ...
     // "AutoSave"

@@ -1,5 +1,5 @@
 // The designer program. Its command line is read before anything else starts, so an unattended build
-// ("/BUILD") never needs a display and links no window library.
+// ("/BUILD") never needs a display: wx starts only for the design environment's windows.
 
 #include "designer/CommandLine.h"
 #include "designer/DirectoryManager.h"
@@ -10,6 +10,10 @@
 #include "platform/win32/RegistryStore.h"
 #include "platform/win32/WindowsFolders.h"
 #include "platform/win32/WineRegistryStore.h"
+
+#ifdef TESSALY_HAS_GUI
+#include "designer/ui/DesignApp.h"
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -59,12 +63,14 @@ int main(int argc, char** argv)
     }
     if (commandLine.m_bRegistryInit)
         return RegisterAndReport();
-    if (commandLine.m_bBuild) {
-        InstallRegistry();
+    InstallRegistry();
+    if (commandLine.m_bBuild)
         return ToProcessExitStatus(RunUnattendedBuild(commandLine));
-    }
-    std::fputs("designer: the design environment's windows are not part of this program yet; build a project "
-               "with /BUILD (see --help)\n",
+#ifdef TESSALY_HAS_GUI
+    return RunDesignEnvironment(commandLine, argc, argv);
+#else
+    std::fputs("designer: this program was built without its windows; build a project with /BUILD (see --help)\n",
                stderr);
     return kExitFailure;
+#endif
 }

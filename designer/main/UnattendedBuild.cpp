@@ -1,16 +1,12 @@
 #include "designer/main/UnattendedBuild.h"
 
 #include "build/BuildConfig.h"
+#include "build/DesignDocBuild.h"
 #include "build/DesignDocBuildDocument.h"
-#include "build/SetupFileWriter.h"
 #include "build/SetupBuilderUnattended.h"
-#include "build/TSY7BuildSettings.h"
 #include "common/VersionCompare.h"
 #include "designer/CommandLine.h"
 #include "designer/DesignAppState.h"
-#include "platform/mfc/Archive.h"
-#include "platform/mfc/Exception.h"
-#include "platform/mfc/MemFile.h"
 #include "project/DesignDoc.h"
 
 #include <csignal>
@@ -33,24 +29,6 @@ bool IsPreviousVersionProject(const CDesignDoc& document)
 {
     const CString& strSavedWith = document.m_ProjectData.m_ProjFileSavedVer;
     return !strSavedWith.IsEmpty() && CompareVersionStrings(strSavedWith, kFirstCurrentVersion) < 0;
-}
-
-// The stages change the configuration they build; the document's own stays as it was.
-bool CopyConfiguration(CBuildConfig& source, CBuildConfig& copy)
-{
-    try {
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            source.Serialize(ar);
-        }
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load);
-        copy.Serialize(ar);
-    } catch (const CException&) {
-        return false;
-    }
-    return true;
 }
 
 void OnStopSignal(int)
@@ -85,9 +63,6 @@ private:
 
 int BuildConfiguration(CDesignDoc& document, CBuildConfig& config, const CCommandLine& commandLine)
 {
-    CBuildConfig buildConfig;
-    if (!CopyConfiguration(config, buildConfig))
-        return BUILD_ERR_INTERNAL_POINTER;
     document.m_strCurrentBuildConfig = config.m_Name;
     document.RefreshBuildConstants(&config, nullptr);
 
@@ -96,18 +71,8 @@ int BuildConfiguration(CDesignDoc& document, CBuildConfig& config, const CComman
     builder.m_bStdOut = commandLine.m_bStdOut ? TRUE : FALSE;
     builder.m_strLogFile = commandLine.m_strLogFile;
     builder.m_bLogFile = commandLine.m_strLogFile.IsEmpty() ? FALSE : TRUE;
-    builder.SetWriterFactory(CSetupFileWriter::MakeFactory(document));
-    CTSY7BuildSettings settings;
-    settings.m_pConfig = &buildConfig;
-
-    document.m_bBuilding = 1;
-    int nResult = 0;
-    {
-        CStopSignalsAsCancel signals;
-        nResult = builder.Build(settings);
-    }
-    document.m_bBuilding = 0;
-    return nResult;
+    CStopSignalsAsCancel signals;
+    return BuildDocumentConfiguration(document, config, builder);
 }
 
 } // namespace

@@ -12,6 +12,7 @@ TEST(DocumentTypeRegistrationTest, DesktopEntryOpensProjectsWithTheProgramQuoted
     const CString strEntry = MakeDesignerDesktopEntry("/opt/my apps/$bin/designer");
     EXPECT_NE(strEntry.Find("Exec=\"/opt/my apps/\\$bin/designer\" %f\n"), -1) << strEntry.GetString();
     EXPECT_NE(strEntry.Find("MimeType=application/x-tessaly-project;\n"), -1);
+    EXPECT_NE(strEntry.Find("Icon=tessaly-designer\n"), -1);
     EXPECT_EQ(strEntry.Find("[Desktop Entry]\n"), 0);
     EXPECT_NE(MakeProjectMimePackage().Find("<glob pattern=\"*.ty8\"/>"), -1);
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The design environment's wx application: it shows boxes and dialogs through the wx seam and runs one
+// session of the design environment between wx's start and end.
+
+#include "designer/ui/DesignSession.h"
+#include "platform/ui/wx/WxUserInterface.h"
+
+#include <wx/app.h>
+
+class CCommandLine;
+
+class CDesignApp : public wxApp {
+public:
+    explicit CDesignApp(const CCommandLine& commandLine);
+
+    /// The seam, then the session; false ends the program at once.
+    bool OnInit() override;
+    /// The session's end; its exit code is the program's.
+    int OnExit() override;
+
+    CDesignSession& GetSession() { return m_Session; }
+
+private:
+    CWxUserInterface m_UserInterface;
+    CDesignSession m_Session;
+};
+
+/// Starts wx (which needs a display) and runs the design environment until its window closes; the
+/// program's exit status.
+int RunDesignEnvironment(const CCommandLine& commandLine, int argc, char** argv);

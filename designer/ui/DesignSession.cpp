@@ -1,0 +1,92 @@
+#include "designer/ui/DesignSession.h"
+
+#include "designer/AppProfile.h"
+#include "designer/DesignAppState.h"
+#include "designer/ui/MainFrame.h"
+#include "project/DesignDoc.h"
+
+CDesignSession::CDesignSession(const CCommandLine& commandLine)
+    : m_CommandLine(commandLine), m_RecentFiles(GetAppProfile())
+{
+}
+
+CDesignSession::~CDesignSession()
+{
+    // The file lists of the window are views of the document: the window goes first.
+    delete m_pFrame.get();
+    m_pDocument.reset();
+}
+
+bool CDesignSession::Start()
+{
+    CDesignAppState& app = GetDesignAppState();
+    app.m_bUnattended = false;
+    app.m_bStdOut = false;
+    app.m_nExitCode = UNATTENDED_OK;
+    // libzip keeps no per-thread state, so the unzip library needs no set-up here.
+    m_RecentFiles.Load();
+    m_pDocument = std::make_unique<CDesignDoc>();
+    m_pFrame = new CMainFrame(*m_pDocument, m_RecentFiles);
+    m_pDocument->SetAutoSaveTimer(m_pFrame.get());
+    const bool bStarted = m_CommandLine.m_strFileName.IsEmpty() ? m_pFrame->NewProject()
+                                                                 : m_pFrame->OpenProject(m_CommandLine.m_strFileName);
+    // A project that did not open leaves an empty one to work on.
+    if (!bStarted && !m_pFrame->NewProject())
+        return false;
+    m_pFrame->Show();
+    m_pFrame->CallAfter([this] { OnStartMessage(); });
+    return true;
+}
+
+void CDesignSession::OnStartMessage()
+{
+    if (!m_pDocument || !m_pFrame || !m_pDocument->m_bStartPending)
+        return;
+    m_pDocument->m_bStartPending = 0;
+    const CPreferences& preferences = m_pDocument->m_Preferences;
+    m_pFrame->SetAutoSaveTimer(preferences.m_AutoSaveEnabled ? preferences.m_AutoSaveInterval : 0);
+    if (m_CommandLine.m_strFileName.IsEmpty())
+        RunStartupAction(preferences.m_StartupAction);
+}
+
+void CDesignSession::RunStartupAction(int nAction)
+{
+    const std::vector<CString>& recent = m_RecentFiles.GetEntries();
+    switch (nAction) {
+    case STARTUP_OPEN_LAST:
+        if (!recent.empty())
+            ApplyStartupChoice(START_LAST_PROJECT);
+        return;
+    case STARTUP_SHOW_CHOICE: {
+        CStartupDlg dialog(m_pFrame.get(), recent.empty() ? CString() : recent.front());
+        if (dialog.ShowModal() == wxID_OK)
+            ApplyStartupChoice(dialog.GetChoice());
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void CDesignSession::ApplyStartupChoice(EStartupChoice nChoice)
+{
+    if (!m_pFrame)
+        return;
+    switch (nChoice) {
+    case START_OPEN_PROJECT:
+        (void)m_pFrame->OpenProject();
+        return;
+    case START_LAST_PROJECT:
+        (void)m_pFrame->OpenRecentFile(0);
+        return;
+    default:
+        return;
+    }
+}
+
+int CDesignSession::Stop()
+{
+    delete m_pFrame.get();
+    m_pDocument.reset();
+    return GetDesignAppState().m_nExitCode;
+}

@@ -1,0 +1,623 @@
+// The main window over a real session: its start, the sample project opened, saved and built into the
+// Output pane, a build stopped and the window's close refused meanwhile, the recent files, the modified
+// mark and the layout kept between runs. Boxes and file dialogs are answered by the recorder.
+
+#include "designer/ui/MainFrame.h"
+
+#include "build/BuildConfig.h"
+#include "common/ui/HistoryEdit.h"
+#include "designer/AppProfile.h"
+#include "designer/CommandLine.h"
+#include "designer/RecentFileList.h"
+#include "designer/ui/DesignSession.h"
+#include "designer/ui/FileListPanes.h"
+#include "designer/ui/MainFrameCommands.h"
+#include "platform/tests/TempTree.h"
+#include "platform/ui/RecordingUserInterface.h"
+#include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "project/DesignDoc.h"
+#include "project/SetupFileData.h"
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/iconbndl.h>
+#include <wx/aui/framemanager.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSampleFolder = TESSALY_SOURCE_DATA_DIR "/../examples/sample";
+
+// One private home for the program: the directory manager reads the environment once.
+class CPrivateHome : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        s_pTree = new CTempTree;
+        setenv("HOME", s_pTree->MakeFolder("home"), 1);
+        setenv("XDG_CONFIG_HOME", s_pTree->Path("home/.config"), 1);
+        setenv("XDG_DATA_HOME", s_pTree->Path("home/.local/share"), 1);
+        s_pTree->MakeFolder("temp");
+        s_pTree->Write("home/.config/Tessaly/Preferences.xml",
+                       "<TSYPreferences><General><StartupAction>2</StartupAction></General>"
+                       "<AutoSave><AutoSaveEnabled>0</AutoSaveEnabled></AutoSave>"
+                       "<Build><BuildConfirm>1</BuildConfirm><OpenFolderAfterBuild>0</OpenFolderAfterBuild></Build>"
+                       "<Folders><TempFilesFolder>" + std::string(s_pTree->Path("temp")) +
+                           "</TempFilesFolder></Folders></TSYPreferences>");
+    }
+    void TearDown() override
+    {
+        delete s_pTree;
+        s_pTree = nullptr;
+    }
+    static CTempTree& Tree() { return *s_pTree; }
+
+private:
+    static inline CTempTree* s_pTree = nullptr;
+};
+
+const auto* const g_pHome = ::testing::AddGlobalTestEnvironment(new CPrivateHome);
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string XmlEscaped(std::string text)
+{
+    std::string out;
+    for (char ch : text)
+        out += ch == '&' ? "&amp;" : ch == '<' ? "&lt;" : ch == '>' ? "&gt;" : std::string(1, ch);
+    return out;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (size_t n = text.find(from); n != std::string::npos; n = text.find(from, n + to.size()))
+        text.replace(n, from.size(), to);
+}
+
+struct SInspection {
+    int nStatus = -1;
+    std::string strReport;
+};
+
+SInspection InspectSetup(const CString& strSetup)
+{
+    SInspection result;
+    const std::string command = std::string("'") + TESSALY_SETUP_INSPECT + "' '" + strSetup.GetString() + "' 2>&1";
+    FILE* pPipe = popen(command.c_str(), "r");
+    if (!pPipe)
+        return result;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pPipe)) > 0;)
+        result.strReport.append(buffer, n);
+    const int nStatus = pclose(pPipe);
+    result.nStatus = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    return result;
+}
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override { StartSession(CCommandLine()); }
+    void TearDown() override { m_pSession.reset(); }
+
+    void StartSession(const CCommandLine& commandLine)
+    {
+        m_pSession.reset();
+        m_pSession = std::make_unique<CDesignSession>(commandLine);
+        ASSERT_TRUE(m_pSession->Start());
+        ASSERT_NE(m_pSession->GetMainFrame(), nullptr);
+    }
+
+    CMainFrame& Frame() const { return *m_pSession->GetMainFrame(); }
+    CDesignDoc& Doc() const { return *m_pSession->GetDocument(); }
+    CHistoryEdit& Output() const { return *Frame().GetOutputPane(); }
+
+    /// A menu or toolbar click on the command.
+    void Command(int nId) const
+    {
+        wxCommandEvent event(wxEVT_MENU, ToWxId(nId));
+        event.SetEventObject(&Frame());
+        Frame().ProcessWindowEvent(event);
+    }
+    bool IsEnabled(int nId) const
+    {
+        wxUpdateUIEvent event(ToWxId(nId));
+        event.SetEventObject(&Frame());
+        Frame().ProcessWindowEvent(event);
+        return event.GetSetEnabled() && event.GetEnabled();
+    }
+    void Idle() const
+    {
+        wxIdleEvent event;
+        Frame().ProcessWindowEvent(event);
+    }
+
+    /// The sample project with its files and output folder filled in, in the test's own folder.
+    CString WriteSampleProject(const std::string& strName = "Sample.ty8")
+    {
+        const std::string strFolder = Folder();
+        std::string text = ReadAll(fs::path(kSampleFolder) / "Sample.ty8.in");
+        ReplaceAll(text, "@SAMPLE_DIR@", XmlEscaped(fs::weakly_canonical(fs::path(kSampleFolder) / "files").string()));
+        ReplaceAll(text, "@OUTPUT_DIR@", XmlEscaped(Tree().MakeFolder(strFolder + "/out").GetString()));
+        return Tree().Write(strFolder + "/" + strName, text);
+    }
+    CString OpenSample()
+    {
+        const CString strPath = WriteSampleProject();
+        EXPECT_TRUE(Frame().OpenProject(strPath));
+        return strPath;
+    }
+    CString SetupPath() const
+    {
+        const CBuildConfig* pConfig = Doc().m_BuildConfigs.GetFirst();
+        return Tree().Path(Folder() + "/out/" + pConfig->m_Filename.GetString());
+    }
+    static bool HaveRuntime()
+    {
+        return fs::exists(fs::path(TESSALY_SOURCE_DATA_DIR) / "Data" / "w32wiz.da1");
+    }
+
+    static CTempTree& Tree() { return CPrivateHome::Tree(); }
+    static std::string Folder() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+    static int ListCount(wxWindow* pPane) { return static_cast<int>(static_cast<wxListView*>(pPane)->GetItemCount()); }
+
+    CRecordingUserInterface m_Ui;  // before the session: the document speaks while it starts
+    std::unique_ptr<CDesignSession> m_pSession;
+};
+
+}  // namespace
+
+TEST_F(MainFrameTest, StartsWithANewProjectItsPanesAndTheBuildCommands)
+{
+    EXPECT_TRUE(Frame().IsShown());
+    EXPECT_EQ(Frame().GetTitle(), wxString("Untitled - Tessaly"));
+    EXPECT_FALSE(Frame().GetIcons().IsEmpty());
+    EXPECT_FALSE(Doc().IsModified());
+    for (const char* pszPane : {"ArchiveFiles", "ExternalFiles", CMainFrame::kOutputPaneName}) {
+        SCOPED_TRACE(pszPane);
+        EXPECT_TRUE(Frame().GetAuiManager().GetPane(pszPane).IsShown());
+    }
+    EXPECT_EQ(Doc().FindDesignViewById(DESIGN_VIEW_ARCHIVE_FILES),
+              dynamic_cast<IDesignFileView*>(Frame().GetFileListPane(DESIGN_VIEW_ARCHIVE_FILES)));
+    EXPECT_EQ(Doc().FindDesignViewById(DESIGN_VIEW_EXTERNAL_FILES),
+              dynamic_cast<IDesignFileView*>(Frame().GetFileListPane(DESIGN_VIEW_EXTERNAL_FILES)));
+    EXPECT_TRUE(IsEnabled(ID_BUILD));
+    EXPECT_FALSE(IsEnabled(ID_BUILD_STOP));  // nothing to stop
+}
+
+TEST_F(MainFrameTest, CommandsWithoutAHandlerAreDisabledUntilOneHooksInByNumber)
+{
+    for (int nId : {ID_BUILD_SETTINGS, ID_PROJECT_LANGUAGES, ID_SCREENS, ID_UNINSTALL_SCREENS, ID_PROJECT_REPORT}) {
+        SCOPED_TRACE(nId);
+        EXPECT_NE(FindMainCommand(nId), nullptr);
+        EXPECT_NE(Frame().GetMenuBar()->FindItem(ToWxId(nId)), nullptr);
+        EXPECT_FALSE(IsEnabled(nId));
+    }
+    int nRuns = 0;
+    Frame().SetCommandHandler(ID_BUILD_SETTINGS, [&] { ++nRuns; });
+    EXPECT_TRUE(IsEnabled(ID_BUILD_SETTINGS));
+    Command(ID_BUILD_SETTINGS);
+    EXPECT_EQ(nRuns, 1);
+    Command(ID_PROJECT_LANGUAGES);  // still nobody's: nothing runs
+    EXPECT_EQ(nRuns, 1);
+}
+
+TEST_F(MainFrameTest, OpensTheSampleProjectIntoBothLists)
+{
+    const CString strPath = OpenSample();
+    EXPECT_EQ(Doc().GetPathName(), strPath);
+    EXPECT_EQ(Frame().GetTitle(), wxString("Sample.ty8 - Tessaly"));
+    EXPECT_GT(Doc().m_ArchiveFiles.GetCount(), 0);
+    EXPECT_EQ(ListCount(Frame().GetFileListPane(DESIGN_VIEW_ARCHIVE_FILES)), Doc().m_ArchiveFiles.GetCount());
+    EXPECT_EQ(ListCount(Frame().GetFileListPane(DESIGN_VIEW_EXTERNAL_FILES)), Doc().m_ExternalFiles.GetCount());
+    EXPECT_TRUE(m_Ui.Boxes().empty());
+}
+
+TEST_F(MainFrameTest, TheTitleMarksAModifiedProjectUntilItIsSaved)
+{
+    const CString strPath = OpenSample();
+    const auto tBefore = fs::last_write_time(strPath.GetString());
+    Doc().m_ProjectData.m_ProjFileDesc = "Changed by the test";
+    Doc().SetModifiedFlag(TRUE);
+    Idle();
+    EXPECT_EQ(Frame().GetTitle(), wxString("Sample.ty8* - Tessaly"));
+
+    Command(ID_FILE_SAVE);
+    EXPECT_TRUE(m_Ui.FileRequests().empty());  // a named project saves under its name
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Frame().GetTitle(), wxString("Sample.ty8 - Tessaly"));
+    EXPECT_NE(ReadAll(strPath.GetString()).find("Changed by the test"), std::string::npos);
+    EXPECT_GE(fs::last_write_time(strPath.GetString()), tBefore);
+}
+
+TEST_F(MainFrameTest, NewAsksToSaveAModifiedProjectAndCancelKeepsIt)
+{
+    const CString strPath = OpenSample();
+    Doc().SetModifiedFlag(TRUE);
+    m_Ui.QueueAnswer(IDCANCEL);
+    Command(ID_FILE_NEW);
+    ASSERT_EQ(m_Ui.Boxes().size(), 1u);
+    EXPECT_EQ(m_Ui.Boxes()[0].strText, CString("Save changes to Sample.ty8?"));
+    EXPECT_EQ(Doc().GetPathName(), strPath);
+    EXPECT_TRUE(Doc().IsModified());
+
+    m_Ui.QueueAnswer(IDNO);
+    Command(ID_FILE_NEW);
+    EXPECT_TRUE(Doc().GetPathName().IsEmpty());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Frame().GetTitle(), wxString("Untitled - Tessaly"));
+}
+
+TEST_F(MainFrameTest, SaveAsAndOpenGoThroughTheFileDialogs)
+{
+    OpenSample();
+    const CString strCopy = Tree().Path(Folder() + "/Copy.ty8");
+    m_Ui.QueueFiles({strCopy});
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(m_Ui.FileRequests().size(), 1u);
+    EXPECT_FALSE(m_Ui.FileRequests()[0].bOpen);
+    EXPECT_TRUE(fs::exists(strCopy.GetString()));
+    EXPECT_EQ(Frame().GetTitle(), wxString("Copy.ty8 - Tessaly"));
+
+    m_Ui.QueueFiles({});  // the user cancels the open
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Doc().GetPathName(), strCopy);
+    const CString strSample = WriteSampleProject();
+    m_Ui.QueueFiles({strSample});
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(m_Ui.FileRequests().size(), 3u);
+    EXPECT_TRUE(m_Ui.FileRequests()[2].bOpen);
+    EXPECT_EQ(Doc().GetPathName(), strSample);
+}
+
+TEST_F(MainFrameTest, RecentFilesAreOfferedNewestFirstAndABrokenOneLeavesTheList)
+{
+    const CString strOther = WriteSampleProject("Other.ty8");
+    ASSERT_TRUE(Frame().OpenProject(strOther));
+    const CString strSample = OpenSample();
+    const std::vector<CString>& recent = m_pSession->GetRecentFiles().GetEntries();
+    ASSERT_GE(recent.size(), 2u);
+    EXPECT_EQ(recent[0], strSample);
+    EXPECT_EQ(recent[1], strOther);
+    // File: ..., Save As, a separator, the recent projects, a separator, Exit.
+    wxMenu* pFile = nullptr;
+    ASSERT_NE(Frame().GetMenuBar()->FindItem(ToWxId(ID_FILE_MRU_FIRST), &pFile), nullptr);
+    const auto menuIds = [pFile] {
+        std::vector<int> ids;
+        for (const wxMenuItem* pItem : pFile->GetMenuItems())
+            ids.push_back(pItem->IsSeparator() ? 0 : FromWxId(pItem->GetId()));
+        return ids;
+    };
+    const auto expectedIds = [](size_t nRecent) {
+        std::vector<int> ids = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0};
+        for (size_t i = 0; i < nRecent; ++i)
+            ids.push_back(ID_FILE_MRU_FIRST + static_cast<int>(i));
+        ids.insert(ids.end(), {0, ID_APP_EXIT});
+        return ids;
+    };
+    EXPECT_EQ(menuIds(), expectedIds(recent.size()));
+    for (int nIndex : {0, 1})
+        EXPECT_EQ(pFile->FindItem(ToWxId(ID_FILE_MRU_FIRST + nIndex))->GetHelp(),
+                  ToWx(recent[static_cast<size_t>(nIndex)]));
+
+    // The other project was damaged since: it does not open, the open one stays, and it leaves the list.
+    Tree().Write(Folder() + "/Other.ty8", "this is no project file");
+    const size_t nBefore = recent.size();
+    EXPECT_FALSE(Frame().OpenRecentFile(1));
+    EXPECT_EQ(recent.size(), nBefore - 1);
+    ASSERT_FALSE(m_Ui.Boxes().empty());
+    EXPECT_EQ(m_Ui.Boxes().back().strCaption, CString("Error Loading Document"));
+    EXPECT_EQ(Doc().GetPathName(), strSample);
+    EXPECT_EQ(recent.front(), strSample);
+    EXPECT_TRUE(std::find(recent.begin(), recent.end(), strOther) == recent.end());
+    EXPECT_LE(recent.size(), static_cast<size_t>(CRecentFileList::kMaxEntries));
+    EXPECT_EQ(menuIds(), expectedIds(recent.size()));
+
+    Command(ID_FILE_MRU_FIRST);
+    EXPECT_EQ(Doc().GetPathName(), strSample);
+}
+
+TEST_F(MainFrameTest, BuildsTheSampleIntoTheOutputPaneAndASoundSetup)
+{
+    if (!HaveRuntime())
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
+    OpenSample();
+    m_Ui.QueueAnswer(IDYES);  // "Are you sure you want to start the build process?"
+    EXPECT_EQ(Frame().RunBuildCommand(), 0);
+    ASSERT_EQ(m_Ui.Boxes().size(), 1u);
+    EXPECT_EQ(m_Ui.Boxes()[0].strText, CString("Are you sure you want to start the build process?"));
+    EXPECT_EQ(m_Ui.Boxes()[0].strCaption, CString("Confirm"));
+    EXPECT_EQ(Output().GetLastLine().Find("Build completed successfully - 0 Error(s), "), 0) << Output().GetLastLine();
+    EXPECT_FALSE(Doc().m_bBuilding);
+    EXPECT_FALSE(IsEnabled(ID_BUILD_STOP));
+
+    const SInspection inspection = InspectSetup(SetupPath());
+    EXPECT_EQ(inspection.nStatus, 0) << inspection.strReport;
+    EXPECT_NE(inspection.strReport.find("Result: sound"), std::string::npos) << inspection.strReport;
+
+    // The second build finds the setup of the first and asks before going on.
+    m_Ui.QueueAnswer(IDYES);
+    m_Ui.QueueAnswer(IDNO);
+    EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
+    ASSERT_EQ(m_Ui.Boxes().size(), 3u);
+    EXPECT_EQ(m_Ui.Boxes()[2].strCaption, CString("Output File Exists"));
+    EXPECT_EQ(m_Ui.Boxes()[2].strText,
+              "The file:\n\n" + SetupPath() + "\n\nalready exists.  Do you want to overwrite it?");
+    EXPECT_TRUE(fs::exists(SetupPath().GetString()));
+}
+
+TEST_F(MainFrameTest, DecliningTheConfirmationStartsNoBuild)
+{
+    OpenSample();
+    Output().AppendLine("from before", false);
+    m_Ui.QueueAnswer(IDNO);
+    EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
+    EXPECT_EQ(Output().GetLastLine(), CString("from before"));
+    EXPECT_FALSE(fs::exists(SetupPath().GetString()));
+}
+
+TEST_F(MainFrameTest, AProjectWithoutConfigurationsIsNotBuilt)
+{
+    Doc().m_BuildConfigs.RemoveAll();
+    m_Ui.QueueAnswer(IDYES);
+    EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
+    ASSERT_EQ(m_Ui.Boxes().size(), 2u);
+    EXPECT_EQ(m_Ui.Boxes()[1].strText, CString("Invalid project - no build configurations"));
+    EXPECT_FALSE(Doc().m_bBuilding);
+}
+
+TEST_F(MainFrameTest, StopBuildAsksAndAYesCancelsTheBuildWhileItCompresses)
+{
+    if (!HaveRuntime())
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
+    OpenSample();
+    bool bAsked = false;
+    bool bStopWasEnabled = false;
+    bool bBuildStayedDisabled = false;
+    // The click comes once the compression has begun, at the build's next pumping of events.
+    Output().Bind(wxEVT_TEXT, [&](wxCommandEvent& event) {
+        event.Skip();
+        if (bAsked || !Output().GetValue().Contains("> Compressing: "))
+            return;
+        bAsked = true;
+        Frame().CallAfter([&] {
+            bStopWasEnabled = IsEnabled(ID_BUILD_STOP) && !IsEnabled(ID_BUILD) && !IsEnabled(ID_FILE_OPEN);
+            Command(ID_BUILD_STOP);
+            // The stopped build still unwinds: nothing may start under it.
+            bBuildStayedDisabled = !IsEnabled(ID_BUILD) && !IsEnabled(ID_FILE_NEW) && !IsEnabled(ID_BUILD_STOP);
+        });
+    });
+    m_Ui.QueueAnswer(IDYES);  // start
+    m_Ui.QueueAnswer(IDYES);  // "Are you sure that you want to abort the build?"
+    EXPECT_EQ(Frame().RunBuildCommand(), 1000);
+    EXPECT_TRUE(bAsked);
+    EXPECT_TRUE(bStopWasEnabled);
+    EXPECT_TRUE(bBuildStayedDisabled);
+    EXPECT_TRUE(IsEnabled(ID_BUILD));
+    ASSERT_EQ(m_Ui.Boxes().size(), 2u);
+    EXPECT_EQ(m_Ui.Boxes()[1].strText, CString("Are you sure that you want to abort the build?"));
+    EXPECT_EQ(m_Ui.Boxes()[1].strCaption, CString("Confirm"));
+    const wxString log = Output().GetValue();
+    EXPECT_LT(log.Find("Compressing files..."), log.Find("Error 1000: Build cancelled by user"));
+    EXPECT_NE(log.Find("Error 1000: Build cancelled by user"), wxNOT_FOUND);
+    EXPECT_EQ(Output().GetLastLine().Find("Build failed - "), 0) << Output().GetLastLine();
+    EXPECT_FALSE(fs::exists(SetupPath().GetString()));
+    EXPECT_FALSE(Doc().m_bBuilding);
+}
+
+TEST_F(MainFrameTest, StopBuildAnsweredNoLetsTheBuildGoOn)
+{
+    if (!HaveRuntime())
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
+    OpenSample();
+    Frame().CallAfter([&] { Command(ID_BUILD_STOP); });
+    m_Ui.QueueAnswer(IDYES);
+    m_Ui.QueueAnswer(IDNO);
+    EXPECT_EQ(Frame().RunBuildCommand(), 0);
+    EXPECT_EQ(m_Ui.Boxes().size(), 2u);
+    EXPECT_TRUE(fs::exists(SetupPath().GetString()));
+}
+
+TEST_F(MainFrameTest, ClosingIsRefusedWhileABuildRuns)
+{
+    OpenSample();
+    bool bClosed = true;
+    Frame().CallAfter([&] {
+        bClosed = Frame().Close();
+        Command(ID_BUILD_STOP);
+    });
+    m_Ui.QueueAnswer(IDYES);  // start
+    m_Ui.QueueAnswer(IDOK);   // the notice
+    m_Ui.QueueAnswer(IDYES);  // stop
+    EXPECT_EQ(Frame().RunBuildCommand(), 1000);
+    EXPECT_FALSE(bClosed);
+    ASSERT_EQ(m_Ui.Boxes().size(), 3u);
+    EXPECT_EQ(m_Ui.Boxes()[1].strCaption, CString("Notice"));
+    ASSERT_NE(m_pSession->GetMainFrame(), nullptr);
+    EXPECT_FALSE(Frame().IsBeingDeleted());
+
+    EXPECT_TRUE(Frame().Close());  // the build is over
+}
+
+TEST_F(MainFrameTest, AForcedCloseDuringABuildStopsItAndTheWindowGoesAfterwards)
+{
+    OpenSample();
+    Frame().CallAfter([&] { Frame().Close(true); });
+    m_Ui.QueueAnswer(IDYES);
+    EXPECT_EQ(Frame().RunBuildCommand(), 1000);  // the build ran on a window that was asked to go
+    EXPECT_EQ(m_Ui.Boxes().size(), 1u);            // nothing could be asked
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(m_pSession->GetMainFrame(), nullptr);
+}
+
+TEST_F(MainFrameTest, TheLayoutSavedOnCloseComesBack)
+{
+    Frame().GetAuiManager().GetPane(CMainFrame::kOutputPaneName).Hide();
+    Frame().GetAuiManager().Update();
+    Frame().SetSize(120, 80, 900, 640);
+    EXPECT_TRUE(Frame().Close());
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(m_pSession->GetMainFrame(), nullptr);
+    EXPECT_FALSE(GetAppProfile().GetProfileString(CMainFrame::kProfileSection, "Perspective", "").IsEmpty());
+
+    StartSession(CCommandLine());
+    EXPECT_FALSE(Frame().GetAuiManager().GetPane(CMainFrame::kOutputPaneName).IsShown());
+    EXPECT_EQ(Frame().GetSize(), wxSize(900, 640));
+    Command(ID_VIEW_OUTPUT);
+    EXPECT_TRUE(Frame().GetAuiManager().GetPane(CMainFrame::kOutputPaneName).IsShown());
+}
+
+TEST_F(MainFrameTest, AProjectOnTheCommandLineOpensAtStart)
+{
+    const CString strPath = WriteSampleProject();
+    CCommandLine commandLine;
+    commandLine.m_strFileName = strPath;
+    StartSession(commandLine);
+    EXPECT_EQ(Doc().GetPathName(), strPath);
+    EXPECT_EQ(Frame().GetTitle(), wxString("Sample.ty8 - Tessaly"));
+}
+
+TEST_F(MainFrameTest, TheStartMessageSetsTheAutosaveTimerAndOpensTheLastProjectWhenAsked)
+{
+    const CString strPath = OpenSample();
+    StartSession(CCommandLine());
+    EXPECT_TRUE(Doc().GetPathName().IsEmpty());
+    Doc().m_Preferences.m_StartupAction = STARTUP_OPEN_LAST;
+    Doc().m_Preferences.m_AutoSaveEnabled = 1;
+    Doc().m_Preferences.m_AutoSaveInterval = 3;
+    m_pSession->OnStartMessage();
+    EXPECT_EQ(Doc().GetPathName(), strPath);
+    EXPECT_TRUE(Frame().GetAutoSaveTimer().IsRunning());
+    EXPECT_EQ(Frame().GetAutoSaveTimer().GetInterval(), 3 * 60000);
+
+    Doc().m_Preferences.m_StartupAction = STARTUP_NEW_PROJECT;
+    m_pSession->OnStartMessage();  // once only
+    EXPECT_EQ(Doc().GetPathName(), strPath);
+    Frame().SetAutoSaveTimer(0);
+    EXPECT_FALSE(Frame().GetAutoSaveTimer().IsRunning());
+}
+
+TEST_F(MainFrameTest, SavesAScreenshotOfTheMainWindowWithTheSampleOpen)
+{
+    OpenSample();
+    if (HaveRuntime()) {
+        m_Ui.QueueAnswer(IDYES);
+        EXPECT_EQ(Frame().RunBuildCommand(), 0);
+    }
+    fs::create_directories(TESSALY_BINARY_DIR "/screenshots");
+    EXPECT_TRUE(SaveWindowSnapshot(Frame(), TESSALY_BINARY_DIR "/screenshots/main_window.png"));
+    const wxIcon icon = Frame().GetIcons().GetIcon(wxSize(128, 128));
+    ASSERT_TRUE(icon.IsOk());
+    EXPECT_TRUE(wxBitmap(icon).SaveFile(TESSALY_BINARY_DIR "/screenshots/designer_icon.png", wxBITMAP_TYPE_PNG));
+}
+
+TEST_F(MainFrameTest, TheAutosaveTimerWritesACopyBesideTheProjectButNotDuringABuild)
+{
+    const CString strPath = OpenSample();
+    const fs::path autosave = fs::path(strPath.GetString()).parent_path() / "Autosave";
+    const auto Copies = [&] {
+        std::error_code ec;
+        return std::distance(fs::directory_iterator(autosave, ec), fs::directory_iterator());
+    };
+    Doc().m_bBuilding = 1;
+    wxTimerEvent during(Frame().GetAutoSaveTimer());
+    Frame().ProcessWindowEvent(during);
+    EXPECT_EQ(Copies(), 0);
+    Doc().m_bBuilding = 0;
+    wxTimerEvent after(Frame().GetAutoSaveTimer());
+    Frame().ProcessWindowEvent(after);
+    EXPECT_EQ(Copies(), 1);
+    EXPECT_TRUE(m_Ui.Boxes().empty());
+}
+
+TEST_F(MainFrameTest, ASuccessfulBuildOpensTheOutputFolderWhenThePreferencesAskForIt)
+{
+    if (!HaveRuntime())
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
+    // The desktop's opener stands in as a script that notes what it was asked to open.
+    const CString strNote = Tree().Path(Folder() + "/opened.txt");
+    Tree().Write(Folder() + "/bin/xdg-open",
+                 "#!/bin/sh\nprintf '%s' \"$1\" > '" + std::string(strNote.GetString()) + "'\n");
+    fs::permissions(Tree().Native(Folder() + "/bin/xdg-open"), fs::perms::owner_all);
+    const std::string strOldPath = std::getenv("PATH");
+    setenv("PATH", (std::string(Tree().Path(Folder() + "/bin").GetString()) + ":" + strOldPath).c_str(), 1);
+    OpenSample();
+    Doc().m_Preferences.m_OpenFolderAfterBuild = 1;
+    Doc().m_Preferences.m_BuildConfirm = 0;
+    const int nResult = Frame().RunBuildCommand();
+    setenv("PATH", strOldPath.c_str(), 1);
+    EXPECT_EQ(nResult, 0);
+    EXPECT_TRUE(m_Ui.Boxes().empty());  // no confirmation asked
+    EXPECT_EQ(ReadAll(strNote.GetString()), Tree().Path(Folder() + "/out").GetString());
+}
+
+TEST_F(MainFrameTest, TheBuildQuestionsAndThePublishWizardComeFirst)
+{
+    OpenSample();
+    int nWizardRuns = 0;
+    Frame().SetPublishWizard([&] { ++nWizardRuns; });
+    Doc().m_Preferences.m_BuildWithWizard = 1;
+    EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
+    EXPECT_EQ(nWizardRuns, 1);
+    EXPECT_TRUE(m_Ui.Boxes().empty());
+
+    // Files above 2 GB in one setup file: the build asks first.
+    Doc().m_Preferences.m_BuildWithWizard = 0;
+    auto* pHuge = new CSetupFileData;
+    pHuge->m_FileName = "huge.bin";
+    pHuge->m_Size = 3ULL << 30;
+    Doc().m_ExternalFiles.AddTail(pHuge);
+    m_Ui.QueueAnswer(IDYES);  // start
+    m_Ui.QueueAnswer(IDNO);   // not as one file
+    EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
+    ASSERT_EQ(m_Ui.Boxes().size(), 2u);
+    EXPECT_NE(m_Ui.Boxes()[1].strText.Find("larger than 2 GB"), -1);
+    EXPECT_FALSE(fs::exists(SetupPath().GetString()));
+    EXPECT_EQ(nWizardRuns, 1);
+}
+
+TEST_F(MainFrameTest, AmongSeveralConfigurationsTheChooserDecidesElseTheLastOneBuilt)
+{
+    OpenSample();
+    CBuildConfig* pSecond = Doc().m_BuildConfigs.AddConfig("Second", Doc().m_BuildConfigs.GetFirst());
+    ASSERT_NE(pSecond, nullptr);
+    pSecond->m_Filename = "second.exe";
+    const CString strSecondSetup = Tree().Write(Folder() + "/out/second.exe", "the setup of a build before");
+
+    int nAsked = 0;
+    Frame().SetConfigChooser([&](CDesignDoc&) -> CBuildConfig* {
+        ++nAsked;
+        return nullptr;  // the user cancels
+    });
+    m_Ui.QueueAnswer(IDYES);
+    EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
+    EXPECT_EQ(nAsked, 1);
+
+    // Without a chooser the configuration built last is built again: its setup file is the one asked about.
+    Frame().SetConfigChooser({});
+    Doc().m_strCurrentBuildConfig = "SECOND";
+    m_Ui.QueueAnswer(IDYES);
+    m_Ui.QueueAnswer(IDNO);
+    EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
+    ASSERT_EQ(m_Ui.Boxes().size(), 3u);
+    EXPECT_EQ(m_Ui.Boxes()[2].strText,
+              "The file:\n\n" + strSecondSetup + "\n\nalready exists.  Do you want to overwrite it?");
+    EXPECT_EQ(ReadAll(strSecondSetup.GetString()), "the setup of a build before");
+}
