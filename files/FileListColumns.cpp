@@ -1,6 +1,7 @@
 #include "files/FileListColumns.h"
 
 #include "common/PathHelpers.h"
+#include "common/VLCopyFiles.h"
 #include "common/XMLDocument.h"
 #include "designer/DirectoryManager.h"
 #include "project/IDesignFileView.h"
@@ -56,6 +57,10 @@ bool CFileListColumns::LoadFile(const CString& strPath)
 
 bool CFileListColumns::SaveFile(const CString& strPath) const
 {
+    // The per-user folder may not exist yet on a first run.
+    const CString strFolder = GetFolderPart(strPath);
+    if (!strFolder.IsEmpty())
+        (void)CreateDirectoryTree(strFolder);
     CXMLDocument doc("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<FileListColumns>\r\n</FileListColumns>\r\n");
     if (!doc.FindNextElement(kRootElement))
         return false;

@@ -82,9 +82,9 @@ TEST_F(FileListColumnsTest, ASavedSetReadsBackAndHasTheKnownText)
 {
     CFileListColumns columns;
     columns.Columns() = {{FILTERPROP_FILENAME, 150}, {FILTERPROP_SIZE, 60}};
-    const CString strPath = m_Tree.Path("saved.xml");
+    const CString strPath = m_Tree.Path("new-user/saved.xml");  // the folder is made first
     ASSERT_TRUE(columns.SaveFile(strPath));
-    EXPECT_EQ(m_Tree.Read("saved.xml"), kTwoColumns);
+    EXPECT_EQ(m_Tree.Read("new-user/saved.xml"), kTwoColumns);
 
     CFileListColumns reread;
     ASSERT_TRUE(reread.LoadFile(strPath));

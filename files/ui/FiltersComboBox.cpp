@@ -25,10 +25,8 @@ void CFiltersComboBox::FillFilters()
 
 void CFiltersComboBox::ShowCurrentFilter()
 {
-    int nIndex = 0;
-    if (m_Doc.m_bFilterOn && m_Doc.m_FilterManager.Find(m_Doc.m_strCurrentFilter))
-        nIndex = std::max(0, FindString(ToWx(m_Doc.m_FilterManager.Find(m_Doc.m_strCurrentFilter)->m_Name), true));
-    SetSelection(nIndex);
+    const CTSYFilesFilter* pFilter = m_Doc.m_bFilterOn ? m_Doc.m_FilterManager.Find(m_Doc.m_strCurrentFilter) : nullptr;
+    SetSelection(pFilter ? std::max(0, FindString(ToWx(pFilter->m_Name), true)) : 0);
 }
 
 void CFiltersComboBox::ApplySelection(int nIndex)
