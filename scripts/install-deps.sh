@@ -15,7 +15,7 @@ packages=(
   gcc-mingw-w64-i686 binutils-mingw-w64-i686 icoutils
   libfontconfig-dev libfreetype-dev fonts-dejavu-core
   lzma-alone xz-utils liblzma-dev osslsigncode openssl
-  xvfb xauth xdg-utils
+  xvfb xauth xdg-utils libx11-dev
   clang libclang-rt-14-dev
 )
 # node-pkware runs on node; a machine that already has node and npm keeps its own.

@@ -5,6 +5,8 @@
 
 #include "platform/mfc/String.h"
 
+class IFileDialogPreview;
+
 #include <vector>
 
 // Message box styles and answers, with the framework's values.
@@ -48,6 +50,8 @@ struct SFileDialogRequest {
     CString strInitialName;
     bool bMultiSelect = false;
     bool bOverwritePrompt = true;
+    /// Shown beside the file list where the implementation can show one; not owned.
+    IFileDialogPreview* pPreview = nullptr;
 };
 
 class IUserInterface {

@@ -1,5 +1,6 @@
 #include "platform/ui/wx/WxUserInterface.h"
 
+#include "platform/ui/wx/WxFileDialogPreview.h"
 #include "platform/ui/wx/WxText.h"
 
 #include <wx/app.h>
@@ -10,7 +11,28 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include <memory>
+
 namespace {
+
+// wx takes the extra control's creator as a plain function: the preview of the dialog being shown.
+IWxFileDialogPreview* g_pShownPreview = nullptr;
+
+wxWindow* CreatePreviewWindow(wxWindow* pParent)
+{
+    IWxFileDialogPreview* pPreview = g_pShownPreview;
+    wxWindow* pWindow = pPreview->CreatePreviewWindow(pParent);
+    // The dialog sends its extra control update events as the selection changes (and when idle).
+    auto pLastPath = std::make_shared<wxString>();
+    pWindow->Bind(wxEVT_UPDATE_UI, [pPreview, pWindow, pLastPath](wxUpdateUIEvent&) {
+        auto* pDialog = wxDynamicCast(wxGetTopLevelParent(pWindow), wxFileDialog);
+        if (!pDialog || pDialog->GetCurrentlySelectedFilename() == *pLastPath)
+            return;
+        *pLastPath = pDialog->GetCurrentlySelectedFilename();
+        pPreview->OnFileNameChange(FromWx(*pLastPath));
+    });
+    return pWindow;
+}
 
 long WxButtons(UINT nType)
 {
@@ -99,8 +121,15 @@ bool CWxUserInterface::FileDialog(const SFileDialogRequest& request, std::vector
         nStyle |= wxFD_OVERWRITE_PROMPT;
     wxFileDialog dialog(m_pParent, ToWx(request.strTitle), ToWx(request.strInitialFolder),
                         ToWx(request.strInitialName), ToWx(WxWildcard(request.strFilter)), nStyle);
+    IWxFileDialogPreview* const pPreviousPreview = g_pShownPreview;
+    if (auto* pPreview = dynamic_cast<IWxFileDialogPreview*>(request.pPreview)) {
+        g_pShownPreview = pPreview;
+        dialog.SetExtraControlCreator(&CreatePreviewWindow);
+    }
     paths.clear();
-    if (dialog.ShowModal() != wxID_OK)
+    const int nResult = dialog.ShowModal();
+    g_pShownPreview = pPreviousPreview;
+    if (nResult != wxID_OK)
         return false;
     wxArrayString chosen;
     if (nStyle & wxFD_MULTIPLE)

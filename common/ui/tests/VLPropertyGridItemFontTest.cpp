@@ -1,0 +1,125 @@
+#include "common/ui/VLPropertyGridItemFont.h"
+
+#include "common/ui/tests/ScriptedFontServices.h"
+
+#include <wx/frame.h>
+#include <wx/propgrid/propgrid.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PropertyGridItemFontTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "font items", wxDefaultPosition, wxSize(400, 300));
+        m_pGrid = new wxPropertyGrid(m_pFrame, wxID_ANY);
+        m_pItem = new CVLPropertyGridItemFont("Heading font", &m_Font);
+        m_pGrid->Append(m_pItem);
+        // The grid's own failure box would wait for a user; a page reports through the seam instead.
+        m_pGrid->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL);
+        m_pGrid->Bind(wxEVT_PG_CHANGING, [this](wxPropertyGridEvent& event) {
+            if (m_bVeto)
+                event.Veto();
+        });
+        m_pGrid->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent&) { ++m_nChanged; });
+        m_pFrame->Show();
+    }
+    void TearDown() override
+    {
+        m_pFrame->Hide();  // a last visible frame stays on the screen until the next idle time
+        m_pFrame->Destroy();
+    }
+
+    void PressButton()
+    {
+        ASSERT_TRUE(m_pGrid->SelectProperty(m_pItem, true));
+        wxWindow* pButton = m_pGrid->GetEditorControlSecondary();
+        ASSERT_NE(pButton, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
+        click.SetEventObject(pButton);
+        pButton->GetEventHandler()->ProcessEvent(click);
+    }
+
+    CScriptedFontServices m_Services;
+    CVLFont m_Font;
+    wxFrame* m_pFrame = nullptr;
+    wxPropertyGrid* m_pGrid = nullptr;
+    CVLPropertyGridItemFont* m_pItem = nullptr;
+    bool m_bVeto = false;
+    int m_nChanged = 0;
+};
+
+}  // namespace
+
+TEST_F(PropertyGridItemFontTest, ShowsFaceAndPointSize)
+{
+    EXPECT_EQ(m_pItem->GetValueAsString(), "Arial; 12pt");
+
+    struct { int nHeight; const char* pszShown; } const rows[] = {
+        {-13, "Verdana; 10pt"},
+        {-27, "Verdana; 20pt"},
+        {16, "Verdana; -12pt"},  // a cell height
+    };
+    CVLFont font;
+    font.m_FaceName = "Verdana";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszShown);
+        font.m_Height = row.nHeight;
+        m_pItem->SetFont(&font);
+        EXPECT_EQ(m_pItem->GetValueAsString(), row.pszShown);
+    }
+    EXPECT_EQ(m_pItem->GetFont(), &font);
+    m_pItem->SetFont(&m_Font);
+}
+
+TEST_F(PropertyGridItemFontTest, ButtonOpensTheDialogOnTheFontAndWritesTheChoiceIntoIt)
+{
+    m_Font.m_AntiAlias = 0;
+    m_Services.QueueChoice("DejaVu Sans", -27, FW_BOLD, 1, BST_CHECKED);
+    PressButton();
+
+    ASSERT_EQ(m_Services.m_nShown, 1);
+    const SFontDialogRequest& request = m_Services.m_LastRequest;
+    EXPECT_STREQ(request.logFont.lfFaceName, "Arial");
+    EXPECT_EQ(request.logFont.lfHeight, -16);
+    EXPECT_EQ(request.nAntiAliasCheck, BST_UNCHECKED);
+    EXPECT_EQ(request.dwFlags & (CF_SCREENFONTS | CF_EFFECTS | CF_TTONLY), CF_SCREENFONTS | CF_EFFECTS | CF_TTONLY);
+
+    EXPECT_EQ(m_Font.m_FaceName, "DejaVu Sans");
+    EXPECT_EQ(m_Font.m_Height, -27);
+    EXPECT_EQ(m_Font.m_Weight, FW_BOLD);
+    EXPECT_EQ(m_Font.m_Underline, 1);
+    EXPECT_EQ(m_Font.m_AntiAlias, 1);
+    EXPECT_EQ(m_pItem->GetValueAsString(), "DejaVu Sans; 20pt");
+    EXPECT_EQ(m_nChanged, 1);
+}
+
+TEST_F(PropertyGridItemFontTest, ChangeThatKeepsTheShownTextStillReachesTheFont)
+{
+    m_Services.QueueChoice("Arial", -16, FW_NORMAL, 1, BST_CHECKED);
+    PressButton();
+    EXPECT_EQ(m_Font.m_Underline, 1);
+    EXPECT_EQ(m_nChanged, 1);
+}
+
+TEST_F(PropertyGridItemFontTest, CancelOrVetoLeavesTheFont)
+{
+    const CVLFont before(m_Font);
+    PressButton();
+    EXPECT_EQ(m_Services.m_nShown, 1);
+    EXPECT_TRUE(m_Font == before);
+
+    m_bVeto = true;
+    m_Services.QueueChoice("DejaVu Sans", -27, FW_BOLD, 0, BST_UNCHECKED);
+    PressButton();
+    EXPECT_TRUE(m_Font == before);
+    EXPECT_EQ(m_pItem->GetValueAsString(), "Arial; 12pt");
+    EXPECT_EQ(m_nChanged, 0);
+
+    // A later accepted change must not bring back the vetoed font.
+    m_bVeto = false;
+    m_pItem->SetValue("Arial; 12pt");
+    EXPECT_TRUE(m_Font == before);
+}
