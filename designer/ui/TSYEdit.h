@@ -11,6 +11,7 @@
 #include <memory>
 
 class CPathCompleter;
+class CSpellChecker;
 class CStringList;
 class wxClipboardTextEvent;
 class wxMenu;
@@ -55,6 +56,7 @@ public:
     static constexpr int MenuId(int nCommand) { return nCommand > 0x7FFF ? nCommand - kMenuIdOffset : nCommand; }
 
     CTSYEdit(wxWindow* pParent, wxWindowID nId, const wxString& strValue = wxEmptyString, long nStyle = 0);
+    ~CTSYEdit() override;
 
     /// Switches extras (ETSYEditFeature bits) on or off.
     void EnableFeatures(unsigned nFeatures, bool bOn);
@@ -72,6 +74,9 @@ public:
     void CutToClipboard();
     void PasteFromClipboard();
     void DeleteSelection();
+    /// Goes through the text's unknown words with the author, from the start; false when no dictionary
+    /// could be opened (said once).
+    bool CheckSpelling();
 
 private:
     void OnContextMenu(wxContextMenuEvent& event);
@@ -87,8 +92,11 @@ private:
     bool HasSelection() const;
     bool CanPasteText() const;
     void AppendExtras(wxMenu& menu);
+    CSpellChecker* GetSpellChecker();
 
     unsigned m_nFeatures = TSYEDIT_ALL_FEATURES;
     int m_nCompletion = TSYEDIT_COMPLETE_NONE;
     CPathCompleter* m_pCompleter = nullptr;  // owned by the text entry while completion is on
+    std::unique_ptr<CSpellChecker> m_pSpellChecker;  // set up at the first check
+    bool m_bSpellingUnavailable = false;
 };

@@ -1,5 +1,6 @@
 #include "designer/ui/TSYEdit.h"
 
+#include "designer/ui/SpellCheckDlg.h"
 #include "designer/ui/VarListDlg.h"
 #include "files/ui/InsertFileReferenceDlg.h"
 #include "files/ui/tests/SampleProjectFixture.h"
@@ -54,6 +55,44 @@ protected:
     CTSYEdit* m_pEdit = nullptr;
 };
 
+// Answers each spelling question in turn, in the idle time of its modal loop, and notes the word asked.
+class CSpellingAnswers {
+public:
+    struct SAnswer {
+        int nId;
+        const char* pszReplacement;
+    };
+    CSpellingAnswers(CTSYEdit& edit, std::vector<SAnswer> answers) : m_Edit(edit), m_answers(std::move(answers))
+    {
+        wxTheApp->Bind(wxEVT_IDLE, &CSpellingAnswers::OnIdle, this);
+    }
+    ~CSpellingAnswers() { wxTheApp->Unbind(wxEVT_IDLE, &CSpellingAnswers::OnIdle, this); }
+
+    std::vector<CString> m_Asked;
+
+private:
+    void OnIdle(wxIdleEvent& event)
+    {
+        event.Skip();
+        for (wxWindow* pWindow : wxTopLevelWindows) {
+            auto* pDialog = dynamic_cast<CSpellCheckDlg*>(pWindow);
+            if (!pDialog || !pDialog->IsModal())
+                continue;
+            m_Asked.push_back(FromWx(m_Edit.GetStringSelection()));
+            const SAnswer answer = m_Asked.size() <= m_answers.size() ? m_answers[m_Asked.size() - 1]
+                                                                      : SAnswer{wxID_CANCEL, nullptr};
+            if (answer.pszReplacement)
+                pDialog->GetReplacementEdit()->ChangeValue(answer.pszReplacement);
+            wxCommandEvent press(wxEVT_BUTTON, answer.nId);
+            pDialog->ProcessWindowEvent(press);
+            return;
+        }
+    }
+
+    CTSYEdit& m_Edit;
+    std::vector<SAnswer> m_answers;
+};
+
 constexpr int kExtras[] = {CTSYEdit::ID_INSERT_VARIABLE, CTSYEdit::ID_INSERT_FILE_PATH,
                            CTSYEdit::ID_INSERT_FOLDER_PATH, CTSYEdit::ID_INSERT_FILE_REFERENCE,
                            CTSYEdit::ID_SPELL_CHECK};
@@ -68,7 +107,9 @@ TEST_F(TSYEditTest, TheMenuHoldsTheEditCommandsAndEveryExtraByDefault)
     for (int nId : kExtras)
         EXPECT_TRUE(Has(*pMenu, nId)) << nId;
     EXPECT_TRUE(Enabled(*pMenu, CTSYEdit::ID_INSERT_VARIABLE));
-    EXPECT_FALSE(Enabled(*pMenu, CTSYEdit::ID_SPELL_CHECK));  // no spelling checker yet
+    EXPECT_FALSE(Enabled(*pMenu, CTSYEdit::ID_SPELL_CHECK));  // nothing to check yet
+    m_pEdit->ChangeValue("words");
+    EXPECT_TRUE(Enabled(*m_pEdit->BuildContextMenu(), CTSYEdit::ID_SPELL_CHECK));
 }
 
 TEST_F(TSYEditTest, EachExtraCanBeSwitchedOffAlone)
@@ -250,4 +291,42 @@ TEST_F(TSYEditTest, PathCompletionIsChosenByTheOwnerAndTakesAddedTextsOnlyWhileO
     m_pEdit->AddAutoCompleteStrings(folders);
     m_pEdit->SetPathCompletion(TSYEDIT_COMPLETE_NONE);
     EXPECT_EQ(m_pEdit->GetPathCompletion(), TSYEDIT_COMPLETE_NONE);
+}
+
+TEST_F(TSYEditTest, SpellCheckAsksAboutEachUnknownWordAndChangesWhatTheAuthorSays)
+{
+    Doc();
+    m_pEdit->ChangeValue("This is a tset of speling.");
+    CSpellingAnswers answers(*m_pEdit, {{CSpellCheckDlg::ID_CHANGE, "test"}, {CSpellCheckDlg::ID_IGNORE, nullptr}});
+    Send(CTSYEdit::ID_SPELL_CHECK);
+    EXPECT_EQ(answers.m_Asked, (std::vector<CString>{"tset", "speling"}));
+    EXPECT_EQ(m_pEdit->GetValue(), "This is a test of speling.");
+    ASSERT_FALSE(m_UI.Boxes().empty());
+    EXPECT_EQ(m_UI.Boxes().back().strText, "The spelling check is complete.");
+}
+
+TEST_F(TSYEditTest, SpellCheckStopsOnCancel)
+{
+    Doc();
+    m_pEdit->ChangeValue("tset speling");
+    CSpellingAnswers answers(*m_pEdit, {{wxID_CANCEL, nullptr}});
+    EXPECT_TRUE(m_pEdit->CheckSpelling());
+    EXPECT_EQ(answers.m_Asked, (std::vector<CString>{"tset"}));
+    EXPECT_EQ(m_pEdit->GetValue(), "tset speling");
+    EXPECT_TRUE(m_UI.Boxes().empty());
+}
+
+TEST_F(TSYEditTest, AWordAddedToTheDictionaryIsNotAskedAgain)
+{
+    Doc();
+    m_pEdit->ChangeValue("Tessaly builds setups");
+    {
+        CSpellingAnswers answers(*m_pEdit, {{CSpellCheckDlg::ID_ADD_WORD, nullptr}});
+        m_pEdit->CheckSpelling();
+        EXPECT_EQ(answers.m_Asked, (std::vector<CString>{"Tessaly"}));
+    }
+    EXPECT_NE(m_Tree.Read("user/custom.dic").find("Tessaly"), std::string::npos);
+    CSpellingAnswers none(*m_pEdit, {});
+    m_pEdit->CheckSpelling();
+    EXPECT_TRUE(none.m_Asked.empty());
 }
