@@ -5,6 +5,7 @@
 #include "common/ui/OSCheckTreeCtrl.h"
 #include "common/ui/tests/CheckTreeDriver.h"
 #include "files/ui/tests/SampleProjectFixture.h"
+#include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
 #include <wx/sizer.h>
 
@@ -119,8 +120,10 @@ TEST_F(ConditionsPagesTest, SeveralEntriesShowTheThirdStateWhereTheyDifferAndKee
     CBuildConfigCheckTreeCtrl& configs = *page.GetBuildConfigTree();
     EXPECT_EQ(configs.GetCheckState(checktree::FindItem(configs, "Default")), TREE_CHECK_CHECKED);
     EXPECT_EQ(configs.GetCheckState(checktree::FindItem(configs, "Debug")), TREE_CHECK_THIRD);
+    EXPECT_EQ(configs.GetCheckState(configs.GetRootItem()), TREE_CHECK_MIXED);
     EXPECT_EQ(page.GetLeafStates()[0], TREE_CHECK_THIRD);
     EXPECT_EQ(page.GetLeafStates()[3], TREE_CHECK_CHECKED);
+    EXPECT_EQ(page.GetOSTree()->GetCheckState(checktree::FindItem(*page.GetOSTree(), "Any OS")), TREE_CHECK_MIXED);
 
     ASSERT_TRUE(page.TransferDataFromWindow());
     EXPECT_EQ(Names(all.m_BuildConfigs), (std::vector<CString>{"All"}));
@@ -150,4 +153,17 @@ TEST_F(ConditionsPagesTest, ABoxSetOnSeveralEntriesSetsItOnEach)
     EXPECT_EQ(Names(some.m_BuildConfigs), (std::vector<CString>{"Default"}));
     EXPECT_EQ(LeavesOf(some.m_OSCond)[0], TREE_CHECK_CHECKED);
     EXPECT_EQ(LeavesOf(all.m_OSCond)[0], TREE_CHECK_CHECKED);
+}
+
+TEST_F(ConditionsPagesTest, SnapshotOfTheConditionsPageOfSeveralEntries)
+{
+    CSetupFileData& some = Entry(1);
+    SetNames(some.m_BuildConfigs, {"Default"});
+    SetAllButFirstLeaf(some.m_OSCond);
+    auto& page = Place(new CMultiPropConditions(m_pFrame, Doc(), {&Entry(0), &some}));
+    page.GetOSTree()->ExpandAll();
+    m_pFrame->SetSize(640, 420);
+    const wxString strPath = TESSALY_BINARY_DIR "/screenshots/file_conditions.png";
+    EXPECT_TRUE(SaveWindowSnapshot(*m_pFrame, strPath));
+    EXPECT_TRUE(wxFileExists(strPath));
 }
