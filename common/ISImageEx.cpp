@@ -653,6 +653,31 @@ UINT CISImageEx::SaveToMemory(BYTE* pBuffer, UINT nBufferSize, ISImageFormat nFo
 
 // ---- conversions ----
 
+namespace {
+
+// The result of a conversion into a new image replaces the image; a failed one leaves it as it was.
+template <typename FInto>
+UINT ReplaceWithResult(CISImageEx& image, FInto into)
+{
+    CISImageEx temp;
+    const UINT nCode = into(temp);
+    return nCode ? nCode : image.TakeOver(temp);
+}
+
+// Every pixel of the view goes into the raster as the value its colour maps to.
+template <typename FValue>
+void MapColours(const CPixelView& view, const CRaster& raster, int nWidth, int nHeight, FValue value)
+{
+    for (int y = 0; y < nHeight; ++y)
+        for (int x = 0; x < nWidth; ++x) {
+            BYTE rgb[3];
+            CRasterOps::GetColour(view, x, y, rgb);
+            CRasterOps::SetValue(raster, x, y, value(rgb));
+        }
+}
+
+}  // namespace
+
 UINT CISImageEx::ConvertTo24BitInto(CISImageEx& target) const
 {
     if (!HasImage() || &target == this)
@@ -671,9 +696,7 @@ UINT CISImageEx::ConvertTo24Bit()
 {
     if (m_nBitDepth == 24)
         return IMGERR_NONE;
-    CISImageEx temp;
-    const UINT nCode = ConvertTo24BitInto(temp);
-    return nCode ? nCode : TakeOver(temp);
+    return ReplaceWithResult(*this, [&](CISImageEx& t) { return ConvertTo24BitInto(t); });
 }
 
 UINT CISImageEx::ConvertTo8BitInto(CISImageEx& target, const RGBQUAD* pPalette, UINT nCount) const
@@ -716,9 +739,7 @@ UINT CISImageEx::ConvertTo8Bit(const RGBQUAD* pPalette, UINT nCount)
 {
     if (m_nBitDepth == 8)
         return IMGERR_NONE;
-    CISImageEx temp;
-    const UINT nCode = ConvertTo8BitInto(temp, pPalette, nCount);
-    return nCode ? nCode : TakeOver(temp);
+    return ReplaceWithResult(*this, [&](CISImageEx& t) { return ConvertTo8BitInto(t, pPalette, nCount); });
 }
 
 UINT CISImageEx::ConvertTo32BitInto(CISImageEx& target) const
@@ -749,9 +770,7 @@ UINT CISImageEx::ConvertTo32Bit()
 {
     if (m_nBitDepth == 32)
         return IMGERR_NONE;
-    CISImageEx temp;
-    const UINT nCode = ConvertTo32BitInto(temp);
-    return nCode ? nCode : TakeOver(temp);
+    return ReplaceWithResult(*this, [&](CISImageEx& t) { return ConvertTo32BitInto(t); });
 }
 
 // A pixel is white when its squared distance from black exceeds 3 t²: on average each channel above t.
@@ -762,15 +781,10 @@ UINT CISImageEx::SplitAtThreshold(CISImageEx& target, int nThreshold, UINT nDept
     if (const UINT nCode = target.Create(m_nWidth, m_nHeight, nDepth))
         return nCode;
     const long nTolerance = 3L * nThreshold * nThreshold;
-    const CPixelView view = View();
-    const CRaster raster = target.Raster();
-    for (int y = 0; y < m_nHeight; ++y)
-        for (int x = 0; x < m_nWidth; ++x) {
-            BYTE rgb[3];
-            CRasterOps::GetColour(view, x, y, rgb);
-            const long nDistance = long{rgb[0]} * rgb[0] + long{rgb[1]} * rgb[1] + long{rgb[2]} * rgb[2];
-            CRasterOps::SetValue(raster, x, y, nDistance > nTolerance ? 1 : 0);
-        }
+    MapColours(View(), target.Raster(), m_nWidth, m_nHeight, [nTolerance](const BYTE rgb[3]) -> DWORD {
+        const long nDistance = long{rgb[0]} * rgb[0] + long{rgb[1]} * rgb[1] + long{rgb[2]} * rgb[2];
+        return nDistance > nTolerance ? 1 : 0;
+    });
     SetBlackWhite(target.m_Palette);
     target.m_nPaletteCount = 2;
     target.CopyInfo(*this);
@@ -788,9 +802,7 @@ UINT CISImageEx::ConvertTo1Bit(int nThreshold)
 {
     if (m_nBitDepth == 1)
         return IMGERR_NONE;
-    CISImageEx temp;
-    const UINT nCode = ConvertTo1BitInto(temp, nThreshold);
-    return nCode ? nCode : TakeOver(temp);
+    return ReplaceWithResult(*this, [&](CISImageEx& t) { return ConvertTo1BitInto(t, nThreshold); });
 }
 
 UINT CISImageEx::ThresholdInto(CISImageEx& target, int nThreshold) const
@@ -802,9 +814,7 @@ UINT CISImageEx::Threshold(int nThreshold)
 {
     if (m_nBitDepth == 1)
         return IMGERR_NONE;
-    CISImageEx temp;
-    const UINT nCode = ThresholdInto(temp, nThreshold);
-    return nCode ? nCode : TakeOver(temp);
+    return ReplaceWithResult(*this, [&](CISImageEx& t) { return ThresholdInto(t, nThreshold); });
 }
 
 UINT CISImageEx::ConvertToGrayInto(CISImageEx& target) const
@@ -815,14 +825,9 @@ UINT CISImageEx::ConvertToGrayInto(CISImageEx& target) const
         return ThresholdInto(target, 128);
     if (const UINT nCode = target.Create(m_nWidth, m_nHeight, 8))
         return nCode;
-    const CPixelView view = View();
-    const CRaster raster = target.Raster();
-    for (int y = 0; y < m_nHeight; ++y)
-        for (int x = 0; x < m_nWidth; ++x) {
-            BYTE rgb[3];
-            CRasterOps::GetColour(view, x, y, rgb);
-            CRasterOps::SetValue(raster, x, y, static_cast<DWORD>(0.587 * rgb[1] + 0.299 * rgb[0] + 0.114 * rgb[2]));
-        }
+    MapColours(View(), target.Raster(), m_nWidth, m_nHeight, [](const BYTE rgb[3]) {
+        return static_cast<DWORD>(0.587 * rgb[1] + 0.299 * rgb[0] + 0.114 * rgb[2]);
+    });
     SetGreyRamp(target.m_Palette);
     target.m_nPaletteCount = 256;
     target.CopyInfo(*this);
@@ -831,9 +836,7 @@ UINT CISImageEx::ConvertToGrayInto(CISImageEx& target) const
 
 UINT CISImageEx::ConvertToGray()
 {
-    CISImageEx temp;
-    const UINT nCode = ConvertToGrayInto(temp);
-    return nCode ? nCode : TakeOver(temp);
+    return ReplaceWithResult(*this, [&](CISImageEx& t) { return ConvertToGrayInto(t); });
 }
 
 UINT CISImageEx::ConvertTo32BitWithTransparency()
@@ -987,9 +990,7 @@ UINT CISImageEx::ResizeFrom(const CISImageEx& source, int nWidth, int nHeight, i
 
 UINT CISImageEx::Resize(CSize size, int nMode)
 {
-    CISImageEx temp;
-    const UINT nCode = temp.ResizeFrom(*this, size, nMode);
-    return nCode ? nCode : TakeOver(temp);
+    return ReplaceWithResult(*this, [&](CISImageEx& t) { return t.ResizeFrom(*this, size, nMode); });
 }
 
 UINT CISImageEx::Crop(const CRect& rect)
@@ -1043,9 +1044,7 @@ UINT CISImageEx::Rotate(int nAngle)
         return IMGERR_NONE;
     if (nAngle != 90 && nAngle != 180 && nAngle != 270)
         return IMGERR_BAD_PARAM;
-    CISImageEx temp;
-    const UINT nCode = RotateInto(nAngle, temp);
-    return nCode ? nCode : TakeOver(temp);
+    return ReplaceWithResult(*this, [&](CISImageEx& t) { return RotateInto(nAngle, t); });
 }
 
 // The target keeps the palette and file information: a rotated palette image needs its colours.

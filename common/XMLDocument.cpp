@@ -98,6 +98,15 @@ CString IntText(int nValue)
     return str;
 }
 
+// A node of text between two markers; false when the text holds the closing one, which would end it early.
+bool WrapNodeText(const char* psz, const char* pszOpen, const char* pszClose, CString& strMarkup)
+{
+    if (std::strstr(psz, pszClose))
+        return false;
+    strMarkup = pszOpen + CString(psz) + pszClose;
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -744,33 +753,45 @@ int CXMLDocument::FindNextNode(int nTypeMask)
     return 0;
 }
 
+void CXMLDocument::SelectInsertedElement(int nPos, int nFlags)
+{
+    if (nFlags & XMLINS_CHILD) {
+        m_nChild = nPos;
+    } else {
+        m_nCurrent = nPos;
+        m_nChild = 0;
+    }
+}
+
+int CXMLDocument::FindPrevElementByName(int nParent, int nBefore, const char* pszName) const
+{
+    int e = nBefore ? PrevSibling(nBefore) : LastChild(nParent);
+    while (e && !NameMatches(e, pszName))
+        e = PrevSibling(e);
+    return e;
+}
+
 BOOL CXMLDocument::FindPrevSiblingElement(const char* pszName)
 {
-    int e = m_nCurrent ? PrevSibling(m_nCurrent) : LastChild(m_nParent);
-    for (; e; e = PrevSibling(e)) {
-        if (NameMatches(e, pszName)) {
-            m_nCurrent = e;
-            m_nChild = 0;
-            ClearNode();
-            return TRUE;
-        }
-    }
-    return FALSE;
+    const int nFound = FindPrevElementByName(m_nParent, m_nCurrent, pszName);
+    if (!nFound)
+        return FALSE;
+    m_nCurrent = nFound;
+    m_nChild = 0;
+    ClearNode();
+    return TRUE;
 }
 
 BOOL CXMLDocument::FindPrevChildElement(const char* pszName)
 {
     if (!m_nCurrent)
         return FALSE;
-    int e = m_nChild ? PrevSibling(m_nChild) : LastChild(m_nCurrent);
-    for (; e; e = PrevSibling(e)) {
-        if (NameMatches(e, pszName)) {
-            m_nChild = e;
-            ClearNode();
-            return TRUE;
-        }
-    }
-    return FALSE;
+    const int nFound = FindPrevElementByName(m_nCurrent, m_nChild, pszName);
+    if (!nFound)
+        return FALSE;
+    m_nChild = nFound;
+    ClearNode();
+    return TRUE;
 }
 
 BOOL CXMLDocument::SavePosition(const char* pszName)
@@ -1334,12 +1355,7 @@ BOOL CXMLDocument::InsertElement(const char* pszName, const char* pszText, int n
     r.m_nEndTagLength = nEndTag;
     r.m_nFlags = nElementFlags;
     LinkElement(req.m_nParent, req.m_nAfter, nPos);
-    if (nFlags & XMLINS_CHILD) {
-        m_nChild = nPos;
-    } else {
-        m_nCurrent = nPos;
-        m_nChild = 0;
-    }
+    SelectInsertedElement(nPos, nFlags);
     ClearNode();
     return TRUE;
 }
@@ -1364,20 +1380,11 @@ bool CXMLDocument::BuildNodeMarkup(int nType, const char* pszText, CString& strM
         strMarkup = EscapeText(psz, 0);
         return true;
     case XMLNODE_CDATA:
-        if (std::strstr(psz, "]]>"))
-            return false;
-        strMarkup = "<![CDATA[" + CString(psz) + "]]>";
-        return true;
+        return WrapNodeText(psz, "<![CDATA[", "]]>", strMarkup);
     case XMLNODE_PI:
-        if (std::strstr(psz, "?>"))
-            return false;
-        strMarkup = "<?" + CString(psz) + "?>";
-        return true;
+        return WrapNodeText(psz, "<?", "?>", strMarkup);
     case XMLNODE_COMMENT:
-        if (std::strstr(psz, "-->"))
-            return false;
-        strMarkup = "<!--" + CString(psz) + "-->";
-        return true;
+        return WrapNodeText(psz, "<!--", "-->", strMarkup);
     case XMLNODE_DOCTYPE:
         strMarkup = psz;
         return true;
@@ -1401,12 +1408,7 @@ BOOL CXMLDocument::InsertNode(int nType, const char* pszText, int nFlags)
         r.m_nStart = req.m_nMarkupOffset;
         r.m_nLength = r.m_nStartTagLength = req.m_strMarkup.GetLength();
         LinkElement(req.m_nParent, req.m_nAfter, nPos);
-        if (nFlags & XMLINS_CHILD) {
-            m_nChild = nPos;
-        } else {
-            m_nCurrent = nPos;
-            m_nChild = 0;
-        }
+        SelectInsertedElement(nPos, nFlags);
         ClearNode();
         return TRUE;
     }
@@ -1809,14 +1811,8 @@ BOOL CXMLDocument::InsertMarkup(const char* pszMarkup, int nFlags)
     AdoptFragment(nTemp, nParent, req.m_nAfter, nShift + req.m_nMarkupOffset);
     if (!bClean)
         Rec(nParent).m_nFlags |= XMLELEM_ERROR;
-    if (nFirst) {
-        if (nFlags & XMLINS_CHILD) {
-            m_nChild = nFirst;
-        } else {
-            m_nCurrent = nFirst;
-            m_nChild = 0;
-        }
-    }
+    if (nFirst)
+        SelectInsertedElement(nFirst, nFlags);
     ClearNode();
     return bResult;
 }

@@ -207,6 +207,10 @@ private:
     int ContentEnd(int nPos) const { return End(nPos) - Rec(nPos).m_nEndTagLength; }
     int LastChild(int nPos) const;
     int PrevSibling(int nPos) const;
+    /// The last child of nParent before nBefore (0: from the end) with the name; 0 when none.
+    int FindPrevElementByName(int nParent, int nBefore, const char* pszName) const;
+    /// The cursor goes to an inserted element: as the child with XMLINS_CHILD, else as the current one.
+    void SelectInsertedElement(int nPos, int nFlags);
     int NextInDocumentOrder(int nPos) const;
     int SkipSpaceToMarkup(int nOffset) const;
     bool NameMatches(int nPos, const char* pszName) const;

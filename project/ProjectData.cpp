@@ -38,6 +38,27 @@ constexpr SDefaultEvent kDefaultEvents[] = {
      "g_HandleSystemReboot();\r\n"},
 };
 
+// The text settings that stand in one run, in this order, in both XML directions.
+struct SXmlString {
+    const char* pszName;
+    CString CProjectData::*pMember;
+};
+
+const SXmlString kXmlStrings[] = {
+    {"ProjectTheme", &CProjectData::m_ProjectTheme},
+    {"ProjFileDesc", &CProjectData::m_ProjFileDesc},
+    {"ProjFileAuthor", &CProjectData::m_ProjFileAuthor},
+    {"ProjFileCompany", &CProjectData::m_ProjFileCompany},
+    {"ProjFileNotes", &CProjectData::m_ProjFileNotes},
+    {"ProjFileCopyright", &CProjectData::m_ProjFileCopyright},
+    {"ProjFileURL", &CProjectData::m_ProjFileURL},
+    {"ProjFileEmail", &CProjectData::m_ProjFileEmail},
+    {"ProjFileCreatedVer", &CProjectData::m_ProjFileCreatedVer},
+    {"ProjFileSavedVer", &CProjectData::m_ProjFileSavedVer},
+    {"BaseFolderArchive", &CProjectData::m_BaseFolderArchive},
+    {"BaseFolderExternal", &CProjectData::m_BaseFolderExternal},
+};
+
 }  // namespace
 
 CProjectData::CProjectData()
@@ -133,18 +154,8 @@ BOOL CProjectData::WriteXML(CXMLDocument& doc) const
     m_MainWindowSettings.WriteXML(doc);
     m_SetupRequirements.WriteXML(doc);
     XmlAddStringElem(doc, "Launcher", nullptr);
-    XmlAddStringElem(doc, "ProjectTheme", m_ProjectTheme);
-    XmlAddStringElem(doc, "ProjFileDesc", m_ProjFileDesc);
-    XmlAddStringElem(doc, "ProjFileAuthor", m_ProjFileAuthor);
-    XmlAddStringElem(doc, "ProjFileCompany", m_ProjFileCompany);
-    XmlAddStringElem(doc, "ProjFileNotes", m_ProjFileNotes);
-    XmlAddStringElem(doc, "ProjFileCopyright", m_ProjFileCopyright);
-    XmlAddStringElem(doc, "ProjFileURL", m_ProjFileURL);
-    XmlAddStringElem(doc, "ProjFileEmail", m_ProjFileEmail);
-    XmlAddStringElem(doc, "ProjFileCreatedVer", m_ProjFileCreatedVer);
-    XmlAddStringElem(doc, "ProjFileSavedVer", m_ProjFileSavedVer);
-    XmlAddStringElem(doc, "BaseFolderArchive", m_BaseFolderArchive);
-    XmlAddStringElem(doc, "BaseFolderExternal", m_BaseFolderExternal);
+    for (const SXmlString& field : kXmlStrings)
+        XmlAddStringElem(doc, field.pszName, this->*field.pMember);
     XmlWriteStringList(doc, "ActionPlugins", "Plugin", m_ActionPlugins);
     XmlWriteDependencyModuleList(doc, m_DependencyModules);
     XmlWritePrimerFileList(doc, m_PrimerFiles);
@@ -177,18 +188,8 @@ BOOL CProjectData::ReadXML(CXMLDocument& doc)
     // The nested records and the lists report what they could not read; the settings read on regardless.
     (void)m_MainWindowSettings.ReadXML(doc);
     (void)m_SetupRequirements.ReadXML(doc);
-    XmlReadStringElem(doc, "ProjectTheme", m_ProjectTheme);
-    XmlReadStringElem(doc, "ProjFileDesc", m_ProjFileDesc);
-    XmlReadStringElem(doc, "ProjFileAuthor", m_ProjFileAuthor);
-    XmlReadStringElem(doc, "ProjFileCompany", m_ProjFileCompany);
-    XmlReadStringElem(doc, "ProjFileNotes", m_ProjFileNotes);
-    XmlReadStringElem(doc, "ProjFileCopyright", m_ProjFileCopyright);
-    XmlReadStringElem(doc, "ProjFileURL", m_ProjFileURL);
-    XmlReadStringElem(doc, "ProjFileEmail", m_ProjFileEmail);
-    XmlReadStringElem(doc, "ProjFileCreatedVer", m_ProjFileCreatedVer);
-    XmlReadStringElem(doc, "ProjFileSavedVer", m_ProjFileSavedVer);
-    XmlReadStringElem(doc, "BaseFolderArchive", m_BaseFolderArchive);
-    XmlReadStringElem(doc, "BaseFolderExternal", m_BaseFolderExternal);
+    for (const SXmlString& field : kXmlStrings)
+        XmlReadStringElem(doc, field.pszName, this->*field.pMember);
     XmlReadStringListElem(doc, "ActionPlugins", "Plugin", m_ActionPlugins);
     XmlReadDependencyModuleList(doc, m_DependencyModules);
     XmlReadPrimerFileList(doc, m_PrimerFiles);

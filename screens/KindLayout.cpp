@@ -182,6 +182,15 @@ std::vector<bool> LayoutKindColumns(CTSYScreenBase& screen, ICanvas* pCanvas, co
     return placed;
 }
 
+BOOL FindKindRowTexts(CTSYScreenBase& screen, SKindRows& rows)
+{
+    if (!FindKindTextPair(screen, kKindTopTextID, kKindBottomTextID, rows.pTop, rows.pBottom))
+        return FALSE;
+    SetKindControlText(screen, rows.pTop, kKindTopTextMessage);
+    SetKindControlText(screen, rows.pBottom, kKindBottomTextMessage);
+    return TRUE;
+}
+
 std::vector<int> LayoutKindRows(CTSYScreenBase& screen, ICanvas* pCanvas, const SKindRows& rows)
 {
     const CRect& rcArea = screen.GetControlArea();
@@ -209,4 +218,18 @@ std::vector<int> LayoutKindRows(CTSYScreenBase& screen, ICanvas* pCanvas, const 
     const int nBottomHeight = MeasureKindText(pCanvas, rows.pBottom->GetFont(&screen), rows.pBottom->GetText(), rcArea);
     rows.pBottom->m_Rect.SetRect(L, std::max(B - nBottomHeight, y + kChoiceGap), R, B);
     return tops;
+}
+
+void PlaceKindTextPair(CTSYScreenBase& screen, ICanvas* pCanvas, CTSYCtrlStaticText& top, CTSYCtrlStaticText& bottom,
+                       CTSYCtrlBase& block)
+{
+    SetKindControlText(screen, &top, kKindTopTextMessage);
+    SetKindControlText(screen, &bottom, kKindBottomTextMessage);
+    const CRect& rcArea = screen.GetControlArea();
+    const SKindTextPairLayout layout =
+        LayoutTextPair(rcArea, MeasureKindText(pCanvas, top.GetFont(&screen), top.GetText(), rcArea),
+                       MeasureKindText(pCanvas, bottom.GetFont(&screen), bottom.GetText(), rcArea));
+    top.m_Rect = layout.rcTop;
+    block.m_Rect = layout.rcBlock;
+    bottom.m_Rect = layout.rcBottom;
 }

@@ -31,6 +31,10 @@ struct SKindTextPairLayout {
     CRect rcBottom;
 };
 SKindTextPairLayout LayoutTextPair(const CRect& rcArea, int nTopHeight, int nBottomHeight);
+/// The top and bottom instructions get their texts and are placed in the control area as LayoutTextPair
+/// says, the block between them.
+void PlaceKindTextPair(CTSYScreenBase& screen, ICanvas* pCanvas, CTSYCtrlStaticText& top, CTSYCtrlStaticText& bottom,
+                       CTSYCtrlBase& block);
 
 /// The screens of numbered choices in columns (radio buttons, check boxes): the top instructions, the
 /// choices in 1 to 4 columns filled row by row or column by column, and the bottom instructions.
@@ -69,6 +73,9 @@ struct SKindRows {
     CTSYCtrlStaticText* pBottom = nullptr;
     std::vector<int> heights;  // of each row, in order
 };
+
+/// Finds the two texts of the rows and gives them their messages; FALSE when either is missing.
+BOOL FindKindRowTexts(CTSYScreenBase& screen, SKindRows& rows);
 
 /// Places the two texts; returns the top of each row. A row whose bottom lies below the control area does
 /// not fit; the caller hides its controls.

@@ -7,7 +7,7 @@
 #include "platform/win32/WindowStyles.h"
 #include "project/XmlValueFunctions.h"
 
-IMPLEMENT_SERIAL(CTSYCtrlButton, CTSYCtrlBase, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CTSYCtrlButton, CTSYCtrlCaptionBase, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 constexpr std::int32_t kVersion = 1;
@@ -18,14 +18,9 @@ CTSYCtrlButton::CTSYCtrlButton()
     m_CtrlType = CTRL_TYPE_BUTTON;
 }
 
-CTSYCtrlButton::~CTSYCtrlButton()
-{
-    DestroyWnd();
-}
-
 void CTSYCtrlButton::Serialize(CArchive& ar)
 {
-    CTSYCtrlBase::Serialize(ar);
+    CTSYCtrlCaptionBase::Serialize(ar);
     std::int32_t nVersion = kVersion;
     if (ar.IsStoring())
         ar << nVersion << m_FTButton;
@@ -35,7 +30,7 @@ void CTSYCtrlButton::Serialize(CArchive& ar)
 
 BOOL CTSYCtrlButton::ReadXML(CXMLDocument& doc)
 {
-    if (!CTSYCtrlBase::ReadXML(doc))
+    if (!CTSYCtrlCaptionBase::ReadXML(doc))
         return FALSE;
     XmlReadIntElem(doc, "FTButton", m_FTButton);
     XmlLeaveElem(doc);
@@ -44,7 +39,7 @@ BOOL CTSYCtrlButton::ReadXML(CXMLDocument& doc)
 
 BOOL CTSYCtrlButton::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
 {
-    if (!CTSYCtrlBase::WriteXML(doc, bWithRect))
+    if (!CTSYCtrlCaptionBase::WriteXML(doc, bWithRect))
         return FALSE;
     XmlAddIntElem(doc, "FTButton", m_FTButton);
     XmlLeaveElem(doc);
@@ -69,18 +64,6 @@ BOOL CTSYCtrlButton::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint
     m_pWnd->SetUseTheme(spec.pCustomColors == nullptr);
     SetEnabled(m_Enabled);
     return TRUE;
-}
-
-void CTSYCtrlButton::DestroyWnd()
-{
-    DestroyWndObject();
-}
-
-void CTSYCtrlButton::SetText(const CString& strText)
-{
-    m_strCaption = strText;
-    if (ICtrlWindow* pWnd = GetWnd())
-        pWnd->SetText(strText);
 }
 
 BOOL CTSYCtrlButton::IsDefaultButton() const

@@ -1,13 +1,12 @@
 #include "screens/TSYCtrlCheckBox.h"
 
-#include "screens/TSYScreenBase.h"
 
 #include "common/XMLDocument.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/WindowStyles.h"
 #include "project/XmlValueFunctions.h"
 
-IMPLEMENT_SERIAL(CTSYCtrlCheckBox, CTSYCtrlBase, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CTSYCtrlCheckBox, CTSYCtrlChoiceBase, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 constexpr std::int32_t kVersion = 1;
@@ -25,7 +24,7 @@ CTSYCtrlCheckBox::~CTSYCtrlCheckBox()
 
 void CTSYCtrlCheckBox::Serialize(CArchive& ar)
 {
-    CTSYCtrlBase::Serialize(ar);
+    CTSYCtrlChoiceBase::Serialize(ar);
     std::int32_t nVersion = kVersion;
     if (ar.IsStoring())
         ar << nVersion << m_Checked << m_Variable;
@@ -35,7 +34,7 @@ void CTSYCtrlCheckBox::Serialize(CArchive& ar)
 
 BOOL CTSYCtrlCheckBox::ReadXML(CXMLDocument& doc)
 {
-    if (!CTSYCtrlBase::ReadXML(doc))
+    if (!CTSYCtrlChoiceBase::ReadXML(doc))
         return FALSE;
     XmlReadIntElem(doc, "Checked", m_Checked);
     XmlReadStringElem(doc, "Variable", m_Variable);
@@ -45,7 +44,7 @@ BOOL CTSYCtrlCheckBox::ReadXML(CXMLDocument& doc)
 
 BOOL CTSYCtrlCheckBox::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
 {
-    if (!CTSYCtrlBase::WriteXML(doc, bWithRect))
+    if (!CTSYCtrlChoiceBase::WriteXML(doc, bWithRect))
         return FALSE;
     XmlAddIntElem(doc, "Checked", m_Checked);
     XmlAddStringElem(doc, "Variable", m_Variable);
@@ -56,19 +55,9 @@ BOOL CTSYCtrlCheckBox::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
 BOOL CTSYCtrlCheckBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
                                  CPoint ptOrigin)
 {
-    if (!AttachToScreen(pScreen, ptCanvasOffset))
+    if (!CreateChoiceWnd(pParent, pScreen, ptCanvasOffset, ptOrigin, CTRL_WND_CHECK_BOX,
+                         WS_CHILD | WS_TABSTOP | BS_OWNERDRAW))
         return FALSE;
-    DestroyWnd();
-    SCtrlWindowSpec spec;
-    spec.nKind = CTRL_WND_CHECK_BOX;
-    spec.dwStyle = WS_CHILD | WS_TABSTOP | BS_OWNERDRAW;
-    spec.rect = GetCanvasRect(ptOrigin);
-    spec.nID = m_ID;
-    spec.strText = m_strCaption;
-    if (!CreateWindowFromSpec(pParent, spec))
-        return FALSE;
-    m_pWnd->SetControlArea(pScreen->GetControlArea());
-    m_pWnd->SetUseTheme(spec.pCustomColors == nullptr);
     SetEnabled(m_Enabled);
     m_pWnd->SetCheck(m_Checked);
     return TRUE;
@@ -81,27 +70,11 @@ void CTSYCtrlCheckBox::DestroyWnd()
     DestroyWndObject();
 }
 
-void CTSYCtrlCheckBox::SetText(const CString& strText)
-{
-    m_strCaption = strText;
-    if (ICtrlWindow* pWnd = GetWnd()) {
-        pWnd->SetText(strText);
-        pWnd->Redraw();
-    }
-}
-
 void CTSYCtrlCheckBox::AddMessageIDs(CTSYScreenBase* pScreen)
 {
-    CTSYCtrlBase::AddMessageIDs(pScreen);
+    CTSYCtrlChoiceBase::AddMessageIDs(pScreen);
     if (m_Variable.IsEmpty())
         m_Variable.Format("check%.2d", GetItemNumber());
-}
-
-int CTSYCtrlCheckBox::GetChecked()
-{
-    if (const ICtrlWindow* pWnd = GetWnd())
-        m_Checked = pWnd->GetCheck();
-    return m_Checked;
 }
 
 void CTSYCtrlCheckBox::SetChecked(int nChecked)

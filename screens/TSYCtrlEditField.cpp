@@ -1,5 +1,6 @@
 #include "screens/TSYCtrlEditField.h"
 
+#include "screens/CtrlFieldTable.h"
 #include "screens/ScreenText.h"
 #include "screens/StaticLanguageManager.h"
 #include "screens/TSYScreenBase.h"
@@ -15,13 +16,8 @@ namespace {
 
 constexpr std::int32_t kVersion = 1;
 
-struct SIntField {
-    const char* pszName;
-    std::int32_t CTSYCtrlEditField::*pMember;
-};
-
 // The numeric fields in the order of both forms; Variable follows them.
-constexpr SIntField kIntFields[] = {
+constexpr SCtrlIntField<CTSYCtrlEditField> kIntFields[] = {
     {"TextAlign", &CTSYCtrlEditField::m_TextAlign},
     {"VertScroll", &CTSYCtrlEditField::m_VertScroll},
     {"HorizScroll", &CTSYCtrlEditField::m_HorizScroll},
@@ -53,26 +49,18 @@ void CTSYCtrlEditField::Serialize(CArchive& ar)
 {
     CTSYCtrlBase::Serialize(ar);
     std::int32_t nVersion = kVersion;
-    if (ar.IsStoring()) {
+    if (ar.IsStoring())
         ar << nVersion;
-        for (const SIntField& field : kIntFields)
-            ar << this->*field.pMember;
-        ar << m_Variable;
-        return;
-    }
-    ar >> nVersion;
-    for (const SIntField& field : kIntFields)
-        ar >> this->*field.pMember;
-    ar >> m_Variable;
+    else
+        ar >> nVersion;
+    SerializeCtrlFields(ar, *this, kIntFields, m_Variable);
 }
 
 BOOL CTSYCtrlEditField::ReadXML(CXMLDocument& doc)
 {
     if (!CTSYCtrlBase::ReadXML(doc))
         return FALSE;
-    for (const SIntField& field : kIntFields)
-        XmlReadIntElem(doc, field.pszName, this->*field.pMember);
-    XmlReadStringElem(doc, "Variable", m_Variable);
+    ReadCtrlFieldsXML(doc, *this, kIntFields, m_Variable);
     XmlLeaveElem(doc);
     return TRUE;
 }
@@ -81,9 +69,7 @@ BOOL CTSYCtrlEditField::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
 {
     if (!CTSYCtrlBase::WriteXML(doc, bWithRect))
         return FALSE;
-    for (const SIntField& field : kIntFields)
-        XmlAddIntElem(doc, field.pszName, this->*field.pMember);
-    XmlAddStringElem(doc, "Variable", m_Variable);
+    WriteCtrlFieldsXML(doc, *this, kIntFields, m_Variable);
     XmlLeaveElem(doc);
     return TRUE;
 }

@@ -2,17 +2,12 @@
 
 #include "platform/win32/WindowStyles.h"
 
-IMPLEMENT_SERIAL(CTSYCtrlGroupBox, CTSYCtrlBase, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CTSYCtrlGroupBox, CTSYCtrlCaptionBase, VERSIONABLE_SCHEMA | 1)
 
 CTSYCtrlGroupBox::CTSYCtrlGroupBox()
 {
     m_CtrlType = CTRL_TYPE_GROUP_BOX;
     m_Rect.SetRect(0, 0, 100, 100);
-}
-
-CTSYCtrlGroupBox::~CTSYCtrlGroupBox()
-{
-    DestroyWnd();
 }
 
 BOOL CTSYCtrlGroupBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
@@ -32,16 +27,4 @@ BOOL CTSYCtrlGroupBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoi
         return FALSE;
     SetEnabled(m_Enabled);
     return TRUE;
-}
-
-void CTSYCtrlGroupBox::DestroyWnd()
-{
-    DestroyWndObject();
-}
-
-void CTSYCtrlGroupBox::SetText(const CString& strText)
-{
-    m_strCaption = strText;
-    if (ICtrlWindow* pWnd = GetWnd())
-        pWnd->SetText(strText);
 }

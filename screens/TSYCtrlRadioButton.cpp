@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
-IMPLEMENT_SERIAL(CTSYCtrlRadioButton, CTSYCtrlBase, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CTSYCtrlRadioButton, CTSYCtrlChoiceBase, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
@@ -43,14 +43,9 @@ CTSYCtrlRadioButton::CTSYCtrlRadioButton()
     m_CtrlType = CTRL_TYPE_RADIO_BUTTON;
 }
 
-CTSYCtrlRadioButton::~CTSYCtrlRadioButton()
-{
-    DestroyWnd();
-}
-
 void CTSYCtrlRadioButton::Serialize(CArchive& ar)
 {
-    CTSYCtrlBase::Serialize(ar);
+    CTSYCtrlChoiceBase::Serialize(ar);
     std::int32_t nVersion = kVersion;
     if (ar.IsStoring())
         ar << nVersion << m_Group << m_StartID << m_EndID;
@@ -60,7 +55,7 @@ void CTSYCtrlRadioButton::Serialize(CArchive& ar)
 
 BOOL CTSYCtrlRadioButton::ReadXML(CXMLDocument& doc)
 {
-    if (!CTSYCtrlBase::ReadXML(doc))
+    if (!CTSYCtrlChoiceBase::ReadXML(doc))
         return FALSE;
     XmlReadIntElem(doc, "Group", m_Group);
     XmlReadIntElem(doc, "StartID", m_StartID);
@@ -71,7 +66,7 @@ BOOL CTSYCtrlRadioButton::ReadXML(CXMLDocument& doc)
 
 BOOL CTSYCtrlRadioButton::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
 {
-    if (!CTSYCtrlBase::WriteXML(doc, bWithRect))
+    if (!CTSYCtrlChoiceBase::WriteXML(doc, bWithRect))
         return FALSE;
     XmlAddIntElem(doc, "Group", m_Group);
     XmlAddIntElem(doc, "StartID", m_StartID);
@@ -83,45 +78,14 @@ BOOL CTSYCtrlRadioButton::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
 BOOL CTSYCtrlRadioButton::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
                                     CPoint ptOrigin)
 {
-    if (!AttachToScreen(pScreen, ptCanvasOffset))
+    if (!CreateChoiceWnd(pParent, pScreen, ptCanvasOffset, ptOrigin, CTRL_WND_RADIO_BUTTON,
+                         WS_CHILD | WS_TABSTOP | BS_OWNERDRAW | (m_Group ? WS_GROUP : 0)))
         return FALSE;
-    DestroyWnd();
-    SCtrlWindowSpec spec;
-    spec.nKind = CTRL_WND_RADIO_BUTTON;
-    spec.dwStyle = WS_CHILD | WS_TABSTOP | BS_OWNERDRAW | (m_Group ? WS_GROUP : 0);
-    spec.rect = GetCanvasRect(ptOrigin);
-    spec.nID = m_ID;
-    spec.strText = m_strCaption;
-    if (!CreateWindowFromSpec(pParent, spec))
-        return FALSE;
-    m_pWnd->SetControlArea(pScreen->GetControlArea());
-    m_pWnd->SetUseTheme(spec.pCustomColors == nullptr);
     if (!m_Enabled)
         m_pWnd->Enable(false);
     if (!m_DesignMode)
         m_pWnd->SetCheck(m_Checked);
     return TRUE;
-}
-
-void CTSYCtrlRadioButton::DestroyWnd()
-{
-    DestroyWndObject();
-}
-
-void CTSYCtrlRadioButton::SetText(const CString& strText)
-{
-    m_strCaption = strText;
-    if (ICtrlWindow* pWnd = GetWnd()) {
-        pWnd->SetText(strText);
-        pWnd->Redraw();
-    }
-}
-
-int CTSYCtrlRadioButton::GetChecked()
-{
-    if (const ICtrlWindow* pWnd = GetWnd())
-        m_Checked = pWnd->GetCheck();
-    return m_Checked;
 }
 
 void CTSYCtrlRadioButton::SetChecked(int nChecked)

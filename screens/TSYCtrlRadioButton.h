@@ -5,14 +5,13 @@
 // Binary form after the base part: int32 version 1, int32 Group, StartID, EndID (texts and check states
 // are not archived). XML: "Group", "StartID", "EndID".
 
-#include "screens/TSYCtrlBase.h"
+#include "screens/TSYCtrlChoiceBase.h"
 #include "screens/TextMeasurer.h"
 
-class CTSYCtrlRadioButton : public CTSYCtrlBase {
+class CTSYCtrlRadioButton : public CTSYCtrlChoiceBase {
     DECLARE_SERIAL(CTSYCtrlRadioButton)
 public:
     CTSYCtrlRadioButton();
-    ~CTSYCtrlRadioButton() override;
 
     void Serialize(CArchive& ar) override;
     [[nodiscard]] BOOL ReadXML(CXMLDocument& doc) override;
@@ -20,14 +19,7 @@ public:
     /// In design mode the window shows no check; Checked itself is kept.
     [[nodiscard]] BOOL CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
                                  CPoint ptOrigin) override;
-    void DestroyWnd() override;
-    ICtrlWindow* GetWnd() const override { return GetLiveWnd(); }
-    BOOL HandleMnemonic(UINT nKey) override { return ClickOnMnemonic(nKey); }
-    void SetText(const CString& strText) override;
 
-    const CString& GetText() const { return m_strCaption; }
-    /// The window's state (stored) while it exists, else the stored one.
-    int GetChecked();
     /// Stores the state and shows it; a check on a Radio Buttons screen sets the screen's variable.
     void SetChecked(int nChecked);
     /// The size the button needs for its caption; 0 x 0 without a measurer or a screen.
@@ -36,10 +28,4 @@ public:
     BOOL m_Group = FALSE;
     std::int32_t m_StartID = 0;
     std::int32_t m_EndID = 0;
-    std::int32_t m_Checked = 0;
-    BOOL m_bWidthLimit = FALSE;  // set by the screen that lays the button out; not stored
-    int m_nWidthLimit = 0;
-
-private:
-    CString m_strCaption;
 };

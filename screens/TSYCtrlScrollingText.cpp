@@ -1,6 +1,7 @@
 #include "screens/TSYCtrlScrollingText.h"
 
 #include "screens/Canvas.h"
+#include "screens/CtrlFieldTable.h"
 #include "screens/ScreenFonts.h"
 #include "screens/ScreenKinds.h"
 #include "screens/ScreenText.h"
@@ -27,13 +28,8 @@ constexpr UINT kReadBlockSize = 8192;
 constexpr const char* kBlankPage = "about:blank";
 constexpr const char* kLegacyFileMessageID = "IDS_CTRL_SCROLLTEXT_FILE";
 
-struct SIntField {
-    const char* pszName;
-    std::int32_t CTSYCtrlScrollingText::*pMember;
-};
-
 // The numeric fields in the order of both forms; Variable follows them.
-constexpr SIntField kIntFields[] = {
+constexpr SCtrlIntField<CTSYCtrlScrollingText> kIntFields[] = {
     {"IsHTML", &CTSYCtrlScrollingText::m_IsHTML},
     {"TextAlign", &CTSYCtrlScrollingText::m_TextAlign},
     {"VertScroll", &CTSYCtrlScrollingText::m_VertScroll},
@@ -124,24 +120,14 @@ CTSYCtrlScrollingText::~CTSYCtrlScrollingText()
 void CTSYCtrlScrollingText::Serialize(CArchive& ar)
 {
     CTSYCtrlBase::Serialize(ar);
-    if (ar.IsStoring()) {
-        for (const SIntField& field : kIntFields)
-            ar << this->*field.pMember;
-        ar << m_Variable;
-        return;
-    }
-    for (const SIntField& field : kIntFields)
-        ar >> this->*field.pMember;
-    ar >> m_Variable;
+    SerializeCtrlFields(ar, *this, kIntFields, m_Variable);
 }
 
 BOOL CTSYCtrlScrollingText::ReadXML(CXMLDocument& doc)
 {
     if (!CTSYCtrlBase::ReadXML(doc))
         return FALSE;
-    for (const SIntField& field : kIntFields)
-        XmlReadIntElem(doc, field.pszName, this->*field.pMember);
-    XmlReadStringElem(doc, "Variable", m_Variable);
+    ReadCtrlFieldsXML(doc, *this, kIntFields, m_Variable);
     if (XmlReadStringElem(doc, "FilePath", m_FilePath))
         m_bLegacyFilePath = TRUE;
     XmlLeaveElem(doc);
@@ -152,9 +138,7 @@ BOOL CTSYCtrlScrollingText::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
 {
     if (!CTSYCtrlBase::WriteXML(doc, bWithRect))
         return FALSE;
-    for (const SIntField& field : kIntFields)
-        XmlAddIntElem(doc, field.pszName, this->*field.pMember);
-    XmlAddStringElem(doc, "Variable", m_Variable);
+    WriteCtrlFieldsXML(doc, *this, kIntFields, m_Variable);
     XmlLeaveElem(doc);
     return TRUE;
 }

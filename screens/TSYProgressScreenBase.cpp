@@ -9,7 +9,6 @@
 #include "project/XmlValueFunctions.h"
 
 #include <algorithm>
-#include <span>
 
 IMPLEMENT_SERIAL(CTSYProgressScreenBase, CTSYScreenBase, VERSIONABLE_SCHEMA | 1)
 
@@ -22,23 +21,17 @@ constexpr int kButtonMinWidth = 90;
 constexpr int kButtonMargin = 15;
 constexpr int kButtonPadding = 20;
 
-struct SDefaultEvent {
-    const char* pszName;
-    const char* pszArgs;
-    const char* pszScript;
-};
-
 constexpr const char* kCancelScript = "if g_ConfirmSetupAbort() then\r\n\tApplication.Exit();\r\nend";
 constexpr const char* kCtrlMessageArgs = "number e_CtrlID, number e_MsgID, table e_Details";
 
-constexpr SDefaultEvent kBeforeAfterEvents[] = {
+constexpr SScreenDefaultEvent kBeforeAfterEvents[] = {
     {"On Preload", "", ""},
     {"On Start", "", "Screen.Next();"},
     {"On Cancel", "", kCancelScript},
     {"On Ctrl Message", kCtrlMessageArgs, ""},
 };
 
-constexpr SDefaultEvent kWhileInstallingEvents[] = {
+constexpr SScreenDefaultEvent kWhileInstallingEvents[] = {
     {"On Preload", "", ""},
     {"On Progress", "number e_Stage, string e_CurrentItem, number e_CurrentItemPct, number e_StagePct", ""},
     {"On Finish", "", "Screen.Next();"},
@@ -104,15 +97,10 @@ void CTSYProgressScreenBase::OnCtrlMessage(CScreenCtrlMsg* pMsg)
 
 void CTSYProgressScreenBase::SetDefaultEvents()
 {
-    const std::span<const SDefaultEvent> events = m_IsWhileInstallingMode
-                                                      ? std::span<const SDefaultEvent>(kWhileInstallingEvents)
-                                                      : std::span<const SDefaultEvent>(kBeforeAfterEvents);
-    std::vector<CString> names;
-    for (const SDefaultEvent& event : events) {
-        AddDefaultEvent(event.pszName, event.pszArgs, event.pszScript);
-        names.emplace_back(event.pszName);
-    }
-    RemoveOtherEvents(names);
+    if (m_IsWhileInstallingMode)
+        KeepDefaultEvents(kWhileInstallingEvents);
+    else
+        KeepDefaultEvents(kBeforeAfterEvents);
 }
 
 void CTSYProgressScreenBase::SetDefaultMessages(CTSYLanguageFile& table)

@@ -635,6 +635,16 @@ void CTSYScreenBase::RemoveOtherEvents(const std::vector<CString>& names)
     }
 }
 
+void CTSYScreenBase::KeepDefaultEvents(std::span<const SScreenDefaultEvent> events)
+{
+    std::vector<CString> names;
+    for (const SScreenDefaultEvent& event : events) {
+        AddDefaultEvent(event.pszName, event.pszArgs, event.pszScript);
+        names.emplace_back(event.pszName);
+    }
+    RemoveOtherEvents(names);
+}
+
 void CTSYScreenBase::FocusWindow(ICtrlWindow* pWnd)
 {
     m_pFocusWnd = pWnd;

@@ -23,6 +23,7 @@
 #include "platform/mfc/String.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class CScreenCtrlMsg;
@@ -55,6 +56,13 @@ enum ENavButtonID : int {
 constexpr int kScreenFooterHeight = 50;
 constexpr int kScreenTopBannerHeight = 60;
 constexpr int kScreenSideBannerWidth = 165;
+
+/// An event a screen kind starts with.
+struct SScreenDefaultEvent {
+    const char* pszName;
+    const char* pszArgs;
+    const char* pszScript;
+};
 
 class CTSYScreenBase : public CObject {
     DECLARE_SERIAL(CTSYScreenBase)
@@ -143,6 +151,8 @@ public:
     void AddDefaultEvent(const CString& strName, const CString& strArgs, const CString& strScript);
     /// Deletes every event whose name is none of these; an empty list removes nothing.
     void RemoveOtherEvents(const std::vector<CString>& names);
+    /// Adds the missing events of the list and deletes every event not in it.
+    void KeepDefaultEvents(std::span<const SScreenDefaultEvent> events);
 
     void MoveFocusToNextControl(ICtrlWindow* pFromWnd, BOOL bPrevious);
     void MoveRadioSelection(UINT nVirtualKey, ICtrlWindow* pFromWnd);

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-IMPLEMENT_SERIAL(CTSYScreenButtons, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CTSYScreenButtons, CTSYScreenItemsBase, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
@@ -31,6 +31,7 @@ CString DefaultDescription(int nNumber)
 }  // namespace
 
 CTSYScreenButtons::CTSYScreenButtons()
+    : CTSYScreenItemsBase({kMaxItems, "NumButtons", "Button%d", "Please click one of the buttons below:"})
 {
     CTSYScreenButtons::ResetToDefaults();
 }
@@ -45,11 +46,15 @@ CString CTSYScreenButtons::GetLabelMessageID(int nNumber)
     return FormatKindID("IDS_CTRL_STATICTEXT_LABEL_%.2d", nNumber + 1);
 }
 
+std::vector<SKindItemMessage> CTSYScreenButtons::GetItemMessages(int nNumber) const
+{
+    return {{GetButtonMessageID(nNumber), DefaultCaption(nNumber)},
+            {GetLabelMessageID(nNumber), DefaultDescription(nNumber)}};
+}
+
 void CTSYScreenButtons::Serialize(CArchive& ar)
 {
-    CTSYScreenNavigateBtnsBase::Serialize(ar);
-    SerializeKindVersion(ar);
-    m_Items.Serialize(ar);
+    CTSYScreenItemsBase::Serialize(ar);
     if (ar.IsStoring())
         ar << m_Height << m_Width;
     else
@@ -58,8 +63,7 @@ void CTSYScreenButtons::Serialize(CArchive& ar)
 
 void CTSYScreenButtons::ResetToDefaults()
 {
-    CTSYScreenNavigateBtnsBase::ResetToDefaults();
-    m_Items.Reset();
+    CTSYScreenItemsBase::ResetToDefaults();
     m_ScreenKind = SCREEN_KIND_BUTTONS;
     int nTabOrder = 0;
     AppendKindStaticText(*this, kKindTopTextID, nTabOrder++, kKindTopTextMessage, FALSE);
@@ -73,54 +77,19 @@ void CTSYScreenButtons::ResetToDefaults()
     AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
 }
 
-void CTSYScreenButtons::SetDefaultMessages(CTSYLanguageFile& table)
+void CTSYScreenButtons::RestoreItemControls(int nNumber)
 {
-    CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kKindTopTextMessage, "Please click one of the buttons below:");
-    SetTableMessage(table, kKindBottomTextMessage, "");
-    for (int n = 0; n < kMaxItems; ++n) {
-        SetTableMessage(table, GetButtonMessageID(n), DefaultCaption(n));
-        SetTableMessage(table, GetLabelMessageID(n), DefaultDescription(n));
-    }
-}
-
-void CTSYScreenButtons::RemoveUnusedMessageIDs()
-{
-    CTSYScreenNavigateBtnsBase::RemoveUnusedMessageIDs();
-    for (int n = 0; n < kMaxItems; ++n) {
-        if (m_Items.IsUsed(n))
-            continue;
-        RemoveMessageID(GetButtonMessageID(n));
-        RemoveMessageID(GetLabelMessageID(n));
-    }
-}
-
-void CTSYScreenButtons::AddItemMessageIDs()
-{
-    CTSYScreenNavigateBtnsBase::AddItemMessageIDs();
-    for (int n = 0; n < kMaxItems; ++n) {
-        AddMessageID(GetButtonMessageID(n), DefaultCaption(n));
-        AddMessageID(GetLabelMessageID(n), DefaultDescription(n));
-    }
-}
-
-void CTSYScreenButtons::RemoveItemIndex(int nNumber)
-{
-    if (!m_Items.IsUsed(nNumber))
-        return;
     if (auto* pButton = FindKindControl<CTSYCtrlButton>(*this, kFirstButtonID + nNumber)) {
         SetKindControlText(*this, pButton, GetButtonMessageID(nNumber));
         pButton->m_Visible = TRUE;
         pButton->m_Enabled = TRUE;
     }
-    m_Items.Remove(nNumber);
 }
 
 BOOL CTSYScreenButtons::ReadKindXML(CXMLDocument& doc)
 {
-    if (!CTSYScreenNavigateBtnsBase::ReadKindXML(doc))
+    if (!CTSYScreenItemsBase::ReadKindXML(doc))
         return FALSE;
-    m_Items.ReadXML(doc, "NumButtons", "Button%d");
     XmlReadInt32Elem(doc, "Height", m_Height);
     XmlReadInt32Elem(doc, "Width", m_Width);
     return TRUE;
@@ -128,8 +97,7 @@ BOOL CTSYScreenButtons::ReadKindXML(CXMLDocument& doc)
 
 BOOL CTSYScreenButtons::WriteKindXML(CXMLDocument& doc)
 {
-    CTSYScreenNavigateBtnsBase::WriteKindXML(doc);
-    m_Items.WriteXML(doc, "NumButtons", "Button%d");
+    CTSYScreenItemsBase::WriteKindXML(doc);
     XmlAddIntElem(doc, "Height", m_Height);
     XmlAddIntElem(doc, "Width", m_Width);
     return TRUE;
@@ -137,14 +105,12 @@ BOOL CTSYScreenButtons::WriteKindXML(CXMLDocument& doc)
 
 void CTSYScreenButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin)
 {
-    CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
+    CTSYScreenItemsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
     SKindRows rows;
-    if (!FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, rows.pTop, rows.pBottom))
+    if (!FindKindRowTexts(*this, rows))
         return;
-    SetKindControlText(*this, rows.pTop, kKindTopTextMessage);
-    SetKindControlText(*this, rows.pBottom, kKindBottomTextMessage);
 
     const CRect& rcArea = m_rcControlArea;
     // Sizes are stored as typed; the layout keeps them usable.

@@ -13,10 +13,9 @@
 // the description from 10 pixels right of the button to the right edge. A row below the control area is
 // hidden, and then the bottom text too.
 
-#include "screens/ScreenItemSlots.h"
-#include "screens/TSYScreenNavigateBtnsBase.h"
+#include "screens/TSYScreenItemsBase.h"
 
-class CTSYScreenButtons : public CTSYScreenNavigateBtnsBase {
+class CTSYScreenButtons : public CTSYScreenItemsBase {
     DECLARE_SERIAL(CTSYScreenButtons)
 public:
     static constexpr int kMaxItems = 6;
@@ -31,18 +30,9 @@ public:
     /// numbers (hidden, disabled) and 204. Height and Width stay.
     void ResetToDefaults() override;
     void Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin) override;
-    void SetDefaultMessages(CTSYLanguageFile& table) override;
     [[nodiscard]] BOOL ReadKindXML(CXMLDocument& doc) override;
     BOOL WriteKindXML(CXMLDocument& doc) override;
-    void RemoveUnusedMessageIDs() override;
-    void AddItemMessageIDs() override;
 
-    BOOL AddItemIndex(int nNumber) { return m_Items.Add(nNumber); }
-    /// Gives the push button its caption back, visible and enabled, and frees the slot.
-    void RemoveItemIndex(int nNumber);
-    void ClearItemIndexes() { m_Items.ClearSlots(); }
-    CScreenItemSlots& GetItems() { return m_Items; }
-    const CScreenItemSlots& GetItems() const { return m_Items; }
     /// "IDS_CTRL_BUTTON_%.2d" and "IDS_CTRL_STATICTEXT_LABEL_%.2d" of the number + 1.
     static CString GetButtonMessageID(int nNumber);
     static CString GetLabelMessageID(int nNumber);
@@ -50,6 +40,8 @@ public:
     std::int32_t m_Height = 25;  // of the push buttons, in pixels
     std::int32_t m_Width = 90;
 
-private:
-    CScreenItemSlots m_Items{kMaxItems};
+protected:
+    std::vector<SKindItemMessage> GetItemMessages(int nNumber) const override;
+    /// The push button gets its caption back, visible and enabled.
+    void RestoreItemControls(int nNumber) override;
 };

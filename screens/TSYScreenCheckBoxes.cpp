@@ -1,7 +1,6 @@
 #include "screens/TSYScreenCheckBoxes.h"
 
 #include "screens/KindControls.h"
-#include "screens/KindLayout.h"
 #include "screens/ScreenKinds.h"
 #include "screens/TSYCtrlCheckBox.h"
 
@@ -9,12 +8,9 @@
 #include "platform/mfc/Archive.h"
 #include "project/XmlValueFunctions.h"
 
-#include <algorithm>
-
-IMPLEMENT_SERIAL(CTSYScreenCheckBoxes, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CTSYScreenCheckBoxes, CTSYScreenItemsBase, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-
 
 CString DefaultCaption(int nNumber)
 {
@@ -24,6 +20,7 @@ CString DefaultCaption(int nNumber)
 }  // namespace
 
 CTSYScreenCheckBoxes::CTSYScreenCheckBoxes()
+    : CTSYScreenItemsBase({kMaxItems, "NumCheckBoxes", "CheckBox%d", "Please select from the following options:"})
 {
     CTSYScreenCheckBoxes::ResetToDefaults();
 }
@@ -33,11 +30,14 @@ CString CTSYScreenCheckBoxes::GetCheckBoxMessageID(int nNumber)
     return FormatKindID("IDS_CTRL_CHECK_BOX_%.2d", nNumber + 1);
 }
 
+std::vector<SKindItemMessage> CTSYScreenCheckBoxes::GetItemMessages(int nNumber) const
+{
+    return {{GetCheckBoxMessageID(nNumber), DefaultCaption(nNumber)}};
+}
+
 void CTSYScreenCheckBoxes::Serialize(CArchive& ar)
 {
-    CTSYScreenNavigateBtnsBase::Serialize(ar);
-    SerializeKindVersion(ar);
-    m_Items.Serialize(ar);
+    CTSYScreenItemsBase::Serialize(ar);
     if (ar.IsStoring())
         ar << m_Cols << m_Distribute;
     else
@@ -46,8 +46,7 @@ void CTSYScreenCheckBoxes::Serialize(CArchive& ar)
 
 void CTSYScreenCheckBoxes::ResetToDefaults()
 {
-    CTSYScreenNavigateBtnsBase::ResetToDefaults();
-    m_Items.Reset();
+    CTSYScreenItemsBase::ResetToDefaults();
     m_ScreenKind = SCREEN_KIND_CHECK_BOXES;
     int nTabOrder = 0;
     AppendKindStaticText(*this, kKindTopTextID, nTabOrder++, kKindTopTextMessage, FALSE);
@@ -60,47 +59,19 @@ void CTSYScreenCheckBoxes::ResetToDefaults()
     AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
 }
 
-void CTSYScreenCheckBoxes::SetDefaultMessages(CTSYLanguageFile& table)
+void CTSYScreenCheckBoxes::RestoreItemControls(int nNumber)
 {
-    CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kKindTopTextMessage, "Please select from the following options:");
-    SetTableMessage(table, kKindBottomTextMessage, "");
-    for (int n = 0; n < kMaxItems; ++n)
-        SetTableMessage(table, GetCheckBoxMessageID(n), DefaultCaption(n));
-}
-
-void CTSYScreenCheckBoxes::RemoveUnusedMessageIDs()
-{
-    CTSYScreenNavigateBtnsBase::RemoveUnusedMessageIDs();
-    for (int n = 0; n < kMaxItems; ++n)
-        if (!m_Items.IsUsed(n))
-            RemoveMessageID(GetCheckBoxMessageID(n));
-}
-
-void CTSYScreenCheckBoxes::AddItemMessageIDs()
-{
-    CTSYScreenNavigateBtnsBase::AddItemMessageIDs();
-    for (int n = 0; n < kMaxItems; ++n)
-        AddMessageID(GetCheckBoxMessageID(n), DefaultCaption(n));
-}
-
-void CTSYScreenCheckBoxes::RemoveItemIndex(int nNumber)
-{
-    if (!m_Items.IsUsed(nNumber))
-        return;
     if (auto* pCheck = FindKindControl<CTSYCtrlCheckBox>(*this, kFirstCheckBoxID + nNumber)) {
         SetKindControlText(*this, pCheck, GetCheckBoxMessageID(nNumber));
         pCheck->m_Visible = TRUE;
         pCheck->m_Enabled = TRUE;
     }
-    m_Items.Remove(nNumber);
 }
 
 BOOL CTSYScreenCheckBoxes::ReadKindXML(CXMLDocument& doc)
 {
-    if (!CTSYScreenNavigateBtnsBase::ReadKindXML(doc))
+    if (!CTSYScreenItemsBase::ReadKindXML(doc))
         return FALSE;
-    m_Items.ReadXML(doc, "NumCheckBoxes", "CheckBox%d");
     XmlReadInt32Elem(doc, "Cols", m_Cols);
     XmlReadInt32Elem(doc, "Distribute", m_Distribute);
     return TRUE;
@@ -108,8 +79,7 @@ BOOL CTSYScreenCheckBoxes::ReadKindXML(CXMLDocument& doc)
 
 BOOL CTSYScreenCheckBoxes::WriteKindXML(CXMLDocument& doc)
 {
-    CTSYScreenNavigateBtnsBase::WriteKindXML(doc);
-    m_Items.WriteXML(doc, "NumCheckBoxes", "CheckBox%d");
+    CTSYScreenItemsBase::WriteKindXML(doc);
     XmlAddIntElem(doc, "Cols", m_Cols);
     XmlAddIntElem(doc, "Distribute", m_Distribute);
     return TRUE;
@@ -117,26 +87,8 @@ BOOL CTSYScreenCheckBoxes::WriteKindXML(CXMLDocument& doc)
 
 void CTSYScreenCheckBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin)
 {
-    CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
+    CTSYScreenItemsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    SKindColumns columns;
-    if (!FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, columns.pTop, columns.pBottom))
-        return;
-    int nTabOrder = 1;
-    for (int nNumber : m_Items.GetUsed()) {
-        auto* pCheck = FindKindControl<CTSYCtrlCheckBox>(*this, kFirstCheckBoxID + nNumber);
-        columns.items.push_back(pCheck);
-        if (!pCheck)
-            continue;
-        SetKindControlText(*this, pCheck, GetCheckBoxMessageID(nNumber));
-        pCheck->m_TabOrder = nTabOrder++;
-    }
-    SetKindControlText(*this, columns.pTop, kKindTopTextMessage);
-    SetKindControlText(*this, columns.pBottom, kKindBottomTextMessage);
-    m_Cols = std::clamp<std::int32_t>(m_Cols, 1, 4);
-    columns.nCols = m_Cols;
-    columns.bRowByRow = m_Distribute == 1;
-    const std::vector<bool> placed = LayoutKindColumns(*this, pCanvas, columns);
-    LimitPlacedChoiceWidths<CTSYCtrlCheckBox>(columns, placed);
+    LayoutChoiceColumns<CTSYCtrlCheckBox>(pCanvas, kFirstCheckBoxID, m_Cols, m_Distribute, [](CTSYCtrlCheckBox&) {});
 }

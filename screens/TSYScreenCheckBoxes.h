@@ -8,10 +8,9 @@
 // XML kind elements: "NumCheckBoxes", "CheckBox0" ..., "Cols", "Distribute".
 // Texts: "IDS_CTRL_CHECK_BOX_%.2d" ("Option %.2d") of the number + 1, and the two instructions.
 
-#include "screens/ScreenItemSlots.h"
-#include "screens/TSYScreenNavigateBtnsBase.h"
+#include "screens/TSYScreenItemsBase.h"
 
-class CTSYScreenCheckBoxes : public CTSYScreenNavigateBtnsBase {
+class CTSYScreenCheckBoxes : public CTSYScreenItemsBase {
     DECLARE_SERIAL(CTSYScreenCheckBoxes)
 public:
     static constexpr int kMaxItems = 32;
@@ -26,24 +25,17 @@ public:
     void ResetToDefaults() override;
     /// As the Radio Buttons screen; each placed check box is limited to its column's width.
     void Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin) override;
-    void SetDefaultMessages(CTSYLanguageFile& table) override;
     [[nodiscard]] BOOL ReadKindXML(CXMLDocument& doc) override;
     BOOL WriteKindXML(CXMLDocument& doc) override;
-    void RemoveUnusedMessageIDs() override;
-    void AddItemMessageIDs() override;
 
-    BOOL AddItemIndex(int nNumber) { return m_Items.Add(nNumber); }
-    /// Gives the check box its caption back, visible and enabled, and frees its slot.
-    void RemoveItemIndex(int nNumber);
-    void ClearItemIndexes() { m_Items.ClearSlots(); }
-    CScreenItemSlots& GetItems() { return m_Items; }
-    const CScreenItemSlots& GetItems() const { return m_Items; }
     /// "IDS_CTRL_CHECK_BOX_%.2d" of the number + 1.
     static CString GetCheckBoxMessageID(int nNumber);
 
     std::int32_t m_Cols = 1;
     std::int32_t m_Distribute = 0;  // 1 across the rows, other values down the columns
 
-private:
-    CScreenItemSlots m_Items{kMaxItems};
+protected:
+    std::vector<SKindItemMessage> GetItemMessages(int nNumber) const override;
+    /// The check box gets its caption back, visible and enabled.
+    void RestoreItemControls(int nNumber) override;
 };

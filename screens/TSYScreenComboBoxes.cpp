@@ -5,12 +5,9 @@
 #include "screens/ScreenKinds.h"
 #include "screens/TSYCtrlComboBox.h"
 
-#include "common/XMLDocument.h"
-#include "platform/mfc/Archive.h"
 #include "platform/win32/WindowStyles.h"
-#include "project/XmlValueFunctions.h"
 
-IMPLEMENT_SERIAL(CTSYScreenComboBoxes, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CTSYScreenComboBoxes, CTSYScreenItemsBase, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
@@ -25,6 +22,7 @@ CString DefaultLabel(int nNumber)
 }  // namespace
 
 CTSYScreenComboBoxes::CTSYScreenComboBoxes()
+    : CTSYScreenItemsBase({kMaxItems, "NumComboBoxes", "ComboBox%d", "Please make your selections below:"})
 {
     CTSYScreenComboBoxes::ResetToDefaults();
 }
@@ -36,17 +34,15 @@ SComboBoxItemIDs CTSYScreenComboBoxes::GetItemIDs(int nNumber)
             FormatKindID("IDS_CTRL_COMBOBOX_%.2d_ITEMS", n)};
 }
 
-void CTSYScreenComboBoxes::Serialize(CArchive& ar)
+std::vector<SKindItemMessage> CTSYScreenComboBoxes::GetItemMessages(int nNumber) const
 {
-    CTSYScreenNavigateBtnsBase::Serialize(ar);
-    SerializeKindVersion(ar);
-    m_Items.Serialize(ar);
+    const SComboBoxItemIDs ids = GetItemIDs(nNumber);
+    return {{ids.strLabelID, DefaultLabel(nNumber)}, {ids.strDefaultID, ""}, {ids.strItemsID, ""}};
 }
 
 void CTSYScreenComboBoxes::ResetToDefaults()
 {
-    CTSYScreenNavigateBtnsBase::ResetToDefaults();
-    m_Items.Reset();
+    CTSYScreenItemsBase::ResetToDefaults();
     m_ScreenKind = SCREEN_KIND_COMBO_BOXES;
     int nTabOrder = 0;
     AppendKindStaticText(*this, kKindTopTextID, nTabOrder++, kKindTopTextMessage, FALSE);
@@ -60,43 +56,6 @@ void CTSYScreenComboBoxes::ResetToDefaults()
     AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
 }
 
-void CTSYScreenComboBoxes::SetDefaultMessages(CTSYLanguageFile& table)
-{
-    CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kKindTopTextMessage, "Please make your selections below:");
-    SetTableMessage(table, kKindBottomTextMessage, "");
-    for (int n = 0; n < kMaxItems; ++n) {
-        const SComboBoxItemIDs ids = GetItemIDs(n);
-        SetTableMessage(table, ids.strLabelID, DefaultLabel(n));
-        SetTableMessage(table, ids.strDefaultID, "");
-        SetTableMessage(table, ids.strItemsID, "");
-    }
-}
-
-void CTSYScreenComboBoxes::RemoveUnusedMessageIDs()
-{
-    CTSYScreenNavigateBtnsBase::RemoveUnusedMessageIDs();
-    for (int n = 0; n < kMaxItems; ++n) {
-        if (m_Items.IsUsed(n))
-            continue;
-        const SComboBoxItemIDs ids = GetItemIDs(n);
-        RemoveMessageID(ids.strLabelID);
-        RemoveMessageID(ids.strDefaultID);
-        RemoveMessageID(ids.strItemsID);
-    }
-}
-
-void CTSYScreenComboBoxes::AddItemMessageIDs()
-{
-    CTSYScreenNavigateBtnsBase::AddItemMessageIDs();
-    for (int n = 0; n < kMaxItems; ++n) {
-        const SComboBoxItemIDs ids = GetItemIDs(n);
-        AddMessageID(ids.strLabelID, DefaultLabel(n));
-        AddMessageID(ids.strDefaultID, "");
-        AddMessageID(ids.strItemsID, "");
-    }
-}
-
 void CTSYScreenComboBoxes::RefreshItemTexts(int nNumber)
 {
     SetKindControlText(*this, FindKindControl<CTSYCtrlStaticText>(*this, kFirstLabelID + nNumber),
@@ -105,10 +64,8 @@ void CTSYScreenComboBoxes::RefreshItemTexts(int nNumber)
         pCombo->UpdateTexts(m_LanguageManager);
 }
 
-void CTSYScreenComboBoxes::RemoveItemIndex(int nNumber)
+void CTSYScreenComboBoxes::RestoreItemControls(int nNumber)
 {
-    if (!m_Items.IsUsed(nNumber))
-        return;
     RefreshItemTexts(nNumber);
     for (int nID : {kFirstLabelID + nNumber, kFirstComboID + nNumber}) {
         if (CTSYCtrlBase* pCtrl = FindControlByID(nID)) {
@@ -116,34 +73,16 @@ void CTSYScreenComboBoxes::RemoveItemIndex(int nNumber)
             pCtrl->m_Enabled = TRUE;
         }
     }
-    m_Items.Remove(nNumber);
-}
-
-BOOL CTSYScreenComboBoxes::ReadKindXML(CXMLDocument& doc)
-{
-    if (!CTSYScreenNavigateBtnsBase::ReadKindXML(doc))
-        return FALSE;
-    m_Items.ReadXML(doc, "NumComboBoxes", "ComboBox%d");
-    return TRUE;
-}
-
-BOOL CTSYScreenComboBoxes::WriteKindXML(CXMLDocument& doc)
-{
-    CTSYScreenNavigateBtnsBase::WriteKindXML(doc);
-    m_Items.WriteXML(doc, "NumComboBoxes", "ComboBox%d");
-    return TRUE;
 }
 
 void CTSYScreenComboBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin)
 {
-    CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
+    CTSYScreenItemsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
     SKindRows rows;
-    if (!FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, rows.pTop, rows.pBottom))
+    if (!FindKindRowTexts(*this, rows))
         return;
-    SetKindControlText(*this, rows.pTop, kKindTopTextMessage);
-    SetKindControlText(*this, rows.pBottom, kKindBottomTextMessage);
 
     const CRect& rcArea = m_rcControlArea;
     struct SItem {

@@ -12,8 +12,7 @@
 // text; its combo box 5 pixels below it, as high as "||" plus 2 borders and 8; an item below the control
 // area is hidden, and then the bottom text too.
 
-#include "screens/ScreenItemSlots.h"
-#include "screens/TSYScreenNavigateBtnsBase.h"
+#include "screens/TSYScreenItemsBase.h"
 
 /// The message ids of one combo-box item.
 struct SComboBoxItemIDs {
@@ -22,7 +21,7 @@ struct SComboBoxItemIDs {
     CString strItemsID;
 };
 
-class CTSYScreenComboBoxes : public CTSYScreenNavigateBtnsBase {
+class CTSYScreenComboBoxes : public CTSYScreenItemsBase {
     DECLARE_SERIAL(CTSYScreenComboBoxes)
 public:
     static constexpr int kMaxItems = 4;
@@ -32,27 +31,17 @@ public:
     /// Runs ResetToDefaults.
     CTSYScreenComboBoxes();
 
-    void Serialize(CArchive& ar) override;
     /// The navigation buttons, no item in use, then 203, the label and combo box of all 4 items (hidden,
     /// disabled) and 204.
     void ResetToDefaults() override;
     void Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin) override;
-    void SetDefaultMessages(CTSYLanguageFile& table) override;
-    [[nodiscard]] BOOL ReadKindXML(CXMLDocument& doc) override;
-    BOOL WriteKindXML(CXMLDocument& doc) override;
-    void RemoveUnusedMessageIDs() override;
-    void AddItemMessageIDs() override;
-
-    BOOL AddItemIndex(int nNumber) { return m_Items.Add(nNumber); }
-    /// Gives the label and the combo box their texts back, visible and enabled, and frees the slot.
-    void RemoveItemIndex(int nNumber);
-    void ClearItemIndexes() { m_Items.ClearSlots(); }
-    CScreenItemSlots& GetItems() { return m_Items; }
-    const CScreenItemSlots& GetItems() const { return m_Items; }
     static SComboBoxItemIDs GetItemIDs(int nNumber);
+
+protected:
+    std::vector<SKindItemMessage> GetItemMessages(int nNumber) const override;
+    /// The label and the combo box get their texts back, visible and enabled.
+    void RestoreItemControls(int nNumber) override;
 
 private:
     void RefreshItemTexts(int nNumber);
-
-    CScreenItemSlots m_Items{kMaxItems};
 };

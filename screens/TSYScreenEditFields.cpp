@@ -8,14 +8,12 @@
 #include "screens/TSYCtrlButton.h"
 #include "screens/TSYCtrlEditField.h"
 
-#include "common/XMLDocument.h"
-#include "platform/mfc/Archive.h"
 #include "platform/win32/WindowStyles.h"
 
 #include <algorithm>
 #include <array>
 
-IMPLEMENT_SERIAL(CTSYScreenEditFields, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CTSYScreenEditFields, CTSYScreenItemsBase, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
@@ -57,6 +55,7 @@ void SetEditDefaults(CTSYCtrlEditField& edit, const CString& strVariable)
 }  // namespace
 
 CTSYScreenEditFields::CTSYScreenEditFields()
+    : CTSYScreenItemsBase({kMaxItems, "NumEditFields", "Edit%d", "Please provide the following information: "})
 {
     CTSYScreenEditFields::ResetToDefaults();
 }
@@ -72,17 +71,19 @@ EditFieldItemRecord CTSYScreenEditFields::GetItemRecord(int nNumber)
             FormatKindID("%%EditVar%.2d%%", n)};
 }
 
-void CTSYScreenEditFields::Serialize(CArchive& ar)
+std::vector<SKindItemMessage> CTSYScreenEditFields::GetItemMessages(int nNumber) const
 {
-    CTSYScreenNavigateBtnsBase::Serialize(ar);
-    SerializeKindVersion(ar);
-    m_Items.Serialize(ar);
+    const EditFieldItemRecord record = GetItemRecord(nNumber);
+    return {{record.strLabelID, FormatKindID("Prompt %.2d:", nNumber + 1)},
+            {record.strEditID, ""},
+            {record.strButtonID, "..."},
+            {record.strMaskID, ""},
+            {record.strPlaceholderID, ""}};
 }
 
 void CTSYScreenEditFields::ResetToDefaults()
 {
-    CTSYScreenNavigateBtnsBase::ResetToDefaults();
-    m_Items.Reset();
+    CTSYScreenItemsBase::ResetToDefaults();
     m_ScreenKind = SCREEN_KIND_EDIT_FIELDS;
     int nTabOrder = 0;
     AppendKindStaticText(*this, kKindTopTextID, nTabOrder++, kKindTopTextMessage, FALSE);
@@ -99,91 +100,27 @@ void CTSYScreenEditFields::ResetToDefaults()
     AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
 }
 
-void CTSYScreenEditFields::SetDefaultMessages(CTSYLanguageFile& table)
-{
-    CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kKindTopTextMessage, "Please provide the following information: ");
-    SetTableMessage(table, kKindBottomTextMessage, "");
-    for (int k = 0; k < kMaxItems; ++k) {
-        const EditFieldItemRecord record = GetItemRecord(k);
-        SetTableMessage(table, record.strLabelID, FormatKindID("Prompt %.2d:", k + 1));
-        SetTableMessage(table, record.strEditID, "");
-        SetTableMessage(table, record.strButtonID, "...");
-        SetTableMessage(table, record.strMaskID, "");
-        SetTableMessage(table, record.strPlaceholderID, "");
-    }
-}
-
-void CTSYScreenEditFields::RemoveUnusedMessageIDs()
-{
-    CTSYScreenNavigateBtnsBase::RemoveUnusedMessageIDs();
-    for (int k = 0; k < kMaxItems; ++k) {
-        if (m_Items.IsUsed(k))
-            continue;
-        const EditFieldItemRecord record = GetItemRecord(k);
-        for (const CString* pID : {&record.strLabelID, &record.strEditID, &record.strButtonID, &record.strMaskID,
-                                   &record.strPlaceholderID})
-            RemoveMessageID(*pID);
-    }
-}
-
-void CTSYScreenEditFields::AddItemMessageIDs()
-{
-    CTSYScreenNavigateBtnsBase::AddItemMessageIDs();
-    for (int k = 0; k < kMaxItems; ++k) {
-        const EditFieldItemRecord record = GetItemRecord(k);
-        AddMessageID(record.strLabelID, FormatKindID("Prompt %.2d:", k + 1));
-        AddMessageID(record.strEditID, "");
-        AddMessageID(record.strButtonID, "...");
-        AddMessageID(record.strMaskID, "");
-        AddMessageID(record.strPlaceholderID, "");
-    }
-}
-
-void CTSYScreenEditFields::ResetItemControls(int nNumber, BOOL bVisible)
+void CTSYScreenEditFields::RestoreItemControls(int nNumber)
 {
     const EditFieldItemRecord record = GetItemRecord(nNumber);
     if (auto* pLabel = FindKindControl<CTSYCtrlStaticText>(*this, kFirstLabelID + nNumber)) {
         SetKindControlText(*this, pLabel, record.strLabelID);
         pLabel->m_IsHeading = FALSE;
-        pLabel->m_Visible = bVisible;
-        pLabel->m_Enabled = bVisible;
+        pLabel->m_Visible = TRUE;
+        pLabel->m_Enabled = TRUE;
     }
     if (auto* pEdit = FindKindControl<CTSYCtrlEditField>(*this, kFirstEditID + nNumber)) {
         SetEditDefaults(*pEdit, record.strVariable);
         pEdit->UpdateTexts(m_LanguageManager);
         SetKindControlText(*this, pEdit, record.strEditID);
-        pEdit->m_Visible = bVisible;
-        pEdit->m_Enabled = bVisible;
+        pEdit->m_Visible = TRUE;
+        pEdit->m_Enabled = TRUE;
     }
     if (auto* pButton = FindKindControl<CTSYCtrlButton>(*this, kFirstButtonID + nNumber)) {
         SetKindControlText(*this, pButton, record.strButtonID);
         pButton->m_Visible = FALSE;
         pButton->m_Enabled = TRUE;
     }
-}
-
-void CTSYScreenEditFields::RemoveItemIndex(int nNumber)
-{
-    if (!m_Items.IsUsed(nNumber))
-        return;
-    ResetItemControls(nNumber, TRUE);
-    m_Items.Remove(nNumber);
-}
-
-BOOL CTSYScreenEditFields::ReadKindXML(CXMLDocument& doc)
-{
-    if (!CTSYScreenNavigateBtnsBase::ReadKindXML(doc))
-        return FALSE;
-    m_Items.ReadXML(doc, "NumEditFields", "Edit%d");
-    return TRUE;
-}
-
-BOOL CTSYScreenEditFields::WriteKindXML(CXMLDocument& doc)
-{
-    CTSYScreenNavigateBtnsBase::WriteKindXML(doc);
-    m_Items.WriteXML(doc, "NumEditFields", "Edit%d");
-    return TRUE;
 }
 
 int CTSYScreenEditFields::GetItemsHeight(ICanvas* pCanvas)
@@ -214,7 +151,7 @@ int CTSYScreenEditFields::GetItemsHeight(ICanvas* pCanvas)
 
 void CTSYScreenEditFields::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin)
 {
-    CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
+    CTSYScreenItemsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
     CTSYCtrlStaticText* pTop = nullptr;

@@ -6,8 +6,7 @@
 // Binary form: the screen base's, then int32 version 1 (ignored when loading), int32 count, count int32
 // item numbers. XML kind elements: "NumEditFields", "Edit0" ....
 
-#include "screens/ScreenItemSlots.h"
-#include "screens/TSYScreenNavigateBtnsBase.h"
+#include "screens/TSYScreenItemsBase.h"
 
 /// The fixed message ids and default variable of one item number.
 struct EditFieldItemRecord {
@@ -19,7 +18,7 @@ struct EditFieldItemRecord {
     CString strVariable;
 };
 
-class CTSYScreenEditFields : public CTSYScreenNavigateBtnsBase {
+class CTSYScreenEditFields : public CTSYScreenItemsBase {
     DECLARE_SERIAL(CTSYScreenEditFields)
 public:
     static constexpr int kMaxItems = 32;
@@ -30,34 +29,20 @@ public:
     /// Runs ResetToDefaults.
     CTSYScreenEditFields();
 
-    void Serialize(CArchive& ar) override;
     /// The navigation buttons, no item in use, then 203, the label, edit field and button of all 32 items
     /// (hidden) and 204.
     void ResetToDefaults() override;
     void Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin) override;
-    void SetDefaultMessages(CTSYLanguageFile& table) override;
-    [[nodiscard]] BOOL ReadKindXML(CXMLDocument& doc) override;
-    BOOL WriteKindXML(CXMLDocument& doc) override;
-    /// Drops the five texts of every unused item from every table.
-    void RemoveUnusedMessageIDs() override;
-    /// Adds the five texts of all 32 items where a table lacks them.
-    void AddItemMessageIDs() override;
 
-    BOOL IsItemUsed(int nNumber) const { return m_Items.IsUsed(nNumber); }
-    BOOL AddItemIndex(int nNumber) { return m_Items.Add(nNumber); }
-    /// Restores the item's controls to their reset state (texts from the current table) and frees its slot.
-    void RemoveItemIndex(int nNumber);
-    void ClearItemIndexes() { m_Items.ClearSlots(); }
-    CScreenItemSlots& GetItems() { return m_Items; }
-    const CScreenItemSlots& GetItems() const { return m_Items; }
     /// The ids and the default variable made from the number + 1.
     static EditFieldItemRecord GetItemRecord(int nNumber);
     /// The height the used items take in rows: per row the first item's label and edit field plus 10; 0
     /// without a canvas or items.
     int GetItemsHeight(ICanvas* pCanvas);
 
-private:
-    void ResetItemControls(int nNumber, BOOL bVisible);
-
-    CScreenItemSlots m_Items{kMaxItems};
+protected:
+    /// The five texts of the item.
+    std::vector<SKindItemMessage> GetItemMessages(int nNumber) const override;
+    /// The item's controls as a reset leaves them (texts from the current table), visible.
+    void RestoreItemControls(int nNumber) override;
 };

@@ -41,21 +41,11 @@ void CTSYScreenListBox::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& 
     CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kKindTopTextID);
-    auto* pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kKindBottomTextID);
     auto* pList = FindKindControl<CTSYCtrlListBox>(*this, kListID);
-    if (!pTop || !pBottom || !pList)
+    CTSYCtrlStaticText* pTop = nullptr;
+    CTSYCtrlStaticText* pBottom = nullptr;
+    if (!pList || !FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, pTop, pBottom))
         return;
-    pTop->SetMnemonicProcessing(FALSE);
-    pBottom->SetMnemonicProcessing(FALSE);
     pList->SetItemsText(GetExpandedMessageText(kListMessage));
-    SetKindControlText(*this, pTop, kKindTopTextMessage);
-    SetKindControlText(*this, pBottom, kKindBottomTextMessage);
-    const CRect& rcArea = m_rcControlArea;
-    const SKindTextPairLayout layout =
-        LayoutTextPair(rcArea, MeasureKindText(pCanvas, pTop->GetFont(this), pTop->GetText(), rcArea),
-                       MeasureKindText(pCanvas, pBottom->GetFont(this), pBottom->GetText(), rcArea));
-    pTop->m_Rect = layout.rcTop;
-    pList->m_Rect = layout.rcBlock;
-    pBottom->m_Rect = layout.rcBottom;
+    PlaceKindTextPair(*this, pCanvas, *pTop, *pBottom, *pList);
 }

@@ -30,13 +30,7 @@ constexpr std::array<SNavButton, 4> kNavButtons = {{
     {CTRL_ID_CANCEL, "IDS_CTRL_BUTTON_CANCEL", "Cancel", -9},
 }};
 
-struct SDefaultEvent {
-    const char* pszName;
-    const char* pszArgs;
-    const char* pszScript;
-};
-
-constexpr std::array<SDefaultEvent, 6> kDefaultEvents = {{
+constexpr std::array<SScreenDefaultEvent, 6> kDefaultEvents = {{
     {"On Preload", "", ""},
     {"On Back", "", "Screen.Back();"},
     {"On Next", "", "Screen.Next();"},
@@ -95,12 +89,7 @@ void CTSYScreenNavigateBtnsBase::ResetToDefaults()
 
 void CTSYScreenNavigateBtnsBase::SetDefaultEvents()
 {
-    std::vector<CString> names;
-    for (const SDefaultEvent& event : kDefaultEvents) {
-        AddDefaultEvent(event.pszName, event.pszArgs, event.pszScript);
-        names.emplace_back(event.pszName);
-    }
-    RemoveOtherEvents(names);
+    KeepDefaultEvents(kDefaultEvents);
 }
 
 void CTSYScreenNavigateBtnsBase::SetDefaultMessages(CTSYLanguageFile& table)

@@ -1,7 +1,6 @@
 #include "screens/TSYScreenRadioButtons.h"
 
 #include "screens/KindControls.h"
-#include "screens/KindLayout.h"
 #include "screens/ScreenCtrlMsg.h"
 #include "screens/ScreenDocument.h"
 #include "screens/ScreenKinds.h"
@@ -11,7 +10,7 @@
 #include "platform/mfc/Archive.h"
 #include "project/XmlValueFunctions.h"
 
-IMPLEMENT_SERIAL(CTSYScreenRadioButtons, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CTSYScreenRadioButtons, CTSYScreenItemsBase, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
@@ -26,6 +25,7 @@ CString DefaultRadioText(int nNumber)
 }  // namespace
 
 CTSYScreenRadioButtons::CTSYScreenRadioButtons()
+    : CTSYScreenItemsBase({kMaxItems, "NumRadioButtons", "Radio%d", "Please select one of the following options:"})
 {
     CTSYScreenRadioButtons::ResetToDefaults();
 }
@@ -35,11 +35,14 @@ CString CTSYScreenRadioButtons::GetRadioMessageID(int nNumber)
     return FormatKindID("IDS_CTRL_RADIO_BUTTON_%.2d", nNumber + 1);
 }
 
+std::vector<SKindItemMessage> CTSYScreenRadioButtons::GetItemMessages(int nNumber) const
+{
+    return {{GetRadioMessageID(nNumber), DefaultRadioText(nNumber)}};
+}
+
 void CTSYScreenRadioButtons::Serialize(CArchive& ar)
 {
-    CTSYScreenNavigateBtnsBase::Serialize(ar);
-    SerializeKindVersion(ar);
-    m_Items.Serialize(ar);
+    CTSYScreenItemsBase::Serialize(ar);
     if (ar.IsStoring())
         ar << m_Cols << m_Distribute << m_DefaultSelection << m_Variable;
     else
@@ -48,8 +51,7 @@ void CTSYScreenRadioButtons::Serialize(CArchive& ar)
 
 void CTSYScreenRadioButtons::ResetToDefaults()
 {
-    CTSYScreenNavigateBtnsBase::ResetToDefaults();
-    m_Items.Reset();
+    CTSYScreenItemsBase::ResetToDefaults();
     m_ScreenKind = SCREEN_KIND_RADIO_BUTTONS;
     int nTabOrder = 0;
     AppendKindStaticText(*this, kKindTopTextID, nTabOrder++, kKindTopTextMessage, FALSE);
@@ -64,47 +66,19 @@ void CTSYScreenRadioButtons::ResetToDefaults()
     AppendKindStaticText(*this, kKindBottomTextID, nTabOrder, kKindBottomTextMessage, FALSE);
 }
 
-void CTSYScreenRadioButtons::SetDefaultMessages(CTSYLanguageFile& table)
+void CTSYScreenRadioButtons::RestoreItemControls(int nNumber)
 {
-    CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    SetTableMessage(table, kKindTopTextMessage, "Please select one of the following options:");
-    SetTableMessage(table, kKindBottomTextMessage, "");
-    for (int n = 0; n < kMaxItems; ++n)
-        SetTableMessage(table, GetRadioMessageID(n), DefaultRadioText(n));
-}
-
-void CTSYScreenRadioButtons::RemoveUnusedMessageIDs()
-{
-    CTSYScreenNavigateBtnsBase::RemoveUnusedMessageIDs();
-    for (int n = 0; n < kMaxItems; ++n)
-        if (!m_Items.IsUsed(n))
-            RemoveMessageID(GetRadioMessageID(n));
-}
-
-void CTSYScreenRadioButtons::AddItemMessageIDs()
-{
-    CTSYScreenNavigateBtnsBase::AddItemMessageIDs();
-    for (int n = 0; n < kMaxItems; ++n)
-        AddMessageID(GetRadioMessageID(n), DefaultRadioText(n));
-}
-
-void CTSYScreenRadioButtons::RemoveItemIndex(int nNumber)
-{
-    if (!m_Items.IsUsed(nNumber))
-        return;
     if (auto* pRadio = FindKindControl<CTSYCtrlRadioButton>(*this, kFirstRadioID + nNumber)) {
         SetKindControlText(*this, pRadio, GetRadioMessageID(nNumber));
         pRadio->m_Visible = TRUE;
         pRadio->m_Enabled = TRUE;
     }
-    m_Items.Remove(nNumber);
 }
 
 BOOL CTSYScreenRadioButtons::ReadKindXML(CXMLDocument& doc)
 {
-    if (!CTSYScreenNavigateBtnsBase::ReadKindXML(doc))
+    if (!CTSYScreenItemsBase::ReadKindXML(doc))
         return FALSE;
-    m_Items.ReadXML(doc, "NumRadioButtons", "Radio%d");
     XmlReadInt32Elem(doc, "Cols", m_Cols);
     XmlReadInt32Elem(doc, "Distribute", m_Distribute);
     XmlReadInt32Elem(doc, "DefaultSelection", m_DefaultSelection);
@@ -114,8 +88,7 @@ BOOL CTSYScreenRadioButtons::ReadKindXML(CXMLDocument& doc)
 
 BOOL CTSYScreenRadioButtons::WriteKindXML(CXMLDocument& doc)
 {
-    CTSYScreenNavigateBtnsBase::WriteKindXML(doc);
-    m_Items.WriteXML(doc, "NumRadioButtons", "Radio%d");
+    CTSYScreenItemsBase::WriteKindXML(doc);
     XmlAddIntElem(doc, "Cols", m_Cols);
     XmlAddIntElem(doc, "Distribute", m_Distribute);
     XmlAddIntElem(doc, "DefaultSelection", m_DefaultSelection);
@@ -125,30 +98,13 @@ BOOL CTSYScreenRadioButtons::WriteKindXML(CXMLDocument& doc)
 
 void CTSYScreenRadioButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin)
 {
-    CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
+    CTSYScreenItemsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    SKindColumns columns;
-    if (!FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, columns.pTop, columns.pBottom))
-        return;
-    int nTabOrder = 1;
-    for (int nNumber : m_Items.GetUsed()) {
-        auto* pRadio = FindKindControl<CTSYCtrlRadioButton>(*this, kFirstRadioID + nNumber);
-        columns.items.push_back(pRadio);
-        if (!pRadio)
-            continue;
-        SetKindControlText(*this, pRadio, GetRadioMessageID(nNumber));
-        pRadio->m_TabOrder = nTabOrder++;
-        pRadio->m_Checked = pRadio->GetID() == m_DefaultSelection ? 1 : 0;
-    }
-    SetKindControlText(*this, columns.pTop, kKindTopTextMessage);
-    SetKindControlText(*this, columns.pBottom, kKindBottomTextMessage);
-    // Out-of-range column counts are corrected in the screen itself.
-    m_Cols = std::clamp<std::int32_t>(m_Cols, 1, 4);
-    columns.nCols = m_Cols;
-    columns.bRowByRow = m_Distribute == 1;
-    const std::vector<bool> placed = LayoutKindColumns(*this, pCanvas, columns);
-    LimitPlacedChoiceWidths<CTSYCtrlRadioButton>(columns, placed);
+    LayoutChoiceColumns<CTSYCtrlRadioButton>(pCanvas, kFirstRadioID, m_Cols, m_Distribute,
+                                             [this](CTSYCtrlRadioButton& radio) {
+                                                 radio.m_Checked = radio.GetID() == m_DefaultSelection ? 1 : 0;
+                                             });
 }
 
 void CTSYScreenRadioButtons::OnCtrlMessage(CScreenCtrlMsg* pMsg)
@@ -165,5 +121,5 @@ void CTSYScreenRadioButtons::OnCtrlMessage(CScreenCtrlMsg* pMsg)
         }
         m_DefaultSelection = pMsg->m_nCtrlID;
     }
-    CTSYScreenNavigateBtnsBase::OnCtrlMessage(pMsg);
+    CTSYScreenItemsBase::OnCtrlMessage(pMsg);
 }

@@ -7,10 +7,9 @@
 // radio numbers, int32 Cols, Distribute, DefaultSelection, Variable (archive string).
 // XML kind elements: "NumRadioButtons", "Radio0" ..., "Cols", "Distribute", "DefaultSelection", "Variable".
 
-#include "screens/ScreenItemSlots.h"
-#include "screens/TSYScreenNavigateBtnsBase.h"
+#include "screens/TSYScreenItemsBase.h"
 
-class CTSYScreenRadioButtons : public CTSYScreenNavigateBtnsBase {
+class CTSYScreenRadioButtons : public CTSYScreenItemsBase {
     DECLARE_SERIAL(CTSYScreenRadioButtons)
 public:
     static constexpr int kMaxItems = 32;
@@ -27,21 +26,10 @@ public:
     /// A click on a checked, enabled radio button sets Variable to its ID; every click on one makes it the
     /// default selection. Then the navigation buttons' handling.
     void OnCtrlMessage(CScreenCtrlMsg* pMsg) override;
-    void SetDefaultMessages(CTSYLanguageFile& table) override;
     [[nodiscard]] BOOL ReadKindXML(CXMLDocument& doc) override;
     BOOL WriteKindXML(CXMLDocument& doc) override;
-    /// Drops the texts of the radio numbers not in use from every table.
-    void RemoveUnusedMessageIDs() override;
-    /// Adds the texts of all 32 radio numbers where a table lacks them.
-    void AddItemMessageIDs() override;
     CString GetKindVariable() const override { return m_Variable; }
 
-    BOOL AddItemIndex(int nNumber) { return m_Items.Add(nNumber); }
-    /// Gives the radio button its text back, visible and enabled, and frees its slot.
-    void RemoveItemIndex(int nNumber);
-    void ClearItemIndexes() { m_Items.ClearSlots(); }
-    CScreenItemSlots& GetItems() { return m_Items; }
-    const CScreenItemSlots& GetItems() const { return m_Items; }
     /// "IDS_CTRL_RADIO_BUTTON_%.2d" of the number + 1.
     static CString GetRadioMessageID(int nNumber);
 
@@ -50,6 +38,8 @@ public:
     std::int32_t m_DefaultSelection = kEmptySlot;  // the control ID checked at start
     CString m_Variable = "%RadioSelection%";
 
-private:
-    CScreenItemSlots m_Items{kMaxItems};
+protected:
+    std::vector<SKindItemMessage> GetItemMessages(int nNumber) const override;
+    /// The radio button gets its text back, visible and enabled.
+    void RestoreItemControls(int nNumber) override;
 };

@@ -47,23 +47,13 @@ void CTSYScreenScrollingTextProgress::Layout(ICanvas* pCanvas, BOOL bDesignMode,
     CTSYProgressScreenBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kKindTopTextID);
-    auto* pBottom = FindKindControl<CTSYCtrlStaticText>(*this, kKindBottomTextID);
     auto* pText = FindKindControl<CTSYCtrlScrollingText>(*this, kTextID);
-    if (!pTop || !pBottom || !pText)
+    CTSYCtrlStaticText* pTop = nullptr;
+    CTSYCtrlStaticText* pBottom = nullptr;
+    if (!pText || !FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, pTop, pBottom))
         return;
-    pTop->SetMnemonicProcessing(FALSE);
-    pBottom->SetMnemonicProcessing(FALSE);
     // A text the reset took before the screen had tables is the bare id: it counts as no text.
     if (pText->GetText().IsEmpty() || pText->GetText() == kBodyMessage)
         SetKindControlText(*this, pText, kBodyMessage);
-    SetKindControlText(*this, pTop, kKindTopTextMessage);
-    SetKindControlText(*this, pBottom, kKindBottomTextMessage);
-    const CRect& rcArea = m_rcControlArea;
-    const SKindTextPairLayout layout =
-        LayoutTextPair(rcArea, MeasureKindText(pCanvas, pTop->GetFont(this), pTop->GetText(), rcArea),
-                       MeasureKindText(pCanvas, pBottom->GetFont(this), pBottom->GetText(), rcArea));
-    pTop->m_Rect = layout.rcTop;
-    pBottom->m_Rect = layout.rcBottom;
-    pText->m_Rect = layout.rcBlock;
+    PlaceKindTextPair(*this, pCanvas, *pTop, *pBottom, *pText);
 }

@@ -31,6 +31,7 @@ bool CDesignApp::OnInit()
     delete wxLog::SetActiveTarget(nullptr);
     wxInitAllImageHandlers();
     SetUserInterface(&m_UserInterface);
+    SetFontServices(&m_FontServices);
     if (!m_Session.Start())
         return false;
     CMainFrame* pFrame = m_Session.GetMainFrame();
@@ -45,6 +46,7 @@ int CDesignApp::OnExit()
     m_UserInterface.SetParent(nullptr);
     m_UserInterface.SetStatusFrame(nullptr);
     const int nExitCode = m_Session.Stop();
+    SetFontServices(nullptr);
     SetUserInterface(nullptr);
     wxApp::OnExit();
     return nExitCode;

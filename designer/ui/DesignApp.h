@@ -2,6 +2,7 @@
 // The design environment's wx application: it shows boxes and dialogs through the wx seam and runs one
 // session of the design environment between wx's start and end.
 
+#include "common/ui/WxFontServices.h"
 #include "designer/ui/DesignSession.h"
 #include "platform/ui/wx/WxUserInterface.h"
 
@@ -22,6 +23,7 @@ public:
 
 private:
     CWxUserInterface m_UserInterface;
+    CWxFontServices m_FontServices;
     CDesignSession m_Session;
 };
 

@@ -9,6 +9,7 @@
 #include "screens/tests/FakeCanvas.h"
 #include "screens/tests/FakeScreenDocument.h"
 
+#include "common/VLEvent.h"
 #include "platform/mfc/ByteArray.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,15 @@ public:
     }
     std::vector<SRun> m_Runs;
 };
+
+/// The names of the screen's events in list order.
+inline std::vector<std::string> EventNames(const CTSYScreenBase& screen)
+{
+    std::vector<std::string> names;
+    for (POSITION pos = screen.m_Events.GetHeadPosition(); pos;)
+        names.emplace_back(static_cast<const char*>(static_cast<CVLEvent*>(screen.m_Events.GetNext(pos))->m_Name));
+    return names;
+}
 
 /// A new table of a language (primary id, default flag), not yet owned by anyone.
 inline CTSYLanguageFile* MakeTable(int nPrimary, BOOL bDefault)

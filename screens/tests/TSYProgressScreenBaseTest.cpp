@@ -2,7 +2,7 @@
 
 #include "screens/ScreenCtrlMsg.h"
 #include "screens/TSYCtrlButton.h"
-#include "screens/tests/ScreenFixture.h"
+#include "screens/tests/KindFixture.h"
 #include "screens/tests/TestForms.h"
 
 #include "common/VLEvent.h"
@@ -11,24 +11,7 @@
 
 namespace {
 
-class CRecordingProgressScreen : public CTSYProgressScreenBase {
-public:
-    void RunEventScript(const CString& strScript, const CString& strTitle, const CString&) override
-    {
-        m_Runs.emplace_back(static_cast<const char*>(strTitle) + std::string(": ") + static_cast<const char*>(strScript));
-    }
-    std::vector<std::string> m_Runs;
-};
-
-using ProgressScreenBaseTest = ScreenFixtureT<CRecordingProgressScreen>;
-
-std::vector<std::string> EventNames(const CTSYScreenBase& screen)
-{
-    std::vector<std::string> names;
-    for (POSITION pos = screen.m_Events.GetHeadPosition(); pos;)
-        names.emplace_back(static_cast<const char*>(static_cast<CVLEvent*>(screen.m_Events.GetNext(pos))->m_Name));
-    return names;
-}
+using ProgressScreenBaseTest = ScreenFixtureT<CRecordingKind<CTSYProgressScreenBase>>;
 
 }  // namespace
 

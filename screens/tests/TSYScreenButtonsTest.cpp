@@ -2,30 +2,13 @@
 
 #include "screens/TSYCtrlButton.h"
 #include "screens/TSYCtrlStaticText.h"
-#include "screens/tests/KindFixture.h"
+#include "screens/tests/ItemKindFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ButtonsScreenTest : public KindFixtureT<CTSYScreenButtons> {
-protected:
-    void SetUp() override
-    {
-        KindFixtureT::SetUp();
-        UseTextLine(10);
-        SetText("IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS", "Top");
-    }
-    void Use(std::initializer_list<int> numbers)
-    {
-        for (int n : numbers) {
-            ASSERT_TRUE(m_Screen.AddItemIndex(n));
-            Ctrl<CTSYCtrlStaticText>(211 + n).m_Visible = TRUE;
-            Ctrl<CTSYCtrlButton>(121 + n).m_Visible = TRUE;
-        }
-    }
-    CRect Rect(int nID) { return m_Screen.FindControlByID(nID)->GetRect(); }
-};
+class ButtonsScreenTest : public ItemKindFixtureT<CTSYScreenButtons, 211, 121> {};
 
 }  // namespace
 

@@ -2,29 +2,13 @@
 
 #include "screens/TSYCtrlCheckBox.h"
 #include "screens/TSYCtrlStaticText.h"
-#include "screens/tests/KindFixture.h"
+#include "screens/tests/ItemKindFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CheckBoxesScreenTest : public KindFixtureT<CTSYScreenCheckBoxes> {
-protected:
-    void SetUp() override
-    {
-        KindFixtureT::SetUp();
-        UseTextLine(10);
-        SetText("IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS", "Top");
-    }
-    void Use(std::initializer_list<int> numbers)
-    {
-        for (int n : numbers) {
-            ASSERT_TRUE(m_Screen.AddItemIndex(n));
-            Ctrl<CTSYCtrlCheckBox>(1300 + n).m_Visible = TRUE;
-        }
-    }
-    CRect Rect(int nID) { return m_Screen.FindControlByID(nID)->GetRect(); }
-};
+class CheckBoxesScreenTest : public ItemKindFixtureT<CTSYScreenCheckBoxes, 1300> {};
 
 }  // namespace
 

@@ -2,31 +2,14 @@
 
 #include "screens/TSYCtrlComboBox.h"
 #include "screens/TSYCtrlStaticText.h"
-#include "screens/tests/KindFixture.h"
+#include "screens/tests/ItemKindFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ComboBoxesScreenTest : public KindFixtureT<CTSYScreenComboBoxes> {
-protected:
-    // Texts 10 high, combo boxes 20: an item takes 10 + 10 + 5 + 20 = 45 pixels.
-    void SetUp() override
-    {
-        KindFixtureT::SetUp();
-        UseTextLine(10);
-        SetText("IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS", "Top");
-    }
-    void Use(std::initializer_list<int> numbers)
-    {
-        for (int n : numbers) {
-            ASSERT_TRUE(m_Screen.AddItemIndex(n));
-            Ctrl<CTSYCtrlStaticText>(211 + n).m_Visible = TRUE;
-            Ctrl<CTSYCtrlComboBox>(502 + n).m_Visible = TRUE;
-        }
-    }
-    CRect Rect(int nID) { return m_Screen.FindControlByID(nID)->GetRect(); }
-};
+// Texts 10 high, combo boxes 20: an item takes 10 + 10 + 5 + 20 = 45 pixels.
+class ComboBoxesScreenTest : public ItemKindFixtureT<CTSYScreenComboBoxes, 211, 502> {};
 
 }  // namespace
 

@@ -3,29 +3,15 @@
 #include "screens/TSYCtrlButton.h"
 #include "screens/TSYCtrlEditField.h"
 #include "screens/TSYCtrlStaticText.h"
-#include "screens/tests/KindFixture.h"
+#include "screens/tests/ItemKindFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Lines of 10 pixels, edit fields 20 high; in an area 415 wide the columns are 100 wide at 0, 105, 210, 315.
-class EditFieldsScreenTest : public KindFixtureT<CTSYScreenEditFields> {
+class EditFieldsScreenTest : public ItemKindFixtureT<CTSYScreenEditFields, 211, 821> {
 protected:
-    void SetUp() override
-    {
-        KindFixtureT::SetUp();
-        UseTextLine(10);
-        SetText("IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS", "Top");
-    }
-    void Use(std::initializer_list<int> numbers)
-    {
-        for (int n : numbers) {
-            ASSERT_TRUE(m_Screen.AddItemIndex(n));
-            Label(n).m_Visible = TRUE;
-            Edit(n).m_Visible = TRUE;
-        }
-    }
     CTSYCtrlStaticText& Label(int n) { return Ctrl<CTSYCtrlStaticText>(211 + n); }
     CTSYCtrlEditField& Edit(int n) { return Ctrl<CTSYCtrlEditField>(821 + n); }
     CTSYCtrlButton& Button(int n) { return Ctrl<CTSYCtrlButton>(121 + n); }

@@ -12,14 +12,6 @@ namespace {
 
 using NavigateBtnsBaseTest = KindFixtureT<CTSYScreenNavigateBtnsBase>;
 
-std::vector<std::string> EventNames(const CTSYScreenBase& screen)
-{
-    std::vector<std::string> names;
-    for (POSITION pos = screen.m_Events.GetHeadPosition(); pos;)
-        names.emplace_back(static_cast<const char*>(static_cast<CVLEvent*>(screen.m_Events.GetNext(pos))->m_Name));
-    return names;
-}
-
 }  // namespace
 
 TEST(NavigateBtnsBaseDefaultsTest, ANewScreenHasTheFourButtonsInOrderAndTheSixEvents)

@@ -3,30 +3,14 @@
 #include "screens/ScreenCtrlMsg.h"
 #include "screens/TSYCtrlRadioButton.h"
 #include "screens/TSYCtrlStaticText.h"
-#include "screens/tests/KindFixture.h"
+#include "screens/tests/ItemKindFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class RadioButtonsScreenTest : public KindFixtureT<CTSYScreenRadioButtons> {
-protected:
-    // Texts and radio lines 10 pixels: each radio button 12 high, 5 below the one above.
-    void SetUp() override
-    {
-        KindFixtureT::SetUp();
-        UseTextLine(10);
-        SetText("IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS", "Top");
-    }
-    void Use(std::initializer_list<int> numbers)
-    {
-        for (int n : numbers) {
-            ASSERT_TRUE(m_Screen.AddItemIndex(n));
-            Ctrl<CTSYCtrlRadioButton>(604 + n).m_Visible = TRUE;
-        }
-    }
-    CRect Rect(int nID) { return m_Screen.FindControlByID(nID)->GetRect(); }
-};
+// Texts and radio lines 10 pixels: each radio button 12 high, 5 below the one above.
+class RadioButtonsScreenTest : public ItemKindFixtureT<CTSYScreenRadioButtons, 604> {};
 
 }  // namespace
 

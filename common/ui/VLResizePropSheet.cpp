@@ -1,0 +1,266 @@
+#include "common/ui/VLResizePropSheet.h"
+
+#include "common/WindowPlacement.h"
+#include "common/ui/VLResizePropPage.h"
+#include "common/ui/WindowPlacementProfile.h"
+#include "platform/ui/wx/ScreenGrab.h"
+
+#include <wx/app.h>
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+#include <wx/display.h>
+#include <wx/imaglist.h>
+
+wxDEFINE_EVENT(EVT_RESIZESHEET_COLORPICKED, wxCommandEvent);
+
+namespace {
+
+wxColour ToWxColour(COLORREF color)
+{
+    return wxColour(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+}  // namespace
+
+CVLResizePropSheet::CVLResizePropSheet() : m_PollTimer(this, ID_COLOR_POLL_TIMER)
+{
+}
+
+CVLResizePropSheet::~CVLResizePropSheet()
+{
+    if (!m_bStateSaved)
+        SaveState();
+}
+
+bool CVLResizePropSheet::Create(wxWindow* pParent, const wxString& strCaption, int nFirstPage, int nInitialWidth,
+                                int nInitialHeight)
+{
+    m_nFirstPage = nFirstPage;
+    m_nInitialWidth = nInitialWidth;
+    m_nInitialHeight = nInitialHeight;
+    constexpr long kStyle = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxCLIP_CHILDREN;
+    if (!wxPropertySheetDialog::Create(pParent, wxID_ANY, strCaption, wxDefaultPosition, wxDefaultSize, kStyle))
+        return false;
+    m_pPlacement = std::make_unique<CWindowPlacementProfile>(*this);
+    Bind(wxEVT_TIMER, &CVLResizePropSheet::OnPollTimer, this, ID_COLOR_POLL_TIMER);
+    Bind(wxEVT_MOTION, &CVLResizePropSheet::OnMouseMove, this);
+    Bind(wxEVT_LEFT_DOWN, &CVLResizePropSheet::OnLeftDown, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &CVLResizePropSheet::OnCaptureLost, this);
+    return true;
+}
+
+void CVLResizePropSheet::SetTabBitmap(const wxBitmap& bitmap, COLORREF maskColor)
+{
+    m_TabBitmap = bitmap;
+    m_MaskColor = maskColor;
+}
+
+void CVLResizePropSheet::AddPage(CVLResizePropPage* pPage)
+{
+    GetBookCtrl()->AddPage(pPage, pPage->GetTitle());
+}
+
+void CVLResizePropSheet::LayoutDialog(int nCentreFlags)
+{
+    wxPropertySheetDialog::LayoutDialog(nCentreFlags);
+    wxBookCtrlBase* pBook = GetBookCtrl();
+    if (m_nFirstPage > 0 && static_cast<size_t>(m_nFirstPage) < pBook->GetPageCount())
+        pBook->SetSelection(static_cast<size_t>(m_nFirstPage));
+    if (m_bSmallIcon)
+        ApplySmallIcon();
+    if (!m_strPlacementKey.IsEmpty() && !m_pPlacement->Restore(m_strPlacementKey))
+        ApplyInitialSize();
+    if (m_TabBitmap.IsOk())
+        ApplyTabPictures();
+    RemoveApplyMnemonic();
+    if (m_bColorPickerOn && !m_PollTimer.IsRunning())
+        m_PollTimer.Start(kColorPollMilliseconds);
+}
+
+void CVLResizePropSheet::ApplyInitialSize()
+{
+    const wxRect work = wxDisplay(0u).GetClientArea();
+    const wxSize current = GetSize();
+    const CRect rect = CWindowPlacement::InitialRect(m_nInitialWidth, m_nInitialHeight,
+                                                     CSize(current.GetWidth(), current.GetHeight()),
+                                                     CSize(work.GetWidth(), work.GetHeight()));
+    SetSize(rect.left, rect.top, rect.Width(), rect.Height());
+    Refresh();
+}
+
+void CVLResizePropSheet::ApplySmallIcon()
+{
+    const auto* pMain = dynamic_cast<wxTopLevelWindow*>(wxTheApp->GetTopWindow());
+    if (pMain && pMain != this && !pMain->GetIcons().IsEmpty())
+        SetIcons(pMain->GetIcons());
+}
+
+void CVLResizePropSheet::ApplyTabPictures()
+{
+    auto* pPictures = new wxImageList(kTabPictureSize, kTabPictureSize, true, 4);
+    pPictures->Add(m_TabBitmap, ToWxColour(m_MaskColor));
+    wxBookCtrlBase* pBook = GetBookCtrl();
+    pBook->AssignImageList(pPictures);
+    const int nPictures = pPictures->GetImageCount();
+    for (size_t i = 0; i < pBook->GetPageCount() && static_cast<int>(i) < nPictures; ++i)
+        pBook->SetPageImage(i, static_cast<int>(i));
+}
+
+void CVLResizePropSheet::RemoveApplyMnemonic()
+{
+    auto* pApply = dynamic_cast<wxButton*>(FindWindow(wxID_APPLY));
+    if (!pApply)
+        return;
+    wxString strLabel = pApply->GetLabel();
+    if (strLabel.Replace("&", "") > 0)
+        pApply->SetLabel(strLabel);
+}
+
+CVLResizePropPage* CVLResizePropSheet::GetActivePage() const
+{
+    return dynamic_cast<CVLResizePropPage*>(GetBookCtrl() ? GetBookCtrl()->GetCurrentPage() : nullptr);
+}
+
+bool CVLResizePropSheet::TransferDataToWindow()
+{
+    if (!wxPropertySheetDialog::TransferDataToWindow())
+        return false;
+    for (size_t i = 0; i < GetBookCtrl()->GetPageCount(); ++i)
+        if (!GetBookCtrl()->GetPage(i)->TransferDataToWindow())
+            return false;
+    return true;
+}
+
+bool CVLResizePropSheet::TransferDataFromWindow()
+{
+    if (!wxPropertySheetDialog::TransferDataFromWindow())
+        return false;
+    for (size_t i = 0; i < GetBookCtrl()->GetPageCount(); ++i)
+        if (!GetBookCtrl()->GetPage(i)->TransferDataFromWindow())
+            return false;
+    return true;
+}
+
+bool CVLResizePropSheet::Validate()
+{
+    if (!wxPropertySheetDialog::Validate())
+        return false;
+    for (size_t i = 0; i < GetBookCtrl()->GetPageCount(); ++i)
+        if (!GetBookCtrl()->GetPage(i)->Validate())
+            return false;
+    return true;
+}
+
+void CVLResizePropSheet::EndModal(int nReturnCode)
+{
+    SaveState();
+    wxPropertySheetDialog::EndModal(nReturnCode);
+}
+
+void CVLResizePropSheet::SaveState()
+{
+    if (!m_pPlacement)
+        return;  // never created
+    m_bStateSaved = true;
+    const int nSelection = GetBookCtrl()->GetSelection();
+    m_nLastActivePage = nSelection == wxNOT_FOUND ? 0 : nSelection;
+    if (!m_strPlacementKey.IsEmpty())
+        m_pPlacement->Save(m_strPlacementKey);
+    EndColorPick();
+    m_PollTimer.Stop();
+}
+
+void CVLResizePropSheet::EnableColorPicker(bool bOn)
+{
+    if (bOn) {
+        m_bColorPickerOn = true;
+        if (!m_PollTimer.IsRunning())
+            m_PollTimer.Start(kColorPollMilliseconds);
+        return;
+    }
+    m_PollTimer.Stop();
+    SetFocus();
+    EndColorPick();
+    m_bColorPickerOn = false;
+}
+
+void CVLResizePropSheet::BeginColorPick()
+{
+    if (!m_bColorPickerOn || m_bPicking)
+        return;
+    SetFocus();
+    if (IsShownOnScreen() && !HasCapture())  // a hidden window cannot take the mouse
+        CaptureMouse();
+    m_PollTimer.Stop();
+    SetCursor(wxCursor(wxCURSOR_CROSS));
+    m_bPicking = true;
+}
+
+void CVLResizePropSheet::EndColorPick()
+{
+    if (!m_bColorPickerOn || !m_bPicking)
+        return;
+    SetCursor(wxNullCursor);
+    if (HasCapture())
+        ReleaseMouse();
+    m_bPicking = false;
+}
+
+bool CVLResizePropSheet::IsOverSheet(const wxPoint& screenPoint) const
+{
+    return GetScreenRect().Contains(screenPoint);
+}
+
+void CVLResizePropSheet::OnPollTimer(wxTimerEvent&)
+{
+    if (!IsOverSheet(wxGetMousePosition()))
+        BeginColorPick();
+    else if (m_bPicking && HasCapture())
+        ReleaseMouse();
+}
+
+void CVLResizePropSheet::OnMouseMove(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!m_bColorPickerOn)
+        return;
+    if (!IsOverSheet(ClientToScreen(event.GetPosition()))) {
+        BeginColorPick();
+        return;
+    }
+    if (!m_PollTimer.IsRunning())
+        m_PollTimer.Start(kColorPollMilliseconds);
+    EndColorPick();
+}
+
+void CVLResizePropSheet::OnLeftDown(wxMouseEvent& event)
+{
+    event.Skip();
+    if (m_bColorPickerOn && m_bPicking)
+        PickColorAt(ClientToScreen(event.GetPosition()));
+}
+
+void CVLResizePropSheet::PickColorAt(const wxPoint& screenPoint)
+{
+    // Only colours of the program's own windows are taken.
+    const wxWindow* pMain = wxTheApp->GetTopWindow();
+    if (pMain && pMain != this && !pMain->GetScreenRect().Contains(screenPoint))
+        return;
+    wxImage pixel;
+    const bool bRead = wxRect(wxGetDisplaySize()).Contains(screenPoint) &&
+                       GrabScreenArea(wxRect(screenPoint, wxSize(1, 1)), pixel);
+    CVLResizePropPage* pPage = GetActivePage();
+    if (bRead && pPage) {
+        wxCommandEvent picked(EVT_RESIZESHEET_COLORPICKED);
+        picked.SetEventObject(this);
+        picked.SetExtraLong(static_cast<long>(RGB(pixel.GetRed(0, 0), pixel.GetGreen(0, 0), pixel.GetBlue(0, 0))));
+        pPage->GetEventHandler()->ProcessEvent(picked);
+    }
+    SetFocus();
+}
+
+void CVLResizePropSheet::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    SetCursor(wxNullCursor);
+    m_bPicking = false;
+}

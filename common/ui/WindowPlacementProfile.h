@@ -1,0 +1,30 @@
+#pragma once
+// The placement of a top-level window kept in the application profile: the binary entry "WindowPlacement"
+// under the owner's section.
+
+#include "platform/mfc/String.h"
+
+#include <wx/event.h>
+#include <wx/gdicmn.h>
+
+class wxTopLevelWindow;
+
+class CWindowPlacementProfile {
+public:
+    /// Follows the window's moves and sizes so that a maximised window still saves its normal rectangle.
+    explicit CWindowPlacementProfile(wxTopLevelWindow& window);
+    ~CWindowPlacementProfile();
+    CWindowPlacementProfile(const CWindowPlacementProfile&) = delete;
+    CWindowPlacementProfile& operator=(const CWindowPlacementProfile&) = delete;
+
+    /// FALSE when nothing (or no record of the right size) is saved under the section; the window is
+    /// then left as it is. A rectangle wholly off the work area is brought back onto it.
+    [[nodiscard]] BOOL Restore(const CString& strSection);
+    void Save(const CString& strSection) const;
+
+private:
+    void OnMoveOrSize(wxEvent& event);
+
+    wxTopLevelWindow& m_Window;
+    wxRect m_rectNormal;
+};
