@@ -1,0 +1,48 @@
+#include "files/ui/ConditionsPage.h"
+
+#include "build/ui/BuildConfigCheckTreeCtrl.h"
+#include "common/ui/OSCheckTreeCtrl.h"
+#include "project/DesignDoc.h"
+
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+CConditionsPage::CConditionsPage(wxWindow* pParent, CDesignDoc& doc, bool bTriState)
+    : wxPanel(pParent, wxID_ANY), m_Doc(doc)
+{
+    auto* pTop = new wxBoxSizer(wxHORIZONTAL);
+    auto* pOSBox = new wxStaticBoxSizer(wxVERTICAL, this, "Operating Systems");
+    m_pOSTree = new COSCheckTreeCtrl(pOSBox->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(260, 300));
+    pOSBox->Add(m_pOSTree, wxSizerFlags(1).Expand());
+    auto* pConfigBox = new wxStaticBoxSizer(wxVERTICAL, this, "Build Configurations");
+    m_pConfigTree = new CBuildConfigCheckTreeCtrl(pConfigBox->GetStaticBox(), &doc.m_BuildConfigs, wxID_ANY,
+                                                  wxDefaultPosition, wxSize(220, 300));
+    pConfigBox->Add(m_pConfigTree, wxSizerFlags(1).Expand());
+    pTop->Add(pOSBox, wxSizerFlags(3).Expand().Border());
+    pTop->Add(pConfigBox, wxSizerFlags(2).Expand().Border());
+    SetSizerAndFit(pTop);
+    m_pOSTree->m_bTriState = bTriState ? TRUE : FALSE;
+    m_pConfigTree->m_bTriState = bTriState ? TRUE : FALSE;
+    m_pOSTree->Bind(wxEVT_TREE_ITEM_EXPANDED, &CConditionsPage::OnExpansionChanged, this);
+    m_pOSTree->Bind(wxEVT_TREE_ITEM_COLLAPSED, &CConditionsPage::OnExpansionChanged, this);
+}
+
+void CConditionsPage::RestoreExpandedItems()
+{
+    m_bRestoring = true;
+    m_pOSTree->RestoreItemStates(m_Doc.m_OSTreeItemStates);
+    m_bRestoring = false;
+}
+
+void CConditionsPage::SaveExpandedItems()
+{
+    m_pOSTree->SaveItemStates(m_Doc.m_OSTreeItemStates);
+}
+
+void CConditionsPage::OnExpansionChanged(wxTreeEvent& event)
+{
+    // Kept as the author goes, so a page left with Cancel remembers its tree too.
+    if (!m_bRestoring)
+        SaveExpandedItems();
+    event.Skip();
+}

@@ -1,0 +1,307 @@
+#include "files/ui/DesignView.h"
+
+#include "common/PathHelpers.h"
+#include "files/ui/FiltersComboBox.h"
+#include "platform/mfc/ObList.h"
+#include "platform/ui/UserInterface.h"
+#include "platform/ui/wx/WxText.h"
+#include "platform/win32/FileSystem.h"
+#include "project/DesignDoc.h"
+#include "project/DocumentPaths.h"
+#include "project/SetupFileData.h"
+
+#include <wx/artprov.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <memory>
+
+wxDEFINE_EVENT(EVT_DESIGN_VIEW_START, wxCommandEvent);
+
+namespace {
+
+constexpr const char* kDefaultDestination = "%AppFolder%";
+constexpr const char* kDefaultRuntimeFolder = "%SourceFolder%";
+constexpr const char* kAllFilesFilter = "All Files (*.*)|*.*||";
+
+enum ERowImage : int {
+    ROW_IMAGE_FILE = 0,
+    ROW_IMAGE_FOLDER_REFERENCE = 1,
+};
+
+bool IsFolder(const CString& strPath)
+{
+    const DWORD dwAttributes = GetFileAttributesA(strPath);
+    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+CDesignView::CDesignView(wxWindow* pParent, CDesignDoc& doc, int nViewKind)
+    : wxPanel(pParent, wxID_ANY), m_Doc(doc), m_nViewKind(nViewKind)
+{
+    (void)m_Columns.LoadForList(doc.GetDirectories(), nViewKind);
+    CreateControls();
+    m_Doc.AddDesignView(this);
+    m_pList->Bind(wxEVT_CONTEXT_MENU, &CDesignView::OnContextMenu, this);
+    m_pList->Bind(wxEVT_LIST_KEY_DOWN, &CDesignView::OnKeyDown, this);
+    Bind(wxEVT_MENU, &CDesignView::OnAddFiles, this, ID_ADD_FILES);
+    Bind(wxEVT_MENU, &CDesignView::OnAddFolderReference, this, ID_ADD_FOLDER_REFERENCE);
+    Bind(wxEVT_MENU, &CDesignView::OnRemoveFiles, this, ID_REMOVE_FILES);
+    RefreshFromDocument();
+}
+
+CDesignView::~CDesignView()
+{
+    m_Doc.RemoveDesignView(this);
+}
+
+void CDesignView::CreateControls()
+{
+    auto* pTop = new wxBoxSizer(wxVERTICAL);
+    auto* pFilterRow = new wxBoxSizer(wxHORIZONTAL);
+    m_pFilters = new CFiltersComboBox(this, wxID_ANY, m_Doc);
+    pFilterRow->Add(new wxStaticText(this, wxID_ANY, "F&ilter:"), wxSizerFlags().Centre().Border(wxRIGHT));
+    m_pFilters->SetMinSize(wxSize(220, -1));
+    pFilterRow->Add(m_pFilters, wxSizerFlags());
+    pTop->Add(pFilterRow, wxSizerFlags().Expand().Border(wxALL, 4));
+
+    m_pList = new wxListCtrl(this, ID_FILE_LIST, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+    auto* pImages = new wxImageList(16, 16);
+    pImages->Add(wxArtProvider::GetBitmap(wxART_NORMAL_FILE, wxART_LIST, wxSize(16, 16)));
+    pImages->Add(wxArtProvider::GetBitmap(wxART_FOLDER, wxART_LIST, wxSize(16, 16)));
+    m_pList->AssignImageList(pImages, wxIMAGE_LIST_SMALL);
+    CreateColumns();
+    pTop->Add(m_pList, wxSizerFlags(1).Expand());
+    SetSizer(pTop);
+}
+
+void CDesignView::CreateColumns()
+{
+    const auto& columns = m_Columns.Columns();
+    for (size_t n = 0; n < columns.size(); ++n)
+        m_pList->AppendColumn(ToWx(m_Columns.GetTitle(n)), wxLIST_FORMAT_LEFT, columns[n].nWidth);
+}
+
+CObList& CDesignView::GetFileList() const
+{
+    return m_nViewKind == DESIGN_VIEW_EXTERNAL_FILES ? m_Doc.m_ExternalFiles : m_Doc.m_ArchiveFiles;
+}
+
+void CDesignView::DeleteAllItems()
+{
+    m_pList->DeleteAllItems();
+}
+
+void CDesignView::RefreshFromDocument()
+{
+    m_pList->Freeze();
+    m_pList->DeleteAllItems();
+    CObList& list = GetFileList();
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        auto* pEntry = static_cast<CSetupFileData*>(list.GetNext(pos));
+        // A project file need not hold the sizes and times: read them once, so the rows show them.
+        if (pEntry->m_TmModify.GetTime() == 0)
+            (void)m_Doc.RefreshFileEntryInfo(*pEntry);
+        if (m_Doc.PassesFileFilter(*pEntry))
+            InsertRow(m_pList->GetItemCount(), *pEntry);
+    }
+    m_pList->Thaw();
+    m_pFilters->ShowCurrentFilter();
+    PostStartOnce();
+}
+
+void CDesignView::PostStartOnce()
+{
+    if (!m_Doc.m_bStartPending)
+        return;
+    m_Doc.m_bStartPending = 0;
+    // Posted, not sent: the main window finishes building itself before its start-up behaviour runs.
+    auto* pEvent = new wxCommandEvent(EVT_DESIGN_VIEW_START);
+    pEvent->SetInt(m_nViewKind);
+    wxQueueEvent(wxGetTopLevelParent(this), pEvent);
+}
+
+void CDesignView::InsertRow(long nRow, CSetupFileData& entry)
+{
+    const int nImage = entry.m_FldRef ? ROW_IMAGE_FOLDER_REFERENCE : ROW_IMAGE_FILE;
+    const long nItem = m_pList->InsertItem(nRow, ToWx(m_Columns.GetCellText(0, entry)), nImage);
+    for (size_t nColumn = 1; nColumn < m_Columns.Columns().size(); ++nColumn)
+        m_pList->SetItem(nItem, static_cast<int>(nColumn), ToWx(m_Columns.GetCellText(nColumn, entry)));
+    m_pList->SetItemPtrData(nItem, reinterpret_cast<wxUIntPtr>(&entry));
+}
+
+void CDesignView::AppendEntry(CSetupFileData* pEntry)
+{
+    GetFileList().AddTail(pEntry);
+    if (m_Doc.PassesFileFilter(*pEntry))
+        InsertRow(m_pList->GetItemCount(), *pEntry);
+}
+
+CSetupFileData* CDesignView::NewEntry(const CString& strPath, const CString& strFolder)
+{
+    CString strDest;
+    CString strRuntime;
+    const bool bListed = m_nViewKind == DESIGN_VIEW_EXTERNAL_FILES
+                             ? m_Doc.SuggestExternalFileLocation(strPath, strDest, strRuntime)
+                             : m_Doc.SuggestArchiveFileLocation(strPath, strDest);
+    if (bListed)
+        return nullptr;
+    auto pEntry = std::make_unique<CSetupFileData>();
+    pEntry->m_FullName = strPath;
+    pEntry->m_Source = strFolder;
+    pEntry->m_Dest = strDest.IsEmpty() ? CString(kDefaultDestination) : strDest;
+    if (m_nViewKind == DESIGN_VIEW_EXTERNAL_FILES)
+        pEntry->m_RTSource = strRuntime.IsEmpty() ? CString(kDefaultRuntimeFolder) : strRuntime;
+    return pEntry.release();
+}
+
+CSetupFileData* CDesignView::AddFile(const CString& strPath)
+{
+    if (strPath.IsEmpty() || IsFolder(strPath))
+        return nullptr;
+    std::unique_ptr<CSetupFileData> pEntry(NewEntry(strPath, strPath.Left(FindLastPathSeparator(strPath) + 1)));
+    if (!pEntry)
+        return nullptr;
+    pEntry->m_FileName = GetNamePart(strPath);
+    pEntry->m_Ext = GetFileExtension(pEntry->m_FileName);
+    if (!m_Doc.RefreshFileEntryInfo(*pEntry))
+        return nullptr;
+    AppendEntry(pEntry.get());
+    return pEntry.release();
+}
+
+CSetupFileData* CDesignView::AddFolderReference(const CString& strFolder)
+{
+    const CString strPath = TrimTrailingSeparators(strFolder);
+    if (strPath.IsEmpty() || !IsFolder(strPath))
+        return nullptr;
+    std::unique_ptr<CSetupFileData> pEntry(NewEntry(strPath, strPath + "/"));
+    if (!pEntry)
+        return nullptr;
+    pEntry->m_FldRef = 1;
+    pEntry->m_FileName = "*.*";
+    if (!m_Doc.RefreshFileEntryInfo(*pEntry))
+        return nullptr;
+    AppendEntry(pEntry.get());
+    return pEntry.release();
+}
+
+void CDesignView::MarkChanged()
+{
+    m_Doc.SetModifiedFlag();
+    m_Doc.CheckPoint();
+}
+
+int CDesignView::AddFilesFromDialog()
+{
+    SFileDialogRequest request;
+    request.strTitle = "Add Files";
+    request.strFilter = kAllFilesFilter;
+    request.strInitialFolder = m_Doc.GetBaseFolder(m_nViewKind);
+    request.bMultiSelect = true;
+    std::vector<CString> paths;
+    if (!GetUserInterface().FileDialog(request, paths))
+        return 0;
+    int nAdded = 0;
+    for (const CString& strPath : paths)
+        nAdded += AddFile(strPath) ? 1 : 0;
+    if (nAdded > 0)
+        MarkChanged();
+    CString strStatus;
+    strStatus.Format("%d of %d files added", nAdded, static_cast<int>(paths.size()));
+    GetUserInterface().SetStatusText(strStatus);
+    return nAdded;
+}
+
+bool CDesignView::AddFolderReferenceFromDialog()
+{
+    CString strFolder;
+    if (!GetUserInterface().FolderDialog("Select Folder", m_Doc.GetBaseFolder(m_nViewKind), strFolder))
+        return false;
+    if (!AddFolderReference(strFolder)) {
+        GetUserInterface().SetStatusText("The folder is already referenced or cannot be read: " + strFolder);
+        return false;
+    }
+    MarkChanged();
+    return true;
+}
+
+bool CDesignView::IsListed(const CSetupFileData* pEntry) const
+{
+    return GetFileList().Find(const_cast<CSetupFileData*>(pEntry)) != nullptr;
+}
+
+std::vector<CSetupFileData*> CDesignView::GetSelectedEntries() const
+{
+    std::vector<CSetupFileData*> entries;
+    for (long nItem = m_pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); nItem >= 0;
+         nItem = m_pList->GetNextItem(nItem, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
+        auto* pEntry = reinterpret_cast<CSetupFileData*>(m_pList->GetItemData(nItem));
+        // A row the document no longer holds (it was refilled behind the view) is not handed out.
+        if (IsListed(pEntry))
+            entries.push_back(pEntry);
+    }
+    return entries;
+}
+
+int CDesignView::RemoveSelected()
+{
+    const std::vector<CSetupFileData*> entries = GetSelectedEntries();
+    if (entries.empty())
+        return 0;
+    CObList& list = GetFileList();
+    for (CSetupFileData* pEntry : entries) {
+        list.RemoveAt(list.Find(pEntry));
+        delete pEntry;
+    }
+    RefreshFromDocument();
+    MarkChanged();
+    return static_cast<int>(entries.size());
+}
+
+bool CDesignView::SaveColumnLayout()
+{
+    auto& columns = m_Columns.Columns();
+    for (size_t n = 0; n < columns.size() && static_cast<int>(n) < m_pList->GetColumnCount(); ++n)
+        columns[n].nWidth = m_pList->GetColumnWidth(static_cast<int>(n));
+    return m_Columns.SaveFile(CFileListColumns::GetUserFile(m_Doc.GetDirectories(), m_nViewKind));
+}
+
+void CDesignView::OnContextMenu(wxContextMenuEvent&)
+{
+    wxMenu menu;
+    menu.Append(ID_ADD_FILES, "&Add Files...");
+    menu.Append(ID_ADD_FOLDER_REFERENCE, "Add &Folder Reference...");
+    menu.AppendSeparator();
+    menu.Append(ID_REMOVE_FILES, "&Remove\tDel");
+    menu.Enable(ID_REMOVE_FILES, m_pList->GetSelectedItemCount() > 0);
+    PopupMenu(&menu);
+}
+
+void CDesignView::OnKeyDown(wxListEvent& event)
+{
+    if (event.GetKeyCode() == WXK_DELETE)
+        RemoveSelected();
+    else
+        event.Skip();
+}
+
+void CDesignView::OnAddFiles(wxCommandEvent&)
+{
+    AddFilesFromDialog();
+}
+
+void CDesignView::OnAddFolderReference(wxCommandEvent&)
+{
+    AddFolderReferenceFromDialog();
+}
+
+void CDesignView::OnRemoveFiles(wxCommandEvent&)
+{
+    RemoveSelected();
+}
