@@ -3,6 +3,7 @@
 #include "designer/AppProfile.h"
 #include "designer/DesignAppState.h"
 #include "designer/ui/MainFrame.h"
+#include "files/ui/DesignView.h"
 #include "project/DesignDoc.h"
 
 CDesignSession::CDesignSession(const CCommandLine& commandLine)
@@ -34,15 +35,16 @@ bool CDesignSession::Start()
     if (!bStarted && !m_pFrame->NewProject())
         return false;
     m_pFrame->Show();
-    m_pFrame->CallAfter([this] { OnStartMessage(); });
+    // The archive list posts this after its first update, when the window is whole.
+    m_pFrame->Bind(EVT_DESIGN_VIEW_START, [this](wxCommandEvent&) { OnStartMessage(); });
     return true;
 }
 
 void CDesignSession::OnStartMessage()
 {
-    if (!m_pDocument || !m_pFrame || !m_pDocument->m_bStartPending)
+    if (!m_pDocument || !m_pFrame || m_bStarted)
         return;
-    m_pDocument->m_bStartPending = 0;
+    m_bStarted = true;
     const CPreferences& preferences = m_pDocument->m_Preferences;
     m_pFrame->SetAutoSaveTimer(preferences.m_AutoSaveEnabled ? preferences.m_AutoSaveInterval : 0);
     if (m_CommandLine.m_strFileName.IsEmpty())

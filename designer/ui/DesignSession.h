@@ -46,4 +46,5 @@ private:
     CRecentFileList m_RecentFiles;
     std::unique_ptr<CDesignDoc> m_pDocument;
     wxWeakRef<CMainFrame> m_pFrame;
+    bool m_bStarted = false;  // the start message has run
 };

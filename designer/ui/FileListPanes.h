@@ -12,5 +12,7 @@ class wxWindow;
 wxWindow* CreateFileListPane(wxWindow* pParent, CDesignDoc& document, EDesignViewKind nKind);
 /// Shows the document's list again.
 void UpdateFileListPane(wxWindow* pPane);
+/// Keeps the list's column widths for the next start.
+void SaveFileListPaneLayout(wxWindow* pPane);
 /// The pane's caption.
 const char* GetFileListPaneTitle(EDesignViewKind nKind);

@@ -175,6 +175,8 @@ void CMainFrame::SaveLayout()
     // A profile that cannot be written costs only the layout.
     (void)profile.WriteProfileBinary(kProfileSection, kPlacementKey, PackPlacement(fields));
     (void)profile.WriteProfileString(kProfileSection, kPerspectiveKey, FromWx(m_Aui.SavePerspective()));
+    SaveFileListPaneLayout(m_pArchivePane);
+    SaveFileListPaneLayout(m_pExternalPane);
 }
 
 wxWindow* CMainFrame::GetFileListPane(EDesignViewKind nKind) const

@@ -12,6 +12,7 @@
 #include "designer/ui/DesignSession.h"
 #include "designer/ui/FileListPanes.h"
 #include "designer/ui/MainFrameCommands.h"
+#include "files/ui/DesignView.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
@@ -176,7 +177,7 @@ protected:
 
     static CTempTree& Tree() { return CPrivateHome::Tree(); }
     static std::string Folder() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-    static int ListCount(wxWindow* pPane) { return static_cast<int>(static_cast<wxListView*>(pPane)->GetItemCount()); }
+    static int ListCount(wxWindow* pPane) { return static_cast<int>(static_cast<CDesignView*>(pPane)->GetListCtrl()->GetItemCount()); }
 
     CRecordingUserInterface m_Ui;  // before the session: the document speaks while it starts
     std::unique_ptr<CDesignSession> m_pSession;
@@ -228,6 +229,26 @@ TEST_F(MainFrameTest, OpensTheSampleProjectIntoBothLists)
     EXPECT_EQ(ListCount(Frame().GetFileListPane(DESIGN_VIEW_ARCHIVE_FILES)), Doc().m_ArchiveFiles.GetCount());
     EXPECT_EQ(ListCount(Frame().GetFileListPane(DESIGN_VIEW_EXTERNAL_FILES)), Doc().m_ExternalFiles.GetCount());
     EXPECT_TRUE(m_Ui.Boxes().empty());
+}
+
+TEST_F(MainFrameTest, AFileAddedToTheArchiveListIsMarkedAndSavedWithTheProject)
+{
+    const CString strPath = OpenSample();
+    const CString strAdded = Tree().Write("added/Notes.TXT", "notes");
+    auto* pView = static_cast<CDesignView*>(Frame().GetFileListPane(DESIGN_VIEW_ARCHIVE_FILES));
+    const int nBefore = ListCount(pView);
+    m_Ui.QueueFiles({strAdded});
+    wxCommandEvent add(wxEVT_MENU, CDesignView::ID_ADD_FILES);
+    pView->GetEventHandler()->ProcessEvent(add);
+    Idle();
+    EXPECT_EQ(ListCount(pView), nBefore + 1);
+    EXPECT_EQ(Frame().GetTitle(), wxString("Sample.ty8* - Tessaly"));
+
+    Command(ID_FILE_SAVE);
+    EXPECT_FALSE(Doc().IsModified());
+    const std::string strSaved = ReadAll(strPath.GetString());
+    EXPECT_NE(strSaved.find("<FileName>Notes.TXT</FileName>"), std::string::npos);
+    EXPECT_NE(strSaved.find("<Ext>txt</Ext>"), std::string::npos);
 }
 
 TEST_F(MainFrameTest, TheTitleMarksAModifiedProjectUntilItIsSaved)
