@@ -1,11 +1,8 @@
 // The project document with a large project: 20,000 file entries, 50 screens and 10 languages. Times a save
 // of the project file, an open of it and one undo snapshot, and prints the sizes.
 
-#include "designer/AppProfile.h"
-#include "designer/DirectoryManager.h"
+#include "bench/BenchDocument.h"
 #include "platform/mfc/MemFile.h"
-#include "platform/ui/RecordingUserInterface.h"
-#include "project/DesignDoc.h"
 #include "project/SetupFileData.h"
 #include "screens/ScreenFactory.h"
 #include "screens/TSYLanguageMap.h"
@@ -13,11 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -25,33 +18,14 @@ constexpr int kFiles = 20000;
 constexpr int kScreens = 50;
 constexpr int kLanguages = 10;
 
-// A per-user folder, profile and document for the whole run, in a temporary folder.
-struct SBenchProject {
-    std::filesystem::path root;
-    CRecordingUserInterface ui;
-    std::unique_ptr<CAppProfile> pProfile;
-    std::unique_ptr<CDirectoryManager> pDirs;
-    std::unique_ptr<CDesignDoc> pDoc;
+// The large project, and the path its file is saved at.
+struct SBenchProject : SBenchDocument {
     CString strPath;
 
     SBenchProject()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-bench-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        std::filesystem::create_directories(root / "user");
-        pProfile = std::make_unique<CAppProfile>(CString((root / "user/AppData.ini").string()));
-        SetAppProfile(pProfile.get());
-        pDirs = std::make_unique<CDirectoryManager>(TESSALY_SOURCE_DATA_DIR, CString((root / "user").string()));
-        pDoc = std::make_unique<CDesignDoc>(*pDirs);
         strPath = CString((root / "large.ty8").string());
         Fill();
-    }
-    ~SBenchProject()
-    {
-        pDoc.reset();
-        SetAppProfile(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     void Fill()

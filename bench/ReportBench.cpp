@@ -1,40 +1,21 @@
 // The HTML project report of a large project: 20,000 file entries with the verbose properties and every
 // other section. Times one whole report run, to the file, and prints the page's size.
 
-#include "designer/AppProfile.h"
-#include "designer/DirectoryManager.h"
-#include "platform/ui/RecordingUserInterface.h"
-#include "project/DesignDoc.h"
+#include "bench/BenchDocument.h"
 #include "project/SetupFileData.h"
 #include "reports/SetupReporter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kFiles = 20000;
 
-struct SBenchReport {
-    std::filesystem::path root;
-    CRecordingUserInterface ui;
-    std::unique_ptr<CAppProfile> pProfile;
-    std::unique_ptr<CDirectoryManager> pDirs;
-    std::unique_ptr<CDesignDoc> pDoc;
-
+struct SBenchReport : SBenchDocument {
     SBenchReport()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-bench-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        std::filesystem::create_directories(root / "user");
-        pProfile = std::make_unique<CAppProfile>(CString((root / "user/AppData.ini").string()));
-        SetAppProfile(pProfile.get());
-        pDirs = std::make_unique<CDirectoryManager>(TESSALY_SOURCE_DATA_DIR, CString((root / "user").string()));
-        pDoc = std::make_unique<CDesignDoc>(*pDirs);
         (void)pDoc->OnNewDocument();
         for (int i = 0; i < kFiles; ++i) {
             auto* pEntry = new CSetupFileData;
@@ -46,13 +27,6 @@ struct SBenchReport {
             pEntry->m_Size = 4096 + static_cast<ULONGLONG>(i);
             (i % 2 ? pDoc->m_ExternalFiles : pDoc->m_ArchiveFiles).AddTail(pEntry);
         }
-    }
-    ~SBenchReport()
-    {
-        pDoc.reset();
-        SetAppProfile(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 };
 

@@ -32,13 +32,3 @@ void BuildConfigList_Rename(const CString& strOldName, const CString& strNewName
     }
 }
 
-CString JoinStringList(const CStringList& list, const CString& strSeparator)
-{
-    CString strJoined;
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        if (!strJoined.IsEmpty())
-            strJoined += strSeparator;
-        strJoined += list.GetNext(pos);
-    }
-    return strJoined;
-}

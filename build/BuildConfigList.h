@@ -19,5 +19,3 @@ bool BuildConfigList_StartsWithAll(const CStringList& list);
 /// An empty list or one that starts with "All" stays; otherwise every entry equal to the old name is
 /// removed and the new name appended, once for each.
 void BuildConfigList_Rename(const CString& strOldName, const CString& strNewName, CStringList& list);
-/// The entries joined with the separator between them; empty entries at the start add no separator.
-CString JoinStringList(const CStringList& list, const CString& strSeparator);

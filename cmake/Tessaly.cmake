@@ -57,6 +57,23 @@ function(tessaly_test name)
   endif()
 endfunction()
 
+# tessaly_test_reads_setups(target): a test program that builds setups and reads them back with
+# setup-inspect. The tool and the runtime stand-ins are made in tools/, after the folders that use them,
+# so the program waits for them once every folder is read.
+function(tessaly_test_reads_setups target)
+  target_compile_definitions(${target} PRIVATE TESSALY_SETUP_INSPECT="$<TARGET_FILE:setup-inspect>")
+  # The deferred call reads its arguments when it runs: the target's name is written into it now.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL tessaly_depend_on_setup_tools [[${target}]])")
+endfunction()
+
+function(tessaly_depend_on_setup_tools target)
+  add_dependencies(${target} setup-inspect)
+  if(TARGET runtime_stub)
+    add_dependencies(${target} runtime_stub)
+  endif()
+endfunction()
+
 # tessaly_ui_library(name LIBS ...): a folder's windows (ui/*.cpp) as one library, with their gui tests
 # (ui/tests/*.cpp) as one program under Xvfb. Nothing without TESSALY_GUI or before the first window.
 function(tessaly_ui_library name)

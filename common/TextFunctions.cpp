@@ -342,3 +342,14 @@ CString UnescapeLuaString(const CString& strText)
     }
     return CString(std::move(result));
 }
+
+CString JoinStringList(const CStringList& list, const CString& strSeparator)
+{
+    CString strJoined;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        if (!strJoined.IsEmpty())
+            strJoined += strSeparator;
+        strJoined += list.GetNext(pos);
+    }
+    return strJoined;
+}

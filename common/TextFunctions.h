@@ -37,6 +37,8 @@ CString EscapeLuaString(const CString& strText);
 CString UnescapeLuaString(const CString& strText);
 /// Every byte XOR the key byte.
 CString XorString(const CString& strText, BYTE nKey);
+/// The entries joined with the separator between them; empty entries at the start add no separator.
+CString JoinStringList(const CStringList& list, const CString& strSeparator);
 /// Appends the font names of a rich text's first font table to the list; returns 0. No table: nothing.
 int GetRtfFontNames(const CString& strRtf, CStringList& fontNames);
 /// Matches a file name against "*", "?" and bracketed sets ("[a-z0-9_]"), without regard to case. A set

@@ -34,17 +34,6 @@ constexpr const char* kOverwriteTexts[] = {
     "Always overwrite existing file", "Never overwrite existing file", "Ask the user",
 };
 
-CString Joined(const CStringList& list)
-{
-    CString strText;
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        if (!strText.IsEmpty())
-            strText += ",";
-        strText += list.GetNext(pos);
-    }
-    return strText;
-}
-
 CString VersionText(const CSetupFileData& entry, DWORD dwMS, DWORD dwLS)
 {
     if (!entry.m_UseTrueVer)
@@ -85,7 +74,7 @@ CString DescribedOSCondition(const CSetupFileData& entry)
 {
     CStringList lines;
     COSConditionManager().Describe(entry.m_OSCond, lines);
-    return Joined(lines);
+    return JoinStringList(lines, ",");
 }
 
 CString NumberText(LONGLONG n)
@@ -177,7 +166,7 @@ CString FilterBoolText(BOOL bFlag)
 CString GetFilterPropertyText(const CSetupFileData& entry, int nProperty)
 {
     switch (nProperty) {
-    case FILTERPROP_BUILD_CONFIGURATIONS: return Joined(entry.m_BuildConfigs);
+    case FILTERPROP_BUILD_CONFIGURATIONS: return JoinStringList(entry.m_BuildConfigs, ",");
     case FILTERPROP_COMPRESS_FILE: return FilterBoolText(entry.m_Compress);
     case FILTERPROP_CREATE_BACKUP: return FilterBoolText(entry.m_Backup);
     case FILTERPROP_DATE: return entry.m_TmModify.Format("%Y-%m-%d");
@@ -194,7 +183,7 @@ CString GetFilterPropertyText(const CSetupFileData& entry, int nProperty)
     case FILTERPROP_NEVER_REMOVE: return FilterBoolText(entry.m_NoRemove);
     case FILTERPROP_OS_CONDITION: return DescribedOSCondition(entry);
     case FILTERPROP_OVERWRITE: return entry.m_Overwrite < std::size(kOverwriteTexts) ? kOverwriteTexts[entry.m_Overwrite] : "";
-    case FILTERPROP_PACKAGE: return Joined(entry.m_Packages);
+    case FILTERPROP_PACKAGE: return JoinStringList(entry.m_Packages, ",");
     case FILTERPROP_PRODUCT_VERSION: return VersionText(entry, entry.m_ProdVerMS, entry.m_ProdVerLS);
     case FILTERPROP_REGISTER_COM: return FilterBoolText(entry.m_RegOCX);
     case FILTERPROP_REGISTER_TTF: return FilterBoolText(entry.m_RegTTF);

@@ -2,6 +2,7 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/PathHelpers.h"
+#include "common/XMLChildText.h"
 #include "common/XMLDocument.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/FileInfoArray.h"
@@ -28,15 +29,6 @@ bool FileExists(const CString& strPath)
     return std::filesystem::is_regular_file(ToNativePath(strPath.Str()), ec);
 }
 
-bool ReadChild(CXMLDocument& doc, const char* pszName, CString& strValue)
-{
-    doc.ResetChildCursor();
-    if (!doc.FindNextChildElement(pszName))
-        return false;
-    strValue = doc.GetChildData();
-    return true;
-}
-
 // The descriptor's record, or null when it cannot be used.
 std::unique_ptr<CImporterInfo> ReadDescriptor(const CString& strFile, const CString& strFolder)
 {
@@ -45,8 +37,8 @@ std::unique_ptr<CImporterInfo> ReadDescriptor(const CString& strFile, const CStr
         return nullptr;
     auto pInfo = std::make_unique<CImporterInfo>();
     CString strDll;
-    if (!ReadChild(doc, "Extension", pInfo->m_strExtension) || !ReadChild(doc, "Description", pInfo->m_strDescription) ||
-        !ReadChild(doc, "DLL", strDll))
+    if (!ReadChildText(doc, "Extension", pInfo->m_strExtension) ||
+        !ReadChildText(doc, "Description", pInfo->m_strDescription) || !ReadChildText(doc, "DLL", strDll))
         return nullptr;
     // An empty extension would claim every file without one; a library outside the folder is refused.
     if (pInfo->m_strExtension.IsEmpty() || !IsPlainFileName(strDll))

@@ -2,6 +2,7 @@
 
 #include "reports/SetupReporter.h"
 
+#include "common/TextFunctions.h"
 #include "platform/mfc/StringList.h"
 #include "project/DesignDoc.h"
 #include "project/OSConditionManager.h"
@@ -18,17 +19,6 @@ constexpr std::array<const char*, 5> kOverwriteTexts = {
     "Never overwrite existing file",
     "Ask the user",
 };
-
-CString JoinList(const CStringList& list, const char* pszSeparator)
-{
-    CString strJoined;
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        if (!strJoined.IsEmpty())
-            strJoined += pszSeparator;
-        strJoined += list.GetNext(pos);
-    }
-    return strJoined;
-}
 
 CString VersionText(BYTE nUseTrueVer, DWORD dwMS, DWORD dwLS)
 {
@@ -193,11 +183,11 @@ void CSetupReporter::WriteFileOptions(const CSetupFileData& entry)
 
 void CSetupReporter::WriteFileMembership(const CSetupFileData& entry)
 {
-    Add("Build configurations:", JoinList(entry.m_BuildConfigs, ", "), ITEM_LINE);
+    Add("Build configurations:", JoinStringList(entry.m_BuildConfigs, ", "), ITEM_LINE);
     CStringList systems;
     COSConditionManager().Describe(entry.m_OSCond, systems);
-    Add("Operating systems:", JoinList(systems, ","), ITEM_LINE);
+    Add("Operating systems:", JoinStringList(systems, ","), ITEM_LINE);
     Add("Script condition:", entry.m_RTCond, ITEM_LINE);
-    Add("Packages:", JoinList(entry.m_Packages, ", "), ITEM_LINE);
+    Add("Packages:", JoinStringList(entry.m_Packages, ", "), ITEM_LINE);
     Add("Notes:", entry.m_Notes, ITEM_LINE);
 }

@@ -1,37 +1,19 @@
 #include "build/BuildConfigList.h"
 
 #include "platform/mfc/StringList.h"
+#include "platform/tests/StringListTools.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace {
-
-void Fill(CStringList& list, const std::vector<std::string>& entries)
-{
-    list.RemoveAll();
-    for (const std::string& strEntry : entries)
-        list.AddTail(strEntry.c_str());
-}
-
-std::vector<std::string> Entries(const CStringList& list)
-{
-    std::vector<std::string> entries;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        entries.push_back(list.GetNext(pos).Str());
-    return entries;
-}
-
-}  // namespace
-
 TEST(BuildConfigListTest, SetAllLeavesTheSingleEntryAll)
 {
     CStringList list;
-    Fill(list, {"A", "B"});
+    SetListItems(list, {"A", "B"});
     BuildConfigList_SetAll(list);
-    EXPECT_EQ(Entries(list), std::vector<std::string>{"All"});
+    EXPECT_EQ(ListStrings(list), std::vector<std::string>{"All"});
     EXPECT_FALSE(BuildConfigList_IsEmpty(list));
     list.RemoveAll();
     EXPECT_TRUE(BuildConfigList_IsEmpty(list));
@@ -50,35 +32,16 @@ TEST(BuildConfigListTest, RenameMovesEveryRenamedEntryToTheEnd)
     };
     for (const auto& row : rows) {
         CStringList list;
-        Fill(list, row.before);
+        SetListItems(list, row.before);
         BuildConfigList_Rename("B", "X", list);
-        EXPECT_EQ(Entries(list), row.after);
+        EXPECT_EQ(ListStrings(list), row.after);
     }
 }
 
 TEST(BuildConfigListTest, RenameToTheSameNameKeepsTheEntries)
 {
     CStringList list;
-    Fill(list, {"B", "A"});
+    SetListItems(list, {"B", "A"});
     BuildConfigList_Rename("B", "B", list);
-    EXPECT_EQ(Entries(list), (std::vector<std::string>{"A", "B"}));
-}
-
-TEST(BuildConfigListTest, JoinPutsTheSeparatorOnlyBetweenEntries)
-{
-    struct { std::vector<std::string> entries; const char* pszJoined; } const rows[] = {
-        {{}, ""},
-        {{"A"}, "A"},
-        {{"A", "B", "C"}, "A,B,C"},
-        {{"", "B", "C"}, "B,C"},
-        {{"", "", "C"}, "C"},
-        {{"A", "", "C"}, "A,,C"},
-        {{"A", ""}, "A,"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.pszJoined);
-        CStringList list;
-        Fill(list, row.entries);
-        EXPECT_STREQ(JoinStringList(list, ","), row.pszJoined);
-    }
+    EXPECT_EQ(ListStrings(list), (std::vector<std::string>{"A", "B"}));
 }

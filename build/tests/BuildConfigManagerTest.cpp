@@ -4,6 +4,7 @@
 #include "build/BuildConfig.h"
 #include "build/BuildConfigList.h"
 #include "platform/mfc/StringList.h"
+#include "platform/tests/StringListTools.h"
 #include "project/tests/ArchiveTestSupport.h"
 #include "project/tests/XmlTestSupport.h"
 
@@ -15,21 +16,6 @@
 namespace {
 
 using Names = std::vector<std::string>;
-
-void Fill(CStringList& list, const Names& entries)
-{
-    list.RemoveAll();
-    for (const std::string& strEntry : entries)
-        list.AddTail(strEntry.c_str());
-}
-
-Names Entries(const CStringList& list)
-{
-    Names entries;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        entries.push_back(list.GetNext(pos).Str());
-    return entries;
-}
 
 Names ConfigNames(const CBuildConfigManager& manager)
 {
@@ -156,12 +142,12 @@ TEST_F(BuildConfigManagerTest, IsListAllConfigs)
     };
     for (const auto& row : rows) {
         CStringList list;
-        Fill(list, row.list);
+        SetListItems(list, row.list);
         EXPECT_EQ(m_manager.IsListAllConfigs(list), row.bAll) << testing::PrintToString(row.list);
     }
     CBuildConfigManager none;
     CStringList list;
-    Fill(list, {"Anything"});
+    SetListItems(list, {"Anything"});
     EXPECT_TRUE(none.IsListAllConfigs(list));
 }
 
@@ -183,7 +169,7 @@ TEST_F(BuildConfigManagerTest, IsConfigInList)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
         CStringList list;
-        Fill(list, row.list);
+        SetListItems(list, row.list);
         EXPECT_EQ(m_manager.IsConfigInList(row.pszName, list), row.bIn) << testing::PrintToString(row.list);
     }
 }
@@ -193,9 +179,9 @@ TEST_F(BuildConfigManagerTest, AddingEveryConfigurationGivesAll)
     CStringList list;
     m_manager.AddConfigToList("A", list);
     m_manager.AddConfigToList("B", list);
-    EXPECT_EQ(Entries(list), (Names{"A", "B"}));
+    EXPECT_EQ(ListStrings(list), (Names{"A", "B"}));
     m_manager.AddConfigToList("C", list);
-    EXPECT_EQ(Entries(list), Names{"All"});
+    EXPECT_EQ(ListStrings(list), Names{"All"});
 }
 
 TEST_F(BuildConfigManagerTest, AddConfigToList)
@@ -211,9 +197,9 @@ TEST_F(BuildConfigManagerTest, AddConfigToList)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
         CStringList list;
-        Fill(list, row.before);
+        SetListItems(list, row.before);
         m_manager.AddConfigToList(row.pszName, list);
-        EXPECT_EQ(Entries(list), row.after);
+        EXPECT_EQ(ListStrings(list), row.after);
     }
 }
 
@@ -232,9 +218,9 @@ TEST_F(BuildConfigManagerTest, RemoveConfigFromList)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
         CStringList list;
-        Fill(list, row.before);
+        SetListItems(list, row.before);
         m_manager.RemoveConfigFromList(row.pszName, list);
-        EXPECT_EQ(Entries(list), row.after);
+        EXPECT_EQ(ListStrings(list), row.after);
     }
 }
 
@@ -251,20 +237,20 @@ TEST_F(BuildConfigManagerTest, DropConfigFromList)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
         CStringList list;
-        Fill(list, row.before);
+        SetListItems(list, row.before);
         m_manager.DropConfigFromList(row.pszName, list);
-        EXPECT_EQ(Entries(list), row.after);
+        EXPECT_EQ(ListStrings(list), row.after);
     }
 }
 
 TEST_F(BuildConfigManagerTest, RemoveConfigsFromListRemovesEachInOrder)
 {
     CStringList list;
-    Fill(list, {"All"});
+    SetListItems(list, {"All"});
     CStringList names;
-    Fill(names, {"A", "C"});
+    SetListItems(names, {"A", "C"});
     m_manager.RemoveConfigsFromList(names, list);
-    EXPECT_EQ(Entries(list), Names{"B"});
+    EXPECT_EQ(ListStrings(list), Names{"B"});
 }
 
 TEST_F(BuildConfigManagerTest, MergeConfigList)
@@ -284,9 +270,9 @@ TEST_F(BuildConfigManagerTest, MergeConfigList)
         SCOPED_TRACE(testing::PrintToString(row.source) + " into " + testing::PrintToString(row.target));
         CStringList source;
         CStringList target;
-        Fill(source, row.source);
-        Fill(target, row.target);
+        SetListItems(source, row.source);
+        SetListItems(target, row.target);
         m_manager.MergeConfigList(source, target);
-        EXPECT_EQ(Entries(target), row.merged);
+        EXPECT_EQ(ListStrings(target), row.merged);
     }
 }

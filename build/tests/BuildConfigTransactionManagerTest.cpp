@@ -1,6 +1,7 @@
 #include "build/BuildConfigTransactionManager.h"
 
 #include "designer/DirectoryManager.h"
+#include "platform/tests/StringListTools.h"
 #include "platform/tests/TempTree.h"
 #include "project/DesignDoc.h"
 #include "project/PrimerFile.h"
@@ -13,22 +14,12 @@
 
 namespace {
 
-std::vector<CString> Items(const CStringList& list)
-{
-    std::vector<CString> items;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        items.push_back(list.GetNext(pos));
-    return items;
-}
-
 class BuildConfigTransactionManagerTest : public testing::Test {
 protected:
     CSetupFileData& AddFile(std::initializer_list<const char*> configs)
     {
         auto* pEntry = new CSetupFileData;
-        pEntry->m_BuildConfigs.RemoveAll();
-        for (const char* pszName : configs)
-            pEntry->m_BuildConfigs.AddTail(pszName);
+        SetListItems(pEntry->m_BuildConfigs, configs);
         m_Doc.m_ArchiveFiles.AddTail(pEntry);
         return *pEntry;
     }
@@ -45,9 +36,9 @@ TEST_F(BuildConfigTransactionManagerTest, RecordsReachTheListsOnlyWhenApplied)
 {
     CSetupFileData& file = AddFile({"Debug", "Release"});
     m_Transactions.RecordRename("Debug", "Test");
-    EXPECT_EQ(Items(file.m_BuildConfigs), (std::vector<CString>{"Debug", "Release"}));
+    EXPECT_EQ(ListItems(file.m_BuildConfigs), (std::vector<CString>{"Debug", "Release"}));
     m_Transactions.Apply(m_Doc);
-    EXPECT_EQ(Items(file.m_BuildConfigs), (std::vector<CString>{"Release", "Test"}));
+    EXPECT_EQ(ListItems(file.m_BuildConfigs), (std::vector<CString>{"Release", "Test"}));
     EXPECT_EQ(m_Transactions.GetCount(), 0);
 }
 
@@ -67,10 +58,10 @@ TEST_F(BuildConfigTransactionManagerTest, RenameChainsAndRenameThenRemoveReplayI
     m_Transactions.RecordRemove("Old");
     m_Transactions.Apply(m_Doc);
 
-    EXPECT_EQ(Items(chained.m_BuildConfigs), std::vector<CString>{"C"});
-    EXPECT_EQ(Items(pPrimer->m_BuildConfigs), std::vector<CString>{"C"});
+    EXPECT_EQ(ListItems(chained.m_BuildConfigs), std::vector<CString>{"C"});
+    EXPECT_EQ(ListItems(pPrimer->m_BuildConfigs), std::vector<CString>{"C"});
     EXPECT_TRUE(removed.m_BuildConfigs.IsEmpty());  // no build includes it any more
-    EXPECT_EQ(Items(all.m_BuildConfigs), std::vector<CString>{"All"});
+    EXPECT_EQ(ListItems(all.m_BuildConfigs), std::vector<CString>{"All"});
 }
 
 TEST_F(BuildConfigTransactionManagerTest, ClearedRecordsChangeNoItem)
@@ -79,5 +70,5 @@ TEST_F(BuildConfigTransactionManagerTest, ClearedRecordsChangeNoItem)
     m_Transactions.RecordRemove("Debug");
     m_Transactions.Clear();
     m_Transactions.Apply(m_Doc);
-    EXPECT_EQ(Items(file.m_BuildConfigs), std::vector<CString>{"Debug"});
+    EXPECT_EQ(ListItems(file.m_BuildConfigs), std::vector<CString>{"Debug"});
 }

@@ -6,6 +6,7 @@
 #include "build/BCVar.h"
 #include "build/BuildConfig.h"
 #include "build/BuildDocument.h"
+#include "build/DesignDocBuild.h"
 #include "build/SetupBuilderBase.h"
 #include "build/SetupWriter.h"
 #include "build/TSY7BuildSettings.h"
@@ -335,17 +336,7 @@ public:
 
     /// The build works on a copy of the document's configuration, as the build commands hand it over.
     void CopyConfig() { CopyConfig(*m_pConfig, m_DocumentConfigCopy); }
-    static void CopyConfig(CBuildConfig& source, CBuildConfig& copy)
-    {
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            source.Serialize(ar);
-        }
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load);
-        copy.Serialize(ar);
-    }
+    static void CopyConfig(CBuildConfig& source, CBuildConfig& copy) { EXPECT_TRUE(CopyBuildConfig(source, copy)); }
 
     CSetupFileData* AddArchiveFile(const std::string& name, const std::string& content)
     {

@@ -1,6 +1,7 @@
 #include "build/SetupBuilderBase.h"
 
 #include "build/tests/BuildTestSupport.h"
+#include "platform/tests/StringListTools.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/PrimerFile.h"
 #include "screens/ScreenKinds.h"
@@ -21,17 +22,11 @@ protected:
         m_Builder.m_BuildConfigs.AddConfig("Default");
         m_Builder.m_BuildConfigs.AddConfig("Demo");
     }
-    static void SetConfigs(CStringList& list, std::initializer_list<const char*> names)
-    {
-        list.RemoveAll();
-        for (const char* pszName : names)
-            list.AddTail(pszName);
-    }
     CGlobalIncludeLuaFile* AddScript(const CString& strName, std::initializer_list<const char*> configs = {"All"})
     {
         auto* pScript = new CGlobalIncludeLuaFile;
         pScript->m_Filename = strName;
-        SetConfigs(pScript->m_BuildConfigs, configs);
+        SetListItems(pScript->m_BuildConfigs, configs);
         m_Builder.m_GlobalIncludes.AddTail(pScript);
         return pScript;
     }
@@ -46,16 +41,9 @@ protected:
     {
         auto* pPrimer = new CPrimerFile;
         pPrimer->m_SourcePath = strPath;
-        SetConfigs(pPrimer->m_BuildConfigs, configs);
+        SetListItems(pPrimer->m_BuildConfigs, configs);
         m_Builder.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
         return pPrimer;
-    }
-    static std::vector<std::string> Strings(const CStringList& list)
-    {
-        std::vector<std::string> strings;
-        for (POSITION pos = list.GetHeadPosition(); pos;)
-            strings.emplace_back(list.GetNext(pos));
-        return strings;
     }
 };
 
@@ -65,11 +53,11 @@ TEST_F(SetupBuilderBaseIncludesTest, FilesOutsideTheConfigurationAreExcluded)
 {
     CSetupFileData* pAll = AddFile(m_Builder.m_ArchiveFiles, "all.txt", "a");
     CSetupFileData* pDemo = AddFile(m_Builder.m_ArchiveFiles, "demo.txt", "d");
-    SetConfigs(pDemo->m_BuildConfigs, {"Demo"});
+    SetListItems(pDemo->m_BuildConfigs, {"Demo"});
     CSetupFileData* pBoth = AddFile(m_Builder.m_ExternalFiles, "both.txt", "b");
-    SetConfigs(pBoth->m_BuildConfigs, {"Demo", "Default"});
+    SetListItems(pBoth->m_BuildConfigs, {"Demo", "Default"});
     CSetupFileData* pNone = AddFile(m_Builder.m_ExternalFiles, "none.txt", "n");
-    SetConfigs(pNone->m_BuildConfigs, {});
+    SetListItems(pNone->m_BuildConfigs, {});
 
     ASSERT_EQ(m_Builder.ExcludeFilesNotInBuildConfig(), 0);
     const std::vector<std::string> expected = {
@@ -89,7 +77,7 @@ TEST_F(SetupBuilderBaseIncludesTest, CancelWhileExcludingStopsBothLists)
 {
     AddFile(m_Builder.m_ArchiveFiles, "a.txt", "a");
     AddFile(m_Builder.m_ExternalFiles, "b.txt", "b");
-    SetConfigs(static_cast<CSetupFileData*>(m_Builder.m_ExternalFiles.GetHead())->m_BuildConfigs, {"Demo"});
+    SetListItems(static_cast<CSetupFileData*>(m_Builder.m_ExternalFiles.GetHead())->m_BuildConfigs, {"Demo"});
     m_Builder.m_bCancel = true;
     EXPECT_EQ(m_Builder.ExcludeFilesNotInBuildConfig(), 1000);
     EXPECT_EQ(m_Builder.m_ExternalFiles.GetCount(), 1);
@@ -149,7 +137,7 @@ TEST_F(SetupBuilderBaseIncludesTest, PrimerFilesOfOtherConfigurationsAreDroppedA
     AddPrimer(strKept);
     AddPrimer(m_Tree.Write("primer/demo.dll"), {"Demo"});
     ASSERT_EQ(m_Builder.GatherPrimerFiles(&m_Writer), 0);
-    EXPECT_EQ(Strings(m_Builder.m_PrimerFiles), std::vector<std::string>{std::string(strKept)});
+    EXPECT_EQ(ListStrings(m_Builder.m_PrimerFiles), std::vector<std::string>{std::string(strKept)});
     EXPECT_EQ(m_Builder.m_ProjectData.m_PrimerFiles.GetCount(), 1);
     EXPECT_TRUE(m_Builder.HasLine("> Primer File Excluded: " + std::string(m_Tree.Path("primer/demo.dll"))));
     EXPECT_EQ(m_Writer.m_pPrimerFiles, &m_Builder.m_PrimerFiles);
@@ -172,7 +160,7 @@ TEST_F(SetupBuilderBaseIncludesTest, ScrollingTextFilesBecomePrimerFilesNamedInT
     m_Builder.m_BeforeScreens.AddTail(pScreen);
 
     ASSERT_EQ(m_Builder.GatherPrimerFiles(&m_Writer), 0);
-    EXPECT_EQ(Strings(m_Builder.m_PrimerFiles), std::vector<std::string>{std::string(strLicense)});
+    EXPECT_EQ(ListStrings(m_Builder.m_PrimerFiles), std::vector<std::string>{std::string(strLicense)});
     const auto* pPrimer = static_cast<CPrimerFile*>(m_Builder.m_ProjectData.m_PrimerFiles.GetHead());
     EXPECT_EQ(pPrimer->m_DeleteOnExit, 1u);
     EXPECT_EQ(pPrimer->m_NeededByUninstall, 0u);
@@ -208,7 +196,7 @@ TEST_F(SetupBuilderBaseIncludesTest, PluginsBringTheirSupportFilesOnce)
     ASSERT_EQ(m_Builder.IncludeActionPlugins(&m_Writer), 0);
     const std::vector<std::string> expected = {std::string(strPlugin), std::string(m_Tree.Path("plugins/Tools/zlib.dll")),
                                                std::string(m_Tree.Path("plugins/Tools/sub/help.txt"))};
-    EXPECT_EQ(Strings(m_Builder.m_PrimerFiles), expected);
+    EXPECT_EQ(ListStrings(m_Builder.m_PrimerFiles), expected);
     EXPECT_EQ(m_Builder.m_Lines.front(), "Including Action Plugins...");
     EXPECT_EQ(m_Builder.CountLinesWith("> Adding plugin support file: "), 2);
 }

@@ -9,11 +9,9 @@ wxDEFINE_EVENT(WM_BUILDCONFIG_DROPDOWN, wxCommandEvent);
 
 CBuildConfigSelectorCombo::CBuildConfigSelectorCombo(wxWindow* pParent, wxWindowID id, const wxPoint& pos,
                                                      const wxSize& size, long nStyle)
-    : wxComboBox(pParent, id, wxEmptyString, pos, size, 0, nullptr, nStyle)
+    : CNotifyingComboBox(pParent, id, pos, size, nStyle, WM_BUILDCONFIG_SELCHANGED, WM_BUILDCONFIG_DROPDOWN)
 {
     FillConfigs();
-    Bind(wxEVT_COMBOBOX, &CBuildConfigSelectorCombo::OnSelectionChanged, this);
-    Bind(wxEVT_COMBOBOX_DROPDOWN, &CBuildConfigSelectorCombo::OnDropDown, this);
 }
 
 void CBuildConfigSelectorCombo::FillConfigs()
@@ -67,25 +65,4 @@ void CBuildConfigSelectorCombo::SelectEntry(int nIndex)
     if (nIndex < static_cast<int>(GetCount()))
         SetSelection(nIndex);
     NotifyParent(WM_BUILDCONFIG_SELCHANGED);
-}
-
-void CBuildConfigSelectorCombo::OnSelectionChanged(wxCommandEvent&)
-{
-    NotifyParent(WM_BUILDCONFIG_SELCHANGED);
-}
-
-void CBuildConfigSelectorCombo::OnDropDown(wxCommandEvent&)
-{
-    NotifyParent(WM_BUILDCONFIG_DROPDOWN);
-}
-
-void CBuildConfigSelectorCombo::NotifyParent(wxEventType type)
-{
-    wxWindow* pParent = GetParent();
-    if (!pParent)
-        return;
-    wxCommandEvent event(type, GetId());
-    event.SetEventObject(this);
-    event.SetClientData(GetSelectedConfig());
-    pParent->GetEventHandler()->ProcessEvent(event);
 }

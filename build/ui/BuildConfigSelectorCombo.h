@@ -2,9 +2,8 @@
 // The drop-down list of the current document's build configurations, each entry carrying its
 // configuration. It tells its parent when the list is about to open and when the user chose an entry.
 
+#include "common/ui/NotifyingComboBox.h"
 #include "platform/mfc/String.h"
-
-#include <wx/combobox.h>
 
 class CBuildConfig;
 
@@ -13,7 +12,7 @@ wxDECLARE_EVENT(WM_BUILDCONFIG_SELCHANGED, wxCommandEvent);
 /// Sent to the parent when the list is about to drop down; the client data as above.
 wxDECLARE_EVENT(WM_BUILDCONFIG_DROPDOWN, wxCommandEvent);
 
-class CBuildConfigSelectorCombo : public wxComboBox {
+class CBuildConfigSelectorCombo : public CNotifyingComboBox {
 public:
     /// A drop-down list sorted by name, filled from the current document.
     CBuildConfigSelectorCombo(wxWindow* pParent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
@@ -31,8 +30,6 @@ public:
     void SelectConfigByName(const CString& strName);
 
 private:
-    void OnSelectionChanged(wxCommandEvent& event);
-    void OnDropDown(wxCommandEvent& event);
     void SelectEntry(int nIndex);
-    void NotifyParent(wxEventType type);
+    void* NotifyData() override { return GetSelectedConfig(); }
 };

@@ -1,24 +1,13 @@
 #include "common/IniSectionPairs.h"
 
 #include "platform/mfc/StringList.h"
+#include "platform/tests/StringListTools.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-namespace {
-
-std::vector<std::string> Items(const CStringList& list)
-{
-    std::vector<std::string> items;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        items.push_back(list.GetNext(pos).Str());
-    return items;
-}
-
-}  // namespace
 
 TEST(IniSectionPairsTest, ReadsNameThenValueForEachEntry)
 {
@@ -29,7 +18,7 @@ TEST(IniSectionPairsTest, ReadsNameThenValueForEachEntry)
     CStringList list;
     list.AddTail("old");
     ASSERT_TRUE(ReadIniSectionPairs(&list, strPath, "messages"));
-    EXPECT_EQ(Items(list), (std::vector<std::string>{"A", "1", "url", "http://h/?a=1&b=2", "bare", "", "E", ""}));
+    EXPECT_EQ(ListStrings(list), (std::vector<std::string>{"A", "1", "url", "http://h/?a=1&b=2", "bare", "", "E", ""}));
 
     ASSERT_TRUE(ReadIniSectionPairs(&list, strPath, "Missing"));
     EXPECT_TRUE(list.IsEmpty());
@@ -42,7 +31,7 @@ TEST(IniSectionPairsTest, KeepsLongNamesAndValuesWhole)
     const CString strPath = tree.Write("long.ini", "[S]\r\n" + strName + "=" + strValue + "\r\n");
     CStringList list;
     ASSERT_TRUE(ReadIniSectionPairs(&list, strPath, "S"));
-    EXPECT_EQ(Items(list), (std::vector<std::string>{strName, strValue}));
+    EXPECT_EQ(ListStrings(list), (std::vector<std::string>{strName, strValue}));
 }
 
 TEST(IniSectionPairsTest, RefusesWhatCannotBeRead)

@@ -1,12 +1,13 @@
 #include "common/SortedInsertPos.h"
 
+#include "platform/tests/StringListTools.h"
+
 #include <gtest/gtest.h>
 
 TEST(SortedInsertPosTest, PositionIsAfterEveryEqualElement)
 {
     CStringList list;
-    for (const char* psz : {"a", "b", "b", "c"})
-        list.AddTail(psz);
+    AddListItems(list, {"a", "b", "b", "c"});
 
     const POSITION pos = FindSortedInsertPos(&list, "b");
     ASSERT_NE(pos, nullptr);
@@ -19,8 +20,7 @@ TEST(SortedInsertPosTest, PositionIsAfterEveryEqualElement)
 TEST(SortedInsertPosTest, ComparisonRegardsCaseAndTakesHighBytesAsGreater)
 {
     CStringList list;
-    for (const char* psz : {"B", "a", "\x81\x40"})  // upper case sorts first, a double-byte character last
-        list.AddTail(psz);
+    AddListItems(list, {"B", "a", "\x81\x40"});  // upper case sorts first, a double-byte character last
 
     EXPECT_EQ(list.GetAt(FindSortedInsertPos(&list, "A")), CString("B"));
     EXPECT_EQ(list.GetAt(FindSortedInsertPos(&list, "b")), CString("\x81\x40"));

@@ -1,6 +1,7 @@
 #include "common/TextFunctions.h"
 
 #include "platform/mfc/StringList.h"
+#include "platform/tests/StringListTools.h"
 
 #include <gtest/gtest.h>
 
@@ -210,5 +211,24 @@ TEST(TextFunctionsTest, UnescapeLuaStringReadsTheOtherLuaEscapes)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszEscaped);
         EXPECT_EQ(UnescapeLuaString(row.pszEscaped).Str(), row.text);
+    }
+}
+
+TEST(TextFunctionsTest, JoinStringListPutsTheSeparatorOnlyBetweenEntries)
+{
+    struct { std::vector<std::string> entries; const char* pszJoined; } const rows[] = {
+        {{}, ""},
+        {{"A"}, "A"},
+        {{"A", "B", "C"}, "A,B,C"},
+        {{"", "B", "C"}, "B,C"},
+        {{"", "", "C"}, "C"},
+        {{"A", "", "C"}, "A,,C"},
+        {{"A", ""}, "A,"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszJoined);
+        CStringList list;
+        SetListItems(list, row.entries);
+        EXPECT_STREQ(JoinStringList(list, ","), row.pszJoined);
     }
 }

@@ -1,5 +1,7 @@
 #include "common/VLDelimitedString.h"
 
+#include "platform/tests/StringListTools.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,14 +16,6 @@ Tokens TokensOf(const CVLDelimitedString& split)
     Tokens tokens;
     for (int i = 0; i < split.GetCount(); ++i)
         tokens.emplace_back(split.GetAt(i).Str());
-    return tokens;
-}
-
-Tokens TokensOf(const CStringList& list)
-{
-    Tokens tokens;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        tokens.emplace_back(list.GetNext(pos).Str());
     return tokens;
 }
 
@@ -180,9 +174,9 @@ TEST(VLDelimitedStringTest, FindAllTokensAppendsEveryMatch)
     CStringList found;
     found.AddTail("kept");
     EXPECT_EQ(split.FindAllTokens(found, "a", TRUE, FALSE, FALSE), 4);
-    EXPECT_EQ(TokensOf(found), (Tokens{"kept", "alpha", "Beta", "gamma", "BETA"}));
+    EXPECT_EQ(ListStrings(found), (Tokens{"kept", "alpha", "Beta", "gamma", "BETA"}));
     EXPECT_EQ(split.FindAllTokens(found, "beta", FALSE, FALSE, TRUE), 2);
-    EXPECT_EQ(TokensOf(found), (Tokens{"Beta", "BETA"}));
+    EXPECT_EQ(ListStrings(found), (Tokens{"Beta", "BETA"}));
     EXPECT_EQ(split.FindAllTokens(found, "zz", TRUE, TRUE, TRUE), 0);
     EXPECT_TRUE(found.IsEmpty());
 }

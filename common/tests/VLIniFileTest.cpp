@@ -1,6 +1,7 @@
 #include "common/VLIniFile.h"
 
 #include "common/VLIniNameValuePair.h"
+#include "platform/tests/StringListTools.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Items(const CStringList& list)
-{
-    std::vector<std::string> items;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        items.push_back(list.GetNext(pos).Str());
-    return items;
-}
 
 class VLIniFileTest : public ::testing::Test {
 protected:
@@ -40,9 +33,9 @@ TEST_F(VLIniFileTest, ASectionReadsAsLinesKeysAndPairs)
 {
     CStringList lines, keys;
     ASSERT_TRUE(m_ini.GetSectionLines("Constants", &lines));
-    EXPECT_EQ(Items(lines), (std::vector<std::string>{"A=1", "B=2"}));
+    EXPECT_EQ(ListStrings(lines), (std::vector<std::string>{"A=1", "B=2"}));
     ASSERT_TRUE(m_ini.GetSectionKeys("constants", &keys));
-    EXPECT_EQ(Items(keys), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(ListStrings(keys), (std::vector<std::string>{"A", "B"}));
 
     CPtrList pairs;
     ASSERT_TRUE(m_ini.GetSectionPairs("Constants", pairs, TRUE));
@@ -63,7 +56,7 @@ TEST_F(VLIniFileTest, ALineWithoutEqualsGivesAnEmptyKeyAndAnEqualsStaysInTheValu
 {
     CStringList keys;
     ASSERT_TRUE(m_ini.GetSectionKeys("Second", &keys));
-    EXPECT_EQ(Items(keys), (std::vector<std::string>{"", "URL"}));
+    EXPECT_EQ(ListStrings(keys), (std::vector<std::string>{"", "URL"}));
     CPtrList pairs;
     ASSERT_TRUE(m_ini.GetSectionPairs("Second", pairs, TRUE));
     auto* pFirst = static_cast<CVLIniNameValuePair*>(pairs.GetHead());

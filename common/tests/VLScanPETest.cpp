@@ -2,6 +2,7 @@
 
 #include "common/tests/DependencyChainFixture.h"
 #include "platform/tests/PETestTools.h"
+#include "platform/tests/StringListTools.h"
 
 #include <cstdlib>
 
@@ -9,14 +10,6 @@ using namespace petest;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> Items(const CStringList& list)
-{
-    std::vector<std::string> items;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        items.push_back(list.GetNext(pos).Str());
-    return items;
-}
 
 void WriteText(const std::string& strPath, const std::string& strText)
 {
@@ -48,7 +41,7 @@ protected:
 TEST_F(VLScanPETest, TheNegativeListLeavesOutSystemLibrariesWhateverTheirCase)
 {
     m_scanner.ScanFile(App("scanme.exe").c_str());
-    EXPECT_EQ(Items(m_results), (std::vector<std::string>{App("depb.dll"), App("depa.dll"), App("scanme.exe")}));
+    EXPECT_EQ(ListStrings(m_results), (std::vector<std::string>{App("depb.dll"), App("depa.dll"), App("scanme.exe")}));
     EXPECT_TRUE(m_scanner.GetMessages().empty());
 }
 
@@ -56,14 +49,14 @@ TEST_F(VLScanPETest, WithoutTheNegativeListSystemLibrariesAppear)
 {
     m_scanner.m_bApplyNegativeList = FALSE;
     m_scanner.ScanFile(App("scanme.exe").c_str());
-    EXPECT_EQ(Items(m_results), (std::vector<std::string>{App("depb.dll"), App("depa.dll"), m_strSystem + "/kernel32.dll",
+    EXPECT_EQ(ListStrings(m_results), (std::vector<std::string>{App("depb.dll"), App("depa.dll"), m_strSystem + "/kernel32.dll",
                                                           App("scanme.exe")}));
 }
 
 TEST_F(VLScanPETest, OnlyTheValueExcludeExcludes)
 {
     m_scanner.LoadNegativeList();
-    EXPECT_EQ(Items(m_scanner.m_ExcludedNames), (std::vector<std::string>{"KERNEL32.DLL", "msvcrt.dll"}));
+    EXPECT_EQ(ListStrings(m_scanner.m_ExcludedNames), (std::vector<std::string>{"KERNEL32.DLL", "msvcrt.dll"}));
     EXPECT_FALSE(m_scanner.IsExcluded(App("depa.dll").c_str()));
     EXPECT_TRUE(m_scanner.IsExcluded((m_strSystem + "/Kernel32.Dll").c_str()));
     EXPECT_FALSE(m_scanner.IsExcluded("kernel32.dll"));  // no separator: no name part to compare

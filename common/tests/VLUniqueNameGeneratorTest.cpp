@@ -1,27 +1,17 @@
 #include "common/VLUniqueNameGenerator.h"
 
+#include "platform/tests/StringListTools.h"
+
 #include <gtest/gtest.h>
-
-#include <initializer_list>
-
-namespace {
-
-void Fill(CStringList& list, std::initializer_list<const char*> names)
-{
-    for (const char* psz : names)
-        list.AddTail(psz);
-}
-
-}  // namespace
 
 TEST(VLUniqueNameGeneratorTest, DefaultFormAppendsABracketedCounter)
 {
     CVLUniqueNameGenerator gen;
     CStringList names;
-    Fill(names, {"Setup"});
+    AddListItems(names, {"Setup"});
     EXPECT_EQ(gen.MakeUnique("Setup", names), "Setup [1]");
     EXPECT_EQ(gen.MakeUnique("SETUP", names), "SETUP [1]");
-    Fill(names, {"Setup [1]"});
+    AddListItems(names, {"Setup [1]"});
     EXPECT_EQ(gen.MakeUnique("Setup", names), "Setup [2]");
     EXPECT_EQ(gen.MakeUnique("Setup [1]", names), "Setup [2]");
     EXPECT_EQ(gen.MakeUnique("Setup [7]", names), "Setup [7]");
@@ -33,29 +23,29 @@ TEST(VLUniqueNameGeneratorTest, OtherFormsCountOnFromTheNameTheyEndIn)
 {
     CVLUniqueNameGenerator screens(" ", "", 2);
     CStringList screenNames;
-    Fill(screenNames, {"Welcome", "welcome 01"});
+    AddListItems(screenNames, {"Welcome", "welcome 01"});
     EXPECT_EQ(screens.MakeUnique("Welcome", screenNames), "Welcome 02");
 
     CVLUniqueNameGenerator packages("", "", 2);
     CStringList packageNames;
-    Fill(packageNames, {"Package01"});
+    AddListItems(packageNames, {"Package01"});
     EXPECT_EQ(packages.MakeUnique("Package01", packageNames), "Package02");
-    Fill(packageNames, {"Package02", "Package03", "Package04", "Package05", "Package06", "Package07",
+    AddListItems(packageNames, {"Package02", "Package03", "Package04", "Package05", "Package06", "Package07",
                         "Package08", "Package09"});
     EXPECT_EQ(packages.MakeUnique("Package01", packageNames), "Package10");
     packageNames.RemoveAll();
-    Fill(packageNames, {"Package99"});
+    AddListItems(packageNames, {"Package99"});
     EXPECT_EQ(packages.MakeUnique("Package99", packageNames), "Package100");
     // Digits that make up the whole name are no counter.
     packageNames.RemoveAll();
-    Fill(packageNames, {"2024"});
+    AddListItems(packageNames, {"2024"});
     EXPECT_EQ(packages.MakeUnique("2024", packageNames), "202401");
 }
 
 TEST(VLUniqueNameGeneratorTest, ListTests)
 {
     CStringList names;
-    Fill(names, {"Alpha", "beta"});
+    AddListItems(names, {"Alpha", "beta"});
     EXPECT_TRUE(CVLUniqueNameGenerator::IsInList("ALPHA", names));
     EXPECT_FALSE(CVLUniqueNameGenerator::IsInListExact("ALPHA", names));
     EXPECT_TRUE(CVLUniqueNameGenerator::IsInListExact("beta", names));

@@ -9,11 +9,9 @@ wxDEFINE_EVENT(WM_LANGSEL_DROPDOWN, wxCommandEvent);
 
 CLanguageSelectorComboBox::CLanguageSelectorComboBox(wxWindow* pParent, wxWindowID id, const wxPoint& pos,
                                                      const wxSize& size, long nStyle)
-    : wxComboBox(pParent, id, wxEmptyString, pos, size, 0, nullptr, nStyle)
+    : CNotifyingComboBox(pParent, id, pos, size, nStyle, WM_LANGSEL_CHANGED, WM_LANGSEL_DROPDOWN)
 {
     FillLanguages();
-    Bind(wxEVT_COMBOBOX, &CLanguageSelectorComboBox::OnSelectionChanged, this);
-    Bind(wxEVT_COMBOBOX_DROPDOWN, &CLanguageSelectorComboBox::OnDropDown, this);
 }
 
 void CLanguageSelectorComboBox::FillLanguages()
@@ -65,25 +63,4 @@ CTSYLanguageMap* CLanguageSelectorComboBox::ApplySelectedLanguage()
     if (pLanguage && g_pDesignDoc)
         g_pDesignDoc->m_CurrentLanguage = *pLanguage;
     return pLanguage;
-}
-
-void CLanguageSelectorComboBox::OnSelectionChanged(wxCommandEvent&)
-{
-    NotifyParent(WM_LANGSEL_CHANGED);
-}
-
-void CLanguageSelectorComboBox::OnDropDown(wxCommandEvent&)
-{
-    NotifyParent(WM_LANGSEL_DROPDOWN);
-}
-
-void CLanguageSelectorComboBox::NotifyParent(wxEventType type)
-{
-    wxWindow* pParent = GetParent();
-    if (!pParent)
-        return;
-    wxCommandEvent event(type, GetId());
-    event.SetEventObject(this);
-    event.SetClientData(ApplySelectedLanguage());
-    pParent->GetEventHandler()->ProcessEvent(event);
 }

@@ -3,9 +3,8 @@
 // shows the language being edited; choosing one makes it the document's current language and tells the
 // parent, which then shows that language's texts.
 
+#include "common/ui/NotifyingComboBox.h"
 #include "platform/mfc/ByteArray.h"
-
-#include <wx/combobox.h>
 
 class CTSYLanguageMap;
 
@@ -15,7 +14,7 @@ wxDECLARE_EVENT(WM_LANGSEL_CHANGED, wxCommandEvent);
 /// selection; the client data as above.
 wxDECLARE_EVENT(WM_LANGSEL_DROPDOWN, wxCommandEvent);
 
-class CLanguageSelectorComboBox : public wxComboBox {
+class CLanguageSelectorComboBox : public CNotifyingComboBox {
 public:
     /// Lists the languages of the current document in their order and selects the current language (the
     /// default language while none is chosen, else the first entry).
@@ -32,7 +31,5 @@ public:
 private:
     void FillLanguages();
     CTSYLanguageMap* GetEntryLanguage(unsigned nIndex) const;
-    void OnSelectionChanged(wxCommandEvent& event);
-    void OnDropDown(wxCommandEvent& event);
-    void NotifyParent(wxEventType type);
+    void* NotifyData() override { return ApplySelectedLanguage(); }
 };

@@ -20,6 +20,15 @@ wxColour ToWxColour(COLORREF color)
     return wxColour(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
+// Asks every page in turn; the first that refuses ends it.
+bool EveryPage(const wxBookCtrlBase& book, bool (wxWindow::*pfnStep)())
+{
+    for (size_t i = 0; i < book.GetPageCount(); ++i)
+        if (!(book.GetPage(i)->*pfnStep)())
+            return false;
+    return true;
+}
+
 }  // namespace
 
 CVLResizePropSheet::CVLResizePropSheet() : m_PollTimer(this, ID_COLOR_POLL_TIMER)
@@ -123,32 +132,18 @@ CVLResizePropPage* CVLResizePropSheet::GetActivePage() const
 
 bool CVLResizePropSheet::TransferDataToWindow()
 {
-    if (!wxPropertySheetDialog::TransferDataToWindow())
-        return false;
-    for (size_t i = 0; i < GetBookCtrl()->GetPageCount(); ++i)
-        if (!GetBookCtrl()->GetPage(i)->TransferDataToWindow())
-            return false;
-    return true;
+    return wxPropertySheetDialog::TransferDataToWindow() && EveryPage(*GetBookCtrl(), &wxWindow::TransferDataToWindow);
 }
 
 bool CVLResizePropSheet::TransferDataFromWindow()
 {
-    if (!wxPropertySheetDialog::TransferDataFromWindow())
-        return false;
-    for (size_t i = 0; i < GetBookCtrl()->GetPageCount(); ++i)
-        if (!GetBookCtrl()->GetPage(i)->TransferDataFromWindow())
-            return false;
-    return true;
+    return wxPropertySheetDialog::TransferDataFromWindow() &&
+           EveryPage(*GetBookCtrl(), &wxWindow::TransferDataFromWindow);
 }
 
 bool CVLResizePropSheet::Validate()
 {
-    if (!wxPropertySheetDialog::Validate())
-        return false;
-    for (size_t i = 0; i < GetBookCtrl()->GetPageCount(); ++i)
-        if (!GetBookCtrl()->GetPage(i)->Validate())
-            return false;
-    return true;
+    return wxPropertySheetDialog::Validate() && EveryPage(*GetBookCtrl(), &wxWindow::Validate);
 }
 
 void CVLResizePropSheet::EndModal(int nReturnCode)

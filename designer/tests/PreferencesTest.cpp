@@ -1,22 +1,11 @@
 #include "designer/Preferences.h"
 
 #include "designer/DirectoryManager.h"
+#include "platform/tests/StringListTools.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-std::vector<CString> Items(const CStringList& list)
-{
-    std::vector<CString> items;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        items.push_back(list.GetNext(pos));
-    return items;
-}
-
-}  // namespace
 
 TEST(PreferencesTest, DefaultsAreThoseTheDesignerReads)
 {
@@ -25,17 +14,17 @@ TEST(PreferencesTest, DefaultsAreThoseTheDesignerReads)
     EXPECT_EQ(prefs.m_AutoSaveInterval, 15);
     EXPECT_EQ(prefs.m_AutoSavePurgeLevel, 10);
     EXPECT_EQ(prefs.m_DefaultLang, "English");
-    EXPECT_EQ(Items(prefs.m_DefaultLanguages), std::vector<CString>{"English"});
+    EXPECT_EQ(ListItems(prefs.m_DefaultLanguages), std::vector<CString>{"English"});
     EXPECT_EQ(prefs.m_CreateSCExtensions, "exe;hlp;chm;bat;com");
     EXPECT_EQ(prefs.m_VersionFileExtensions, "exe,dll,ocx");
     EXPECT_EQ(prefs.m_SaveFileTimeStatInfo, 0);
     EXPECT_EQ(prefs.m_SaveFileVersionInfo, 0);
-    EXPECT_EQ(Items(prefs.m_IgnoreDLLs), (std::vector<CString>{"msvcr80d.dll", "msvcm80d.dll", "msvcp80d.dll"}));
+    EXPECT_EQ(ListItems(prefs.m_IgnoreDLLs), (std::vector<CString>{"msvcr80d.dll", "msvcm80d.dll", "msvcp80d.dll"}));
     EXPECT_EQ(prefs.m_DoubleClickEditsAction, 1);
     EXPECT_EQ(prefs.m_AutoSyntaxCheck, 1);
     EXPECT_EQ(prefs.m_ShowProjWizard, 1);
     EXPECT_EQ(prefs.m_SupressResourceStampError, 0);
-    EXPECT_EQ(Items(prefs.m_SpellDictionaries), std::vector<CString>{"\\Data\\SpellUS.lex"});
+    EXPECT_EQ(ListItems(prefs.m_SpellDictionaries), std::vector<CString>{"\\Data\\SpellUS.lex"});
     EXPECT_FALSE(prefs.m_ProjectsFolder.IsEmpty());
     EXPECT_EQ(prefs.m_CodeSignLocation, GetAppFile(APP_FILE_SIGNING_TOOL)) << "the installed signing program";
 }
@@ -83,10 +72,10 @@ TEST(PreferencesTest, AHandWrittenFileSetsWhatItNamesAndLeavesTheRest)
         "</TSYPreferences>\r\n"));
     EXPECT_TRUE(prefs.Load());
     EXPECT_EQ(prefs.m_DefaultLang, "Deutsch");
-    EXPECT_EQ(Items(prefs.m_DefaultLanguages), (std::vector<CString>{"German", "French"}));
+    EXPECT_EQ(ListItems(prefs.m_DefaultLanguages), (std::vector<CString>{"German", "French"}));
     EXPECT_EQ(prefs.m_AutoSavePurgeLevel, 4);
     EXPECT_EQ(prefs.m_AutoSaveInterval, 15);
-    EXPECT_EQ(Items(prefs.m_IgnoreDLLs), std::vector<CString>{"a.dll"});
+    EXPECT_EQ(ListItems(prefs.m_IgnoreDLLs), std::vector<CString>{"a.dll"});
     EXPECT_EQ(prefs.m_ProjectsFolder, "/home/me/Setups \xE9t\xE9");
     EXPECT_EQ(prefs.m_CreateSCExtensions, "exe;hlp;chm;bat;com");
 }
@@ -114,9 +103,9 @@ TEST(PreferencesTest, SavedPreferencesLoadBackTheSame)
     EXPECT_EQ(loaded.m_AutoSaveInterval, 7);
     EXPECT_EQ(loaded.m_OutputFolder, "/out/setups");
     EXPECT_EQ(loaded.m_ExcludeFonts, "Wingdings, Tahoma");
-    EXPECT_EQ(Items(loaded.m_DefaultLanguages), (std::vector<CString>{"English", "Spanish"}));
+    EXPECT_EQ(ListItems(loaded.m_DefaultLanguages), (std::vector<CString>{"English", "Spanish"}));
     EXPECT_TRUE(loaded.m_IgnoreDLLs.IsEmpty());
-    EXPECT_EQ(Items(loaded.m_SpellCustomDictionaries), std::vector<CString>{"/home/me/custom.dic"});
+    EXPECT_EQ(ListItems(loaded.m_SpellCustomDictionaries), std::vector<CString>{"/home/me/custom.dic"});
     EXPECT_EQ(loaded.m_CodeSignArguments, "sign -n \"<name>\"");
     EXPECT_NE(tree.Read("sub/folder/Preferences.xml").find("<AutoSaveInterval>7</AutoSaveInterval>\r\n"),
               std::string::npos);
@@ -138,7 +127,7 @@ TEST(PreferencesTest, ExcludedFontsAreTrimmedAndAddedOnce)
     CStringList list;
     list.AddTail("Tahoma");
     prefs.GetExcludedFonts(list);
-    EXPECT_EQ(Items(list), (std::vector<CString>{"Tahoma", "Wingdings"}));
+    EXPECT_EQ(ListItems(list), (std::vector<CString>{"Tahoma", "Wingdings"}));
 }
 
 TEST(PreferencesTest, TheDefaultsAreWrittenInTheGoldenForm)

@@ -9,6 +9,7 @@
 #include "platform/mfc/StringList.h"
 #include "platform/mfc/UIntArray.h"
 #include "platform/mfc/WordArray.h"
+#include "platform/tests/StringListTools.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,6 @@ bool LoadObject(CObject& ob, const Bytes& bytes)
     return SerializeSafely(ob, ar);
 }
 
-std::vector<CString> Items(const CStringList& list)
-{
-    std::vector<CString> items;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        items.push_back(list.GetNext(pos));
-    return items;
-}
-
 TEST(CollectionTest, ListEditingKeepsOrderAndPositions)
 {
     CStringList list;
@@ -49,7 +42,7 @@ TEST(CollectionTest, ListEditingKeepsOrderAndPositions)
     list.AddTail("d");
     list.InsertAfter(posB, "c");
     list.InsertBefore(list.GetHeadPosition(), "0");
-    EXPECT_EQ(Items(list), (std::vector<CString>{"0", "a", "b", "c", "d"}));
+    EXPECT_EQ(ListItems(list), (std::vector<CString>{"0", "a", "b", "c", "d"}));
     EXPECT_EQ(list.GetAt(posB), "b");
     EXPECT_EQ(list.Find("c"), list.FindIndex(3));
     EXPECT_EQ(list.Find("a", list.Find("a")), nullptr) << "search starts after the position";
@@ -60,7 +53,7 @@ TEST(CollectionTest, ListEditingKeepsOrderAndPositions)
     EXPECT_EQ(list.RemoveHead(), "0");
     EXPECT_EQ(list.RemoveTail(), "d");
     list.SetAt(list.GetHeadPosition(), "A");
-    EXPECT_EQ(Items(list), (std::vector<CString>{"A", "c"}));
+    EXPECT_EQ(ListItems(list), (std::vector<CString>{"A", "c"}));
 
     std::vector<CString> backwards;
     for (POSITION pos = list.GetTailPosition(); pos;)
@@ -72,7 +65,7 @@ TEST(CollectionTest, ListEditingKeepsOrderAndPositions)
     other.AddTail("y");
     list.AddHead(&other);
     list.AddTail(&other);
-    EXPECT_EQ(Items(list), (std::vector<CString>{"x", "y", "A", "c", "x", "y"}));
+    EXPECT_EQ(ListItems(list), (std::vector<CString>{"x", "y", "A", "c", "x", "y"}));
     EXPECT_EQ(list.GetCount(), 6);
     EXPECT_EQ(list.GetSize(), 6);
     list.RemoveAll();
@@ -222,7 +215,7 @@ TEST(CollectionTest, LoadingAListAppendsAndLoadingAnArrayReplaces)
     CStringList list;
     list.AddTail("old");
     ASSERT_TRUE(LoadObject(list, stored));
-    EXPECT_EQ(Items(list), (std::vector<CString>{"old", "new"}));
+    EXPECT_EQ(ListItems(list), (std::vector<CString>{"old", "new"}));
 
     CStringArray arraySource;
     arraySource.Add("new");

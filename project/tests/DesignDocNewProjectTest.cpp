@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/VLCopyFiles.h"
 #include "platform/tests/FileSizeLimit.h"
+#include "platform/tests/StringListTools.h"
 #include "project/AutoSaveCopies.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "screens/TSYLanguageFile.h"
@@ -104,9 +105,7 @@ TEST_F(DesignDocNewProjectTest, ThePreferredLanguagesWithTheirDefaultGiveEverySc
 {
     UseProgramFolder();
     CPreferences prefs(m_Dirs.GetAppFile(APP_FILE_PREFERENCES));
-    prefs.m_DefaultLanguages.RemoveAll();
-    for (const char* pszName : {"English", "German", "Klingon"})
-        prefs.m_DefaultLanguages.AddTail(pszName);
+    SetListItems(prefs.m_DefaultLanguages, {"English", "German", "Klingon"});
     prefs.m_DefaultLang = "German";
     ASSERT_TRUE(prefs.Save());
     CDesignDoc& doc = Doc();

@@ -2,6 +2,7 @@
 
 #include "build/BCVar.h"
 #include "build/BuildConfig.h"
+#include "platform/tests/StringListTools.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/IDesignFileView.h"
 #include "project/PrimerFile.h"
@@ -15,21 +16,6 @@
 #include <filesystem>
 
 namespace {
-
-std::vector<CString> Items(const CStringList& list)
-{
-    std::vector<CString> items;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        items.push_back(list.GetNext(pos));
-    return items;
-}
-
-void SetList(CStringList& list, std::initializer_list<const char*> items)
-{
-    list.RemoveAll();
-    for (const char* psz : items)
-        list.AddTail(psz);
-}
 
 class CRecordingPreviewer : public IScreenPreviewer {
 public:
@@ -62,7 +48,7 @@ TEST_F(DesignDocQueriesTest, DestinationsAreTheEntriesOwnThenTheBuiltInFolderVar
     doc.m_ExternalFiles.AddTail(pExternal);
     CStringList list;
     doc.GetDestinationFolders(list);
-    const std::vector<CString> items = Items(list);
+    const std::vector<CString> items = ListItems(list);
     ASSERT_EQ(items.size(), 3u + 34u);
     EXPECT_EQ(items[0], "%AppFolder%");
     EXPECT_EQ(items[1], "%SystemFolder%");
@@ -79,11 +65,11 @@ TEST_F(DesignDocQueriesTest, DescriptionsAndInstalledPathsAreListedOnce)
     AddFile("a.exe").m_Desc = "Copy";
     CStringList descriptions;
     doc.GetFileDescriptions(descriptions);
-    EXPECT_EQ(Items(descriptions), (std::vector<CString>{"Program", "Copy"}));
+    EXPECT_EQ(ListItems(descriptions), (std::vector<CString>{"Program", "Copy"}));
     CStringList paths;
     paths.AddTail("%AppFolder%\\b.exe");
     doc.GetInstalledFilePaths(paths, true);
-    EXPECT_EQ(Items(paths), (std::vector<CString>{"%AppFolder%\\b.exe", "%AppFolder%\\a.exe"}));
+    EXPECT_EQ(ListItems(paths), (std::vector<CString>{"%AppFolder%\\b.exe", "%AppFolder%\\a.exe"}));
     CStringList external;
     doc.GetInstalledFilePaths(external, false);
     EXPECT_TRUE(external.IsEmpty());
@@ -214,19 +200,19 @@ TEST_F(DesignDocQueriesTest, RenamingAConfigurationMovesItToTheEndOfEveryListTha
     auto* pPrimer = new CPrimerFile;
     doc.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
     auto& first = *static_cast<CSetupFileData*>(doc.m_ArchiveFiles.GetHead());
-    SetList(first.m_BuildConfigs, {"Debug", "Release", "Debug"});
-    SetList(pPrimer->m_BuildConfigs, {"Debug"});
+    SetListItems(first.m_BuildConfigs, {"Debug", "Release", "Debug"});
+    SetListItems(pPrimer->m_BuildConfigs, {"Debug"});
     auto& include = *static_cast<CGlobalIncludeLuaFile*>(doc.m_GlobalIncludes.GetHead());
-    SetList(include.m_BuildConfigs, {"All", "Debug"});
+    SetListItems(include.m_BuildConfigs, {"All", "Debug"});
     doc.RenameBuildConfigReferences("Debug", "Test");
-    EXPECT_EQ(Items(first.m_BuildConfigs), (std::vector<CString>{"Release", "Test", "Test"}));
-    EXPECT_EQ(Items(pPrimer->m_BuildConfigs), std::vector<CString>{"Test"});
-    EXPECT_EQ(Items(include.m_BuildConfigs), (std::vector<CString>{"All", "Debug"}));
+    EXPECT_EQ(ListItems(first.m_BuildConfigs), (std::vector<CString>{"Release", "Test", "Test"}));
+    EXPECT_EQ(ListItems(pPrimer->m_BuildConfigs), std::vector<CString>{"Test"});
+    EXPECT_EQ(ListItems(include.m_BuildConfigs), (std::vector<CString>{"All", "Debug"}));
     auto& second = *static_cast<CSetupFileData*>(doc.m_ArchiveFiles.GetTail());
-    EXPECT_EQ(Items(second.m_BuildConfigs), std::vector<CString>{"All"});
+    EXPECT_EQ(ListItems(second.m_BuildConfigs), std::vector<CString>{"All"});
 
     doc.RemoveBuildConfigReferences("Test");
-    EXPECT_EQ(Items(first.m_BuildConfigs), (std::vector<CString>{"Release", "Test"}));
+    EXPECT_EQ(ListItems(first.m_BuildConfigs), (std::vector<CString>{"Release", "Test"}));
     doc.RemoveBuildConfigReferences("All");
     EXPECT_TRUE(first.m_BuildConfigs.IsEmpty());
     EXPECT_TRUE(second.m_BuildConfigs.IsEmpty());
@@ -241,7 +227,7 @@ TEST_F(DesignDocQueriesTest, VariableNamesForEditorsComeFromTheProjectTheConstan
     doc.RefreshBuildConstants(nullptr, nullptr);
     CStringList names;
     doc.GetSessionVariableNames(names);
-    const std::vector<CString> items = Items(names);
+    const std::vector<CString> items = ListItems(names);
     EXPECT_EQ(items.front(), static_cast<const CSessionVar*>(doc.m_SessionVars.GetList().GetHead())->m_Name);
     EXPECT_NE(std::find(items.begin(), items.end(), "#PROJECTFILEDIR#"), items.end());
 

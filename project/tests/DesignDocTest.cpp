@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/tests/StringListTools.h"
 #include "project/FontManagerInfo.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/IDesignFileView.h"
@@ -251,9 +252,6 @@ TEST(DesignDocSplitTest, PiecesAreTrimmedAndATrailingDelimiterGivesAnEmptyPiece)
         CStringList list;
         list.AddTail("stale");
         CDesignDoc::SplitString(row.pszText, ';', list);
-        std::vector<CString> pieces;
-        for (POSITION pos = list.GetHeadPosition(); pos;)
-            pieces.push_back(list.GetNext(pos));
-        EXPECT_EQ(pieces, row.pieces);
+        EXPECT_EQ(ListItems(list), row.pieces);
     }
 }

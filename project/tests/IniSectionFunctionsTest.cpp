@@ -1,23 +1,12 @@
 #include "project/IniSectionFunctions.h"
 
 #include "platform/mfc/StringList.h"
+#include "platform/tests/StringListTools.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-namespace {
-
-std::vector<CString> ToVector(const CStringList& list)
-{
-    std::vector<CString> items;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        items.push_back(list.GetNext(pos));
-    return items;
-}
-
-}  // namespace
 
 TEST(IniSectionFunctionsTest, SectionNamesComeInFileOrderAndReplaceTheList)
 {
@@ -26,7 +15,7 @@ TEST(IniSectionFunctionsTest, SectionNamesComeInFileOrderAndReplaceTheList)
     CStringList names;
     names.AddTail("stale");
     ASSERT_TRUE(ReadIniSectionNames(&names, strPath));
-    EXPECT_EQ(ToVector(names), (std::vector<CString>{"Zeta", "Alpha", "Mid"}));
+    EXPECT_EQ(ListItems(names), (std::vector<CString>{"Zeta", "Alpha", "Mid"}));
 }
 
 TEST(IniSectionFunctionsTest, SectionEntriesAlternateKeyAndValue)
@@ -35,7 +24,7 @@ TEST(IniSectionFunctionsTest, SectionEntriesAlternateKeyAndValue)
     const CString strPath = tree.Write("a.ini", "[S]\r\none=1\r\n; comment\r\ntwo=a=b\r\nthree=\r\n");
     CStringList entries;
     ASSERT_TRUE(ReadIniSectionEntries(&entries, "S", strPath));
-    EXPECT_EQ(ToVector(entries), (std::vector<CString>{"one", "1", "two", "a=b", "three", ""}));
+    EXPECT_EQ(ListItems(entries), (std::vector<CString>{"one", "1", "two", "a=b", "three", ""}));
 }
 
 TEST(IniSectionFunctionsTest, RefusesNullListsEmptySectionsAndUnreadableFiles)

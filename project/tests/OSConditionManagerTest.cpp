@@ -1,6 +1,7 @@
 #include "project/OSConditionManager.h"
 
 #include "platform/mfc/StringList.h"
+#include "platform/tests/StringListTools.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,7 @@ std::vector<std::string> Lines(const COSConditionManager& manager, const OSCondi
 {
     CStringList lines;
     const int nCount = manager.Describe(cond, lines);
-    std::vector<std::string> result;
-    for (POSITION pos = lines.GetHeadPosition(); pos;)
-        result.emplace_back(lines.GetNext(pos).GetString());
+    std::vector<std::string> result = ListStrings(lines);
     EXPECT_EQ(nCount, static_cast<int>(result.size()));
     return result;
 }

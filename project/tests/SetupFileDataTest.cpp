@@ -1,5 +1,6 @@
 #include "project/SetupFileData.h"
 
+#include "platform/tests/StringListTools.h"
 #include "project/SessionVariableManager.h"
 #include "project/tests/ArchiveTestSupport.h"
 #include "project/tests/XmlTestSupport.h"
@@ -20,14 +21,6 @@ public:
 private:
     SFileDataXmlOptions m_saved;
 };
-
-std::vector<CString> ToVector(const CStringList& list)
-{
-    std::vector<CString> items;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        items.push_back(list.GetNext(pos));
-    return items;
-}
 
 // An entry with every saved field away from its default.
 void FillEntry(CSetupFileData& entry)
@@ -114,7 +107,7 @@ TEST(SetupFileDataTest, NewEntryHasTheDefaults)
     EXPECT_EQ(entry.m_UseOrigAttr, 1);
     EXPECT_EQ(entry.m_InstallOrder, 1000);
     EXPECT_EQ(entry.m_Package, "None");
-    EXPECT_EQ(ToVector(entry.m_BuildConfigs), std::vector<CString>{"All"});
+    EXPECT_EQ(ListItems(entry.m_BuildConfigs), std::vector<CString>{"All"});
     ASSERT_EQ(entry.m_OSCond.GetSize(), 10);
     EXPECT_EQ(entry.m_OSCond[0], 0x8000);
     for (INT_PTR i = 1; i < 10; ++i)
@@ -149,7 +142,7 @@ TEST(SetupFileDataTest, BinaryCopyKeepsEverySavedFieldAndDropsTheBuildOnes)
     copy.m_Packages.AddTail("stale");
     ASSERT_TRUE(BinaryCopy(source, copy));
     ExpectSameSavedFields(source, copy);
-    EXPECT_EQ(ToVector(copy.m_Packages), (std::vector<CString>{"Core", "Extras"}));
+    EXPECT_EQ(ListItems(copy.m_Packages), (std::vector<CString>{"Core", "Extras"}));
     EXPECT_EQ(copy.m_SCComment, "Starts the app");
     EXPECT_EQ(copy.m_SCDesc, "My App");
     EXPECT_EQ(copy.m_TmModify.GetTime(), 1200000000);
@@ -268,7 +261,7 @@ TEST(SetupFileDataTest, ReadingFillsListsAndConditionAsTheFileSays)
         ASSERT_TRUE(pDoc->FindNextChildElement("FileData"));
         CSetupFileData entry;
         ASSERT_TRUE(entry.ReadXML(*pDoc));
-        EXPECT_EQ(ToVector(entry.m_BuildConfigs), row.buildConfigs);
+        EXPECT_EQ(ListItems(entry.m_BuildConfigs), row.buildConfigs);
         ASSERT_EQ(entry.m_OSCond.GetSize(), 10);
         for (size_t i = 0; i < row.osWords.size(); ++i)
             EXPECT_EQ(entry.m_OSCond[static_cast<INT_PTR>(i)], row.osWords[i]) << "word " << i;

@@ -1,5 +1,6 @@
 #include "project/TSYAction.h"
 
+#include "platform/tests/StringListTools.h"
 #include "project/tests/ArchiveTestSupport.h"
 #include "project/tests/XmlTestSupport.h"
 #include "scripting/ActionArgument.h"
@@ -10,13 +11,6 @@
 #include <vector>
 
 namespace {
-
-void SetList(CStringList& list, const std::vector<const char*>& items)
-{
-    list.RemoveAll();
-    for (const char* psz : items)
-        list.AddTail(psz);
-}
 
 void AddArgument(CActionTemplate& tmpl, const char* pszType, const char* pszEasyDefault)
 {
@@ -50,8 +44,8 @@ TEST(TSYActionTest, CallTextJoinsResultsAndArgumentsAsLuaDoes)
         SCOPED_TRACE(row.pszCall);
         CTSYAction action;
         action.m_Name = row.pszName;
-        SetList(action.m_Arguments, row.args);
-        SetList(action.m_ReturnVariables, row.results);
+        SetListItems(action.m_Arguments, row.args);
+        SetListItems(action.m_ReturnVariables, row.results);
         EXPECT_EQ(action.GetLuaCallText(), row.pszCall);
         EXPECT_EQ(action.GetTypedLuaCallText(nullptr), row.pszCall);
     }
@@ -65,10 +59,10 @@ TEST(TSYActionTest, TypedCallTextFollowsTheTemplate)
     AddArgument(tmpl, "number", "");
     CTSYAction action;
     action.m_Name = "File.Copy";
-    SetList(action.m_Arguments, {""});
+    SetListItems(action.m_Arguments, {""});
     EXPECT_EQ(action.GetTypedLuaCallText(&tmpl), "File.Copy(\"\")");
     EXPECT_EQ(action.GetLuaCallText(), "File.Copy()");
-    SetList(action.m_Arguments, {"a", "", "extra"});
+    SetListItems(action.m_Arguments, {"a", "", "extra"});
     EXPECT_EQ(action.GetTypedLuaCallText(&tmpl), "File.Copy(a)");
 }
 
@@ -79,7 +73,7 @@ TEST(TSYActionTest, InitFromTemplateTakesTheStartingValues)
     AddArgument(tmpl, "string", "\"Title\"");
     AddArgument(tmpl, "number", "0");
     CTSYAction action;
-    SetList(action.m_Arguments, {"old"});
+    SetListItems(action.m_Arguments, {"old"});
     action.InitFromTemplate(&tmpl);
     EXPECT_EQ(action.m_Name, "Dialog.Message");
     EXPECT_EQ(action.GetArgument(0), "\"Title\"");
@@ -104,8 +98,8 @@ TEST(TSYActionTest, XmlAndBinaryFormsKeepConditionAndErrorMode)
 {
     CTSYAction source;
     source.m_Name = "File.Delete";
-    SetList(source.m_Arguments, {"\"a.txt\"", ""});
-    SetList(source.m_ReturnVariables, {"ok"});
+    SetListItems(source.m_Arguments, {"\"a.txt\"", ""});
+    SetListItems(source.m_ReturnVariables, {"ok"});
     source.m_Cond = "x > 1";
     source.m_ErrMode = 2;
 

@@ -1,5 +1,6 @@
 #include "scripting/ActionArgumentStore.h"
 
+#include "platform/tests/StringListTools.h"
 #include "project/TSYAction.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionTemplate.h"
@@ -24,14 +25,6 @@ public:
     }
     std::map<std::string, std::string> m_Values;
 };
-
-std::vector<std::string> ToVector(const CStringList& list)
-{
-    std::vector<std::string> items;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        items.push_back(list.GetNext(pos).Str());
-    return items;
-}
 
 void AddArgument(CActionTemplate& actionTemplate, const char* pszName, const char* pszDataType,
                  const char* pszConstraints = "none")
@@ -69,7 +62,7 @@ TEST_F(ActionArgumentStoreTest, AColourArgumentKeepsItsPlace)
     m_Rows.m_Values = {{"Control", "\"Button1\""}, {"Size", "7"}, {"ResultVariable", "ok"}};
     CString strError;
     ASSERT_TRUE(CActionArgumentStore::StoreValues(m_Template, m_Rows, m_Action, strError));
-    EXPECT_EQ(ToVector(m_Action.m_Arguments), (std::vector<std::string>{"\"Button1\"", "RGB(1, 2, 3)", "7"}));
+    EXPECT_EQ(ListStrings(m_Action.m_Arguments), (std::vector<std::string>{"\"Button1\"", "RGB(1, 2, 3)", "7"}));
     EXPECT_EQ(m_Action.GetLuaCallText(), "ok = Screen.SetColor(\"Button1\", RGB(1, 2, 3), 7)");
 }
 
@@ -81,7 +74,7 @@ TEST_F(ActionArgumentStoreTest, EveryInvalidArgumentIsReportedAndNothingIsStored
     EXPECT_NE(strError.Find("Control: String must be at least 1"), -1) << strError.Str();
     EXPECT_NE(strError.Find("\r\nSize: Number must be less than"), -1) << strError.Str();
     EXPECT_NE(strError.Find("\r\nResultVariable: The first character"), -1) << strError.Str();
-    EXPECT_EQ(ToVector(m_Action.m_Arguments), (std::vector<std::string>{"\"old\"", "RGB(1, 2, 3)", "5"}));
+    EXPECT_EQ(ListStrings(m_Action.m_Arguments), (std::vector<std::string>{"\"old\"", "RGB(1, 2, 3)", "5"}));
     EXPECT_TRUE(m_Action.m_ReturnVariables.IsEmpty());
 }
 

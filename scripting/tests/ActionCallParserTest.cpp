@@ -1,6 +1,7 @@
 #include "scripting/ActionCallParser.h"
 
 #include "platform/mfc/ObList.h"
+#include "platform/tests/StringListTools.h"
 #include "project/TSYAction.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionTemplate.h"
@@ -14,21 +15,13 @@
 
 namespace {
 
-std::vector<std::string> ToVector(const CStringList& list)
-{
-    std::vector<std::string> items;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        items.push_back(list.GetNext(pos).Str());
-    return items;
-}
-
 // Edits an action by replacing its arguments, or cancels.
 class CFakeDialogs : public IActionDialogs {
 public:
     bool EditAction(const CActionTemplate& actionTemplate, CTSYAction& action) override
     {
         m_strEditedTemplate = actionTemplate.m_strName;
-        m_Received = ToVector(action.m_Arguments);
+        m_Received = ListStrings(action.m_Arguments);
         if (!m_bAccept)
             return false;
         action.m_Arguments.RemoveAll();
@@ -106,8 +99,8 @@ TEST_F(ActionCallParserTest, AnAssignedCallIsFoundFromAnywhereInItsNameWithItsRe
         EXPECT_EQ(statement.m_nStart, 0);
         EXPECT_EQ(statement.m_nEnd, 21);
         EXPECT_EQ(statement.m_strText, pszLine);
-        EXPECT_EQ(ToVector(action.m_ReturnVariables), std::vector<std::string>{"x"});
-        EXPECT_EQ(ToVector(action.m_Arguments), (std::vector<std::string>{"\"a\"", "\"b\""}));
+        EXPECT_EQ(ListStrings(action.m_ReturnVariables), std::vector<std::string>{"x"});
+        EXPECT_EQ(ListStrings(action.m_Arguments), (std::vector<std::string>{"\"a\"", "\"b\""}));
     }
 }
 
@@ -161,7 +154,7 @@ TEST_F(ActionCallParserTest, ArgumentsSplitOnlyAtTheirOwnCommas)
         SCOPED_TRACE(row.pszLine);
         CTSYAction action;
         EXPECT_EQ(Parse(row.pszLine, 2, action).m_strName, "Obj.Act");
-        EXPECT_EQ(ToVector(action.m_Arguments), row.args);
+        EXPECT_EQ(ListStrings(action.m_Arguments), row.args);
     }
 }
 
@@ -196,8 +189,8 @@ TEST_F(ActionCallParserTest, ACallAndItsLuaLineTurnIntoEachOtherUnchanged)
         }
         while (expected.size() > 1 && expected.back().empty())
             expected.pop_back();  // empty last arguments are not written
-        EXPECT_EQ(ToVector(parsed.m_Arguments), expected);
-        EXPECT_EQ(ToVector(parsed.m_ReturnVariables), ToVector(action.m_ReturnVariables));
+        EXPECT_EQ(ListStrings(parsed.m_Arguments), expected);
+        EXPECT_EQ(ListStrings(parsed.m_ReturnVariables), ListStrings(action.m_ReturnVariables));
     }
 }
 

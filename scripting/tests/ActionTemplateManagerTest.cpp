@@ -1,6 +1,7 @@
 #include "scripting/ActionTemplateManager.h"
 
 #include "platform/mfc/StringList.h"
+#include "platform/tests/StringListTools.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "scripting/ActionPluginLoader.h"
@@ -176,8 +177,7 @@ protected:
     {
         m_plugins.LoadPlugins(m_tree.Path("Plugins"));
         CStringList list;
-        for (const char* pszEntry : entries)
-            list.AddTail(pszEntry);
+        AddListItems(list, entries);
         EXPECT_TRUE(m_manager.LoadPluginActions(list, m_plugins));
     }
 

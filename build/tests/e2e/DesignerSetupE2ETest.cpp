@@ -5,7 +5,7 @@
 #include "build/BuildConfig.h"
 #include "build/tests/WriterTestSupport.h"
 #include "common/PathHelpers.h"
-#include "designer/tests/e2e/PrivateHomeEnvironment.h"
+#include "designer/tests/PrivateHomeEnvironment.h"
 #include "project/DesignDoc.h"
 #include "project/PrimerFile.h"
 #include "tools/setup-inspect/SetupInspector.h"
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const auto* const g_pHome = ::testing::AddGlobalTestEnvironment(new CPrivateHomeEnvironment);
+const auto* const g_pHome = ::testing::AddGlobalTestEnvironment(new CHeadlessHomeEnvironment);
 
 struct SRun {
     int nStatus = -1;

@@ -5,14 +5,5 @@ tessaly_sources(build_e2e_sources tests/e2e)
 tessaly_test(build_e2e_tests LABEL e2e SOURCES ${build_e2e_sources} LIBS build setup_inspect_core)
 tessaly_use_pe_fixtures(build_e2e_tests)
 add_dependencies(build_e2e_tests designer)
-target_compile_definitions(build_e2e_tests PRIVATE TESSALY_SETUP_INSPECT="$<TARGET_FILE:setup-inspect>"
-                                                   TESSALY_DESIGNER="$<TARGET_FILE:designer>")
-
-# setup-inspect and the stand-ins are made in tools/, which comes after this folder.
-function(tessaly_writer_e2e_depends)
-  add_dependencies(build_e2e_tests setup-inspect)
-  if(TARGET runtime_stub)
-    add_dependencies(build_e2e_tests runtime_stub)
-  endif()
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tessaly_writer_e2e_depends)
+target_compile_definitions(build_e2e_tests PRIVATE TESSALY_DESIGNER="$<TARGET_FILE:designer>")
+tessaly_test_reads_setups(build_e2e_tests)

@@ -2,6 +2,7 @@
 
 #include "build/BuildConfigManager.h"
 #include "common/ui/tests/CheckTreeDriver.h"
+#include "platform/tests/StringListTools.h"
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
@@ -12,21 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<CString> Items(const CStringList& list)
-{
-    std::vector<CString> items;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        items.push_back(list.GetNext(pos));
-    return items;
-}
-
-void SetList(CStringList& list, const std::vector<CString>& items)
-{
-    list.RemoveAll();
-    for (const CString& strItem : items)
-        list.AddTail(strItem);
-}
 
 using Names = std::vector<CString>;
 
@@ -101,12 +87,12 @@ TEST_F(BuildConfigCheckTreeCtrlTest, WithoutConfigurationsOnlyTheRootShowsAndNot
 {
     CBuildConfigCheckTreeCtrl* pTree = Create(nullptr);
     EXPECT_EQ(pTree->GetCount(), 1u);
-    SetList(pTree->m_BuildConfigs, {"All"});
+    SetListItems(pTree->m_BuildConfigs, {"All"});
     pTree->SetCheckedConfigs();
     EXPECT_EQ(pTree->GetCheckState(pTree->GetRootItem()), U);
-    SetList(pTree->m_BuildConfigs, {"Debug"});
+    SetListItems(pTree->m_BuildConfigs, {"Debug"});
     pTree->GetCheckedConfigs();
-    EXPECT_EQ(Items(pTree->m_BuildConfigs), Names{"Debug"});
+    EXPECT_EQ(ListItems(pTree->m_BuildConfigs), Names{"Debug"});
 }
 
 TEST_F(BuildConfigCheckTreeCtrlTest, MembershipListsShowAsChecks)
@@ -127,7 +113,7 @@ TEST_F(BuildConfigCheckTreeCtrlTest, MembershipListsShowAsChecks)
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.pszName);
         SetStates({T, T, T, T});
-        SetList(m_pTree->m_BuildConfigs, row.list);
+        SetListItems(m_pTree->m_BuildConfigs, row.list);
         m_pTree->SetCheckedConfigs();
         EXPECT_EQ(States(), row.states);
     }
@@ -149,23 +135,23 @@ TEST_F(BuildConfigCheckTreeCtrlTest, ChecksWriteTheMembershipList)
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.pszName);
-        SetList(m_pTree->m_BuildConfigs, {"Stale"});
+        SetListItems(m_pTree->m_BuildConfigs, {"Stale"});
         SetStates(row.states);
         m_pTree->GetCheckedConfigs();
-        EXPECT_EQ(Items(m_pTree->m_BuildConfigs), row.list);
+        EXPECT_EQ(ListItems(m_pTree->m_BuildConfigs), row.list);
     }
 }
 
 TEST_F(BuildConfigCheckTreeCtrlTest, ClicksPropagateBetweenTheRootAndTheConfigurations)
 {
-    SetList(m_pTree->m_BuildConfigs, {"All"});
+    SetListItems(m_pTree->m_BuildConfigs, {"All"});
     m_pTree->SetCheckedConfigs();
     checktree::ClickBox(*m_pTree, Item("Release"));
     EXPECT_EQ(States(), (std::vector<int>{M, C, U, C}));
     checktree::ClickBox(*m_pTree, Item("Release"));
     EXPECT_EQ(States(), (std::vector<int>{C, C, C, C}));
     m_pTree->GetCheckedConfigs();
-    EXPECT_EQ(Items(m_pTree->m_BuildConfigs), Names{"All"});
+    EXPECT_EQ(ListItems(m_pTree->m_BuildConfigs), Names{"All"});
 
     checktree::ClickBox(*m_pTree, m_pTree->GetRootItem());
     EXPECT_EQ(States(), (std::vector<int>{U, U, U, U}));
@@ -210,9 +196,9 @@ TEST_F(BuildConfigCheckTreeCtrlTest, ThreeListsShowAsChecksThirdStatesAndBlanks)
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.pszName);
         SBuildConfigCheckLists lists;
-        SetList(lists.m_Checked, row.checked);
-        SetList(lists.m_ThirdState, row.third);
-        SetList(lists.m_Unchecked, {"Debug", "Release", "Test"});  // never read
+        SetListItems(lists.m_Checked, row.checked);
+        SetListItems(lists.m_ThirdState, row.third);
+        SetListItems(lists.m_Unchecked, {"Debug", "Release", "Test"});  // never read
         m_pTree->SetCheckedConfigs3(lists);
         EXPECT_EQ(States(), row.states);
     }
@@ -238,14 +224,14 @@ TEST_F(BuildConfigCheckTreeCtrlTest, ChecksWriteTheThreeLists)
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.pszName);
         SBuildConfigCheckLists lists;
-        SetList(lists.m_Checked, {"Stale"});
-        SetList(lists.m_ThirdState, {"Stale"});
-        SetList(lists.m_Unchecked, {"Stale"});
+        SetListItems(lists.m_Checked, {"Stale"});
+        SetListItems(lists.m_ThirdState, {"Stale"});
+        SetListItems(lists.m_Unchecked, {"Stale"});
         SetStates(row.states);
         m_pTree->GetCheckedConfigs3(lists);
-        EXPECT_EQ(Items(lists.m_Checked), row.checked);
-        EXPECT_EQ(Items(lists.m_ThirdState), row.third);
-        EXPECT_EQ(Items(lists.m_Unchecked), row.unchecked);
+        EXPECT_EQ(ListItems(lists.m_Checked), row.checked);
+        EXPECT_EQ(ListItems(lists.m_ThirdState), row.third);
+        EXPECT_EQ(ListItems(lists.m_Unchecked), row.unchecked);
     }
 }
 
@@ -253,13 +239,13 @@ TEST_F(BuildConfigCheckTreeCtrlTest, ThirdStateClickOnTheRootReachesEveryConfigu
 {
     m_pTree->m_bTriState = TRUE;
     SBuildConfigCheckLists lists;
-    SetList(lists.m_Checked, {"Debug"});
-    SetList(lists.m_ThirdState, {"Release"});
+    SetListItems(lists.m_Checked, {"Debug"});
+    SetListItems(lists.m_ThirdState, {"Release"});
     m_pTree->SetCheckedConfigs3(lists);
     checktree::ClickBox(*m_pTree, m_pTree->GetRootItem());  // mixed counts as unchecked
     checktree::ClickBox(*m_pTree, m_pTree->GetRootItem());
     EXPECT_EQ(States(), (std::vector<int>{T, T, T, T}));
     m_pTree->GetCheckedConfigs3(lists);
-    EXPECT_EQ(Items(lists.m_ThirdState), Names{"All"});
+    EXPECT_EQ(ListItems(lists.m_ThirdState), Names{"All"});
     EXPECT_TRUE(lists.m_Checked.IsEmpty());
 }

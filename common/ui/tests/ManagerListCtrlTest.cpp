@@ -4,6 +4,7 @@
 #include "common/ClipboardObjectKind.h"
 #include "common/ObjectListFunctions.h"
 #include "common/ui/ListControlFunctions.h"
+#include "common/ui/tests/PrimerFileListCtrl.h"
 #include "designer/AppProfile.h"
 #include "platform/mfc/ObList.h"
 #include "platform/tests/TempTree.h"
@@ -24,18 +25,11 @@
 
 namespace {
 
-// A list page's list as the pages derive it: texts by column name, notices sent to the parent.
-class CPrimerList : public CManagerListCtrl {
+// A list page's list as the pages derive it, with its notices sent to the parent.
+class CPrimerList : public CPrimerFileListCtrl {
 public:
-    explicit CPrimerList(wxWindow* pParent) : CManagerListCtrl(pParent) {}
+    explicit CPrimerList(wxWindow* pParent) : CPrimerFileListCtrl(pParent) {}
 
-    CString GetItemText(CObject* pObject, int, const CString& strColumnName) const override
-    {
-        const auto& file = static_cast<const CPrimerFile&>(*pObject);
-        if (strColumnName == "Delete")
-            return file.m_DeleteOnExit ? "Yes" : "No";
-        return file.m_SourcePath;
-    }
     void OnSelectionChanged() override { SendSelectionChangedToParent(); }
     void OnItemDoubleClicked(int nRow, CObject* pObject) override { SendEditItemToParent(nRow, pObject); }
 };

@@ -16,6 +16,7 @@
 #include "common/ui/VLPropertyGridItemColor.h"
 #include "common/ui/VLPropertyGridItemFont.h"
 #include "common/ui/VLXTPopupButton.h"
+#include "common/ui/tests/PrimerFileListCtrl.h"
 #include "common/ui/tests/ScriptedFontServices.h"
 #include "designer/AppProfile.h"
 #include "designer/DirectoryManager.h"
@@ -39,18 +40,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class CKitList : public CManagerListCtrl {
-public:
-    explicit CKitList(wxWindow* pParent) : CManagerListCtrl(pParent) {}
-    CString GetItemText(CObject* pObject, int, const CString& strColumnName) const override
-    {
-        const auto& file = static_cast<const CPrimerFile&>(*pObject);
-        if (strColumnName == "Delete")
-            return file.m_DeleteOnExit ? "Yes" : "No";
-        return file.m_SourcePath;
-    }
-};
 
 // A canvas larger than its window, drawn at the scroll position.
 class CKitCanvas : public wxWindow {
@@ -123,7 +112,7 @@ public:
         pButtons->Add(Labelled(this, "Hyperlink", new CVLStaticHyperlink(this, wxID_ANY, "www.example.com")),
                       wxSizerFlags().Border());
 
-        auto* pList = new CKitList(this);
+        auto* pList = new CPrimerFileListCtrl(this);
         pList->AddColumn("Source", 220);
         pList->AddColumn("Delete", 70);
         pList->SetObjectList(&primers);

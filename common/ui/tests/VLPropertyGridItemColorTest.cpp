@@ -1,36 +1,20 @@
 #include "common/ui/VLPropertyGridItemColor.h"
 
 #include "common/ui/CustomItemColorPopup.h"
+#include "common/ui/tests/PropertyGridItemFixture.h"
 
-#include <wx/frame.h>
-#include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PropertyGridItemColorTest : public testing::Test {
+class PropertyGridItemColorTest : public CPropertyGridItemFixture {
 protected:
     void SetUp() override
     {
-        m_pFrame = new wxFrame(nullptr, wxID_ANY, "colour items", wxDefaultPosition, wxSize(400, 300));
-        m_pGrid = new wxPropertyGrid(m_pFrame, wxID_ANY);
         m_pItem = new CVLPropertyGridItemColor("Text colour", RGB(255, 128, 64), &m_Bound);
-        m_pGrid->Append(m_pItem);
-        // The grid's own failure box would wait for a user; a page reports through the seam instead.
-        m_pGrid->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL);
-        m_pGrid->Bind(wxEVT_PG_CHANGING, [this](wxPropertyGridEvent& event) {
-            if (m_bVeto)
-                event.Veto();
-        });
-        m_pGrid->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent&) { ++m_nChanged; });
-        m_pFrame->Show();
-    }
-    void TearDown() override
-    {
-        m_pFrame->Hide();  // a last visible frame stays on the screen until the next idle time
-        m_pFrame->Destroy();
+        ShowGrid("colour items", m_pItem);
     }
 
     // Types the text into the item's in-place edit and leaves it, as the user does.
@@ -51,12 +35,8 @@ protected:
         return nullptr;
     }
 
-    wxFrame* m_pFrame = nullptr;
-    wxPropertyGrid* m_pGrid = nullptr;
     CVLPropertyGridItemColor* m_pItem = nullptr;
     COLORREF m_Bound = 0;
-    bool m_bVeto = false;
-    int m_nChanged = 0;
 };
 
 }  // namespace
@@ -112,13 +92,7 @@ TEST_F(PropertyGridItemColorTest, VetoedChangeLeavesTheBoundColour)
 
 TEST_F(PropertyGridItemColorTest, InPlaceButtonOpensThePopupWhosePickChangesTheColour)
 {
-    ASSERT_TRUE(m_pGrid->SelectProperty(m_pItem, true));
-    wxWindow* pButton = m_pGrid->GetEditorControlSecondary();
-    ASSERT_NE(pButton, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
-    click.SetEventObject(pButton);
-    pButton->GetEventHandler()->ProcessEvent(click);
-
+    ASSERT_NO_FATAL_FAILURE(PressButton(m_pItem));
     CCustomItemColorPopup* pPopup = FindPopup();
     ASSERT_NE(pPopup, nullptr);
     pPopup->PickColor(RGB(0, 128, 0));

@@ -1,54 +1,25 @@
 #include "common/ui/VLPropertyGridItemFont.h"
 
+#include "common/ui/tests/PropertyGridItemFixture.h"
 #include "common/ui/tests/ScriptedFontServices.h"
-
-#include <wx/frame.h>
-#include <wx/propgrid/propgrid.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PropertyGridItemFontTest : public testing::Test {
+class PropertyGridItemFontTest : public CPropertyGridItemFixture {
 protected:
     void SetUp() override
     {
-        m_pFrame = new wxFrame(nullptr, wxID_ANY, "font items", wxDefaultPosition, wxSize(400, 300));
-        m_pGrid = new wxPropertyGrid(m_pFrame, wxID_ANY);
         m_pItem = new CVLPropertyGridItemFont("Heading font", &m_Font);
-        m_pGrid->Append(m_pItem);
-        // The grid's own failure box would wait for a user; a page reports through the seam instead.
-        m_pGrid->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL);
-        m_pGrid->Bind(wxEVT_PG_CHANGING, [this](wxPropertyGridEvent& event) {
-            if (m_bVeto)
-                event.Veto();
-        });
-        m_pGrid->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent&) { ++m_nChanged; });
-        m_pFrame->Show();
-    }
-    void TearDown() override
-    {
-        m_pFrame->Hide();  // a last visible frame stays on the screen until the next idle time
-        m_pFrame->Destroy();
+        ShowGrid("font items", m_pItem);
     }
 
-    void PressButton()
-    {
-        ASSERT_TRUE(m_pGrid->SelectProperty(m_pItem, true));
-        wxWindow* pButton = m_pGrid->GetEditorControlSecondary();
-        ASSERT_NE(pButton, nullptr);
-        wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
-        click.SetEventObject(pButton);
-        pButton->GetEventHandler()->ProcessEvent(click);
-    }
+    void PressButton() { CPropertyGridItemFixture::PressButton(m_pItem); }
 
     CScriptedFontServices m_Services;
     CVLFont m_Font;
-    wxFrame* m_pFrame = nullptr;
-    wxPropertyGrid* m_pGrid = nullptr;
     CVLPropertyGridItemFont* m_pItem = nullptr;
-    bool m_bVeto = false;
-    int m_nChanged = 0;
 };
 
 }  // namespace

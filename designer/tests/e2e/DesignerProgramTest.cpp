@@ -3,7 +3,7 @@
 
 #include "build/BuildConfig.h"
 #include "common/VLEvent.h"
-#include "designer/tests/e2e/PrivateHomeEnvironment.h"
+#include "designer/tests/PrivateHomeEnvironment.h"
 #include "project/DesignDoc.h"
 #include "project/PrimerFile.h"
 #include "project/SetupFileData.h"
@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new CPrivateHomeEnvironment);
+const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new CHeadlessHomeEnvironment);
 
 struct SRun {
     int nStatus = -1;

@@ -9,6 +9,7 @@
 #include "designer/AppProfile.h"
 #include "designer/CommandLine.h"
 #include "designer/RecentFileList.h"
+#include "designer/tests/PrivateHomeEnvironment.h"
 #include "designer/ui/DesignSession.h"
 #include "designer/ui/FileListPanes.h"
 #include "designer/ui/MainFrameCommands.h"
@@ -43,35 +44,10 @@ namespace {
 
 constexpr const char* kSampleFolder = TESSALY_SOURCE_DATA_DIR "/../examples/sample";
 
-// One private home for the program: the directory manager reads the environment once.
-class CPrivateHome : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        s_pTree = new CTempTree;
-        setenv("HOME", s_pTree->MakeFolder("home"), 1);
-        setenv("XDG_CONFIG_HOME", s_pTree->Path("home/.config"), 1);
-        setenv("XDG_DATA_HOME", s_pTree->Path("home/.local/share"), 1);
-        s_pTree->MakeFolder("temp");
-        s_pTree->Write("home/.config/Tessaly/Preferences.xml",
-                       "<TSYPreferences><General><StartupAction>2</StartupAction></General>"
-                       "<AutoSave><AutoSaveEnabled>0</AutoSaveEnabled></AutoSave>"
-                       "<Build><BuildConfirm>1</BuildConfirm><OpenFolderAfterBuild>0</OpenFolderAfterBuild></Build>"
-                       "<Folders><TempFilesFolder>" + std::string(s_pTree->Path("temp")) +
-                           "</TempFilesFolder></Folders></TSYPreferences>");
-    }
-    void TearDown() override
-    {
-        delete s_pTree;
-        s_pTree = nullptr;
-    }
-    static CTempTree& Tree() { return *s_pTree; }
-
-private:
-    static inline CTempTree* s_pTree = nullptr;
-};
-
-const auto* const g_pHome = ::testing::AddGlobalTestEnvironment(new CPrivateHome);
+const auto* const g_pHome = ::testing::AddGlobalTestEnvironment(new CPrivateHomeEnvironment(
+    "<General><StartupAction>2</StartupAction></General>"
+    "<AutoSave><AutoSaveEnabled>0</AutoSaveEnabled></AutoSave>"
+    "<Build><BuildConfirm>1</BuildConfirm><OpenFolderAfterBuild>0</OpenFolderAfterBuild></Build>"));
 
 std::string ReadAll(const fs::path& path)
 {
@@ -175,7 +151,7 @@ protected:
         return fs::exists(fs::path(TESSALY_SOURCE_DATA_DIR) / "Data" / "w32wiz.da1");
     }
 
-    static CTempTree& Tree() { return CPrivateHome::Tree(); }
+    static CTempTree& Tree() { return CPrivateHomeEnvironment::Tree(); }
     static std::string Folder() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
     static int ListCount(wxWindow* pPane) { return static_cast<int>(static_cast<CDesignView*>(pPane)->GetListCtrl()->GetItemCount()); }
 

@@ -1,5 +1,6 @@
 #include "designer/ui/VarListDlg.h"
 
+#include "platform/tests/StringListTools.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
 
@@ -14,8 +15,7 @@ namespace {
 void Offer(CVarListDlg& dlg, std::initializer_list<const char*> names)
 {
     CStringList list;
-    for (const char* pszName : names)
-        list.AddTail(pszName);
+    AddListItems(list, names);
     dlg.SetNames(list);
 }
 

@@ -5,6 +5,7 @@
 #include "common/ui/OSCheckTreeCtrl.h"
 #include "common/ui/tests/CheckTreeDriver.h"
 #include "files/ui/tests/SampleProjectFixture.h"
+#include "platform/tests/StringListTools.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
 #include <wx/sizer.h>
@@ -12,21 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<CString> Names(const CStringList& list)
-{
-    std::vector<CString> names;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        names.push_back(list.GetNext(pos));
-    return names;
-}
-
-void SetNames(CStringList& list, std::initializer_list<const char*> names)
-{
-    list.RemoveAll();
-    for (const char* pszName : names)
-        list.AddTail(pszName);
-}
 
 class ConditionsPagesTest : public CSampleProjectFixture {
 protected:
@@ -74,6 +60,16 @@ protected:
         tree.ChecksToCondition();
         cond.Copy(tree.m_OSCondition);
     }
+
+    /// The page of the first two entries, the second set apart: in "Default" only and on every system
+    /// but the first leaf.
+    CMultiPropConditions& PlaceFirstTwoApart()
+    {
+        CSetupFileData& some = Entry(1);
+        SetListItems(some.m_BuildConfigs, {"Default"});
+        SetAllButFirstLeaf(some.m_OSCond);
+        return Place(new CMultiPropConditions(m_pFrame, Doc(), {&Entry(0), &some}));
+    }
 };
 
 }  // namespace
@@ -81,7 +77,7 @@ protected:
 TEST_F(ConditionsPagesTest, OneEntrysPageShowsItsConditionsAndWritesThemOnlyWhenTaken)
 {
     CSetupFileData& entry = Entry(0);
-    ASSERT_EQ(Names(entry.m_BuildConfigs), (std::vector<CString>{"All"}));
+    ASSERT_EQ(ListItems(entry.m_BuildConfigs), (std::vector<CString>{"All"}));
     auto& page = Place(new CFilePropConditions(m_pFrame, Doc(), entry));
     CBuildConfigCheckTreeCtrl& configs = *page.GetBuildConfigTree();
     EXPECT_EQ(configs.GetCheckState(configs.GetRootItem()), TREE_CHECK_CHECKED);
@@ -90,10 +86,10 @@ TEST_F(ConditionsPagesTest, OneEntrysPageShowsItsConditionsAndWritesThemOnlyWhen
 
     checktree::ClickBox(configs, checktree::FindItem(configs, "Debug"));
     checktree::ClickBox(*page.GetOSTree(), checktree::FindItem(*page.GetOSTree(), "Windows 95a"));
-    EXPECT_EQ(Names(entry.m_BuildConfigs), (std::vector<CString>{"All"}));  // nothing taken yet
+    EXPECT_EQ(ListItems(entry.m_BuildConfigs), (std::vector<CString>{"All"}));  // nothing taken yet
 
     ASSERT_TRUE(page.TransferDataFromWindow());
-    EXPECT_EQ(Names(entry.m_BuildConfigs), (std::vector<CString>{"Default"}));
+    EXPECT_EQ(ListItems(entry.m_BuildConfigs), (std::vector<CString>{"Default"}));
     const OSTreeCheckStates leaves = LeavesOf(entry.m_OSCond);
     EXPECT_EQ(leaves[0], TREE_CHECK_UNCHECKED);
     EXPECT_EQ(leaves[3], TREE_CHECK_CHECKED);
@@ -112,11 +108,9 @@ TEST_F(ConditionsPagesTest, TheOSTreesExpandedItemsCarryToTheNextPage)
 
 TEST_F(ConditionsPagesTest, SeveralEntriesShowTheThirdStateWhereTheyDifferAndKeepTheirOwnThere)
 {
+    CMultiPropConditions& page = PlaceFirstTwoApart();
     CSetupFileData& all = Entry(0);
     CSetupFileData& some = Entry(1);
-    SetNames(some.m_BuildConfigs, {"Default"});
-    SetAllButFirstLeaf(some.m_OSCond);
-    auto& page = Place(new CMultiPropConditions(m_pFrame, Doc(), {&all, &some}));
     CBuildConfigCheckTreeCtrl& configs = *page.GetBuildConfigTree();
     EXPECT_EQ(configs.GetCheckState(checktree::FindItem(configs, "Default")), TREE_CHECK_CHECKED);
     EXPECT_EQ(configs.GetCheckState(checktree::FindItem(configs, "Debug")), TREE_CHECK_THIRD);
@@ -126,19 +120,17 @@ TEST_F(ConditionsPagesTest, SeveralEntriesShowTheThirdStateWhereTheyDifferAndKee
     EXPECT_EQ(page.GetOSTree()->GetCheckState(checktree::FindItem(*page.GetOSTree(), "Any OS")), TREE_CHECK_MIXED);
 
     ASSERT_TRUE(page.TransferDataFromWindow());
-    EXPECT_EQ(Names(all.m_BuildConfigs), (std::vector<CString>{"All"}));
-    EXPECT_EQ(Names(some.m_BuildConfigs), (std::vector<CString>{"Default"}));
+    EXPECT_EQ(ListItems(all.m_BuildConfigs), (std::vector<CString>{"All"}));
+    EXPECT_EQ(ListItems(some.m_BuildConfigs), (std::vector<CString>{"Default"}));
     EXPECT_EQ(LeavesOf(all.m_OSCond)[0], TREE_CHECK_CHECKED);
     EXPECT_EQ(LeavesOf(some.m_OSCond)[0], TREE_CHECK_UNCHECKED);
 }
 
 TEST_F(ConditionsPagesTest, ABoxSetOnSeveralEntriesSetsItOnEach)
 {
+    CMultiPropConditions& page = PlaceFirstTwoApart();
     CSetupFileData& all = Entry(0);
     CSetupFileData& some = Entry(1);
-    SetNames(some.m_BuildConfigs, {"Default"});
-    SetAllButFirstLeaf(some.m_OSCond);
-    auto& page = Place(new CMultiPropConditions(m_pFrame, Doc(), {&all, &some}));
     CBuildConfigCheckTreeCtrl& configs = *page.GetBuildConfigTree();
     checktree::ClickBox(configs, checktree::FindItem(configs, "Debug"));  // third state -> unchecked
     ASSERT_EQ(configs.GetCheckState(checktree::FindItem(configs, "Debug")), TREE_CHECK_UNCHECKED);
@@ -149,18 +141,15 @@ TEST_F(ConditionsPagesTest, ABoxSetOnSeveralEntriesSetsItOnEach)
     ASSERT_EQ(os.GetCheckState(first), TREE_CHECK_CHECKED);
 
     ASSERT_TRUE(page.TransferDataFromWindow());
-    EXPECT_EQ(Names(all.m_BuildConfigs), (std::vector<CString>{"Default"}));
-    EXPECT_EQ(Names(some.m_BuildConfigs), (std::vector<CString>{"Default"}));
+    EXPECT_EQ(ListItems(all.m_BuildConfigs), (std::vector<CString>{"Default"}));
+    EXPECT_EQ(ListItems(some.m_BuildConfigs), (std::vector<CString>{"Default"}));
     EXPECT_EQ(LeavesOf(some.m_OSCond)[0], TREE_CHECK_CHECKED);
     EXPECT_EQ(LeavesOf(all.m_OSCond)[0], TREE_CHECK_CHECKED);
 }
 
 TEST_F(ConditionsPagesTest, SnapshotOfTheConditionsPageOfSeveralEntries)
 {
-    CSetupFileData& some = Entry(1);
-    SetNames(some.m_BuildConfigs, {"Default"});
-    SetAllButFirstLeaf(some.m_OSCond);
-    auto& page = Place(new CMultiPropConditions(m_pFrame, Doc(), {&Entry(0), &some}));
+    CMultiPropConditions& page = PlaceFirstTwoApart();
     page.GetOSTree()->ExpandAll();
     m_pFrame->SetSize(640, 420);
     const wxString strPath = TESSALY_BINARY_DIR "/screenshots/file_conditions.png";
