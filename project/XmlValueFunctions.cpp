@@ -1,5 +1,6 @@
 #include "project/XmlValueFunctions.h"
 
+#include "common/XMLChildText.h"
 #include "common/XMLDocument.h"
 #include "platform/mfc/DWordArray.h"
 #include "platform/mfc/StringList.h"
@@ -75,21 +76,11 @@ DWORD SwapRedBlue(DWORD nValue)
     return (nValue & 0xFF00FF00u) | ((nValue & 0xFFu) << 16) | ((nValue >> 16) & 0xFFu);
 }
 
-// Finds the child after a rewind and hands out its text; false when there is none.
-bool FindChildText(CXMLDocument& doc, const char* pszName, CString& strText)
-{
-    doc.ResetChildCursor();
-    if (!doc.FindNextChildElement(pszName))
-        return false;
-    strText = doc.GetChildData();
-    return true;
-}
-
 template <typename T, typename Convert>
 BOOL ReadConverted(CXMLDocument& doc, const char* pszName, T& value, Convert convert)
 {
     CString strText;
-    if (!FindChildText(doc, pszName, strText))
+    if (!ReadChildText(doc, pszName, strText))
         return FALSE;
     value = static_cast<T>(convert(strText.GetString()));
     return TRUE;
@@ -122,7 +113,7 @@ DWORD XmlTextToUInt32(const char* pszText)
 
 BOOL XmlReadStringElem(CXMLDocument& doc, const char* pszName, CString& strValue)
 {
-    return FindChildText(doc, pszName, strValue) ? TRUE : FALSE;
+    return ReadChildText(doc, pszName, strValue) ? TRUE : FALSE;
 }
 
 BOOL XmlReadIntElem(CXMLDocument& doc, const char* pszName, int& nValue)
@@ -183,7 +174,7 @@ BOOL XmlReadDoubleElem(CXMLDocument& doc, const char* pszName, double& dValue)
 BOOL XmlReadColorElem(CXMLDocument& doc, const char* pszName, COLORREF& color)
 {
     CString strText;
-    if (!FindChildText(doc, pszName, strText))
+    if (!ReadChildText(doc, pszName, strText))
         return FALSE;
     if (doc.GetChildAttribute("format").CompareNoCase("hex") == 0) {
         const ULONGLONG nHex = std::strtoull(strText, nullptr, 16);
@@ -197,7 +188,7 @@ BOOL XmlReadColorElem(CXMLDocument& doc, const char* pszName, COLORREF& color)
 BOOL XmlReadBase64Elem(CXMLDocument& doc, const char* pszName, CString& strBytes)
 {
     CString strText;
-    if (!FindChildText(doc, pszName, strText))
+    if (!ReadChildText(doc, pszName, strText))
         return FALSE;
     // The decoder's estimate covers every group of the text; the extra bytes keep the call safe.
     std::vector<BYTE> buffer(static_cast<size_t>(CXMLDocument::Base64Decode(strText, nullptr, 0)) + 10);

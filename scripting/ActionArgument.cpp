@@ -1,5 +1,6 @@
 #include "scripting/ActionArgument.h"
 
+#include "common/XMLChildText.h"
 #include "common/XMLDocument.h"
 #include "platform/win32/CodePage.h"
 #include "scripting/ActionXmlReading.h"
@@ -113,13 +114,13 @@ bool CActionArgument::ReadXML(CXMLDocument& doc)
     bool bEntered = false;
     if (!EnterOrStayInElement(doc, "Arg", bEntered))
         return false;
-    const bool bHasName = ReadFirstChildText(doc, "Name", m_strName);
+    const bool bHasName = ReadChildText(doc, "Name", m_strName);
     if (bHasName) {
-        ReadFirstChildText(doc, "Description", m_strDescription);
-        ReadFirstChildText(doc, "Type", m_strType);
-        ReadFirstChildText(doc, "Default", m_strDefault);
+        ReadChildText(doc, "Description", m_strDescription);
+        ReadChildText(doc, "Type", m_strType);
+        ReadChildText(doc, "Default", m_strDefault);
         CString strRequired;
-        if (ReadFirstChildText(doc, "Required", strRequired))
+        if (ReadChildText(doc, "Required", strRequired))
             m_bRequired = LeadingInteger(strRequired) != 0;
         ReadEasyMode(doc);
     }

@@ -1,5 +1,6 @@
 #include "scripting/ActionTemplate.h"
 
+#include "common/XMLChildText.h"
 #include "common/XMLDocument.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionXmlReading.h"
@@ -23,10 +24,10 @@ bool CActionTemplate::ReadXML(CXMLDocument& doc)
     bool bEntered = false;
     if (!EnterOrStayInElement(doc, "Action", bEntered))
         return false;
-    const bool bHasName = ReadFirstChildText(doc, "Name", m_strName);
+    const bool bHasName = ReadChildText(doc, "Name", m_strName);
     if (bHasName) {
-        ReadFirstChildText(doc, "Description", m_strDescription);
-        if (!ReadFirstChildText(doc, "ReturnValueType", m_strReturnValueType))
+        ReadChildText(doc, "Description", m_strDescription);
+        if (!ReadChildText(doc, "ReturnValueType", m_strReturnValueType))
             m_strReturnValueType = "nil";
         ReadArguments(doc);
     }

@@ -11,12 +11,3 @@ bool EnterOrStayInElement(CXMLDocument& doc, const char* pszName, bool& bEntered
     }
     return doc.GetCurrentPos() && doc.GetCurrentName() == pszName;
 }
-
-bool ReadFirstChildText(CXMLDocument& doc, const char* pszName, CString& strText)
-{
-    doc.ResetChildCursor();
-    if (!doc.FindNextChildElement(pszName))
-        return false;
-    strText = doc.GetChildData();
-    return true;
-}

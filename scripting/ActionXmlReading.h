@@ -1,13 +1,8 @@
 #pragma once
 // Reading steps shared by the action template readers.
 
-#include "platform/mfc/String.h"
-
 class CXMLDocument;
 
 /// Enters the element of that name at the child cursor, or stays when the current element has the name.
 /// False when neither; bEntered tells the caller whether to leave it again.
 [[nodiscard]] bool EnterOrStayInElement(CXMLDocument& doc, const char* pszName, bool& bEntered);
-
-/// The text of the first child of that name; false (text unchanged) when there is none.
-bool ReadFirstChildText(CXMLDocument& doc, const char* pszName, CString& strText);

@@ -1,10 +1,10 @@
 #include "scripting/CodeCompletion.h"
 
 #include "common/TextFunctions.h"
+#include "common/XMLChildText.h"
 #include "common/XMLDocument.h"
 #include "platform/mfc/ObList.h"
 #include "scripting/ActionTemplate.h"
-#include "scripting/ActionXmlReading.h"
 #include "scripting/LuaLineScanner.h"
 
 #include <algorithm>
@@ -41,8 +41,8 @@ void ReadNameFile(const CString& strPath, const char* pszRoot, const char* pszEn
             continue;
         CString strName;
         CString strExtra;
-        if (ReadFirstChildText(doc, "Name", strName))
-            add(strName, ReadFirstChildText(doc, pszExtra, strExtra) ? strName + "=" + strExtra : strName);
+        if (ReadChildText(doc, "Name", strName))
+            add(strName, ReadChildText(doc, pszExtra, strExtra) ? strName + "=" + strExtra : strName);
         (void)doc.LeaveElement();
     }
 }

@@ -1,5 +1,6 @@
 #include "scripting/CodeTemplate.h"
 
+#include "common/XMLChildText.h"
 #include "common/XMLDocument.h"
 #include "scripting/ActionXmlReading.h"
 #include "scripting/EditorBuffer.h"
@@ -25,15 +26,15 @@ bool CCodeTemplate::ReadXML(CXMLDocument& doc)
         return false;
     CString strName;
     CString strTop;
-    const bool bComplete = ReadFirstChildText(doc, "Name", strName) && ReadFirstChildText(doc, "Top", strTop);
+    const bool bComplete = ReadChildText(doc, "Name", strName) && ReadChildText(doc, "Top", strTop);
     if (bComplete) {
         m_strName = strName;
         m_strTop = strTop;
         CString strType;
-        ReadFirstChildText(doc, "Type", strType);
+        ReadChildText(doc, "Type", strType);
         m_bWrap = strType == kWrapType;
         m_strBottom.Empty();
-        ReadFirstChildText(doc, "Bottom", m_strBottom);
+        ReadChildText(doc, "Bottom", m_strBottom);
     }
     if (bEntered)
         (void)doc.LeaveElement();
