@@ -45,7 +45,7 @@ void ReadFileInfo(CSetupFileData& entry, const CString& strPath)
     entry.m_ProdVerMS = entry.m_ProdVerLS = entry.m_FileVerMS = entry.m_FileVerLS = 0;
     CFileVersionInfo version;
     VS_FIXEDFILEINFO fixed;
-    if (version.LoadFile(strPath) != PE_OK || !version.GetFixedFileInfo(fixed))
+    if (version.LoadFile(strPath) != ERROR_SUCCESS || !version.GetFixedFileInfo(fixed))
         return;
     entry.m_UseTrueVer = 1;
     entry.m_ProdVerMS = fixed.dwProductVersionMS;

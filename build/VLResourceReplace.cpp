@@ -39,7 +39,7 @@ void PutWord(std::vector<BYTE>& data, WORD n)
 
 int Fail(CString& strText, DWORD nError, const char* pszDetail)
 {
-    strText.Format("%s (%s)", GetPEErrorText(nError), pszDetail);
+    strText.Format("%s (%s)", CSystemError::GetPEText(nError), pszDetail);
     return static_cast<int>(nError);
 }
 
@@ -98,22 +98,23 @@ WORD LanguageOf(const CResourceDirectory& resources, const CResId& type, const C
 }
 
 // Removes every language of the group and the icons it names.
-EPEError RemoveGroup(CResourceUpdater& updater, WORD nGroup)
+ESystemError RemoveGroup(CResourceUpdater& updater, WORD nGroup)
 {
     const auto& types = updater.GetResources().GetTypes();
     const auto itType = types.find(CResId(RT_GROUP_ICON));
     if (itType == types.end() || itType->second.find(CResId(nGroup)) == itType->second.end())
-        return PE_OK;
+        return ERROR_SUCCESS;
     const auto languages = itType->second.at(CResId(nGroup));  // a copy: the updates change the tree
     for (const auto& [nLanguage, data] : languages) {
         for (WORD nId : GroupIconIds(data.data))
             if (updater.GetResources().Find(CResId(RT_ICON), CResId(nId), nLanguage))
-                if (EPEError nError = updater.Update(RT_ICON, nId, nLanguage, nullptr, 0); nError != PE_OK)
+                if (ESystemError nError = updater.Update(RT_ICON, nId, nLanguage, nullptr, 0); nError != ERROR_SUCCESS)
                     return nError;
-        if (EPEError nError = updater.Update(RT_GROUP_ICON, nGroup, nLanguage, nullptr, 0); nError != PE_OK)
+        if (ESystemError nError = updater.Update(RT_GROUP_ICON, nGroup, nLanguage, nullptr, 0);
+            nError != ERROR_SUCCESS)
             return nError;
     }
-    return PE_OK;
+    return ERROR_SUCCESS;
 }
 
 // Icon ids free in every language, counting up from 1.
@@ -138,7 +139,7 @@ void CVLResourceReplace::ReadVersionResource(const CString& strExecutable, SVers
 {
     CFileVersionInfo info;
     VS_FIXEDFILEINFO fixed;
-    if (info.LoadFile(strExecutable) != PE_OK || !info.GetFixedFileInfo(fixed))
+    if (info.LoadFile(strExecutable) != ERROR_SUCCESS || !info.GetFixedFileInfo(fixed))
         return;
     record.dwFileVersionMS = fixed.dwFileVersionMS;
     record.dwFileVersionLS = fixed.dwFileVersionLS;
@@ -164,10 +165,10 @@ int CVLResourceReplace::ReplaceVersionResources(const CString& strExecutable, co
 {
     for (const auto& field : SVersionResourceRecord::kFields)
         if ((record.*field.pText).GetLength() > SVersionResourceRecord::kMaxTextLength)
-            return Fail(strText, PE_INVALID_PARAMETER,
+            return Fail(strText, ERROR_INVALID_PARAMETER,
                         CString(field.pszName) + " is longer than 254 characters");
     CResourceUpdater updater;
-    if (EPEError nError = updater.Begin(strExecutable, false); nError != PE_OK)
+    if (ESystemError nError = updater.Begin(strExecutable, false); nError != ERROR_SUCCESS)
         return Fail(strText, nError, strExecutable);
     // The old resource's name, language, translation and fixed part stay; versions and texts are new.
     CResId name(1);
@@ -183,7 +184,7 @@ int CVLResourceReplace::ReplaceVersionResources(const CString& strExecutable, co
         nLanguage = LanguageOf(updater.GetResources(), CResId(RT_VERSION), name);
         CFileVersionInfo old;
         std::vector<BYTE> translation;
-        if (old.LoadBlock(it->second.begin()->second.begin()->second.data) == PE_OK) {
+        if (old.LoadBlock(it->second.begin()->second.begin()->second.data) == ERROR_SUCCESS) {
             (void)old.GetFixedFileInfo(fixed);
             if (old.QueryValue("\\VarFileInfo\\Translation", translation) && translation.size() >= 4)
                 builder.SetTranslation(GetWord(translation, 0), GetWord(translation, 2));
@@ -198,12 +199,12 @@ int CVLResourceReplace::ReplaceVersionResources(const CString& strExecutable, co
         if (!(record.*field.pText).IsEmpty())
             builder.AddString(field.pszName, record.*field.pText);
     const std::vector<BYTE> block = builder.Build();
-    EPEError nError = updater.Update(RT_VERSION, name, nLanguage, block.data(), static_cast<DWORD>(block.size()));
-    if (nError != PE_OK) {
+    ESystemError nError = updater.Update(RT_VERSION, name, nLanguage, block.data(), static_cast<DWORD>(block.size()));
+    if (nError != ERROR_SUCCESS) {
         (void)updater.End(true);
         return Fail(strText, nError, strExecutable);
     }
-    if ((nError = updater.End(false)) != PE_OK)
+    if ((nError = updater.End(false)) != ERROR_SUCCESS)
         return Fail(strText, nError, strExecutable);
     return 0;
 }
@@ -213,32 +214,32 @@ int CVLResourceReplace::ReplaceIcon(const CString& strExecutable, const CString&
 {
     std::vector<SIconImage> images;
     if (!ReadIconFile(strIconFile, images))
-        return Fail(strText, PE_INVALID_DATA, "not an icon file: " + strIconFile);
+        return Fail(strText, ERROR_INVALID_DATA, "not an icon file: " + strIconFile);
     CResourceUpdater updater;
-    if (EPEError nError = updater.Begin(strExecutable, false); nError != PE_OK)
+    if (ESystemError nError = updater.Begin(strExecutable, false); nError != ERROR_SUCCESS)
         return Fail(strText, nError, strExecutable);
     const WORD nLanguage = LanguageOf(updater.GetResources(), CResId(RT_GROUP_ICON), CResId(nResource));
-    EPEError nError = RemoveGroup(updater, nResource);
+    ESystemError nError = RemoveGroup(updater, nResource);
     const std::vector<WORD> ids = FreeIconIds(updater.GetResources(), images.size());
-    if (nError == PE_OK && ids.size() < images.size())
-        nError = PE_INVALID_PARAMETER;
+    if (nError == ERROR_SUCCESS && ids.size() < images.size())
+        nError = ERROR_INVALID_PARAMETER;
     std::vector<BYTE> group;
     PutWord(group, 0);
     PutWord(group, kIconType);
     PutWord(group, static_cast<WORD>(images.size()));
-    for (size_t i = 0; i < images.size() && nError == PE_OK; ++i) {
+    for (size_t i = 0; i < images.size() && nError == ERROR_SUCCESS; ++i) {
         nError = updater.Update(RT_ICON, ids[i], nLanguage, images[i].data.data(),
                                 static_cast<DWORD>(images[i].data.size()));
         group.insert(group.end(), images[i].header.begin(), images[i].header.end());
         PutWord(group, ids[i]);
     }
-    if (nError == PE_OK)
+    if (nError == ERROR_SUCCESS)
         nError = updater.Update(RT_GROUP_ICON, nResource, nLanguage, group.data(), static_cast<DWORD>(group.size()));
-    if (nError != PE_OK) {
+    if (nError != ERROR_SUCCESS) {
         (void)updater.End(true);
         return Fail(strText, nError, strExecutable);
     }
-    if ((nError = updater.End(false)) != PE_OK)
+    if ((nError = updater.End(false)) != ERROR_SUCCESS)
         return Fail(strText, nError, strExecutable);
     return 0;
 }

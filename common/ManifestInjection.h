@@ -8,7 +8,7 @@ public:
     virtual ~CManifestInjection() = default;
 
     /// TRUE when the manifest was written; FALSE with GetLastError() holding the failing step's code
-    /// (the PE layer's system error numbers; PE_INVALID_DATA for an empty manifest). A failed update
+    /// (the PE layer's system error numbers; ERROR_INVALID_DATA for an empty manifest). A failed update
     /// leaves the executable as it was.
     BOOL WriteManifest(const char* pszExecutable, const char* pszManifest);
     DWORD GetLastError() const { return m_dwLastError; }

@@ -2,9 +2,9 @@
 
 CMappedFileView::CMappedFileView(const char* pszPath)
 {
-    if (m_file.OpenFile(pszPath) != PE_OK)
+    if (m_file.OpenFile(pszPath) != ERROR_SUCCESS)
         return;
-    if (m_file.MapView() != PE_OK) {
+    if (m_file.MapView() != ERROR_SUCCESS) {
         m_file.Close();
         m_nStatus = NO_MAPPING;
         return;

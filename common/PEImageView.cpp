@@ -6,7 +6,7 @@ CPEImageView::CPEImageView(const char* pszPath) : CExecutableTypeInfo(pszPath)
 {
     if (m_nProbeStatus != PROBE_OK)
         return;
-    if (m_nKind != KIND_PE || m_pe.Parse({GetView(), GetSize()}) != PE_OK) {
+    if (m_nKind != KIND_PE || m_pe.Parse({GetView(), GetSize()}) != ERROR_SUCCESS) {
         m_pe = CPEFile();
         m_nProbeStatus = PROBE_NOT_EXECUTABLE;
         return;

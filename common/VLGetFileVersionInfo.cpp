@@ -33,7 +33,7 @@ CString CVLGetFileVersionInfo::GetFileVersion(const char* pszPath) const
 {
     CFileVersionInfo info;
     VS_FIXEDFILEINFO fixed;
-    if (info.LoadFile(pszPath) != PE_OK || !info.GetFixedFileInfo(fixed))
+    if (info.LoadFile(pszPath) != ERROR_SUCCESS || !info.GetFixedFileInfo(fixed))
         return CString();
     return FormatVersion(fixed.dwFileVersionMS, fixed.dwFileVersionLS);
 }
@@ -42,7 +42,7 @@ CString CVLGetFileVersionInfo::GetProductVersion(const char* pszPath) const
 {
     CFileVersionInfo info;
     CString str;
-    if (info.LoadFile(pszPath) != PE_OK || !QueryTranslatedString(info, "ProductVersion", str))
+    if (info.LoadFile(pszPath) != ERROR_SUCCESS || !QueryTranslatedString(info, "ProductVersion", str))
         return CString();
     VS_FIXEDFILEINFO fixed;
     if (str.IsEmpty() && info.GetFixedFileInfo(fixed))
@@ -54,7 +54,7 @@ CString CVLGetFileVersionInfo::GetPrivateBuild(const char* pszPath) const
 {
     CFileVersionInfo info;
     CString str;
-    if (info.LoadFile(pszPath) != PE_OK || !QueryTranslatedString(info, "PrivateBuild", str))
+    if (info.LoadFile(pszPath) != ERROR_SUCCESS || !QueryTranslatedString(info, "PrivateBuild", str))
         return CString();
     return str;
 }

@@ -23,7 +23,7 @@ constexpr char kFileNameUnsafe[] = "/\\:*?\"<>|";
 bool ReadFontFile(const CString& strPath, CByteArray& data)
 {
     CFileMapping map;
-    if (map.Open(strPath) != PE_OK)
+    if (map.Open(strPath) != ERROR_SUCCESS)
         return false;
     std::span<const BYTE> bytes = map.GetBytes();
     data.SetSize(static_cast<INT_PTR>(bytes.size()));
@@ -235,7 +235,7 @@ CString GetTrueTypeFontName(const char* pszPath)
     CFileMapping map;
     CFontFile font;
     std::string strName;
-    if (map.Open(pszPath) != PE_OK || !font.Parse(map.GetBytes()) ||
+    if (map.Open(pszPath) != ERROR_SUCCESS || !font.Parse(map.GetBytes()) ||
         !font.FindName(CFontFile::kPlatformMacintosh, 0, 0, CFontFile::kNameFull, strName))
         return CString("Unknown");
     strName.resize(strnlen(strName.c_str(), strName.size()));  // up to the first NUL

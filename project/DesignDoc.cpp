@@ -873,7 +873,7 @@ bool CDesignDoc::RefreshFileEntryInfo(CSetupFileData& entry)
         bVersioned = versionExtensions.GetNext(pos).CompareNoCase(entry.m_Ext) == 0;
     CFileVersionInfo info;
     VS_FIXEDFILEINFO fixed;
-    if (bVersioned && info.LoadFile(strFile) == PE_OK && info.GetFixedFileInfo(fixed)) {
+    if (bVersioned && info.LoadFile(strFile) == ERROR_SUCCESS && info.GetFixedFileInfo(fixed)) {
         entry.m_UseTrueVer = 1;
         entry.m_ProdVerMS = fixed.dwProductVersionMS;
         entry.m_ProdVerLS = fixed.dwProductVersionLS;

@@ -83,7 +83,7 @@ CString GetShortcutDescriptionForFile(const CString& strPath)
     CString strResult;
     CFileVersionInfo info;
     std::vector<BYTE> translation;
-    if (info.LoadFile(strPath) == PE_OK && info.QueryValue("\\VarFileInfo\\Translation", translation) &&
+    if (info.LoadFile(strPath) == ERROR_SUCCESS && info.QueryValue("\\VarFileInfo\\Translation", translation) &&
         translation.size() >= 4) {
         CString strTranslation;
         strTranslation.Format("%04x%04x", translation[0] | (translation[1] << 8), translation[2] | (translation[3] << 8));

@@ -195,7 +195,7 @@ CString CFontManager::GetFontFamilyName(const CString& strPath)
     CFileMapping map;
     CFontFile font;
     std::string strName;
-    if (map.Open(strPath.GetString()) != PE_OK || !font.Parse(map.GetBytes()) ||
+    if (map.Open(strPath.GetString()) != ERROR_SUCCESS || !font.Parse(map.GetBytes()) ||
         !font.FindName(CFontFile::kPlatformMacintosh, 0, 0, kNameFamily, strName))
         return CString("Unknown");
     strName.resize(std::min({strnlen(strName.c_str(), strName.size()), kFamilyNameMaxBytes}));

@@ -33,7 +33,7 @@ Bytes ManifestOf(const Bytes& image)
     petest::CTempDir dir;
     petest::WriteBytes(dir.Path("image.exe"), image);
     CResourceUpdater updater;
-    if (updater.Begin(dir.Path("image.exe").c_str(), false) != PE_OK)
+    if (updater.Begin(dir.Path("image.exe").c_str(), false) != ERROR_SUCCESS)
         return {};
     const CResourceData* pData = updater.GetResources().Find(RT_MANIFEST, 1, 1033);
     Bytes manifest = pData ? Bytes(pData->data.begin(), pData->data.end()) : Bytes();
@@ -232,7 +232,7 @@ TEST(SetupArchiveWriterHeaderTest, StampingWritesTheConfigurationsVersionTextsAn
     petest::CTempDir dir;
     petest::WriteBytes(dir.Path("launcher.exe"), Bytes(header.begin(), header.begin() + static_cast<long>(layout.nLauncherSize)));
     CFileVersionInfo info;
-    ASSERT_EQ(info.LoadFile(dir.Path("launcher.exe").c_str()), PE_OK);
+    ASSERT_EQ(info.LoadFile(dir.Path("launcher.exe").c_str()), ERROR_SUCCESS);
     VS_FIXEDFILEINFO fixed;
     ASSERT_TRUE(info.GetFixedFileInfo(fixed));
     EXPECT_EQ(fixed.dwFileVersionMS, 0x00010002u);
@@ -253,9 +253,9 @@ TEST(SetupArchiveWriterHeaderTest, StampingWritesTheConfigurationsVersionTextsAn
     const Bytes icon = petest::ReadBytes(petest::Source("blue.ico"));
     const Bytes image = petest::ReadBytes(dir.Path("launcher.exe"));
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(image), PE_OK);
+    ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     CResourceDirectory resources;
-    ASSERT_EQ(resources.Parse(pe), PE_OK);
+    ASSERT_EQ(resources.Parse(pe), ERROR_SUCCESS);
     const CResourceData* pGroup = resources.Find(RT_GROUP_ICON, 101, 1033);
     ASSERT_NE(pGroup, nullptr);
     const Bytes group(pGroup->data.begin(), pGroup->data.end());

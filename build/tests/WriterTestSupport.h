@@ -178,7 +178,7 @@ struct SHeader {
 inline size_t LauncherEnd(const Bytes& setup)
 {
     CPEFile pe;
-    if (pe.Parse(setup) != PE_OK)
+    if (pe.Parse(setup) != ERROR_SUCCESS)
         return std::string::npos;
     size_t nEnd = 0;
     for (const CPESection& section : pe.GetSections())

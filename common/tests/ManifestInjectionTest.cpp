@@ -40,10 +40,10 @@ TEST_F(ManifestInjectionTest, AFailingStepKeepsItsErrorAndLeavesTheExecutable)
     std::string strText = m_temp.Path("text.exe");
     WriteBytes(strText, std::vector<BYTE>(300, 'x'));
     struct { const char* pszCase; std::string strExe; std::string strManifest; DWORD nError; } const rows[] = {
-        {"no manifest", m_strExe, m_temp.Path("none.bin"), PE_FILE_NOT_FOUND},
-        {"empty manifest", m_strExe, strEmpty, PE_INVALID_DATA},
-        {"no executable", m_temp.Path("none.exe"), m_strManifest, PE_FILE_NOT_FOUND},
-        {"not a PE image", strText, m_strManifest, PE_BAD_EXE_FORMAT},
+        {"no manifest", m_strExe, m_temp.Path("none.bin"), ERROR_FILE_NOT_FOUND},
+        {"empty manifest", m_strExe, strEmpty, ERROR_INVALID_DATA},
+        {"no executable", m_temp.Path("none.exe"), m_strManifest, ERROR_FILE_NOT_FOUND},
+        {"not a PE image", strText, m_strManifest, ERROR_BAD_EXE_FORMAT},
     };
     std::vector<BYTE> before = ReadBytes(m_strExe);
     for (const auto& row : rows) {

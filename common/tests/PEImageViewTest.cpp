@@ -30,7 +30,7 @@ TEST(PEImageViewTest, WalksTheHeadersOfAMingwImage)
     PE_SKIP_WITHOUT_FIXTURES();
     std::vector<BYTE> image = ReadBytes(Fixture("sample-reloc.exe"));
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(image), PE_OK);
+    ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
 
     CPEImageView view(Fixture("sample-reloc.exe").c_str());
     ASSERT_TRUE(view.IsValid());

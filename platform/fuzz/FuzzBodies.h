@@ -29,31 +29,31 @@ inline bool PEImage(const BYTE* pData, size_t nSize)
 {
     std::span<const BYTE> input(pData, nSize);
     CFileVersionInfo raw;
-    if (raw.LoadBlock(input) == PE_OK)
+    if (raw.LoadBlock(input) == ERROR_SUCCESS)
         QueryVersion(raw);
     CPEFile pe;
-    if (pe.Parse(input) != PE_OK)
+    if (pe.Parse(input) != ERROR_SUCCESS)
         return true;
     for (const CPESection& s : pe.GetSections())
         (void)pe.GetRvaBytes(s.nVirtualAddress, s.nVirtualSize);
     CResourceDirectory resources;
-    if (resources.Parse(pe) != PE_OK)
+    if (resources.Parse(pe) != ERROR_SUCCESS)
         return true;
     if (auto it = resources.GetTypes().find(RT_VERSION); it != resources.GetTypes().end())
         for (const auto& [name, langs] : it->second)
             for (const auto& [lang, data] : langs) {
                 CFileVersionInfo info;
-                if (info.LoadBlock(data.data) == PE_OK)
+                if (info.LoadBlock(data.data) == ERROR_SUCCESS)
                     QueryVersion(info);
             }
     static const BYTE kManifest[] = "<assembly/>";
     resources.Set(RT_MANIFEST, 1, 1033, {{kManifest, sizeof kManifest}, 0});
     std::vector<BYTE> out;
-    if (CPEResourceWriter::Write(pe, resources, out) != PE_OK)
+    if (CPEResourceWriter::Write(pe, resources, out) != ERROR_SUCCESS)
         return true;
     CPEFile rewritten;
     CResourceDirectory reread;
-    if (rewritten.Parse(out) != PE_OK || reread.Parse(rewritten) != PE_OK)
+    if (rewritten.Parse(out) != ERROR_SUCCESS || reread.Parse(rewritten) != ERROR_SUCCESS)
         return false;
     const CResourceData* pManifest = reread.Find(RT_MANIFEST, 1, 1033);
     return pManifest && pManifest->data.size() == sizeof kManifest &&

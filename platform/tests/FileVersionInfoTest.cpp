@@ -51,7 +51,7 @@ TEST(FileVersionInfoTest, ReadsTheFixedPartAndTheStringsOfAMingwImage)
 {
     PE_SKIP_WITHOUT_FIXTURES();
     CFileVersionInfo info;
-    ASSERT_EQ(info.LoadFile(Fixture("sample-reloc.exe").c_str()), PE_OK);
+    ASSERT_EQ(info.LoadFile(Fixture("sample-reloc.exe").c_str()), ERROR_SUCCESS);
     VS_FIXEDFILEINFO fixed;
     ASSERT_TRUE(info.GetFixedFileInfo(fixed));
     EXPECT_EQ(fixed.dwFileVersionMS, 0x00010002u);
@@ -82,7 +82,7 @@ TEST(FileVersionInfoTest, AResourceWithoutTranslationHasOnlyTheFixedPartAndStrin
 {
     PE_SKIP_WITHOUT_FIXTURES();
     CFileVersionInfo info;
-    ASSERT_EQ(info.LoadFile(Fixture("notranslation.exe").c_str()), PE_OK);
+    ASSERT_EQ(info.LoadFile(Fixture("notranslation.exe").c_str()), ERROR_SUCCESS);
     std::vector<BYTE> translation;
     EXPECT_FALSE(info.QueryValue("\\VarFileInfo\\Translation", translation));
     VS_FIXEDFILEINFO fixed;
@@ -97,11 +97,11 @@ TEST(FileVersionInfoTest, FilesWithoutVersionInformationSayWhy)
     WriteBytes(strText, std::vector<BYTE>(100, 'a'));
     std::string strEmpty = temp.Path("empty.exe");
     WriteBytes(strEmpty, {});
-    struct { std::string strPath; EPEError nError; bool bNeedsFixtures; } const rows[] = {
-        {temp.Path("missing.exe"), PE_FILE_NOT_FOUND, false},
-        {strText, PE_BAD_EXE_FORMAT, false},
-        {strEmpty, PE_FILE_EMPTY, false},
-        {HaveFixtures() ? Fixture("sample-nores.exe") : "", PE_NO_RESOURCES, true},
+    struct { std::string strPath; ESystemError nError; bool bNeedsFixtures; } const rows[] = {
+        {temp.Path("missing.exe"), ERROR_FILE_NOT_FOUND, false},
+        {strText, ERROR_BAD_EXE_FORMAT, false},
+        {strEmpty, ERROR_FILE_INVALID, false},
+        {HaveFixtures() ? Fixture("sample-nores.exe") : "", ERROR_RESOURCE_DATA_NOT_FOUND, true},
     };
     for (const auto& row : rows) {
         if (row.bNeedsFixtures && !HaveFixtures())
@@ -120,7 +120,7 @@ TEST(FileVersionInfoTest, ATextLengthCountedInBytesIsCutAtTheBlock)
     std::vector<BYTE> table = Block(u"040904b0", 1, {}, 0, {string});
     std::vector<BYTE> root = Block(u"VS_VERSION_INFO", 0, {}, 0, {Block(u"StringFileInfo", 1, {}, 0, {table})});
     CFileVersionInfo info;
-    ASSERT_EQ(info.LoadBlock(root), PE_OK);
+    ASSERT_EQ(info.LoadBlock(root), ERROR_SUCCESS);
     EXPECT_EQ(String(info, "\\StringFileInfo\\040904b0\\ProductVersion"), "1.0");
     VS_FIXEDFILEINFO fixed;
     EXPECT_FALSE(info.GetFixedFileInfo(fixed));
@@ -134,14 +134,14 @@ TEST(FileVersionInfoTest, ADamagedChildEndsTheListButKeepsWhatCameBefore)
     std::vector<BYTE> table = Block(u"040904b0", 1, {}, 0, {good, bad});
     std::vector<BYTE> root = Block(u"VS_VERSION_INFO", 0, {}, 0, {Block(u"StringFileInfo", 1, {}, 0, {table})});
     CFileVersionInfo info;
-    ASSERT_EQ(info.LoadBlock(root), PE_OK);
+    ASSERT_EQ(info.LoadBlock(root), ERROR_SUCCESS);
     EXPECT_EQ(String(info, "\\StringFileInfo\\040904b0\\CompanyName"), "Acme");
     EXPECT_EQ(String(info, "\\StringFileInfo\\040904b0\\ProductName"), "<none>");
 
     std::vector<BYTE> liar = root;
     Put16(liar, 0, static_cast<WORD>(root.size() + 1));
-    EXPECT_EQ(info.LoadBlock(liar), PE_INVALID_DATA);
-    EXPECT_EQ(info.LoadBlock({}), PE_INVALID_DATA);
+    EXPECT_EQ(info.LoadBlock(liar), ERROR_INVALID_DATA);
+    EXPECT_EQ(info.LoadBlock({}), ERROR_INVALID_DATA);
 }
 
 TEST(FileVersionInfoTest, EveryTruncationOfARealBlockLoadsOrFailsCleanly)
@@ -149,9 +149,9 @@ TEST(FileVersionInfoTest, EveryTruncationOfARealBlockLoadsOrFailsCleanly)
     PE_SKIP_WITHOUT_FIXTURES();
     std::vector<BYTE> image = ReadBytes(Fixture("sample-reloc.exe"));
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(image), PE_OK);
+    ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     CResourceDirectory dir;
-    ASSERT_EQ(dir.Parse(pe), PE_OK);
+    ASSERT_EQ(dir.Parse(pe), ERROR_SUCCESS);
     const CResourceData* pVersion = dir.Find(RT_VERSION, 1, 1033);
     ASSERT_NE(pVersion, nullptr);
     for (size_t n = 0; n <= pVersion->data.size(); ++n) {
@@ -159,11 +159,11 @@ TEST(FileVersionInfoTest, EveryTruncationOfARealBlockLoadsOrFailsCleanly)
         Put16(cut, 0, static_cast<WORD>(n));  // a root that claims only what is there
         cut.resize(n);
         CFileVersionInfo info;
-        EPEError nError = info.LoadBlock(cut);
+        ESystemError nError = info.LoadBlock(cut);
         if (n < 6) {
-            EXPECT_EQ(nError, PE_INVALID_DATA) << n;
+            EXPECT_EQ(nError, ERROR_INVALID_DATA) << n;
         }
-        if (nError != PE_OK)
+        if (nError != ERROR_SUCCESS)
             continue;
         CString str;
         std::vector<BYTE> value;

@@ -19,7 +19,7 @@ TEST(PEFileTest, ReadsTheHeadersOfAMingwImage)
     PE_SKIP_WITHOUT_FIXTURES();
     std::vector<BYTE> image = ReadBytes(Fixture("sample-reloc.exe"));
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(image), PE_OK);
+    ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     EXPECT_FALSE(pe.Is64Bit());
     EXPECT_EQ(pe.GetFileAlignment(), 0x200u);
     EXPECT_EQ(pe.GetSectionAlignment(), 0x1000u);
@@ -41,7 +41,7 @@ TEST(PEFileTest, CheckSumMatchesTheLinkers)
         SCOPED_TRACE(pszName);
         std::vector<BYTE> image = ReadBytes(Fixture(pszName));
         CPEFile pe;
-        ASSERT_EQ(pe.Parse(image), PE_OK);
+        ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
         ASSERT_NE(pe.GetCheckSum(), 0u) << "the linker wrote no checksum to compare with";
         EXPECT_EQ(CPEFile::ComputeCheckSum(image, pe.GetOptionalHeaderOffset() + CPEFile::kOptCheckSum),
                   pe.GetCheckSum());
@@ -52,7 +52,7 @@ TEST(PEFileTest, RvaTranslatesOnlyInsideTheRawPartOfASection)
 {
     std::vector<BYTE> image = TwoSectionImage();
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(image), PE_OK);
+    ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     struct { DWORD nRva; DWORD nOffset; } const rows[] = {
         {0x1000, 0x400},
         {0x13FF, 0x7FF},                  // just below address + raw size
@@ -72,7 +72,7 @@ TEST(PEFileTest, RawDataBeyondTheFileDoesNotTranslate)
 {
     std::vector<BYTE> image = MakeImage({{".text", 0x1000, 0x1000, 0x400, 0x1000}}, 0x600);
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(image), PE_OK);
+    ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     EXPECT_EQ(pe.RvaToOffset(0x1100), 0x500u);
     EXPECT_EQ(pe.RvaToOffset(0x1200), CPEFile::kNoOffset);
     EXPECT_EQ(pe.GetRvaBytes(0x1100, 0x200).GetSize(), 0u);
@@ -97,7 +97,7 @@ TEST(PEFileTest, DamagedHeadersAreRejected)
         else
             Put32(image, row.nAt, row.nValue);
         CPEFile pe;
-        EXPECT_EQ(pe.Parse(image), PE_BAD_EXE_FORMAT);
+        EXPECT_EQ(pe.Parse(image), ERROR_BAD_EXE_FORMAT);
     }
 }
 
@@ -106,12 +106,12 @@ TEST(PEFileTest, EveryTruncationOfARealImageParsesOrFailsCleanly)
     PE_SKIP_WITHOUT_FIXTURES();
     std::vector<BYTE> image = ReadBytes(Fixture("sample-reloc.exe"));
     CPEFile full;
-    ASSERT_EQ(full.Parse(image), PE_OK);
+    ASSERT_EQ(full.Parse(image), ERROR_SUCCESS);
     size_t nHeaders = full.GetSectionTableOffset() + full.GetSectionCount() * CPEFile::kSectionHeaderSize;
     for (size_t n = 0; n <= nHeaders + 8; ++n) {
         std::vector<BYTE> cut(image.begin(), image.begin() + static_cast<long>(n));
         CPEFile pe;
-        EXPECT_EQ(pe.Parse(cut), n < nHeaders ? PE_BAD_EXE_FORMAT : PE_OK) << n;
+        EXPECT_EQ(pe.Parse(cut), n < nHeaders ? ERROR_BAD_EXE_FORMAT : ERROR_SUCCESS) << n;
     }
 }
 
@@ -122,7 +122,7 @@ TEST(PEFileTest, FewerDirectorySlotsReadAsAbsentDirectories)
     Put32(image, DirectorySlot(2), 0x1000);
     Put32(image, DirectorySlot(2) + 4, 0x10);
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(image), PE_OK);
+    ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     EXPECT_EQ(pe.GetDirectorySlots(), 2);
     EXPECT_EQ(pe.GetDataDirectory(2).nVirtualAddress, 0u);
     EXPECT_EQ(pe.GetDataDirectoryFieldOffset(2), CPEFile::kNoOffset);

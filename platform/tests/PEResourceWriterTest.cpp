@@ -14,10 +14,10 @@ CResourceDirectory OneManifest()
     return dir;
 }
 
-EPEError WriteInto(const std::vector<BYTE>& image, std::vector<BYTE>& out)
+ESystemError WriteInto(const std::vector<BYTE>& image, std::vector<BYTE>& out)
 {
     CPEFile pe;
-    EXPECT_EQ(pe.Parse(image), PE_OK);
+    EXPECT_EQ(pe.Parse(image), ERROR_SUCCESS);
     return CPEResourceWriter::Write(pe, OneManifest(), out);
 }
 
@@ -38,7 +38,7 @@ TEST(PEResourceWriterTest, ImagesWhoseSectionsDoNotHoldTogetherAreRefused)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszCase);
         std::vector<BYTE> out;
-        EXPECT_EQ(WriteInto(row.image, out), PE_BAD_EXE_FORMAT);
+        EXPECT_EQ(WriteInto(row.image, out), ERROR_BAD_EXE_FORMAT);
     }
 }
 
@@ -48,12 +48,12 @@ TEST(PEResourceWriterTest, ANewSectionNeedsRoomForItsHeader)
     std::vector<BYTE> full = MakeImage({{".text", 0x1000, 0x200, 0x200, 0x200}, {".data", 0x2000, 0x200, 0x400, 0x200},
                                         {".bss", 0x3000, 0x200, 0, 0}}, 0x600);
     std::vector<BYTE> out;
-    EXPECT_EQ(WriteInto(full, out), PE_NO_HEADER_ROOM);
+    EXPECT_EQ(WriteInto(full, out), ERROR_INSUFFICIENT_BUFFER);
 
     std::vector<BYTE> roomy = MakeImage({{".text", 0x1000, 0x200, 0x200, 0x200}}, 0x400);
-    ASSERT_EQ(WriteInto(roomy, out), PE_OK);
+    ASSERT_EQ(WriteInto(roomy, out), ERROR_SUCCESS);
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(out), PE_OK);
+    ASSERT_EQ(pe.Parse(out), ERROR_SUCCESS);
     ASSERT_EQ(pe.GetSectionCount(), 2);
     const CPESection& s = pe.GetSections()[1];
     EXPECT_EQ(s.strName, ".rsrc");
@@ -63,7 +63,7 @@ TEST(PEResourceWriterTest, ANewSectionNeedsRoomForItsHeader)
     EXPECT_EQ(pe.GetDataDirectory(CPEFile::DIR_RESOURCE).nVirtualAddress, 0x2000u);
     EXPECT_EQ(pe.GetCheckSum(), CPEFile::ComputeCheckSum(out, pe.GetOptionalHeaderOffset() + CPEFile::kOptCheckSum));
     CResourceDirectory read;
-    ASSERT_EQ(read.Parse(pe), PE_OK);
+    ASSERT_EQ(read.Parse(pe), ERROR_SUCCESS);
     EXPECT_NE(read.Find(RT_MANIFEST, 1, 1033), nullptr);
 }
 
@@ -71,13 +71,13 @@ TEST(PEResourceWriterTest, A64BitImageGetsItsResourcesInTheRightDirectorySlot)
 {
     std::vector<BYTE> image = MakeImage({{".text", 0x1000, 0x200, 0x400, 0x200}}, 0x600, true);
     std::vector<BYTE> out;
-    ASSERT_EQ(WriteInto(image, out), PE_OK);
+    ASSERT_EQ(WriteInto(image, out), ERROR_SUCCESS);
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(out), PE_OK);
+    ASSERT_EQ(pe.Parse(out), ERROR_SUCCESS);
     EXPECT_TRUE(pe.Is64Bit());
     EXPECT_EQ(pe.GetDataDirectoryFieldOffset(CPEFile::DIR_RESOURCE), DirectorySlot(CPEFile::DIR_RESOURCE, true));
     EXPECT_EQ(pe.GetDataDirectory(CPEFile::DIR_RESOURCE).nVirtualAddress, 0x2000u);
     CResourceDirectory read;
-    ASSERT_EQ(read.Parse(pe), PE_OK);
+    ASSERT_EQ(read.Parse(pe), ERROR_SUCCESS);
     EXPECT_NE(read.Find(RT_MANIFEST, 1, 1033), nullptr);
 }

@@ -64,7 +64,7 @@ TEST(ResourceDirectoryTest, BuildsTheGoldenLayout)
     expected[169] = 'b';
 
     std::vector<BYTE> built;
-    ASSERT_EQ(SmallTree().Build(0x5000, built), PE_OK);
+    ASSERT_EQ(SmallTree().Build(0x5000, built), ERROR_SUCCESS);
     EXPECT_EQ(built, expected);
 }
 
@@ -75,12 +75,12 @@ TEST(ResourceDirectoryTest, RoundTripsThroughAnImage)
     dir.Set(RT_RCDATA, CResId(u"CONFIG"), 1033, {Bytes("settings"), 0});
     dir.Set(RT_ICON, 7, 1033, {Bytes("0123456789"), 0});
     std::vector<BYTE> built;
-    ASSERT_EQ(dir.Build(kRsrcRva, built), PE_OK);
+    ASSERT_EQ(dir.Build(kRsrcRva, built), ERROR_SUCCESS);
     std::vector<BYTE> image = ImageWithDirectory(built);
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(image), PE_OK);
+    ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     CResourceDirectory read;
-    ASSERT_EQ(read.Parse(pe), PE_OK);
+    ASSERT_EQ(read.Parse(pe), ERROR_SUCCESS);
 
     ASSERT_EQ(read.GetTypes().size(), dir.GetTypes().size());
     for (const auto& [type, names] : dir.GetTypes())
@@ -99,9 +99,9 @@ TEST(ResourceDirectoryTest, ReadsTheResourcesOfAMingwImage)
     PE_SKIP_WITHOUT_FIXTURES();
     std::vector<BYTE> image = ReadBytes(Fixture("sample-debug.exe"));
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(image), PE_OK);
+    ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     CResourceDirectory dir;
-    ASSERT_EQ(dir.Parse(pe), PE_OK);
+    ASSERT_EQ(dir.Parse(pe), ERROR_SUCCESS);
     struct { CResId type; CResId name; WORD nLang; size_t nSize; } const rows[] = {
         {RT_ICON, 1, 1033, 1128}, {RT_STRING, 1, 1033, 74}, {RT_RCDATA, CResId(u"CONFIG"), 1031, 14},
         {RT_RCDATA, CResId(u"CONFIG"), 1033, 23}, {RT_GROUP_ICON, 101, 1033, 20}, {RT_VERSION, 1, 1033, 556},
@@ -163,9 +163,9 @@ TEST(ResourceDirectoryTest, DamagedTreesAreRejectedWithoutReadingOutside)
         dir.resize(0x400);
         std::vector<BYTE> image = ImageWithDirectory(dir);
         CPEFile pe;
-        ASSERT_EQ(pe.Parse(image), PE_OK);
+        ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
         CResourceDirectory read;
-        EXPECT_EQ(read.Parse(pe), PE_INVALID_DATA);
+        EXPECT_EQ(read.Parse(pe), ERROR_INVALID_DATA);
         EXPECT_TRUE(read.IsEmpty());
     }
 }
@@ -173,10 +173,10 @@ TEST(ResourceDirectoryTest, DamagedTreesAreRejectedWithoutReadingOutside)
 TEST(ResourceDirectoryTest, RemoveNamesWhatIsMissing)
 {
     CResourceDirectory dir = SmallTree();
-    EXPECT_EQ(dir.Remove(RT_VERSION, 1, 1033), PE_TYPE_NOT_FOUND);
-    EXPECT_EQ(dir.Remove(RT_MANIFEST, 2, 1033), PE_NAME_NOT_FOUND);
-    EXPECT_EQ(dir.Remove(RT_MANIFEST, 1, 1031), PE_LANG_NOT_FOUND);
-    EXPECT_EQ(dir.Remove(RT_MANIFEST, 1, 1033), PE_OK);
+    EXPECT_EQ(dir.Remove(RT_VERSION, 1, 1033), ERROR_RESOURCE_TYPE_NOT_FOUND);
+    EXPECT_EQ(dir.Remove(RT_MANIFEST, 2, 1033), ERROR_RESOURCE_NAME_NOT_FOUND);
+    EXPECT_EQ(dir.Remove(RT_MANIFEST, 1, 1031), ERROR_RESOURCE_LANG_NOT_FOUND);
+    EXPECT_EQ(dir.Remove(RT_MANIFEST, 1, 1033), ERROR_SUCCESS);
     EXPECT_EQ(dir.GetTypes().count(RT_MANIFEST), 0u);  // the emptied type goes too
 }
 

@@ -32,7 +32,7 @@ void ExpectValidImage(const std::string& strImage)
 
     std::vector<BYTE> image = ReadBytes(strImage);
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(image), PE_OK);
+    ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     EXPECT_EQ(pe.GetCheckSum(), CPEFile::ComputeCheckSum(image, pe.GetOptionalHeaderOffset() + CPEFile::kOptCheckSum));
     DWORD nEnd = 0;
     for (const CPESection& s : pe.GetSections()) {
@@ -67,8 +67,8 @@ void ExpectOtherSectionsUnchanged(const std::string& strBefore, const std::strin
 {
     std::vector<BYTE> before = ReadBytes(strBefore), after = ReadBytes(strAfter);
     CPEFile peBefore, peAfter;
-    ASSERT_EQ(peBefore.Parse(before), PE_OK);
-    ASSERT_EQ(peAfter.Parse(after), PE_OK);
+    ASSERT_EQ(peBefore.Parse(before), ERROR_SUCCESS);
+    ASSERT_EQ(peAfter.Parse(after), ERROR_SUCCESS);
     DWORD nOldResources = peBefore.GetDataDirectory(CPEFile::DIR_RESOURCE).nVirtualAddress;
     for (size_t i = 0; i < peBefore.GetSections().size(); ++i) {
         const CPESection& s = peBefore.GetSections()[i];
@@ -98,8 +98,8 @@ protected:
         PE_SKIP_WITHOUT_TOOL(TESSALY_WRESTOOL);
         PE_SKIP_WITHOUT_TOOL(TESSALY_MINGW_OBJDUMP);
         m_replacement = ReadBytes(Fixture("replacement.exe"));
-        ASSERT_EQ(m_replacementPE.Parse(m_replacement), PE_OK);
-        ASSERT_EQ(m_replacementResources.Parse(m_replacementPE), PE_OK);
+        ASSERT_EQ(m_replacementPE.Parse(m_replacement), ERROR_SUCCESS);
+        ASSERT_EQ(m_replacementResources.Parse(m_replacementPE), ERROR_SUCCESS);
     }
 
     std::string CopyFixture(const std::string& strName, const std::string& strAs = "image.exe")
@@ -120,19 +120,21 @@ protected:
     void StampAll(const std::string& strPath)
     {
         CResourceUpdater updater;
-        ASSERT_EQ(updater.Begin(strPath.c_str(), false), PE_OK);
+        ASSERT_EQ(updater.Begin(strPath.c_str(), false), ERROR_SUCCESS);
         for (const CResId& type : {CResId(RT_MANIFEST), CResId(RT_VERSION)}) {
             std::vector<BYTE> data = Replacement(type, 1);
-            ASSERT_EQ(updater.Update(type, 1, 1033, data.data(), static_cast<DWORD>(data.size())), PE_OK);
+            ASSERT_EQ(updater.Update(type, 1, 1033, data.data(), static_cast<DWORD>(data.size())), ERROR_SUCCESS);
         }
-        ASSERT_EQ(updater.Update(RT_ICON, 1, 1033, nullptr, 0), PE_OK);
+        ASSERT_EQ(updater.Update(RT_ICON, 1, 1033, nullptr, 0), ERROR_SUCCESS);
         for (WORD nIcon : {1, 2}) {
             std::vector<BYTE> data = Replacement(RT_ICON, nIcon);
-            ASSERT_EQ(updater.Update(RT_ICON, nIcon, 1033, data.data(), static_cast<DWORD>(data.size())), PE_OK);
+            ASSERT_EQ(updater.Update(RT_ICON, nIcon, 1033, data.data(), static_cast<DWORD>(data.size())),
+                      ERROR_SUCCESS);
         }
         std::vector<BYTE> group = Replacement(RT_GROUP_ICON, 101);
-        ASSERT_EQ(updater.Update(RT_GROUP_ICON, 101, 1033, group.data(), static_cast<DWORD>(group.size())), PE_OK);
-        ASSERT_EQ(updater.End(false), PE_OK);
+        ASSERT_EQ(updater.Update(RT_GROUP_ICON, 101, 1033, group.data(), static_cast<DWORD>(group.size())),
+                  ERROR_SUCCESS);
+        ASSERT_EQ(updater.End(false), ERROR_SUCCESS);
     }
 
     CTempDir m_temp;
@@ -145,7 +147,7 @@ int SectionCount(const std::string& strPath)
 {
     std::vector<BYTE> image = ReadBytes(strPath);
     CPEFile pe;
-    return pe.Parse(image) == PE_OK ? pe.GetSectionCount() : -1;
+    return pe.Parse(image) == ERROR_SUCCESS ? pe.GetSectionCount() : -1;
 }
 
 std::string SymbolTable(const std::string& strPath)
@@ -190,16 +192,17 @@ TEST_F(ResourceUpdaterTest, RestoringTheOldResourcesRoundTrips)
 
         std::vector<BYTE> original = ReadBytes(Fixture(pszImage));
         CPEFile pe;
-        ASSERT_EQ(pe.Parse(original), PE_OK);
+        ASSERT_EQ(pe.Parse(original), ERROR_SUCCESS);
         CResourceDirectory old;
-        ASSERT_EQ(old.Parse(pe), PE_OK);
+        ASSERT_EQ(old.Parse(pe), ERROR_SUCCESS);
         CResourceUpdater updater;
-        ASSERT_EQ(updater.Begin(strPath.c_str(), true), PE_OK);
+        ASSERT_EQ(updater.Begin(strPath.c_str(), true), ERROR_SUCCESS);
         for (const auto& [type, names] : old.GetTypes())
             for (const auto& [name, langs] : names)
                 for (const auto& [lang, data] : langs)
-                    ASSERT_EQ(updater.Update(type, name, lang, data.data.data(), static_cast<DWORD>(data.data.size())), PE_OK);
-        ASSERT_EQ(updater.End(false), PE_OK);
+                    ASSERT_EQ(updater.Update(type, name, lang, data.data.data(), static_cast<DWORD>(data.data.size())),
+                              ERROR_SUCCESS);
+        ASSERT_EQ(updater.End(false), ERROR_SUCCESS);
 
         EXPECT_EQ(ExtractAll(strPath), ExtractAll(Fixture(pszImage)));
         ExpectValidImage(strPath);
@@ -211,9 +214,9 @@ TEST_F(ResourceUpdaterTest, SmallChangeInAMiddleSectionStaysInPlace)
     std::string strPath = CopyFixture("sample-reloc.exe");
     const char szManifest[] = "<assembly/>";
     CResourceUpdater updater;
-    ASSERT_EQ(updater.Begin(strPath.c_str(), false), PE_OK);
-    ASSERT_EQ(updater.Update(RT_MANIFEST, 1, 1033, szManifest, sizeof szManifest - 1), PE_OK);
-    ASSERT_EQ(updater.End(false), PE_OK);
+    ASSERT_EQ(updater.Begin(strPath.c_str(), false), ERROR_SUCCESS);
+    ASSERT_EQ(updater.Update(RT_MANIFEST, 1, 1033, szManifest, sizeof szManifest - 1), ERROR_SUCCESS);
+    ASSERT_EQ(updater.End(false), ERROR_SUCCESS);
 
     EXPECT_EQ(fs::file_size(strPath), fs::file_size(Fixture("sample-reloc.exe")));
     EXPECT_EQ(SectionCount(strPath), SectionCount(Fixture("sample-reloc.exe")));
@@ -248,10 +251,10 @@ TEST_F(ResourceUpdaterTest, ShrinkingTheLastSectionShrinksTheFile)
 {
     std::string strPath = CopyFixture("sample-last.exe");
     CResourceUpdater updater;
-    ASSERT_EQ(updater.Begin(strPath.c_str(), false), PE_OK);
+    ASSERT_EQ(updater.Begin(strPath.c_str(), false), ERROR_SUCCESS);
     for (auto [type, name] : {std::pair<WORD, WORD>{RT_ICON, 1}, {RT_GROUP_ICON, 101}, {RT_VERSION, 1}})
-        ASSERT_EQ(updater.Update(type, name, 1033, nullptr, 0), PE_OK);
-    ASSERT_EQ(updater.End(false), PE_OK);
+        ASSERT_EQ(updater.Update(type, name, 1033, nullptr, 0), ERROR_SUCCESS);
+    ASSERT_EQ(updater.End(false), ERROR_SUCCESS);
 
     EXPECT_LT(fs::file_size(strPath), fs::file_size(Fixture("sample-last.exe")));
     CResourceFiles files = ExtractAll(strPath);
@@ -266,10 +269,11 @@ TEST_F(ResourceUpdaterTest, AnImageWithoutResourcesGetsAResourceSection)
     std::string strPath = CopyFixture("sample-nores.exe");
     std::vector<BYTE> manifest = ReadBytes(Source("replacement.manifest"));
     CResourceUpdater updater;
-    ASSERT_EQ(updater.Begin(strPath.c_str(), false), PE_OK);
+    ASSERT_EQ(updater.Begin(strPath.c_str(), false), ERROR_SUCCESS);
     EXPECT_TRUE(updater.GetResources().IsEmpty());
-    ASSERT_EQ(updater.Update(RT_MANIFEST, 1, 1033, manifest.data(), static_cast<DWORD>(manifest.size())), PE_OK);
-    ASSERT_EQ(updater.End(false), PE_OK);
+    ASSERT_EQ(updater.Update(RT_MANIFEST, 1, 1033, manifest.data(), static_cast<DWORD>(manifest.size())),
+              ERROR_SUCCESS);
+    ASSERT_EQ(updater.End(false), ERROR_SUCCESS);
 
     EXPECT_EQ(ExtractAll(strPath), (CResourceFiles{{"24_1", manifest}}));
     EXPECT_EQ(SectionCount(strPath), SectionCount(Fixture("sample-nores.exe")) + 1);
@@ -281,10 +285,10 @@ TEST_F(ResourceUpdaterTest, NamedTypesAndNamesAreStoredInUpperCase)
 {
     std::string strPath = CopyFixture("sample-last.exe");
     CResourceUpdater updater;
-    ASSERT_EQ(updater.Begin(strPath.c_str(), false), PE_OK);
-    ASSERT_EQ(updater.Update(CResId::FromText("mytype"), CResId::FromText("abc"), 0, "xyz", 3), PE_OK);
-    ASSERT_EQ(updater.Update(CResId::FromText("#10"), CResId::FromText("config"), 1031, nullptr, 0), PE_OK);
-    ASSERT_EQ(updater.End(false), PE_OK);
+    ASSERT_EQ(updater.Begin(strPath.c_str(), false), ERROR_SUCCESS);
+    ASSERT_EQ(updater.Update(CResId::FromText("mytype"), CResId::FromText("abc"), 0, "xyz", 3), ERROR_SUCCESS);
+    ASSERT_EQ(updater.Update(CResId::FromText("#10"), CResId::FromText("config"), 1031, nullptr, 0), ERROR_SUCCESS);
+    ASSERT_EQ(updater.End(false), ERROR_SUCCESS);
 
     // wrestool shows a named resource of a named type under the type's name; objdump shows both names.
     std::string strDump = RunTool({TESSALY_MINGW_OBJDUMP, "-p", strPath}).strOut;
@@ -305,21 +309,21 @@ TEST_F(ResourceUpdaterTest, FailuresAndDiscardLeaveTheFileAsItWas)
     WriteBytes(strText, std::vector<BYTE>(200, 'x'));
 
     CResourceUpdater updater;
-    EXPECT_EQ(updater.Update(RT_MANIFEST, 1, 1033, "x", 1), PE_NOT_BEGUN);
-    EXPECT_EQ(updater.End(false), PE_NOT_BEGUN);
-    EXPECT_EQ(updater.Begin(m_temp.Path("missing.exe").c_str(), false), PE_FILE_NOT_FOUND);
-    EXPECT_EQ(updater.Begin(strText.c_str(), false), PE_BAD_EXE_FORMAT);
-    EXPECT_EQ(updater.Begin(m_temp.GetPath().c_str(), false), PE_ACCESS_DENIED);
+    EXPECT_EQ(updater.Update(RT_MANIFEST, 1, 1033, "x", 1), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(updater.End(false), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(updater.Begin(m_temp.Path("missing.exe").c_str(), false), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(updater.Begin(strText.c_str(), false), ERROR_BAD_EXE_FORMAT);
+    EXPECT_EQ(updater.Begin(m_temp.GetPath().c_str(), false), ERROR_ACCESS_DENIED);
     EXPECT_FALSE(updater.IsBegun());
 
-    ASSERT_EQ(updater.Begin(strPath.c_str(), false), PE_OK);
-    EXPECT_EQ(updater.Update(RT_MANIFEST, 1, 1033, nullptr, 5), PE_INVALID_PARAMETER);
-    EXPECT_EQ(updater.Update(RT_MANIFEST, 7, 1033, nullptr, 0), PE_NAME_NOT_FOUND);
-    ASSERT_EQ(updater.Update(RT_MANIFEST, 1, 1033, "x", 1), PE_OK);
-    EXPECT_EQ(updater.End(true), PE_OK);
+    ASSERT_EQ(updater.Begin(strPath.c_str(), false), ERROR_SUCCESS);
+    EXPECT_EQ(updater.Update(RT_MANIFEST, 1, 1033, nullptr, 5), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(updater.Update(RT_MANIFEST, 7, 1033, nullptr, 0), ERROR_RESOURCE_NAME_NOT_FOUND);
+    ASSERT_EQ(updater.Update(RT_MANIFEST, 1, 1033, "x", 1), ERROR_SUCCESS);
+    EXPECT_EQ(updater.End(true), ERROR_SUCCESS);
     EXPECT_FALSE(updater.IsBegun());
     EXPECT_EQ(ReadBytes(strPath), before);
-    EXPECT_EQ(updater.Update(RT_MANIFEST, 1, 1033, "x", 1), PE_NOT_BEGUN);
+    EXPECT_EQ(updater.Update(RT_MANIFEST, 1, 1033, "x", 1), ERROR_INVALID_HANDLE);
 }
 
 TEST_F(ResourceUpdaterTest, TheFileKeepsItsPermissionsAndNoTemporaryFileStays)
@@ -339,8 +343,8 @@ TEST_F(ResourceUpdaterTest, AReadOnlyFileIsNotReplaced)
     std::vector<BYTE> before = ReadBytes(strPath);
     fs::permissions(strPath, fs::perms(0444));
     CResourceUpdater updater;
-    ASSERT_EQ(updater.Begin(strPath.c_str(), false), PE_OK);
-    ASSERT_EQ(updater.Update(RT_MANIFEST, 1, 1033, "x", 1), PE_OK);
-    EXPECT_EQ(updater.End(false), PE_ACCESS_DENIED);
+    ASSERT_EQ(updater.Begin(strPath.c_str(), false), ERROR_SUCCESS);
+    ASSERT_EQ(updater.Update(RT_MANIFEST, 1, 1033, "x", 1), ERROR_SUCCESS);
+    EXPECT_EQ(updater.End(false), ERROR_ACCESS_DENIED);
     EXPECT_EQ(ReadBytes(strPath), before);
 }

@@ -29,7 +29,7 @@ TEST(VersionInfoBuilderTest, TheBlockReadsBackWithItsFixedPartTranslationAndStri
     builder.AddString("Empty", "");
     const std::vector<BYTE> block = builder.Build();
     CFileVersionInfo info;
-    ASSERT_EQ(info.LoadBlock(block), PE_OK);
+    ASSERT_EQ(info.LoadBlock(block), ERROR_SUCCESS);
     VS_FIXEDFILEINFO fixed;
     ASSERT_TRUE(info.GetFixedFileInfo(fixed));
     EXPECT_EQ(fixed.dwSignature, CVersionInfoBuilder::kFixedSignature);

@@ -8,43 +8,43 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-EPEError CFileMapping::OpenFile(const char* pszPath)
+ESystemError CFileMapping::OpenFile(const char* pszPath)
 {
     Close();
     if (!pszPath || !*pszPath)
-        return PE_PATH_NOT_FOUND;
+        return ERROR_PATH_NOT_FOUND;
     int fd = ::open(ToNativePath(pszPath).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return PEErrorFromErrno(errno, PE_READ_FAULT);
+        return PEErrorFromErrno(errno, ERROR_READ_FAULT);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return PE_ACCESS_DENIED;  // a folder or device is no file to map
+        return ERROR_ACCESS_DENIED;  // a folder or device is no file to map
     }
     m_fd = fd;
     m_nFileSize = static_cast<size_t>(st.st_size);
-    return PE_OK;
+    return ERROR_SUCCESS;
 }
 
-EPEError CFileMapping::MapView()
+ESystemError CFileMapping::MapView()
 {
     if (m_fd < 0)
-        return PE_NOT_BEGUN;
+        return ERROR_INVALID_HANDLE;
     if (m_nFileSize == 0)
-        return PE_FILE_EMPTY;
+        return ERROR_FILE_INVALID;
     void* p = ::mmap(nullptr, m_nFileSize, PROT_READ, MAP_PRIVATE, m_fd, 0);
     if (p == MAP_FAILED)
-        return PEErrorFromErrno(errno, PE_READ_FAULT);
+        return PEErrorFromErrno(errno, ERROR_READ_FAULT);
     m_pView = static_cast<const BYTE*>(p);
-    return PE_OK;
+    return ERROR_SUCCESS;
 }
 
-EPEError CFileMapping::Open(const char* pszPath)
+ESystemError CFileMapping::Open(const char* pszPath)
 {
-    EPEError nError = OpenFile(pszPath);
-    if (nError == PE_OK)
+    ESystemError nError = OpenFile(pszPath);
+    if (nError == ERROR_SUCCESS)
         nError = MapView();
-    if (nError != PE_OK)
+    if (nError != ERROR_SUCCESS)
         Close();
     return nError;
 }

@@ -13,11 +13,11 @@ public:
     CFileMapping& operator=(const CFileMapping&) = delete;
 
     /// Opens the file (a path in the code page) for reading; others may read it too.
-    [[nodiscard]] EPEError OpenFile(const char* pszPath);
-    /// Maps all of the opened file; an empty file cannot be mapped (PE_FILE_EMPTY).
-    [[nodiscard]] EPEError MapView();
+    [[nodiscard]] ESystemError OpenFile(const char* pszPath);
+    /// Maps all of the opened file; an empty file cannot be mapped (ERROR_FILE_INVALID).
+    [[nodiscard]] ESystemError MapView();
     /// Opens and maps in one step.
-    [[nodiscard]] EPEError Open(const char* pszPath);
+    [[nodiscard]] ESystemError Open(const char* pszPath);
     void Close();
 
     bool IsOpen() const { return m_fd >= 0; }

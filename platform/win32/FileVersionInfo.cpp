@@ -88,40 +88,40 @@ bool KeyEquals(const std::u16string& a, const std::u16string& b)
 CFileVersionInfo::CFileVersionInfo() = default;
 CFileVersionInfo::~CFileVersionInfo() = default;
 
-EPEError CFileVersionInfo::LoadFile(const char* pszPath)
+ESystemError CFileVersionInfo::LoadFile(const char* pszPath)
 {
     m_pRoot.reset();
     CFileMapping map;
-    if (EPEError nError = map.Open(pszPath); nError != PE_OK)
+    if (ESystemError nError = map.Open(pszPath); nError != ERROR_SUCCESS)
         return nError;
     CPEFile pe;
     CResourceDirectory resources;
-    if (EPEError nError = pe.Parse(map.GetBytes()); nError != PE_OK)
+    if (ESystemError nError = pe.Parse(map.GetBytes()); nError != ERROR_SUCCESS)
         return nError;
-    if (EPEError nError = resources.Parse(pe); nError != PE_OK)
+    if (ESystemError nError = resources.Parse(pe); nError != ERROR_SUCCESS)
         return nError;
     CResId versionName(1);
     const CResourceData* pData = resources.FindFirst(RT_VERSION, &versionName);
     if (!pData)
         pData = resources.FindFirst(RT_VERSION);
     if (!pData)
-        return PE_NO_RESOURCES;
+        return ERROR_RESOURCE_DATA_NOT_FOUND;
     return LoadBlock(pData->data);
 }
 
-EPEError CFileVersionInfo::LoadBlock(std::span<const BYTE> block)
+ESystemError CFileVersionInfo::LoadBlock(std::span<const BYTE> block)
 {
     m_pRoot.reset();
     try {
         m_bytes.assign(block.begin(), block.end());
         auto pRoot = std::make_unique<CBlock>();
         if (!ParseBlock(CByteView(m_bytes), 0, m_bytes.size(), 0, *pRoot))
-            return PE_INVALID_DATA;
+            return ERROR_INVALID_DATA;
         m_pRoot = std::move(pRoot);
     } catch (const std::bad_alloc&) {
-        return PE_OUT_OF_MEMORY;
+        return ERROR_NOT_ENOUGH_MEMORY;
     }
-    return PE_OK;
+    return ERROR_SUCCESS;
 }
 
 const CFileVersionInfo::CBlock* CFileVersionInfo::Find(const char* pszSubBlock) const

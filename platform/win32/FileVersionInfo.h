@@ -33,10 +33,11 @@ public:
     ~CFileVersionInfo();
 
     /// Reads the version resource of a PE file (type 16, name 1 or else the first, its first language).
-    /// PE_NO_RESOURCES when it has none; the file's own error when it cannot be read or is no PE image.
-    [[nodiscard]] EPEError LoadFile(const char* pszPath);
-    /// Parses a version block (copied); PE_INVALID_DATA when its outer block does not hold together.
-    [[nodiscard]] EPEError LoadBlock(std::span<const BYTE> block);
+    /// ERROR_RESOURCE_DATA_NOT_FOUND when it has none; the file's own error when it cannot be read or is no
+    /// PE image.
+    [[nodiscard]] ESystemError LoadFile(const char* pszPath);
+    /// Parses a version block (copied); ERROR_INVALID_DATA when its outer block does not hold together.
+    [[nodiscard]] ESystemError LoadBlock(std::span<const BYTE> block);
     bool IsLoaded() const { return m_pRoot != nullptr; }
 
     /// The value bytes of the block at the path; false when there is none or it is empty.

@@ -14,12 +14,12 @@ constexpr DWORD kNameCountField = 24;
 constexpr DWORD kNameTableField = 32;
 
 // What loading the library would have said: a missing file is a missing module, an empty one no image.
-DWORD FromMappingError(EPEError nError)
+DWORD FromMappingError(ESystemError nError)
 {
     switch (nError) {
-    case PE_FILE_NOT_FOUND:
-    case PE_PATH_NOT_FOUND: return ERROR_MOD_NOT_FOUND;
-    case PE_FILE_EMPTY: return ERROR_BAD_EXE_FORMAT;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return ERROR_MOD_NOT_FOUND;
+    case ERROR_FILE_INVALID: return ERROR_BAD_EXE_FORMAT;
     default: return nError;
     }
 }
@@ -45,10 +45,10 @@ DWORD CPEExportReader::Open(const CString& strPath)
 {
     m_names.clear();
     CFileMapping mapping;
-    if (EPEError nError = mapping.Open(strPath))
+    if (ESystemError nError = mapping.Open(strPath))
         return FromMappingError(nError);
     CPEFile pe;
-    if (pe.Parse(mapping.GetBytes()) != PE_OK)
+    if (pe.Parse(mapping.GetBytes()) != ERROR_SUCCESS)
         return ERROR_BAD_EXE_FORMAT;
     const CPEDataDirectory directory = pe.GetDataDirectory(CPEFile::DIR_EXPORT);
     if (directory.nVirtualAddress == 0)

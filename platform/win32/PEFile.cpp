@@ -14,50 +14,50 @@ constexpr DWORD kDirectoryStart64 = 112;
 
 }  // namespace
 
-EPEError CPEFile::Parse(std::span<const BYTE> image)
+ESystemError CPEFile::Parse(std::span<const BYTE> image)
 {
     *this = CPEFile();
     m_image = CByteView(image);
     DWORD nNtOffset = 0;
     if (!m_image.Has(0, kDosHeaderSize) || !m_image.Equals(0, "MZ", 2) || !m_image.Read32(kNewHeaderField, nNtOffset))
-        return PE_BAD_EXE_FORMAT;
+        return ERROR_BAD_EXE_FORMAT;
     m_nNtOffset = nNtOffset;
     WORD nSections = 0;
     if (!m_image.Equals(nNtOffset, "PE\0\0", 4) || !m_image.Has(nNtOffset, 4 + kFileHeaderSize) ||
         !m_image.Read16(GetFileHeaderOffset() + 2, nSections) ||
         !m_image.Read32(GetFileHeaderOffset() + 8, m_nSymbolTable) ||
         !m_image.Read16(GetFileHeaderOffset() + 16, m_nOptionalSize))
-        return PE_BAD_EXE_FORMAT;
-    if (EPEError nError = ParseOptionalHeader(); nError != PE_OK)
+        return ERROR_BAD_EXE_FORMAT;
+    if (ESystemError nError = ParseOptionalHeader(); nError != ERROR_SUCCESS)
         return nError;
     return ParseSections(nSections);
 }
 
-EPEError CPEFile::ParseOptionalHeader()
+ESystemError CPEFile::ParseOptionalHeader()
 {
     CByteView opt = m_image.Sub(GetOptionalHeaderOffset(), m_nOptionalSize);
     WORD nMagic = 0;
     if (!opt.Read16(0, nMagic) || (nMagic != kMagic32 && nMagic != kMagic64))
-        return PE_BAD_EXE_FORMAT;
+        return ERROR_BAD_EXE_FORMAT;
     m_b64 = nMagic == kMagic64;
     DWORD nDirStart = m_b64 ? kDirectoryStart64 : kDirectoryStart32;
     DWORD nSlots = 0;
     if (!opt.Read32(kOptSectionAlignment, m_nSectionAlignment) || !opt.Read32(kOptFileAlignment, m_nFileAlignment) ||
         !opt.Read32(kOptSizeOfImage, m_nSizeOfImage) || !opt.Read32(kOptSizeOfHeaders, m_nSizeOfHeaders) ||
         !opt.Read32(kOptCheckSum, m_nCheckSum) || !opt.Read32(nDirStart - 4, nSlots))
-        return PE_BAD_EXE_FORMAT;
+        return ERROR_BAD_EXE_FORMAT;
     DWORD nRoom = (m_nOptionalSize - nDirStart) / 8;
     m_nDirectorySlots = static_cast<int>(std::min({nSlots, nRoom, static_cast<DWORD>(kDirectoryCount)}));
     m_nDirectoryOffset = GetOptionalHeaderOffset() + nDirStart;
-    return PE_OK;
+    return ERROR_SUCCESS;
 }
 
-EPEError CPEFile::ParseSections(WORD nCount)
+ESystemError CPEFile::ParseSections(WORD nCount)
 {
     DWORD nTable = GetSectionTableOffset();
     CByteView table = m_image.Sub(nTable, static_cast<size_t>(nCount) * kSectionHeaderSize);
     if (nCount > 0 && table.GetSize() == 0)
-        return PE_BAD_EXE_FORMAT;
+        return ERROR_BAD_EXE_FORMAT;
     m_sections.resize(nCount);
     for (WORD i = 0; i < nCount; ++i) {
         size_t nAt = static_cast<size_t>(i) * kSectionHeaderSize;
@@ -70,7 +70,7 @@ EPEError CPEFile::ParseSections(WORD nCount)
         (void)table.Read32(nAt + 20, s.nPointerToRawData);
         (void)table.Read32(nAt + 36, s.nCharacteristics);
     }
-    return PE_OK;
+    return ERROR_SUCCESS;
 }
 
 CPEDataDirectory CPEFile::GetDataDirectory(int nIndex) const

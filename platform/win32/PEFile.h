@@ -31,9 +31,9 @@ public:
 
     enum EDirectory { DIR_EXPORT = 0, DIR_IMPORT = 1, DIR_RESOURCE = 2, DIR_SECURITY = 4, DIR_BASERELOC = 5, DIR_DEBUG = 6 };
 
-    /// Reads the headers; PE_BAD_EXE_FORMAT when they are missing, truncated or inconsistent. Section
+    /// Reads the headers; ERROR_BAD_EXE_FORMAT when they are missing, truncated or inconsistent. Section
     /// contents are not checked here: RvaToOffset and GetRvaBytes check them on each access.
-    [[nodiscard]] EPEError Parse(std::span<const BYTE> image);
+    [[nodiscard]] ESystemError Parse(std::span<const BYTE> image);
 
     std::span<const BYTE> GetImage() const { return m_image.GetSpan(); }
     bool Is64Bit() const { return m_b64; }
@@ -80,8 +80,8 @@ public:
     static constexpr DWORD kOptCheckSum = 64;
 
 private:
-    [[nodiscard]] EPEError ParseOptionalHeader();
-    [[nodiscard]] EPEError ParseSections(WORD nCount);
+    [[nodiscard]] ESystemError ParseOptionalHeader();
+    [[nodiscard]] ESystemError ParseSections(WORD nCount);
 
     CByteView m_image;
     bool m_b64 = false;

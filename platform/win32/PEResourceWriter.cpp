@@ -31,15 +31,15 @@ public:
     {
     }
 
-    EPEError Run()
+    ESystemError Run()
     {
-        if (EPEError nError = Validate(); nError != PE_OK)
+        if (ESystemError nError = Validate(); nError != ERROR_SUCCESS)
             return nError;
         int nResource = FindResourceSection();
         std::vector<BYTE> dir;
         if (nResource >= 0) {
             const CPESection& s = m_sections[static_cast<size_t>(nResource)];
-            if (EPEError nError = m_resources.Build(s.nVirtualAddress, dir); nError != PE_OK)
+            if (ESystemError nError = m_resources.Build(s.nVirtualAddress, dir); nError != ERROR_SUCCESS)
                 return nError;
             if (IsLast(nResource))
                 return Finish(ResizeLast(nResource, dir), s.nVirtualAddress, dir);
@@ -47,22 +47,22 @@ public:
                 return Finish(RewriteInPlace(nResource, dir), s.nVirtualAddress, dir);
         }
         DWORD nNewRva = 0;
-        if (EPEError nError = NewSectionAddress(nNewRva); nError != PE_OK)
+        if (ESystemError nError = NewSectionAddress(nNewRva); nError != ERROR_SUCCESS)
             return nError;
-        if (EPEError nError = m_resources.Build(nNewRva, dir); nError != PE_OK)
+        if (ESystemError nError = m_resources.Build(nNewRva, dir); nError != ERROR_SUCCESS)
             return nError;
         return Finish(AppendSection(nNewRva, nResource, dir), nNewRva, dir);
     }
 
 private:
-    EPEError Validate() const
+    ESystemError Validate() const
     {
         if (!IsPowerOfTwo(m_pe.GetFileAlignment()) || m_pe.GetFileAlignment() > kMaxFileAlignment ||
             !IsPowerOfTwo(m_pe.GetSectionAlignment()) ||
             m_pe.GetSectionAlignment() < m_pe.GetFileAlignment() || m_pe.GetSizeOfHeaders() > m_pe.GetImage().size() ||
             m_pe.GetDirectorySlots() <= CPEFile::DIR_RESOURCE)
-            return PE_BAD_EXE_FORMAT;
-        return RawDataHoldsTogether() ? PE_OK : PE_BAD_EXE_FORMAT;
+            return ERROR_BAD_EXE_FORMAT;
+        return RawDataHoldsTogether() ? ERROR_SUCCESS : ERROR_BAD_EXE_FORMAT;
     }
 
     // Section data lies after the headers and section table, inside the file, and never overlaps:
@@ -144,22 +144,22 @@ private:
         return m_out.size();
     }
 
-    EPEError NewSectionAddress(DWORD& nRva) const
+    ESystemError NewSectionAddress(DWORD& nRva) const
     {
         unsigned long long nEnd = AlignUp(m_pe.GetSizeOfHeaders(), m_pe.GetSectionAlignment());
         for (const CPESection& s : m_sections)
             nEnd = std::max(nEnd, VirtualEnd(s, m_pe.GetSectionAlignment()));
         if (nEnd > 0x7FFFFFFF)
-            return PE_FILE_TOO_LARGE;
+            return ERROR_FILE_TOO_LARGE;
         unsigned long long nTableEnd = m_pe.GetSectionTableOffset() + (m_sections.size() + 1) * CPEFile::kSectionHeaderSize;
         unsigned long long nRoom = m_pe.GetSizeOfHeaders();
         for (const CPESection& s : m_sections)
             if (s.nSizeOfRawData > 0)
                 nRoom = std::min<unsigned long long>(nRoom, s.nPointerToRawData);
         if (nTableEnd > nRoom || m_sections.size() >= kMaxSections)
-            return PE_NO_HEADER_ROOM;
+            return ERROR_INSUFFICIENT_BUFFER;
         nRva = static_cast<DWORD>(nEnd);
-        return PE_OK;
+        return ERROR_SUCCESS;
     }
 
     unsigned long long AppendSection(DWORD nRva, int nOld, const std::vector<BYTE>& dir)
@@ -215,10 +215,10 @@ private:
         m_nShift = static_cast<long long>(nNewLength) - static_cast<long long>(nOldLength);
     }
 
-    EPEError Finish(unsigned long long nMovedFrom, DWORD nRva, const std::vector<BYTE>& dir)
+    ESystemError Finish(unsigned long long nMovedFrom, DWORD nRva, const std::vector<BYTE>& dir)
     {
         if (m_out.size() > 0xFFFFFFFFULL)
-            return PE_FILE_TOO_LARGE;
+            return ERROR_FILE_TOO_LARGE;
         DWORD nField = m_pe.GetDataDirectoryFieldOffset(CPEFile::DIR_RESOURCE);
         Write32(m_out, nField, nRva);
         Write32(m_out, nField + 4, static_cast<DWORD>(dir.size()));
@@ -226,7 +226,7 @@ private:
             FixMovedPointers(nMovedFrom);
         DWORD nCheckSum = m_pe.GetOptionalHeaderOffset() + CPEFile::kOptCheckSum;
         Write32(m_out, nCheckSum, CPEFile::ComputeCheckSum(m_out, nCheckSum));
-        return PE_OK;
+        return ERROR_SUCCESS;
     }
 
     // File offsets at or after nFrom now lie m_nShift bytes further on.
@@ -279,11 +279,11 @@ private:
 
 }  // namespace
 
-EPEError CPEResourceWriter::Write(const CPEFile& pe, const CResourceDirectory& resources, std::vector<BYTE>& out)
+ESystemError CPEResourceWriter::Write(const CPEFile& pe, const CResourceDirectory& resources, std::vector<BYTE>& out)
 {
     try {
         return CWriter(pe, resources, out).Run();
     } catch (const std::bad_alloc&) {
-        return PE_OUT_OF_MEMORY;
+        return ERROR_NOT_ENOUGH_MEMORY;
     }
 }

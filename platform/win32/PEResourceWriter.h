@@ -14,9 +14,9 @@
 
 class CPEResourceWriter {
 public:
-    /// Builds the new image from a parsed image and the resources it should hold. PE_BAD_EXE_FORMAT
-    /// for an image whose sections or alignments do not hold together; PE_NO_HEADER_ROOM when a new
+    /// Builds the new image from a parsed image and the resources it should hold. ERROR_BAD_EXE_FORMAT
+    /// for an image whose sections or alignments do not hold together; ERROR_INSUFFICIENT_BUFFER when a new
     /// section is needed and its header does not fit.
-    [[nodiscard]] static EPEError Write(const CPEFile& pe, const CResourceDirectory& resources,
+    [[nodiscard]] static ESystemError Write(const CPEFile& pe, const CResourceDirectory& resources,
                                         std::vector<BYTE>& out);
 };

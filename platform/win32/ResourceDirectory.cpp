@@ -21,18 +21,18 @@ class CTreeReader {
 public:
     CTreeReader(const CPEFile& pe, CByteView view) : m_pe(pe), m_view(view) {}
 
-    EPEError ReadTypes(CResourceDirectory::CTypes& types)
+    ESystemError ReadTypes(CResourceDirectory::CTypes& types)
     {
         return ReadDirectory(0, 0, [&](const CResId& id, DWORD nTarget) {
             return ReadDirectory(nTarget, 1, [&](const CResId& name, DWORD nNameTarget) {
                 return ReadDirectory(nNameTarget, 2, [&](const CResId& lang, DWORD nLeaf) {
                     if (lang.IsName())
-                        return PE_INVALID_DATA;
+                        return ERROR_INVALID_DATA;
                     CResourceData data;
-                    if (EPEError nError = ReadData(nLeaf, data); nError != PE_OK)
+                    if (ESystemError nError = ReadData(nLeaf, data); nError != ERROR_SUCCESS)
                         return nError;
                     types[id][name].emplace(lang.GetId(), data);
-                    return PE_OK;
+                    return ERROR_SUCCESS;
                 });
             });
         });
@@ -40,44 +40,44 @@ public:
 
 private:
     template <class FEntry>
-    EPEError ReadDirectory(DWORD nOffset, int nLevel, FEntry&& onEntry)
+    ESystemError ReadDirectory(DWORD nOffset, int nLevel, FEntry&& onEntry)
     {
         WORD nNamed = 0, nIds = 0;
         if (!m_visited.insert(nOffset).second || !m_view.Read16(nOffset + 12, nNamed) ||
             !m_view.Read16(nOffset + 14, nIds))
-            return PE_INVALID_DATA;
+            return ERROR_INVALID_DATA;
         DWORD nCount = static_cast<DWORD>(nNamed) + nIds;
         if (!m_view.Has(nOffset + kDirHeaderSize, static_cast<size_t>(nCount) * kEntrySize))
-            return PE_INVALID_DATA;
+            return ERROR_INVALID_DATA;
         for (DWORD i = 0; i < nCount; ++i) {
             DWORD nAt = nOffset + kDirHeaderSize + i * kEntrySize;
             DWORD nNameField = 0, nTarget = 0;
             (void)m_view.Read32(nAt, nNameField);
             (void)m_view.Read32(nAt + 4, nTarget);
             CResId id;
-            if (EPEError nError = ReadId(nNameField, id); nError != PE_OK)
+            if (ESystemError nError = ReadId(nNameField, id); nError != ERROR_SUCCESS)
                 return nError;
             bool bSubdirectory = (nTarget & kHighBit) != 0;
             if (bSubdirectory != (nLevel < kLevels - 1))
-                return PE_INVALID_DATA;
-            if (EPEError nError = onEntry(id, nTarget & ~kHighBit); nError != PE_OK)
+                return ERROR_INVALID_DATA;
+            if (ESystemError nError = onEntry(id, nTarget & ~kHighBit); nError != ERROR_SUCCESS)
                 return nError;
         }
-        return PE_OK;
+        return ERROR_SUCCESS;
     }
 
-    EPEError ReadId(DWORD nField, CResId& id) const
+    ESystemError ReadId(DWORD nField, CResId& id) const
     {
         if (!(nField & kHighBit)) {
             if (nField > 0xFFFF)
-                return PE_INVALID_DATA;
+                return ERROR_INVALID_DATA;
             id = CResId(static_cast<WORD>(nField));
-            return PE_OK;
+            return ERROR_SUCCESS;
         }
         DWORD nAt = nField & ~kHighBit;
         WORD nLength = 0;
         if (!m_view.Read16(nAt, nLength) || !m_view.Has(nAt + 2, static_cast<size_t>(nLength) * 2))
-            return PE_INVALID_DATA;
+            return ERROR_INVALID_DATA;
         std::u16string strName(nLength, u'\0');
         for (WORD i = 0; i < nLength; ++i) {
             WORD ch = 0;
@@ -85,25 +85,25 @@ private:
             strName[i] = static_cast<char16_t>(ch);
         }
         id = CResId(std::move(strName));
-        return PE_OK;
+        return ERROR_SUCCESS;
     }
 
-    EPEError ReadData(DWORD nOffset, CResourceData& data)
+    ESystemError ReadData(DWORD nOffset, CResourceData& data)
     {
         DWORD nRva = 0, nSize = 0;
         if (!m_view.Read32(nOffset, nRva) || !m_view.Read32(nOffset + 4, nSize) ||
             !m_view.Read32(nOffset + 8, data.nCodePage))
-            return PE_INVALID_DATA;
+            return ERROR_INVALID_DATA;
         m_nTotal += nSize;
         if (m_nTotal > m_pe.GetImage().size())
-            return PE_INVALID_DATA;  // blocks of a real image never overlap
+            return ERROR_INVALID_DATA;  // blocks of a real image never overlap
         if (nSize == 0)
-            return PE_OK;
+            return ERROR_SUCCESS;
         CByteView bytes = m_pe.GetRvaBytes(nRva, nSize);
         if (bytes.GetSize() != nSize)
-            return PE_INVALID_DATA;
+            return ERROR_INVALID_DATA;
         data.data = bytes.GetSpan();
-        return PE_OK;
+        return ERROR_SUCCESS;
     }
 
     const CPEFile& m_pe;
@@ -117,9 +117,9 @@ class CTreeWriter {
 public:
     CTreeWriter(const CResourceDirectory::CTypes& types, DWORD nBaseRva) : m_types(types), m_nBaseRva(nBaseRva) {}
 
-    EPEError Write(std::vector<BYTE>& out)
+    ESystemError Write(std::vector<BYTE>& out)
     {
-        if (EPEError nError = Measure(); nError != PE_OK)
+        if (ESystemError nError = Measure(); nError != ERROR_SUCCESS)
             return nError;
         out.assign(m_nTotal, 0);
         m_pOut = &out;
@@ -146,13 +146,13 @@ public:
                 WriteDirectory(nameDirs[nName++], langs, leaves.begin(), false);
             }
         }
-        return PE_OK;
+        return ERROR_SUCCESS;
     }
 
 private:
     static DWORD DirSize(size_t nEntries) { return kDirHeaderSize + static_cast<DWORD>(nEntries) * kEntrySize; }
 
-    EPEError Measure()
+    ESystemError Measure()
     {
         unsigned long long nDirs = DirSize(m_types.size()), nLeaves = 0, nStrings = 0, nData = 0;
         auto countName = [&](const CResId& id) {
@@ -160,12 +160,12 @@ private:
                 nStrings += 2 + 2ULL * id.GetName().size();
         };
         if (m_types.size() > 0xFFFF)
-            return PE_INVALID_PARAMETER;
+            return ERROR_INVALID_PARAMETER;
         for (const auto& [type, names] : m_types) {
             countName(type);
             nDirs += DirSize(names.size());
             if (names.size() > 0xFFFF)
-                return PE_INVALID_PARAMETER;
+                return ERROR_INVALID_PARAMETER;
             for (const auto& [name, langs] : names) {
                 countName(name);
                 nDirs += DirSize(langs.size());
@@ -177,12 +177,12 @@ private:
         unsigned long long nStringsAt = nDirs + nLeaves * kDataEntrySize;
         unsigned long long nDataAt = (nStringsAt + nStrings + 7) & ~7ULL;
         if (nDataAt + nData > kMaxBuiltSize)
-            return PE_FILE_TOO_LARGE;
+            return ERROR_FILE_TOO_LARGE;
         m_nDataEntries = static_cast<DWORD>(nDirs);
         m_nNextString = static_cast<DWORD>(nStringsAt);
         m_nNextData = static_cast<DWORD>(nDataAt);
         m_nTotal = static_cast<DWORD>(nDataAt + nData);
-        return PE_OK;
+        return ERROR_SUCCESS;
     }
 
     // Named entries first: the maps already sort names before numbers.
@@ -269,22 +269,22 @@ bool operator<(const CResId& a, const CResId& b)
     return a.m_bName ? a.m_strName < b.m_strName : a.m_nId < b.m_nId;
 }
 
-EPEError CResourceDirectory::Parse(const CPEFile& pe)
+ESystemError CResourceDirectory::Parse(const CPEFile& pe)
 {
     m_types.clear();
     CPEDataDirectory dir = pe.GetDataDirectory(CPEFile::DIR_RESOURCE);
     if (dir.nVirtualAddress == 0 || dir.nSize == 0)
-        return PE_OK;
+        return ERROR_SUCCESS;
     int nSection = pe.FindSection(dir.nVirtualAddress);
     if (nSection < 0)
-        return PE_INVALID_DATA;
+        return ERROR_INVALID_DATA;
     const CPESection& s = pe.GetSections()[static_cast<size_t>(nSection)];
     DWORD nInside = dir.nVirtualAddress - s.nVirtualAddress;
     CByteView view = pe.GetRvaBytes(dir.nVirtualAddress, std::min(s.nVirtualSize, s.nSizeOfRawData) - nInside);
     if (view.GetSize() == 0)
-        return PE_INVALID_DATA;
-    EPEError nError = CTreeReader(pe, view).ReadTypes(m_types);
-    if (nError != PE_OK)
+        return ERROR_INVALID_DATA;
+    ESystemError nError = CTreeReader(pe, view).ReadTypes(m_types);
+    if (nError != ERROR_SUCCESS)
         m_types.clear();
     return nError;
 }
@@ -317,28 +317,28 @@ void CResourceDirectory::Set(const CResId& type, const CResId& name, WORD nLangu
     m_types[type][name][nLanguage] = data;
 }
 
-EPEError CResourceDirectory::Remove(const CResId& type, const CResId& name, WORD nLanguage)
+ESystemError CResourceDirectory::Remove(const CResId& type, const CResId& name, WORD nLanguage)
 {
     auto itType = m_types.find(type);
     if (itType == m_types.end())
-        return PE_TYPE_NOT_FOUND;
+        return ERROR_RESOURCE_TYPE_NOT_FOUND;
     auto itName = itType->second.find(name);
     if (itName == itType->second.end())
-        return PE_NAME_NOT_FOUND;
+        return ERROR_RESOURCE_NAME_NOT_FOUND;
     if (itName->second.erase(nLanguage) == 0)
-        return PE_LANG_NOT_FOUND;
+        return ERROR_RESOURCE_LANG_NOT_FOUND;
     if (itName->second.empty())
         itType->second.erase(itName);
     if (itType->second.empty())
         m_types.erase(itType);
-    return PE_OK;
+    return ERROR_SUCCESS;
 }
 
-EPEError CResourceDirectory::Build(DWORD nBaseRva, std::vector<BYTE>& out) const
+ESystemError CResourceDirectory::Build(DWORD nBaseRva, std::vector<BYTE>& out) const
 {
     try {
         return CTreeWriter(m_types, nBaseRva).Write(out);
     } catch (const std::bad_alloc&) {
-        return PE_OUT_OF_MEMORY;
+        return ERROR_NOT_ENOUGH_MEMORY;
     }
 }

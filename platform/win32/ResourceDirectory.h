@@ -56,11 +56,11 @@ public:
     using CNames = std::map<CResId, CLanguages>;
     using CTypes = std::map<CResId, CNames>;
 
-    /// Reads the image's resource directory (none is an empty tree). PE_INVALID_DATA when an entry,
+    /// Reads the image's resource directory (none is an empty tree). ERROR_INVALID_DATA when an entry,
     /// name or data block lies outside the image, a directory is reached twice, the tree is not three
     /// levels deep, or the data blocks add up to more than the image holds. The tree points into the
     /// image: it must outlive the tree.
-    [[nodiscard]] EPEError Parse(const CPEFile& pe);
+    [[nodiscard]] ESystemError Parse(const CPEFile& pe);
 
     const CTypes& GetTypes() const { return m_types; }
     bool IsEmpty() const { return m_types.empty(); }
@@ -73,11 +73,11 @@ public:
     /// Adds or replaces one resource.
     void Set(const CResId& type, const CResId& name, WORD nLanguage, CResourceData data);
     /// Deletes one resource and any directory it leaves empty; PE_TYPE_/NAME_/LANG_NOT_FOUND when absent.
-    [[nodiscard]] EPEError Remove(const CResId& type, const CResId& name, WORD nLanguage);
+    [[nodiscard]] ESystemError Remove(const CResId& type, const CResId& name, WORD nLanguage);
 
     /// A complete resource directory for a section at nBaseRva: directories, data entries, names, then
     /// the data, each block 8-byte aligned.
-    [[nodiscard]] EPEError Build(DWORD nBaseRva, std::vector<BYTE>& out) const;
+    [[nodiscard]] ESystemError Build(DWORD nBaseRva, std::vector<BYTE>& out) const;
 
 private:
     CTypes m_types;

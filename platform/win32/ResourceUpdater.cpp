@@ -13,18 +13,18 @@ namespace {
 
 constexpr unsigned long long kMaxImageSize = 0xFFFFFFFFULL;
 
-EPEError ReadWholeFile(const char* pszPath, std::vector<BYTE>& bytes)
+ESystemError ReadWholeFile(const char* pszPath, std::vector<BYTE>& bytes)
 {
     int fd = ::open(ToNativePath(pszPath).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return PEErrorFromErrno(errno, PE_READ_FAULT);
+        return PEErrorFromErrno(errno, ERROR_READ_FAULT);
     struct stat st {};
-    EPEError nError = PE_OK;
+    ESystemError nError = ERROR_SUCCESS;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        nError = PE_ACCESS_DENIED;
+        nError = ERROR_ACCESS_DENIED;
     else if (static_cast<unsigned long long>(st.st_size) > kMaxImageSize)
-        nError = PE_FILE_TOO_LARGE;
-    if (nError == PE_OK) {
+        nError = ERROR_FILE_TOO_LARGE;
+    if (nError == ERROR_SUCCESS) {
         bytes.resize(static_cast<size_t>(st.st_size));
         size_t nDone = 0;
         while (nDone < bytes.size()) {
@@ -32,7 +32,7 @@ EPEError ReadWholeFile(const char* pszPath, std::vector<BYTE>& bytes)
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
-                nError = PE_READ_FAULT;
+                nError = ERROR_READ_FAULT;
                 break;
             }
             nDone += static_cast<size_t>(n);
@@ -43,70 +43,70 @@ EPEError ReadWholeFile(const char* pszPath, std::vector<BYTE>& bytes)
 }
 
 // The system's update refuses a file it may not write; the replacement itself only needs the folder.
-EPEError ReplaceFile(const std::string& strPath, const std::vector<BYTE>& bytes)
+ESystemError ReplaceFile(const std::string& strPath, const std::vector<BYTE>& bytes)
 {
     if (::access(ToNativePath(strPath).c_str(), W_OK) != 0)
-        return PEErrorFromErrno(errno, PE_ACCESS_DENIED);
+        return PEErrorFromErrno(errno, ERROR_ACCESS_DENIED);
     CAtomicFileWriter writer(strPath.c_str());
     if (writer.Open() && writer.Write(bytes.data(), bytes.size()) && writer.Commit())
-        return PE_OK;
-    return PEErrorFromErrno(errno, PE_WRITE_FAULT);  // a failing writer leaves the failed call's errno
+        return ERROR_SUCCESS;
+    return PEErrorFromErrno(errno, ERROR_WRITE_FAULT);  // a failing writer leaves the failed call's errno
 }
 
 }  // namespace
 
-EPEError CResourceUpdater::Begin(const char* pszPath, bool bDeleteExisting)
+ESystemError CResourceUpdater::Begin(const char* pszPath, bool bDeleteExisting)
 {
     Reset();
     if (!pszPath || !*pszPath)
-        return PE_INVALID_PARAMETER;
-    EPEError nError = PE_OK;
+        return ERROR_INVALID_PARAMETER;
+    ESystemError nError = ERROR_SUCCESS;
     try {
         nError = ReadWholeFile(pszPath, m_image);
     } catch (const std::bad_alloc&) {
-        nError = PE_OUT_OF_MEMORY;
+        nError = ERROR_NOT_ENOUGH_MEMORY;
     }
-    if (nError == PE_OK)
+    if (nError == ERROR_SUCCESS)
         nError = m_pe.Parse(m_image);
-    if (nError == PE_OK && !bDeleteExisting)
+    if (nError == ERROR_SUCCESS && !bDeleteExisting)
         nError = m_resources.Parse(m_pe);
-    if (nError != PE_OK) {
+    if (nError != ERROR_SUCCESS) {
         Reset();
         return nError;
     }
     m_strPath = pszPath;
     m_bBegun = true;
-    return PE_OK;
+    return ERROR_SUCCESS;
 }
 
-EPEError CResourceUpdater::Update(const CResId& type, const CResId& name, WORD nLanguage, const void* pData,
+ESystemError CResourceUpdater::Update(const CResId& type, const CResId& name, WORD nLanguage, const void* pData,
                                   DWORD nSize)
 {
     if (!m_bBegun)
-        return PE_NOT_BEGUN;
+        return ERROR_INVALID_HANDLE;
     if (!pData && nSize == 0)
         return m_resources.Remove(type, name, nLanguage);
     if (!pData)
-        return PE_INVALID_PARAMETER;
+        return ERROR_INVALID_PARAMETER;
     try {
         const BYTE* p = static_cast<const BYTE*>(pData);
         const std::vector<BYTE>& copy = m_data.emplace_back(p, p + nSize);
         m_resources.Set(type, name, nLanguage, {copy, 0});
     } catch (const std::bad_alloc&) {
-        return PE_OUT_OF_MEMORY;
+        return ERROR_NOT_ENOUGH_MEMORY;
     }
-    return PE_OK;
+    return ERROR_SUCCESS;
 }
 
-EPEError CResourceUpdater::End(bool bDiscard)
+ESystemError CResourceUpdater::End(bool bDiscard)
 {
     if (!m_bBegun)
-        return PE_NOT_BEGUN;
-    EPEError nError = PE_OK;
+        return ERROR_INVALID_HANDLE;
+    ESystemError nError = ERROR_SUCCESS;
     if (!bDiscard) {
         std::vector<BYTE> image;
         nError = CPEResourceWriter::Write(m_pe, m_resources, image);
-        if (nError == PE_OK)
+        if (nError == ERROR_SUCCESS)
             nError = ReplaceFile(m_strPath, image);
     }
     Reset();

@@ -28,30 +28,57 @@ constexpr std::pair<int, DWORD> kErrnoMap[] = {
     {EOPNOTSUPP, ERROR_NOT_SUPPORTED},
 };
 
-constexpr std::pair<DWORD, const char*> kTexts[] = {
-    {ERROR_SUCCESS, "The operation completed successfully."},
-    {ERROR_FILE_NOT_FOUND, "The system cannot find the file specified."},
-    {ERROR_PATH_NOT_FOUND, "The system cannot find the path specified."},
-    {ERROR_TOO_MANY_OPEN_FILES, "The system cannot open the file."},
-    {ERROR_ACCESS_DENIED, "Access is denied."},
-    {ERROR_INVALID_HANDLE, "The handle is invalid."},
-    {ERROR_NOT_ENOUGH_MEMORY, "Not enough memory resources are available to process this command."},
-    {ERROR_BAD_FORMAT, "An attempt was made to load a program with an incorrect format."},
-    {ERROR_WRITE_FAULT, "The system cannot write to the specified device."},
-    {ERROR_READ_FAULT, "The system cannot read from the specified device."},
-    {ERROR_GEN_FAILURE, "A device attached to the system is not functioning."},
-    {ERROR_SHARING_VIOLATION, "The process cannot access the file because it is being used by another process."},
-    {ERROR_NOT_SUPPORTED, "The request is not supported on Linux."},
-    {ERROR_INVALID_PARAMETER, "The parameter is incorrect."},
-    {ERROR_BROKEN_PIPE, "The pipe has been ended."},
-    {ERROR_INSUFFICIENT_BUFFER, "The data area passed to a system call is too small."},
-    {ERROR_MOD_NOT_FOUND, "The specified module could not be found."},
-    {ERROR_PROC_NOT_FOUND, "The specified procedure could not be found."},
-    {ERROR_BAD_EXE_FORMAT, "The file is not a valid Win32 application."},
-    {ERROR_FILENAME_EXCED_RANGE, "The filename or extension is too long."},
-    {ERROR_DIRECTORY, "The directory name is invalid."},
-    {ERROR_CANCELLED, "The operation was canceled by the user."},
+// Each number once, with the system's sentence and the PE layer's sentence (nullptr where that reporter
+// has none). Both wordings reach logs, so both stay as they are.
+struct SErrorText {
+    DWORD dwCode;
+    const char* pszSystem;
+    const char* pszPE;
 };
+
+constexpr SErrorText kTexts[] = {
+    {ERROR_SUCCESS, "The operation completed successfully.", "No error"},
+    {ERROR_FILE_NOT_FOUND, "The system cannot find the file specified.", "The file was not found."},
+    {ERROR_PATH_NOT_FOUND, "The system cannot find the path specified.", "The path was not found."},
+    {ERROR_TOO_MANY_OPEN_FILES, "The system cannot open the file.", nullptr},
+    {ERROR_ACCESS_DENIED, "Access is denied.", "Access to the file was denied."},
+    {ERROR_INVALID_HANDLE, "The handle is invalid.", "No resource update is in progress."},
+    {ERROR_NOT_ENOUGH_MEMORY, "Not enough memory resources are available to process this command.",
+     "Not enough memory."},
+    {ERROR_BAD_FORMAT, "An attempt was made to load a program with an incorrect format.", nullptr},
+    {ERROR_INVALID_DATA, nullptr, "The resource data is damaged."},
+    {ERROR_WRITE_FAULT, "The system cannot write to the specified device.", "The file could not be written."},
+    {ERROR_READ_FAULT, "The system cannot read from the specified device.", "The file could not be read."},
+    {ERROR_GEN_FAILURE, "A device attached to the system is not functioning.", nullptr},
+    {ERROR_SHARING_VIOLATION, "The process cannot access the file because it is being used by another process.",
+     nullptr},
+    {ERROR_NOT_SUPPORTED, "The request is not supported on Linux.", nullptr},
+    {ERROR_INVALID_PARAMETER, "The parameter is incorrect.", "Invalid parameter."},
+    {ERROR_BROKEN_PIPE, "The pipe has been ended.", nullptr},
+    {ERROR_DISK_FULL, nullptr, "There is not enough space on the disk."},
+    {ERROR_INSUFFICIENT_BUFFER, "The data area passed to a system call is too small.",
+     "There is no room in the PE header for another section."},
+    {ERROR_MOD_NOT_FOUND, "The specified module could not be found.", nullptr},
+    {ERROR_PROC_NOT_FOUND, "The specified procedure could not be found.", nullptr},
+    {ERROR_BAD_EXE_FORMAT, "The file is not a valid Win32 application.", "The file is not a valid PE image."},
+    {ERROR_FILENAME_EXCED_RANGE, "The filename or extension is too long.", nullptr},
+    {ERROR_FILE_TOO_LARGE, nullptr, "The file is too large."},
+    {ERROR_DIRECTORY, "The directory name is invalid.", nullptr},
+    {ERROR_FILE_INVALID, nullptr, "The file is empty."},
+    {ERROR_CANCELLED, "The operation was canceled by the user.", nullptr},
+    {ERROR_RESOURCE_DATA_NOT_FOUND, nullptr, "The image has no resources."},
+    {ERROR_RESOURCE_TYPE_NOT_FOUND, nullptr, "The resource type was not found."},
+    {ERROR_RESOURCE_NAME_NOT_FOUND, nullptr, "The resource name was not found."},
+    {ERROR_RESOURCE_LANG_NOT_FOUND, nullptr, "The resource language was not found."},
+};
+
+const SErrorText* FindTexts(DWORD dwError)
+{
+    for (const SErrorText& row : kTexts)
+        if (row.dwCode == dwError)
+            return &row;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -67,10 +94,15 @@ CString CSystemError::GetText(DWORD dwError)
 {
     if ((dwError & 0xFFFF0000) == 0x80070000)
         dwError &= 0xFFFF;
-    for (const auto& [dwCode, pszText] : kTexts)
-        if (dwCode == dwError)
-            return pszText;
+    if (const SErrorText* pRow = FindTexts(dwError); pRow && pRow->pszSystem)
+        return pRow->pszSystem;
     CString strText;
     strText.Format("Unknown error %u.", static_cast<unsigned>(dwError));
     return strText;
+}
+
+const char* CSystemError::GetPEText(DWORD dwError)
+{
+    const SErrorText* pRow = FindTexts(dwError);
+    return pRow && pRow->pszPE ? pRow->pszPE : "Unknown error";
 }

@@ -107,7 +107,7 @@ bool CSetupInspector::ReadLauncher()
     m_head.resize(static_cast<size_t>(std::min<ULONGLONG>(m_setup.GetSize(), kLauncherHeadSize)));
     if (!m_setup.ReadAt(0, m_head.data(), m_head.size()))
         return Fault("the start of the setup file cannot be read");
-    if (m_launcher.Parse(m_head) != PE_OK || m_launcher.GetSectionCount() == 0)
+    if (m_launcher.Parse(m_head) != ERROR_SUCCESS || m_launcher.GetSectionCount() == 0)
         return Fault("the setup does not start with a launcher image (no PE headers with sections)");
     for (const CPESection& section : m_launcher.GetSections())
         if (section.nSizeOfRawData > 0)
@@ -200,11 +200,11 @@ bool CSetupInspector::CheckRuntime()
     if (!m_setup.ReadAt(nStart, head.data(), head.size()))
         return Fault("the setup runtime cannot be read");
     CPEFile plain;
-    bool bWasPlain = plain.Parse(head) == PE_OK;
+    bool bWasPlain = plain.Parse(head) == ERROR_SUCCESS;
     for (size_t i = 0; i < nScrambled; ++i)
         head[i] ^= key.GetScrambleByte();
     CPEFile runtime;
-    if (runtime.Parse(head) != PE_OK)
+    if (runtime.Parse(head) != ERROR_SUCCESS)
         return Fault("the setup runtime (%" PRIu64 " bytes at offset %" PRIu64
                      ") is no PE image once its head scramble is undone "
                      "(%zu bytes with %02X)%s", m_nRuntimeSize, nStart, nScrambled, key.GetScrambleByte(),

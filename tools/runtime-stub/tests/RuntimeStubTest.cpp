@@ -34,7 +34,7 @@ std::string ManifestOf(const std::vector<BYTE>& image)
 {
     CPEFile pe;
     CResourceDirectory resources;
-    if (pe.Parse(image) != PE_OK || resources.Parse(pe) != PE_OK)
+    if (pe.Parse(image) != ERROR_SUCCESS || resources.Parse(pe) != ERROR_SUCCESS)
         return {};
     const CResourceData* pManifest = resources.FindFirst(RT_MANIFEST);
     return pManifest ? std::string(pManifest->data.begin(), pManifest->data.end()) : std::string();
@@ -44,7 +44,7 @@ std::string ManifestOf(const std::vector<BYTE>& image)
 void ExpectImageEndingAtItsLastSection(const std::vector<BYTE>& image)
 {
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(image), PE_OK);
+    ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     EXPECT_FALSE(pe.Is64Bit());
     EXPECT_EQ(image[pe.GetFileHeaderOffset()], 0x4C);  // i386
     EXPECT_EQ(LastSectionEnd(pe), image.size());
@@ -58,9 +58,9 @@ TEST(RuntimeStubTest, TheLauncherIsA32BitImageWithVersionIconGroup101AndManifest
     const std::vector<BYTE> image = ReadBytes(Stub("w32wiz.da1"));
     ExpectImageEndingAtItsLastSection(image);
     CPEFile pe;
-    ASSERT_EQ(pe.Parse(image), PE_OK);
+    ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     CResourceDirectory resources;
-    ASSERT_EQ(resources.Parse(pe), PE_OK);
+    ASSERT_EQ(resources.Parse(pe), ERROR_SUCCESS);
     CResId iconGroup(101);
     EXPECT_TRUE(resources.FindFirst(RT_VERSION));
     EXPECT_TRUE(resources.FindFirst(RT_GROUP_ICON, &iconGroup));
@@ -101,7 +101,7 @@ TEST(RuntimeStubTest, TheEngineFileIsEncipheredAndDeciphersWithTheEngineKeyToAnI
     ASSERT_GE(enciphered.size(), 512u);
     EXPECT_EQ(enciphered.size() % 8, 0u);
     CPEFile pe;
-    EXPECT_NE(pe.Parse(enciphered), PE_OK);
+    EXPECT_NE(pe.Parse(enciphered), ERROR_SUCCESS);
     CTempDir dir;
     CVLBlowfish cipher;
     ASSERT_EQ(cipher.DecryptFile(Stub("w32wiz.da2").c_str(), dir.Path("engine.exe").c_str(),
