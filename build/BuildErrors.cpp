@@ -1,17 +1,11 @@
 #include "build/BuildErrors.h"
 
-#include <array>
+#include "build/MessageTable.h"
 
 namespace {
 
-struct SBuildMessage {
-    EBuildMessage nId;
-    int nNumber;
-    const char* pszFormat;
-};
-
 // The texts are the system's own, misspellings and double blanks included: logs and scripts match them.
-constexpr std::array<SBuildMessage, MSG_COUNT> kMessages = {{
+constexpr CMessageTable<EBuildMessage, MSG_COUNT> kMessages{{{
     {MSG_CANCELLED, BUILD_ERR_CANCELLED, "Build cancelled by user"},
     {MSG_INTERNAL_POINTER, BUILD_ERR_INTERNAL_POINTER, "Error invalide internal pointer"},
     {MSG_STAGE_FAILED, 0, "Build step failed: %s"},
@@ -60,30 +54,23 @@ constexpr std::array<SBuildMessage, MSG_COUNT> kMessages = {{
      "Default language \"%s\" does not have a messages file specified."},
     {MSG_DEFAULT_MESSAGES_UNREADABLE, BUILD_ERR_DEFAULT_MESSAGES_UNREADABLE, "Failed to read default messages file: %s."},
     {MSG_SCRIPT, BUILD_ERR_SCRIPT, "Script Error: %s, Line=%d] Error Detail: [%s] in [%s]"},
-}};
+}}};
 
-constexpr bool IsTableInOrder()
-{
-    for (size_t i = 0; i < kMessages.size(); ++i)
-        if (kMessages[i].nId != static_cast<EBuildMessage>(i))
-            return false;
-    return true;
-}
-static_assert(IsTableInOrder(), "the message table is indexed by EBuildMessage");
+static_assert(kMessages.IsIndexedById(), "the message table is indexed by EBuildMessage");
 
 } // namespace
 
 int GetBuildMessageNumber(EBuildMessage nMessage)
 {
-    return kMessages[static_cast<size_t>(nMessage)].nNumber;
+    return kMessages.GetNumber(nMessage);
 }
 
 const char* GetBuildMessageFormat(EBuildMessage nMessage)
 {
-    return kMessages[static_cast<size_t>(nMessage)].pszFormat;
+    return kMessages.GetFormat(nMessage);
 }
 
 bool IsBuildWarning(EBuildMessage nMessage)
 {
-    return GetBuildMessageNumber(nMessage) >= 7000;
+    return kMessages.IsWarning(nMessage);
 }

@@ -1,20 +1,14 @@
 #include "build/SetupWriterErrors.h"
 
+#include "build/MessageTable.h"
 #include "build/SetupBuildOutput.h"
 
-#include <array>
 #include <cstdarg>
 
 namespace {
 
-struct SWriterMessage {
-    ESetupWriterMessage nId;
-    int nNumber;
-    const char* pszFormat;
-};
-
 // The texts are the system's own, misspellings included: logs and scripts match them.
-constexpr std::array<SWriterMessage, WMSG_COUNT> kMessages = {{
+constexpr CMessageTable<ESetupWriterMessage, WMSG_COUNT> kMessages{{{
     {WMSG_DEPENDENCY_MISSING, WRITER_ERR_DEPENDENCY_FILE, "Dependency file not found: %s"},
     {WMSG_COPY_FAILED, WRITER_ERR_DEPENDENCY_FILE, "File copy failed (%s): %s -> %s"},
     {WMSG_COMPRESSION, WRITER_ERR_COMPRESSION, "%s"},
@@ -72,32 +66,25 @@ constexpr std::array<SWriterMessage, WMSG_COUNT> kMessages = {{
      "Custom output file segment size smaller than space needed for primer file(s) and setup executable. Output "
      "file segment size has been increased to: %d bytes"},
     {WMSG_MANIFEST, WRITER_WARN_MANIFEST, "Warning: Failed to write permissions manifest to setup."},
-}};
+}}};
 
-constexpr bool IdsMatchPositions()
-{
-    for (size_t i = 0; i < kMessages.size(); ++i)
-        if (kMessages[i].nId != static_cast<ESetupWriterMessage>(i))
-            return false;
-    return true;
-}
-static_assert(IdsMatchPositions(), "the message table follows the order of ESetupWriterMessage");
+static_assert(kMessages.IsIndexedById(), "the message table follows the order of ESetupWriterMessage");
 
 }  // namespace
 
 int GetSetupWriterMessageNumber(ESetupWriterMessage nMessage)
 {
-    return kMessages[static_cast<size_t>(nMessage)].nNumber;
+    return kMessages.GetNumber(nMessage);
 }
 
 const char* GetSetupWriterMessageFormat(ESetupWriterMessage nMessage)
 {
-    return kMessages[static_cast<size_t>(nMessage)].pszFormat;
+    return kMessages.GetFormat(nMessage);
 }
 
 bool IsSetupWriterWarning(ESetupWriterMessage nMessage)
 {
-    return GetSetupWriterMessageNumber(nMessage) >= WRITER_WARN_SEGMENT_RAISED;
+    return kMessages.IsWarning(nMessage);
 }
 
 int ReportWriterMessage(ISetupBuildOutput& output, ESetupWriterMessage nMessage, ...)
