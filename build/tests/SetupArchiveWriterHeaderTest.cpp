@@ -30,10 +30,10 @@ Bytes HeaderBytes(const CWriterWorld& world)
 // The manifest resource of a PE image held in memory.
 Bytes ManifestOf(const Bytes& image)
 {
-    petest::CTempDir dir;
-    petest::WriteBytes(dir.Path("image.exe"), image);
+    CTempTree dir;
+    petest::WriteBytes(dir.PathString("image.exe"), image);
     CResourceUpdater updater;
-    if (updater.Begin(dir.Path("image.exe").c_str(), false) != ERROR_SUCCESS)
+    if (updater.Begin(dir.PathString("image.exe").c_str(), false) != ERROR_SUCCESS)
         return {};
     const CResourceData* pData = updater.GetResources().Find(RT_MANIFEST, 1, 1033);
     Bytes manifest = pData ? Bytes(pData->data.begin(), pData->data.end()) : Bytes();
@@ -77,14 +77,14 @@ TEST(SetupArchiveWriterHeaderTest, TheHeaderHoldsLauncherMarkerFieldsRuntimeAndT
     EXPECT_EQ(ManifestOf(launcherBytes), DataFile("requireadminmanifest.bin"));
 
     // The runtime: the deciphered engine with its manifest, its head scrambled.
-    petest::CTempDir dir;
+    CTempTree dir;
     CVLBlowfish cipher;
-    ASSERT_EQ(cipher.DecryptFile(world.m_tree.Path("program/Data/w32wiz.da2"), dir.Path("engine.exe").c_str(),
+    ASSERT_EQ(cipher.DecryptFile(world.m_tree.Path("program/Data/w32wiz.da2"), dir.PathString("engine.exe").c_str(),
                                  CSetupEngineKey::kDefaultKey), BF_OK);
     CManifestInjection injection;
-    ASSERT_TRUE(injection.WriteManifest(dir.Path("engine.exe").c_str(),
+    ASSERT_TRUE(injection.WriteManifest(dir.PathString("engine.exe").c_str(),
                                         (std::string(TESSALY_SOURCE_DATA_DIR) + "/Data/requireadminmanifest.bin").c_str()));
-    EXPECT_EQ(Unscramble(layout.runtime), petest::ReadBytes(dir.Path("engine.exe")));
+    EXPECT_EQ(Unscramble(layout.runtime), petest::ReadBytes(dir.PathString("engine.exe")));
     EXPECT_NE(layout.runtime[0], 'M') << "the head is scrambled";
 
     const struct {
@@ -148,10 +148,10 @@ TEST(SetupArchiveWriterHeaderTest, TheFlagsFollowTheSegmentModeAndCompressionTyp
     ASSERT_TRUE(ReadHeader(HeaderBytes(world), layout));
     EXPECT_EQ(layout.nSegmentFlag, 1);
     EXPECT_EQ(layout.nCompression, 2);
-    petest::CTempDir dir;
-    petest::WriteBytes(dir.Path("vlsetup.lzma"), layout.files[0].data);
+    CTempTree dir;
+    petest::WriteBytes(dir.PathString("vlsetup.lzma"), layout.files[0].data);
     Bytes decoded;
-    ASSERT_TRUE(LzmaDecode(dir.Path("vlsetup.lzma"), decoded));
+    ASSERT_TRUE(LzmaDecode(dir.PathString("vlsetup.lzma"), decoded));
     EXPECT_EQ(decoded, ToBytes(Compressible(4000)));
     EXPECT_EQ(layout.files[0].dwCrc, Crc(Compressible(4000)));
     // The header's fixed parameters, whatever the configuration says: dictionary 2^23 in the stream's head.
@@ -229,10 +229,10 @@ TEST(SetupArchiveWriterHeaderTest, StampingWritesTheConfigurationsVersionTextsAn
     SHeader layout;
     const Bytes header = HeaderBytes(world);
     ASSERT_TRUE(ReadHeader(header, layout));
-    petest::CTempDir dir;
-    petest::WriteBytes(dir.Path("launcher.exe"), Bytes(header.begin(), header.begin() + static_cast<long>(layout.nLauncherSize)));
+    CTempTree dir;
+    petest::WriteBytes(dir.PathString("launcher.exe"), Bytes(header.begin(), header.begin() + static_cast<long>(layout.nLauncherSize)));
     CFileVersionInfo info;
-    ASSERT_EQ(info.LoadFile(dir.Path("launcher.exe").c_str()), ERROR_SUCCESS);
+    ASSERT_EQ(info.LoadFile(dir.PathString("launcher.exe").c_str()), ERROR_SUCCESS);
     VS_FIXEDFILEINFO fixed;
     ASSERT_TRUE(info.GetFixedFileInfo(fixed));
     EXPECT_EQ(fixed.dwFileVersionMS, 0x00010002u);
@@ -251,7 +251,7 @@ TEST(SetupArchiveWriterHeaderTest, StampingWritesTheConfigurationsVersionTextsAn
     EXPECT_TRUE(info.QueryString(strTable + "OriginalFilename", str)) << "the launcher's own value stays";
     // The icon group 101 now names the images of the icon file, and the old image is gone.
     const Bytes icon = petest::ReadBytes(petest::Source("blue.ico"));
-    const Bytes image = petest::ReadBytes(dir.Path("launcher.exe"));
+    const Bytes image = petest::ReadBytes(dir.PathString("launcher.exe"));
     CPEFile pe;
     ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     CResourceDirectory resources;

@@ -26,9 +26,9 @@ struct SCertificate {
     std::string strPfx, strCert, strKey;
 };
 
-bool MakeCertificate(const petest::CTempDir& dir, SCertificate& cert)
+bool MakeCertificate(const CTempTree& dir, SCertificate& cert)
 {
-    cert = {dir.Path("cert.pfx"), dir.Path("cert.pem"), dir.Path("key.pem")};
+    cert = {dir.PathString("cert.pfx"), dir.PathString("cert.pem"), dir.PathString("key.pem")};
     const std::string strOpenssl = FindProgram("openssl");
     petest::CToolResult req = petest::RunTool({strOpenssl, "req", "-x509", "-newkey", "rsa:2048", "-keyout", cert.strKey,
                                                "-out", cert.strCert, "-days", "2", "-nodes", "-subj", "/CN=Tessaly Test"});
@@ -151,7 +151,7 @@ TEST(SetupArchiveWriterToolsTest, OsslsigncodeSignsInBothFormsKeepingTheFileMode
     PE_SKIP_WITHOUT_FIXTURES();
     SKIP_WITHOUT_PROGRAM("osslsigncode");
     SKIP_WITHOUT_PROGRAM("openssl");
-    petest::CTempDir keys;
+    CTempTree keys;
     SCertificate cert;
     ASSERT_TRUE(MakeCertificate(keys, cert));
     struct {
@@ -192,7 +192,7 @@ TEST(SetupArchiveWriterToolsTest, AFailedSignatureFailsAndLeavesTheFileAsItWas)
     PE_SKIP_WITHOUT_FIXTURES();
     SKIP_WITHOUT_PROGRAM("osslsigncode");
     SKIP_WITHOUT_PROGRAM("openssl");
-    petest::CTempDir keys;
+    CTempTree keys;
     SCertificate cert;
     ASSERT_TRUE(MakeCertificate(keys, cert));
     CWriterWorld world;
@@ -218,7 +218,7 @@ TEST(SetupArchiveWriterToolsTest, SigningTheSetupWritesItsSizeIntoTheSignedSizeF
     PE_SKIP_WITHOUT_FIXTURES();
     SKIP_WITHOUT_PROGRAM("osslsigncode");
     SKIP_WITHOUT_PROGRAM("openssl");
-    petest::CTempDir keys;
+    CTempTree keys;
     SCertificate cert;
     ASSERT_TRUE(MakeCertificate(keys, cert));
     CWriterWorld world;

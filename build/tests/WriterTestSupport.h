@@ -120,8 +120,8 @@ inline bool Explode(const Bytes& in, Bytes& out)
 /// An LZMA file decoded by the outside decoder of the LZMA SDK.
 inline bool LzmaDecode(const std::string& strPath, Bytes& out)
 {
-    petest::CTempDir dir;
-    const std::string strOut = dir.Path("decoded");
+    CTempTree dir;
+    const std::string strOut = dir.PathString("decoded");
     petest::CToolResult result = petest::RunTool({FindProgram("lzma_alone"), "d", strPath, strOut});
     out = petest::ReadBytes(strOut);
     return result.nExit == 0;

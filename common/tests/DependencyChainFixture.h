@@ -19,14 +19,14 @@ protected:
         const char* pszPrefix = std::getenv("WINEPREFIX");
         m_bHadPrefix = pszPrefix != nullptr;
         m_strOldPrefix = pszPrefix ? pszPrefix : "";
-        m_strApp = m_temp.Path("app");
-        m_strSystem = m_temp.Path("prefix/drive_c/windows/system32");
+        m_strApp = m_temp.PathString("app");
+        m_strSystem = m_temp.PathString("prefix/drive_c/windows/system32");
         std::filesystem::create_directories(m_strApp);
         std::filesystem::create_directories(m_strSystem);
         for (const char* pszName : {"scanme.exe", "depa.dll", "depb.dll"})
             std::filesystem::copy_file(petest::Fixture(pszName), m_strApp + "/" + pszName);
         std::filesystem::copy_file(petest::Fixture("depb.dll"), m_strSystem + "/kernel32.dll");
-        setenv("WINEPREFIX", m_temp.Path("prefix").c_str(), 1);
+        setenv("WINEPREFIX", m_temp.PathString("prefix").c_str(), 1);
     }
     void TearDown() override
     {
@@ -36,7 +36,7 @@ protected:
             unsetenv("WINEPREFIX");
     }
 
-    petest::CTempDir m_temp;
+    CTempTree m_temp;
     std::string m_strApp, m_strSystem, m_strOldPrefix;
     bool m_bHadPrefix = false;
 };

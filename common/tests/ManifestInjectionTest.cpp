@@ -12,13 +12,13 @@ protected:
     {
         PE_SKIP_WITHOUT_FIXTURES();
         PE_SKIP_WITHOUT_TOOL(TESSALY_WRESTOOL);
-        m_strExe = m_temp.Path("setup.exe");
+        m_strExe = m_temp.PathString("setup.exe");
         fs::copy_file(Fixture("sample-reloc.exe"), m_strExe);
-        m_strManifest = m_temp.Path("requireadminmanifest.bin");
+        m_strManifest = m_temp.PathString("requireadminmanifest.bin");
         fs::copy_file(Source("replacement.manifest"), m_strManifest);
     }
 
-    CTempDir m_temp;
+    CTempTree m_temp;
     std::string m_strExe;
     std::string m_strManifest;
 };
@@ -35,14 +35,14 @@ TEST_F(ManifestInjectionTest, WritesTheManifestAndKeepsTheOtherResources)
 
 TEST_F(ManifestInjectionTest, AFailingStepKeepsItsErrorAndLeavesTheExecutable)
 {
-    std::string strEmpty = m_temp.Path("empty.bin");
+    std::string strEmpty = m_temp.PathString("empty.bin");
     WriteBytes(strEmpty, {});
-    std::string strText = m_temp.Path("text.exe");
+    std::string strText = m_temp.PathString("text.exe");
     WriteBytes(strText, std::vector<BYTE>(300, 'x'));
     struct { const char* pszCase; std::string strExe; std::string strManifest; DWORD nError; } const rows[] = {
-        {"no manifest", m_strExe, m_temp.Path("none.bin"), ERROR_FILE_NOT_FOUND},
+        {"no manifest", m_strExe, m_temp.PathString("none.bin"), ERROR_FILE_NOT_FOUND},
         {"empty manifest", m_strExe, strEmpty, ERROR_INVALID_DATA},
-        {"no executable", m_temp.Path("none.exe"), m_strManifest, ERROR_FILE_NOT_FOUND},
+        {"no executable", m_temp.PathString("none.exe"), m_strManifest, ERROR_FILE_NOT_FOUND},
         {"not a PE image", strText, m_strManifest, ERROR_BAD_EXE_FORMAT},
     };
     std::vector<BYTE> before = ReadBytes(m_strExe);

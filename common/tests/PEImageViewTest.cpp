@@ -61,7 +61,7 @@ TEST(PEImageViewTest, IndexesAbove15GiveAllBitsSet)
 
 TEST(PEImageViewTest, ProbeStatusAndKindOfEachKindOfFile)
 {
-    CTempDir temp;
+    CTempTree temp;
     std::vector<BYTE> image = MakeImage({{".text", 0x1000, 0x200, 0x200, 0x200}}, 0x400);
     std::vector<BYTE> badOptional = image;
     Put16(badOptional, 0x98, 0x107);
@@ -83,15 +83,15 @@ TEST(PEImageViewTest, ProbeStatusAndKindOfEachKindOfFile)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
-        WriteBytes(temp.Path(row.pszName), row.bytes);
-        CPEImageView view(temp.Path(row.pszName).c_str());
+        WriteBytes(temp.PathString(row.pszName), row.bytes);
+        CPEImageView view(temp.PathString(row.pszName).c_str());
         EXPECT_EQ(view.GetMapStatus(), row.nMapStatus);
         EXPECT_EQ(view.GetProbeStatus(), row.nProbeStatus);
         EXPECT_EQ(view.GetKind(), row.nKind);
         EXPECT_EQ(view.IsValid(), row.nProbeStatus == 0);
         EXPECT_EQ(view.GetNtHeaders() != nullptr, row.nProbeStatus == 0);
     }
-    CPEImageView missing(temp.Path("missing.exe").c_str());
+    CPEImageView missing(temp.PathString("missing.exe").c_str());
     EXPECT_EQ(missing.GetMapStatus(), CMappedFileView::NOT_OPEN);
     EXPECT_EQ(missing.GetProbeStatus(), CExecutableTypeInfo::PROBE_NOT_MAPPED);
     EXPECT_EQ(missing.GetHeaderOffset(), -1);
@@ -99,9 +99,9 @@ TEST(PEImageViewTest, ProbeStatusAndKindOfEachKindOfFile)
 
 TEST(PEImageViewTest, AnRvaTranslatesBelowTheRawSizeOfALargerVirtualSection)
 {
-    CTempDir temp;
-    WriteBytes(temp.Path("a.exe"), MakeImage({{".data", 0x1000, 0x2000, 0x200, 0x200}, {".bss", 0x3000, 0, 0, 0}}, 0x400));
-    CPEImageView view(temp.Path("a.exe").c_str());
+    CTempTree temp;
+    WriteBytes(temp.PathString("a.exe"), MakeImage({{".data", 0x1000, 0x2000, 0x200, 0x200}, {".bss", 0x3000, 0, 0, 0}}, 0x400));
+    CPEImageView view(temp.PathString("a.exe").c_str());
     ASSERT_TRUE(view.IsValid());
     EXPECT_EQ(view.RvaToFileOffset(0x11FF), 0x3FFu);
     EXPECT_EQ(view.RvaToPointer(0x11FF), view.GetView() + 0x3FF);
@@ -114,13 +114,13 @@ TEST(PEImageViewTest, AnRvaTranslatesBelowTheRawSizeOfALargerVirtualSection)
 
 TEST(PEImageViewTest, AStringRunningToTheEndOfTheFileIsNotRead)
 {
-    CTempDir temp;
+    CTempTree temp;
     std::vector<BYTE> image = MakeImage({{".data", 0x1000, 0x200, 0x200, 0x200}}, 0x400);
     std::fill(image.begin() + 0x3F0, image.end(), 'a');
     image[0x300] = 'o';
     image[0x301] = 'k';
-    WriteBytes(temp.Path("a.exe"), image);
-    CPEImageView view(temp.Path("a.exe").c_str());
+    WriteBytes(temp.PathString("a.exe"), image);
+    CPEImageView view(temp.PathString("a.exe").c_str());
     CString str;
     EXPECT_TRUE(view.ReadString(0x1100, str));
     EXPECT_EQ(str, "ok");

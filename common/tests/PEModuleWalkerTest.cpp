@@ -79,7 +79,7 @@ TEST_F(PEModuleWalkerTest, AnImportedNameWithAFolderIsNeverLookedUp)
     const std::string strTo = "../b.dll";
     std::copy(strTo.begin(), strTo.end(), it);
     WriteBytes(m_strApp + "/crafted.exe", image);
-    fs::copy_file(Fixture("depb.dll"), m_temp.Path("b.dll"));
+    fs::copy_file(Fixture("depb.dll"), m_temp.PathString("b.dll"));
 
     CPEModuleWalker walker((m_strApp + "/crafted.exe").c_str());
     ASSERT_EQ(walker.GetStatus(), CPEModuleWalker::WALK_OK);

@@ -144,11 +144,11 @@ TEST(VLBlowfishTest, AnEmptyKeyDoesNothing)
     bf.DecryptBuffer(buffer.data(), 16, nullptr);
     EXPECT_EQ(buffer, before);
 
-    CTempDir temp;
-    WriteBytes(temp.Path("in"), before);
-    EXPECT_EQ(bf.EncryptFile(temp.Path("in").c_str(), temp.Path("out").c_str(), ""), BF_NO_KEY);
-    EXPECT_EQ(bf.DecryptFile(temp.Path("in").c_str(), temp.Path("out").c_str(), ""), BF_NO_KEY);
-    EXPECT_FALSE(fs::exists(temp.Path("out")));
+    CTempTree temp;
+    WriteBytes(temp.PathString("in"), before);
+    EXPECT_EQ(bf.EncryptFile(temp.PathString("in").c_str(), temp.PathString("out").c_str(), ""), BF_NO_KEY);
+    EXPECT_EQ(bf.DecryptFile(temp.PathString("in").c_str(), temp.PathString("out").c_str(), ""), BF_NO_KEY);
+    EXPECT_FALSE(fs::exists(temp.PathString("out")));
 }
 
 TEST(VLBlowfishTest, HeaderFields)
@@ -167,7 +167,7 @@ class VLBlowfishFileTest : public ::testing::Test {
 protected:
     static constexpr const char* kKey = "an engine key of ours";
 
-    std::string Path(const char* pszName) const { return m_temp.Path(pszName); }
+    std::string Path(const char* pszName) const { return m_temp.PathString(pszName); }
 
     // A headered file: signature, the stored length, then the plain bytes enciphered in blocks.
     std::vector<BYTE> Headered(DWORD nStored, const std::vector<BYTE>& plain)
@@ -185,7 +185,7 @@ protected:
         return file;
     }
 
-    CTempDir m_temp;
+    CTempTree m_temp;
     CVLBlowfish m_bf;
 };
 

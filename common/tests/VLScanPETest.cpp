@@ -25,7 +25,7 @@ protected:
         CDependencyChainFixture::SetUp();
         if (IsSkipped())
             return;
-        m_strNegative = m_temp.Path("negativelist.ini");
+        m_strNegative = m_temp.PathString("negativelist.ini");
         WriteText(m_strNegative, "[TSY60NegativeList]\nKERNEL32.DLL=exclude\nmsvcrt.dll=EXCLUDE\ndepa.dll=KEEP\n");
         m_scanner.m_pResults = &m_results;
         m_scanner.m_strNegativeListPath = m_strNegative.c_str();
@@ -77,14 +77,14 @@ TEST_F(VLScanPETest, AFileThatIsNoImageReportsAndLeavesTheResultsEmpty)
 
 TEST_F(VLScanPETest, AMissingOrUnreadableNegativeListIsReportedOncePerScanAndExcludesNothing)
 {
-    std::string strHuge = m_temp.Path("huge.ini");
+    std::string strHuge = m_temp.PathString("huge.ini");
     std::string strText = "[TSY60NegativeList]\n";
     for (int i = 0; i < 3000; ++i)
         strText += "library" + std::to_string(i) + ".dll=EXCLUDE\n";
     WriteText(strHuge, strText);
     struct { std::string strPath; const char* pszMessage; } const rows[] = {
         {"", "Failed to load negative list."},
-        {m_temp.Path("missing.ini"), "Failed to load negative list."},
+        {m_temp.PathString("missing.ini"), "Failed to load negative list."},
         {strHuge, "Failed to read negative list file."},
     };
     for (const auto& row : rows) {

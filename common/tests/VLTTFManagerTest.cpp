@@ -102,12 +102,12 @@ TEST(VLTTFManagerTest, ATruncatedArchiveFailsCleanly)
 
 TEST(VLTTFManagerTest, SaveToFileWritesTheArchiveOrFails)
 {
-    CTempDir temp;
+    CTempTree temp;
     CVLTTFManager manager;
     FillGoldenRecords(manager);
-    ASSERT_TRUE(manager.SaveToFile(temp.Path("fonts.dat").c_str()));
-    EXPECT_EQ(ReadBytes(temp.Path("fonts.dat")), kGolden);
-    EXPECT_FALSE(manager.SaveToFile(temp.Path("no/folder/fonts.dat").c_str()));
+    ASSERT_TRUE(manager.SaveToFile(temp.PathString("fonts.dat").c_str()));
+    EXPECT_EQ(ReadBytes(temp.PathString("fonts.dat")), kGolden);
+    EXPECT_FALSE(manager.SaveToFile(temp.PathString("no/folder/fonts.dat").c_str()));
 }
 
 TEST(VLTTFManagerTest, AddsEachRequestOnceWithTheWholeFontFile)
@@ -153,8 +153,8 @@ TEST(VLTTFManagerTest, AMissingFaceStoresTheSubstituteUnderTheRequestedName)
 TEST(VLTTFManagerTest, ANonEmbeddableFontIsRefusedWithItsMessageEachTime)
 {
     FONT_SKIP_WITHOUT_DEJAVU();
-    CTempDir temp;
-    std::string strFile = temp.Path("restricted.ttf");
+    CTempTree temp;
+    std::string strFile = temp.PathString("restricted.ttf");
     WriteBytes(strFile, WithEmbeddingFlags(RenameFamily(ReadBytes(kDejaVuSans), "DejaVu Sans", "TessaTestNE"), 0x0002));
     ASSERT_TRUE(CSystemFonts::AddProcessFont(strFile.c_str()));
     CVLTTFManager manager;
@@ -169,17 +169,17 @@ TEST(VLTTFManagerTest, ANonEmbeddableFontIsRefusedWithItsMessageEachTime)
 
 TEST(VLTTFManagerTest, ABitmapFontHasNoOutlineAndAddsNothing)
 {
-    CTempDir temp;
+    CTempTree temp;
     const std::string strBdf =
         "STARTFONT 2.1\nFONT -misc-TessaBitmap-medium-r-normal--8-80-75-75-c-80-iso10646-1\nSIZE 8 75 75\n"
         "FONTBOUNDINGBOX 8 8 0 0\nSTARTPROPERTIES 3\nFAMILY_NAME \"TessaBitmap\"\nFONT_ASCENT 8\nFONT_DESCENT 0\n"
         "ENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\n"
         "18\n24\n42\n7E\n42\n42\n42\n00\nENDCHAR\nENDFONT\n";
-    WriteBytes(temp.Path("bitmap.bdf"), {strBdf.begin(), strBdf.end()});
-    ASSERT_TRUE(CSystemFonts::AddProcessFont(temp.Path("bitmap.bdf").c_str()));
+    WriteBytes(temp.PathString("bitmap.bdf"), {strBdf.begin(), strBdf.end()});
+    ASSERT_TRUE(CSystemFonts::AddProcessFont(temp.PathString("bitmap.bdf").c_str()));
     CFontMatch match;
     ASSERT_TRUE(CSystemFonts::FindFontFile("TessaBitmap", 400, false, 0, match));
-    ASSERT_EQ(match.strFile, temp.Path("bitmap.bdf").c_str()) << "the system did not offer the bitmap font";
+    ASSERT_EQ(match.strFile, temp.PathString("bitmap.bdf").c_str()) << "the system did not offer the bitmap font";
     EXPECT_FALSE(match.bOutline);
     CVLTTFManager manager;
     CString strMessage;
@@ -192,14 +192,14 @@ TEST(VLTTFManagerTest, ABitmapFontHasNoOutlineAndAddsNothing)
 TEST(VLTTFManagerTest, TemporaryFontsGetUniqueFacesAndFilesAndGoAgain)
 {
     FONT_SKIP_WITHOUT_DEJAVU();
-    CTempDir temp;
+    CTempTree temp;
     std::vector<BYTE> font = RenameFamily(ReadBytes(kDejaVuSans), "DejaVu Sans", "TessaTempFt");
     CVLTTFManager manager;
     manager.m_Fonts.AddTail(Record("TessaTempFt", 400, 0, 0, font));
     manager.m_Fonts.AddTail(Record("tessatempft", 700, 0, 0, font));
     manager.m_Fonts.AddTail(Record("Tessa:Temp?", 400, 1, 0, font));
     manager.m_Fonts.AddTail(Record("DejaVu Sans", 400, 0, 0, font));  // installed already: left alone
-    std::string strFolder = temp.Path("fonts");
+    std::string strFolder = temp.PathString("fonts");
     fs::create_directory(strFolder);
 
     manager.InstallTemporaryFonts((strFolder + "/").c_str());
@@ -227,19 +227,19 @@ TEST(VLTTFManagerTest, TemporaryFontsGetUniqueFacesAndFilesAndGoAgain)
 TEST(VLTTFManagerTest, WithoutAFolderANewOneIsMadeInTheTemporaryFolder)
 {
     FONT_SKIP_WITHOUT_DEJAVU();
-    CTempDir temp;
+    CTempTree temp;
     const char* pszOld = std::getenv("TMPDIR");
     std::string strOld = pszOld ? pszOld : "";
-    setenv("TMPDIR", temp.GetPath().c_str(), 1);
-    fs::create_directory(temp.Path("_vl_tmpfnt_1"));
+    setenv("TMPDIR", temp.NativeRoot().c_str(), 1);
+    fs::create_directory(temp.PathString("_vl_tmpfnt_1"));
     CVLTTFManager manager;
     manager.m_Fonts.AddTail(Record("TessaTempFt", 400, 0, 0, ReadBytes(kDejaVuSans)));
     manager.InstallTemporaryFonts(nullptr);
-    EXPECT_EQ(manager.m_strTempFolder, temp.Path("_vl_tmpfnt_2").c_str());
-    EXPECT_TRUE(fs::exists(temp.Path("_vl_tmpfnt_2/TessaTempFt.TFT")));
+    EXPECT_EQ(manager.m_strTempFolder, temp.PathString("_vl_tmpfnt_2").c_str());
+    EXPECT_TRUE(fs::exists(temp.PathString("_vl_tmpfnt_2/TessaTempFt.TFT")));
     manager.RemoveTemporaryFonts();
-    EXPECT_FALSE(fs::exists(temp.Path("_vl_tmpfnt_2")));
-    EXPECT_TRUE(fs::exists(temp.Path("_vl_tmpfnt_1")));
+    EXPECT_FALSE(fs::exists(temp.PathString("_vl_tmpfnt_2")));
+    EXPECT_TRUE(fs::exists(temp.PathString("_vl_tmpfnt_1")));
     if (pszOld)
         setenv("TMPDIR", strOld.c_str(), 1);
     else
@@ -249,15 +249,15 @@ TEST(VLTTFManagerTest, WithoutAFolderANewOneIsMadeInTheTemporaryFolder)
 TEST(GetTrueTypeFontNameTest, ReadsTheMacintoshFullName)
 {
     FONT_SKIP_WITHOUT_DEJAVU();
-    CTempDir temp;
+    CTempTree temp;
     std::vector<BYTE> font = ReadBytes(kDejaVuSans);
-    WriteBytes(temp.Path("windows-only.ttf"), WithoutMacNames(font));
-    WriteBytes(temp.Path("text.ttf"), std::vector<BYTE>(64, 'x'));
+    WriteBytes(temp.PathString("windows-only.ttf"), WithoutMacNames(font));
+    WriteBytes(temp.PathString("text.ttf"), std::vector<BYTE>(64, 'x'));
     struct { std::string strPath; const char* pszName; } const rows[] = {
         {kDejaVuSans, "DejaVu Sans (TrueType)"},
-        {temp.Path("windows-only.ttf"), "Unknown"},
-        {temp.Path("text.ttf"), "Unknown"},
-        {temp.Path("missing.ttf"), "Unknown"},
+        {temp.PathString("windows-only.ttf"), "Unknown"},
+        {temp.PathString("text.ttf"), "Unknown"},
+        {temp.PathString("missing.ttf"), "Unknown"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.strPath);

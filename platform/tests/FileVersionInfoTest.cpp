@@ -92,13 +92,13 @@ TEST(FileVersionInfoTest, AResourceWithoutTranslationHasOnlyTheFixedPartAndStrin
 
 TEST(FileVersionInfoTest, FilesWithoutVersionInformationSayWhy)
 {
-    CTempDir temp;
-    std::string strText = temp.Path("readme.txt");
+    CTempTree temp;
+    std::string strText = temp.PathString("readme.txt");
     WriteBytes(strText, std::vector<BYTE>(100, 'a'));
-    std::string strEmpty = temp.Path("empty.exe");
+    std::string strEmpty = temp.PathString("empty.exe");
     WriteBytes(strEmpty, {});
     struct { std::string strPath; ESystemError nError; bool bNeedsFixtures; } const rows[] = {
-        {temp.Path("missing.exe"), ERROR_FILE_NOT_FOUND, false},
+        {temp.PathString("missing.exe"), ERROR_FILE_NOT_FOUND, false},
         {strText, ERROR_BAD_EXE_FORMAT, false},
         {strEmpty, ERROR_FILE_INVALID, false},
         {HaveFixtures() ? Fixture("sample-nores.exe") : "", ERROR_RESOURCE_DATA_NOT_FOUND, true},

@@ -3,6 +3,7 @@
 // with an argument vector, temporary folders and small synthetic images.
 
 #include "platform/mfc/WinTypes.h"
+#include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
 
@@ -83,37 +84,17 @@ inline CToolResult RunTool(const std::vector<std::string>& args)
     return result;
 }
 
-/// A fresh folder under the system's temporary folder, removed with everything in it.
-class CTempDir {
-public:
-    CTempDir()
-    {
-        std::string strTemplate = (std::filesystem::temp_directory_path() / "tessaly-test-XXXXXX").string();
-        m_path = mkdtemp(strTemplate.data()) ? strTemplate : std::string();
-    }
-    ~CTempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    std::string Path(const std::string& strName) const { return (m_path / strName).string(); }
-    const std::filesystem::path& GetPath() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 using CResourceFiles = std::map<std::string, std::vector<BYTE>>;
 
 /// Every resource as wrestool extracts it raw, keyed by type, name (and language).
 inline CResourceFiles ExtractAll(const std::string& strImage)
 {
-    CTempDir out;
-    CToolResult result = RunTool({TESSALY_WRESTOOL, "-x", "-R", "-o", out.GetPath().string(), strImage});
+    CTempTree out;
+    CToolResult result = RunTool({TESSALY_WRESTOOL, "-x", "-R", "-o", out.NativeRoot().string(), strImage});
     EXPECT_EQ(result.nExit, 0) << result.strOut;
     CResourceFiles files;
     std::string strPrefix = std::filesystem::path(strImage).filename().string() + "_";
-    for (const auto& entry : std::filesystem::directory_iterator(out.GetPath())) {
+    for (const auto& entry : std::filesystem::directory_iterator(out.NativeRoot())) {
         std::string strName = entry.path().filename().string();
         files[strName.substr(std::min(strPrefix.size(), strName.size()))] = ReadBytes(entry.path().string());
     }

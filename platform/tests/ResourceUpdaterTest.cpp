@@ -104,7 +104,7 @@ protected:
 
     std::string CopyFixture(const std::string& strName, const std::string& strAs = "image.exe")
     {
-        std::string strPath = m_temp.Path(strAs);
+        std::string strPath = m_temp.PathString(strAs);
         fs::copy_file(Fixture(strName), strPath, fs::copy_options::overwrite_existing);
         return strPath;
     }
@@ -137,7 +137,7 @@ protected:
         ASSERT_EQ(updater.End(false), ERROR_SUCCESS);
     }
 
-    CTempDir m_temp;
+    CTempTree m_temp;
     std::vector<BYTE> m_replacement;
     CPEFile m_replacementPE;
     CResourceDirectory m_replacementResources;
@@ -305,15 +305,15 @@ TEST_F(ResourceUpdaterTest, FailuresAndDiscardLeaveTheFileAsItWas)
 {
     std::string strPath = CopyFixture("sample-last.exe");
     std::vector<BYTE> before = ReadBytes(strPath);
-    std::string strText = m_temp.Path("notes.txt");
+    std::string strText = m_temp.PathString("notes.txt");
     WriteBytes(strText, std::vector<BYTE>(200, 'x'));
 
     CResourceUpdater updater;
     EXPECT_EQ(updater.Update(RT_MANIFEST, 1, 1033, "x", 1), ERROR_INVALID_HANDLE);
     EXPECT_EQ(updater.End(false), ERROR_INVALID_HANDLE);
-    EXPECT_EQ(updater.Begin(m_temp.Path("missing.exe").c_str(), false), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(updater.Begin(m_temp.PathString("missing.exe").c_str(), false), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(updater.Begin(strText.c_str(), false), ERROR_BAD_EXE_FORMAT);
-    EXPECT_EQ(updater.Begin(m_temp.GetPath().c_str(), false), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(updater.Begin(m_temp.NativeRoot().c_str(), false), ERROR_ACCESS_DENIED);
     EXPECT_FALSE(updater.IsBegun());
 
     ASSERT_EQ(updater.Begin(strPath.c_str(), false), ERROR_SUCCESS);
@@ -332,7 +332,7 @@ TEST_F(ResourceUpdaterTest, TheFileKeepsItsPermissionsAndNoTemporaryFileStays)
     fs::permissions(strPath, fs::perms(0751));
     StampAll(strPath);
     EXPECT_EQ(fs::status(strPath).permissions(), fs::perms(0751));
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_temp.GetPath()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_temp.NativeRoot()), fs::directory_iterator()), 1);
 }
 
 TEST_F(ResourceUpdaterTest, AReadOnlyFileIsNotReplaced)

@@ -46,8 +46,8 @@ TEST(SystemFontsTest, InstalledFacesMatchExactly)
 TEST(SystemFontsTest, AProcessFontIsKnownUntilRemoved)
 {
     FONT_SKIP_WITHOUT_DEJAVU();
-    CTempDir temp;
-    std::string strFile = temp.Path("renamed.ttf");
+    CTempTree temp;
+    std::string strFile = temp.PathString("renamed.ttf");
     WriteBytes(strFile, RenameFamily(ReadBytes(kDejaVuSans), "DejaVu Sans", "TessaProcFt"));
     EXPECT_FALSE(CSystemFonts::IsFaceInstalled("TessaProcFt", 0));
     ASSERT_TRUE(CSystemFonts::AddProcessFont(strFile.c_str()));
@@ -57,5 +57,5 @@ TEST(SystemFontsTest, AProcessFontIsKnownUntilRemoved)
     EXPECT_EQ(match.strFile, strFile.c_str());
     CSystemFonts::RemoveProcessFonts();
     EXPECT_FALSE(CSystemFonts::IsFaceInstalled("TessaProcFt", 0));
-    EXPECT_FALSE(CSystemFonts::AddProcessFont(temp.Path("missing.ttf").c_str()));
+    EXPECT_FALSE(CSystemFonts::AddProcessFont(temp.PathString("missing.ttf").c_str()));
 }

@@ -29,9 +29,11 @@ public:
 
     /// The root folder, without a trailing "/".
     CString Root() const { return CString(m_root.string()); }
+    const std::filesystem::path& NativeRoot() const { return m_root; }
     /// A path below the root ("a/b.txt"), as native bytes.
     std::filesystem::path Native(const std::string& relative) const { return m_root / relative; }
     CString Path(const std::string& relative) const { return CString(Native(relative).string()); }
+    std::string PathString(const std::string& relative) const { return Native(relative).string(); }
 
     /// Writes the file (its folders created first) and returns its path.
     CString Write(const std::string& relative, const std::string& content = "x") const

@@ -156,18 +156,18 @@ public:
                 EXPECT_EQ(packed, ToBytes(m_contents[i]));
                 continue;
             }
-            petest::CTempDir dir;
-            petest::WriteBytes(dir.Path("packed"), packed);
+            CTempTree dir;
+            petest::WriteBytes(dir.PathString("packed"), packed);
             if (nType == COMPRESSION_TSY_NORMAL) {
                 if (!fs::exists(strNode) || FindProgram("node").empty())
                     continue;  // node-pkware is installed by scripts/install-deps.sh
-                ASSERT_EQ(petest::RunTool({FindProgram("node"), strNode, dir.Path("packed"), "--output=" + dir.Path("plain")}).nExit, 0);
-                EXPECT_EQ(petest::ReadBytes(dir.Path("plain")), ToBytes(m_contents[i]));
+                ASSERT_EQ(petest::RunTool({FindProgram("node"), strNode, dir.PathString("packed"), "--output=" + dir.PathString("plain")}).nExit, 0);
+                EXPECT_EQ(petest::ReadBytes(dir.PathString("plain")), ToBytes(m_contents[i]));
             } else {
                 Bytes plain;
-                ASSERT_TRUE(LzmaDecode(dir.Path("packed"), plain));
+                ASSERT_TRUE(LzmaDecode(dir.PathString("packed"), plain));
                 EXPECT_EQ(plain, ToBytes(m_contents[i]));
-                const petest::CToolResult xz = petest::RunTool({FindProgram("xz"), "--format=lzma", "-dc", dir.Path("packed")});
+                const petest::CToolResult xz = petest::RunTool({FindProgram("xz"), "--format=lzma", "-dc", dir.PathString("packed")});
                 EXPECT_EQ(xz.strOut, m_contents[i]);
             }
         }
@@ -189,25 +189,25 @@ public:
     void SignWithNewCertificate()
     {
         const std::string strOpenssl = FindProgram("openssl");
-        ASSERT_EQ(petest::RunTool({strOpenssl, "req", "-x509", "-newkey", "rsa:2048", "-keyout", m_keys.Path("key.pem"),
-                                   "-out", m_keys.Path("cert.pem"), "-days", "2", "-nodes", "-subj", "/CN=Tessaly"}).nExit, 0);
-        ASSERT_EQ(petest::RunTool({strOpenssl, "pkcs12", "-export", "-out", m_keys.Path("cert.pfx"), "-inkey",
-                                   m_keys.Path("key.pem"), "-in", m_keys.Path("cert.pem"), "-passout", "pass:pw"}).nExit, 0);
+        ASSERT_EQ(petest::RunTool({strOpenssl, "req", "-x509", "-newkey", "rsa:2048", "-keyout", m_keys.PathString("key.pem"),
+                                   "-out", m_keys.PathString("cert.pem"), "-days", "2", "-nodes", "-subj", "/CN=Tessaly"}).nExit, 0);
+        ASSERT_EQ(petest::RunTool({strOpenssl, "pkcs12", "-export", "-out", m_keys.PathString("cert.pfx"), "-inkey",
+                                   m_keys.PathString("key.pem"), "-in", m_keys.PathString("cert.pem"), "-passout", "pass:pw"}).nExit, 0);
         m_pConfig->m_CodeSignSetups = TRUE;
         m_pConfig->m_CodeSigningTool = 0;
         m_pConfig->m_CodeSignLocation = FindProgram("osslsigncode").c_str();
-        m_pConfig->m_CodeSignCertificateFile = m_keys.Path("cert.pfx").c_str();
+        m_pConfig->m_CodeSignCertificateFile = m_keys.PathString("cert.pfx").c_str();
         m_pConfig->m_Arguments = "/p pw";
     }
     bool SignatureVerifies() const
     {
-        return petest::RunTool({FindProgram("osslsigncode"), "verify", "-CAfile", m_keys.Path("cert.pem"), "-in", Setup()}).nExit == 0;
+        return petest::RunTool({FindProgram("osslsigncode"), "verify", "-CAfile", m_keys.PathString("cert.pem"), "-in", Setup()}).nExit == 0;
     }
 
     CDesignDoc m_Document;
     CBuildConfig* m_pConfig = nullptr;
     std::vector<std::string> m_contents;
-    petest::CTempDir m_keys;
+    CTempTree m_keys;
 };
 
 }  // namespace

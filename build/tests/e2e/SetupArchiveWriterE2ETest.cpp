@@ -129,20 +129,20 @@ public:
 };
 
 // A self-signed certificate in a PKCS#12 file with the password "pw", and its PEM form.
-bool MakeCertificate(const petest::CTempDir& keys)
+bool MakeCertificate(const CTempTree& keys)
 {
     const std::string strOpenssl = FindProgram("openssl");
-    return petest::RunTool({strOpenssl, "req", "-x509", "-newkey", "rsa:2048", "-keyout", keys.Path("key.pem"), "-out",
-                            keys.Path("cert.pem"), "-days", "2", "-nodes", "-subj", "/CN=Tessaly E2E"}).nExit == 0
-           && petest::RunTool({strOpenssl, "pkcs12", "-export", "-out", keys.Path("cert.pfx"), "-inkey",
-                               keys.Path("key.pem"), "-in", keys.Path("cert.pem"), "-passout", "pass:pw"}).nExit == 0;
+    return petest::RunTool({strOpenssl, "req", "-x509", "-newkey", "rsa:2048", "-keyout", keys.PathString("key.pem"), "-out",
+                            keys.PathString("cert.pem"), "-days", "2", "-nodes", "-subj", "/CN=Tessaly E2E"}).nExit == 0
+           && petest::RunTool({strOpenssl, "pkcs12", "-export", "-out", keys.PathString("cert.pfx"), "-inkey",
+                               keys.PathString("key.pem"), "-in", keys.PathString("cert.pem"), "-passout", "pass:pw"}).nExit == 0;
 }
 
-void SignWith(CSetupBuild& build, const petest::CTempDir& keys)
+void SignWith(CSetupBuild& build, const CTempTree& keys)
 {
     build.m_config.m_CodeSignSetups = TRUE;
     build.m_config.m_CodeSignLocation = FindProgram("osslsigncode").c_str();
-    build.m_config.m_CodeSignCertificateFile = keys.Path("cert.pfx").c_str();
+    build.m_config.m_CodeSignCertificateFile = keys.PathString("cert.pfx").c_str();
     build.m_config.m_Arguments = "/p pw";
 }
 
@@ -209,7 +209,7 @@ TEST(SetupArchiveWriterE2ETest, ASignedSetupPassesTheInspectorAndTheSignatureChe
     SKIP_WITHOUT_STAND_INS();
     SKIP_WITHOUT_PROGRAM("osslsigncode");
     SKIP_WITHOUT_PROGRAM("openssl");
-    petest::CTempDir keys;
+    CTempTree keys;
     ASSERT_TRUE(MakeCertificate(keys));
     CSetupBuild build;
     SignWith(build, keys);
@@ -218,7 +218,7 @@ TEST(SetupArchiveWriterE2ETest, ASignedSetupPassesTheInspectorAndTheSignatureChe
     const petest::CToolResult result = build.Inspect();
     EXPECT_EQ(result.nExit, 0) << result.strOut;
     const petest::CToolResult verify =
-        petest::RunTool({FindProgram("osslsigncode"), "verify", "-CAfile", keys.Path("cert.pem"), "-in", build.Setup()});
+        petest::RunTool({FindProgram("osslsigncode"), "verify", "-CAfile", keys.PathString("cert.pem"), "-in", build.Setup()});
     EXPECT_EQ(verify.nExit, 0) << verify.strOut;
 }
 
@@ -246,7 +246,7 @@ TEST(SetupArchiveWriterE2ETest, TwoSignedBuildsWithTheSameSourceDateEpochAreByte
     SKIP_WITHOUT_PROGRAM("osslsigncode");
     SKIP_WITHOUT_PROGRAM("openssl");
     CEpochScope epoch("1700000000");
-    petest::CTempDir keys;
+    CTempTree keys;
     ASSERT_TRUE(MakeCertificate(keys));
     CSetupBuild build;
     SignWith(build, keys);

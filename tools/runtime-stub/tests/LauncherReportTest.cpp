@@ -12,8 +12,8 @@ namespace {
 
 petest::CToolResult Report(const CSetupAssembler& setup)
 {
-    petest::CTempDir dir;
-    return petest::RunTool({TESSALY_LAUNCHER_REPORT_HOST, setup.Write(dir.GetPath().string())});
+    CTempTree dir;
+    return petest::RunTool({TESSALY_LAUNCHER_REPORT_HOST, setup.Write(dir.NativeRoot().string())});
 }
 
 std::string Hex(DWORD n)
@@ -79,10 +79,10 @@ TEST(LauncherReportTest, AHeaderThatDoesNotHoldTogetherIsAnError)
 
 TEST(LauncherReportTest, EveryTruncationOfTheHeaderIsAnError)
 {
-    petest::CTempDir dir;
+    CTempTree dir;
     CSetupAssembler setup;
     setup.m_headerFiles.push_back({"vlsetup.ico", ToBytes("icon")});
-    std::string strPath = setup.Write(dir.GetPath().string());
+    std::string strPath = setup.Write(dir.NativeRoot().string());
     const Bytes whole = petest::ReadBytes(strPath);
     ASSERT_EQ(whole.size(), setup.HeaderEnd());
     for (size_t nLength = 0; nLength < whole.size(); nLength += 41) {

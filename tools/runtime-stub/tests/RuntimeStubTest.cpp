@@ -81,11 +81,11 @@ TEST(RuntimeStubTest, EachManifestFileReplacesTheLaunchersManifestAndTheImageSti
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszFile);
-        CTempDir dir;
-        std::filesystem::copy_file(Stub("w32wiz.da1"), dir.Path("launcher.exe"));
+        CTempTree dir;
+        std::filesystem::copy_file(Stub("w32wiz.da1"), dir.PathString("launcher.exe"));
         CManifestInjection injection;
-        ASSERT_TRUE(injection.WriteManifest(dir.Path("launcher.exe").c_str(), DataFile(row.pszFile).c_str()));
-        const std::vector<BYTE> image = ReadBytes(dir.Path("launcher.exe"));
+        ASSERT_TRUE(injection.WriteManifest(dir.PathString("launcher.exe").c_str(), DataFile(row.pszFile).c_str()));
+        const std::vector<BYTE> image = ReadBytes(dir.PathString("launcher.exe"));
         ExpectImageEndingAtItsLastSection(image);
         std::string strManifest = ManifestOf(image);
         const std::vector<BYTE> manifest = ReadBytes(DataFile(row.pszFile));
@@ -102,11 +102,11 @@ TEST(RuntimeStubTest, TheEngineFileIsEncipheredAndDeciphersWithTheEngineKeyToAnI
     EXPECT_EQ(enciphered.size() % 8, 0u);
     CPEFile pe;
     EXPECT_NE(pe.Parse(enciphered), ERROR_SUCCESS);
-    CTempDir dir;
+    CTempTree dir;
     CVLBlowfish cipher;
-    ASSERT_EQ(cipher.DecryptFile(Stub("w32wiz.da2").c_str(), dir.Path("engine.exe").c_str(),
+    ASSERT_EQ(cipher.DecryptFile(Stub("w32wiz.da2").c_str(), dir.PathString("engine.exe").c_str(),
                                  CSetupEngineKey::kDefaultKey), BF_OK);
-    const std::vector<BYTE> image = ReadBytes(dir.Path("engine.exe"));
+    const std::vector<BYTE> image = ReadBytes(dir.PathString("engine.exe"));
     ExpectImageEndingAtItsLastSection(image);
     EXPECT_EQ(image, ReadBytes(Stub("engine.exe")));
     EXPECT_NE(ManifestOf(image).find("asInvoker"), std::string::npos);
@@ -123,32 +123,32 @@ TEST(RuntimeStubTest, TheProgramDataFolderHoldsTheBuiltStandIns)
 
 TEST(RuntimeStubTest, TheCipherToolUsesTheKeySetting)
 {
-    CTempDir dir;
+    CTempTree dir;
     std::vector<BYTE> plain(1000);
     for (size_t i = 0; i < plain.size(); ++i)
         plain[i] = static_cast<BYTE>(i * 13);
-    WriteBytes(dir.Path("plain"), plain);
+    WriteBytes(dir.PathString("plain"), plain);
     setenv(CSetupEngineKey::kKeySetting, "a key of the user", 1);
-    CToolResult result = RunTool({TESSALY_ENGINE_CIPHER, dir.Path("plain"), dir.Path("enciphered")});
+    CToolResult result = RunTool({TESSALY_ENGINE_CIPHER, dir.PathString("plain"), dir.PathString("enciphered")});
     unsetenv(CSetupEngineKey::kKeySetting);
     ASSERT_EQ(result.nExit, 0) << result.strOut;
     CVLBlowfish cipher;
-    ASSERT_EQ(cipher.DecryptFile(dir.Path("enciphered").c_str(), dir.Path("back").c_str(), "a key of the user"), BF_OK);
-    EXPECT_EQ(ReadBytes(dir.Path("back")), plain);
-    EXPECT_NE(cipher.DecryptFile(dir.Path("enciphered").c_str(), dir.Path("wrong").c_str(),
+    ASSERT_EQ(cipher.DecryptFile(dir.PathString("enciphered").c_str(), dir.PathString("back").c_str(), "a key of the user"), BF_OK);
+    EXPECT_EQ(ReadBytes(dir.PathString("back")), plain);
+    EXPECT_NE(cipher.DecryptFile(dir.PathString("enciphered").c_str(), dir.PathString("wrong").c_str(),
                                  CSetupEngineKey::kDefaultKey), BF_OK);
 }
 
 TEST(RuntimeStubTest, TheCipherToolRefusesABadSettingAndABadCommandLine)
 {
-    CTempDir dir;
-    WriteBytes(dir.Path("plain"), {1, 2, 3});
+    CTempTree dir;
+    WriteBytes(dir.PathString("plain"), {1, 2, 3});
     setenv(CSetupEngineKey::kKeySetting, "", 1);
-    CToolResult result = RunTool({TESSALY_ENGINE_CIPHER, dir.Path("plain"), dir.Path("enciphered")});
+    CToolResult result = RunTool({TESSALY_ENGINE_CIPHER, dir.PathString("plain"), dir.PathString("enciphered")});
     unsetenv(CSetupEngineKey::kKeySetting);
     EXPECT_EQ(result.nExit, 1);
     EXPECT_NE(result.strOut.find(CSetupEngineKey::kKeySetting), std::string::npos) << result.strOut;
-    EXPECT_FALSE(std::filesystem::exists(dir.Path("enciphered")));
-    EXPECT_EQ(RunTool({TESSALY_ENGINE_CIPHER, dir.Path("missing"), dir.Path("enciphered")}).nExit, 1);
-    EXPECT_EQ(RunTool({TESSALY_ENGINE_CIPHER, dir.Path("plain")}).nExit, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.PathString("enciphered")));
+    EXPECT_EQ(RunTool({TESSALY_ENGINE_CIPHER, dir.PathString("missing"), dir.PathString("enciphered")}).nExit, 1);
+    EXPECT_EQ(RunTool({TESSALY_ENGINE_CIPHER, dir.PathString("plain")}).nExit, 2);
 }

@@ -34,8 +34,8 @@ SOutcome Inspect(const std::string& strPath)
 
 SOutcome Inspect(const CSetupAssembler& setup)
 {
-    petest::CTempDir dir;
-    return Inspect(setup.Write(dir.GetPath().string()));
+    CTempTree dir;
+    return Inspect(setup.Write(dir.NativeRoot().string()));
 }
 
 Bytes ReadAll(const std::string& strPath) { return petest::ReadBytes(strPath); }
@@ -149,9 +149,9 @@ TEST(SetupInspectorTest, EachDamagedFieldIsTheFault)
 
 TEST(SetupInspectorTest, APaddedNameAndTheReservedFieldMustBeZero)
 {
-    petest::CTempDir dir;
+    CTempTree dir;
     CSetupAssembler setup = MinimalSetup();
-    std::string strPath = setup.Write(dir.GetPath().string());
+    std::string strPath = setup.Write(dir.NativeRoot().string());
     const size_t nRecord = setup.m_launcher.size() + 34 + setup.m_runtime.size() + 4;
     struct {
         size_t nOffset;
@@ -171,9 +171,9 @@ TEST(SetupInspectorTest, APaddedNameAndTheReservedFieldMustBeZero)
 // Whatever length the file is cut to, the reader finds that something is missing.
 TEST(SetupInspectorTest, EveryTruncationIsAFault)
 {
-    petest::CTempDir dir;
+    CTempTree dir;
     CSetupAssembler setup = AssembleProject(SampleProject(), 0);
-    std::string strPath = setup.Write(dir.GetPath().string());
+    std::string strPath = setup.Write(dir.NativeRoot().string());
     const Bytes whole = ReadAll(strPath);
     ASSERT_TRUE(Inspect(strPath).bSound);
     for (size_t nLength = 0; nLength < whole.size(); nLength += (nLength < setup.m_launcher.size() ? 97 : 1)) {
@@ -191,12 +191,12 @@ TEST(SetupInspectorTest, EveryCorruptedByteOfTheHeaderFilesAndDataIsAFault)
 {
     for (int nType : {0, 1}) {
         SCOPED_TRACE(nType);
-        petest::CTempDir dir;
+        CTempTree dir;
         STestProject project = SampleProject();
         project.dependencyFiles.clear();  // dependency files carry no CRC
         project.archiveFiles.pop_back();  // an empty file's LZMA stream decodes to nothing whatever its properties
         CSetupAssembler setup = AssembleProject(project, nType);
-        std::string strPath = setup.Write(dir.GetPath().string());
+        std::string strPath = setup.Write(dir.NativeRoot().string());
         const Bytes whole = ReadAll(strPath);
         const size_t nToken = setup.m_launcher.size() + 34 + setup.m_runtime.size();
         // An LZMA header's dictionary size only sizes the decoder's window: a larger one decodes the same.
@@ -271,10 +271,10 @@ TEST(SetupInspectorTest, AMissingOrShortSegmentIsAFault)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
-        petest::CTempDir dir;
-        std::string strPath = setup.Write(dir.GetPath().string());
+        CTempTree dir;
+        std::string strPath = setup.Write(dir.NativeRoot().string());
         ASSERT_EQ(setup.Assemble().size(), 4u);
-        row.fnDamage(dir.GetPath());
+        row.fnDamage(dir.NativeRoot());
         SOutcome outcome = Inspect(strPath);
         EXPECT_FALSE(outcome.bSound);
         EXPECT_NE(outcome.strFault.find(row.pszFault), std::string::npos) << outcome.strReport;
@@ -283,10 +283,10 @@ TEST(SetupInspectorTest, AMissingOrShortSegmentIsAFault)
 
 TEST(SetupInspectorTest, ASegmentFileBesideASingleFileSetupIsNotPartOfIt)
 {
-    petest::CTempDir dir;
+    CTempTree dir;
     CSetupAssembler setup = AssembleProject(SampleProject(), 0);
-    std::string strPath = setup.Write(dir.GetPath().string(), "setup");
-    WriteAll(dir.Path("setup.2"), ToBytes("left from an older build"));
+    std::string strPath = setup.Write(dir.NativeRoot().string(), "setup");
+    WriteAll(dir.PathString("setup.2"), ToBytes("left from an older build"));
     SOutcome outcome = Inspect(strPath);
     EXPECT_TRUE(outcome.bSound) << outcome.strReport;
     EXPECT_NE(outcome.strReport.find("setup.2 is not part of this single-file setup"), std::string::npos);
@@ -374,8 +374,8 @@ TEST(SetupInspectorTest, ASignedSetupIsReadUpToItsSignedSize)
         setup.m_nSignedSize = nUnsigned;
         Put(setup.m_launcher, kSecurityDirectoryOffset, nTable, 4);
         Put(setup.m_launcher, kSecurityDirectoryOffset + 4, certificate.size(), 4);
-        petest::CTempDir dir;
-        std::string strPath = setup.Write(dir.GetPath().string());
+        CTempTree dir;
+        std::string strPath = setup.Write(dir.NativeRoot().string());
         Bytes bytes = ReadAll(strPath);
         bytes.resize(nTable, 0);
         Append(bytes, certificate);
@@ -404,8 +404,8 @@ TEST(SetupInspectorTest, AHeaderRecordPastTheSignedSizeIsAFault)
     setup.m_nSignedSize = nUnsigned;
     Put(setup.m_launcher, kSecurityDirectoryOffset, nTable, 4);
     Put(setup.m_launcher, kSecurityDirectoryOffset + 4, 1000, 4);
-    petest::CTempDir dir;
-    std::string strPath = setup.Write(dir.GetPath().string());
+    CTempTree dir;
+    std::string strPath = setup.Write(dir.NativeRoot().string());
     Bytes bytes = ReadAll(strPath);
     bytes.resize(nTable + 1000, 0x11);
     WriteAll(strPath, bytes);
@@ -417,14 +417,14 @@ TEST(SetupInspectorTest, AHeaderRecordPastTheSignedSizeIsAFault)
 
 TEST(SetupInspectorTest, OneInspectorReadsOneSetupAfterAnother)
 {
-    petest::CTempDir dir;
+    CTempTree dir;
     CSetupAssembler segmented = AssembleProject(LargeProject(), 0);
     segmented.m_nSegmentFlag = 1;
     segmented.m_nSegmentSize = segmented.HeaderEnd() + 100;
-    fs::create_directory(dir.GetPath() / "a");
-    fs::create_directory(dir.GetPath() / "b");
-    std::string strFirst = segmented.Write((dir.GetPath() / "a").string());
-    std::string strSecond = AssembleProject(SampleProject(), 1).Write((dir.GetPath() / "b").string());
+    fs::create_directory(dir.NativeRoot() / "a");
+    fs::create_directory(dir.NativeRoot() / "b");
+    std::string strFirst = segmented.Write((dir.NativeRoot() / "a").string());
+    std::string strSecond = AssembleProject(SampleProject(), 1).Write((dir.NativeRoot() / "b").string());
     CSetupInspector inspector;
     std::ostringstream first, second;
     EXPECT_TRUE(inspector.Inspect(strFirst.c_str(), first)) << first.str();
@@ -434,8 +434,8 @@ TEST(SetupInspectorTest, OneInspectorReadsOneSetupAfterAnother)
 
 TEST(SetupInspectorTest, AMissingSetupIsAFault)
 {
-    petest::CTempDir dir;
-    SOutcome outcome = Inspect(dir.Path("nothing.exe"));
+    CTempTree dir;
+    SOutcome outcome = Inspect(dir.PathString("nothing.exe"));
     EXPECT_FALSE(outcome.bSound);
     EXPECT_NE(outcome.strFault.find("cannot open"), std::string::npos) << outcome.strReport;
 }

@@ -7,9 +7,9 @@ using namespace setuptest;
 
 TEST(SetupInspectProgramTest, ASoundSetupExitsZeroWithItsReport)
 {
-    petest::CTempDir dir;
+    CTempTree dir;
     CSetupAssembler setup = MinimalSetup(1);
-    std::string strPath = setup.Write(dir.GetPath().string());
+    std::string strPath = setup.Write(dir.NativeRoot().string());
     petest::CToolResult result = petest::RunTool({TESSALY_SETUP_INSPECT, strPath});
     EXPECT_EQ(result.nExit, 0) << result.strOut;
     EXPECT_NE(result.strOut.find("Compression type: 1 LZMA_LOW"), std::string::npos) << result.strOut;
@@ -18,9 +18,9 @@ TEST(SetupInspectProgramTest, ASoundSetupExitsZeroWithItsReport)
 
 TEST(SetupInspectProgramTest, AFaultExitsOneWithTheFaultLast)
 {
-    petest::CTempDir dir;
+    CTempTree dir;
     CSetupAssembler setup = MinimalSetup();
-    std::string strPath = setup.Write(dir.GetPath().string());
+    std::string strPath = setup.Write(dir.NativeRoot().string());
     Bytes bytes = petest::ReadBytes(strPath);
     bytes.resize(bytes.size() - 1);
     petest::WriteBytes(strPath, bytes);
