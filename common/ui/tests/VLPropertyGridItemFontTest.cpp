@@ -28,8 +28,10 @@ protected:
     }
     void TearDown() override
     {
-        m_pFrame->Hide();  // a last visible frame stays on the screen until the next idle time
-        m_pFrame->Destroy();
+        // At once, not at the next idle time: the grid commits a pending edit as it goes, and its
+        // handlers and bound variable belong to this fixture.
+        m_pFrame->Hide();
+        delete m_pFrame;
     }
 
     void PressButton()
