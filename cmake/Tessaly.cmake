@@ -48,11 +48,16 @@ function(tessaly_test name)
     TESSALY_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     TESSALY_SOURCE_DATA_DIR="${TESSALY_SOURCE_DATA_DIR}"
     TESSALY_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # The system libraries' own leaks at exit are known; ours still fail the test.
+  set(environment "")
+  if(CMAKE_BUILD_TYPE STREQUAL "Asan")
+    set(environment ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/sanitizers/lsan.supp")
+  endif()
   if(ARG_LABEL STREQUAL "gui")
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES LABELS gui)
+    set_tests_properties(${name} PROPERTIES LABELS gui ${environment})
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL} ${serial}
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL} ${serial} ${environment}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

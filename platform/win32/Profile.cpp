@@ -280,7 +280,7 @@ DWORD CopyText(std::string_view text, LPSTR lpBuffer, DWORD nSize)
     if (!lpBuffer || nSize == 0)
         return 0;
     size_t n = std::min<size_t>(text.size(), nSize - 1);
-    std::memcpy(lpBuffer, text.data(), n);
+    std::copy_n(text.data(), n, lpBuffer);
     lpBuffer[n] = '\0';
     return static_cast<DWORD>(n);
 }

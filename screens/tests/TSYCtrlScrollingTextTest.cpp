@@ -4,6 +4,7 @@
 #include "screens/tests/ScreenFixture.h"
 #include "screens/tests/TestForms.h"
 
+#include "platform/tests/TempTree.h"
 #include "platform/win32/NativePath.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,8 @@ protected:
     {
         ScreenFixture::SetUp();
         m_Text.SetID(400);
-        m_Folder = std::filesystem::temp_directory_path() /
-                   ("scrolltext-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(m_Folder);
+        m_Folder = m_Tree.Native("");
     }
-    void TearDown() override { std::filesystem::remove_all(m_Folder); }
 
     CString WriteFile(const char* pszName, const std::string& strBytes) const
     {
@@ -39,6 +37,8 @@ protected:
     }
 
     CTSYCtrlScrollingText m_Text;
+    // A folder of its own: tests of this fixture run side by side in separate processes.
+    CTempTree m_Tree;
     std::filesystem::path m_Folder;
 };
 

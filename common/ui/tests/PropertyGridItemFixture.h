@@ -10,8 +10,10 @@ class CPropertyGridItemFixture : public testing::Test {
 protected:
     void TearDown() override
     {
-        m_pFrame->Hide();  // a last visible frame stays on the screen until the next idle time
-        m_pFrame->Destroy();
+        // At once, not at the next idle time: the grid commits a pending edit as it goes, and its
+        // handlers and bound variable belong to this fixture.
+        m_pFrame->Hide();
+        delete m_pFrame;
     }
 
     /// Puts the item in a new grid in a new shown frame of the title.
