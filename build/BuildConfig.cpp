@@ -116,11 +116,6 @@ void ReadField(CXMLDocument& doc, CBuildConfig& config, const SXmlField& field)
                field.member);
 }
 
-bool PathExists(const CString& strPath)
-{
-    return GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
-}
-
 }  // namespace
 
 void SetBuildConfigDefaultsSource(BuildConfigDefaultsSource source)
@@ -144,7 +139,7 @@ CBuildConfig::CBuildConfig()
 {
     const BuildConfigDefaultsSource& source = DefaultsSource();
     const SBuildConfigDefaults defaults = source ? source() : SBuildConfigDefaults{};
-    const bool bUsablePreference = source && !defaults.strOutputFolder.IsEmpty() && PathExists(defaults.strOutputFolder);
+    const bool bUsablePreference = source && !defaults.strOutputFolder.IsEmpty() && IsExistingPath(defaults.strOutputFolder);
     m_OutputFolder = bUsablePreference ? defaults.strOutputFolder : GetFallbackOutputFolder();
     m_CodeSignLocation = defaults.strCodeSignLocation;
     m_CodeSignCertificateFile = defaults.strCodeSignSPCFile;

@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "common/VLCopyFiles.h"
+#include "platform/win32/FileSystem.h"
 #include "platform/win32/NativePath.h"
 
 #include <cerrno>
@@ -14,6 +15,13 @@ namespace {
 constexpr int kMaxBuildFolderNumber = 100000;
 
 } // namespace
+
+CString GetSystemTempFolder()
+{
+    char szFolder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, szFolder);
+    return szFolder;
+}
 
 CString MakeUniqueBuildFolder(const CString& strBase, const CString& strPrefix)
 {

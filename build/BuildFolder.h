@@ -4,6 +4,9 @@
 
 #include "platform/mfc/String.h"
 
+/// The system's temporary folder (TMPDIR, else /tmp), ending with a separator.
+CString GetSystemTempFolder();
+
 /// Creates every missing folder of the base, then a new folder "<base>/<prefix>_<n>" (mode 0700) for the
 /// first n from 0 whose name is free. The creation itself is the test: a name that exists in any form, a
 /// link included, is never reused or followed. Empty when no folder could be made.

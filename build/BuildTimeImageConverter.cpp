@@ -1,5 +1,6 @@
 #include "build/BuildTimeImageConverter.h"
 
+#include "build/BuildFolder.h"
 #include "common/ISImageEx.h"
 #include "common/PathHelpers.h"
 #include "platform/win32/FileSystem.h"
@@ -8,24 +9,6 @@
 #include <filesystem>
 
 namespace {
-
-bool PathExists(const CString& strPath)
-{
-    return GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
-}
-
-bool IsFolder(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-CString GetSystemTempFolder()
-{
-    char szFolder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, szFolder);
-    return szFolder;
-}
 
 // Banners and bodies fill at most the screen; a top banner keeps its right end, where its picture sits.
 CRect GetCutRect(const CISImageEx& image, int nKind)
@@ -59,7 +42,7 @@ bool CBuildTimeImageConverter::Convert(const CString& strSource, CString& strCon
         m_strErrorText = "Source path is empty.";
         return false;
     }
-    if (!PathExists(strSource)) {
+    if (!IsExistingPath(strSource)) {
         m_strErrorText = "File not found.";
         return false;
     }
@@ -104,13 +87,13 @@ CString CBuildTimeImageConverter::MakeOutputName(bool bJpeg) const
         CString strName;
         strName.Format("VLIMG%d.%s", n, bJpeg ? "JPG" : "BMP");
         const CString strPath = JoinPath(strFolder, strName);
-        if (!PathExists(strPath))
+        if (!IsExistingPath(strPath))
             return strPath;
     }
 }
 
 CString CBuildTimeImageConverter::GetOutputFolder() const
 {
-    const CString strFolder = IsFolder(m_strOutputFolder) ? m_strOutputFolder : GetSystemTempFolder();
+    const CString strFolder = IsExistingFolder(m_strOutputFolder) ? m_strOutputFolder : GetSystemTempFolder();
     return TrimTrailingSeparators(strFolder);
 }

@@ -3,6 +3,7 @@
 #include "build/BuildConfig.h"
 #include "build/BuildDocument.h"
 #include "build/BuildFolder.h"
+#include "build/SetupWriterFiles.h"
 #include "build/TSY7BuildSettings.h"
 #include "common/ObjectListFunctions.h"
 #include "common/PathHelpers.h"
@@ -22,22 +23,6 @@ constexpr int kArchiveBufferSize = 4096;
 constexpr ULONGLONG kKilobyte = 1024;
 constexpr ULONGLONG kMegabyte = 1048576;
 constexpr ULONGLONG kLargeSetupSize = 2147483648ULL;
-
-bool ReadFileSize(const CString& strPath, ULONGLONG& nSize)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    if (!GetFileAttributesExA(strPath, &data) || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return false;
-    nSize = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    return true;
-}
-
-CString GetSystemTempFolder()
-{
-    char szFolder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, szFolder);
-    return szFolder;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "build/SetupBuilderBase.h"
 
+#include "common/PathHelpers.h"
 #include "build/BuildConfig.h"
 #include "build/ParseScriptError.h"
 #include "common/VLCopyFiles.h"
@@ -14,18 +15,6 @@
 namespace {
 
 constexpr int kMinSetupNameLength = 5;
-
-bool FileExists(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool FolderExists(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 CString MakeChunkName(const CString& strLocation, const CString& strEvent)
 {
@@ -54,7 +43,7 @@ int CSetupBuilderBase::CheckConfiguration(const CBuildConfig& config)
     const CString& strOutput = config.m_OutputFolder;
     if (strOutput.IsEmpty())
         return ReportError(MSG_OUTPUT_FOLDER_EMPTY);
-    if (!FolderExists(strOutput) && !CreateDirectoryTree(strOutput))
+    if (!IsExistingFolder(strOutput) && !CreateDirectoryTree(strOutput))
         return ReportError(MSG_OUTPUT_FOLDER_CREATE);
 
     const CString& strName = config.m_Filename;
@@ -65,9 +54,9 @@ int CSetupBuilderBase::CheckConfiguration(const CBuildConfig& config)
     if (strName.Right(4).CompareNoCase(".exe") != 0)
         return ReportError(MSG_SETUP_NAME_EXTENSION);
 
-    if (!config.m_PreBuildProg.IsEmpty() && !FileExists(config.m_PreBuildProg))
+    if (!config.m_PreBuildProg.IsEmpty() && !IsExistingFile(config.m_PreBuildProg))
         return ReportError(MSG_PRE_BUILD_PROGRAM, config.m_PreBuildProg.GetString());
-    if (!config.m_PostBuildProg.IsEmpty() && !FileExists(config.m_PostBuildProg))
+    if (!config.m_PostBuildProg.IsEmpty() && !IsExistingFile(config.m_PostBuildProg))
         return ReportError(MSG_POST_BUILD_PROGRAM, config.m_PostBuildProg.GetString());
     return 0;
 }

@@ -25,12 +25,6 @@ namespace {
 
 constexpr const char* kConstantDefinitionsName = "Constant Definitions";
 
-bool FileExists(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 bool IsPrimerScreenKind(int nKind)
 {
     return nKind == SCREEN_KIND_SCROLLING_TEXT || nKind == SCREEN_KIND_LICENSE_AGREEMENT || nKind == SCREEN_KIND_CUSTOM;
@@ -164,7 +158,7 @@ int CSetupBuilderBase::GatherPrimerFiles(ISetupWriter* pWriter)
         auto* pPrimer = static_cast<CPrimerFile*>(primers.GetNext(pos));
         if (m_BuildConfigs.IsConfigInList(strConfig, pPrimer->m_BuildConfigs)) {
             m_PrimerFiles.AddTail(pPrimer->m_SourcePath);
-            if (!FileExists(pPrimer->m_SourcePath)) {
+            if (!IsExistingFile(pPrimer->m_SourcePath)) {
                 nResult = ReportError(MSG_PRIMER_FILE, pPrimer->m_SourcePath.GetString());
                 break;
             }
@@ -205,7 +199,7 @@ int CSetupBuilderBase::IncludeActionPlugins(ISetupWriter* pWriter)
 
 int CSetupBuilderBase::AddPluginDependencies(const CString& strPluginPath, CStringList* pList)
 {
-    if (!pList || !FileExists(strPluginPath))
+    if (!pList || !IsExistingFile(strPluginPath))
         return BUILD_ERR_PLUGIN;
     const CString strText = QueryPluginText(strPluginPath, PLUGIN_EXPORT_DEPENDENCIES);
     if (strText.IsEmpty())
@@ -217,7 +211,7 @@ int CSetupBuilderBase::AddPluginDependencies(const CString& strPluginPath, CStri
         if (strName.IsEmpty())
             continue;
         const CString strPath = JoinPath(strFolder, strName);
-        if (!FileExists(strPath))
+        if (!IsExistingFile(strPath))
             return ReportError(MSG_PLUGIN_SUPPORT_FILE, strPath.GetString());
         if (pList->Find(strPath))
             continue;

@@ -23,12 +23,6 @@ namespace {
 // The heading font first: it is the one every screen shows.
 constexpr std::array kScreenFontOrder = {2, 0, 1, 3, 4};
 
-bool FileExists(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 } // namespace
 
 // ---- Fonts ----
@@ -144,7 +138,7 @@ int CSetupBuilderBase::AddBackgroundImage(const CMainWindowSettings& window, EBu
 {
     if (!window.m_ShowBackGroundWindow || window.m_WindowAppearance != WINDOW_APPEARANCE_IMAGE)
         return 0;
-    if (window.m_ImageFile.IsEmpty() || !FileExists(window.m_ImageFile))
+    if (window.m_ImageFile.IsEmpty() || !IsExistingFile(window.m_ImageFile))
         return ReportError(nMissing, window.m_ImageFile.GetString());
     m_Images.AddImage(window.m_ImageFile, BUILD_IMAGE_BACKGROUND);
     return 0;
@@ -181,7 +175,7 @@ int CSetupBuilderBase::ProcessScreenImages(const CObList* pScreens, const CStrin
         AddBannerImage(*pScreen, style.m_SBIMG, BANNER_SIDE, BUILD_IMAGE_SIDE_BANNER, MSG_NO_SIDE_BANNER);
         const CString strBody = m_Document.GetThemeFilePath(style.m_BDIMG, pScreen->m_OverrideProjTheme != 0);
         if (!strBody.IsEmpty()) {
-            if (!FileExists(strBody) && pScreen->m_BannerStyle == BANNER_NONE)
+            if (!IsExistingFile(strBody) && pScreen->m_BannerStyle == BANNER_NONE)
                 ReportError(MSG_SCREEN_IMAGE, pScreen->m_Name.GetString(), strBody.GetString());
             else
                 m_Images.AddImage(strBody, style.m_BDFILL ? BUILD_IMAGE_FILLED_BODY : BUILD_IMAGE_BODY);
@@ -201,7 +195,7 @@ void CSetupBuilderBase::AddBannerImage(const CTSYScreenBase& screen, const CStri
     if (strPath.IsEmpty()) {
         if (bShown)
             ReportWarning(nNoImage, screen.m_Name.GetString());
-    } else if (!FileExists(strPath) && bShown) {
+    } else if (!IsExistingFile(strPath) && bShown) {
         ReportError(MSG_SCREEN_IMAGE, screen.m_Name.GetString(), strPath.GetString());
     } else {
         m_Images.AddImage(strPath, nKind);

@@ -20,12 +20,6 @@ bool ReadFileSize(const CString& strPath, ULONGLONG& nSize)
     return true;
 }
 
-bool IsExistingFile(const CString& strPath)
-{
-    ULONGLONG nSize = 0;
-    return ReadFileSize(strPath, nSize);
-}
-
 bool CopyWholeFile(const CString& strSource, const CString& strDest, CString& strReason)
 {
     CFile source;

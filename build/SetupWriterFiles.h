@@ -5,8 +5,6 @@
 
 /// The file's size; false when there is no file (a folder counts as none).
 [[nodiscard]] bool ReadFileSize(const CString& strPath, ULONGLONG& nSize);
-/// Whether a file (not a folder) is there.
-bool IsExistingFile(const CString& strPath);
 /// Copies the whole source over the destination (created or truncated); false with the system's
 /// description of the failure in strReason.
 [[nodiscard]] bool CopyWholeFile(const CString& strSource, const CString& strDest, CString& strReason);

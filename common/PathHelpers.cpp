@@ -1,6 +1,7 @@
 #include "common/PathHelpers.h"
 
 #include "platform/win32/CodePage.h"
+#include "platform/win32/FileSystem.h"
 #include "platform/win32/NativePath.h"
 
 #include <dirent.h>
@@ -67,6 +68,23 @@ CString FindNameNoCase(const CString& strFolder, const CString& strName)
 }
 
 }  // namespace
+
+bool IsExistingPath(const CString& strPath)
+{
+    return GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsExistingFolder(const CString& strPath)
+{
+    const DWORD dwAttributes = GetFileAttributesA(strPath);
+    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsExistingFile(const CString& strPath)
+{
+    const DWORD dwAttributes = GetFileAttributesA(strPath);
+    return dwAttributes != INVALID_FILE_ATTRIBUTES && !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
 
 bool IsPathSeparator(char ch)
 {

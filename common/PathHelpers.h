@@ -13,6 +13,13 @@ bool IsPathSeparator(char ch);
 int FindLastPathSeparator(const CString& strPath);
 bool EndsWithPathSeparator(const CString& strPath);
 
+/// Something is at the path (links followed); false for "".
+bool IsExistingPath(const CString& strPath);
+/// A folder is at the path (links followed).
+bool IsExistingFolder(const CString& strPath);
+/// Something that is not a folder is at the path (links followed).
+bool IsExistingFile(const CString& strPath);
+
 /// "C:" or "C:\..." (a letter and a colon).
 bool HasDriveLetter(const CString& strPath);
 /// "\\server..." (two backslashes).

@@ -42,12 +42,6 @@ const char* ResultLine(int nResult)
     return "";
 }
 
-bool IsFolder(const CString& strPath)
-{
-    DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 bool HasWildcards(const CString& strPath)
 {
     return strPath.FindOneOf("*?") >= 0;
@@ -135,13 +129,13 @@ BOOL CVLCopyFiles::CheckDestination(BOOL& bDestinationIsFile) const
         return FALSE;
     if (EndsWithPathSeparator(m_strDestination)) {
         bDestinationIsFile = FALSE;
-        return IsFolder(m_strDestination);
+        return IsExistingFolder(m_strDestination);
     }
     if (GetFileAttributesA(m_strDestination) != INVALID_FILE_ATTRIBUTES) {
-        bDestinationIsFile = !IsFolder(m_strDestination);
+        bDestinationIsFile = !IsExistingFolder(m_strDestination);
         return TRUE;
     }
-    if (!IsFolder(GetFolderPart(m_strDestination)))
+    if (!IsExistingFolder(GetFolderPart(m_strDestination)))
         return FALSE;
     bDestinationIsFile = TRUE;  // a new file name in an existing folder
     return TRUE;
@@ -340,7 +334,7 @@ BOOL CVLCopyFiles::CreateParentFolder(const CString& strPath)
     if (strPath.IsEmpty() || FindLastPathSeparator(strPath) < 0)
         return FALSE;
     const CString strFolder = GetFolderPart(strPath);
-    return IsFolder(strFolder) || CreateDirectoryTree(strFolder);
+    return IsExistingFolder(strFolder) || CreateDirectoryTree(strFolder);
 }
 
 ULONGLONG CVLCopyFiles::GetFileSize64(const CString& strPath)
@@ -372,7 +366,7 @@ void CVLCopyFiles::RemoveEmptySourceFolder(const CString& strPath)
     CString strSourceFolder, strName;
     SplitPath(m_strSource, strSourceFolder, strName);
     const CString strFolder = GetFolderPart(strPath);
-    if (IsFolder(strFolder) && CCodePage::CompareNoCase(strFolder.Str(), strSourceFolder.Str()) != 0)
+    if (IsExistingFolder(strFolder) && CCodePage::CompareNoCase(strFolder.Str(), strSourceFolder.Str()) != 0)
         (void)RemoveDirectoryA(strFolder);  // succeeds only for an empty folder
 }
 
@@ -416,7 +410,7 @@ BOOL CreateDirectoryTree(const CString& strPath)
             strPrefix += kPathSeparator;
             strPrefix += strTrimmed.Mid(nStart, nEnd - nStart);
             // Made by someone else in the meantime counts as made.
-            if (!IsFolder(strPrefix) && !CreateDirectoryA(strPrefix) && !IsFolder(strPrefix))
+            if (!IsExistingFolder(strPrefix) && !CreateDirectoryA(strPrefix) && !IsExistingFolder(strPrefix))
                 return FALSE;
         }
         nStart = nEnd + 1;

@@ -12,12 +12,6 @@
 
 namespace {
 
-bool IsFolder(const CString& strPath)
-{
-    DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 bool SamePathNoCase(const CString& a, const CString& b)
 {
     return CCodePage::CompareNoCase(a.Str(), b.Str()) == 0;
@@ -171,7 +165,7 @@ BOOL CVLDeleteFiles::DeleteOne(const CString& strPath)
 void CVLDeleteFiles::RemoveEmptyFolder(const CString& strPath)
 {
     const CString strFolder = GetFolderPart(strPath);
-    if (IsFolder(strFolder) && !SamePathNoCase(strFolder, GetSourceFolder()))
+    if (IsExistingFolder(strFolder) && !SamePathNoCase(strFolder, GetSourceFolder()))
         (void)RemoveDirectoryA(strFolder);  // succeeds only for an empty folder
 }
 

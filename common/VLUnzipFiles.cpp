@@ -10,17 +10,6 @@
 
 namespace {
 
-bool Exists(const CString& strPath)
-{
-    return GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
-}
-
-bool IsFolder(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 time_t ModifiedTime(const CString& strPath)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -100,7 +89,7 @@ CString CVLUnzipFiles::MakeFreeName(const CString& strDestination)
     for (;; ++nNumber) {
         CString strCandidate;
         strCandidate.Format("%s/%s_%d%s", strFolder.GetString(), strTitle.GetString(), nNumber, strExtension.GetString());
-        if (!Exists(strCandidate))
+        if (!IsExistingPath(strCandidate))
             return strCandidate;
     }
 }
@@ -113,9 +102,9 @@ int CVLUnzipFiles::ExtractMember(CZipArchive& archive, const SZipMember& member)
     CString strTarget = JoinPath(m_strDestination, strRelative);
     if (member.bFolder)
         return m_bNoFolderNames || CreateDirectoryTree(strTarget) ? UNZIP_OK : UNZIP_WRITE_FAILED;
-    if (IsFolder(strTarget))
+    if (IsExistingFolder(strTarget))
         return UNZIP_OK;
-    if (Exists(strTarget)) {
+    if (IsExistingPath(strTarget)) {
         if (m_nMode == MODE_NEWER && member.tModified <= ModifiedTime(strTarget))
             return UNZIP_OK;
         if (m_nMode == MODE_RENAME && !IsNameToKeep(GetNamePart(member.strName)))
@@ -158,7 +147,7 @@ int CVLUnzipFiles::Run()
 
 bool CVLUnzipFiles::RunAll(const char* pszArchive, int* pnCode)
 {
-    if (!pszArchive || !Exists(pszArchive))
+    if (!pszArchive || !IsExistingPath(pszArchive))
         return false;
     CZipArchive archive;
     EZipResult nResult = archive.Open(pszArchive);

@@ -106,11 +106,6 @@ CString RegistryValueOr(int nRoot, const char* pszKey, const char* pszName, cons
     return ReadRegistryString(nRoot, pszKey, pszName, strValue) == REGREAD_NO_KEY ? strNoKey : strValue;
 }
 
-bool PathExists(const CString& strPath)
-{
-    return !strPath.IsEmpty() && GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
-}
-
 }  // namespace
 
 BOOL CDTSessionVarMgr::LoadDefaults()
@@ -212,7 +207,7 @@ CString CDTSessionVarMgr::GetDAOPath() const
         else if (nSeparator > 0)
             strPath = TrimTrailingSeparators(strPath.Left(nSeparator));
     }
-    if (!PathExists(strPath))
+    if (!IsExistingPath(strPath))
         return ExpandVariables("%CommonFilesFolder%\\Microsoft Shared\\DAO");
     return TrimTrailingSeparators(strPath);
 }

@@ -95,11 +95,6 @@ const SDefaultStage kDefaultStages[] = {
     {"AfterUnInstalling", [](CDesignDoc& d) { return &d.m_UninstallData.m_AfterScreens; }, false},
 };
 
-bool FileExists(const CString& strPath)
-{
-    return !strPath.IsEmpty() && GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
-}
-
 bool IsReadOnlyFile(const CString& strPath)
 {
     const DWORD dwAttributes = GetFileAttributesA(strPath);
@@ -373,7 +368,7 @@ BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
     const CDesignAppState& app = GetDesignAppState();
     if (!app.m_bUnattended && IsReadOnlyFile(strPath) && !ConfirmOpenReadOnly(strPath))
         return FALSE;
-    const bool bExists = FileExists(strPath);
+    const bool bExists = IsExistingPath(strPath);
     // An unattended build never builds an empty project in place of a missing one.
     if (app.m_bUnattended && !bExists) {
         ReportOpenFailure("File not found.", strPath);
@@ -561,7 +556,7 @@ void CDesignDoc::WarnObsoletePlugins()
 BOOL CDesignDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
     const CString strPath = lpszPathName ? lpszPathName : "";
-    if (FileExists(strPath))
+    if (IsExistingPath(strPath))
         (void)SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
     m_ProjectData.m_ProjFileSavedVer = m_strProgramVersion;
     return SaveProject(strPath, true);
@@ -615,7 +610,7 @@ BOOL CDesignDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
         request.strInitialFolder = profile.GetProfileString("Defaults", "LastFileOpenDir", "NONE");
         if (request.strInitialFolder == "NONE")
             request.strInitialFolder = m_Preferences.m_ProjectsFolder;
-        if (!FileExists(request.strInitialFolder))
+        if (!IsExistingPath(request.strInitialFolder))
             (void)CreateDirectoryTree(request.strInitialFolder);
         std::vector<CString> paths;
         if (!GetUserInterface().FileDialog(request, paths) || paths.empty())
@@ -692,7 +687,7 @@ void CDesignDoc::AddDefaultScreens()
         strText.Format(pszFormat, strPath.GetString());
         Say(strText, "Project Initialization Warning", MB_OK | MB_ICONWARNING);
     };
-    if (!FileExists(strPath))
+    if (!IsExistingPath(strPath))
         return warn("Could not add default screens. File not found:\r\n%s");
     CXMLDocument doc;
     if (!doc.LoadFile(strPath))
@@ -734,7 +729,7 @@ void CDesignDoc::KeepFirstListItem(CObList* pList)
 bool CDesignDoc::ImportScreenFile(CObList* pScreens, const CString& strPath)
 {
     CXMLDocument doc;
-    if (!pScreens || !FileExists(strPath) || !doc.LoadFile(strPath) || !doc.FindNextElement("TSY7ScreenData") ||
+    if (!pScreens || !IsExistingPath(strPath) || !doc.LoadFile(strPath) || !doc.FindNextElement("TSY7ScreenData") ||
         !doc.FindNextChildElement("Screen") || !doc.EnterElement())
         return false;
     DWORD nKind = 0;
@@ -771,7 +766,7 @@ bool CDesignDoc::AutoSave()
     if (FindLastPathSeparator(strPath) < 0)
         return false;
     const CString strFolder = JoinPath(TrimTrailingSeparators(GetFolderPart(strPath)), kAutoSaveFolder);
-    if (!FileExists(strFolder) && !CreateDirectoryTree(strFolder))
+    if (!IsExistingPath(strFolder) && !CreateDirectoryTree(strFolder))
         return false;
     const CString strCopy = JoinPath(strFolder, MakeAutoSaveName(std::time(nullptr)));
     if (!SaveProject(strCopy, false))
@@ -962,7 +957,7 @@ int CDesignDoc::ValidateFilePath(const CString& strPath, bool bAllowConstants, b
     for (char ch : {'*', '?', '"', '<', '>', '|'})
         if (strPath.Find(ch) >= 0)
             return fail(FILEPATH_BAD_CHAR, "The filename contains invalid characters.");
-    if (bMustExist && !FileExists(strPath))
+    if (bMustExist && !IsExistingPath(strPath))
         return fail(FILEPATH_MISSING, "The file does not exist.");
     return FILEPATH_VALID;
 }
@@ -1091,7 +1086,7 @@ bool CDesignDoc::SuggestFileLocation(const CObList& list, const CString& strPath
     strDest.Empty();
     if (pstrRuntimeSource)
         pstrRuntimeSource->Empty();
-    const bool bFolder = (GetFileAttributesA(strPath) & FILE_ATTRIBUTE_DIRECTORY) && FileExists(strPath);
+    const bool bFolder = (GetFileAttributesA(strPath) & FILE_ATTRIBUTE_DIRECTORY) && IsExistingPath(strPath);
     const CString strFolder = GetFolderPart(strPath);
     bool bSameFolderFound = false;
     for (POSITION pos = list.GetHeadPosition(); pos;) {
@@ -1192,7 +1187,7 @@ CString CDesignDoc::GetTemplateMessageFile(const CString& strTemplateName, const
         return CString();
     for (int nFolder : {APP_FOLDER_USER_SCREENS, APP_FOLDER_SCREENS}) {
         const CString strPath = JoinPath(JoinPath(m_Dirs.GetAppFolder(nFolder), strTemplateName), strFileName);
-        if (FileExists(strPath))
+        if (IsExistingPath(strPath))
             return strPath;
     }
     return CString();

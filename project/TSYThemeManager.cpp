@@ -23,18 +23,6 @@ namespace {
 
 constexpr const char* kThemeElement = "TSY7ThemeData";
 
-bool IsFolder(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool IsFile(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 CString Quoted(const CString& strText)
 {
     return "\"" + strText + "\"";
@@ -116,7 +104,7 @@ bool CTSYThemeManager::LoadThemes(const CStringList& folders)
     bool bDefaultFound = false;
     for (POSITION pos = folders.GetHeadPosition(); pos;) {
         const CString& strFolder = folders.GetNext(pos);
-        if (!IsFolder(strFolder))
+        if (!IsExistingFolder(strFolder))
             continue;
         CFileInfoArray files;
         files.AddDir(strFolder, "*.xml", true, false);
@@ -188,7 +176,7 @@ CString CTSYThemeManager::GetThemeFilePath(const CString& strName, BOOL bDoNotRe
     if (!pTheme || !IsPlainFileName(strName))
         return strName;
     const CString strPath = JoinPath(pTheme->m_strThemeFolder, strName);
-    return IsFile(strPath) ? strPath : strName;
+    return IsExistingFile(strPath) ? strPath : strName;
 }
 
 bool CTSYThemeManager::SaveTheme(CTSYThemeData* pTheme)
@@ -196,7 +184,7 @@ bool CTSYThemeManager::SaveTheme(CTSYThemeData* pTheme)
     m_strLastError.Empty();
     if (!pTheme)
         return false;
-    if (!IsFolder(pTheme->m_strThemeFolder)) {
+    if (!IsExistingFolder(pTheme->m_strThemeFolder)) {
         m_strLastError = "Could not locate theme folder: " + Quoted(pTheme->m_strThemeFolder);
         return false;
     }

@@ -7,16 +7,6 @@
 #include "project/DesignDoc.h"
 #include "reports/SetupReporter.h"
 
-namespace {
-
-bool FileExists(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-}  // namespace
-
 // Project texts are escaped: no name, path or note becomes markup in the page.
 void CTSY60ProjectReport::SetProjectText(const char* pszName, const CString& strValue)
 {
@@ -57,8 +47,8 @@ void CTSY60ProjectReport::FillSavedFileInfo(const CString& strPath)
 
 CString CTSY60ProjectReport::GetImagePath(const CString& strName) const
 {
-    if (FileExists(strName))
+    if (IsExistingFile(strName))
         return strName;
     const CString strImage = FindPathNoCase(TrimTrailingSeparators(m_Doc.m_strProgramFolder), JoinPath("Images", strName));
-    return FileExists(strImage) ? strImage : strName;
+    return IsExistingFile(strImage) ? strImage : strName;
 }

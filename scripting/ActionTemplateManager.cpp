@@ -1,5 +1,6 @@
 #include "scripting/ActionTemplateManager.h"
 
+#include "common/PathHelpers.h"
 #include "common/XMLDocument.h"
 #include "platform/mfc/StringList.h"
 #include "platform/ui/UserInterface.h"
@@ -11,12 +12,6 @@
 #include "scripting/ScriptingNotes.h"
 
 namespace {
-
-bool IsFolder(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 // The project's plug-in entries without repeats (compared exactly), in their order.
 void DistinctEntries(const CStringList& entries, CStringList& distinct)
@@ -51,7 +46,7 @@ void CActionTemplateManager::RemoveAll()
 bool CActionTemplateManager::LoadFromFolder(const CString& strFolder)
 {
     RemoveAll();
-    if (!IsFolder(strFolder))
+    if (!IsExistingFolder(strFolder))
         return false;
     CFileInfoArray files;
     files.SetProcessMessages(false);

@@ -23,12 +23,6 @@ constexpr std::array<SDescriptorName, 5> kDescriptorNames = {{
     {"vlPlg_GetDependencies", "deps"},
 }};
 
-bool IsFile(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // The library path without the extension of its file name.
 CString WithoutExtension(const CString& strPath)
 {
@@ -63,7 +57,7 @@ public:
     PluginTextExportFn FindTextExport(const char* pszExportName) override
     {
         const CString strFile = CDescriptorPluginLoader::GetDescriptorPath(m_strLibraryPath, pszExportName);
-        if (strFile.IsEmpty() || !IsFile(strFile))
+        if (strFile.IsEmpty() || !IsExistingFile(strFile))
             return {};
         return DescriptorTextExport(strFile);
     }
@@ -86,10 +80,10 @@ CString CDescriptorPluginLoader::GetDescriptorPath(const CString& strLibraryPath
 
 std::unique_ptr<IActionPluginLibrary> CDescriptorPluginLoader::Load(const CString& strPath)
 {
-    if (!IsFile(strPath))
+    if (!IsExistingFile(strPath))
         return nullptr;
     for (const SDescriptorName& name : kDescriptorNames)
-        if (IsFile(GetDescriptorPath(strPath, name.pszExportName)))
+        if (IsExistingFile(GetDescriptorPath(strPath, name.pszExportName)))
             return std::make_unique<CDescriptorLibrary>(strPath);
     NoteCannotLoad(strPath);
     return nullptr;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 TEST(PathHelpersTest, NamePartSplitsAtEitherSeparator)
 {
     struct { const char* pszPath; const char* pszName; } const rows[] = {
@@ -196,4 +198,26 @@ TEST(PathHelpersTest, PlainFileNamesStayInTheirFolder)
         SCOPED_TRACE(row.pszName);
         EXPECT_EQ(IsPlainFileName(row.pszName), row.bPlain);
     }
+}
+
+TEST(PathHelpersTest, ExistenceTestsTellFilesFromFoldersAndFollowLinks)
+{
+    CTempTree tree;
+    tree.Write("file.txt");
+    tree.MakeFolder("folder");
+    std::filesystem::create_symlink(tree.Path("folder").GetString(), tree.Path("link").GetString());
+    struct { const char* pszRelative; bool bPath, bFolder, bFile; } const rows[] = {
+        {"file.txt", true, false, true},
+        {"folder", true, true, false},
+        {"link", true, true, false},
+        {"missing", false, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszRelative);
+        const CString strPath = tree.Path(row.pszRelative);
+        EXPECT_EQ(IsExistingPath(strPath), row.bPath);
+        EXPECT_EQ(IsExistingFolder(strPath), row.bFolder);
+        EXPECT_EQ(IsExistingFile(strPath), row.bFile);
+    }
+    EXPECT_FALSE(IsExistingPath(""));
 }

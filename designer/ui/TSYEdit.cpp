@@ -26,11 +26,6 @@ constexpr const char* kBrowseFolderKey = "LastVLBrowseFolder";
 constexpr unsigned kInsertFeatures = TSYEDIT_INSERT_VARIABLE | TSYEDIT_INSERT_FILE_PATH |
                                      TSYEDIT_INSERT_FOLDER_PATH | TSYEDIT_INSERT_FILE_REFERENCE;
 
-bool Exists(const CString& strPath)
-{
-    return GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES;
-}
-
 // The preferences' dictionaries, else the system's; the author's own word list receives added words (a
 // first run starts it as a copy of the program's).
 bool SetUpSpellChecker(CSpellChecker& checker, const CPreferences* pPrefs, const CDirectoryManager& dirs)
@@ -45,7 +40,7 @@ bool SetUpSpellChecker(CSpellChecker& checker, const CPreferences* pPrefs, const
         return false;
     const CString strUser = dirs.GetAppFile(APP_FILE_USER_DICTIONARY);
     const CString strDefault = dirs.GetAppFile(APP_FILE_DEFAULT_DICTIONARY);
-    if (!Exists(strUser) && Exists(strDefault)) {
+    if (!IsExistingPath(strUser) && IsExistingPath(strDefault)) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(GetFolderPart(strUser).GetString()), ec);
         std::filesystem::copy_file(strDefault.GetString(), strUser.GetString(), ec);

@@ -33,12 +33,6 @@ enum ERowImage : int {
     ROW_IMAGE_FOLDER_REFERENCE = 1,
 };
 
-bool IsFolder(const CString& strPath)
-{
-    const DWORD dwAttributes = GetFileAttributesA(strPath);
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 }  // namespace
 
 CDesignView::CDesignView(wxWindow* pParent, CDesignDoc& doc, int nViewKind)
@@ -162,7 +156,7 @@ CSetupFileData* CDesignView::NewEntry(const CString& strPath, const CString& str
 
 CSetupFileData* CDesignView::AddFile(const CString& strPath)
 {
-    if (strPath.IsEmpty() || IsFolder(strPath))
+    if (strPath.IsEmpty() || IsExistingFolder(strPath))
         return nullptr;
     std::unique_ptr<CSetupFileData> pEntry(NewEntry(strPath, strPath.Left(FindLastPathSeparator(strPath) + 1)));
     if (!pEntry)
@@ -178,7 +172,7 @@ CSetupFileData* CDesignView::AddFile(const CString& strPath)
 CSetupFileData* CDesignView::AddFolderReference(const CString& strFolder)
 {
     const CString strPath = TrimTrailingSeparators(strFolder);
-    if (strPath.IsEmpty() || !IsFolder(strPath))
+    if (strPath.IsEmpty() || !IsExistingFolder(strPath))
         return nullptr;
     std::unique_ptr<CSetupFileData> pEntry(NewEntry(strPath, strPath + "/"));
     if (!pEntry)
