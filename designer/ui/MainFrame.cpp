@@ -32,11 +32,6 @@ constexpr int kDefaultHeight = 720;
 constexpr int kPlacementFields = 5;
 constexpr int kIconSize = 128;  // left, top, width, height, maximised
 
-int Say(const CString& strText, const char* pszCaption, UINT nType)
-{
-    return GetUserInterface().MessageBox(strText, pszCaption, nType);
-}
-
 std::vector<BYTE> PackPlacement(const std::array<std::int32_t, kPlacementFields>& fields)
 {
     std::vector<BYTE> data;
@@ -328,8 +323,8 @@ void CMainFrame::OnClose(wxCloseEvent& event)
 {
     if (IsBuildRunning()) {
         if (event.CanVeto()) {
-            Say("A build is in progress. Stop the build before closing the program.", "Notice",
-                MB_OK | MB_ICONINFORMATION);
+            GetUserInterface().MessageBox("A build is in progress. Stop the build before closing the program.",
+                                          "Notice", MB_OK | MB_ICONINFORMATION);
             event.Veto();
             return;
         }
