@@ -17,11 +17,6 @@ constexpr char kFormSeparator = '\x01';
 constexpr std::pair<int, int> kListedCodes[] = {
     {2, 14}, {17, 22}, {28, 38}, {42, 46}, {50, 63}, {70, 80}, {100, 105}, {200, 201}};
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && CCodePage::CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
-}
-
 int Upper(const char* p)
 {
     return static_cast<unsigned char>(CCodePage::ToUpper(*p));
@@ -111,6 +106,11 @@ int EndOfGroup(const CString& strRtf, int nOpen)
 }
 
 }  // namespace
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && CCodePage::CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
+}
 
 BOOL IsNumericString(const char* pszText, BOOL bAllowSign)
 {

@@ -3,11 +3,15 @@
 
 #include "platform/mfc/String.h"
 
+#include <string_view>
+
 class CStringList;
 
 /// TRUE when every character is a decimal digit (with bAllowSign a first "+" or "-" is skipped); the empty
 /// text is numeric.
 BOOL IsNumericString(const char* pszText, BOOL bAllowSign);
+/// Whether the text begins with the prefix, without regard to case (by the code page).
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 /// TRUE when the text begins, without regard to case, with "http", "ftp" or "mailto".
 BOOL IsURL(const char* pszText);
 /// TRUE for the codes 2-14, 17-22, 28-38, 42-46, 50-63, 70-80, 100-105, 200 and 201.

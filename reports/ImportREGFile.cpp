@@ -32,12 +32,6 @@ constexpr std::array<SRootName, 5> kRoots = {{
     {"HKEY_CURRENT_CONFIG", "HKCC"},
 }};
 
-bool StartsWithNoCase(const CString& strText, const char* pszPrefix)
-{
-    const int nLength = static_cast<int>(std::char_traits<char>::length(pszPrefix));
-    return strText.GetLength() >= nLength && strText.Left(nLength).CompareNoCase(pszPrefix) == 0;
-}
-
 // A Lua line comment ends at CR or LF: texts placed in one lose them.
 CString CommentText(CString strText)
 {
@@ -266,7 +260,7 @@ void CImportREGFile::ConvertValueData(const CString& strData, CString& strTypeNa
 {
     strTypeName = "REG_SZ";
     strScriptData = strData;
-    if (strData.GetLength() >= 7 && StartsWithNoCase(strData, "dword:")) {
+    if (strData.GetLength() >= 7 && StartsWithNoCase(strData.Str(), "dword:")) {
         std::uint32_t nValue = 0;
         for (int i = 6; i < strData.GetLength(); ++i) {
             const auto ch = static_cast<unsigned char>(strData[i]);
@@ -278,13 +272,13 @@ void CImportREGFile::ConvertValueData(const CString& strData, CString& strTypeNa
         strScriptData.Format("%u", nValue);
         return;
     }
-    if (strData.GetLength() >= 4 && StartsWithNoCase(strData, "hex")) {
+    if (strData.GetLength() >= 4 && StartsWithNoCase(strData.Str(), "hex")) {
         const int nColon = strData.Find(':');
         const CString strList = nColon < 0 ? strData : strData.Mid(nColon + 1);
-        if (strData.GetLength() >= 7 && StartsWithNoCase(strData, "hex(2):")) {
+        if (strData.GetLength() >= 7 && StartsWithNoCase(strData.Str(), "hex(2):")) {
             strTypeName = "REG_EXPAND_SZ";
             strScriptData = ConvertTextBytes(strList, false);
-        } else if (strData.GetLength() >= 7 && StartsWithNoCase(strData, "hex(7):")) {
+        } else if (strData.GetLength() >= 7 && StartsWithNoCase(strData.Str(), "hex(7):")) {
             strTypeName = "REG_MULTI_SZ";
             strScriptData = ConvertTextBytes(strList, true);
         } else {
