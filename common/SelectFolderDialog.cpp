@@ -4,18 +4,6 @@
 #include "common/PathHelpers.h"
 #include "platform/ui/UserInterface.h"
 
-#include <filesystem>
-
-namespace {
-
-bool FolderExists(const CString& strPath)
-{
-    std::error_code ec;
-    return std::filesystem::is_directory(std::filesystem::path(strPath.GetString()), ec);
-}
-
-}  // namespace
-
 CSelectFolderDialog::CSelectFolderDialog(const char* pszInitialFolder)
     : m_strInitialFolder(pszInitialFolder ? pszInitialFolder : "")
 {
@@ -37,11 +25,11 @@ int CSelectFolderDialog::DoModal()
 BOOL CSelectFolderDialog::AcceptPath(const CString& strPath)
 {
     const CString strFolder = TrimTrailingSeparators(strPath.IsEmpty() ? m_strInitialFolder : strPath);
-    if (!FolderExists(strFolder)) {
+    if (!IsExistingFolder(strFolder)) {
         const int nAnswer = GetUserInterface().MessageBox(
             strFolder + "\n\nThis path does not exist. Do you want to create it?", m_strTitle,
             MB_YESNO | MB_ICONQUESTION);
-        if (nAnswer == IDYES && (!CreateFolderPath(strFolder.GetString()) || !FolderExists(strFolder))) {
+        if (nAnswer == IDYES && (!CreateFolderPath(strFolder.GetString()) || !IsExistingFolder(strFolder))) {
             GetUserInterface().MessageBox("Could not create folder:\n" + strFolder, m_strTitle, MB_OK | MB_ICONERROR);
             return FALSE;
         }

@@ -6,25 +6,6 @@
 #include "platform/mfc/Archive.h"
 #include "project/GlobalIncludeLuaFile.h"
 
-#include <filesystem>
-#include <system_error>
-
-namespace {
-
-bool IsFolder(const CString& strPath)
-{
-    std::error_code ec;
-    return !strPath.IsEmpty() && std::filesystem::is_directory(strPath.GetString(), ec);
-}
-
-bool IsFile(const CString& strPath)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(strPath.GetString(), ec);
-}
-
-}  // namespace
-
 CGlobalIncludeFileList::~CGlobalIncludeFileList()
 {
     RemoveAll();
@@ -45,7 +26,7 @@ void CGlobalIncludeFileList::Serialize(CArchive& ar)
 void CGlobalIncludeFileList::AddDefaultIncludes()
 {
     CString strName = kDefaultIncludeName;
-    if (!IsFile(strName))
+    if (!IsExistingFile(strName))
         strName = CString(kDefaultIncludeFolder) + strName;
     auto* pScript = new CGlobalIncludeLuaFile;
     pScript->m_Filename = strName;
@@ -55,7 +36,7 @@ void CGlobalIncludeFileList::AddDefaultIncludes()
 
 CString CGlobalIncludeFileList::GetScriptsFolder()
 {
-    if (IsFolder(m_strScriptsFolder))
+    if (IsExistingFolder(m_strScriptsFolder))
         return TrimTrailingSeparators(m_strScriptsFolder);
     m_strScriptsFolder = TrimTrailingSeparators(GetAppFolder(APP_FOLDER_SCRIPTS));
     return m_strScriptsFolder;

@@ -8,6 +8,7 @@
 #include "screens/StaticLanguageManager.h"
 #include "screens/TSYScreenBase.h"
 
+#include "common/PathHelpers.h"
 #include "common/XMLDocument.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/Exception.h"
@@ -39,12 +40,6 @@ constexpr SCtrlIntField<CTSYCtrlScrollingText> kIntFields[] = {
     {"ReadOnly", &CTSYCtrlScrollingText::m_ReadOnly},
     {"SpecifyType", &CTSYCtrlScrollingText::m_SpecifyType},
 };
-
-bool FileExists(const CString& strPath)
-{
-    struct stat status {};
-    return ::stat(ToNativePath(static_cast<const char*>(strPath)).c_str(), &status) == 0;
-}
 
 // The local file a "file:" address names; false for any other address.
 bool GetFileAddressPath(const CString& strAddress, CString& strPath)
@@ -185,7 +180,7 @@ CString CTSYCtrlScrollingText::WrapHTML(const CString& strText)
 void CTSYCtrlScrollingText::NavigateToFile(const CString& strBlank)
 {
     CString strLocal;
-    const bool bMissingFile = GetFileAddressPath(m_FilePath, strLocal) && !FileExists(strLocal);
+    const bool bMissingFile = GetFileAddressPath(m_FilePath, strLocal) && !IsExistingPath(strLocal);
     GetWnd()->Navigate(bMissingFile ? strBlank : m_FilePath);
 }
 

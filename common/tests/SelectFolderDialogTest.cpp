@@ -83,3 +83,15 @@ TEST(SelectFolderDialogTest, EmptyChoiceTakesTheInitialFolder)
     ASSERT_TRUE(dialog.AcceptPath(""));
     EXPECT_EQ(dialog.GetFolder(), tree.Root() + "/");
 }
+
+TEST(SelectFolderDialogTest, AnExistingFolderWithACodePageNameIsTakenWithoutAQuestion)
+{
+    CTempTree tree;
+    std::filesystem::create_directories(tree.Native("Caf\xC3\xA9"));  // "Café" on disk, in UTF-8
+    CRecordingUserInterface ui;
+    ui.QueueFolder(tree.Root() + "/Caf\xE9");  // the same name in the code page
+    CSelectFolderDialog dialog;
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetFolder(), tree.Root() + "/Caf\xE9/");
+    EXPECT_TRUE(ui.Boxes().empty());
+}
