@@ -2,10 +2,10 @@
 // A per-user folder, profile and document for a whole benchmark run, in a temporary folder that goes
 // with it.
 
-#include "designer/AppProfile.h"
-#include "designer/DirectoryManager.h"
+#include "document/DesignDoc.h"
 #include "platform/ui/RecordingUserInterface.h"
-#include "project/DesignDoc.h"
+#include "shell/AppProfile.h"
+#include "shell/DirectoryManager.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -4,8 +4,8 @@
 #include "bench/BenchDocument.h"
 #include "platform/mfc/MemFile.h"
 #include "project/SetupFileData.h"
+#include "project/TSYLanguageMap.h"
 #include "screens/ScreenFactory.h"
-#include "screens/TSYLanguageMap.h"
 #include "screens/TSYScreenBase.h"
 
 #include <benchmark/benchmark.h>

@@ -1,12 +1,12 @@
 // The compression stage of the setup writer over a payload like an application's: text, code-like bytes
 // and already-compressed files, implode in the program and LZMA through the outside compressor (which
 // runs for several files at once).
-#include "build/BuildConfig.h"
-#include "build/SetupArchiveWriter.h"
-#include "build/SetupBuildOutput.h"
+#include "builder/SetupArchiveWriter.h"
+#include "builder/SetupBuildOutput.h"
 #include "common/ImageInfoList.h"
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/StringList.h"
+#include "project/BuildConfig.h"
 #include "project/ProjectData.h"
 #include "project/SetupFileData.h"
 

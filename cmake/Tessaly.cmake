@@ -3,9 +3,11 @@
 # The program data folder of a build tree; an installed program finds share/tessaly beside bin/.
 set(TESSALY_SOURCE_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
 
-# tessaly_library(name SOURCES ... LIBS ...): one static library of a folder and layer.
+# tessaly_library(name [FOLDER dir] SOURCES ... LIBS ...): one static library of a folder and layer. FOLDER
+# (relative to the source root; the current folder by default) is where its sources live: the layer test
+# checks the library's links against that folder's row of the layer table.
 function(tessaly_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${name} PRIVATE -Werror=return-type)
@@ -13,6 +15,36 @@ function(tessaly_library name)
   if(ARG_LIBS)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   endif()
+  if(NOT ARG_FOLDER)
+    file(RELATIVE_PATH ARG_FOLDER ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TESSALY_LIBRARIES ${name})
+  set_property(TARGET ${name} PROPERTY TESSALY_FOLDER ${ARG_FOLDER})
+endfunction()
+
+# tessaly_folder_library(name dir LIBS ...): the library of one sub-folder's sources.
+function(tessaly_folder_library name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  tessaly_sources(sources ${dir})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  tessaly_library(${name} FOLDER ${folder} SOURCES ${sources} LIBS ${ARG_LIBS})
+endfunction()
+
+# tessaly_write_library_links(): once every folder is read, writes each library's folder and the targets
+# it links (one line: name folder links...) for the layer test.
+function(tessaly_write_library_links file)
+  get_property(libraries GLOBAL PROPERTY TESSALY_LIBRARIES)
+  set(text "")
+  foreach(name ${libraries})
+    get_target_property(folder ${name} TESSALY_FOLDER)
+    get_target_property(links ${name} LINK_LIBRARIES)
+    if(NOT links)
+      set(links "")
+    endif()
+    list(JOIN links " " links)
+    string(APPEND text "${name} ${folder} ${links}\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
 endfunction()
 
 # tessaly_sources(var dir...): the .cpp files of the given folders (relative to the current one).
@@ -79,13 +111,14 @@ function(tessaly_depend_on_setup_tools target)
   endif()
 endfunction()
 
-# tessaly_ui_library(name LIBS ...): a folder's windows (ui/*.cpp) as one library, with their gui tests
-# (ui/tests/*.cpp) as one program under Xvfb. Nothing without TESSALY_GUI or before the first window.
+# tessaly_ui_library(name LIBS ... [TEST_LIBS ...]): a folder's windows (ui/*.cpp) as one library, with
+# their gui tests (ui/tests/*.cpp) as one program under Xvfb; TEST_LIBS are what the tests alone need.
+# Nothing without TESSALY_GUI or before the first window.
 function(tessaly_ui_library name)
   if(NOT TESSALY_GUI)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;TEST_LIBS" ${ARGN})
   tessaly_sources(ui_sources ui)
   if(NOT ui_sources)
     return()
@@ -100,9 +133,10 @@ function(tessaly_ui_library name)
       list(APPEND libs ${lib})
     endif()
   endforeach()
-  tessaly_library(${name} SOURCES ${ui_sources} LIBS ${libs} platform_ui_wx)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/ui)
+  tessaly_library(${name} FOLDER ${folder} SOURCES ${ui_sources} LIBS ${libs} platform_ui_wx)
   tessaly_sources(ui_test_sources ui/tests)
   if(ui_test_sources)
-    tessaly_test(${name}_tests LABEL gui SOURCES ${ui_test_sources} LIBS ${name} wx_test_support)
+    tessaly_test(${name}_tests LABEL gui SOURCES ${ui_test_sources} LIBS ${name} ${ARG_TEST_LIBS} wx_test_support)
   endif()
 endfunction()

@@ -1,7 +1,7 @@
 #pragma once
 // Base64 (standard alphabet, "=" padding) between texts and caller-supplied buffers.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CBase64 {
 public:

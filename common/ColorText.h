@@ -1,8 +1,8 @@
 #pragma once
 // Colours as the property grid and the settings show and take them: "#RRGGBB" and "R; G; B".
 
+#include "platform/base/WinTypes.h"
 #include "platform/mfc/String.h"
-#include "platform/mfc/WinTypes.h"
 
 /// "#%02X%02X%02X" of red, green and blue.
 CString ColorToHexText(COLORREF color);

@@ -1,6 +1,6 @@
 #include "common/Dib.h"
 
-#include "platform/win32/NativePath.h"
+#include "platform/mfc/NativePath.h"
 
 #include <algorithm>
 #include <cstring>

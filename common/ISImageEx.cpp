@@ -4,8 +4,8 @@
 #include "platform/image/ImageProbe.h"
 #include "platform/image/ImageSource.h"
 #include "platform/image/KitImage.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/win32/AtomicFileWriter.h"
-#include "platform/win32/NativePath.h"
 
 #include <algorithm>
 #include <cmath>

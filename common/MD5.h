@@ -1,7 +1,7 @@
 #pragma once
 // The MD5 digest of one zero-terminated text, kept with the text it was computed from.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <array>
 

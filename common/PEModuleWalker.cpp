@@ -2,7 +2,7 @@
 
 #include "common/PEImageView.h"
 #include "common/PathHelpers.h"
-#include "platform/win32/NativePath.h"
+#include "platform/mfc/NativePath.h"
 
 #include <cstdlib>
 #include <cstring>

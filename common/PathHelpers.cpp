@@ -1,8 +1,8 @@
 #include "common/PathHelpers.h"
 
-#include "platform/win32/CodePage.h"
+#include "platform/base/CodePage.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/win32/FileSystem.h"
-#include "platform/win32/NativePath.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -5,8 +5,8 @@
 // the runtime stand-ins are built with; a user who installs another runtime overrides them with the
 // environment settings named here (each on its own).
 
+#include "platform/base/WinTypes.h"
 #include "platform/mfc/String.h"
-#include "platform/mfc/WinTypes.h"
 
 class CSetupEngineKey {
 public:

@@ -2,8 +2,8 @@
 
 #include "common/VLCStringSearch.h"
 #include "common/VLStringSearchReplace.h"
+#include "platform/base/CodePage.h"
 #include "platform/mfc/StringList.h"
-#include "platform/win32/CodePage.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 // Whether the user runs with administrator rights (platform/win32/UserToken.h says what that is here).
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 /// TRUE outside the NT family; on NT, TRUE for a member of the Administrators group whose token, from
 /// major version 6 on, is not a limited one.

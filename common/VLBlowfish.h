@@ -5,7 +5,7 @@
 // "VLBlowfish", then the plain length as 32 bits little-endian, then the blocks. No key is built in:
 // every operation that enciphers takes the caller's key.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <array>
 

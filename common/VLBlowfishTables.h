@@ -2,7 +2,7 @@
 // The initial round keys and S-boxes: the hexadecimal digits of the fraction of pi, in order
 // (the P-array takes the first 18 words, the four S-boxes the next 1024).
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <array>
 

@@ -1,13 +1,13 @@
 #include "common/VLCopyFiles.h"
 
 #include "common/PathHelpers.h"
+#include "platform/base/CodePage.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/AtomicFileWriter.h"
-#include "platform/win32/CodePage.h"
 #include "platform/win32/FileSystem.h"
-#include "platform/win32/NativePath.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

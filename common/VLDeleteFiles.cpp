@@ -1,10 +1,10 @@
 #include "common/VLDeleteFiles.h"
 
 #include "common/PathHelpers.h"
+#include "platform/base/CodePage.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UserInterface.h"
-#include "platform/win32/CodePage.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/Trash.h"
 

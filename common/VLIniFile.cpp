@@ -1,8 +1,8 @@
 #include "common/VLIniFile.h"
 
 #include "common/VLIniNameValuePair.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/win32/FileSystem.h"
-#include "platform/win32/NativePath.h"
 #include "platform/win32/Profile.h"
 
 #include <unistd.h>

@@ -1,9 +1,9 @@
 #include "common/VLScanPE.h"
 
+#include "common/IniSectionPairs.h"
 #include "common/PEModuleWalker.h"
 #include "common/PathHelpers.h"
-#include "common/IniSectionPairs.h"
-#include "platform/win32/NativePath.h"
+#include "platform/mfc/NativePath.h"
 
 #include <algorithm>
 #include <deque>

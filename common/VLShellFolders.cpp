@@ -1,7 +1,7 @@
 #include "common/VLShellFolders.h"
 
 #include "common/PathHelpers.h"
-#include "platform/win32/NativePath.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/win32/RegistryStore.h"
 #include "platform/win32/ShellFolders.h"
 #include "platform/win32/WindowsFolders.h"

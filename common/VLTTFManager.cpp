@@ -4,10 +4,10 @@
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/File.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/win32/AtomicFileWriter.h"
 #include "platform/win32/FileMapping.h"
 #include "platform/win32/FontFile.h"
-#include "platform/win32/NativePath.h"
 #include "platform/win32/SystemFonts.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "common/VLTextFile.h"
 
+#include "platform/mfc/NativePath.h"
 #include "platform/win32/AtomicFileWriter.h"
-#include "platform/win32/NativePath.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

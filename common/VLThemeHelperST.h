@@ -2,7 +2,7 @@
 // Theme colours: read from the desktop's visual-styles library when one is loaded, else the system colours.
 // There is no such library on this platform, so every query takes the fallback.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 using HTHEME = void*;
 using HRESULT = LONG;

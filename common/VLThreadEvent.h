@@ -2,7 +2,7 @@
 // An event for the worker thread: set, reset and waited for with a time-out, either resetting itself
 // when a wait takes it (automatic) or staying set until reset (manual).
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 enum EWaitResult : DWORD {
     WAIT_OBJECT_0 = 0,

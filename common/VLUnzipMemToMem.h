@@ -1,7 +1,7 @@
 #pragma once
 // Unzips an archive held in memory: its first file member into an output buffer.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CVLUnzipMemToMem {
 public:

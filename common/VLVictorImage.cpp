@@ -1,7 +1,7 @@
 #include "common/VLVictorImage.h"
 
 #include "common/VictorImageFunctions.h"
-#include "platform/win32/NativePath.h"
+#include "platform/mfc/NativePath.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 #include "platform/image/ImageKit.h"
 #include "platform/image/ImageProbe.h"
 #include "platform/image/ImageSource.h"
-#include "platform/win32/NativePath.h"
+#include "platform/mfc/NativePath.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "common/XMLConvert.h"
 
-#include "platform/win32/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <algorithm>
 #include <string>

@@ -3,8 +3,8 @@
 #include "common/XMLConvert.h"
 #include "common/XMLElementStack.h"
 #include "common/XMLSavedPositions.h"
+#include "platform/base/CodePage.h"
 #include "platform/win32/AtomicFileWriter.h"
-#include "platform/win32/CodePage.h"
 
 #include <algorithm>
 #include <cerrno>

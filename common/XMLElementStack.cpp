@@ -1,7 +1,7 @@
 #include "common/XMLElementStack.h"
 
 #include "common/XMLToken.h"
-#include "platform/win32/CodePage.h"
+#include "platform/base/CodePage.h"
 
 namespace {
 

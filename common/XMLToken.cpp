@@ -1,6 +1,6 @@
 #include "common/XMLToken.h"
 
-#include "platform/win32/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <algorithm>
 #include <array>

@@ -3,10 +3,10 @@
 #include "common/PathHelpers.h"
 #include "common/VLCopyFiles.h"
 #include "common/XMLDocument.h"
-#include "designer/DirectoryManager.h"
-#include "project/IDesignFileView.h"
+#include "common/XmlValueFunctions.h"
+#include "document/IDesignFileView.h"
 #include "project/TSYFilesFilter.h"
-#include "project/XmlValueFunctions.h"
+#include "shell/DirectoryManager.h"
 
 namespace {
 

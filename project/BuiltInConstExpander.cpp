@@ -1,10 +1,10 @@
 #include "project/BuiltInConstExpander.h"
 
-#include "build/BCVar.h"
 #include "common/PathHelpers.h"
 #include "common/VLShellFolders.h"
 #include "platform/win32/RegistryStore.h"
 #include "platform/win32/WindowsFolders.h"
+#include "project/BCVar.h"
 #include "project/SessionVar.h"
 
 #include <cstdlib>

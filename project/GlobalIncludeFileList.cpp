@@ -2,9 +2,9 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/PathHelpers.h"
-#include "designer/DirectoryManager.h"
 #include "platform/mfc/Archive.h"
 #include "project/GlobalIncludeLuaFile.h"
+#include "shell/DirectoryManager.h"
 
 CGlobalIncludeFileList::~CGlobalIncludeFileList()
 {

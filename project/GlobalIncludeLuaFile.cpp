@@ -1,10 +1,10 @@
 #include "project/GlobalIncludeLuaFile.h"
 
-#include "build/BuildConfigList.h"
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "project/ArchiveFields.h"
+#include "project/BuildConfigList.h"
 #include "project/SessionVariableManager.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CGlobalIncludeLuaFile, CObject, VERSIONABLE_SCHEMA | 1)
 

@@ -1,9 +1,9 @@
 #include "project/MainWindowSettings.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "project/ArchiveFields.h"
 #include "project/SessionVariableManager.h"
-#include "project/XmlValueFunctions.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/TextFunctions.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/mfc/StringList.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/AtomicFileWriter.h"
 #include "platform/win32/FileSystem.h"
-#include "platform/win32/NativePath.h"
 #include "platform/win32/Profile.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "project/OSCondition.h"
 
 #include "common/XMLDocument.h"
-#include "project/XmlValueFunctions.h"
+#include "common/XmlValueFunctions.h"
 
 void OSCondition_SetSize(OSCondition& cond, INT_PTR nSize)
 {

@@ -1,9 +1,9 @@
 #include "project/PrimerFile.h"
 
-#include "build/BuildConfigList.h"
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "project/ArchiveFields.h"
-#include "project/XmlValueFunctions.h"
+#include "project/BuildConfigList.h"
 
 IMPLEMENT_SERIAL(CPrimerFile, CObject, VERSIONABLE_SCHEMA | 1)
 

@@ -3,12 +3,12 @@
 #include "common/ObjectListFunctions.h"
 #include "common/VLEvent.h"
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "project/ArchiveFields.h"
 #include "project/PrimerFile.h"
 #include "project/SessionVariableManager.h"
 #include "project/SetupDependency.h"
 #include "project/XmlRecordLists.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CProjectData, CObject, VERSIONABLE_SCHEMA | 2)
 

@@ -9,7 +9,7 @@
 #include "platform/mfc/String.h"
 #include "platform/mfc/StringList.h"
 #include "project/MainWindowSettings.h"
-#include "settings/TSYSetupRequirements.h"
+#include "project/TSYSetupRequirements.h"
 
 class CXMLDocument;
 class CSessionVariableManager;

@@ -1,8 +1,8 @@
 #include "project/SessionVar.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CSessionVar, CObject, VERSIONABLE_SCHEMA | 1)
 

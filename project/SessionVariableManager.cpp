@@ -3,10 +3,10 @@
 #include "common/ObjectListFunctions.h"
 #include "common/VLStringSearchReplace.h"
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/FileSystem.h"
 #include "project/SessionVar.h"
-#include "project/XmlValueFunctions.h"
 
 CSessionVariableManager::~CSessionVariableManager()
 {

@@ -2,11 +2,11 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Time.h"
 #include "project/ArchiveFields.h"
 #include "project/DependencyFile.h"
 #include "project/SessionVariableManager.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CSetupDependency, CObject, VERSIONABLE_SCHEMA | 1)
 

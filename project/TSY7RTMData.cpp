@@ -1,7 +1,7 @@
 #include "project/TSY7RTMData.h"
 
 #include "common/XMLDocument.h"
-#include "project/XmlValueFunctions.h"
+#include "common/XmlValueFunctions.h"
 
 #include <filesystem>
 #include <system_error>

@@ -3,12 +3,12 @@
 #include "common/TextFunctions.h"
 #include "common/VersionCompare.h"
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/StringList.h"
 #include "project/ArchiveFields.h"
 #include "project/OSConditionManager.h"
 #include "project/SetupFileData.h"
-#include "project/XmlValueFunctions.h"
 
 #include <cstdlib>
 

@@ -2,10 +2,10 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/FileSystem.h"
 #include "project/TSYFilesFilter.h"
-#include "project/XmlValueFunctions.h"
 
 #include <memory>
 

@@ -2,12 +2,12 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "project/ArchiveFields.h"
 #include "project/SessionVariableManager.h"
-#include "project/XmlValueFunctions.h"
-#include "screens/TSYLanguageFile.h"
-#include "screens/TSYLanguageMapManager.h"
-#include "screens/TSYMessageID.h"
+#include "project/TSYLanguageFile.h"
+#include "project/TSYLanguageMapManager.h"
+#include "project/TSYMessageID.h"
 
 #include <cstdlib>
 #include <set>

@@ -6,7 +6,7 @@
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
-#include "screens/StaticLanguageManager.h"
+#include "project/StaticLanguageManager.h"
 
 class CXMLDocument;
 class CSessionVariableManager;

@@ -3,13 +3,10 @@
 #include "common/ObjectListFunctions.h"
 #include "common/VLEvent.h"
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "project/PrimerFile.h"
 #include "project/SetupDependency.h"
-#include "project/XmlValueFunctions.h"
-#include "screens/ScreenFactory.h"
-#include "screens/TSYScreenBase.h"
 
-#include <memory>
 
 namespace {
 
@@ -78,49 +75,4 @@ BOOL XmlWriteDependencyModuleList(CXMLDocument& doc, const CObList& list)
 BOOL XmlReadDependencyModuleList(CXMLDocument& doc, CObList& list)
 {
     return ReadObjectList<CSetupDependency>(doc, "DependencyModules", "Dependency", list);
-}
-
-BOOL XmlWriteScreenList(CXMLDocument& doc, const CObList& list, const char* pszListName)
-{
-    if (!XmlAddAndEnterElem(doc, pszListName))
-        return FALSE;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        static_cast<CTSYScreenBase*>(list.GetNext(pos))->WriteXML(doc, TRUE);
-    XmlLeaveElem(doc);
-    return TRUE;
-}
-
-namespace {
-
-// The kind of the "Screen" at the child cursor; false when it has no "Type". The cursor stays on it.
-bool ReadScreenKind(CXMLDocument& doc, UINT& nKind)
-{
-    if (!doc.EnterElement())
-        return false;
-    CString strType;
-    const BOOL bFound = XmlReadStringElem(doc, "Type", strType);
-    XmlLeaveElem(doc);
-    nKind = XmlTextToUInt32(strType);
-    return bFound;
-}
-
-}  // namespace
-
-BOOL XmlReadScreenList(CXMLDocument& doc, CObList& list, const char* pszListName)
-{
-    DeleteAllObjects(list);
-    if (!XmlEnterChildElem(doc, pszListName))
-        return TRUE;
-    while (doc.FindNextChildElement("Screen")) {
-        const SXmlCursor item = XmlGetCursor(doc);
-        UINT nKind = 0;
-        if (!ReadScreenKind(doc, nKind))
-            continue;
-        std::unique_ptr<CTSYScreenBase> pScreen(CreateScreenByType(nKind));
-        if (pScreen && pScreen->ReadXML(doc, TRUE))
-            list.AddTail(pScreen.release());
-        XmlSetCursor(doc, item);  // the next search starts after this item, wherever the screen left the cursor
-    }
-    XmlLeaveElem(doc);
-    return TRUE;
 }

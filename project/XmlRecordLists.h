@@ -4,7 +4,7 @@
 // read completely (it goes on with the following items and returns FALSE when any item failed). A missing
 // list element reads as an empty list and TRUE.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CXMLDocument;
 class CObList;
@@ -18,9 +18,3 @@ BOOL XmlReadPrimerFileList(CXMLDocument& doc, CObList& list);
 /// "DependencyModules" > "Dependency" (CSetupDependency).
 BOOL XmlWriteDependencyModuleList(CXMLDocument& doc, const CObList& list);
 BOOL XmlReadDependencyModuleList(CXMLDocument& doc, CObList& list);
-/// The named list element with one "Screen" per screen (CTSYScreenBase), each with its language tables.
-BOOL XmlWriteScreenList(CXMLDocument& doc, const CObList& list, const char* pszListName);
-/// Empties the list, then reads every "Screen" of the named list element: its "Type" gives the kind, the
-/// screen factory makes the screen and the screen reads itself. A "Screen" without "Type", of no known
-/// kind, or that fails to read is skipped; the result is TRUE all the same.
-BOOL XmlReadScreenList(CXMLDocument& doc, CObList& list, const char* pszListName);

@@ -1,7 +1,7 @@
 #include "reports/DocumentFileAdder.h"
 
 #include "common/PathHelpers.h"
-#include "project/DesignDoc.h"
+#include "document/DesignDoc.h"
 #include "project/SetupFileData.h"
 
 #include <memory>

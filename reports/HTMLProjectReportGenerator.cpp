@@ -3,7 +3,7 @@
 #include "common/TextFunctions.h"
 #include "common/VLStringSearchReplace.h"
 #include "common/VLTextFile.h"
-#include "platform/win32/NativePath.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/win32/ShellExecute.h"
 
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
 #include "reports/ImportREGFile.h"
 
 #include "common/TextFunctions.h"
-#include "platform/win32/CodePage.h"
-#include "platform/win32/NativePath.h"
+#include "platform/base/CodePage.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/ui/WorkingWithCancel.h"
 #include "scripting/EditorBuffer.h"
 

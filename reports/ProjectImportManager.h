@@ -7,6 +7,7 @@
 // works on a temporary file beside the chosen project file and renames it into place only when the
 // importer succeeded, so a failed conversion never removes a file that was there before.
 
+#include "document/IProjectImportManager.h"
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/String.h"
 
@@ -15,24 +16,24 @@ class CImporterInfo;
 class CProjectImporterInterface;
 class IProjectImportFrame;
 
-class CProjectImportManager {
+class CProjectImportManager : public IProjectImportManager {
 public:
     CProjectImportManager() = default;
     CProjectImportManager(const CProjectImportManager&) = delete;
     CProjectImportManager& operator=(const CProjectImportManager&) = delete;
-    virtual ~CProjectImportManager();
+    ~CProjectImportManager() override;
 
     /// Replaces the list from the "*.xml" descriptors directly in the folder; FALSE only when the folder
     /// does not exist. Descriptors that cannot be used are left out without a message.
-    BOOL LoadImporters(const CString& strFolder);
+    BOOL LoadImporters(const CString& strFolder) override;
     /// The File Open filter: the project types, one entry per importer, then all files.
-    CString GetOpenFilter() const;
+    CString GetOpenFilter() const override;
     /// The first importer whose extension equals the path's (without regard to case), or null.
     const CImporterInfo* FindImporterFor(const CString& strPath) const;
-    BOOL HasImporterFor(const CString& strPath) const { return FindImporterFor(strPath) != nullptr; }
+    BOOL HasImporterFor(const CString& strPath) const override { return FindImporterFor(strPath) != nullptr; }
     /// Asks for the new project's file, converts the input into it and reports in the frame's output pane.
     /// TRUE with the output path when the caller should open the converted project.
-    [[nodiscard]] BOOL ImportProject(CDesignDoc& doc, const CString& strInput, CString& strOutput);
+    [[nodiscard]] BOOL ImportProject(CDesignDoc& doc, const CString& strInput, CString& strOutput) override;
     /// Loads the importer's library, calls its conversion and frees it; 0 on any failure (reported
     /// through the callback).
     static int CallImporterDll(const CImporterInfo& importer, const CString& strInput, const CString& strOutput,

@@ -5,12 +5,12 @@
 #include "common/VLStringSearchReplace.h"
 #include "common/VLTextFile.h"
 #include "common/XMLDocument.h"
+#include "document/DesignDoc.h"
 #include "platform/mfc/Time.h"
 #include "platform/ui/OutputPane.h"
 #include "platform/ui/WorkingWithCancel.h"
 #include "platform/win32/AtomicFileWriter.h"
 #include "platform/win32/FileSystem.h"
-#include "project/DesignDoc.h"
 
 #include <vector>
 

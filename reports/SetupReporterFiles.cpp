@@ -3,8 +3,8 @@
 #include "reports/SetupReporter.h"
 
 #include "common/TextFunctions.h"
+#include "document/DesignDoc.h"
 #include "platform/mfc/StringList.h"
-#include "project/DesignDoc.h"
 #include "project/OSConditionManager.h"
 #include "project/SetupFileData.h"
 

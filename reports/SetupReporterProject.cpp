@@ -3,11 +3,11 @@
 #include "reports/SetupReporter.h"
 
 #include "common/VLEvent.h"
-#include "project/DesignDoc.h"
+#include "document/DesignDoc.h"
 #include "project/SessionVar.h"
 #include "project/SetupFileData.h"
+#include "project/TSYLanguageMap.h"
 #include "project/TSYPackage.h"
-#include "screens/TSYLanguageMap.h"
 #include "screens/TSYScreenBase.h"
 
 #include <array>

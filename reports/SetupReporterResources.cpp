@@ -2,12 +2,12 @@
 
 #include "reports/SetupReporter.h"
 
-#include "build/BCVar.h"
-#include "build/BuildConfig.h"
 #include "common/PathHelpers.h"
 #include "common/VLEvent.h"
+#include "document/DesignDoc.h"
+#include "project/BCVar.h"
+#include "project/BuildConfig.h"
 #include "project/DependencyFile.h"
-#include "project/DesignDoc.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/PrimerFile.h"
 #include "project/SetupDependency.h"

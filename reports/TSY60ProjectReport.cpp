@@ -2,9 +2,9 @@
 
 #include "common/PathHelpers.h"
 #include "common/XMLDocument.h"
+#include "document/DesignDoc.h"
 #include "platform/mfc/Time.h"
 #include "platform/win32/FileSystem.h"
-#include "project/DesignDoc.h"
 #include "reports/SetupReporter.h"
 
 // Project texts are escaped: no name, path or note becomes markup in the page.

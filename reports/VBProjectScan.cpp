@@ -1,10 +1,10 @@
 #include "reports/VBProjectScan.h"
 
-#include "designer/DirectoryManager.h"
+#include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
-#include "project/DesignDoc.h"
 #include "reports/VBDependencyImporter.h"
 #include "settings/DependencyModuleTemplateManager.h"
+#include "shell/DirectoryManager.h"
 
 bool RunVBProjectScan(CVBDependencyImporter& importer, CDependencyModuleTemplateManager& templates)
 {

@@ -3,7 +3,7 @@
 #include "screens/KindControls.h"
 
 #include "common/XMLDocument.h"
-#include "project/XmlValueFunctions.h"
+#include "common/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CCheckBoxInfo, CObject, VERSIONABLE_SCHEMA | 1)
 

@@ -2,9 +2,9 @@
 // A control's numeric fields listed once, by element name, in the order of both its forms, followed in
 // both by its Variable.
 
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/String.h"
-#include "project/XmlValueFunctions.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "screens/VLTreeNode.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
-#include "project/XmlValueFunctions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // Binary form: int32 0 without a root, else int32 1 and the root node. A node: int32 version 1, int32
 // has-data and the data, int32 has-child and the first child, int32 has-sibling and the next sibling.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CArchive;
 class CVLTreeNode;

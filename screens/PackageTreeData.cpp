@@ -1,8 +1,8 @@
 #include "screens/PackageTreeData.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_DYNAMIC(CPackageTreeData, CObject)
 

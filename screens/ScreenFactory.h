@@ -2,7 +2,7 @@
 // The screen factory: a new screen of a kind number, built with its default constructor. Every reader of
 // screens creates the screen this way before the screen reads itself.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CTSYScreenBase;
 

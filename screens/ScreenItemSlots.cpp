@@ -1,9 +1,9 @@
 #include "screens/ScreenItemSlots.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/String.h"
-#include "project/XmlValueFunctions.h"
 
 #include <algorithm>
 

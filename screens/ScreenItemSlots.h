@@ -10,7 +10,7 @@
 // slots whose number lies outside 0 to the slot count - 1 (or that a file left empty) are dropped, the
 // later ones moving up.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <vector>
 

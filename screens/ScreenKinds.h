@@ -1,7 +1,7 @@
 #pragma once
 // The screen kinds (ScreenKind) and their display names.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 enum EScreenKind : int {
     SCREEN_KIND_NONE = -1,

@@ -1,9 +1,9 @@
 #include "screens/StyleData.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/SysColor.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CStyleData, CObject, VERSIONABLE_SCHEMA | 1)
 

@@ -1,16 +1,16 @@
 #include "screens/TSYCtrlBase.h"
 
+#include "project/StaticLanguageManager.h"
 #include "screens/Canvas.h"
 #include "screens/ScreenCtrlMsg.h"
 #include "screens/ScreenFonts.h"
 #include "screens/ScreenKinds.h"
 #include "screens/ScreenText.h"
-#include "screens/StaticLanguageManager.h"
 #include "screens/TSYScreenBase.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
-#include "project/XmlValueFunctions.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "screens/TSYScreenBase.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/WindowStyles.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CTSYCtrlButton, CTSYCtrlCaptionBase, VERSIONABLE_SCHEMA | 1)
 

@@ -2,9 +2,9 @@
 
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/WindowStyles.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CTSYCtrlCheckBox, CTSYCtrlChoiceBase, VERSIONABLE_SCHEMA | 1)
 

@@ -1,14 +1,14 @@
 #include "screens/TSYCtrlEditField.h"
 
+#include "project/StaticLanguageManager.h"
 #include "screens/CtrlFieldTable.h"
 #include "screens/ScreenText.h"
-#include "screens/StaticLanguageManager.h"
 #include "screens/TSYScreenBase.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/WindowStyles.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CTSYCtrlEditField, CTSYCtrlBase, VERSIONABLE_SCHEMA | 1)
 

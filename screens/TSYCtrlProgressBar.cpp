@@ -4,10 +4,10 @@
 #include "screens/TSYScreenBase.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/SysColor.h"
 #include "platform/win32/WindowStyles.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CTSYCtrlProgressBar, CTSYCtrlBase, VERSIONABLE_SCHEMA | 1)
 

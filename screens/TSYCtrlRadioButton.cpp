@@ -4,9 +4,9 @@
 #include "screens/TSYScreenBase.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/WindowStyles.h"
-#include "project/XmlValueFunctions.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,21 +1,21 @@
 #include "screens/TSYCtrlScrollingText.h"
 
+#include "project/StaticLanguageManager.h"
 #include "screens/Canvas.h"
 #include "screens/CtrlFieldTable.h"
 #include "screens/ScreenFonts.h"
 #include "screens/ScreenKinds.h"
 #include "screens/ScreenText.h"
-#include "screens/StaticLanguageManager.h"
 #include "screens/TSYScreenBase.h"
 
 #include "common/PathHelpers.h"
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/File.h"
-#include "platform/win32/NativePath.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/win32/WindowStyles.h"
-#include "project/XmlValueFunctions.h"
 
 #include <sys/stat.h>
 

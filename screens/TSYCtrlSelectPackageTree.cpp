@@ -1,5 +1,7 @@
 #include "screens/TSYCtrlSelectPackageTree.h"
 
+#include "project/StaticLanguageManager.h"
+#include "project/TSYLanguageFile.h"
 #include "screens/CustomCtrlInfo.h"
 #include "screens/KindControls.h"
 #include "screens/NumberLists.h"
@@ -8,17 +10,15 @@
 #include "screens/ScreenDocument.h"
 #include "screens/ScreenKinds.h"
 #include "screens/ScreenText.h"
-#include "screens/StaticLanguageManager.h"
-#include "screens/TSYLanguageFile.h"
 #include "screens/TSYScreenCustom.h"
 #include "screens/TSYScreenSelectPackages.h"
 #include "screens/VLTreeNode.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/WindowStyles.h"
 #include "project/TSYPackage.h"
-#include "project/XmlValueFunctions.h"
 
 #include <memory>
 

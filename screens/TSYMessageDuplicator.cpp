@@ -1,11 +1,11 @@
 #include "screens/TSYMessageDuplicator.h"
 
+#include "project/StaticLanguageManager.h"
+#include "project/TSYLanguageFile.h"
 #include "screens/CtrlTypes.h"
-#include "screens/StaticLanguageManager.h"
-#include "screens/TSYLanguageFile.h"
 #include "screens/TSYScreenBase.h"
 
-#include "project/XmlValueFunctions.h"
+#include "common/XmlValueFunctions.h"
 
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"

@@ -5,8 +5,8 @@
 #include "screens/TSYCtrlButton.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
-#include "project/XmlValueFunctions.h"
 
 #include <algorithm>
 

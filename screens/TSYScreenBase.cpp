@@ -1,5 +1,9 @@
 #include "screens/TSYScreenBase.h"
 
+#include "project/TSYLanguageFile.h"
+#include "project/TSYLanguageMap.h"
+#include "project/TSYLanguageMapManager.h"
+#include "project/TSYMessageID.h"
 #include "screens/Canvas.h"
 #include "screens/ScreenCtrlConstant.h"
 #include "screens/ScreenCtrlMsg.h"
@@ -18,18 +22,14 @@
 #include "screens/TSYCtrlRadioButton.h"
 #include "screens/TSYCtrlScrollingText.h"
 #include "screens/TSYCtrlStaticText.h"
-#include "screens/TSYLanguageFile.h"
-#include "screens/TSYLanguageMap.h"
-#include "screens/TSYLanguageMapManager.h"
-#include "screens/TSYMessageID.h"
 
 #include "common/VLEvent.h"
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/SysColor.h"
 #include "project/SessionVariableManager.h"
 #include "project/XmlRecordLists.h"
-#include "project/XmlValueFunctions.h"
 
 #include <algorithm>
 #include <memory>

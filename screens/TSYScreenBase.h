@@ -14,7 +14,7 @@
 
 #include "screens/StyleData.h"
 
-#include "screens/StaticLanguageManager.h"
+#include "project/StaticLanguageManager.h"
 
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/Object.h"

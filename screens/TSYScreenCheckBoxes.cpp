@@ -5,8 +5,8 @@
 #include "screens/TSYCtrlCheckBox.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CTSYScreenCheckBoxes, CTSYScreenItemsBase, VERSIONABLE_SCHEMA | 1)
 

@@ -7,8 +7,8 @@
 #include "screens/ScreenKinds.h"
 #include "screens/TSYCtrlRadioButton.h"
 
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CTSYScreenCustom, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEMA | 1)
 

@@ -1,16 +1,16 @@
 #include "screens/TSYScreenInstallFolder.h"
 
+#include "screens/Canvas.h"
 #include "screens/KindControls.h"
 #include "screens/KindLayout.h"
 #include "screens/ScreenKinds.h"
 #include "screens/TSYCtrlButton.h"
 #include "screens/TSYCtrlEditField.h"
-#include "screens/Canvas.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/WindowStyles.h"
-#include "project/XmlValueFunctions.h"
 
 #include <algorithm>
 #include <array>

@@ -7,8 +7,8 @@
 #include "screens/TSYCtrlRadioButton.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
-#include "project/XmlValueFunctions.h"
 
 IMPLEMENT_SERIAL(CTSYScreenRadioButtons, CTSYScreenItemsBase, VERSIONABLE_SCHEMA | 1)
 

@@ -7,8 +7,8 @@
 #include "screens/TSYCtrlSelectPackageTree.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
-#include "project/XmlValueFunctions.h"
 
 #include <algorithm>
 

@@ -9,9 +9,9 @@
 #include "screens/TSYCtrlRadioButton.h"
 
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/WindowStyles.h"
-#include "project/XmlValueFunctions.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "common/XMLChildText.h"
 #include "common/XMLDocument.h"
-#include "platform/win32/CodePage.h"
+#include "platform/base/CodePage.h"
 #include "scripting/ActionXmlReading.h"
 
 #include <charconv>

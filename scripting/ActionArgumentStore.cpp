@@ -1,8 +1,8 @@
 #include "scripting/ActionArgumentStore.h"
 
-#include "project/TSYAction.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionTemplate.h"
+#include "scripting/TSYAction.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "scripting/ActionCallParser.h"
 
 #include "platform/mfc/ObList.h"
-#include "project/TSYAction.h"
 #include "scripting/ActionTemplate.h"
 #include "scripting/LuaLineScanner.h"
+#include "scripting/TSYAction.h"
 
 #include <vector>
 

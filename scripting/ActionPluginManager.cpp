@@ -1,9 +1,11 @@
 #include "scripting/ActionPluginManager.h"
 
 #include "common/PathHelpers.h"
-#include "designer/DirectoryManager.h"
 #include "platform/win32/FileInfoArray.h"
 #include "scripting/ActionPluginInfo.h"
+#include "scripting/ActionTemplate.h"
+#include "scripting/ActionTemplateManager.h"
+#include "shell/DirectoryManager.h"
 
 namespace {
 
@@ -57,4 +59,14 @@ const CActionPluginInfo* CActionPluginManager::FindPlugin(const CString& strRela
             return pPlugin;
     }
     return nullptr;
+}
+
+std::optional<bool> CActionPluginManager::ShowHelpForAction(const CString& strAction,
+                                                            const CActionTemplateManager& templates) const
+{
+    const CActionTemplate* pTemplate = templates.FindTemplate(strAction);
+    if (!pTemplate || pTemplate->m_nOrigin != ACTION_ORIGIN_PLUGIN)
+        return std::nullopt;
+    const CActionPluginInfo* pPlugin = FindPlugin(pTemplate->m_strPluginName);
+    return pPlugin && pPlugin->ShowHelpForAction(strAction);
 }

@@ -5,7 +5,10 @@
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/String.h"
 
+#include <optional>
+
 class CActionPluginInfo;
+class CActionTemplateManager;
 
 class CActionPluginManager {
 public:
@@ -22,6 +25,9 @@ public:
     /// The first plug-in whose relative path equals the text without regard to case ("/" and "\" alike).
     const CActionPluginInfo* FindPlugin(const CString& strRelativePath) const;
     void RemoveAll();
+    /// The help of an action through its plug-in: nullopt when the templates know the action as none of
+    /// a plug-in's; false when its plug-in is missing or shows nothing.
+    std::optional<bool> ShowHelpForAction(const CString& strAction, const CActionTemplateManager& templates) const;
 
     const CObList& GetPlugins() const { return m_Plugins; }
 

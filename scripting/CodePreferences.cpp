@@ -1,7 +1,7 @@
 #include "scripting/CodePreferences.h"
 
 #include "common/XMLDocument.h"
-#include "project/XmlValueFunctions.h"
+#include "common/XmlValueFunctions.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,7 +2,6 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"
-#include "designer/DirectoryManager.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/mfc/Time.h"
@@ -11,6 +10,7 @@
 #include "platform/win32/FileSystem.h"
 #include "project/ProjectData.h"
 #include "project/SetupDependency.h"
+#include "shell/DirectoryManager.h"
 
 #include <memory>
 #include <vector>

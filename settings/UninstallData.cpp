@@ -3,11 +3,12 @@
 #include "common/ObjectListFunctions.h"
 #include "common/VLEvent.h"
 #include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
 #include "project/ArchiveFields.h"
 #include "project/SessionVariableManager.h"
 #include "project/XmlRecordLists.h"
-#include "project/XmlValueFunctions.h"
 #include "screens/TSYScreenBase.h"
+#include "screens/XmlScreenLists.h"
 
 IMPLEMENT_SERIAL(CUninstallData, CObject, VERSIONABLE_SCHEMA | 1)
 

@@ -6,8 +6,8 @@
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
-#include "project/DuringInstallingScreenData.h"
 #include "project/MainWindowSettings.h"
+#include "screens/DuringInstallingScreenData.h"
 
 class CSessionVariableManager;
 class CVLEvent;

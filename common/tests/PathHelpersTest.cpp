@@ -1,7 +1,7 @@
 #include "common/PathHelpers.h"
 
+#include "platform/base/CodePage.h"
 #include "platform/tests/TempTree.h"
-#include "platform/win32/CodePage.h"
 
 #include <gtest/gtest.h>
 

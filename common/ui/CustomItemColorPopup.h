@@ -2,7 +2,7 @@
 // The drop-down of a colour item: a palette of swatches and a button to the full colour dialog. It belongs
 // to the item that opened it and deletes itself when it closes.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <wx/popupwin.h>
 

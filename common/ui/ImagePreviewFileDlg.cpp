@@ -1,10 +1,10 @@
 #include "common/ui/ImagePreviewFileDlg.h"
 
-#include "designer/AppProfile.h"
 #include "platform/image/ImageCanvas.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/wx/WxText.h"
+#include "shell/AppProfile.h"
 
 #include <wx/bitmap.h>
 #include <wx/checkbox.h>

@@ -3,7 +3,7 @@
 // each row's object, so every function needs the list the control is bound to: called with another list
 // it does nothing and reports nothing done.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CManagerListCtrl;
 class CObject;

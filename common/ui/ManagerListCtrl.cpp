@@ -3,11 +3,11 @@
 #include "common/ClipboardFunctions.h"
 #include "common/ClipboardObjectKind.h"
 #include "common/TextFunctions.h"
-#include "designer/AppProfile.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/ObList.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/wx/WxText.h"
+#include "shell/AppProfile.h"
 
 #include <algorithm>
 #include <array>

@@ -8,8 +8,8 @@
 // refreshed or the object was inserted. The owner changes the bound list and then calls RefreshList, or
 // InsertObject for one new object it has put into the list.
 
+#include "common/Undo.h"
 #include "platform/mfc/String.h"
-#include "project/Undo.h"
 
 #include <wx/listctrl.h>
 

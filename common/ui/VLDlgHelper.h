@@ -1,7 +1,7 @@
 #pragma once
 // Enabling one control of a dialog by its id.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class wxWindow;
 

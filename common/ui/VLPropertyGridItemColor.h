@@ -3,7 +3,7 @@
 // and the in-place button opens a colour pop-up. Every accepted colour is written straight into the bound
 // variable, so a page reads its data back without asking the grid.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <wx/propgrid/property.h>
 

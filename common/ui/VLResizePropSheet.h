@@ -6,8 +6,8 @@
 //
 // Order of use: Create, the setters, CreateButtons, AddPage for each page, LayoutDialog, then ShowModal.
 
+#include "platform/base/WinTypes.h"
 #include "platform/mfc/String.h"
-#include "platform/mfc/WinTypes.h"
 
 #include <wx/bitmap.h>
 #include <wx/propdlg.h>

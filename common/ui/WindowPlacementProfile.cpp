@@ -1,7 +1,7 @@
 #include "common/ui/WindowPlacementProfile.h"
 
 #include "common/WindowPlacement.h"
-#include "designer/AppProfile.h"
+#include "shell/AppProfile.h"
 
 #include <wx/display.h>
 #include <wx/toplevel.h>

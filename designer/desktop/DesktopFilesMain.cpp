@@ -2,7 +2,7 @@
 // that "/REGISTRYINIT" installs for one user: desktop-files DESKTOP_FILE MIME_FILE PROGRAM_PATH.
 
 #include "common/VLTextFile.h"
-#include "designer/DocumentTypeRegistration.h"
+#include "shell/DocumentTypeRegistration.h"
 
 #include <cstdio>
 

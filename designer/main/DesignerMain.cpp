@@ -2,14 +2,16 @@
 // ("/BUILD") never needs a display: wx starts only for the design environment's windows.
 
 #include "designer/CommandLine.h"
-#include "designer/DirectoryManager.h"
-#include "designer/DocumentTypeRegistration.h"
-#include "designer/ProgramVersion.h"
 #include "designer/main/UnattendedBuild.h"
-#include "platform/win32/NativePath.h"
+#include "document/DesignDoc.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/win32/RegistryStore.h"
 #include "platform/win32/WindowsFolders.h"
 #include "platform/win32/WineRegistryStore.h"
+#include "reports/ProjectImportManager.h"
+#include "shell/DirectoryManager.h"
+#include "shell/DocumentTypeRegistration.h"
+#include "shell/ProgramVersion.h"
 
 #ifdef TESSALY_HAS_GUI
 #include "designer/ui/DesignApp.h"
@@ -17,6 +19,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -64,6 +67,7 @@ int main(int argc, char** argv)
     if (commandLine.m_bRegistryInit)
         return RegisterAndReport();
     InstallRegistry();
+    CDesignDoc::SetImportManagerMaker([] { return std::make_unique<CProjectImportManager>(); });
     if (commandLine.m_bBuild)
         return ToProcessExitStatus(RunUnattendedBuild(commandLine));
 #ifdef TESSALY_HAS_GUI

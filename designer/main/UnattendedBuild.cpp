@@ -1,13 +1,13 @@
 #include "designer/main/UnattendedBuild.h"
 
-#include "build/BuildConfig.h"
-#include "build/DesignDocBuild.h"
-#include "build/DesignDocBuildDocument.h"
-#include "build/SetupBuilderUnattended.h"
+#include "builder/DesignDocBuild.h"
+#include "builder/DesignDocBuildDocument.h"
+#include "builder/SetupBuilderUnattended.h"
 #include "common/VersionCompare.h"
 #include "designer/CommandLine.h"
-#include "designer/DesignAppState.h"
-#include "project/DesignDoc.h"
+#include "document/DesignDoc.h"
+#include "project/BuildConfig.h"
+#include "shell/DesignAppState.h"
 
 #include <csignal>
 

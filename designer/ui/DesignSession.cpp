@@ -1,10 +1,10 @@
 #include "designer/ui/DesignSession.h"
 
-#include "designer/AppProfile.h"
-#include "designer/DesignAppState.h"
 #include "designer/ui/MainFrame.h"
+#include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
-#include "project/DesignDoc.h"
+#include "shell/AppProfile.h"
+#include "shell/DesignAppState.h"
 
 CDesignSession::CDesignSession(const CCommandLine& commandLine)
     : m_CommandLine(commandLine), m_RecentFiles(GetAppProfile())

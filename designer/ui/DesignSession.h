@@ -6,8 +6,8 @@
 // the document last. The wx application drives it; a test drives it the same way without owning wx.
 
 #include "designer/CommandLine.h"
-#include "designer/RecentFileList.h"
 #include "designer/ui/StartupDlg.h"
+#include "shell/RecentFileList.h"
 
 #include <wx/weakref.h>
 

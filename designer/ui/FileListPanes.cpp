@@ -1,7 +1,7 @@
 #include "designer/ui/FileListPanes.h"
 
+#include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
-#include "project/DesignDoc.h"
 
 wxWindow* CreateFileListPane(wxWindow* pParent, CDesignDoc& document, EDesignViewKind nKind)
 {

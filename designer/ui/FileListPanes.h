@@ -3,7 +3,7 @@
 // does not depend on how a list is made: it creates each pane once and has it refilled after the
 // document was emptied and filled again (new, open).
 
-#include "project/IDesignFileView.h"
+#include "document/IDesignFileView.h"
 
 class CDesignDoc;
 class wxWindow;

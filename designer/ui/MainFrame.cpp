@@ -2,15 +2,15 @@
 
 #include "common/PathHelpers.h"
 #include "common/ui/HistoryEdit.h"
-#include "designer/AppProfile.h"
-#include "designer/DirectoryManager.h"
-#include "designer/DocumentTypeRegistration.h"
-#include "designer/RecentFileList.h"
 #include "designer/ui/FileListPanes.h"
 #include "designer/ui/MainFrameCommands.h"
+#include "document/ClassRegistration.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
-#include "project/ClassRegistration.h"
+#include "shell/AppProfile.h"
+#include "shell/DirectoryManager.h"
+#include "shell/DocumentTypeRegistration.h"
+#include "shell/RecentFileList.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpbndl.h>

@@ -4,9 +4,9 @@
 // commands, and the autosave timer. Commands are handled by number: a command without a handler is
 // shown disabled.
 
+#include "document/DesignDoc.h"
+#include "document/IDesignFileView.h"
 #include "platform/mfc/String.h"
-#include "project/DesignDoc.h"
-#include "project/IDesignFileView.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>

@@ -3,15 +3,15 @@
 
 #include "designer/ui/MainFrame.h"
 
-#include "build/BuildConfig.h"
-#include "build/DesignDocBuild.h"
-#include "build/DesignDocBuildDocument.h"
-#include "build/ui/SetupBuilderGUI.h"
+#include "builder/DesignDocBuild.h"
+#include "builder/DesignDocBuildDocument.h"
+#include "builder/ui/SetupBuilderGUI.h"
 #include "common/PathHelpers.h"
 #include "common/ui/HistoryEdit.h"
 #include "platform/ui/UserInterface.h"
-#include "platform/win32/ShellExecute.h"
 #include "platform/win32/FileSystem.h"
+#include "platform/win32/ShellExecute.h"
+#include "project/BuildConfig.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "designer/ui/MainFrame.h"
 
 #include "common/PathHelpers.h"
-#include "designer/AppProfile.h"
-#include "designer/RecentFileList.h"
 #include "platform/ui/UserInterface.h"
+#include "shell/AppProfile.h"
+#include "shell/RecentFileList.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "files/FileListColumns.h"
 
-#include "designer/DirectoryManager.h"
+#include "document/IDesignFileView.h"
 #include "platform/tests/TempTree.h"
-#include "project/IDesignFileView.h"
 #include "project/SetupFileData.h"
 #include "project/TSYFilesFilter.h"
+#include "shell/DirectoryManager.h"
 
 #include <gtest/gtest.h>
 

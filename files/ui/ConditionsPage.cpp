@@ -1,8 +1,8 @@
 #include "files/ui/ConditionsPage.h"
 
-#include "build/ui/BuildConfigCheckTreeCtrl.h"
-#include "common/ui/OSCheckTreeCtrl.h"
-#include "project/DesignDoc.h"
+#include "document/DesignDoc.h"
+#include "project/ui/BuildConfigCheckTreeCtrl.h"
+#include "project/ui/OSCheckTreeCtrl.h"
 
 #include <wx/sizer.h>
 #include <wx/statbox.h>

@@ -1,13 +1,13 @@
 #include "files/ui/DesignView.h"
 
 #include "common/PathHelpers.h"
+#include "document/DesignDoc.h"
+#include "document/DocumentPaths.h"
 #include "files/ui/FiltersComboBox.h"
 #include "platform/mfc/ObList.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/win32/FileSystem.h"
-#include "project/DesignDoc.h"
-#include "project/DocumentPaths.h"
 #include "project/SetupFileData.h"
 
 #include <wx/artprov.h>

@@ -4,8 +4,8 @@
 // file; the filters combo above the rows picks that filter. The view registers itself with the document,
 // which empties it before a project is opened; whoever changes the document's file lists refreshes it.
 
+#include "document/IDesignFileView.h"
 #include "files/FileListColumns.h"
-#include "project/IDesignFileView.h"
 
 #include <wx/event.h>
 #include <wx/panel.h>

@@ -1,8 +1,8 @@
 #include "files/ui/FilePropConditions.h"
 
-#include "build/ui/BuildConfigCheckTreeCtrl.h"
-#include "common/ui/OSCheckTreeCtrl.h"
 #include "project/SetupFileData.h"
+#include "project/ui/BuildConfigCheckTreeCtrl.h"
+#include "project/ui/OSCheckTreeCtrl.h"
 
 CFilePropConditions::CFilePropConditions(wxWindow* pParent, CDesignDoc& doc, CSetupFileData& entry)
     : CConditionsPage(pParent, doc, false), m_Entry(entry)

@@ -1,8 +1,8 @@
 #include "files/ui/FiltersComboBox.h"
 
+#include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
 #include "platform/ui/wx/WxText.h"
-#include "project/DesignDoc.h"
 #include "project/TSYFilesFilter.h"
 
 CFiltersComboBox::CFiltersComboBox(wxWindow* pParent, wxWindowID nId, CDesignDoc& doc)

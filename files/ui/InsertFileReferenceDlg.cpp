@@ -1,10 +1,10 @@
 #include "files/ui/InsertFileReferenceDlg.h"
 
 #include "common/TextFunctions.h"
+#include "document/DesignDoc.h"
 #include "files/FileMask.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
-#include "project/DesignDoc.h"
 #include "project/SetupFileData.h"
 
 #include <wx/listbox.h>

@@ -1,9 +1,9 @@
 #include "files/ui/MultiPropConditions.h"
 
-#include "build/BuildConfig.h"
-#include "build/ui/BuildConfigCheckTreeCtrl.h"
-#include "project/DesignDoc.h"
+#include "document/DesignDoc.h"
+#include "project/BuildConfig.h"
 #include "project/SetupFileData.h"
+#include "project/ui/BuildConfigCheckTreeCtrl.h"
 
 CMultiPropConditions::CMultiPropConditions(wxWindow* pParent, CDesignDoc& doc, std::vector<CSetupFileData*> entries)
     : CConditionsPage(pParent, doc, true), m_Entries(std::move(entries))

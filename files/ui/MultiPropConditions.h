@@ -3,8 +3,8 @@
 // unchecked where every entry agrees and the third state where they differ; a box left in the third state
 // leaves each entry as it was there.
 
-#include "common/ui/OSCheckTreeCtrl.h"
 #include "files/ui/ConditionsPage.h"
+#include "project/ui/OSCheckTreeCtrl.h"
 
 #include <vector>
 

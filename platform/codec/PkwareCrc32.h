@@ -2,7 +2,7 @@
 // The CRC-32 routine of the PKWARE library: reflected polynomial 0xEDB88320. The caller starts with all bits
 // set and complements the final value, as the library's callers do.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <cstddef>
 

@@ -4,7 +4,7 @@
 // first: 0 + a literal, or 1 + a length code (+ extra bits) + a distance code + the distance's low bits.
 // Length 519 ends the stream.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <array>
 

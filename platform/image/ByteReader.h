@@ -2,7 +2,7 @@
 // Bounds-checked reads of little- or big-endian numbers from a byte buffer. A read past the end gives 0
 // and marks the reader, so a parser can check once after a run of reads.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Appends little- or big-endian numbers to a byte vector.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The vocabulary shared by the imaging kit and the image object: file types, result codes, densities,
 // palette entries and a view of pixel rows.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <cstddef>
 

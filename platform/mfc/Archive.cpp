@@ -1,6 +1,6 @@
 #include "platform/mfc/Archive.h"
 
-#include "platform/win32/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <algorithm>
 #include <new>

@@ -17,7 +17,7 @@
 // The schema an archive stores is the low 16 bits. A versionable class accepts stored schemas up to its
 // own (CArchive::GetObjectSchema tells Serialize which one); a fixed one accepts only its own.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CArchive;
 class CObject;

@@ -1,7 +1,7 @@
 #pragma once
 // CSize: a width and height (SIZE with the framework's operations).
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CSize : public SIZE {
 public:

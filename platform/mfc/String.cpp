@@ -1,6 +1,6 @@
 #include "platform/mfc/String.h"
 
-#include "platform/win32/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <cstdio>
 #include <cstring>

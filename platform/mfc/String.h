@@ -2,7 +2,7 @@
 // CString: a byte string in the process code page with the framework's method names and semantics.
 // Positions and lengths count bytes; searches and casing step over whole multibyte characters.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <cstdarg>
 #include <string>

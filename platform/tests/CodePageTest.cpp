@@ -1,4 +1,4 @@
-#include "platform/win32/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

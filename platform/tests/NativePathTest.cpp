@@ -1,6 +1,6 @@
-#include "platform/win32/NativePath.h"
+#include "platform/mfc/NativePath.h"
 
-#include "platform/win32/CodePage.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Helpers of the tests that read and change PE files: the mingw-built fixtures, outside readers run
 // with an argument vector, temporary folders and small synthetic images.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>

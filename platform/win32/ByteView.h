@@ -2,7 +2,7 @@
 // Bounds-checked reads of little- and big-endian numbers from bytes that came from outside (files).
 // Every read says whether it fitted; nothing ever reads past the end.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <cstring>
 #include <span>

@@ -1,7 +1,7 @@
 #include "platform/win32/ChildProcess.h"
 
-#include "platform/win32/CodePage.h"
-#include "platform/win32/NativePath.h"
+#include "platform/base/CodePage.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/win32/SystemError.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/win32/FileMapping.h"
 
-#include "platform/win32/NativePath.h"
+#include "platform/mfc/NativePath.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #include "platform/win32/FileSystem.h"
 
-#include "platform/win32/NativePath.h"
+#include "platform/mfc/NativePath.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

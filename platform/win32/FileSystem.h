@@ -4,7 +4,7 @@
 // permission bit, "hidden" is a name that begins with "."; "system" never occurs; a creation time is the
 // birth time when the file system keeps one, else the modification time, and it cannot be set.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <ctime>
 

@@ -1,7 +1,7 @@
 #include "platform/win32/FileVersionInfo.h"
 
+#include "platform/base/CodePage.h"
 #include "platform/win32/ByteView.h"
-#include "platform/win32/CodePage.h"
 #include "platform/win32/FileMapping.h"
 #include "platform/win32/ResourceDirectory.h"
 

@@ -2,7 +2,7 @@
 // The GDI logical font description and the constants of font creation and the font dialog, with Windows'
 // field order and values (font descriptions travel between the model and the ui layer in this form).
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 constexpr int LF_FACESIZE = 32;
 

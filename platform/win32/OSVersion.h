@@ -2,7 +2,7 @@
 // The Windows version record and its read. This layer presents the NT family at the version that Wine
 // prefixes present by default, since the build machine's Windows folders map into such a prefix.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 constexpr DWORD VER_PLATFORM_WIN32s = 0;
 constexpr DWORD VER_PLATFORM_WIN32_WINDOWS = 1;

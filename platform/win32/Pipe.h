@@ -2,7 +2,7 @@
 // An anonymous pipe whose write end goes to a child process. The read end never blocks: a read takes
 // only what is waiting, and the end of the pipe is seen once every writer has closed it.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CPipe {
 public:

@@ -12,7 +12,7 @@
 // with "[" or ";") and values holding a line break cannot be stored without changing the file's structure
 // and are refused.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 /// With a null section: the section names; with a null key: the key names of the section; otherwise the
 /// key's value, else the default (null = "", trailing blanks removed), cut to nSize - 1 characters.

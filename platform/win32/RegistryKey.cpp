@@ -1,6 +1,6 @@
 #include "platform/win32/RegistryKey.h"
 
-#include "platform/win32/CodePage.h"
+#include "platform/base/CodePage.h"
 
 std::string CRegistryKey::IndexOf(const CString& strName)
 {

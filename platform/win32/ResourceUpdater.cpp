@@ -1,7 +1,7 @@
 #include "platform/win32/ResourceUpdater.h"
 
+#include "platform/mfc/NativePath.h"
 #include "platform/win32/AtomicFileWriter.h"
-#include "platform/win32/NativePath.h"
 #include "platform/win32/PEResourceWriter.h"
 
 #include <cerrno>

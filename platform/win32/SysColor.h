@@ -2,7 +2,7 @@
 // The system colours by their index, with the values of the system's standard look. A style that does not
 // use custom colours stores these; the setup runtime draws with the colours of the machine it runs on.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 enum ESysColorIndex : int {
     COLOR_WINDOW = 5,

@@ -1,7 +1,7 @@
 #include "platform/win32/SystemFonts.h"
 
-#include "platform/win32/CodePage.h"
-#include "platform/win32/NativePath.h"
+#include "platform/base/CodePage.h"
+#include "platform/mfc/NativePath.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

@@ -1,6 +1,6 @@
 #include "platform/win32/Trash.h"
 
-#include "platform/win32/NativePath.h"
+#include "platform/mfc/NativePath.h"
 
 // GIO defines TRUE and FALSE as macros; it stays inside this file.
 #include <gio/gio.h>

@@ -3,7 +3,7 @@
 // is root or a member of the groups that may become root ("sudo", "wheel", "admin"), and such a member who
 // is not running as root has a limited token, as an administrator without elevation has.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 enum ETokenElevationType : int {
     TokenElevationTypeDefault = 1,

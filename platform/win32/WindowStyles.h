@@ -2,7 +2,7 @@
 // Window, control and text-drawing flags with the system's values. The models build window requests and
 // measuring calls with them; the window layer translates them for its toolkit.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 // Window styles
 constexpr DWORD WS_TABSTOP = 0x00010000;

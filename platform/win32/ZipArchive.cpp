@@ -1,8 +1,8 @@
 #include "platform/win32/ZipArchive.h"
 
+#include "platform/base/CodePage.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/win32/AtomicFileWriter.h"
-#include "platform/win32/CodePage.h"
-#include "platform/win32/NativePath.h"
 
 #include <zip.h>
 

@@ -1,8 +1,8 @@
 #include "project/BuiltInConstExpander.h"
 
-#include "build/BCVar.h"
 #include "common/ObjectListFunctions.h"
 #include "platform/tests/BuildMachineScope.h"
+#include "project/BCVar.h"
 #include "project/SessionVar.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "project/DTSessionVarMgr.h"
 
 #include "common/XMLDocument.h"
+#include "common/tests/XmlTestSupport.h"
 #include "platform/tests/BuildMachineScope.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "project/SessionVar.h"
-#include "project/tests/XmlTestSupport.h"
 
 #include <gtest/gtest.h>
 

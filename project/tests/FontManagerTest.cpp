@@ -1,8 +1,8 @@
 #include "project/FontManager.h"
 
+#include "common/tests/ArchiveTestSupport.h"
 #include "platform/tests/BuildMachineScope.h"
 #include "project/FontManagerInfo.h"
-#include "project/tests/ArchiveTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "project/MainWindowSettings.h"
 
+#include "common/tests/ArchiveTestSupport.h"
+#include "common/tests/XmlTestSupport.h"
 #include "project/SessionVariableManager.h"
-#include "project/tests/ArchiveTestSupport.h"
-#include "project/tests/XmlTestSupport.h"
 
 #include <gtest/gtest.h>
 

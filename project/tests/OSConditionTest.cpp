@@ -1,6 +1,6 @@
 #include "project/OSCondition.h"
 
-#include "project/tests/XmlTestSupport.h"
+#include "common/tests/XmlTestSupport.h"
 
 #include <gtest/gtest.h>
 

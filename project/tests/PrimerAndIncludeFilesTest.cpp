@@ -1,9 +1,9 @@
+#include "common/tests/ArchiveTestSupport.h"
+#include "common/tests/XmlTestSupport.h"
 #include "project/GlobalIncludeFileList.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/PrimerFile.h"
 #include "project/SessionVariableManager.h"
-#include "project/tests/ArchiveTestSupport.h"
-#include "project/tests/XmlTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/VLEvent.h"
+#include "common/tests/ArchiveTestSupport.h"
+#include "common/tests/XmlTestSupport.h"
 #include "project/DependencyFile.h"
 #include "project/PrimerFile.h"
 #include "project/SessionVariableManager.h"
 #include "project/SetupDependency.h"
-#include "project/tests/ArchiveTestSupport.h"
-#include "project/tests/XmlTestSupport.h"
 
 #include <gtest/gtest.h>
 

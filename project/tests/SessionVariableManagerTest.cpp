@@ -1,10 +1,10 @@
 #include "project/SessionVariableManager.h"
 
-#include "project/SessionVar.h"
-#include "project/XmlValueFunctions.h"
-#include "project/tests/ArchiveTestSupport.h"
-#include "project/tests/XmlTestSupport.h"
+#include "common/XmlValueFunctions.h"
+#include "common/tests/ArchiveTestSupport.h"
+#include "common/tests/XmlTestSupport.h"
 #include "platform/tests/TempTree.h"
+#include "project/SessionVar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "project/SetupDependency.h"
 
+#include "common/tests/ArchiveTestSupport.h"
+#include "common/tests/XmlTestSupport.h"
 #include "project/DependencyFile.h"
 #include "project/SessionVariableManager.h"
-#include "project/tests/ArchiveTestSupport.h"
-#include "project/tests/XmlTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "project/SetupFileData.h"
 
+#include "common/tests/ArchiveTestSupport.h"
+#include "common/tests/XmlTestSupport.h"
 #include "platform/tests/StringListTools.h"
 #include "project/SessionVariableManager.h"
-#include "project/tests/ArchiveTestSupport.h"
-#include "project/tests/XmlTestSupport.h"
 
 #include <gtest/gtest.h>
 

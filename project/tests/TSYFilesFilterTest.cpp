@@ -1,9 +1,9 @@
 #include "project/TSYFilesFilter.h"
 
+#include "common/tests/ArchiveTestSupport.h"
+#include "common/tests/XmlTestSupport.h"
 #include "project/OSConditionManager.h"
 #include "project/SetupFileData.h"
-#include "project/tests/ArchiveTestSupport.h"
-#include "project/tests/XmlTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "project/TSYPackage.h"
 
 #include "common/ObjectListFunctions.h"
+#include "common/tests/ArchiveTestSupport.h"
+#include "common/tests/XmlTestSupport.h"
 #include "project/FilePackageMapManager.h"
 #include "project/SessionVariableManager.h"
 #include "project/SetupFileData.h"
-#include "project/tests/ArchiveTestSupport.h"
-#include "project/tests/XmlTestSupport.h"
-#include "screens/TSYLanguageFile.h"
-#include "screens/TSYLanguageMapManager.h"
-#include "screens/TSYMessageID.h"
+#include "project/TSYLanguageFile.h"
+#include "project/TSYLanguageMapManager.h"
+#include "project/TSYMessageID.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "reports/ImportREGFile.h"
 
+#include "platform/base/CodePage.h"
 #include "platform/tests/TempTree.h"
-#include "platform/win32/CodePage.h"
 #include "reports/tests/RecordingBusyDialog.h"
 #include "scripting/LuaSyntaxCheck.h"
 #include "scripting/TextEditorBuffer.h"

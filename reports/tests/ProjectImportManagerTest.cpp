@@ -1,6 +1,6 @@
 #include "reports/ProjectImportManager.h"
 
-#include "project/tests/DesignDocFixture.h"
+#include "document/tests/DesignDocFixture.h"
 #include "reports/ImporterInfo.h"
 #include "reports/ImporterLibraryLoader.h"
 #include "reports/ProjectImportFrame.h"
@@ -283,7 +283,12 @@ TEST_F(ProjectImportManagerTest, TheDocumentLoadsTheImportersOfTheProgram)
     program.Write("Data/Importers/older.xml", Descriptor("ty6", "Tessaly 6.0 Projects", "ty6imp.dll"));
     program.Write("Data/Importers/ty6imp.dll", "MZ");
     CDirectoryManager dirs(program.Root(), m_Tree.Path("user"));
+    CDesignDoc::SetImportManagerMaker([] { return std::make_unique<CProjectImportManager>(); });
     CDesignDoc doc(dirs);
-    EXPECT_TRUE(doc.m_ImportManager.HasImporterFor("/p/x.TY6"));
-    EXPECT_NE(doc.m_ImportManager.GetOpenFilter().Find("|Tessaly 6.0 Projects (*.ty6)|*.ty6|"), -1);
+    CDesignDoc::SetImportManagerMaker({});
+    ASSERT_NE(doc.m_ImportManager, nullptr);
+    EXPECT_TRUE(doc.m_ImportManager->HasImporterFor("/p/x.TY6"));
+    EXPECT_NE(doc.m_ImportManager->GetOpenFilter().Find("|Tessaly 6.0 Projects (*.ty6)|*.ty6|"), -1);
+    CDesignDoc without(dirs);
+    EXPECT_EQ(without.m_ImportManager, nullptr);
 }

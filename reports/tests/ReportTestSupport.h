@@ -2,9 +2,9 @@
 // What the reporter's tests share: a busy window whose user cancels at a chosen pump, an output pane that
 // keeps its lines, and a document fixture that runs a reporter and reads the page it wrote.
 
+#include "document/tests/DesignDocFixture.h"
 #include "platform/ui/OutputPane.h"
 #include "platform/ui/WorkingWithCancel.h"
-#include "project/tests/DesignDocFixture.h"
 #include "reports/SetupReporter.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "reports/SetupReporter.h"
 
-#include "build/BCVar.h"
-#include "build/BuildConfig.h"
 #include "common/ObjectListFunctions.h"
 #include "common/VLEvent.h"
+#include "project/BCVar.h"
+#include "project/BuildConfig.h"
 #include "project/DependencyFile.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/PrimerFile.h"

@@ -1,7 +1,7 @@
 #include "reports/TSY60ProjectReport.h"
 
 #include "common/VLTextFile.h"
-#include "project/tests/DesignDocFixture.h"
+#include "document/tests/DesignDocFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "reports/VBDependencyImporter.h"
 
 #include "common/ObjectListFunctions.h"
+#include "document/tests/DesignDocFixture.h"
 #include "platform/tests/BuildMachineScope.h"
 #include "platform/tests/PETestTools.h"
 #include "platform/win32/Profile.h"
 #include "project/SetupDependency.h"
-#include "project/tests/DesignDocFixture.h"
 #include "reports/DocumentFileAdder.h"
 #include "reports/VBProjectScan.h"
 #include "settings/DependencyModuleTemplateManager.h"

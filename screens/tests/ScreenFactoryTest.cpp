@@ -1,8 +1,8 @@
 #include "screens/ScreenFactory.h"
 
+#include "project/TSYLanguageFile.h"
+#include "project/TSYLanguageMap.h"
 #include "screens/ScreenKinds.h"
-#include "screens/TSYLanguageFile.h"
-#include "screens/TSYLanguageMap.h"
 #include "screens/TSYProgressScreenBase.h"
 #include "screens/TSYScreenNavigateBtnsBase.h"
 #include "screens/tests/KindFixture.h"

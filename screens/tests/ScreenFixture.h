@@ -2,9 +2,9 @@
 // A screen with one default message table made current, a fake document and a fake canvas, for the
 // control and screen tests.
 
-#include "screens/StaticLanguageManager.h"
-#include "screens/TSYLanguageFile.h"
-#include "screens/TSYMessageID.h"
+#include "project/StaticLanguageManager.h"
+#include "project/TSYLanguageFile.h"
+#include "project/TSYMessageID.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/tests/FakeCanvas.h"
 #include "screens/tests/FakeScreenDocument.h"

@@ -2,7 +2,7 @@
 
 #include "screens/tests/TestForms.h"
 
-#include "project/XmlValueFunctions.h"
+#include "common/XmlValueFunctions.h"
 
 #include <gtest/gtest.h>
 

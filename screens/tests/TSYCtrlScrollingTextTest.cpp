@@ -4,8 +4,8 @@
 #include "screens/tests/ScreenFixture.h"
 #include "screens/tests/TestForms.h"
 
+#include "platform/mfc/NativePath.h"
 #include "platform/tests/TempTree.h"
-#include "platform/win32/NativePath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "screens/TSYCtrlSelectPackageTree.h"
 
+#include "project/TSYLanguageFile.h"
 #include "screens/CustomCtrlInfo.h"
 #include "screens/PackageTreeData.h"
 #include "screens/PackageTreeItems.h"
-#include "screens/TSYLanguageFile.h"
 #include "screens/TSYScreenCustom.h"
 #include "screens/TSYScreenSelectPackages.h"
 #include "screens/TSYScreenStaticText.h"

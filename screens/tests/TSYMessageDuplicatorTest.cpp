@@ -1,9 +1,9 @@
 #include "screens/TSYMessageDuplicator.h"
 
-#include "LanguageTables.h"
+#include "project/tests/LanguageTables.h"
 
-#include "screens/LanguageNotifier.h"
-#include "screens/StaticLanguageManager.h"
+#include "project/LanguageNotifier.h"
+#include "project/StaticLanguageManager.h"
 
 #include "common/XMLDocument.h"
 #include "platform/mfc/StringList.h"

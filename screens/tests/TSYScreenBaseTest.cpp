@@ -1,5 +1,6 @@
 #include "screens/TSYScreenBase.h"
 
+#include "project/TSYLanguageMapManager.h"
 #include "screens/ScreenCtrlConstant.h"
 #include "screens/ScreenCtrlMsg.h"
 #include "screens/TSYCtrlButton.h"
@@ -12,7 +13,6 @@
 #include "screens/TSYCtrlRadioButton.h"
 #include "screens/TSYCtrlScrollingText.h"
 #include "screens/TSYCtrlStaticText.h"
-#include "screens/TSYLanguageMapManager.h"
 #include "screens/tests/ScreenFixture.h"
 #include "screens/tests/TestForms.h"
 

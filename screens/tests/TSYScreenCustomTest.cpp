@@ -1,12 +1,12 @@
 #include "screens/TSYScreenCustom.h"
 
+#include "project/TSYLanguageFile.h"
 #include "screens/CustomCtrlInfo.h"
 #include "screens/ScreenCtrlConstant.h"
 #include "screens/ScreenKindSettings.h"
 #include "screens/TSYCtrlButton.h"
 #include "screens/TSYCtrlRadioButton.h"
 #include "screens/TSYCtrlStaticText.h"
-#include "screens/TSYLanguageFile.h"
 #include "screens/tests/KindFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "scripting/ActionArgumentStore.h"
 
 #include "platform/tests/StringListTools.h"
-#include "project/TSYAction.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionTemplate.h"
+#include "scripting/TSYAction.h"
 
 #include <gtest/gtest.h>
 

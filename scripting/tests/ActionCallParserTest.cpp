@@ -2,9 +2,9 @@
 
 #include "platform/mfc/ObList.h"
 #include "platform/tests/StringListTools.h"
-#include "project/TSYAction.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionTemplate.h"
+#include "scripting/TSYAction.h"
 #include "scripting/TextEditorBuffer.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -236,4 +237,16 @@ TEST_F(PluginActionsTest, UnreadableActionXmlIsReportedOncePerPlugin)
         EXPECT_STREQ(box.strCaption, "Error Reading Plugin Actions");
         EXPECT_EQ(box.nType, static_cast<UINT>(MB_ICONWARNING));
     }
+}
+
+TEST_F(PluginActionsTest, OnlyAPluginsActionAsksThePluginForHelp)
+{
+    AddPlugin("Tools/x.lmd", Actions({"X.Run"}));
+    LoadPlugins({"Tools\\x.lmd"});
+    // The test library has no help export: its action's help is the plug-in's, and it shows nothing.
+    EXPECT_EQ(m_plugins.ShowHelpForAction("X.Run", m_manager), std::optional<bool>(false));
+    EXPECT_EQ(m_plugins.ShowHelpForAction("File.Copy", m_manager), std::nullopt);
+    EXPECT_EQ(m_plugins.ShowHelpForAction("No.SuchAction", m_manager), std::nullopt);
+    CActionPluginManager none;
+    EXPECT_EQ(none.ShowHelpForAction("X.Run", m_manager), std::optional<bool>(false));
 }

@@ -1,9 +1,9 @@
 #include "settings/UninstallData.h"
 
 #include "common/VLEvent.h"
+#include "common/tests/ArchiveTestSupport.h"
+#include "common/tests/XmlTestSupport.h"
 #include "project/SessionVariableManager.h"
-#include "project/tests/ArchiveTestSupport.h"
-#include "project/tests/XmlTestSupport.h"
 #include "screens/ScreenFactory.h"
 #include "screens/TSYScreenBase.h"
 

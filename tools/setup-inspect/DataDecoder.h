@@ -2,8 +2,8 @@
 // Decodes one stored item of a setup (a header file or an archive file) while it is read, block by block:
 // its decoded size, the CRC-32 of the decoded bytes and, when asked for, the bytes themselves.
 
+#include "platform/base/WinTypes.h"
 #include "platform/mfc/String.h"
-#include "platform/mfc/WinTypes.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 // A file read at given offsets, for a reader that jumps through a setup and its segments.
 
+#include "platform/base/WinTypes.h"
 #include "platform/mfc/String.h"
-#include "platform/mfc/WinTypes.h"
 
 #include <cstddef>
 

@@ -2,8 +2,8 @@
 // Reads the setup configuration file "vlsetup.dat" to its last byte: one framework archive holding fourteen
 // items in a fixed order, each read through its records' own archive forms, the last the build time.
 
+#include "platform/base/WinTypes.h"
 #include "platform/mfc/String.h"
-#include "platform/mfc/WinTypes.h"
 
 #include <array>
 #include <memory>

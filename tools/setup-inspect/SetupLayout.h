@@ -10,7 +10,7 @@
 // then the project data: the dependency support files, then the archive files, back to back, running on
 // into the segment files "<setup name up to its last dot>.2", ".3", ... Integers are little-endian.
 
-#include "platform/mfc/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <array>
 #include <cstddef>

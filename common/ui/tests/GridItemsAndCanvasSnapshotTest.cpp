@@ -6,10 +6,10 @@
 #include "common/ui/VLPropertyGridItemColor.h"
 #include "common/ui/VLPropertyGridItemFont.h"
 #include "common/ui/tests/ScriptedFontServices.h"
-#include "designer/AppProfile.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "shell/AppProfile.h"
 
 #include <wx/dcclient.h>
 #include <wx/frame.h>

@@ -1,9 +1,9 @@
 #include "common/ui/ImagePreviewFileDlg.h"
 
-#include "designer/AppProfile.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
+#include "shell/AppProfile.h"
 
 #include <wx/bitmap.h>
 #include <wx/checkbox.h>

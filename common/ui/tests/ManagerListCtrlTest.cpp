@@ -5,13 +5,13 @@
 #include "common/ObjectListFunctions.h"
 #include "common/ui/ListControlFunctions.h"
 #include "common/ui/tests/PrimerFileListCtrl.h"
-#include "designer/AppProfile.h"
 #include "platform/mfc/ObList.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/PrimerFile.h"
+#include "shell/AppProfile.h"
 
 #include <wx/filename.h>
 #include <wx/frame.h>

@@ -2,8 +2,8 @@
 
 #include "common/WindowPlacement.h"
 #include "common/ui/VLResizePropPage.h"
-#include "designer/AppProfile.h"
 #include "platform/tests/TempTree.h"
+#include "shell/AppProfile.h"
 
 #include <wx/app.h>
 #include <wx/bookctrl.h>

@@ -1,14 +1,14 @@
 // The designer program run as a build script runs it: no display, a private home, its exit status and
 // what it prints. The projects are written by the document itself.
 
-#include "build/BuildConfig.h"
 #include "common/VLEvent.h"
-#include "designer/tests/PrivateHomeEnvironment.h"
-#include "project/DesignDoc.h"
+#include "document/DesignDoc.h"
+#include "platform/tests/TempTree.h"
+#include "project/BuildConfig.h"
 #include "project/PrimerFile.h"
 #include "project/SetupFileData.h"
-#include "platform/tests/TempTree.h"
-#include "screens/TSYLanguageMap.h"
+#include "project/TSYLanguageMap.h"
+#include "shell/tests/PrivateHomeEnvironment.h"
 
 #include <gtest/gtest.h>
 

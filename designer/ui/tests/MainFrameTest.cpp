@@ -4,22 +4,22 @@
 
 #include "designer/ui/MainFrame.h"
 
-#include "build/BuildConfig.h"
 #include "common/ui/HistoryEdit.h"
-#include "designer/AppProfile.h"
 #include "designer/CommandLine.h"
-#include "designer/RecentFileList.h"
-#include "designer/tests/PrivateHomeEnvironment.h"
 #include "designer/ui/DesignSession.h"
 #include "designer/ui/FileListPanes.h"
 #include "designer/ui/MainFrameCommands.h"
+#include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
-#include "project/DesignDoc.h"
+#include "project/BuildConfig.h"
 #include "project/SetupFileData.h"
+#include "shell/AppProfile.h"
+#include "shell/RecentFileList.h"
+#include "shell/tests/PrivateHomeEnvironment.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>

@@ -1,12 +1,12 @@
 #include "files/ui/FilePropConditions.h"
 #include "files/ui/MultiPropConditions.h"
 
-#include "build/ui/BuildConfigCheckTreeCtrl.h"
-#include "common/ui/OSCheckTreeCtrl.h"
 #include "common/ui/tests/CheckTreeDriver.h"
 #include "files/ui/tests/SampleProjectFixture.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "project/ui/BuildConfigCheckTreeCtrl.h"
+#include "project/ui/OSCheckTreeCtrl.h"
 
 #include <wx/sizer.h>
 

@@ -2,7 +2,7 @@
 // The sample project filled in as the demo script does, over a copy of its files in the test's own tree,
 // opened through the document; a frame to put windows in.
 
-#include "project/tests/DesignDocFixture.h"
+#include "document/tests/DesignDocFixture.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>

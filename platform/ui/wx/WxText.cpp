@@ -1,6 +1,6 @@
 #include "platform/ui/wx/WxText.h"
 
-#include "platform/win32/CodePage.h"
+#include "platform/base/CodePage.h"
 
 wxString ToWx(const CString& str)
 {

@@ -1,0 +1,39 @@
+#pragma once
+// Replaces each folder reference of a file list by one entry per file it matches, in the place where the
+// reference stood. A reference names a folder, a list of masks and whether subfolders count; its files
+// take its destination (keeping their subfolder below it) and its install options. Links to folders are
+// never entered, so a link that loops back cannot make the search run away.
+
+#include "platform/base/WinTypes.h"
+#include "platform/mfc/String.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CObList;
+class CSetupBuilderBase;
+class CSetupFileData;
+
+class CBuildTimeFolderRefExpander {
+public:
+    CBuildTimeFolderRefExpander() = default;
+    virtual ~CBuildTimeFolderRefExpander() = default;
+
+    /// Expands every folder reference of the list; 0, 1000 after a cancel, 1010 without list or builder.
+    [[nodiscard]] int Expand(CObList* pList, CSetupBuilderBase* pBuilder);
+    /// A new entry for one found file, filled from the file and the reference.
+    CSetupFileData* GetNewFileEntry(const CString& strFoundFile, const CSetupFileData& reference);
+
+private:
+    /// The files the reference matches, in the order found; empty after a cancel.
+    std::vector<CString> FindFiles(const CSetupFileData& reference, bool& bCancelled);
+    /// Adds the found files where the reference stood; false after a cancel.
+    bool AddFoundFiles(CObList& list, POSITION posNext, const CSetupFileData& reference,
+                       const std::vector<CString>& files);
+    void CountName(const CString& strFullName, int nDelta);
+    bool IsListed(const CString& strFullName) const;
+
+    CSetupBuilderBase* m_pBuilder = nullptr;  // not owned
+    std::unordered_map<std::string, int> m_ListedNames;  // full names in the list, upper case
+};

@@ -1,0 +1,250 @@
+#pragma once
+// The writer of a build's output files: the setup executable (the launcher, the setup data marker and
+// fields, the setup runtime, the setup header files) followed by the project data, split into segment
+// files when the configuration asks for it. It compresses the project files first (implode in the
+// program, LZMA through the outside compressor), finishes the launcher and the runtime with the output
+// tools (manifests, resource stamping, packing, code signing) and reports every line, warning and error
+// through the build's output.
+//
+// Layout of the setup file (integers little-endian, sizes 64-bit unsigned):
+//   launcher | marker (16) | multi-segment flag (1) | compression type (1) | signed size (8) |
+//   runtime size R (8) | runtime (R) | header file count N (4) | N x (280-byte record + data) |
+//   dependency support files | archive files
+// The data of the last two runs on into the segment files; nothing separates the files, their sizes
+// travel in the setup configuration file.
+
+#include "builder/SetupOutputFiles.h"
+#include "builder/SetupWriterErrors.h"
+#include "platform/mfc/String.h"
+#include "project/CompressionType.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CBuildConfig;
+class CFile;
+class CImageInfoList;
+class CLzmaBatch;
+class CObList;
+class CProjectData;
+class CSetupEngineKey;
+class CSetupFileData;
+class CStringList;
+class ISetupBuildOutput;
+struct SCodeSignRequest;
+
+/// What the writer takes from the program and the open document rather than from the build copy.
+struct SSetupWriterEnvironment {
+    CString strProgramFolder;  // its Data folder holds the launcher, the engine and the manifests
+    CString strLzmaPath;       // the outside LZMA compressor
+    CString strPackerPath;     // the executable packer; empty when none is installed
+    bool bNoUPX = true;        // preference "NoUPX": the runtime is not packed
+    bool bSupressResourceStampError = false;  // preference: stamping failures are warnings
+    int nUserPrivilegeLevel = -1;             // the open document's; -1 without an open document
+};
+
+/// The builder's lists and settings the writer reads; the builder owns them.
+struct SSetupWriterInputs {
+    ISetupBuildOutput* pOutput = nullptr;
+    CBuildConfig* pConfig = nullptr;         // the configuration being built
+    CProjectData* pProjectData = nullptr;    // the build copy: dependency modules, the setup icon
+    CObList* pArchiveFiles = nullptr;        // of CSetupFileData, in data order
+    CImageInfoList* pImages = nullptr;       // converted images of the header
+    const CStringList* pPrimerFiles = nullptr;  // full paths, in header order
+};
+
+class CSetupArchiveWriter {
+public:
+    /// The setup data marker that follows the launcher.
+    static constexpr std::array<BYTE, 16> kDataMarker = {0xE0, 0xE0, 0xE1, 0xE1, 0xE2, 0xE2, 0xE3, 0xE3,
+                                                         0xE4, 0xE4, 0xE5, 0xE5, 0xE6, 0xE6, 0xE7, 0xE7};
+    static constexpr unsigned kCopyBlockSize = 32768;
+    static constexpr unsigned kRangeBlockSize = 102400;
+    static constexpr int kHeaderDictionarySize = 23;
+    static constexpr int kHeaderWordSize = 128;
+    static constexpr int kImplodeDictionarySize = 4096;
+
+    /// The codes of one file's compression; they never reach the build as numbers.
+    enum ECompressCode : int {
+        COMPRESS_OK = 0,
+        COMPRESS_OPEN_INPUT = 8,
+        COMPRESS_OPEN_OUTPUT = 9,
+        COMPRESS_LZMA_MISSING = 10,
+        COMPRESS_LZMA_REMOVE = 11,
+        COMPRESS_LZMA_FAILED = 12,
+        COMPRESS_CANCELLED = 13,
+        COMPRESS_READ = 14,
+        COMPRESS_WRITE = 15,
+    };
+
+    CSetupArchiveWriter();
+    CSetupArchiveWriter(const CSetupArchiveWriter&) = delete;
+    CSetupArchiveWriter& operator=(const CSetupArchiveWriter&) = delete;
+    /// Stops compressors still running and removes the output files that were not committed.
+    ~CSetupArchiveWriter();
+
+    // ---- Set-up (the output stage's InitArchive fills these) ----
+    const SSetupWriterInputs& GetInputs() const { return m_Inputs; }
+    void SetPrimerFiles(const CStringList* pFiles) { m_Inputs.pPrimerFiles = pFiles; }
+    const CString& GetHeaderFilePath() const { return m_strHeaderFile; }
+    const CString& GetConfigFilePath() const { return m_strConfigFile; }
+    const CString& GetLauncherPath() const { return m_strLauncher; }
+    /// The icon stored as "vlsetup.ico"; empty for none.
+    const CString& GetSetupIcon() const { return m_strSetupIcon; }
+
+    /// The offset of the signed-size field in the setup file, recorded by WriteHeader.
+    ULONGLONG GetSignedSizeOffset() const { return m_nSignedSizePos; }
+
+    // ---- The stages around the writer's work ----
+    /// Takes the builder's lists and the program's settings and sets the paths of the build folder, the
+    /// launcher and the engine; sets the build copy's "VerifyArchive" for a single-file setup and picks the
+    /// setup icon of the main-window settings. 0; 1010 when an input is missing.
+    [[nodiscard]] int InitArchive(const SSetupWriterInputs& inputs, const SSetupWriterEnvironment& environment,
+                                  const CString& strTempFolder);
+    /// Normalises the configuration's output folder (one trailing separator), creates it, checks its free
+    /// space against the header and the compressed files, raises a segment size smaller than the header
+    /// to the header's size (warning 7003), and writes the output files; 0 or the error number.
+    [[nodiscard]] int GenerateSetupExecutable(ULONGLONG nHeaderSize);
+    /// The segment size in bytes of the configuration's segment size mode; 0 for one file.
+    static ULONGLONG GetSegmentSize(const CBuildConfig& config);
+
+    // ---- Compression ----
+    /// Prepares the data of every dependency support file and archive file and records in each entry the
+    /// bytes it takes in the setup, its CRC-32 and whether it is stored; 0 or the error number.
+    [[nodiscard]] int CompressFiles(const CCompressionType& type);
+    /// Compresses one file: LZMA for types 1 and 2, implode for every other type; on success the last
+    /// data size is the destination's size. A COMPRESS_* code, or a library code 1-4 of implode.
+    [[nodiscard]] int CompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
+    [[nodiscard]] int ImplodeFile(const CString& strSource, const CString& strDest);
+    [[nodiscard]] int LzmaCompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
+    /// The CRC-32 of the file, also kept as the last CRC; 0 (last CRC unchanged) when it cannot be read.
+    DWORD FileCrc32(const CString& strPath);
+    /// Replaces the destination by a copy of the source; false with the error text set.
+    [[nodiscard]] static bool CopyFileToTemp(const CString& strSource, const CString& strDest, CString& strError);
+    /// The compressor's argument text: e "source" "destination" -a<mode> -d<dictionary> -fb<word size>.
+    static CString GetLzmaArguments(const CString& strSource, const CString& strDest, const CCompressionType& type);
+
+    // ---- The setup header ----
+    /// Creates the header file empty; 0, or 1 when it cannot be created.
+    [[nodiscard]] int CreateArchiveFile();
+    /// Appends the whole file to the header file; 0, or 1 when either file cannot be opened or written.
+    [[nodiscard]] int AppendFile(const CString& strPath);
+    /// Appends the bytes to the header file and gives the offset at which they begin; 0 or 1.
+    [[nodiscard]] int AppendBytes(const void* pData, UINT nLength, ULONGLONG* pPosition = nullptr);
+    /// Appends the whole file to the open output; 0 or 1.
+    [[nodiscard]] int CopyFileToArchive(const CString& strPath, CFile* pOutput);
+    /// Appends nLength bytes of the file from nOffset on to the open output; 0 or the error number.
+    [[nodiscard]] int CopyFileRange(const CString& strPath, CFile* pOutput, ULONGLONG nOffset, ULONGLONG nLength);
+    /// Compresses the source with the header files' parameters and appends its record and data; 0, 1, or
+    /// the number of the error reported (a name that does not fit a record).
+    [[nodiscard]] int AddHeaderFile(const CString& strSource, const CString& strName, CFile* pOutput, int nType);
+    /// Writes the setup header into the header file; 0 or the error number.
+    [[nodiscard]] int WriteHeader();
+
+    // ---- The output files ----
+    /// Writes the setup file and its segment files under temporary names in the output folder (segment
+    /// size 0 = one file); 0 or the error number. CommitOutput puts them in place.
+    [[nodiscard]] int WriteArchive(const CString& strOutputFolder, const CString& strSetupName, ULONGLONG nSegmentSize);
+    /// The temporary path of the setup file WriteArchive wrote; empty before it.
+    CString GetSetupTempPath() const { return m_OutputFiles.GetTempPath(1); }
+    /// Writes the setup file's size into its signed-size field and signs it, when the configuration signs
+    /// setups; 0 or the error number.
+    [[nodiscard]] int SignSetupFile();
+    /// Renames the setup file and its segments into place and deletes the segment files of earlier builds
+    /// that were not replaced; 0 or the error number.
+    [[nodiscard]] int CommitOutput();
+    /// Deletes the temporary files of the build and every output file not committed.
+    void DeleteTempFiles();
+
+    // ---- Output tools ----
+    /// The manifest for the requested execution level (invoker when forced); empty without an open
+    /// document or for an unknown level.
+    CString ManifestFileFor(bool bForceInvoker) const;
+    [[nodiscard]] int UpxPackFile(const CString& strPath);
+    [[nodiscard]] int StampResources(const CString& strPath);
+    [[nodiscard]] int CodeSignFile(const CString& strPath);
+
+private:
+    struct SDataFile {
+        CString strSource;  // for the log
+        CString strData;    // whose bytes are copied
+        ULONGLONG nSize;    // as the configuration file records it
+        bool bDependency;
+        bool bTemporary;    // a numbered temporary file of the build
+    };
+
+    ISetupBuildOutput& Output() const;
+    /// Stores the folder without its trailing separator, and the paths of the build folder's files in it.
+    void SetTempFolder(const CString& strFolder);
+    /// Formats and reports the message; its number.
+    template <typename... TArgs>
+    int Report(ESetupWriterMessage nMessage, TArgs... args)
+    {
+        return ReportWriterMessage(Output(), nMessage, args...);
+    }
+    int ReportText(ESetupWriterMessage nMessage, const CString& strText);
+    int ReportCancel();
+    bool TestCancel();
+    /// Pumps messages; after a cancel request reports it and returns its number, else 0.
+    int TestCancelNow();
+    bool SignsSetups() const;
+
+    // Compression
+    int SetCompressError(int nCode, const CString& strPath);
+    CString GetNumberedTempPath(int nIndex) const;
+    void DeleteNumberedTempFiles(int nCount) const;
+    int PrepareDependencyFiles();
+    int CompressEntry(CSetupFileData& entry, int nIndex, const CCompressionType& type);
+    int CompressEntryData(CSetupFileData& entry, int nIndex, const CCompressionType& type);
+    int PrepareLzma(const CString& strDest);
+    void StartLzmaBatch(const CCompressionType& type);
+    int CollectLzmaResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type);
+
+    int CheckFreeSpace(const CString& strRoot, ULONGLONG nHeaderSize);
+
+    // The header
+    bool OpenHeaderForAppend(CFile& file) const;
+    int AppendHeaderField(const void* pData, UINT nLength, ESetupWriterMessage nMessage, ULONGLONG* pPosition = nullptr);
+    int WriteLauncher();
+    int WriteRuntime(const CString& strRuntime);
+    int ScrambleRuntimeHead(const CString& strRuntime, const CSetupEngineKey& key);
+    int WriteRuntimeFields(const CString& strRuntime);
+    int WriteFileToken();
+    int WriteHeaderFiles();
+    int WriteHeaderImages(CFile& header);
+    int WriteHeaderPrimerFiles(CFile& header);
+    int AddHeaderFileReported(const CString& strSource, const CString& strName, CFile& header,
+                              ESetupWriterMessage nMessage);
+
+    // The output files
+    std::vector<SDataFile> CollectDataFiles(int& nResult);
+    int CopyDataFile(const SDataFile& file, ULONGLONG nSegmentSize, ULONGLONG& nCurrent, std::unique_ptr<CFile>& pOutput);
+    int CopyAcrossSegments(const CString& strPath, ULONGLONG nSize, ULONGLONG nSegmentSize, ULONGLONG& nCurrent,
+                           std::unique_ptr<CFile>& pOutput);
+    int OpenNextSegment(std::unique_ptr<CFile>& pOutput);
+
+    // Output tools
+    void WriteManifest(const CString& strExecutable, bool bForceInvoker);
+    int StampFailure(ESetupWriterMessage nError, int nCode, const CString& strText);
+    int CheckCodeSignFiles(const SCodeSignRequest& request, const CString& strTool);
+    int RunSigningTool(const CString& strTool, const CString& strArguments);
+    int RunOsslsigncode(const SCodeSignRequest& request, const CString& strTool);
+
+    SSetupWriterInputs m_Inputs;
+    SSetupWriterEnvironment m_Environment;
+    CString m_strHeaderFile;
+    CString m_strTempFolder;
+    CString m_strConfigFile;
+    CString m_strLauncher;
+    CString m_strEngine;
+    CString m_strSetupIcon;
+    DWORD m_dwLastCrc = 0xFFFFFFFFu;
+    ULONGLONG m_nLastDataSize = 0;
+    CString m_strErrorText;
+    ULONGLONG m_nSignedSizePos = 0;
+    int m_nArchiveFileCount = 0;  // entries CompressFiles saw, for the temporary files' numbers
+    CSetupOutputFiles m_OutputFiles;
+    std::unique_ptr<CLzmaBatch> m_pLzmaBatch;
+    std::vector<int> m_lzmaJobs;  // entry index -> job of m_pLzmaBatch, -1 for none
+};

@@ -1,0 +1,395 @@
+// The compression of CSetupArchiveWriter: every archive file compressed into its numbered temporary file
+// or kept as it is, the sizes and CRC-32 recorded in its entry; one file with implode or LZMA.
+
+#include "builder/SetupArchiveWriter.h"
+
+#include "builder/BuildErrors.h"
+#include "builder/LzmaBatch.h"
+#include "builder/SetupBuildOutput.h"
+#include "builder/SetupBuilderReceiver.h"
+#include "builder/SetupWriterErrors.h"
+#include "builder/SetupWriterFiles.h"
+#include "common/FileCrc32.h"
+#include "common/PathHelpers.h"
+#include "common/VLExecute.h"
+#include "platform/codec/PkwareCrc32.h"
+#include "platform/codec/PkwareImplode.h"
+#include "platform/mfc/File.h"
+#include "platform/mfc/ObList.h"
+#include "platform/win32/FileSystem.h"
+#include "platform/win32/SystemError.h"
+#include "platform/win32/WinCommandLine.h"
+#include "project/DependencyFile.h"
+#include "project/ProjectData.h"
+#include "project/SetupDependency.h"
+#include "project/SetupFileData.h"
+
+#include <array>
+
+namespace {
+
+struct SCompressText {
+    int nCode;
+    const char* pszFormat;
+};
+
+// The texts of one file's failure; the build reports them as error 2091.
+constexpr std::array<SCompressText, 7> kCompressTexts = {{
+    {CSetupArchiveWriter::COMPRESS_OPEN_INPUT, "Could not open input file for compression: %s"},
+    {CSetupArchiveWriter::COMPRESS_OPEN_OUTPUT, "Could not open output file for compression: %s"},
+    {CSetupArchiveWriter::COMPRESS_LZMA_MISSING, "LZMA executable not found: %s"},
+    {CSetupArchiveWriter::COMPRESS_LZMA_REMOVE, "Could not renmove temporary destination file: %s"},
+    {CSetupArchiveWriter::COMPRESS_LZMA_FAILED, "Could not compress file using LZMA: %s"},
+    {CSetupArchiveWriter::COMPRESS_READ, "Could not read input file for compression: %s"},
+    {CSetupArchiveWriter::COMPRESS_WRITE, "Could not write output file for compression: %s"},
+}};
+
+const char* CompressTextFormat(int nCode)
+{
+    for (const SCompressText& text : kCompressTexts)
+        if (text.nCode == nCode)
+            return text.pszFormat;
+    return "%s";
+}
+
+const char* ImplodeResultName(unsigned nCode)
+{
+    switch (nCode) {
+    case CMP_INVALID_DICTSIZE:
+        return "CMP_INVALID_DICTSIZE";
+    case CMP_INVALID_MODE:
+        return "CMP_INVALID_MODE";
+    case CMP_BAD_DATA:
+        return "CMP_BAD_DATA";
+    case CMP_ABORT:
+        return "CMP_ABORT";
+    default:
+        return "Unknown error";
+    }
+}
+
+bool IsLzmaType(int nType)
+{
+    return nType == COMPRESSION_LZMA_LOW || nType == COMPRESSION_LZMA_HIGH;
+}
+
+// The state the implode callbacks share: the CRC runs over the bytes read.
+struct SImplodeStream {
+    CFile* pSource;
+    CFile* pDest;
+    ULONGLONG nWritten = 0;
+    DWORD dwCrc = 0xFFFFFFFFu;
+    int nFailure = 0;  // the first COMPRESS_READ or COMPRESS_WRITE
+};
+
+unsigned ReadForImplode(char* pBuffer, unsigned* pSize, void* pParam)
+{
+    auto& stream = *static_cast<SImplodeStream*>(pParam);
+    if (stream.nFailure)
+        return 0;
+    try {
+        const UINT nRead = stream.pSource->Read(pBuffer, *pSize);
+        stream.dwCrc = CPkwareCrc32::Update(pBuffer, nRead, stream.dwCrc);
+        return nRead;
+    } catch (const CException&) {
+        stream.nFailure = CSetupArchiveWriter::COMPRESS_READ;
+        return 0;
+    }
+}
+
+void WriteForImplode(char* pBuffer, unsigned* pSize, void* pParam)
+{
+    auto& stream = *static_cast<SImplodeStream*>(pParam);
+    if (stream.nFailure)
+        return;
+    try {
+        stream.pDest->Write(pBuffer, *pSize);
+        stream.nWritten += *pSize;
+    } catch (const CException&) {
+        stream.nFailure = CSetupArchiveWriter::COMPRESS_WRITE;
+    }
+}
+
+// Attributes reset and the file deleted; true when it is gone.
+bool RemoveFile(const CString& strPath)
+{
+    if (GetFileAttributesA(strPath) == INVALID_FILE_ATTRIBUTES)
+        return true;
+    (void)SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
+    return DeleteFileA(strPath) != FALSE;
+}
+
+}  // namespace
+
+int CSetupArchiveWriter::SetCompressError(int nCode, const CString& strPath)
+{
+    m_strErrorText.Format(CompressTextFormat(nCode), strPath.GetString());
+    return nCode;
+}
+
+CString CSetupArchiveWriter::GetNumberedTempPath(int nIndex) const
+{
+    CString strName;
+    strName.Format("tmp%d.tmp", nIndex);
+    return JoinPath(m_strTempFolder, strName);
+}
+
+void CSetupArchiveWriter::DeleteNumberedTempFiles(int nCount) const
+{
+    for (int nIndex = 0; nIndex < nCount; ++nIndex)
+        (void)DeleteFileA(GetNumberedTempPath(nIndex));
+}
+
+// ---- The stage ----
+
+int CSetupArchiveWriter::CompressFiles(const CCompressionType& type)
+{
+    if (!m_Inputs.pOutput || !m_Inputs.pArchiveFiles)
+        return BUILD_ERR_INTERNAL_POINTER;
+    Output().OutputLine("Compressing files...");
+    if (const int nResult = PrepareDependencyFiles())
+        return nResult;
+    CObList& files = *m_Inputs.pArchiveFiles;
+    m_nArchiveFileCount = static_cast<int>(files.GetCount());
+    if (IsLzmaType(type.GetType()))
+        StartLzmaBatch(type);
+    int nResult = 0;
+    int nIndex = 0;
+    for (POSITION pos = files.GetHeadPosition(); pos && nResult == 0; ++nIndex) {
+        auto& entry = *static_cast<CSetupFileData*>(files.GetNext(pos));
+        if ((nResult = CompressEntry(entry, nIndex, type)) != 0) {
+            DeleteNumberedTempFiles(nIndex);
+            break;
+        }
+        if (TestCancel())
+            nResult = ReportCancel();
+    }
+    // Compressors still running for later files are stopped; their files go with the temporary files.
+    m_pLzmaBatch.reset();
+    m_lzmaJobs.clear();
+    return nResult;
+}
+
+int CSetupArchiveWriter::PrepareDependencyFiles()
+{
+    if (!m_Inputs.pProjectData)
+        return 0;
+    for (POSITION pos = m_Inputs.pProjectData->m_DependencyModules.GetHeadPosition(); pos;) {
+        auto& module = *static_cast<CSetupDependency*>(m_Inputs.pProjectData->m_DependencyModules.GetNext(pos));
+        for (POSITION filePos = module.m_SupportFiles.GetHeadPosition(); filePos;) {
+            auto& file = *static_cast<CDependencyFile*>(module.m_SupportFiles.GetNext(filePos));
+            ULONGLONG nSize = 0;
+            if (!ReadFileSize(file.m_SourcePath, nSize))
+                return Report(WMSG_DEPENDENCY_MISSING, file.m_SourcePath.GetString());
+            file.m_ArchiveDataPath = file.m_SourcePath;
+            file.m_Size = nSize;
+            file.m_StoredSize = nSize;
+        }
+        if (TestCancel())
+            return ReportCancel();
+    }
+    return 0;
+}
+
+int CSetupArchiveWriter::CompressEntry(CSetupFileData& entry, int nIndex, const CCompressionType& type)
+{
+    Output().StepProgress();
+    entry.m_StoreOnly = entry.m_Compress ? 0 : 1;
+    // An entry whose CRC is not computed records 0, never the CRC of the file before it.
+    m_dwLastCrc = 0;
+    if (const int nResult = CompressEntryData(entry, nIndex, type))
+        return nResult;
+    entry.m_CompSize = m_nLastDataSize;
+    entry.m_CRC = m_dwLastCrc;
+    const int nRatio = entry.m_Size == 0
+                           ? 0
+                           : static_cast<int>((static_cast<double>(entry.m_Size) - static_cast<double>(entry.m_CompSize))
+                                              / static_cast<double>(entry.m_Size) * 100.0);
+    CString strLine;
+    strLine.Format("... compression ratio: %d%% (%llu bytes -> %llu bytes)", nRatio,
+                   static_cast<unsigned long long>(entry.m_Size), static_cast<unsigned long long>(entry.m_CompSize));
+    Output().OutputLine(strLine);
+    return 0;
+}
+
+int CSetupArchiveWriter::CompressEntryData(CSetupFileData& entry, int nIndex, const CCompressionType& type)
+{
+    if (!entry.m_Compress) {
+        entry.m_ArchiveDataPath = entry.m_FullName;
+        Output().OutputLine("> Copying (no compression): " + entry.m_FullName);
+        m_nLastDataSize = entry.m_Size;
+        if (!entry.m_NoCRC)
+            (void)FileCrc32(entry.m_FullName);
+        return 0;
+    }
+    entry.m_ArchiveDataPath = GetNumberedTempPath(nIndex);
+    Output().OutputLine("> Compressing: " + entry.m_FullName);
+    int nCode = 0;
+    if (IsLzmaType(type.GetType())) {
+        nCode = CollectLzmaResult(nIndex, entry, type);
+    } else {
+        (void)RemoveFile(entry.m_ArchiveDataPath);
+        nCode = CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
+    }
+    if (nCode == COMPRESS_CANCELLED)
+        return ReportCancel();
+    if (nCode != 0)
+        return Report(WMSG_COMPRESSION, m_strErrorText.GetString());
+    if (m_nLastDataSize < entry.m_Size)
+        return 0;
+    // Compression did not make the file smaller: its own bytes go into the setup.
+    CString strError;
+    if (!CopyFileToTemp(entry.m_FullName, entry.m_ArchiveDataPath, strError))
+        return ReportText(WMSG_COPY_FAILED, strError);
+    entry.m_StoreOnly = 1;
+    entry.m_Compress = 0;
+    m_nLastDataSize = entry.m_Size;
+    return 0;
+}
+
+// ---- One file ----
+
+int CSetupArchiveWriter::CompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type)
+{
+    const int nCode = IsLzmaType(type.GetType()) ? LzmaCompressFile(strSource, strDest, type)
+                                                 : ImplodeFile(strSource, strDest);
+    // A compressor that ends well but leaves no file has failed: the setup would miss the file's data.
+    if (nCode == 0 && !ReadFileSize(strDest, m_nLastDataSize))
+        return SetCompressError(COMPRESS_WRITE, strDest);
+    return nCode;
+}
+
+int CSetupArchiveWriter::ImplodeFile(const CString& strSource, const CString& strDest)
+{
+    m_strErrorText.Empty();
+    CFile source;
+    if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+        return SetCompressError(COMPRESS_OPEN_INPUT, strSource);
+    CFile dest;
+    (void)RemoveFile(strDest);
+    if (!dest.Open(strDest, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
+        return SetCompressError(COMPRESS_OPEN_OUTPUT, strDest);
+    SImplodeStream stream{&source, &dest};
+    unsigned nResult = CMP_NO_ERROR;
+    if (source.GetLength() > 0)
+        nResult = PkwareImplode(ReadForImplode, WriteForImplode, &stream, CMP_BINARY, kImplodeDictionarySize);
+    if (stream.nFailure)
+        return SetCompressError(stream.nFailure, stream.nFailure == COMPRESS_READ ? strSource : strDest);
+    if (nResult != CMP_NO_ERROR) {
+        m_strErrorText.Format("CompressFile returned error code #%u For file: %s%s", nResult, strSource.GetString(),
+                              ImplodeResultName(nResult));
+        return static_cast<int>(nResult);
+    }
+    try {
+        dest.Close();
+    } catch (const CException&) {
+        return SetCompressError(COMPRESS_WRITE, strDest);
+    }
+    m_dwLastCrc = ~stream.dwCrc;
+    m_nLastDataSize = stream.nWritten;
+    return 0;
+}
+
+CString CSetupArchiveWriter::GetLzmaArguments(const CString& strSource, const CString& strDest,
+                                              const CCompressionType& type)
+{
+    CString strOptions;
+    strOptions.Format(" -a%d -d%d -fb%d", type.GetType() == COMPRESSION_LZMA_HIGH ? 1 : 0,
+                      type.GetDictionarySize(), type.GetWordSize());
+    return "e " + CWinCommandLine::QuoteArgument(strSource) + " " + CWinCommandLine::QuoteArgument(strDest) + strOptions;
+}
+
+int CSetupArchiveWriter::LzmaCompressFile(const CString& strSource, const CString& strDest,
+                                          const CCompressionType& type)
+{
+    m_strErrorText.Empty();
+    if (const int nCode = PrepareLzma(strDest))
+        return nCode;
+    CSetupBuilderReceiver receiver(Output());
+    DWORD dwExitCode = 0;
+    const int nRun = CVLExecute::Run(receiver, m_Environment.strLzmaPath, GetLzmaArguments(strSource, strDest, type),
+                                     nullptr, &dwExitCode);
+    if (nRun == ERROR_CANCELLED && Output().IsCancelRequested())
+        return COMPRESS_CANCELLED;
+    if (nRun != 0 || dwExitCode != 0)
+        return SetCompressError(COMPRESS_LZMA_FAILED, strSource);
+    (void)FileCrc32(strSource);
+    return 0;
+}
+
+int CSetupArchiveWriter::PrepareLzma(const CString& strDest)
+{
+    if (m_Environment.strLzmaPath.IsEmpty() || GetFileAttributesA(m_Environment.strLzmaPath) == INVALID_FILE_ATTRIBUTES)
+        return SetCompressError(COMPRESS_LZMA_MISSING, m_Environment.strLzmaPath);
+    if (!RemoveFile(strDest))
+        return SetCompressError(COMPRESS_LZMA_REMOVE, strDest);
+    return 0;
+}
+
+DWORD CSetupArchiveWriter::FileCrc32(const CString& strPath)
+{
+    DWORD dwCrc = 0;
+    if (!ComputeFileCrc32(strPath, dwCrc))
+        return 0;
+    m_dwLastCrc = dwCrc;
+    return dwCrc;
+}
+
+bool CSetupArchiveWriter::CopyFileToTemp(const CString& strSource, const CString& strDest, CString& strError)
+{
+    (void)RemoveFile(strDest);
+    CString strReason;
+    if (CopyWholeFile(strSource, strDest, strReason))
+        return true;
+    strError.Format(GetSetupWriterMessageFormat(WMSG_COPY_FAILED), strReason.GetString(), strSource.GetString(),
+                    strDest.GetString());
+    return false;
+}
+
+// ---- LZMA for many files at once ----
+
+// The compressor runs for every compressed file ahead of the loop, a few at a time; the loop then takes
+// each file's outcome in order. The temporary file of each is removed first, as the loop would.
+void CSetupArchiveWriter::StartLzmaBatch(const CCompressionType& type)
+{
+    m_lzmaJobs.assign(static_cast<size_t>(m_nArchiveFileCount), -1);
+    m_pLzmaBatch = std::make_unique<CLzmaBatch>(CLzmaBatch::GetWorkerCount(type.GetDictionarySize()));
+    int nIndex = 0;
+    for (POSITION pos = m_Inputs.pArchiveFiles->GetHeadPosition(); pos; ++nIndex) {
+        const auto& entry = *static_cast<CSetupFileData*>(m_Inputs.pArchiveFiles->GetNext(pos));
+        if (!entry.m_Compress)
+            continue;
+        const CString strDest = GetNumberedTempPath(nIndex);
+        if (PrepareLzma(strDest) != 0)
+            continue;  // the loop reports it when it reaches the file
+        m_lzmaJobs[static_cast<size_t>(nIndex)] = m_pLzmaBatch->Add(
+            {m_Environment.strLzmaPath, GetLzmaArguments(entry.m_FullName, strDest, type), entry.m_FullName});
+    }
+}
+
+int CSetupArchiveWriter::CollectLzmaResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type)
+{
+    const int nJob = m_pLzmaBatch && nIndex < static_cast<int>(m_lzmaJobs.size()) ? m_lzmaJobs[static_cast<size_t>(nIndex)]
+                                                                                  : -1;
+    if (nJob < 0)
+        return CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
+    m_strErrorText.Empty();
+    const CLzmaBatch::SResult result = m_pLzmaBatch->Wait(nJob, [this] {
+        Output().PumpMessages();
+        return Output().IsCancelRequested();
+    });
+    // The compressor's lines reach the log as the one-at-a-time receiver hands them on.
+    for (const CString& strPiece : result.output) {
+        if (Output().IsCancelRequested())
+            break;
+        Output().OutputLine(strPiece);
+    }
+    if (result.nRunResult == static_cast<int>(ERROR_CANCELLED) && Output().IsCancelRequested())
+        return COMPRESS_CANCELLED;
+    if (result.nRunResult != 0 || result.dwExitCode != 0)
+        return SetCompressError(COMPRESS_LZMA_FAILED, entry.m_FullName);
+    if (!ReadFileSize(entry.m_ArchiveDataPath, m_nLastDataSize))
+        return SetCompressError(COMPRESS_WRITE, entry.m_ArchiveDataPath);
+    m_dwLastCrc = result.dwCrc;
+    return 0;
+}

@@ -1,0 +1,79 @@
+#include "builder/SetupFileWriter.h"
+
+#include "builder/SetupBuilderBase.h"
+#include "builder/SetupConfigFile.h"
+#include "builder/SourceDateEpoch.h"
+#include "builder/TSY7BuildSettings.h"
+#include "document/DesignDoc.h"
+#include "project/SetupFileData.h"
+#include "shell/DirectoryManager.h"
+
+namespace {
+
+// A reproducible build records no file time later than the time it stands for, as archivers clamp
+// modification times: the build itself reads every file, which moves its access time.
+void ClampFileTimes(CObList& files, LONGLONG nEpoch)
+{
+    const CTime epoch(nEpoch);
+    for (POSITION pos = files.GetHeadPosition(); pos;) {
+        auto& entry = *static_cast<CSetupFileData*>(files.GetNext(pos));
+        for (CTime* pTime : {&entry.m_TmCreate, &entry.m_TmAccess, &entry.m_TmModify})
+            if (pTime->GetTime() > nEpoch)
+                *pTime = epoch;
+    }
+}
+
+}  // namespace
+
+SSetupWriterEnvironment CSetupFileWriter::EnvironmentOf(const CDesignDoc& document)
+{
+    SSetupWriterEnvironment environment;
+    environment.strProgramFolder = document.m_strProgramFolder;
+    environment.strLzmaPath = GetAppFile(APP_FILE_LZMA);
+    environment.strPackerPath = GetAppFile(APP_FILE_PACKER);
+    environment.bNoUPX = document.m_Preferences.m_NoUPX != 0;
+    environment.bSupressResourceStampError = document.m_Preferences.m_SupressResourceStampError != 0;
+    environment.nUserPrivilegeLevel = document.m_ProjectData.m_UserPrivilegeLevel;
+    return environment;
+}
+
+SetupWriterFactory CSetupFileWriter::MakeFactory(const CDesignDoc& document)
+{
+    return [environment = EnvironmentOf(document)] { return std::make_unique<CSetupFileWriter>(environment); };
+}
+
+int CSetupFileWriter::InitArchive(CSetupBuilderBase& builder, const CString& strTempFolder)
+{
+    m_pBuilder = &builder;
+    const SSetupWriterInputs inputs{&builder,           builder.GetConfig(), &builder.m_ProjectData,
+                                    &builder.m_ArchiveFiles, &builder.m_Images, m_Writer.GetInputs().pPrimerFiles};
+    return m_Writer.InitArchive(inputs, m_Environment, strTempFolder);
+}
+
+int CSetupFileWriter::WriteSetupConfigFile(const CString& strPath)
+{
+    if (!m_pBuilder)
+        return BUILD_ERR_INTERNAL_POINTER;
+    CSetupBuilderBase& builder = *m_pBuilder;
+    LONGLONG nEpoch = 0;
+    CString strEpoch;
+    if (ReadSourceDateEpoch(nEpoch, strEpoch) == ESourceDateEpoch::Valid) {
+        ClampFileTimes(builder.m_ArchiveFiles, nEpoch);
+        ClampFileTimes(builder.m_ExternalFiles, nEpoch);
+    }
+    SSetupConfigItems items;
+    items.GlobalIncludes = SerializerOf(builder.m_GlobalIncludes);
+    items.ArchiveFiles = SerializerOf(builder.m_ArchiveFiles);
+    items.ExternalFiles = SerializerOf(builder.m_ExternalFiles);
+    items.BeforeScreens = SerializerOf(builder.m_BeforeScreens);
+    items.DuringScreens = SerializerOf(builder.m_DuringScreens);
+    items.AfterScreens = SerializerOf(builder.m_AfterScreens);
+    items.SessionVars = [&builder](CArchive& ar) { builder.m_SessionVars.CSessionVariableManager::Serialize(ar); };
+    items.Packages = SerializerOf(builder.m_Packages);
+    items.UninstallData = SerializerOf(builder.m_UninstallData);
+    items.ProjectData = SerializerOf(builder.m_ProjectData);
+    items.Images = SerializerOf(builder.m_Images);
+    items.Fonts = SerializerOf(builder.m_Fonts);
+    items.LanguageFiles = SerializerOf(builder.m_LanguageFiles);
+    return CSetupConfigFile::Write(strPath, items, builder);
+}

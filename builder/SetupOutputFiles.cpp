@@ -1,0 +1,149 @@
+#include "builder/SetupOutputFiles.h"
+
+#include "builder/SetupBuildOutput.h"
+#include "common/PathHelpers.h"
+#include "platform/mfc/File.h"
+#include "platform/mfc/NativePath.h"
+#include "platform/win32/AtomicFileWriter.h"
+#include "platform/win32/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+bool SyncFile(const std::string& strNative)
+{
+    const int fd = open(strNative.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool bSynced = fsync(fd) == 0;
+    return close(fd) == 0 && bSynced;
+}
+
+}  // namespace
+
+CSetupOutputFiles::~CSetupOutputFiles()
+{
+    Discard();
+}
+
+void CSetupOutputFiles::SetTarget(const CString& strFolder, const CString& strSetupName)
+{
+    Discard();
+    m_strFolder = TrimTrailingSeparators(strFolder);
+    m_strSetupName = strSetupName;
+}
+
+CString CSetupOutputFiles::GetSegmentStem(const CString& strSetupName)
+{
+    const int nDot = strSetupName.ReverseFind('.');
+    return nDot < 0 ? strSetupName : strSetupName.Left(nDot);
+}
+
+bool CSetupOutputFiles::IsSegmentName(const CString& strStem, const CString& strName)
+{
+    const int nStem = strStem.GetLength();
+    if (strName.GetLength() < nStem + 2 || strName[nStem] != '.' || strName.Left(nStem).CompareNoCase(strStem) != 0)
+        return false;
+    const CString strNumber = strName.Mid(nStem + 1);
+    if (strNumber.SpanIncluding("0123456789") != strNumber || strNumber[0] == '0')
+        return false;
+    return strNumber != "1";
+}
+
+CString CSetupOutputFiles::GetFileName(int nNumber) const
+{
+    if (nNumber <= 1)
+        return m_strSetupName;
+    CString strName;
+    strName.Format("%s.%d", GetSegmentStem(m_strSetupName).GetString(), nNumber);
+    return strName;
+}
+
+CString CSetupOutputFiles::GetFinalPath(int nNumber) const
+{
+    return JoinPath(m_strFolder, GetFileName(nNumber));
+}
+
+CString CSetupOutputFiles::GetTempPath(int nNumber) const
+{
+    if (nNumber < 1 || nNumber > GetCount())
+        return CString();
+    return m_tempPaths[static_cast<size_t>(nNumber - 1)];
+}
+
+std::unique_ptr<CFile> CSetupOutputFiles::CreateNext(CString& strError)
+{
+    // Hidden and beside the final name: the rename stays on one file system and is atomic.
+    std::string strNative = ToNativePath(JoinPath(m_strFolder, "." + GetFileName(GetCount() + 1) + ".XXXXXX").Str());
+    const int fd = mkostemp(strNative.data(), O_CLOEXEC);
+    if (fd < 0) {
+        strError = std::strerror(errno);
+        return nullptr;
+    }
+    if (fchmod(fd, static_cast<mode_t>(CAtomicFileWriter::GetDefaultPermissions())) != 0) {
+        strError = std::strerror(errno);
+        close(fd);
+        unlink(strNative.c_str());
+        return nullptr;
+    }
+    m_tempPaths.push_back(FromNativePath(strNative));
+    return std::make_unique<CFile>(fd);
+}
+
+bool CSetupOutputFiles::Commit(ISetupBuildOutput& output, CString& strPath, CString& strError)
+{
+    const int nCount = GetCount();
+    for (int nNumber = nCount; nNumber >= 1; --nNumber) {
+        const std::string strTemp = ToNativePath(GetTempPath(nNumber).Str());
+        strPath = GetFinalPath(nNumber);
+        if (!SyncFile(strTemp) || rename(strTemp.c_str(), ToNativePath(strPath.Str()).c_str()) != 0) {
+            strError = std::strerror(errno);
+            return false;
+        }
+        m_tempPaths.pop_back();
+    }
+    DeleteOtherSegments(output, nCount);
+    return true;
+}
+
+// The segments of an earlier build that this build did not replace; a name in another case is another
+// file here, so it goes too.
+void CSetupOutputFiles::DeleteOtherSegments(ISetupBuildOutput& output, int nCount) const
+{
+    namespace fs = std::filesystem;
+    const CString strStem = GetSegmentStem(m_strSetupName);
+    std::vector<CString> stale;
+    std::error_code ec;
+    for (fs::directory_iterator it(ToNativePath(m_strFolder.Str()), ec), end; !ec && it != end; it.increment(ec)) {
+        const CString strName = FromNativePath(it->path().filename().string());
+        if (!IsSegmentName(strStem, strName))
+            continue;
+        bool bWritten = false;
+        for (int nNumber = 2; nNumber <= nCount && !bWritten; ++nNumber)
+            bWritten = GetFileName(nNumber) == strName;
+        if (!bWritten)
+            stale.push_back(strName);
+    }
+    std::sort(stale.begin(), stale.end());
+    for (const CString& strName : stale) {
+        const CString strPath = JoinPath(m_strFolder, strName);
+        output.OutputLine("> Deleting existing archive segment: " + strPath);
+        (void)DeleteFileA(strPath);
+    }
+}
+
+void CSetupOutputFiles::Discard()
+{
+    for (const CString& strTemp : m_tempPaths)
+        (void)DeleteFileA(strTemp);
+    m_tempPaths.clear();
+}

@@ -1,0 +1,72 @@
+#include "builder/LzmaBatch.h"
+
+#include "platform/tests/TempTree.h"
+#include "platform/win32/SystemError.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+CLzmaBatch::SJob Shell(const char* pszScript, const CString& strSource)
+{
+    return {"/bin/sh", CString("-c \"") + pszScript + "\"", strSource};
+}
+
+std::string Joined(const std::vector<CString>& pieces)
+{
+    std::string str;
+    for (const CString& piece : pieces)
+        str += piece.GetString();
+    return str;
+}
+
+}  // namespace
+
+TEST(LzmaBatchTest, EachJobsOutcomeIsHandedOverForItsOwnNumberWhateverTheOrderTheyEnd)
+{
+    CTempTree tree;
+    const CString strSource = tree.Write("source.txt", "abc");
+    CLzmaBatch batch(4);
+    const int nSlow = batch.Add(Shell("sleep 0.3; echo slow", strSource));
+    const int nFast = batch.Add(Shell("echo fast; echo warned >&2; exit 0", strSource));
+    const int nFailing = batch.Add(Shell("exit 3", strSource));
+    int nIdle = 0;
+    const auto idle = [&] { ++nIdle; return false; };
+    const CLzmaBatch::SResult slow = batch.Wait(nSlow, idle);
+    EXPECT_EQ(slow.nRunResult, 0);
+    EXPECT_EQ(Joined(slow.output), "slow\n");
+    EXPECT_EQ(slow.dwCrc, 0x352441C2u) << "the CRC-32 of the source after a successful run";
+    EXPECT_GT(nIdle, 0) << "the caller's idle step runs while it waits";
+    const CLzmaBatch::SResult fast = batch.Wait(nFast, idle);
+    EXPECT_NE(Joined(fast.output).find("fast\n"), std::string::npos);
+    EXPECT_NE(Joined(fast.output).find("warned\n"), std::string::npos);
+    const CLzmaBatch::SResult failing = batch.Wait(nFailing, idle);
+    EXPECT_EQ(failing.dwExitCode, 3u);
+    EXPECT_EQ(failing.dwCrc, 0u);
+}
+
+TEST(LzmaBatchTest, ACancelStopsTheRunningCompressorAndTheQueuedOnesNeverStart)
+{
+    CTempTree tree;
+    const CString strMarker = tree.Path("started");
+    CLzmaBatch batch(1);
+    const int nRunning = batch.Add(Shell("sleep 30", ""));
+    const CString strLater = CString("touch '") + strMarker + "'";
+    const int nQueued = batch.Add(Shell(strLater, ""));
+    int nIdle = 0;
+    const CLzmaBatch::SResult running = batch.Wait(nRunning, [&] { return ++nIdle >= 3; });
+    EXPECT_EQ(running.nRunResult, static_cast<int>(ERROR_CANCELLED));
+    const CLzmaBatch::SResult queued = batch.Wait(nQueued, [] { return false; });
+    EXPECT_EQ(queued.nRunResult, static_cast<int>(ERROR_CANCELLED));
+    EXPECT_FALSE(tree.Exists("started"));
+}
+
+TEST(LzmaBatchTest, TheNumberOfProcessesIsBoundedByTheCoresAndTheFreeMemory)
+{
+    const int nCores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    EXPECT_GE(CLzmaBatch::GetWorkerCount(16), 1);
+    EXPECT_LE(CLzmaBatch::GetWorkerCount(16), nCores);
+    EXPECT_EQ(CLzmaBatch::GetWorkerCount(40), 1) << "an encoder of a terabyte dictionary runs alone";
+}

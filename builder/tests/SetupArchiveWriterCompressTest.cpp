@@ -1,0 +1,262 @@
+#include "builder/tests/WriterTestSupport.h"
+
+#include "project/DependencyFile.h"
+#include "project/SetupDependency.h"
+
+using namespace writertest;
+
+namespace {
+
+// The writer's lines of the stage, without the banner the compressor prints.
+std::vector<std::string> FileLines(const CRecordingBuildOutput& output)
+{
+    std::vector<std::string> lines;
+    bool bInStage = false;
+    for (const std::string& line : output.m_lines) {
+        bInStage = bInStage || line == "Compressing files...";
+        if (bInStage && (line.rfind("> ", 0) == 0 || line.rfind("... ", 0) == 0 || line.rfind("Error", 0) == 0))
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string RatioLine(int nRatio, size_t nSize, ULONGLONG nCompSize)
+{
+    return "... compression ratio: " + std::to_string(nRatio) + "% (" + std::to_string(nSize) + " bytes -> " +
+           std::to_string(nCompSize) + " bytes)";
+}
+
+}  // namespace
+
+TEST(SetupArchiveWriterCompressTest, AnImplodedFileRecordsItsSizesAndCrcAndDecodesToTheSource)
+{
+    CWriterWorld world;
+    world.Init();
+    const std::string strContent = Compressible(20000);
+    CSetupFileData& entry = world.AddFile("readme.txt", strContent);
+    ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 0);
+    EXPECT_EQ(entry.m_StoreOnly, 0);
+    EXPECT_EQ(entry.m_Compress, 1);
+    EXPECT_EQ(entry.m_CRC, Crc(strContent));
+    EXPECT_EQ(entry.m_ArchiveDataPath, CString(world.TempFile(0)));
+    const Bytes packed = petest::ReadBytes(world.TempFile(0));
+    EXPECT_EQ(entry.m_CompSize, packed.size());
+    Bytes unpacked;
+    ASSERT_TRUE(Explode(packed, unpacked));
+    EXPECT_EQ(unpacked, ToBytes(strContent));
+    const int nRatio = static_cast<int>((20000.0 - static_cast<double>(packed.size())) / 20000.0 * 100.0);
+    EXPECT_EQ(FileLines(world.m_output),
+              (std::vector<std::string>{"> Compressing: " + entry.m_FullName.Str(), RatioLine(nRatio, 20000, packed.size())}));
+    EXPECT_EQ(world.m_output.m_nSteps, 1);
+}
+
+TEST(SetupArchiveWriterCompressTest, FilesThatCompressionDoesNotShrinkAreStoredAsPlainCopies)
+{
+    struct {
+        const char* pszName;
+        std::string strContent;
+    } const rows[] = {{"random.bin", Random(5000)}, {"empty.txt", ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        CWriterWorld world;
+        world.Init();
+        CSetupFileData& entry = world.AddFile(row.pszName, row.strContent);
+        ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 0);
+        EXPECT_EQ(entry.m_StoreOnly, 1);
+        EXPECT_EQ(entry.m_Compress, 0);
+        EXPECT_EQ(entry.m_CompSize, row.strContent.size());
+        EXPECT_EQ(entry.m_CRC, Crc(row.strContent));
+        EXPECT_EQ(petest::ReadBytes(world.TempFile(0)), ToBytes(row.strContent)) << "the temporary file is a copy";
+        EXPECT_TRUE(world.m_output.HasLine(RatioLine(0, row.strContent.size(), row.strContent.size())));
+    }
+}
+
+TEST(SetupArchiveWriterCompressTest, AnUncompressedFileWithoutCrcRecordsZeroNotTheCrcOfTheFileBefore)
+{
+    CWriterWorld world;
+    world.Init();
+    world.AddFile("first.txt", Compressible(3000));
+    CSetupFileData& plain = world.AddFile("second.txt", "stored as it is", false);
+    plain.m_NoCRC = 1;
+    CSetupFileData& checked = world.AddFile("third.txt", "stored with a crc", false);
+    ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 0);
+    EXPECT_EQ(plain.m_CRC, 0u);
+    EXPECT_EQ(plain.m_StoreOnly, 1);
+    EXPECT_EQ(plain.m_ArchiveDataPath, plain.m_FullName) << "its own file goes into the setup";
+    EXPECT_EQ(plain.m_CompSize, plain.m_Size);
+    EXPECT_EQ(checked.m_CRC, Crc("stored with a crc"));
+    EXPECT_TRUE(world.m_output.HasLine("> Copying (no compression): " + plain.m_FullName.Str()));
+    // Temporary files are numbered by position: the stored entries have none.
+    EXPECT_TRUE(std::filesystem::exists(world.TempFile(0)));
+    EXPECT_FALSE(std::filesystem::exists(world.TempFile(1)));
+    EXPECT_FALSE(std::filesystem::exists(world.TempFile(2)));
+}
+
+TEST(SetupArchiveWriterCompressTest, DependencyFilesGetTheirSizesAndAMissingOneFailsBeforeAnyCompression)
+{
+    CWriterWorld world;
+    world.Init();
+    auto* pModule = new CSetupDependency;
+    pModule->m_SupportFiles.AddTail(new CDependencyFile(world.m_tree.Write("dep/runtime.dll", "0123456789")));
+    world.m_project.m_DependencyModules.AddTail(pModule);
+    world.AddFile("a.txt", Compressible(1000));
+    ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 0);
+    auto& file = *static_cast<CDependencyFile*>(pModule->m_SupportFiles.GetHead());
+    EXPECT_EQ(file.m_Size, 10u);
+    EXPECT_EQ(file.m_StoredSize, 10u);
+    EXPECT_EQ(file.m_ArchiveDataPath, file.m_SourcePath);
+
+    pModule->m_SupportFiles.AddTail(new CDependencyFile(world.m_tree.Path("dep/missing.dll")));
+    CRecordingBuildOutput fresh;
+    world.m_output = fresh;
+    std::filesystem::remove(world.TempFile(0));
+    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 2090);
+    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+    EXPECT_EQ(world.m_output.m_errors[0].strText, "Dependency file not found: " + world.m_tree.Path("dep/missing.dll").Str());
+    EXPECT_FALSE(std::filesystem::exists(world.TempFile(0))) << "nothing was compressed";
+}
+
+TEST(SetupArchiveWriterCompressTest, AFileThatCannotBeCompressedEndsTheStageAndRemovesTheFilesBeforeIt)
+{
+    CWriterWorld world;
+    world.Init();
+    world.AddFile("first.txt", Compressible(3000));
+    CSetupFileData& broken = world.AddFile("second.txt", Compressible(3000));
+    std::filesystem::remove(broken.m_FullName.Str());
+    world.AddFile("third.txt", Compressible(3000));
+    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 2091);
+    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+    EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not open input file for compression: " + broken.m_FullName.Str());
+    EXPECT_FALSE(std::filesystem::exists(world.TempFile(0)));
+    EXPECT_FALSE(world.m_output.HasLine("> Compressing: " + world.Entry(2).m_FullName.Str()));
+}
+
+TEST(SetupArchiveWriterCompressTest, ACancelBetweenFilesEndsTheStageWith1000)
+{
+    CWriterWorld world;
+    world.Init();
+    world.AddFile("first.txt", Compressible(3000));
+    world.AddFile("second.txt", Compressible(3000));
+    world.m_output.m_nCancelAfterPumps = 1;
+    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 1000);
+    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+    EXPECT_EQ(world.m_output.m_errors[0].strText, "Build cancelled by user");
+    EXPECT_FALSE(world.m_output.HasLine("> Compressing: " + world.Entry(1).m_FullName.Str()));
+}
+
+TEST(SetupArchiveWriterCompressTest, TheLzmaCommandLineCarriesModeDictionaryAndWordSizeAfterTheQuotedPaths)
+{
+    struct {
+        CCompressionType type;
+        const char* pszExpected;
+    } const rows[] = {
+        {CCompressionType(COMPRESSION_LZMA_LOW, 23, 128), "e \"/src/a b.dll\" \"/tmp/tmp0.tmp\" -a0 -d23 -fb128"},
+        {CCompressionType(COMPRESSION_LZMA_HIGH, 26, 273), "e \"/src/a b.dll\" \"/tmp/tmp0.tmp\" -a1 -d26 -fb273"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszExpected);
+        EXPECT_EQ(CSetupArchiveWriter::GetLzmaArguments("/src/a b.dll", "/tmp/tmp0.tmp", row.type), row.pszExpected);
+    }
+}
+
+TEST(SetupArchiveWriterCompressTest, LzmaFilesDecodeWithBothOutsideDecodersAndTheLogKeepsFileOrder)
+{
+    SKIP_WITHOUT_PROGRAM("lzma_alone");
+    SKIP_WITHOUT_PROGRAM("xz");
+    for (int nType : {COMPRESSION_LZMA_LOW, COMPRESSION_LZMA_HIGH}) {
+        SCOPED_TRACE(nType);
+        CWriterWorld world;
+        world.Init();
+        std::vector<std::string> contents;
+        for (int i = 0; i < 12; ++i) {
+            contents.push_back(i % 3 == 2 ? Random(4000, static_cast<unsigned>(i)) : Compressible(2000 + 1000 * static_cast<size_t>(i)));
+            world.AddFile("file" + std::to_string(i) + ".txt", contents.back(), i != 5);
+        }
+        ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(nType)), 0);
+        std::vector<std::string> expected;
+        for (int i = 0; i < 12; ++i) {
+            SCOPED_TRACE(i);
+            CSetupFileData& entry = world.Entry(i);
+            EXPECT_EQ(entry.m_CRC, Crc(contents[static_cast<size_t>(i)]));
+            const bool bCompressed = entry.m_StoreOnly == 0;
+            EXPECT_EQ(bCompressed, i % 3 != 2 && i != 5) << "random bytes are stored";
+            expected.push_back((i == 5 ? "> Copying (no compression): " : "> Compressing: ") + entry.m_FullName.Str());
+            expected.push_back(RatioLine(entry.m_Size == 0 ? 0 : static_cast<int>((static_cast<double>(entry.m_Size) - static_cast<double>(entry.m_CompSize)) / static_cast<double>(entry.m_Size) * 100.0),
+                                         entry.m_Size, entry.m_CompSize));
+            if (!bCompressed)
+                continue;
+            Bytes decoded;
+            ASSERT_TRUE(LzmaDecode(world.TempFile(i), decoded));
+            EXPECT_EQ(decoded, ToBytes(contents[static_cast<size_t>(i)]));
+            petest::CToolResult xz = petest::RunTool({FindProgram("xz"), "--format=lzma", "-dc", world.TempFile(i)});
+            EXPECT_EQ(xz.nExit, 0);
+            EXPECT_EQ(xz.strOut, contents[static_cast<size_t>(i)]);
+            EXPECT_EQ(entry.m_CompSize, std::filesystem::file_size(world.TempFile(i)));
+        }
+        EXPECT_EQ(FileLines(world.m_output), expected);
+        // The compressor's own lines sit between a file's first line and its ratio line.
+        const auto itFirst = std::find(world.m_output.m_lines.begin(), world.m_output.m_lines.end(), expected[0]);
+        const auto itRatio = std::find(world.m_output.m_lines.begin(), world.m_output.m_lines.end(), expected[1]);
+        EXPECT_GT(itRatio - itFirst, 1) << "the compressor's banner reaches the log";
+    }
+}
+
+TEST(SetupArchiveWriterCompressTest, AMissingLzmaCompressorFailsWith2091AndItsPath)
+{
+    CWriterWorld world;
+    world.m_environment.strLzmaPath = world.m_tree.Path("nowhere/lzma_alone");
+    world.Init();
+    world.AddFile("a.txt", Compressible(3000));
+    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 2091);
+    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+    EXPECT_EQ(world.m_output.m_errors[0].strText, "LZMA executable not found: " + world.m_tree.Path("nowhere/lzma_alone").Str());
+}
+
+TEST(SetupArchiveWriterCompressTest, ACompressorThatFailsReportsTheFileAndLaterCompressorsAreStopped)
+{
+    CWriterWorld world;
+    // A compressor that fails for the second file only.
+    world.m_environment.strLzmaPath = world.m_tree.Write("bin/fake-lzma",
+        "#!/bin/sh\ncase \"$2\" in *second*) exit 3;; esac\ncp \"$2\" \"$3\"\n");
+    std::filesystem::permissions(world.m_tree.Native("bin/fake-lzma"), std::filesystem::perms::owner_all);
+    world.Init();
+    world.AddFile("first.txt", Compressible(3000));
+    CSetupFileData& second = world.AddFile("second.txt", Compressible(3000));
+    for (int i = 0; i < 6; ++i)
+        world.AddFile("later" + std::to_string(i) + ".txt", Compressible(3000));
+    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 2091);
+    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+    EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not compress file using LZMA: " + second.m_FullName.Str());
+    EXPECT_FALSE(std::filesystem::exists(world.TempFile(0)));
+    EXPECT_TRUE(world.m_output.LinesStartingWith("> Compressing: " + world.Entry(2).m_FullName.Str()).empty());
+    world.m_writer.DeleteTempFiles();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(std::filesystem::exists(world.TempFile(i))) << i;
+}
+
+TEST(SetupArchiveWriterCompressTest, ACancelWhileTheCompressorRunsStopsItAndEndsWith1000)
+{
+    CWriterWorld world;
+    world.m_environment.strLzmaPath = world.m_tree.Write("bin/slow-lzma", "#!/bin/sh\nsleep 30\n");
+    std::filesystem::permissions(world.m_tree.Native("bin/slow-lzma"), std::filesystem::perms::owner_all);
+    world.Init();
+    world.AddFile("a.txt", Compressible(3000));
+    world.m_output.m_nCancelAfterPumps = 3;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 1000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+    EXPECT_EQ(world.m_output.m_errors[0].nNumber, 1000);
+}
+
+TEST(SetupArchiveWriterCompressTest, ACompressorThatEndsWellButWritesNothingFailsTheFile)
+{
+    CWriterWorld world;
+    world.m_environment.strLzmaPath = world.m_tree.Write("bin/silent-lzma", "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions(world.m_tree.Native("bin/silent-lzma"), std::filesystem::perms::owner_all);
+    world.Init();
+    world.AddFile("a.txt", Compressible(3000));
+    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 2091);
+    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+    EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not write output file for compression: " + world.TempFile(0));
+}

@@ -1,0 +1,221 @@
+#include "builder/SetupBuilderBase.h"
+
+#include "builder/BuildTimeFolderRefExpander.h"
+#include "builder/tests/BuildTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class SetupBuilderBaseFileListsTest : public CBuildFixture {
+protected:
+    SetupBuilderBaseFileListsTest() { m_Builder.m_pSettings = &m_Settings; }
+
+    CSetupFileData* AddReference(CObList& list, const std::string& folder, const char* pszMasks)
+    {
+        auto* pReference = new CSetupFileData;
+        pReference->m_FldRef = 1;
+        pReference->m_Source = m_Tree.MakeFolder(folder) + "/";
+        pReference->m_FullName = pReference->m_Source;
+        pReference->m_FileName = pszMasks;
+        pReference->m_Dest = "%AppFolder%";
+        pReference->m_RTSource = "%SourceFolder%";
+        pReference->m_InstallOrder = 500;
+        list.AddTail(pReference);
+        return pReference;
+    }
+    static std::vector<std::string> FullNames(const CObList& list)
+    {
+        std::vector<std::string> names;
+        for (POSITION pos = list.GetHeadPosition(); pos;)
+            names.emplace_back(static_cast<const CSetupFileData*>(list.GetNext(pos))->m_FullName);
+        return names;
+    }
+    static const CSetupFileData& EntryAt(const CObList& list, int nIndex)
+    {
+        POSITION pos = list.FindIndex(nIndex);
+        return *static_cast<const CSetupFileData*>(list.GetAt(pos));
+    }
+    std::vector<std::string> Paths(std::initializer_list<const char*> names) const
+    {
+        std::vector<std::string> paths;
+        for (const char* pszName : names)
+            paths.emplace_back(m_Tree.Path(pszName));
+        return paths;
+    }
+};
+
+} // namespace
+
+TEST_F(SetupBuilderBaseFileListsTest, EveryMissingFileIsReportedBeforeTheStageFails)
+{
+    AddFile(m_Builder.m_ArchiveFiles, "one.txt", "1");
+    AddFile(m_Builder.m_ArchiveFiles, "present.txt", "22");
+    AddFile(m_Builder.m_ArchiveFiles, "two.txt", "2");
+    fs::remove(m_Tree.Native("files/one.txt"));
+    fs::remove(m_Tree.Native("files/two.txt"));
+    EXPECT_EQ(m_Builder.VerifyFileList(&m_Builder.m_ArchiveFiles, true), 2051);
+    EXPECT_EQ(m_Builder.CountLinesWith("Error 2051: File missing: "), 2);
+    EXPECT_TRUE(EntryAt(m_Builder.m_ArchiveFiles, 0).m_Missing);
+    EXPECT_FALSE(EntryAt(m_Builder.m_ArchiveFiles, 1).m_Missing);
+    EXPECT_EQ(EntryAt(m_Builder.m_ArchiveFiles, 1).m_Size, 2u);
+    EXPECT_EQ(m_Builder.VerifyFileList(nullptr, false), 1010);
+}
+
+TEST_F(SetupBuilderBaseFileListsTest, InstallOrderSortIsStable)
+{
+    const int orders[] = {3, 1, 3, 2};
+    for (int i = 0; i < 4; ++i)
+        AddFile(m_Builder.m_ArchiveFiles, "f" + std::to_string(i), "x")->m_InstallOrder = orders[i];
+    ASSERT_EQ(m_Builder.OrderFileList(m_Builder.m_ArchiveFiles), 0);
+    EXPECT_EQ(FullNames(m_Builder.m_ArchiveFiles), Paths({"files/f1", "files/f3", "files/f0", "files/f2"}));
+    EXPECT_EQ(m_Builder.m_Lines, std::vector<std::string>{"Ordering file list..."});
+    m_Builder.m_Lines.clear();
+    EXPECT_EQ(m_Builder.OrderFileList(m_Builder.m_ExternalFiles), 0);
+    EXPECT_TRUE(m_Builder.m_Lines.empty());
+}
+
+TEST_F(SetupBuilderBaseFileListsTest, ReferenceIsReplacedByItsFilesWhereItStood)
+{
+    AddFile(m_Builder.m_ArchiveFiles, "first.txt", "1");
+    m_Tree.Write("ref/a.txt");
+    m_Tree.Write("ref/b.txt");
+    m_Tree.Write("ref/c.doc");
+    m_Tree.Write("ref/skip.bin");
+    AddReference(m_Builder.m_ArchiveFiles, "ref", "*.txt|*.doc");
+    ASSERT_EQ(m_Builder.ExpandFolderReferences(), 0);
+    EXPECT_EQ(FullNames(m_Builder.m_ArchiveFiles), Paths({"files/first.txt", "ref/a.txt", "ref/b.txt", "ref/c.doc"}));
+    const CSetupFileData& entry = EntryAt(m_Builder.m_ArchiveFiles, 3);
+    EXPECT_STREQ(entry.m_FileName, "c.doc");
+    EXPECT_STREQ(entry.m_Source, m_Tree.Path("ref/"));
+    EXPECT_STREQ(entry.m_Ext, ".doc");
+    EXPECT_STREQ(entry.m_Dest, "%AppFolder%");
+    EXPECT_EQ(entry.m_InstallOrder, 500);
+    EXPECT_FALSE(entry.m_FldRef);
+    const std::vector<std::string> expected = {
+        "Expanding folder references...",
+        "> Expanding folder reference: " + std::string(m_Tree.Path("ref/*.txt|*.doc")),
+        ">> File added: " + std::string(m_Tree.Path("ref/a.txt")),
+        ">> File added: " + std::string(m_Tree.Path("ref/b.txt")),
+        ">> File added: " + std::string(m_Tree.Path("ref/c.doc")),
+    };
+    EXPECT_EQ(m_Builder.m_Lines, expected);
+}
+
+TEST_F(SetupBuilderBaseFileListsTest, ExcludingMasksAndDepth)
+{
+    m_Tree.Write("ref/keep.txt");
+    m_Tree.Write("ref/scratch.TMP");
+    m_Tree.Write("ref/sub/deep.txt");
+    CSetupFileData* pReference = AddReference(m_Builder.m_ExternalFiles, "ref", "*.tmp");
+    pReference->m_MatchMode = 1;
+    pReference->m_Recurse = 0;
+    ASSERT_EQ(m_Builder.ExpandFolderReferences(), 0);
+    EXPECT_EQ(FullNames(m_Builder.m_ExternalFiles), Paths({"ref/keep.txt"}));
+}
+
+TEST_F(SetupBuilderBaseFileListsTest, SubfolderFilesKeepTheirFolderBelowTheDestination)
+{
+    m_Tree.Write("ref/top.txt");
+    m_Tree.Write("ref/docs/en/guide.txt");
+    AddReference(m_Builder.m_ArchiveFiles, "ref", "");
+    ASSERT_EQ(m_Builder.ExpandFolderReferences(), 0);
+    ASSERT_EQ(m_Builder.m_ArchiveFiles.GetCount(), 2);
+    EXPECT_STREQ(EntryAt(m_Builder.m_ArchiveFiles, 0).m_Dest, "%AppFolder%");
+    EXPECT_STREQ(EntryAt(m_Builder.m_ArchiveFiles, 1).m_Dest, "%AppFolder%\\docs\\en");
+    EXPECT_STREQ(EntryAt(m_Builder.m_ArchiveFiles, 1).m_RTSource, "%SourceFolder%\\docs\\en");
+}
+
+TEST_F(SetupBuilderBaseFileListsTest, SecondReferenceOverTheSameFolderSkipsItsFiles)
+{
+    m_Tree.Write("ref/a.txt");
+    m_Tree.Write("ref/b.txt");
+    AddReference(m_Builder.m_ArchiveFiles, "ref", "*.txt");
+    AddReference(m_Builder.m_ArchiveFiles, "ref", "a.*");
+    ASSERT_EQ(m_Builder.ExpandFolderReferences(), 0);
+    EXPECT_EQ(m_Builder.m_ArchiveFiles.GetCount(), 2);
+    EXPECT_EQ(m_Builder.m_Lines.back(),
+              "Warning 7500: File Skipped - Folder reference source file already exists in file list: \"" +
+                  std::string(m_Tree.Path("ref/a.txt")) + "\"");
+    EXPECT_EQ(m_Builder.GetWarningCount(), 1);
+}
+
+TEST_F(SetupBuilderBaseFileListsTest, TypeLibrariesAndFontsAreMarkedForRegistration)
+{
+    if (!fs::exists(kDejaVuSans))
+        GTEST_SKIP() << kDejaVuSans << " is missing (Debian's fonts-dejavu-core)";
+    fs::create_directories(m_Tree.Native("ref"));
+    fs::copy_file(kDejaVuSans, m_Tree.Native("ref/Sans.TTF"));
+    m_Tree.Write("ref/fake.ttf", "not a font");
+    m_Tree.Write("ref/types.tlb");
+    CSetupFileData* pReference = AddReference(m_Builder.m_ArchiveFiles, "ref", "");
+    pReference->m_RegTTF = 1;
+    pReference->m_RegTLB = 1;
+    ASSERT_EQ(m_Builder.ExpandFolderReferences(), 0);
+    ASSERT_EQ(m_Builder.m_ArchiveFiles.GetCount(), 3);
+    const CSetupFileData& font = EntryAt(m_Builder.m_ArchiveFiles, 1);
+    EXPECT_STREQ(font.m_FileName, "Sans.TTF");
+    EXPECT_STREQ(font.m_Ext, ".TTF");
+    EXPECT_EQ(font.m_RegTTF, 1);
+    EXPECT_STREQ(font.m_TTFName, "DejaVu Sans (TrueType)");
+    EXPECT_STREQ(font.m_Dest, "%FontsFolder%");
+    EXPECT_EQ(font.m_RegTLB, 0);
+    const CSetupFileData& fake = EntryAt(m_Builder.m_ArchiveFiles, 0);
+    EXPECT_EQ(fake.m_RegTTF, 0);
+    EXPECT_STREQ(fake.m_Dest, "%AppFolder%");
+    EXPECT_EQ(EntryAt(m_Builder.m_ArchiveFiles, 2).m_RegTLB, 1);
+}
+
+TEST_F(SetupBuilderBaseFileListsTest, LargeFolderWithALinkLoopExpandsOnce)
+{
+    constexpr int kFiles = 10000;
+    for (int i = 0; i < kFiles; ++i)
+        m_Tree.Write("big/d" + std::to_string(i % 10) + "/file" + std::to_string(i) + ".dat", "");
+    fs::create_directory_symlink(m_Tree.Native("big"), m_Tree.Native("big/d0/loop"));
+    AddReference(m_Builder.m_ArchiveFiles, "big", "*.dat");
+    ASSERT_EQ(m_Builder.ExpandFolderReferences(), 0);
+    EXPECT_EQ(m_Builder.m_ArchiveFiles.GetCount(), kFiles);
+    EXPECT_EQ(m_Builder.GetWarningCount(), 0);
+}
+
+TEST_F(SetupBuilderBaseFileListsTest, CancelStopsAddingFoundFiles)
+{
+    for (int i = 0; i < 5; ++i)
+        m_Tree.Write("ref/f" + std::to_string(i));
+    AddReference(m_Builder.m_ArchiveFiles, "ref", "");
+    m_Builder.m_strCancelAfter = ">> File added: ";
+    EXPECT_EQ(m_Builder.ExpandFolderReferences(), 1000);
+    EXPECT_EQ(m_Builder.m_ArchiveFiles.GetCount(), 1);
+    EXPECT_EQ(m_Builder.CountLinesWith("Error 1000"), 1);
+}
+
+TEST_F(SetupBuilderBaseFileListsTest, ExternalCrcsSkipNoCrcEntriesAndUnreadableFiles)
+{
+    CSetupFileData* pChecked = AddFile(m_Builder.m_ExternalFiles, "check.txt", "123456789");
+    CSetupFileData* pSkipped = AddFile(m_Builder.m_ExternalFiles, "skip.txt", "x");
+    pSkipped->m_NoCRC = 1;
+    pSkipped->m_CRC = 77;
+    CSetupFileData* pGone = AddFile(m_Builder.m_ExternalFiles, "gone.txt", "x");
+    pGone->m_CRC = 5;
+    fs::remove(m_Tree.Native("files/gone.txt"));
+    ASSERT_EQ(m_Builder.CalculateExternalCRCs(), 0);
+    EXPECT_EQ(pChecked->m_CRC, 0xCBF43926u);
+    EXPECT_EQ(pSkipped->m_CRC, 77u);
+    EXPECT_EQ(pGone->m_CRC, 0u);
+    const std::vector<std::string> expected = {"Calculating CRC values for external files...",
+                                               std::string(pChecked->m_FullName), std::string(pGone->m_FullName)};
+    EXPECT_EQ(m_Builder.m_Lines, expected);
+}
+
+TEST_F(SetupBuilderBaseFileListsTest, ExpanderNeedsAListAndABuilder)
+{
+    CBuildTimeFolderRefExpander expander;
+    EXPECT_EQ(expander.Expand(nullptr, &m_Builder), 1010);
+    EXPECT_EQ(expander.Expand(&m_Builder.m_ArchiveFiles, nullptr), 1010);
+}

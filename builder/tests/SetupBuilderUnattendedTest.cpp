@@ -1,0 +1,96 @@
+#include "builder/SetupBuilderUnattended.h"
+
+#include "builder/tests/BuildTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Standard output goes into a file for the life of the object.
+class CCapturedStdOut {
+public:
+    explicit CCapturedStdOut(const CTempTree& tree) : m_strPath(tree.Path("stdout.txt").GetString())
+    {
+        std::fflush(stdout);
+        m_nSaved = ::dup(STDOUT_FILENO);
+        std::FILE* pFile = std::fopen(m_strPath.c_str(), "wb");
+        ::dup2(::fileno(pFile), STDOUT_FILENO);
+        std::fclose(pFile);
+    }
+    ~CCapturedStdOut() { Restore(); }
+    std::string Text()
+    {
+        Restore();
+        std::ifstream in(m_strPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    void Restore()
+    {
+        if (m_nSaved < 0)
+            return;
+        std::fflush(stdout);
+        ::dup2(m_nSaved, STDOUT_FILENO);
+        ::close(m_nSaved);
+        m_nSaved = -1;
+    }
+    std::string m_strPath;
+    int m_nSaved = -1;
+};
+
+class SetupBuilderUnattendedTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetupBuilderUnattended::ClearCancelRequest(); }
+
+    CTempTree m_Tree;
+    CFakeBuildDocument m_Document;
+    SetupBuilderUnattended m_Builder{m_Document};
+};
+
+} // namespace
+
+TEST_F(SetupBuilderUnattendedTest, StandardOutputGetsEveryLineUnchangedWithCrLf)
+{
+    m_Builder.m_bStdOut = TRUE;
+    CCapturedStdOut captured(m_Tree);
+    m_Builder.OutputLine("Starting build...");
+    m_Builder.OutputLine("100% done %s %d");
+    m_Builder.Error("broken", 2051);
+    EXPECT_EQ(captured.Text(), "Starting build...\r\n100% done %s %d\r\nError 2051: broken\r\n");
+}
+
+TEST_F(SetupBuilderUnattendedTest, LogFileIsAppendedToAndNeverTruncated)
+{
+    m_Builder.m_strLogFile = m_Tree.Write("build.log", "earlier build\r\n");
+    m_Builder.m_bLogFile = TRUE;
+    CCapturedStdOut captured(m_Tree);
+    m_Builder.OutputLine("one");
+    m_Builder.OutputLine("two");
+    EXPECT_EQ(m_Tree.Read("build.log"), "earlier build\r\none\r\ntwo\r\n");
+    EXPECT_EQ(captured.Text(), "");
+}
+
+TEST_F(SetupBuilderUnattendedTest, LogFileThatCannotBeOpenedIsDroppedSilently)
+{
+    m_Builder.m_strLogFile = m_Tree.Path("no/such/folder/build.log");
+    m_Builder.m_bLogFile = TRUE;
+    m_Builder.OutputLine("line");
+    EXPECT_FALSE(m_Builder.m_bLogFile);
+    EXPECT_FALSE(m_Tree.Exists("no"));
+}
+
+TEST_F(SetupBuilderUnattendedTest, CancelComesFromTheBuildFlagOrASignal)
+{
+    EXPECT_FALSE(m_Builder.IsCancelRequested());
+    m_Document.m_bBuilding = false;
+    EXPECT_TRUE(m_Builder.IsCancelRequested());
+    m_Document.m_bBuilding = true;
+    SetupBuilderUnattended::RequestCancel();
+    EXPECT_TRUE(m_Builder.IsCancelRequested());
+    SetupBuilderUnattended::ClearCancelRequest();
+    EXPECT_FALSE(m_Builder.IsCancelRequested());
+}

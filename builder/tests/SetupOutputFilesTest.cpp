@@ -1,0 +1,118 @@
+#include "builder/SetupOutputFiles.h"
+
+#include "builder/tests/RecordingBuildOutput.h"
+#include "platform/mfc/File.h"
+#include "platform/tests/TempTree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+TEST(SetupOutputFilesTest, SegmentNamesAreTheStemADotAndANumberFromTwo)
+{
+    struct {
+        const char* pszName;
+        bool bSegment;
+    } const rows[] = {
+        {"setup.2", true},   {"setup.17", true},  {"setup.100", true}, {"SETUP.3", true},  {"Setup.10", true},
+        {"setup.1", false},  {"setup.0", false},  {"setup.02", false}, {"setup.db", false}, {"setup.js", false},
+        {"setup.exe", false}, {"setup.", false},  {"setup", false},    {"setup.2a", false}, {"setupx.2", false},
+        {"other.2", false},  {"setup.2.tmp", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        EXPECT_EQ(CSetupOutputFiles::IsSegmentName("setup", row.pszName), row.bSegment);
+    }
+}
+
+TEST(SetupOutputFilesTest, TheStemEndsAtTheLastDot)
+{
+    EXPECT_EQ(CSetupOutputFiles::GetSegmentStem("setup.exe"), "setup");
+    EXPECT_EQ(CSetupOutputFiles::GetSegmentStem("my.setup.exe"), "my.setup");
+    EXPECT_EQ(CSetupOutputFiles::GetSegmentStem("setup"), "setup");
+    CSetupOutputFiles files;
+    files.SetTarget("/out/", "setup");
+    EXPECT_EQ(files.GetFileName(1), "setup");
+    EXPECT_EQ(files.GetFileName(2), "setup.2");
+    EXPECT_EQ(files.GetFinalPath(3), "/out/setup.3");
+}
+
+namespace {
+
+void WriteNext(CSetupOutputFiles& files, const char* pszContent)
+{
+    CString strError;
+    std::unique_ptr<CFile> pFile = files.CreateNext(strError);
+    ASSERT_TRUE(pFile) << strError.GetString();
+    pFile->Write(pszContent, static_cast<UINT>(std::strlen(pszContent)));
+    pFile->Close();
+}
+
+}  // namespace
+
+TEST(SetupOutputFilesTest, NothingAppearsUnderTheFinalNamesBeforeTheCommit)
+{
+    CTempTree tree;
+    tree.Write("setup.exe", "old setup");
+    tree.Write("setup.2", "old segment");
+    {
+        CSetupOutputFiles files;
+        files.SetTarget(tree.Root(), "setup.exe");
+        WriteNext(files, "new setup");
+        WriteNext(files, "new segment");
+        EXPECT_EQ(tree.Read("setup.exe"), "old setup");
+        EXPECT_EQ(tree.Read("setup.2"), "old segment");
+    }
+    // Destroyed without a commit: only the old files are left.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(tree.Native("")))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"setup.2", "setup.exe"}));
+}
+
+TEST(SetupOutputFilesTest, CommitPutsTheFilesInPlaceAndRemovesOnlyOldSegmentsItDidNotReplace)
+{
+    CTempTree tree;
+    for (const char* pszName : {"setup.exe", "setup.2", "setup.3", "SETUP.2", "setup.100", "setup.db", "setup.js",
+                                "setup.1", "other.4"})
+        tree.Write(pszName, "old");
+    CSetupOutputFiles files;
+    files.SetTarget(tree.Root(), "setup.exe");
+    WriteNext(files, "new setup");
+    WriteNext(files, "new segment");
+    CRecordingBuildOutput output;
+    CString strPath, strError;
+    ASSERT_TRUE(files.Commit(output, strPath, strError)) << strError.GetString();
+    EXPECT_EQ(tree.Read("setup.exe"), "new setup");
+    EXPECT_EQ(tree.Read("setup.2"), "new segment");
+    for (const char* pszGone : {"setup.3", "SETUP.2", "setup.100"}) {
+        SCOPED_TRACE(pszGone);
+        EXPECT_FALSE(tree.Exists(pszGone));
+        EXPECT_TRUE(output.HasLine("> Deleting existing archive segment: " + tree.Path(pszGone).Str()));
+    }
+    for (const char* pszKept : {"setup.db", "setup.js", "setup.1", "other.4"}) {
+        SCOPED_TRACE(pszKept);
+        EXPECT_TRUE(tree.Exists(pszKept));
+    }
+    EXPECT_EQ(std::filesystem::status(tree.Native("setup.exe")).permissions() & std::filesystem::perms::owner_read,
+              std::filesystem::perms::owner_read);
+}
+
+TEST(SetupOutputFilesTest, ASingleFileBuildRemovesEverySegmentOfAnEarlierBuild)
+{
+    CTempTree tree;
+    tree.Write("setup.2", "old");
+    tree.Write("setup.17", "old");
+    CSetupOutputFiles files;
+    files.SetTarget(tree.Root(), "setup.exe");
+    WriteNext(files, "new setup");
+    CRecordingBuildOutput output;
+    CString strPath, strError;
+    ASSERT_TRUE(files.Commit(output, strPath, strError));
+    EXPECT_FALSE(tree.Exists("setup.2"));
+    EXPECT_FALSE(tree.Exists("setup.17"));
+    EXPECT_EQ(tree.Read("setup.exe"), "new setup");
+}

@@ -1,0 +1,28 @@
+#include "common/FileCrc32.h"
+
+#include "platform/codec/PkwareCrc32.h"
+#include "platform/mfc/Exception.h"
+#include "platform/mfc/File.h"
+
+#include <vector>
+
+bool ComputeFileCrc32(const CString& strPath, DWORD& dwCrc)
+{
+    CFile file;
+    if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+        return false;
+    std::vector<BYTE> buffer(kFileCrcBlockSize);
+    DWORD dwRunning = 0xFFFFFFFFu;
+    try {
+        for (;;) {
+            const UINT nRead = file.Read(buffer.data(), kFileCrcBlockSize);
+            if (nRead == 0)
+                break;
+            dwRunning = CPkwareCrc32::Update(buffer.data(), nRead, dwRunning);
+        }
+    } catch (const CException&) {
+        return false;
+    }
+    dwCrc = ~dwRunning;
+    return true;
+}

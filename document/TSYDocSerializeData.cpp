@@ -1,0 +1,3 @@
+#include "document/TSYDocSerializeData.h"
+
+IMPLEMENT_DYNCREATE(CTSYDocSerializeData, CObject)

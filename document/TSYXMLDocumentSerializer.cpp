@@ -1,0 +1,414 @@
+#include "document/TSYXMLDocumentSerializer.h"
+
+#include "common/ObjectListFunctions.h"
+#include "common/XMLDocument.h"
+#include "common/XmlValueFunctions.h"
+#include "document/TSYDocSerializeData.h"
+#include "platform/win32/FileSystem.h"
+#include "project/BuildConfigManager.h"
+#include "project/DTSessionVarMgr.h"
+#include "project/GlobalIncludeFileList.h"
+#include "project/GlobalIncludeLuaFile.h"
+#include "project/ProjectData.h"
+#include "project/SetupFileData.h"
+#include "project/TSYLanguageMap.h"
+#include "project/TSYPackage.h"
+#include "screens/DuringInstallingScreenData.h"
+#include "screens/XmlScreenLists.h"
+#include "settings/UninstallData.h"
+#include "shell/ProgramVersion.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr const char* kDeclaration = "xml version=\"1.0\" encoding=\"iso-8859-1\"";
+constexpr const char* kDeclarationLine = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n";
+
+// Section and item element names.
+constexpr const char* kArchiveFiles = "ArchiveFiles";
+constexpr const char* kExternalFiles = "ExternalFiles";
+constexpr const char* kFileItem = "FileData";
+constexpr const char* kBeforeScreens = "BeforeInstallingScreens";
+constexpr const char* kAfterScreens = "AfterInstallingScreens";
+constexpr const char* kPackages = "Packages";
+constexpr const char* kPackageItem = "Package";
+constexpr const char* kLanguages = "LangSettings";
+constexpr const char* kLanguageItem = "Language";
+constexpr const char* kGlobalIncludes = "GlobalScriptIncludes";
+constexpr const char* kIncludeItem = "GlobalIncludeScriptFile";
+constexpr const char* kUninstallData = "UninstallData";
+constexpr const char* kProjectData = "ProjectData";
+constexpr const char* kSessionVars = "TSY7SessionVars";
+constexpr const char* kBuildConfigs = "BuildConfigurations";
+
+bool HasProcessingInstruction(CXMLDocument& doc)
+{
+    doc.ResetPosition();
+    bool bFound = false;
+    for (int nType; (nType = doc.FindNextNode(0)) != 0;) {
+        if (nType == XMLNODE_PI) {
+            bFound = true;
+            break;
+        }
+    }
+    doc.ResetPosition();
+    return bFound;
+}
+
+// The whole file as it lies on disk; false when it cannot be read.
+bool ReadRawFile(const CString& strPath, CString& strText)
+{
+    std::ifstream in(strPath.GetString(), std::ios::binary);
+    if (!in)
+        return false;
+    strText = CString(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    return !in.bad();
+}
+
+// Whether the root (the current element) has a child of that name; the child cursor is rewound.
+bool HasSection(CXMLDocument& doc, const char* pszSection)
+{
+    doc.ResetChildCursor();
+    const bool bFound = doc.FindNextChildElement(pszSection);
+    doc.ResetChildCursor();
+    return bFound;
+}
+
+// Writes "section" with one item per object of the class, each by itself; stops at the first failure.
+template <typename TRecord, typename FWrite>
+bool WriteSection(CXMLDocument& doc, const char* pszSection, const CObList& list, FWrite write)
+{
+    if (!XmlAddAndEnterElem(doc, pszSection))
+        return false;
+    bool bResult = true;
+    for (POSITION pos = list.GetHeadPosition(); pos && bResult;) {
+        if (const auto* pRecord = dynamic_cast<const TRecord*>(list.GetNext(pos)))
+            bResult = write(*pRecord) != FALSE;
+    }
+    XmlLeaveElem(doc);
+    return bResult;
+}
+
+// Empties the list, then appends every item of the section that reads itself; items that fail are
+// dropped. The cursor is put back on each item, whatever its reader did. A missing section is empty.
+template <typename TRecord, typename FRead>
+void ReadSection(CXMLDocument& doc, const char* pszSection, const char* pszItem, CObList& list, FRead read)
+{
+    DeleteAllObjects(list);
+    doc.ResetChildCursor();
+    if (!doc.FindNextChildElement(pszSection) || !doc.EnterElement())
+        return;
+    while (doc.FindNextChildElement(pszItem)) {
+        const SXmlCursor cursor = XmlGetCursor(doc);
+        auto pRecord = std::make_unique<TRecord>();
+        if (read(*pRecord))
+            list.AddTail(pRecord.release());
+        XmlSetCursor(doc, cursor);
+    }
+    XmlLeaveElem(doc);
+}
+
+}  // namespace
+
+CTSYXMLDocumentSerializer::CTSYXMLDocumentSerializer() : m_strProductVersion(kProgramVersion) {}
+
+bool CTSYXMLDocumentSerializer::Fail(const char* pszError)
+{
+    m_strError = pszError;
+    return false;
+}
+
+void CTSYXMLDocumentSerializer::SetData(CObject* pObject)
+{
+    m_strError.Empty();
+    m_bBound = false;
+    m_pData = nullptr;
+    if (pObject && pObject->IsKindOf(RUNTIME_CLASS(CTSYDocSerializeData))) {
+        m_pData = static_cast<CTSYDocSerializeData*>(pObject);
+        m_bBound = true;
+    }
+}
+
+bool CTSYXMLDocumentSerializer::SaveFile(const CString& strPath)
+{
+    if (strPath.IsEmpty())
+        return Fail("Filename cannot be empty.");
+    CXMLDocument doc;
+    if (!BuildDocument(doc, true))
+        return false;
+    // A read-only project becomes writable; the new text replaces it only once it is whole on disk.
+    if (GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES)
+        (void)SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
+    if (!doc.SaveFile(strPath)) {
+        m_strError = "XML save to file failed.";
+        if (!doc.GetResultText().IsEmpty())
+            m_strError += "\r\n" + doc.GetResultText();
+        return false;
+    }
+    return true;
+}
+
+bool CTSYXMLDocumentSerializer::BuildDocument(CXMLDocument& doc, bool bCreateNew)
+{
+    if (!m_bBound || !m_pData)
+        return Fail("Class has not been initialized");
+    if (!PrepareDocument(doc, bCreateNew))
+        return false;
+    if (!WriteHeader(doc))
+        return Fail("Failed to add main document headers.");
+    return WriteFileList(doc, true) && WriteFileList(doc, false) &&
+           WriteScreenList(doc, kBeforeScreens, m_pData->m_pBeforeScreens) && WriteDuringInstallScreens(doc) &&
+           WriteScreenList(doc, kAfterScreens, m_pData->m_pAfterScreens) && WritePackages(doc) &&
+           WriteUninstallData(doc) && WriteProjectData(doc) && WriteLanguages(doc) && WriteSessionVariables(doc) &&
+           WriteBuildConfigurations(doc) && WriteGlobalIncludes(doc);
+}
+
+// The declaration in front and the root as the current element.
+bool CTSYXMLDocumentSerializer::PrepareDocument(CXMLDocument& doc, bool bCreateNew)
+{
+    if (bCreateNew) {
+        CString strText;
+        strText.Format("<%s>\r\n</%s>", kRootElement, kRootElement);
+        if (!doc.SetDocumentText(strText))
+            return Fail("Failed to create empty XML document.");
+    }
+    if (!HasProcessingInstruction(doc)) {
+        doc.ResetPosition();
+        (void)doc.FindNextNode(0);
+        if (!doc.InsertNode(XMLNODE_PI, kDeclaration, XMLINS_BEFORE))
+            return Fail("Failed to create empty XML document.");
+    }
+    doc.ResetPosition();
+    if (!doc.FindNextElement(kRootElement))
+        return Fail("Failed to find main document element.");
+    return true;
+}
+
+void CTSYXMLDocumentSerializer::Rewind(CXMLDocument& doc) const
+{
+    doc.ResetChildCursor();
+}
+
+bool CTSYXMLDocumentSerializer::WriteHeader(CXMLDocument& doc)
+{
+    return XmlAddStringElem(doc, "ProductID", kProductID) && XmlAddStringElem(doc, "ProductVersion", m_strProductVersion) &&
+           XmlAddStringElem(doc, "ProductType", kProductType);
+}
+
+bool CTSYXMLDocumentSerializer::LoadFile(const CString& strPath)
+{
+    if (strPath.IsEmpty())
+        return Fail("Filename cannot be empty.");
+    if (GetFileAttributesA(strPath) == INVALID_FILE_ATTRIBUTES)
+        return Fail("File not found.");
+    CXMLDocument doc;
+    if (!doc.LoadFile(strPath))
+        return Fail("Invalid XML file.");
+    // Without a declaration the reader took the bytes as UTF-8; they are the code page's bytes.
+    const bool bMarked = (doc.GetDocFlags() & (XMLDOC_UTF16LE | XMLDOC_UTF8_BOM)) != 0;
+    if (!bMarked && !HasProcessingInstruction(doc)) {
+        CString strText;
+        if (ReadRawFile(strPath, strText) && !doc.SetDocumentText(kDeclarationLine + strText))
+            return Fail("Invalid XML file.");
+    }
+    return ParseDocument(doc);
+}
+
+bool CTSYXMLDocumentSerializer::ParseDocument(CXMLDocument& doc)
+{
+    if (!m_bBound || !m_pData)
+        return Fail("Class has not been initialized");
+    doc.ResetPosition();
+    if (!doc.FindNextElement(kRootElement))
+        return Fail("Failed to find main document element.");
+    return ReadHeader(doc) && ReadFileList(doc, true) && ReadFileList(doc, false) &&
+           ReadScreenList(doc, kBeforeScreens, m_pData->m_pBeforeScreens) && ReadDuringInstallScreens(doc) &&
+           ReadScreenList(doc, kAfterScreens, m_pData->m_pAfterScreens) && ReadPackages(doc) &&
+           ReadUninstallData(doc) && ReadProjectData(doc) && ReadLanguages(doc) && ReadSessionVariables(doc) &&
+           ReadBuildConfigurations(doc) && ReadGlobalIncludes(doc);
+}
+
+bool CTSYXMLDocumentSerializer::ReadHeader(CXMLDocument& doc)
+{
+    Rewind(doc);
+    CString strID;
+    if (!XmlReadStringElem(doc, "ProductID", strID))
+        return Fail("Failed to find ProductID tag.");
+    if (strID != kProductID && strID != kPreviousProductID) {
+        m_strError.Format("Not a Tessaly %s project file.", "8.0");
+        return false;
+    }
+    m_strFileVersion.Empty();
+    XmlReadStringElem(doc, "ProductVersion", m_strFileVersion);
+    Rewind(doc);
+    return true;
+}
+
+bool CTSYXMLDocumentSerializer::WriteFileList(CXMLDocument& doc, bool bArchive)
+{
+    CObList* pList = bArchive ? m_pData->m_pArchiveFiles : m_pData->m_pExternalFiles;
+    if (!pList)
+        return Fail("Invalid pointer to file data.");
+    return WriteSection<CSetupFileData>(doc, bArchive ? kArchiveFiles : kExternalFiles, *pList,
+                                        [&](const CSetupFileData& entry) { return entry.WriteXML(doc); });
+}
+
+bool CTSYXMLDocumentSerializer::ReadFileList(CXMLDocument& doc, bool bArchive)
+{
+    CObList* pList = bArchive ? m_pData->m_pArchiveFiles : m_pData->m_pExternalFiles;
+    if (!pList)
+        return Fail("Invalid pointer to file data.");
+    ReadSection<CSetupFileData>(doc, bArchive ? kArchiveFiles : kExternalFiles, kFileItem, *pList,
+                                [&](CSetupFileData& entry) { return entry.ReadXML(doc); });
+    return true;
+}
+
+bool CTSYXMLDocumentSerializer::WriteScreenList(CXMLDocument& doc, const char* pszSection, CObList* pScreens)
+{
+    return pScreens && XmlWriteScreenList(doc, *pScreens, pszSection);
+}
+
+bool CTSYXMLDocumentSerializer::ReadScreenList(CXMLDocument& doc, const char* pszSection, CObList* pScreens)
+{
+    if (!pScreens)
+        return false;
+    Rewind(doc);
+    return XmlReadScreenList(doc, *pScreens, pszSection);
+}
+
+bool CTSYXMLDocumentSerializer::WriteDuringInstallScreens(CXMLDocument& doc)
+{
+    if (!m_pData->m_pDuringScreens)
+        return Fail("Invalid during install screens list pointer.");
+    return m_pData->m_pDuringScreens->WriteXML(doc);
+}
+
+bool CTSYXMLDocumentSerializer::ReadDuringInstallScreens(CXMLDocument& doc)
+{
+    if (!m_pData->m_pDuringScreens)
+        return Fail("Invalid during install screens list pointer.");
+    m_pData->m_pDuringScreens->Reset();
+    Rewind(doc);
+    return m_pData->m_pDuringScreens->ReadXML(doc);
+}
+
+bool CTSYXMLDocumentSerializer::WritePackages(CXMLDocument& doc)
+{
+    if (!m_pData->m_pPackages)
+        return Fail("Invalid package list pointer.");
+    return WriteSection<CTSYPackage>(doc, kPackages, *m_pData->m_pPackages,
+                                     [&](const CTSYPackage& package) { return package.WriteXML(doc); });
+}
+
+bool CTSYXMLDocumentSerializer::ReadPackages(CXMLDocument& doc)
+{
+    if (!m_pData->m_pPackages)
+        return Fail("Invalid package list pointer.");
+    ReadSection<CTSYPackage>(doc, kPackages, kPackageItem, *m_pData->m_pPackages,
+                             [&](CTSYPackage& package) { return package.ReadXML(doc); });
+    return true;
+}
+
+bool CTSYXMLDocumentSerializer::WriteUninstallData(CXMLDocument& doc)
+{
+    if (!m_pData->m_pUninstallData)
+        return Fail("Invalid uninstall data pointer.");
+    return m_pData->m_pUninstallData->WriteXML(doc);
+}
+
+// A missing section keeps the record's defaults.
+bool CTSYXMLDocumentSerializer::ReadUninstallData(CXMLDocument& doc)
+{
+    if (!m_pData->m_pUninstallData)
+        return Fail("Invalid uninstall data pointer.");
+    if (!HasSection(doc, kUninstallData))
+        return true;
+    return m_pData->m_pUninstallData->ReadXML(doc);
+}
+
+bool CTSYXMLDocumentSerializer::WriteProjectData(CXMLDocument& doc)
+{
+    if (!m_pData->m_pProjectData)
+        return Fail("Invalid project data pointer.");
+    return m_pData->m_pProjectData->WriteXML(doc);
+}
+
+bool CTSYXMLDocumentSerializer::ReadProjectData(CXMLDocument& doc)
+{
+    if (!m_pData->m_pProjectData)
+        return Fail("Invalid project data pointer.");
+    if (!HasSection(doc, kProjectData))
+        return true;
+    return m_pData->m_pProjectData->ReadXML(doc);
+}
+
+bool CTSYXMLDocumentSerializer::WriteLanguages(CXMLDocument& doc)
+{
+    if (!m_pData->m_pLanguages)
+        return false;
+    return WriteSection<CTSYLanguageMap>(doc, kLanguages, *m_pData->m_pLanguages,
+                                         [&](const CTSYLanguageMap& language) { return language.WriteXML(doc); });
+}
+
+bool CTSYXMLDocumentSerializer::ReadLanguages(CXMLDocument& doc)
+{
+    if (!m_pData->m_pLanguages)
+        return false;
+    ReadSection<CTSYLanguageMap>(doc, kLanguages, kLanguageItem, *m_pData->m_pLanguages,
+                                 [&](CTSYLanguageMap& language) { return language.ReadXML(doc); });
+    return true;
+}
+
+bool CTSYXMLDocumentSerializer::WriteSessionVariables(CXMLDocument& doc)
+{
+    if (!m_pData->m_pSessionVars)
+        return Fail("Invalid session var manager pointer.");
+    return m_pData->m_pSessionVars->WriteXML(doc);
+}
+
+// The project's own variables, then the defaults it lacks, then the built-in values of this machine.
+bool CTSYXMLDocumentSerializer::ReadSessionVariables(CXMLDocument& doc)
+{
+    if (!m_pData->m_pSessionVars)
+        return Fail("Invalid session var manager pointer.");
+    const bool bPresent = HasSection(doc, kSessionVars);
+    CXMLDocument copy(doc);
+    const bool bRead = m_pData->m_pSessionVars->ReadXML(copy, TRUE) != FALSE;
+    m_pData->m_pSessionVars->AddBuiltInVariables();
+    return bRead || !bPresent;
+}
+
+bool CTSYXMLDocumentSerializer::WriteBuildConfigurations(CXMLDocument& doc)
+{
+    if (!m_pData->m_pBuildConfigs)
+        return Fail("Invalid build config manager pointer.");
+    return m_pData->m_pBuildConfigs->WriteXML(doc);
+}
+
+bool CTSYXMLDocumentSerializer::ReadBuildConfigurations(CXMLDocument& doc)
+{
+    if (!m_pData->m_pBuildConfigs)
+        return Fail("Invalid build config manager pointer.");
+    if (!HasSection(doc, kBuildConfigs))
+        return true;
+    return m_pData->m_pBuildConfigs->ReadXML(doc);
+}
+
+bool CTSYXMLDocumentSerializer::WriteGlobalIncludes(CXMLDocument& doc)
+{
+    if (!m_pData->m_pGlobalIncludes)
+        return Fail("Invalid includes list pointer.");
+    return WriteSection<CGlobalIncludeLuaFile>(doc, kGlobalIncludes, *m_pData->m_pGlobalIncludes,
+                                               [&](const CGlobalIncludeLuaFile& file) { return file.WriteXML(doc); });
+}
+
+bool CTSYXMLDocumentSerializer::ReadGlobalIncludes(CXMLDocument& doc)
+{
+    if (!m_pData->m_pGlobalIncludes)
+        return Fail("Invalid includes list pointer.");
+    ReadSection<CGlobalIncludeLuaFile>(doc, kGlobalIncludes, kIncludeItem, *m_pData->m_pGlobalIncludes,
+                                       [&](CGlobalIncludeLuaFile& file) { return file.ReadXML(doc); });
+    return true;
+}

@@ -1,3 +1,0 @@
-#include "project/TSYDocSerializeData.h"
-
-IMPLEMENT_DYNCREATE(CTSYDocSerializeData, CObject)

@@ -1,0 +1,62 @@
+#include "shell/AppProfile.h"
+#include "shell/RecentFileList.h"
+
+#include "platform/tests/TempTree.h"
+
+#include <gtest/gtest.h>
+
+TEST(AppProfileTest, ValuesComeBackBySectionAndKeyAndTheFolderIsCreated)
+{
+    CTempTree tree;
+    CAppProfile profile(tree.Path("Tessaly/AppData.ini"));
+    EXPECT_EQ(profile.GetProfileString("Preferences", "LastAuthor", "nobody"), "nobody");
+    EXPECT_EQ(profile.GetProfileInt("Preferences", "FilterOn", 7), 7);
+    ASSERT_TRUE(profile.WriteProfileString("Preferences", "LastAuthor", "Ann"));
+    ASSERT_TRUE(profile.WriteProfileInt("Preferences", "FilterOn", -2));
+    EXPECT_EQ(profile.GetProfileString("preferences", "lastauthor", ""), "Ann");
+    EXPECT_EQ(profile.GetProfileInt("Preferences", "FilterOn", 0), -2);
+    ASSERT_TRUE(profile.WriteProfileString("Preferences", "LastAuthor", nullptr));
+    EXPECT_EQ(profile.GetProfileString("Preferences", "LastAuthor", "gone"), "gone");
+}
+
+TEST(AppProfileTest, BinaryEntriesRoundTripAndBadTextIsRefused)
+{
+    CTempTree tree;
+    CAppProfile profile(tree.Path("AppData.ini"));
+    const std::vector<BYTE> placement = {0x2C, 0x00, 0xFF, 0x10};
+    ASSERT_TRUE(profile.WriteProfileBinary("ResourcesDialog", "WindowPlacement", placement));
+    std::vector<BYTE> read;
+    ASSERT_TRUE(profile.GetProfileBinary("ResourcesDialog", "WindowPlacement", read));
+    EXPECT_EQ(read, placement);
+    for (const char* pszBad : {"ABC", "zz", ""}) {
+        SCOPED_TRACE(pszBad);
+        ASSERT_TRUE(profile.WriteProfileString("S", "K", pszBad));
+        EXPECT_FALSE(profile.GetProfileBinary("S", "K", read));
+        EXPECT_TRUE(read.empty());
+    }
+}
+
+TEST(RecentFileListTest, NewestFirstWithoutDuplicatesAndAtMostSixteen)
+{
+    CTempTree tree;
+    CAppProfile profile(tree.Path("AppData.ini"));
+    CRecentFileList list(profile);
+    for (int i = 0; i < 20; ++i) {
+        CString strPath;
+        strPath.Format("/p/project%d.ty8", i);
+        list.Add(strPath);
+    }
+    list.Add("/P/PROJECT5.TY8");
+    CRecentFileList reread(profile);
+    reread.Load();
+    ASSERT_EQ(reread.GetEntries().size(), 16u);
+    EXPECT_EQ(reread.GetEntries()[0], "/P/PROJECT5.TY8");
+    EXPECT_EQ(reread.GetEntries()[1], "/p/project19.ty8");
+    EXPECT_EQ(std::count_if(reread.GetEntries().begin(), reread.GetEntries().end(),
+                            [](const CString& s) { return s.CompareNoCase("/p/project5.ty8") == 0; }), 1);
+    reread.Remove("/p/project19.ty8");
+    CRecentFileList after(profile);
+    after.Load();
+    EXPECT_EQ(after.GetEntries().size(), 15u);
+    EXPECT_EQ(after.GetEntries()[1], "/p/project18.ty8");
+}
