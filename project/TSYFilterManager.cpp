@@ -83,12 +83,19 @@ void CTSYFilterManager::LoadStartupFilters(const CString& strUserFile, const CSt
             return;
         GetUserInterface().MessageBox("Failed to initialize user filters: " + strUserFile, "", MB_OK);
         if (LoadFile(strDefaultFile))
-            (void)SaveFile(strUserFile);
+            SaveUserCopy(strUserFile);
         return;
     }
     if (!LoadFile(strDefaultFile)) {
         GetUserInterface().MessageBox("Failed to initialize default filters: " + strDefaultFile, "", MB_OK);
         return;
     }
-    (void)SaveFile(strUserFile);
+    SaveUserCopy(strUserFile);
+}
+
+// Without the user's copy every later start falls back to the defaults again: say so once.
+void CTSYFilterManager::SaveUserCopy(const CString& strUserFile)
+{
+    if (!SaveFile(strUserFile))
+        GetUserInterface().MessageBox("Failed to save user filters: " + strUserFile, "", MB_OK);
 }

@@ -38,6 +38,8 @@ public:
     const CString& GetPath() const { return m_strPath; }
 
 private:
+    void SaveUserCopy(const CString& strUserFile);
+
     CObList m_Filters;  // of CTSYFilesFilter, owned, in file order
     CString m_strPath;
 };

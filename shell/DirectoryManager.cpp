@@ -1,6 +1,7 @@
 #include "shell/DirectoryManager.h"
 
 #include "common/PathHelpers.h"
+#include "common/VLCopyFiles.h"
 #include "platform/mfc/NativePath.h"
 
 #include <cstdlib>
@@ -102,6 +103,11 @@ CDirectoryManager::CDirectoryManager(const CString& strProgramFolder, const CStr
 {
     m_strProgramFolder.TrimRight("/");
     m_strUserFolder.TrimRight("/");
+}
+
+bool CDirectoryManager::CreateUserFolder() const
+{
+    return !m_strUserFolder.IsEmpty() && CreateDirectoryTree(m_strUserFolder);
 }
 
 CDirectoryManager& CDirectoryManager::Get()

@@ -70,6 +70,9 @@ public:
 
     const CString& GetProgramFolder() const { return m_strProgramFolder; }
     const CString& GetUserFolder() const { return m_strUserFolder; }
+    /// Makes the per-user folder with the folders above it; true when it exists afterwards. The program
+    /// calls it once at start, before anything writes its per-user files.
+    [[nodiscard]] bool CreateUserFolder() const;
 
     /// The program's directory manager.
     static CDirectoryManager& Get();

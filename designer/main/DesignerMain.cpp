@@ -66,6 +66,11 @@ int main(int argc, char** argv)
     }
     if (commandLine.m_bRegistryInit)
         return RegisterAndReport();
+    // Before anything writes there: the registry's own file, the profile, the preferences, the filters.
+    const CDirectoryManager& dirs = CDirectoryManager::Get();
+    if (!dirs.CreateUserFolder())
+        std::fprintf(stderr, "designer: the per-user folder %s could not be created; settings will not be kept\n",
+                     dirs.GetUserFolder().GetString());
     InstallRegistry();
     CDesignDoc::SetImportManagerMaker([] { return std::make_unique<CProjectImportManager>(); });
     if (commandLine.m_bBuild)

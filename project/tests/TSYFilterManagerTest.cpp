@@ -99,6 +99,20 @@ TEST(TSYFilterManagerTest, StartupCopiesTheDefaultsToTheUserFile)
     EXPECT_TRUE(third.GetList().IsEmpty());
 }
 
+TEST(TSYFilterManagerTest, AUserCopyThatCannotBeSavedIsSaid)
+{
+    CTempTree tree;
+    CRecordingUserInterface ui;
+    const CString strDefaults = tree.Write("program/_def_filters.xml", kTwoFilters);
+    const CString strUser = tree.Path("no-user-folder/_filters.xml");
+    CTSYFilterManager manager;
+    manager.LoadStartupFilters(strUser, strDefaults);
+    EXPECT_EQ(Names(manager), (std::vector<std::string>{"New", "Big"}));  // the defaults are used all the same
+    ASSERT_EQ(ui.Boxes().size(), 1u);
+    EXPECT_EQ(ui.Boxes()[0].strText, "Failed to save user filters: " + strUser);
+    EXPECT_FALSE(tree.Exists("no-user-folder/_filters.xml"));
+}
+
 TEST(TSYFilterManagerTest, TheShippedDefaultFiltersLoad)
 {
     CTSYFilterManager manager;

@@ -67,3 +67,16 @@ TEST(DirectoryManagerTest, OutsideProgramsAreFoundOnThePath)
     EXPECT_EQ(dirs.GetAppFile(APP_FILE_SIGNING_TOOL), "");
     ::setenv("PATH", strOld.c_str(), 1);
 }
+
+TEST(DirectoryManagerTest, TheUserFolderIsMadeWithTheFoldersAboveIt)
+{
+    CTempTree tree;
+    const CDirectoryManager fresh(tree.Path("program"), tree.Path("home/.config/Tessaly"));
+    EXPECT_TRUE(fresh.CreateUserFolder());
+    EXPECT_TRUE(tree.Exists("home/.config/Tessaly"));
+    EXPECT_TRUE(fresh.CreateUserFolder());  // there already
+
+    tree.Write("blocked", "a file where a folder should be");
+    EXPECT_FALSE(CDirectoryManager(tree.Path("program"), tree.Path("blocked/Tessaly")).CreateUserFolder());
+    EXPECT_FALSE(CDirectoryManager(tree.Path("program"), "").CreateUserFolder());
+}

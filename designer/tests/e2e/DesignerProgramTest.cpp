@@ -314,3 +314,17 @@ TEST_F(DesignerProgramTest, RegistryInitRegistersTheDocumentTypeForTheUser)
     const std::string strEntry = Tree().Read("home/.local/share/applications/tessaly-designer.desktop");
     EXPECT_NE(strEntry.find(std::string("Exec=\"") + TESSALY_DESIGNER + "\" %f"), std::string::npos) << strEntry;
 }
+
+TEST_F(DesignerProgramTest, AFirstStartOnAFreshAccountMakesThePerUserFolderAndItsFilters)
+{
+    NewProject();
+    const std::string strProject = SaveProject();
+    const std::string strConfig = Tree().Path(Folder() + "/fresh/.config").GetString();
+    const std::string strBefore = std::getenv("XDG_CONFIG_HOME");
+    setenv("XDG_CONFIG_HOME", strConfig.c_str(), 1);
+    const SRun run = Run({"/BUILD", "/STDOUT", strProject});
+    setenv("XDG_CONFIG_HOME", strBefore.c_str(), 1);
+    EXPECT_EQ(run.nStatus, 0) << run.strOut << run.strErr;
+    EXPECT_TRUE(fs::is_regular_file(strConfig + "/Tessaly/_filters.xml"));
+    EXPECT_EQ(run.strErr.find("filters"), std::string::npos) << run.strErr;
+}
