@@ -1,7 +1,7 @@
 #pragma once
 // Plain text on the clipboard (through the user-interface seam) and the exchange of list objects as XML
-// text. A paste reads nothing but XML text of the expected format: no binary data from another program
-// is ever deserialised.
+// text; and object lists and texts under a format registered by name. A list paste builds objects of
+// registered classes only, and data that does not read as an object list changes nothing.
 
 #include "platform/mfc/String.h"
 
@@ -9,7 +9,10 @@
 #include <vector>
 
 class CObject;
+class CObList;
 class IClipboardObjectKind;
+
+enum EClipboardTransfer : int { CLIPBOARD_COPY = 0, CLIPBOARD_PASTE = 1 };
 
 /// The largest prefix GetClipboardTextPrefix hands out.
 constexpr int kMaxClipboardPrefix = 1024;
@@ -39,3 +42,17 @@ bool CopyObjectsToClipboard(const IClipboardObjectKind& kind, const std::vector<
 /// Reads the clipboard's objects when its text carries the kind's start tag; false (nothing read)
 /// otherwise.
 bool PasteObjectsFromClipboard(const IClipboardObjectKind& kind, std::vector<std::unique_ptr<CObject>>& objects);
+
+/// TRUE when the clipboard holds data of the format registered under the name.
+BOOL IsClipboardFormatAvailableByName(const char* pszFormatName);
+/// CLIPBOARD_COPY puts the list's binary form on the clipboard under the named format, emptying the clipboard
+/// first when asked; CLIPBOARD_PASTE appends the objects stored there to the list. FALSE for another mode, no
+/// list, an empty name, a copy of an empty list, a paste without data of the format, a clipboard that cannot
+/// be opened, and data that does not read as an object list (the list is then as it was).
+[[nodiscard]] BOOL ClipboardTransferObject(int nMode, CObList* pList, const char* pszFormatName, BOOL bEmptyFirst);
+/// ClipboardTransferObject with a copy that always empties the clipboard first.
+[[nodiscard]] BOOL TransferObjectByClipboard(int nDirection, CObList* pList, const char* pszFormatName);
+/// The same for a text: a copy (FALSE for an empty text) empties the clipboard and stores the text with its
+/// NUL; a paste appends the stored text to the string, read in pieces of 1024 bytes, each cut at its first
+/// NUL.
+[[nodiscard]] BOOL ClipboardTransferText(int nMode, CString* pText, const char* pszFormatName);

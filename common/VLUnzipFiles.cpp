@@ -6,6 +6,8 @@
 #include "common/VLDelimitedString.h"
 #include "common/VLZipDir.h"
 #include "platform/win32/FileSystem.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/win32/ZipArchive.h"
 
 namespace {
@@ -49,6 +51,24 @@ void CVLUnzipFiles::SetPassword(BOOL bUse, const char* pszPassword)
     m_strPassword = pszPassword ? pszPassword : "";
 }
 
+void CVLUnzipFiles::SetWindows(IProgressBar* pProgressBar, ITextLabel* pStatus)
+{
+    m_pProgressBar = pProgressBar;
+    m_pStatus = pStatus;
+}
+
+void CVLUnzipFiles::ShowStatus(const CString& strText)
+{
+    if (m_pStatus)
+        m_pStatus->SetText(strText);
+}
+
+void CVLUnzipFiles::ShowProgress(int nPercent)
+{
+    if (m_pProgressBar)
+        m_pProgressBar->SetPos(nPercent);
+}
+
 void CVLUnzipFiles::Reset()
 {
     m_strZipFile.Empty();
@@ -57,12 +77,14 @@ void CVLUnzipFiles::Reset()
     m_NamesToKeep.RemoveAll();
     m_Recorded.RemoveAll();
     m_strPassword.Empty();
-    m_pProgress = nullptr;
+    m_pProgressBar = nullptr;
+    m_pStatus = nullptr;
     m_pbCancel = nullptr;
     m_nMode = MODE_NEWER;
     m_nOption = 0;
     m_bNoFolderNames = false;
     m_bPassword = false;
+    m_bGoOnAfterFailure = false;
 }
 
 bool CVLUnzipFiles::IsNameToKeep(const CString& strName) const
@@ -118,13 +140,8 @@ int CVLUnzipFiles::ExtractMember(CZipArchive& archive, const SZipMember& member)
     return nResult;
 }
 
-int CVLUnzipFiles::Run()
+std::vector<const SZipMember*> CVLUnzipFiles::ChooseMembers(const CZipArchive& archive) const
 {
-    m_Recorded.RemoveAll();
-    CZipArchive archive;
-    if (const EZipResult nResult = archive.Open(m_strZipFile); nResult != UNZIP_OK)
-        return nResult;
-    archive.SetPassword(m_bPassword ? m_strPassword.GetString() : nullptr);
     std::vector<CString> patterns;
     for (POSITION pos = m_Files.GetHeadPosition(); pos;)
         patterns.push_back(m_Files.GetNext(pos));
@@ -132,17 +149,31 @@ int CVLUnzipFiles::Run()
     for (const SZipMember& member : archive.GetMembers())
         if (CVLZipDir::Matches(member.strName, patterns, m_nOption))
             chosen.push_back(&member);
+    return chosen;
+}
+
+int CVLUnzipFiles::Run()
+{
+    m_Recorded.RemoveAll();
+    CZipArchive archive;
+    if (const EZipResult nResult = archive.Open(m_strZipFile); nResult != UNZIP_OK)
+        return nResult;
+    archive.SetPassword(m_bPassword ? m_strPassword.GetString() : nullptr);
+    const std::vector<const SZipMember*> chosen = ChooseMembers(archive);
+    int nFirstFailure = UNZIP_OK;
     for (size_t i = 0; i < chosen.size(); ++i) {
         if (IsCancelled())
             return UNZIP_CANCELLED;
-        if (m_pProgress)
-            m_pProgress->OnStatus(chosen[i]->strName);
-        if (const int nResult = ExtractMember(archive, *chosen[i]); nResult != UNZIP_OK)
-            return nResult;
-        if (m_pProgress)
-            m_pProgress->OnProgress(static_cast<int>((i + 1) * 100 / chosen.size()));
+        ShowStatus(chosen[i]->strName);
+        if (const int nResult = ExtractMember(archive, *chosen[i]); nResult != UNZIP_OK) {
+            if (!m_bGoOnAfterFailure)
+                return nResult;
+            if (nFirstFailure == UNZIP_OK)
+                nFirstFailure = nResult;
+        }
+        ShowProgress(static_cast<int>((i + 1) * 100 / chosen.size()));
     }
-    return UNZIP_OK;
+    return nFirstFailure;
 }
 
 bool CVLUnzipFiles::RunAll(const char* pszArchive, int* pnCode)

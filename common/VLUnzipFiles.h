@@ -1,6 +1,7 @@
 #pragma once
 // Extracts members of a zip archive into a destination folder, with progress, status text and a cancel
-// flag. A member whose name would leave the destination is refused and nothing more is extracted.
+// flag. A member whose name would leave the destination is refused, and a failing member ends the run
+// unless SetOptionBit was called.
 // What happens to a file that exists already depends on the mode:
 //   0: the member is written beside it under the first free name "title_1.ext", "title_2.ext", ...
 //      (a name on the keep list replaces the file instead);
@@ -10,14 +11,12 @@
 #include "platform/mfc/StringList.h"
 
 #include <atomic>
+#include <vector>
 
-/// Where a run reports; both are called on the running thread.
-class IUnzipProgress {
-public:
-    virtual ~IUnzipProgress() = default;
-    virtual void OnStatus(const CString& strText) = 0;
-    virtual void OnProgress(int nPercent) = 0;
-};
+class CZipArchive;
+class IProgressBar;
+class ITextLabel;
+struct SZipMember;
 
 class CVLUnzipFiles {
 public:
@@ -46,8 +45,13 @@ public:
     void SetFlag(BOOL bUseFolderNames) { m_bNoFolderNames = !bUseFolderNames; }
     /// Non-zero: a name without a folder also matches members inside folders.
     void SetOption(int nValue) { m_nOption = nValue; }
+    /// A failing member no longer ends the run: the other members are still extracted, and the run's result
+    /// is the first failure's code. A cancel still ends it.
+    void SetOptionBit() { m_bGoOnAfterFailure = true; }
     void SetPassword(BOOL bUse, const char* pszPassword);
-    void SetProgress(IUnzipProgress* pProgress) { m_pProgress = pProgress; }
+    /// Before each member its name goes to the status window, after it the percentage of members done to
+    /// the progress bar; either may be null. Both are called on the running thread.
+    void SetWindows(IProgressBar* pProgressBar, ITextLabel* pStatus);
     void SetCancelFlag(const std::atomic<bool>* pbCancel) { m_pbCancel = pbCancel; }
     /// Back to the state of a new object.
     void Reset();
@@ -63,9 +67,12 @@ public:
     static CString MakeFreeName(const CString& strDestination);
 
 private:
-    int ExtractMember(class CZipArchive& archive, const struct SZipMember& member);
+    std::vector<const SZipMember*> ChooseMembers(const CZipArchive& archive) const;
+    int ExtractMember(CZipArchive& archive, const SZipMember& member);
     bool IsNameToKeep(const CString& strName) const;
     bool IsCancelled() const { return m_pbCancel && m_pbCancel->load(); }
+    void ShowStatus(const CString& strText);
+    void ShowProgress(int nPercent);
 
     CString m_strZipFile;
     CString m_strDestination;
@@ -73,10 +80,12 @@ private:
     CStringList m_NamesToKeep;
     CStringList m_Recorded;
     CString m_strPassword;
-    IUnzipProgress* m_pProgress = nullptr;
+    IProgressBar* m_pProgressBar = nullptr;
+    ITextLabel* m_pStatus = nullptr;
     const std::atomic<bool>* m_pbCancel = nullptr;
     int m_nMode = MODE_NEWER;
     int m_nOption = 0;
     bool m_bNoFolderNames = false;
     bool m_bPassword = false;
+    bool m_bGoOnAfterFailure = false;
 };

@@ -135,3 +135,18 @@ const CActionTemplate* CActionTemplateManager::FindTemplate(const CString& strNa
     }
     return nullptr;
 }
+
+BOOL CActionTemplateManager::GetActionNameFromLine(const CString& strLine, CString& strName) const
+{
+    const int nParen = strLine.Find('(');
+    if (strLine.Find('\n') >= 0 || nParen < 0)
+        return FALSE;
+    CString strCallee = strLine.Left(nParen);
+    if (const int nEquals = strCallee.Find('='); nEquals >= 0)
+        strCallee = strCallee.Mid(nEquals + 1);
+    strCallee.Trim();
+    if (!FindTemplate(strCallee))
+        return FALSE;
+    strName = strCallee;
+    return TRUE;
+}

@@ -29,6 +29,10 @@ public:
 
     /// The first template of exactly that name, or null.
     const CActionTemplate* FindTemplate(const CString& strName) const;
+    /// The action a line of Lua calls: the text before the first "(", after the first "=" in it, trimmed, so
+    /// "r1, r2 = Name(a, b)" gives "Name". The text is not read as Lua (strings and comments count as code).
+    /// FALSE, the name untouched, for a line with a line feed or without "(", or one naming no template.
+    [[nodiscard]] BOOL GetActionNameFromLine(const CString& strLine, CString& strName) const;
     void RemoveAll();
 
     /// The templates in load order, for the wizard and the editor to walk.

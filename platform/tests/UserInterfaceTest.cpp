@@ -1,3 +1,4 @@
+#include "platform/ui/HeadlessUserInterface.h"
 #include "platform/ui/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +44,45 @@ TEST(UserInterfaceTest, RecorderAnswersFromItsScriptAndRecordsEveryBox)
     }
     // The recorder uninstalls itself; the headless implementation answers again.
     EXPECT_EQ(GetUserInterface().MessageBox("x", "Error", MB_YESNO | MB_DEFBUTTON2), IDNO);
+}
+
+TEST(UserInterfaceTest, NamedFormatDataIsKeptHeadlessAndInTheRecorder)
+{
+    CHeadlessUserInterface headless;
+    CRecordingUserInterface recorder;
+    for (IUserInterface* pUi : {static_cast<IUserInterface*>(&headless), static_cast<IUserInterface*>(&recorder)}) {
+        SCOPED_TRACE(pUi == &headless ? "headless" : "recorder");
+        std::vector<BYTE> data;
+        EXPECT_FALSE(pUi->HasClipboardData("TSY_NOTES"));
+        ASSERT_TRUE(pUi->SetClipboardText("text"));
+        ASSERT_TRUE(pUi->SetClipboardData("TSY_NOTES", {1, 0, 2}, false));
+        EXPECT_TRUE(pUi->HasClipboardData("TSY_NOTES"));
+        ASSERT_TRUE(pUi->GetClipboardData("TSY_NOTES", data));
+        EXPECT_EQ(data, (std::vector<BYTE>{1, 0, 2}));
+        CString strText;
+        EXPECT_TRUE(pUi->GetClipboardText(strText));
+        ASSERT_TRUE(pUi->SetClipboardData("TSY_OTHER", {7}, true));
+        EXPECT_FALSE(pUi->GetClipboardText(strText));
+        EXPECT_FALSE(pUi->GetClipboardData("TSY_NOTES", data));
+    }
+}
+
+TEST(UserInterfaceTest, ALockedRecorderClipboardRefusesEveryCall)
+{
+    CRecordingUserInterface recorder;
+    ASSERT_TRUE(recorder.SetClipboardText("kept"));
+    ASSERT_TRUE(recorder.SetClipboardData("TSY_NOTES", {1}, false));
+    recorder.SetClipboardLocked(true);
+    CString strText;
+    std::vector<BYTE> data;
+    EXPECT_FALSE(recorder.SetClipboardText("new"));
+    EXPECT_FALSE(recorder.SetClipboardData("TSY_NOTES", {2}, true));
+    EXPECT_FALSE(recorder.GetClipboardText(strText));
+    EXPECT_FALSE(recorder.GetClipboardData("TSY_NOTES", data));
+    EXPECT_FALSE(recorder.HasClipboardData("TSY_NOTES"));
+    recorder.SetClipboardLocked(false);
+    ASSERT_TRUE(recorder.GetClipboardText(strText));
+    EXPECT_EQ(strText, "kept");
+    ASSERT_TRUE(recorder.GetClipboardData("TSY_NOTES", data));
+    EXPECT_EQ(data, std::vector<BYTE>{1});
 }

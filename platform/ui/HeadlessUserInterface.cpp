@@ -21,15 +21,28 @@ bool CHeadlessUserInterface::FolderDialog(const CString&, const CString&, CStrin
 
 bool CHeadlessUserInterface::SetClipboardText(const CString& strText)
 {
-    m_strClipboard = strText;
-    m_bHasClipboard = true;
+    m_Clipboard.SetText(strText);
     return true;
 }
 
 bool CHeadlessUserInterface::GetClipboardText(CString& strText)
 {
-    if (!m_bHasClipboard)
-        return false;
-    strText = m_strClipboard;
+    return m_Clipboard.GetText(strText);
+}
+
+bool CHeadlessUserInterface::SetClipboardData(const CString& strFormat, const std::vector<BYTE>& data,
+                                              bool bEmptyFirst)
+{
+    m_Clipboard.SetData(strFormat, data, bEmptyFirst);
     return true;
+}
+
+bool CHeadlessUserInterface::GetClipboardData(const CString& strFormat, std::vector<BYTE>& data)
+{
+    return m_Clipboard.GetData(strFormat, data);
+}
+
+bool CHeadlessUserInterface::HasClipboardData(const CString& strFormat)
+{
+    return m_Clipboard.HasData(strFormat);
 }

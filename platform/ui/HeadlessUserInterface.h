@@ -1,7 +1,8 @@
 #pragma once
 // The implementation used when no window system is there: boxes go to standard error and take their
-// default button, dialogs are cancelled, the clipboard is a process-local text.
+// default button, dialogs are cancelled, the clipboard is held in the process.
 
+#include "platform/ui/ClipboardContents.h"
 #include "platform/ui/UserInterface.h"
 
 class CHeadlessUserInterface : public IUserInterface {
@@ -11,11 +12,13 @@ public:
     bool FolderDialog(const CString& strTitle, const CString& strInitialFolder, CString& strFolder) override;
     bool SetClipboardText(const CString& strText) override;
     bool GetClipboardText(CString& strText) override;
+    bool SetClipboardData(const CString& strFormat, const std::vector<BYTE>& data, bool bEmptyFirst) override;
+    bool GetClipboardData(const CString& strFormat, std::vector<BYTE>& data) override;
+    bool HasClipboardData(const CString& strFormat) override;
     void SetWaitCursor(bool) override {}
     void SetStatusText(const CString&) override {}
     void PumpMessages() override {}
 
 private:
-    CString m_strClipboard;
-    bool m_bHasClipboard = false;
+    CClipboardContents m_Clipboard;
 };

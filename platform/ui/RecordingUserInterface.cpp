@@ -42,15 +42,32 @@ bool CRecordingUserInterface::FolderDialog(const CString&, const CString&, CStri
 
 bool CRecordingUserInterface::SetClipboardText(const CString& strText)
 {
-    m_strClipboard = strText;
-    m_bHasClipboard = true;
+    if (m_bClipboardLocked)
+        return false;
+    m_Clipboard.SetText(strText);
     return true;
 }
 
 bool CRecordingUserInterface::GetClipboardText(CString& strText)
 {
-    if (!m_bHasClipboard)
+    return !m_bClipboardLocked && m_Clipboard.GetText(strText);
+}
+
+bool CRecordingUserInterface::SetClipboardData(const CString& strFormat, const std::vector<BYTE>& data,
+                                               bool bEmptyFirst)
+{
+    if (m_bClipboardLocked)
         return false;
-    strText = m_strClipboard;
+    m_Clipboard.SetData(strFormat, data, bEmptyFirst);
     return true;
+}
+
+bool CRecordingUserInterface::GetClipboardData(const CString& strFormat, std::vector<BYTE>& data)
+{
+    return !m_bClipboardLocked && m_Clipboard.GetData(strFormat, data);
+}
+
+bool CRecordingUserInterface::HasClipboardData(const CString& strFormat)
+{
+    return !m_bClipboardLocked && m_Clipboard.HasData(strFormat);
 }

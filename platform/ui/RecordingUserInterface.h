@@ -2,6 +2,7 @@
 // The test implementation: answers come from a script queued by the test, and every call is recorded
 // so a test can check which box was shown with which caption and text.
 
+#include "platform/ui/ClipboardContents.h"
 #include "platform/ui/UserInterface.h"
 
 #include <deque>
@@ -26,6 +27,8 @@ public:
     void QueueFiles(std::vector<CString> paths) { m_files.push_back(std::move(paths)); }
     /// Queues the folder the next folder dialog returns (empty = the user cancels).
     void QueueFolder(const CString& strFolder) { m_folders.push_back(strFolder); }
+    /// While locked the clipboard cannot be opened: every clipboard call fails and nothing changes.
+    void SetClipboardLocked(bool bLocked) { m_bClipboardLocked = bLocked; }
 
     const std::vector<SRecordedBox>& Boxes() const { return m_boxes; }
     const std::vector<SFileDialogRequest>& FileRequests() const { return m_fileRequests; }
@@ -38,6 +41,9 @@ public:
     bool FolderDialog(const CString& strTitle, const CString& strInitialFolder, CString& strFolder) override;
     bool SetClipboardText(const CString& strText) override;
     bool GetClipboardText(CString& strText) override;
+    bool SetClipboardData(const CString& strFormat, const std::vector<BYTE>& data, bool bEmptyFirst) override;
+    bool GetClipboardData(const CString& strFormat, std::vector<BYTE>& data) override;
+    bool HasClipboardData(const CString& strFormat) override;
     void SetWaitCursor(bool bOn) override { m_bWaitCursor = bOn; }
     void SetStatusText(const CString& strText) override { m_statusTexts.push_back(strText); }
     void PumpMessages() override { ++m_nPumps; }
@@ -49,8 +55,8 @@ private:
     std::vector<SRecordedBox> m_boxes;
     std::vector<SFileDialogRequest> m_fileRequests;
     std::vector<CString> m_statusTexts;
-    CString m_strClipboard;
-    bool m_bHasClipboard = false;
+    CClipboardContents m_Clipboard;
+    bool m_bClipboardLocked = false;
     bool m_bWaitCursor = false;
     int m_nPumps = 0;
 };

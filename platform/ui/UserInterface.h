@@ -1,7 +1,8 @@
 #pragma once
-// The seam between logic and the user: message boxes, file and folder dialogs, clipboard text, the wait
-// cursor, status text and the message pump. The programs install their wx implementation; tests install
-// the recorder; without either, the headless implementation answers (an unattended build never blocks).
+// The seam between logic and the user: message boxes, file and folder dialogs, the clipboard (text, and data
+// of formats registered by name), the wait cursor, status text and the message pump. The programs install
+// their wx implementation; tests install the recorder; without either, the headless implementation answers
+// (an unattended build never blocks).
 
 #include "platform/mfc/String.h"
 
@@ -63,9 +64,17 @@ public:
     /// False when the user cancelled; otherwise the chosen paths (one unless multi-select).
     virtual bool FileDialog(const SFileDialogRequest& request, std::vector<CString>& paths) = 0;
     virtual bool FolderDialog(const CString& strTitle, const CString& strInitialFolder, CString& strFolder) = 0;
+    /// Replaces the clipboard's contents; false when the clipboard could not be opened.
     virtual bool SetClipboardText(const CString& strText) = 0;
     /// False when the clipboard holds no text.
     virtual bool GetClipboardText(CString& strText) = 0;
+    /// Data of the format registered under the name. bEmptyFirst replaces the clipboard's contents; otherwise
+    /// the data joins them, replacing only earlier data of that format. False when the clipboard could not
+    /// be opened.
+    virtual bool SetClipboardData(const CString& strFormat, const std::vector<BYTE>& data, bool bEmptyFirst) = 0;
+    /// False when the clipboard holds no data of the format or could not be opened.
+    virtual bool GetClipboardData(const CString& strFormat, std::vector<BYTE>& data) = 0;
+    virtual bool HasClipboardData(const CString& strFormat) = 0;
     virtual void SetWaitCursor(bool bOn) = 0;
     virtual void SetStatusText(const CString& strText) = 0;
     /// Dispatches pending events (never discards them); headless it does nothing.

@@ -119,6 +119,43 @@ TEST_F(ActionTemplateManagerTest, FindTemplateIsCaseSensitive)
     EXPECT_EQ(m_manager.FindTemplate("File"), nullptr);
 }
 
+TEST_F(ActionTemplateManagerTest, ActionNameFromLineIsTheCalleeOfAKnownAction)
+{
+    m_tree.Write("Actions/a.xml", Actions({"File.Copy", "Dialog.Message", "Name"}));
+    ASSERT_TRUE(m_manager.LoadFromFolder(m_tree.Path("Actions")));
+    struct {
+        const char* pszLine;
+        const char* pszName;  // null: FALSE
+    } const rows[] = {
+        {"r1, r2 = Name(a, b)", "Name"},
+        {"Name()", "Name"},
+        {"  File.Copy ( \"a\", \"b\" );", "File.Copy"},
+        {"\tr =\tFile.Copy\t(1)", "File.Copy"},
+        {"result = Dialog.Message(\"a = b\", \"(\")", "Dialog.Message"},
+        {"Name(a)\r", "Name"},
+        {"-- r = Name(a)", "Name"},  // not read as Lua: a comment's call counts
+        {"-- Name(a)", nullptr},
+        {"Name(a)\r\n", nullptr},
+        {"Name(a,\nb)", nullptr},
+        {"File.Copy", nullptr},
+        {"r = File.Copy", nullptr},
+        {"", nullptr},
+        {"   ", nullptr},
+        {"(a)", nullptr},
+        {"file.copy(a)", nullptr},
+        {"File(a)", nullptr},
+        {"Unknown.Act(a)", nullptr},
+        {"x = y == Name(a)", nullptr},
+        {"if Name(a) then", nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszLine);
+        CString strName = "kept";
+        EXPECT_EQ(m_manager.GetActionNameFromLine(row.pszLine, strName), row.pszName ? TRUE : FALSE);
+        EXPECT_STREQ(strName, row.pszName ? row.pszName : "kept");
+    }
+}
+
 namespace {
 
 // Plug-ins whose action XML is given by the test, keyed by the library's file name.

@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
@@ -94,6 +95,13 @@ void RelabelButtons(wxMessageDialog& dialog, UINT nType)
         dialog.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
 }
 
+wxCustomDataObject* NewCustomData(const wxDataFormat& format, const void* pData, size_t nSize)
+{
+    auto* pObject = new wxCustomDataObject(format);
+    pObject->SetData(nSize, pData);
+    return pObject;
+}
+
 }  // namespace
 
 int CWxUserInterface::MessageBox(const CString& strText, const CString& strCaption, UINT nType)
@@ -168,6 +176,59 @@ bool CWxUserInterface::GetClipboardText(CString& strText)
         return false;
     strText = FromWx(data.GetText());
     return true;
+}
+
+wxDataFormat CWxUserInterface::NamedFormat(const CString& strFormat)
+{
+    m_NamedFormats.insert(strFormat.Str());
+    return wxDataFormat(ToWx(strFormat));
+}
+
+void CWxUserInterface::KeepContents(wxDataObjectComposite& contents, const CString& strExceptFormat) const
+{
+    wxTextDataObject text;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(text))
+        contents.Add(new wxTextDataObject(text.GetText()));
+    for (const std::string& strName : m_NamedFormats) {
+        const wxDataFormat format(ToWx(CString(strName)));
+        wxCustomDataObject data(format);
+        if (strName != strExceptFormat.Str() && wxTheClipboard->IsSupported(format) && wxTheClipboard->GetData(data))
+            contents.Add(NewCustomData(format, data.GetData(), data.GetSize()));
+    }
+}
+
+bool CWxUserInterface::SetClipboardData(const CString& strFormat, const std::vector<BYTE>& data, bool bEmptyFirst)
+{
+    const wxDataFormat format = NamedFormat(strFormat);
+    wxClipboardLocker locker;
+    if (!locker)
+        return false;
+    auto* pContents = new wxDataObjectComposite;
+    if (!bEmptyFirst)
+        KeepContents(*pContents, strFormat);
+    pContents->Add(NewCustomData(format, data.data(), data.size()));
+    return wxTheClipboard->SetData(pContents);
+}
+
+bool CWxUserInterface::GetClipboardData(const CString& strFormat, std::vector<BYTE>& data)
+{
+    const wxDataFormat format = NamedFormat(strFormat);
+    wxClipboardLocker locker;
+    wxCustomDataObject object(format);
+    if (!locker || !wxTheClipboard->IsSupported(format) || !wxTheClipboard->GetData(object))
+        return false;
+    const auto* pBytes = static_cast<const BYTE*>(object.GetData());
+    data.assign(pBytes, pBytes + object.GetSize());
+    return true;
+}
+
+bool CWxUserInterface::HasClipboardData(const CString& strFormat)
+{
+    const wxDataFormat format = NamedFormat(strFormat);
+    wxClipboardLocker locker;
+    if (!locker)
+        return false;
+    return wxTheClipboard->IsSupported(format);
 }
 
 void CWxUserInterface::SetWaitCursor(bool bOn)

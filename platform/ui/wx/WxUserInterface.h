@@ -3,6 +3,11 @@
 
 #include "platform/ui/UserInterface.h"
 
+#include <set>
+#include <string>
+
+class wxDataFormat;
+class wxDataObjectComposite;
 class wxFrame;
 class wxWindow;
 
@@ -17,6 +22,11 @@ public:
     bool FolderDialog(const CString& strTitle, const CString& strInitialFolder, CString& strFolder) override;
     bool SetClipboardText(const CString& strText) override;
     bool GetClipboardText(CString& strText) override;
+    /// The system clipboard holds one data object: data that joins the contents is put there together with
+    /// the text and the named formats this program has used that are there now.
+    bool SetClipboardData(const CString& strFormat, const std::vector<BYTE>& data, bool bEmptyFirst) override;
+    bool GetClipboardData(const CString& strFormat, std::vector<BYTE>& data) override;
+    bool HasClipboardData(const CString& strFormat) override;
     void SetWaitCursor(bool bOn) override;
     void SetStatusText(const CString& strText) override;
     void PumpMessages() override;
@@ -25,7 +35,13 @@ public:
     static CString WxWildcard(const CString& strFilter);
 
 private:
+    /// The format of the name, remembered so that later data can join it.
+    wxDataFormat NamedFormat(const CString& strFormat);
+    /// Copies what the open clipboard holds now, except data of the given format, into the composite.
+    void KeepContents(wxDataObjectComposite& contents, const CString& strExceptFormat) const;
+
     wxWindow* m_pParent = nullptr;
     wxFrame* m_pStatusFrame = nullptr;
     int m_nWaitDepth = 0;
+    std::set<std::string> m_NamedFormats;
 };

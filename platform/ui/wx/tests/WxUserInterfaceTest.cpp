@@ -45,6 +45,41 @@ TEST(WxUserInterfaceTest, ClipboardTextRoundTripsThroughTheSystemClipboard)
     EXPECT_EQ(strRead, strText);
 }
 
+TEST(WxUserInterfaceTest, NamedFormatDataJoinsTheSystemClipboardOrReplacesIt)
+{
+    CWxUserInterface ui;
+    const std::vector<BYTE> notes = {0x02, 0x00, 0xFF, 0x80, 0x00, 0x7F};
+    const std::vector<BYTE> other = {'o', 'k', 0};
+    std::vector<BYTE> data;
+    CString strText;
+    ASSERT_TRUE(ui.SetClipboardText("kept"));
+    EXPECT_FALSE(ui.HasClipboardData("TSY_WX_NOTES"));
+    EXPECT_FALSE(ui.GetClipboardData("TSY_WX_NOTES", data));
+
+    ASSERT_TRUE(ui.SetClipboardData("TSY_WX_NOTES", notes, false));
+    ASSERT_TRUE(ui.SetClipboardData("TSY_WX_OTHER", other, false));
+    ASSERT_TRUE(ui.GetClipboardText(strText));
+    EXPECT_EQ(strText, "kept");
+    ASSERT_TRUE(ui.GetClipboardData("TSY_WX_NOTES", data));
+    EXPECT_EQ(data, notes);
+    ASSERT_TRUE(ui.GetClipboardData("TSY_WX_OTHER", data));
+    EXPECT_EQ(data, other);
+
+    ASSERT_TRUE(ui.SetClipboardData("TSY_WX_NOTES", other, false));  // replaces its own format only
+    ASSERT_TRUE(ui.GetClipboardData("TSY_WX_NOTES", data));
+    EXPECT_EQ(data, other);
+    EXPECT_TRUE(ui.HasClipboardData("TSY_WX_OTHER"));
+
+    ASSERT_TRUE(ui.SetClipboardData("TSY_WX_OTHER", notes, true));
+    EXPECT_FALSE(ui.GetClipboardText(strText));
+    EXPECT_FALSE(ui.HasClipboardData("TSY_WX_NOTES"));
+    ASSERT_TRUE(ui.GetClipboardData("TSY_WX_OTHER", data));
+    EXPECT_EQ(data, notes);
+
+    ASSERT_TRUE(ui.SetClipboardText("text"));
+    EXPECT_FALSE(ui.HasClipboardData("TSY_WX_OTHER"));
+}
+
 TEST(WxUserInterfaceTest, StatusTextReachesTheFrameAndIsSkippedWithoutABar)
 {
     CWxUserInterface ui;
