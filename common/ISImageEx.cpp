@@ -113,6 +113,13 @@ void SetGreyRamp(RGBQUAD* pPalette)
         pPalette[i] = {static_cast<BYTE>(i), static_cast<BYTE>(i), static_cast<BYTE>(i), 0};
 }
 
+// A grey JPEG's entries hold the level in all four bytes, the reserved one included.
+void SetJpegGreyRamp(RGBQUAD* pPalette)
+{
+    for (int i = 0; i < 256; ++i)
+        pPalette[i] = {static_cast<BYTE>(i), static_cast<BYTE>(i), static_cast<BYTE>(i), static_cast<BYTE>(i)};
+}
+
 // The file resolution that a format's header query gives, in the image's units (1 none, 2 inch, 3 cm).
 void ReadFileResolution(const CImageSource& source, ISImageFormat nFormat, UINT& nX, UINT& nY, UINT& nUnit)
 {
@@ -443,18 +450,21 @@ UINT CISImageEx::LoadFile(const char* pszPath, bool bAllowAlpha, ISImageFormat n
         return IMGERR_FILE_OPEN;
     if (!IsFormat(nFormat))
         return IMGERR_BAD_PARAM;
-    CImageSource source;
-    if (const UINT nCode = source.OpenFile(ToNativePath(pszPath).c_str()))
-        return nCode;
+    // A file that cannot be opened has no format either: 5, not the open error.
     if (nFormat == ISFMT_NONE)
-        nFormat = DetectFormat(source, pszPath);
+        nFormat = GetFileFormat(pszPath);
     if (nFormat == ISFMT_NONE)
         return IMGERR_BAD_PARAM;
     if (!bAllowAlpha && nFormat == ISFMT_PNG_32)
         nFormat = ISFMT_PNG;
-    const UINT nCode = nFormat == ISFMT_WMF || nFormat == ISFMT_EMF ? RenderMetafile(source, nFormat)
-                                                                     : ReadSource(source, nFormat, nTiffPage);
-    m_strSourceName = pszPath;
+    CImageSource source;
+    if (const UINT nCode = source.OpenFile(ToNativePath(pszPath).c_str()))
+        return nCode;
+    const bool bMetafile = nFormat == ISFMT_WMF || nFormat == ISFMT_EMF;
+    const UINT nCode = bMetafile ? RenderMetafile(source, nFormat) : ReadSource(source, nFormat, nTiffPage);
+    // A read names its source whatever the outcome; a rendering only when it gave pixels.
+    if (!bMetafile || nCode == IMGERR_NONE)
+        m_strSourceName = pszPath;
     return nCode;
 }
 
@@ -504,7 +514,9 @@ UINT CISImageEx::ReadSource(const CImageSource& source, ISImageFormat nFormat, i
     m_nPaletteCount = info.nDepth <= 8 ? static_cast<UINT>(image.m_nPaletteCount) : 0;
     std::copy(image.m_Palette.begin(), image.m_Palette.end(), m_Palette);
     m_nTransparentIndex = nFormat == ISFMT_GIF ? image.m_nTransparentIndex : -1;
-    if (nFormat == ISFMT_TIFF_8 || nFormat == ISFMT_GIF)
+    if (nFormat == ISFMT_JPEG_GREY)
+        SetJpegGreyRamp(m_Palette);
+    if (nFormat == ISFMT_JPEG_GREY || nFormat == ISFMT_TIFF_8 || nFormat == ISFMT_GIF)
         m_nPaletteCount = 256;
     if (nFormat == ISFMT_WBMP)
         m_nPaletteCount = 2;

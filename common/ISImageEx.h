@@ -91,6 +91,8 @@ public:
     /// Palette count and entries, depth, then CopyInfo.
     void CopyPaletteAndInfo(const CISImageEx& other);
 
+    /// Format 23: by the content, else the extension; 5 when neither tells it, a file that cannot be opened
+    /// included. Without bAllowAlpha a PNG with alpha loads as 24 bits.
     [[nodiscard]] UINT LoadFile(const char* pszPath, bool bAllowAlpha = true, ISImageFormat nFormat = ISFMT_NONE,
                                 int nTiffPage = 0);
     [[nodiscard]] UINT LoadFromMemory(const void* pBuffer, UINT nSize, bool bAllowAlpha = true,

@@ -168,7 +168,68 @@ TEST(ISImageExTest, LoadingWithAnEmptyPathEmptiesTheImage)
     EXPECT_EQ(image.LoadFile(""), 2u);
     EXPECT_FALSE(image.HasImage());
     EXPECT_EQ(image.GetWidth(), 0);
-    EXPECT_EQ(image.LoadFile("/no/such/file.png"), 2u);
+    EXPECT_EQ(image.LoadFile("/no/such/file.png"), 5u);
+}
+
+// A format to be found by the content needs the file open: when it cannot be opened there is no format
+// (5); a given format reports the open error itself (2).
+TEST(ISImageExTest, AFileThatCannotBeOpenedHasNoFormatToFind)
+{
+    CTempTree tree;
+    const CString strFolder = tree.MakeFolder("folder.png");
+    struct {
+        const char* pszWhat;
+        CString strPath;
+        ISImageFormat nFormat;
+        bool bAllowAlpha;
+        UINT nCode;
+    } const rows[] = {
+        {"missing, found by content", tree.Path("gone.png"), ISFMT_NONE, true, 5},
+        {"missing, no extension", tree.Path("gone"), ISFMT_NONE, true, 5},
+        {"missing, no alpha", tree.Path("gone.png"), ISFMT_NONE, false, 5},
+        {"a folder, found by content", strFolder, ISFMT_NONE, true, 5},
+        {"missing BMP", tree.Path("gone.bmp"), ISFMT_BMP, true, 2},
+        {"missing 8-bit BMP", tree.Path("gone.bmp"), ISFMT_BMP_8, true, 2},
+        {"missing PNG with alpha", tree.Path("gone.png"), ISFMT_PNG_32, false, 2},
+        {"missing TIFF", tree.Path("gone.tif"), ISFMT_TIFF, true, 2},
+        {"missing WMF", tree.Path("gone.wmf"), ISFMT_WMF, true, 2},
+        {"missing EMF", tree.Path("gone.emf"), ISFMT_EMF, true, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszWhat);
+        EXPECT_EQ(CISImageEx::GetFileFormat(row.strPath), ISFMT_NONE);
+        CISImageEx image;
+        MakePattern(image, 4, 4);
+        EXPECT_EQ(image.LoadFile(row.strPath, row.bAllowAlpha, row.nFormat), row.nCode);
+        EXPECT_FALSE(image.HasImage());
+        EXPECT_EQ(image.GetFormat(), ISFMT_NONE);
+        EXPECT_TRUE(image.GetSourceName().IsEmpty());
+    }
+}
+
+// A read names its source even when it fails; a metafile rendering only when it gives pixels.
+TEST(ISImageExTest, SourceNameFollowsTheReadOrTheRendering)
+{
+    CTempTree tree;
+    CISImageEx picture;
+    MakePattern(picture, 8, 6);
+    const CString strWmf = tree.Path("good.wmf");
+    ASSERT_EQ(picture.SaveFile(strWmf, ISFMT_WMF), 0u);
+    struct { const char* pszName; ISImageFormat nFormat; bool bLoads; bool bNamed; } const rows[] = {
+        {"noise.bmp", ISFMT_BMP, false, true},
+        {"noise.png", ISFMT_PNG_8, false, true},
+        {"noise.wmf", ISFMT_WMF, false, false},
+        {"noise.emf", ISFMT_EMF, false, false},
+        {"good.wmf", ISFMT_WMF, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        const CString strPath = row.bLoads ? tree.Path(row.pszName) : tree.Write(row.pszName, "no picture at all");
+        CISImageEx image;
+        EXPECT_EQ(image.LoadFile(strPath, true, row.nFormat) == 0, row.bLoads);
+        EXPECT_EQ(image.HasImage(), row.bLoads);
+        EXPECT_EQ(image.GetSourceName(), row.bNamed ? strPath : CString());
+    }
 }
 
 TEST(ISImageExTest, GreyJpegLoadsWithAGreyRamp)
@@ -180,7 +241,7 @@ TEST(ISImageExTest, GreyJpegLoadsWithAGreyRamp)
     ASSERT_EQ(image.GetPaletteCount(), 256u);
     for (int i = 0; i < 256; ++i) {
         const RGBQUAD& q = image.GetPalette()[i];
-        ASSERT_TRUE(q.rgbRed == i && q.rgbGreen == i && q.rgbBlue == i && q.rgbReserved == 0) << i;
+        ASSERT_TRUE(q.rgbRed == i && q.rgbGreen == i && q.rgbBlue == i && q.rgbReserved == i) << i;
     }
     EXPECT_NEAR(image.GetImageBits()[7], 224, 6);
 }
