@@ -5,6 +5,7 @@
 
 #include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
+#include "platform/win32/LogPalette.h"
 
 #include <vector>
 
@@ -20,20 +21,6 @@ struct BITMAPINFOHEADER {
     LONG biYPelsPerMeter;
     DWORD biClrUsed;
     DWORD biClrImportant;
-};
-
-struct PALETTEENTRY {
-    BYTE peRed;
-    BYTE peGreen;
-    BYTE peBlue;
-    BYTE peFlags;
-};
-
-// A logical palette of 256 entries.
-struct CLogPalette {
-    WORD palVersion = 0x300;
-    WORD palNumEntries = 256;
-    PALETTEENTRY palPalEntry[256] = {};
 };
 
 enum EDibResult : UINT {
