@@ -189,6 +189,7 @@ TEST(ISImageExTest, AFileThatCannotBeOpenedHasNoFormatToFind)
         {"missing, no alpha", tree.Path("gone.png"), ISFMT_NONE, false, 5},
         {"a folder, found by content", strFolder, ISFMT_NONE, true, 5},
         {"missing BMP", tree.Path("gone.bmp"), ISFMT_BMP, true, 2},
+        {"a folder as BMP", strFolder, ISFMT_BMP, true, 2},
         {"missing 8-bit BMP", tree.Path("gone.bmp"), ISFMT_BMP_8, true, 2},
         {"missing PNG with alpha", tree.Path("gone.png"), ISFMT_PNG_32, false, 2},
         {"missing TIFF", tree.Path("gone.tif"), ISFMT_TIFF, true, 2},
