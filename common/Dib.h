@@ -3,6 +3,7 @@
 // header, the colour table and the pixel bits, as the file holds them. Sizes and counts from the header
 // are checked against the file before anything is read.
 
+#include "platform/base/LogPalette.h"
 #include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
 
@@ -20,20 +21,6 @@ struct BITMAPINFOHEADER {
     LONG biYPelsPerMeter;
     DWORD biClrUsed;
     DWORD biClrImportant;
-};
-
-struct PALETTEENTRY {
-    BYTE peRed;
-    BYTE peGreen;
-    BYTE peBlue;
-    BYTE peFlags;
-};
-
-// A logical palette of 256 entries.
-struct CLogPalette {
-    WORD palVersion = 0x300;
-    WORD palNumEntries = 256;
-    PALETTEENTRY palPalEntry[256] = {};
 };
 
 enum EDibResult : UINT {

@@ -4,13 +4,17 @@
 #include "platform/image/ImageProbe.h"
 #include "platform/image/ImageSource.h"
 #include "platform/image/KitImage.h"
+#include "platform/mfc/Bitmap.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/ui/UserInterface.h"
 #include "platform/win32/AtomicFileWriter.h"
+#include "platform/win32/TextRasterizer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -96,6 +100,8 @@ constexpr CErrorText kErrorTexts[] = {
 };
 
 constexpr int kErrOutputTooSmall = 30;
+// The framework's text for a memory failure it reports.
+constexpr const char* kOutOfMemoryText = "Out of memory.";
 // Larger aspect corrections are refused instead of allocated.
 constexpr double kMaxAspectRatio = 64.0;
 
@@ -111,6 +117,13 @@ void SetGreyRamp(RGBQUAD* pPalette)
 {
     for (int i = 0; i < 256; ++i)
         pPalette[i] = {static_cast<BYTE>(i), static_cast<BYTE>(i), static_cast<BYTE>(i), 0};
+}
+
+// A grey JPEG's entries hold the level in all four bytes, the reserved one included.
+void SetJpegGreyRamp(RGBQUAD* pPalette)
+{
+    for (int i = 0; i < 256; ++i)
+        pPalette[i] = {static_cast<BYTE>(i), static_cast<BYTE>(i), static_cast<BYTE>(i), static_cast<BYTE>(i)};
 }
 
 // The file resolution that a format's header query gives, in the image's units (1 none, 2 inch, 3 cm).
@@ -255,6 +268,16 @@ CPixelView CISImageEx::View() const
 }
 
 CRaster CISImageEx::Raster() { return {GetImageBits(), m_nWidth, m_nHeight, static_cast<int>(m_nBitDepth)}; }
+
+// Palette images take the nearest entry; direct colours are opaque.
+DWORD CISImageEx::ValueOf(COLORREF colour) const
+{
+    if (m_nBitDepth > 8)
+        return (colour & 0xFFFFFF) | (m_nBitDepth == 32 ? 0xFF000000u : 0);
+    const int nIndex = CRasterOps::FindClosest(m_Palette, static_cast<int>(m_nPaletteCount), GetRValue(colour),
+                                               GetGValue(colour), GetBValue(colour));
+    return static_cast<DWORD>(nIndex);
+}
 
 void CISImageEx::Adopt(BYTE* pBits, bool bLibBuffer, int nWidth, int nHeight, UINT nDepth)
 {
@@ -443,18 +466,21 @@ UINT CISImageEx::LoadFile(const char* pszPath, bool bAllowAlpha, ISImageFormat n
         return IMGERR_FILE_OPEN;
     if (!IsFormat(nFormat))
         return IMGERR_BAD_PARAM;
-    CImageSource source;
-    if (const UINT nCode = source.OpenFile(ToNativePath(pszPath).c_str()))
-        return nCode;
+    // A file that cannot be opened has no format either: 5, not the open error.
     if (nFormat == ISFMT_NONE)
-        nFormat = DetectFormat(source, pszPath);
+        nFormat = GetFileFormat(pszPath);
     if (nFormat == ISFMT_NONE)
         return IMGERR_BAD_PARAM;
     if (!bAllowAlpha && nFormat == ISFMT_PNG_32)
         nFormat = ISFMT_PNG;
-    const UINT nCode = nFormat == ISFMT_WMF || nFormat == ISFMT_EMF ? RenderMetafile(source, nFormat)
-                                                                     : ReadSource(source, nFormat, nTiffPage);
-    m_strSourceName = pszPath;
+    CImageSource source;
+    if (const UINT nCode = source.OpenFile(ToNativePath(pszPath).c_str()))
+        return nCode;
+    const bool bMetafile = nFormat == ISFMT_WMF || nFormat == ISFMT_EMF;
+    const UINT nCode = bMetafile ? RenderMetafile(source, nFormat) : ReadSource(source, nFormat, nTiffPage);
+    // A read names its source whatever the outcome; a rendering only when it gave pixels.
+    if (!bMetafile || nCode == IMGERR_NONE)
+        m_strSourceName = pszPath;
     return nCode;
 }
 
@@ -504,7 +530,9 @@ UINT CISImageEx::ReadSource(const CImageSource& source, ISImageFormat nFormat, i
     m_nPaletteCount = info.nDepth <= 8 ? static_cast<UINT>(image.m_nPaletteCount) : 0;
     std::copy(image.m_Palette.begin(), image.m_Palette.end(), m_Palette);
     m_nTransparentIndex = nFormat == ISFMT_GIF ? image.m_nTransparentIndex : -1;
-    if (nFormat == ISFMT_TIFF_8 || nFormat == ISFMT_GIF)
+    if (nFormat == ISFMT_JPEG_GREY)
+        SetJpegGreyRamp(m_Palette);
+    if (nFormat == ISFMT_JPEG_GREY || nFormat == ISFMT_TIFF_8 || nFormat == ISFMT_GIF)
         m_nPaletteCount = 256;
     if (nFormat == ISFMT_WBMP)
         m_nPaletteCount = 2;
@@ -939,6 +967,36 @@ UINT CISImageEx::GetPaletteEntries(RGBQUAD* pEntries) const
     return IMGERR_NONE;
 }
 
+UINT CISImageEx::CreatePalette(CPalette& palette) const
+{
+    RGBQUAD entries[256];
+    if (const UINT nCode = GetPaletteEntries(entries))
+        return nCode;
+    CLogPalette logPalette;
+    for (int i = 0; i < 256; ++i)
+        logPalette.palPalEntry[i] = {entries[i].rgbRed, entries[i].rgbGreen, entries[i].rgbBlue, 0};
+    palette.DeleteObject();
+    if (!palette.CreatePalette(&logPalette)) {
+        GetUserInterface().MessageBox(kOutOfMemoryText, CString(), MB_OK | MB_ICONEXCLAMATION);
+        return IMGERR_NO_MEMORY;
+    }
+    return IMGERR_NONE;
+}
+
+// Every depth reaches the true-colour screen as its colours.
+UINT CISImageEx::CreateBitmap(CBitmap& bitmap, HPALETTE /*hPalette*/) const
+{
+    CISImageEx rgb;
+    if (const UINT nCode = ConvertTo24BitInto(rgb))
+        return nCode;
+    CBitmap made;
+    if (!made.CreateBitmap(rgb.m_nWidth, rgb.m_nHeight, 1, 24, rgb.GetImageBits()))
+        return IMGERR_NO_MEMORY;
+    bitmap.DeleteObject();
+    (void)bitmap.Attach(made.Detach());  // cannot fail: the object was just emptied
+    return IMGERR_NONE;
+}
+
 // ---- geometry ----
 
 namespace {
@@ -1148,12 +1206,6 @@ UINT CISImageEx::PlaceInFrame(CISImageEx& frame, bool bBorder, COLORREF backgrou
             if (m_nPaletteCount < 256)
                 (void)FindOrAddColor(colour);
     }
-    const auto ValueOf = [this](COLORREF c) -> DWORD {
-        if (m_nBitDepth <= 8)
-            return static_cast<DWORD>(CRasterOps::FindClosest(m_Palette, static_cast<int>(m_nPaletteCount), GetRValue(c),
-                                                              GetGValue(c), GetBValue(c)));
-        return (c & 0xFFFFFF) | (m_nBitDepth == 32 ? 0xFF000000u : 0);
-    };
     frame.CopyPaletteAndInfo(*this);
     const CRaster raster = frame.Raster();
     CRasterOps::FillRect(raster, 0, 0, frame.m_nWidth, frame.m_nHeight, ValueOf(background));
@@ -1235,11 +1287,30 @@ UINT CISImageEx::Fill(COLORREF colour)
 {
     if (!HasImage())
         return IMGERR_BAD_PARAM;
-    DWORD nValue = (colour & 0xFFFFFF) | (m_nBitDepth == 32 ? 0xFF000000u : 0);  // a fill is opaque
-    if (m_nBitDepth <= 8)
-        nValue = static_cast<DWORD>(CRasterOps::FindClosest(m_Palette, static_cast<int>(m_nPaletteCount),
-                                                            GetRValue(colour), GetGValue(colour), GetBValue(colour)));
-    CRasterOps::FillRect(Raster(), 0, 0, m_nWidth, m_nHeight, nValue);
+    CRasterOps::FillRect(Raster(), 0, 0, m_nWidth, m_nHeight, ValueOf(colour));
+    return IMGERR_NONE;
+}
+
+UINT CISImageEx::DrawText(const char* pszText, const char* pszFontName, UINT nFontPixels, int nLeft, int nTop,
+                          COLORREF colour)
+{
+    if (!HasImage())
+        return IMGERR_BAD_PARAM;
+    if (!pszText || !pszFontName || nFontPixels == 0 || m_nBitDepth == 32)
+        return IMGERR_NONE;
+    // The text's rectangle ends before the last column and row, and what lies outside it is cut.
+    const CRect area(std::max(nLeft, 0), std::max(nTop, 0), m_nWidth - 1, m_nHeight - 1);
+    if (area.IsRectEmpty())
+        return IMGERR_NONE;
+    CTextRasterizer text;
+    if (const UINT nCode = text.SelectFace(pszFontName, nFontPixels))
+        return nCode;
+    std::unique_ptr<BYTE[]> pCoverage(new (std::nothrow) BYTE[static_cast<size_t>(area.Width()) * area.Height()]());
+    if (!pCoverage)
+        return IMGERR_NO_MEMORY;
+    text.Draw(pszText, nLeft - area.left, nTop - area.top, area.Width(), area.Height(), pCoverage.get());
+    CRasterOps::PaintCoverage(Raster(), pCoverage.get(), area.left, area.top, area.Width(), area.Height(),
+                              ValueOf(colour));
     return IMGERR_NONE;
 }
 

@@ -4,9 +4,10 @@
 // draws on a canvas and saves in a chosen format. Operations return 0 or an EImageError code
 // (GetErrorText gives its text); none shows a message.
 
+#include "common/RasterOps.h"
 #include "platform/image/ImageCanvas.h"
 #include "platform/image/ImageTypes.h"
-#include "common/RasterOps.h"
+#include "platform/mfc/Palette.h"
 #include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
 #include "platform/mfc/StringArray.h"
@@ -42,6 +43,7 @@ enum ISImageFormat : int {
     ISFMT_GIF = 24,
 };
 
+class CBitmap;
 class CImageSource;
 
 class CISImageEx {
@@ -91,6 +93,8 @@ public:
     /// Palette count and entries, depth, then CopyInfo.
     void CopyPaletteAndInfo(const CISImageEx& other);
 
+    /// Format 23: by the content, else the extension; 5 when neither tells it, a file that cannot be opened
+    /// included. Without bAllowAlpha a PNG with alpha loads as 24 bits.
     [[nodiscard]] UINT LoadFile(const char* pszPath, bool bAllowAlpha = true, ISImageFormat nFormat = ISFMT_NONE,
                                 int nTiffPage = 0);
     [[nodiscard]] UINT LoadFromMemory(const void* pBuffer, UINT nSize, bool bAllowAlpha = true,
@@ -137,6 +141,14 @@ public:
     int FindOrAddColor(COLORREF colour);
     /// 256 entries: the palette, or for 24 and 32 bits a reduced palette of the pixels.
     [[nodiscard]] UINT GetPaletteEntries(RGBQUAD* pEntries) const;
+    /// Replaces the palette object's palette by the 256 entries of GetPaletteEntries (flags 0). 1, shown
+    /// to the user first, when the palette cannot be had; the object is then empty.
+    [[nodiscard]] UINT CreatePalette(CPalette& palette) const;
+    /// Replaces the bitmap object's bitmap by a screen bitmap of the image (32-bit images blended onto
+    /// white) only when one could be made; 1 when the memory for it cannot be had. hPalette is what a
+    /// palette device would realise the colours through: the screen is a true-colour device, so every
+    /// colour stays as it is.
+    [[nodiscard]] UINT CreateBitmap(CBitmap& bitmap, HPALETTE hPalette) const;
 
     /// Modes: 0 bilinear, 1 bicubic, 2 box average when both sides shrink, 3 box when shrinking else
     /// bicubic, 4 nearest pixel, 5 Mitchell, 6 Lanczos, 7 Hamming (palette images take the nearest pixel).
@@ -167,6 +179,13 @@ public:
     [[nodiscard]] UINT DrawTransparent(IImageCanvas* pCanvas, CPoint point, COLORREF transparent) const;
     [[nodiscard]] UINT CaptureFromDC(IImageCanvas* pCanvas, int nLeft, int nTop, int nRight, int nBottom);
     [[nodiscard]] UINT Fill(COLORREF colour);
+    /// The text (LF or CR LF starts a line) in the font (a substitute when it is not installed) of
+    /// nFontPixels per character, its first line's top left at (nLeft, nTop), within the image less its
+    /// last column and row; 24-bit images are painted antialiased, depths 1 and 8 with the palette entry
+    /// nearest the colour, 32-bit images are left alone. 0, drawing nothing, when the text, the font name
+    /// or the size is missing; 18 when no font can be had.
+    [[nodiscard]] UINT DrawText(const char* pszText, const char* pszFontName, UINT nFontPixels, int nLeft, int nTop,
+                                COLORREF colour);
     [[nodiscard]] UINT Overlay(const CISImageEx& other, int x, int y, double dOpacity);
     [[nodiscard]] UINT Sharpen(int nLevel);
     [[nodiscard]] UINT Blur(int nLevel);
@@ -185,6 +204,7 @@ public:
 private:
     CPixelView View() const;
     CRaster Raster();
+    DWORD ValueOf(COLORREF colour) const;
     void CopySettings(const CISImageEx& other);
     void Adopt(BYTE* pBits, bool bLibBuffer, int nWidth, int nHeight, UINT nDepth);
     UINT AttachPixels(BYTE* pBits, bool bLibBuffer, int nWidth, int nHeight, UINT nDepth, UINT nPaletteCount,

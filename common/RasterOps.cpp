@@ -17,6 +17,17 @@ CPixelView ViewOf(const CRaster& r) { return {r.pBits, r.nWidth, r.nHeight, r.nD
 
 BYTE Clamp255(double d) { return static_cast<BYTE>(std::clamp(d + 0.5, 0.0, 255.0)); }
 
+// The three colour bytes moved from the old value towards the new one by c / 255; the alpha stays.
+DWORD BlendColour(DWORD nOld, DWORD nNew, DWORD c)
+{
+    DWORD nBlend = nOld & 0xFF000000u;
+    for (int nShift = 0; nShift < 24; nShift += 8) {
+        const DWORD a = (nOld >> nShift) & 0xFF, b = (nNew >> nShift) & 0xFF;
+        nBlend |= ((a * (255 - c) + b * c + 127) / 255) << nShift;
+    }
+    return nBlend;
+}
+
 }  // namespace
 
 DWORD CRasterOps::GetValue(const CPixelView& view, int x, int y)
@@ -94,6 +105,19 @@ void CRasterOps::FillRect(const CRaster& raster, int x0, int y0, int x1, int y1,
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             SetValue(raster, x, y, nValue);
+}
+
+void CRasterOps::PaintCoverage(const CRaster& raster, const BYTE* pCoverage, int x, int y, int nWidth, int nHeight,
+                               DWORD nValue)
+{
+    const CPixelView view = ViewOf(raster);
+    for (int cy = std::max(0, -y); cy < nHeight && y + cy < raster.nHeight; ++cy)
+        for (int cx = std::max(0, -x); cx < nWidth && x + cx < raster.nWidth; ++cx) {
+            const BYTE c = pCoverage[static_cast<size_t>(cy) * nWidth + cx];
+            if (raster.nDepth <= 8 ? c >= 128 : c > 0)
+                SetValue(raster, x + cx, y + cy,
+                         raster.nDepth <= 8 ? nValue : BlendColour(GetValue(view, x + cx, y + cy), nValue, c));
+        }
 }
 
 void CRasterOps::DrawLine(const CRaster& raster, int x0, int y0, int x1, int y1, DWORD nValue)

@@ -24,6 +24,11 @@ public:
     // Every pixel of the rectangle set to the value; the rectangle is clipped to the raster.
     static void FillRect(const CRaster& raster, int x0, int y0, int x1, int y1, DWORD nValue);
     static void DrawLine(const CRaster& raster, int x0, int y0, int x1, int y1, DWORD nValue);
+    // Paints the value through coverage bytes (0 to 255, rows of nWidth) laid with their top left at
+    // (x, y); parts outside are cut. Direct-colour pixels blend their colour bytes towards the value by
+    // the coverage; palette pixels take the value where the coverage is at least half.
+    static void PaintCoverage(const CRaster& raster, const BYTE* pCoverage, int x, int y, int nWidth, int nHeight,
+                              DWORD nValue);
     // Copies the source (same depth) with its top left at (x, y); parts outside are cut.
     static void Blit(const CPixelView& source, const CRaster& target, int x, int y);
     // Copies the source area starting at (x, y) into the whole target (same depth).

@@ -1,12 +1,16 @@
 #include "common/ISImageEx.h"
 
 #include "ImageTestHelpers.h"
-#include "platform/tests/TempTree.h"
 #include "platform/image/KitImage.h"
+#include "platform/mfc/Bitmap.h"
+#include "platform/tests/FontTestTools.h"
+#include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -168,7 +172,69 @@ TEST(ISImageExTest, LoadingWithAnEmptyPathEmptiesTheImage)
     EXPECT_EQ(image.LoadFile(""), 2u);
     EXPECT_FALSE(image.HasImage());
     EXPECT_EQ(image.GetWidth(), 0);
-    EXPECT_EQ(image.LoadFile("/no/such/file.png"), 2u);
+    EXPECT_EQ(image.LoadFile("/no/such/file.png"), 5u);
+}
+
+// A format to be found by the content needs the file open: when it cannot be opened there is no format
+// (5); a given format reports the open error itself (2).
+TEST(ISImageExTest, AFileThatCannotBeOpenedHasNoFormatToFind)
+{
+    CTempTree tree;
+    const CString strFolder = tree.MakeFolder("folder.png");
+    struct {
+        const char* pszWhat;
+        CString strPath;
+        ISImageFormat nFormat;
+        bool bAllowAlpha;
+        UINT nCode;
+    } const rows[] = {
+        {"missing, found by content", tree.Path("gone.png"), ISFMT_NONE, true, 5},
+        {"missing, no extension", tree.Path("gone"), ISFMT_NONE, true, 5},
+        {"missing, no alpha", tree.Path("gone.png"), ISFMT_NONE, false, 5},
+        {"a folder, found by content", strFolder, ISFMT_NONE, true, 5},
+        {"missing BMP", tree.Path("gone.bmp"), ISFMT_BMP, true, 2},
+        {"a folder as BMP", strFolder, ISFMT_BMP, true, 2},
+        {"missing 8-bit BMP", tree.Path("gone.bmp"), ISFMT_BMP_8, true, 2},
+        {"missing PNG with alpha", tree.Path("gone.png"), ISFMT_PNG_32, false, 2},
+        {"missing TIFF", tree.Path("gone.tif"), ISFMT_TIFF, true, 2},
+        {"missing WMF", tree.Path("gone.wmf"), ISFMT_WMF, true, 2},
+        {"missing EMF", tree.Path("gone.emf"), ISFMT_EMF, true, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszWhat);
+        EXPECT_EQ(CISImageEx::GetFileFormat(row.strPath), ISFMT_NONE);
+        CISImageEx image;
+        MakePattern(image, 4, 4);
+        EXPECT_EQ(image.LoadFile(row.strPath, row.bAllowAlpha, row.nFormat), row.nCode);
+        EXPECT_FALSE(image.HasImage());
+        EXPECT_EQ(image.GetFormat(), ISFMT_NONE);
+        EXPECT_TRUE(image.GetSourceName().IsEmpty());
+    }
+}
+
+// A read names its source even when it fails; a metafile rendering only when it gives pixels.
+TEST(ISImageExTest, SourceNameFollowsTheReadOrTheRendering)
+{
+    CTempTree tree;
+    CISImageEx picture;
+    MakePattern(picture, 8, 6);
+    const CString strWmf = tree.Path("good.wmf");
+    ASSERT_EQ(picture.SaveFile(strWmf, ISFMT_WMF), 0u);
+    struct { const char* pszName; ISImageFormat nFormat; bool bLoads; bool bNamed; } const rows[] = {
+        {"noise.bmp", ISFMT_BMP, false, true},
+        {"noise.png", ISFMT_PNG_8, false, true},
+        {"noise.wmf", ISFMT_WMF, false, false},
+        {"noise.emf", ISFMT_EMF, false, false},
+        {"good.wmf", ISFMT_WMF, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        const CString strPath = row.bLoads ? tree.Path(row.pszName) : tree.Write(row.pszName, "no picture at all");
+        CISImageEx image;
+        EXPECT_EQ(image.LoadFile(strPath, true, row.nFormat) == 0, row.bLoads);
+        EXPECT_EQ(image.HasImage(), row.bLoads);
+        EXPECT_EQ(image.GetSourceName(), row.bNamed ? strPath : CString());
+    }
 }
 
 TEST(ISImageExTest, GreyJpegLoadsWithAGreyRamp)
@@ -180,7 +246,7 @@ TEST(ISImageExTest, GreyJpegLoadsWithAGreyRamp)
     ASSERT_EQ(image.GetPaletteCount(), 256u);
     for (int i = 0; i < 256; ++i) {
         const RGBQUAD& q = image.GetPalette()[i];
-        ASSERT_TRUE(q.rgbRed == i && q.rgbGreen == i && q.rgbBlue == i && q.rgbReserved == 0) << i;
+        ASSERT_TRUE(q.rgbRed == i && q.rgbGreen == i && q.rgbBlue == i && q.rgbReserved == i) << i;
     }
     EXPECT_NEAR(image.GetImageBits()[7], 224, 6);
 }
@@ -790,6 +856,248 @@ TEST(ISImageExTest, DrawingHandsRgbRowsToTheCanvas)
     canvas.m_bWorks = false;
     EXPECT_EQ(image.Draw(&canvas, CPoint(0, 0)), 10u);
     EXPECT_EQ(CISImageEx().Draw(&canvas, CPoint(0, 0)), 5u);
+}
+
+namespace {
+
+// An image of the depth with the pattern's colours (a checker at depth 1).
+void MakeOfDepth(CISImageEx& image, UINT nDepth)
+{
+    if (nDepth == 1) {
+        MakeChecker(image, 13, 7);
+        ASSERT_EQ(image.ConvertTo1Bit(128), 0u);
+        return;
+    }
+    MakePattern(image, 13, 7, nDepth);
+}
+
+// A palette image of the size with its own palette, filled with entry 0.
+void MakeIndexed(CISImageEx& image, int nWidth, int nHeight, UINT nDepth, std::initializer_list<RGBQUAD> palette)
+{
+    BYTE* pBits = new BYTE[CISImageEx::GetBufferSize(nWidth, nHeight, nDepth)]();
+    ASSERT_EQ(image.AttachBits(pBits, nWidth, nHeight, nDepth, static_cast<UINT>(palette.size()), palette.begin()), 0u);
+}
+
+std::vector<BYTE> BitsOf(const CISImageEx& image)
+{
+    const BYTE* p = image.GetImageBits();
+    return std::vector<BYTE>(p, p + CISImageEx::GetBufferSize(image.GetWidth(), image.GetHeight(),
+                                                              image.GetBitDepth()));
+}
+
+// The pixels that the drawing changed, as (x, y) pairs.
+std::vector<CPoint> ChangedPixels(const CISImageEx& before, const CISImageEx& after)
+{
+    std::vector<CPoint> changed;
+    for (int y = 0; y < after.GetHeight(); ++y)
+        for (int x = 0; x < after.GetWidth(); ++x)
+            if (ColourAt(before, x, y) != ColourAt(after, x, y))
+                changed.emplace_back(x, y);
+    return changed;
+}
+
+}  // namespace
+
+TEST(ISImageExTest, CreatePaletteHoldsTheEntriesOfEveryDepth)
+{
+    for (const UINT nDepth : {1u, 8u, 24u}) {
+        SCOPED_TRACE(nDepth);
+        CISImageEx image;
+        MakeOfDepth(image, nDepth);
+        RGBQUAD expected[256];
+        ASSERT_EQ(image.GetPaletteEntries(expected), 0u);
+        CPalette palette;
+        CLogPalette old;
+        old.palNumEntries = 2;
+        ASSERT_TRUE(palette.CreatePalette(&old));
+
+        ASSERT_EQ(image.CreatePalette(palette), 0u);
+        ASSERT_EQ(palette.GetEntryCount(), 256);
+        PALETTEENTRY entries[256];
+        ASSERT_EQ(palette.GetPaletteEntries(0, 256, entries), 256u);
+        for (int i = 0; i < 256; ++i) {
+            const PALETTEENTRY& e = entries[i];
+            ASSERT_TRUE(e.peRed == expected[i].rgbRed && e.peGreen == expected[i].rgbGreen &&
+                        e.peBlue == expected[i].rgbBlue && e.peFlags == 0) << i;
+        }
+        if (nDepth == 24) {  // the reduced palette holds the pattern's few colours
+            for (int x = 0; x < 20; x += 4) {
+                const CRgb c = PatternColour(x, 0);
+                EXPECT_TRUE(std::any_of(entries, entries + 256, [&](const PALETTEENTRY& e) {
+                    return e.peRed == c[0] && e.peGreen == c[1] && e.peBlue == c[2];
+                })) << x;
+            }
+        }
+    }
+}
+
+TEST(ISImageExTest, CreatePaletteOfAnEmptyImageKeepsTheOldPalette)
+{
+    CPalette palette;
+    CLogPalette old;
+    old.palNumEntries = 2;
+    ASSERT_TRUE(palette.CreatePalette(&old));
+    EXPECT_EQ(CISImageEx().CreatePalette(palette), 5u);
+    EXPECT_EQ(palette.GetEntryCount(), 2);
+}
+
+TEST(ISImageExTest, CreateBitmapHoldsTheColoursOfEveryDepth)
+{
+    for (const UINT nDepth : {1u, 8u, 24u, 32u}) {
+        SCOPED_TRACE(nDepth);
+        CISImageEx image;
+        MakeOfDepth(image, nDepth);
+        if (nDepth == 32)
+            image.GetImageBits()[3] = 0;  // the first pixel fully transparent
+        CPalette palette;
+        ASSERT_EQ(image.CreatePalette(palette), 0u);
+        CBitmap bitmap, withPalette;
+        ASSERT_TRUE(bitmap.CreateBitmap(1, 1, 1, 24, nullptr));
+
+        ASSERT_EQ(image.CreateBitmap(bitmap, nullptr), 0u);
+        BITMAP info{};
+        ASSERT_NE(bitmap.GetBitmap(&info), 0);
+        EXPECT_EQ(info.bmWidth, image.GetWidth());
+        EXPECT_EQ(info.bmHeight, image.GetHeight());
+        std::vector<BYTE> rows(static_cast<size_t>(info.bmWidthBytes) * info.bmHeight);
+        ASSERT_EQ(bitmap.GetBitmapBits(static_cast<DWORD>(rows.size()), rows.data()), rows.size());
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                const BYTE* p = rows.data() + static_cast<size_t>(y) * info.bmWidthBytes + 3 * x;
+                const CRgb expected = nDepth == 32 && x == 0 && y == 0 ? CRgb{255, 255, 255} : ColourAt(image, x, y);
+                ASSERT_EQ((CRgb{p[0], p[1], p[2]}), expected) << x << ", " << y;
+            }
+
+        // The palette is for palette devices: the true-colour screen shows the same colours.
+        ASSERT_EQ(image.CreateBitmap(withPalette, palette.GetSafeHandle()), 0u);
+        std::vector<BYTE> same(rows.size());
+        ASSERT_EQ(withPalette.GetBitmapBits(static_cast<DWORD>(same.size()), same.data()), same.size());
+        EXPECT_EQ(same, rows);
+    }
+}
+
+TEST(ISImageExTest, CreateBitmapOfAnEmptyImageKeepsTheOldBitmap)
+{
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(3, 2, 1, 24, nullptr));
+    const HBITMAP hOld = bitmap.GetSafeHandle();
+    EXPECT_EQ(CISImageEx().CreateBitmap(bitmap, nullptr), 5u);
+    EXPECT_EQ(bitmap.GetSafeHandle(), hOld);
+    BITMAP info{};
+    ASSERT_NE(bitmap.GetBitmap(&info), 0);
+    EXPECT_EQ(info.bmWidth, 3);
+}
+
+TEST(ISImageExTest, DrawTextPaintsTheColourAntialiasedAt24Bits)
+{
+    FONT_SKIP_WITHOUT_DEJAVU();
+    CISImageEx image, before;
+    ASSERT_EQ(image.Create(40, 30, 24), 0u);
+    ASSERT_EQ(image.Fill(RGB(255, 255, 255)), 0u);
+    ASSERT_EQ(before.CopyFrom(image), 0u);
+    ASSERT_EQ(image.DrawText("LO", "DejaVu Sans", 20, 3, 2, RGB(255, 0, 0)), 0u);
+
+    const std::vector<CPoint> changed = ChangedPixels(before, image);
+    ASSERT_FALSE(changed.empty());
+    bool bFull = false, bPartial = false;
+    for (const CPoint& pt : changed) {
+        const CRgb c = ColourAt(image, pt.x, pt.y);
+        ASSERT_TRUE(c[0] == 255 && c[1] == c[2]) << pt.x << ", " << pt.y;  // on the way from white to red
+        bFull = bFull || c[1] == 0;
+        bPartial = bPartial || (c[1] > 0 && c[1] < 255);
+        EXPECT_GE(pt.x, 3);
+        EXPECT_GE(pt.y, 2);
+    }
+    EXPECT_TRUE(bFull);
+    EXPECT_TRUE(bPartial);
+}
+
+// The text's rectangle ends before the last column and row: a text that runs over them leaves them.
+TEST(ISImageExTest, DrawTextLeavesTheLastColumnAndRow)
+{
+    FONT_SKIP_WITHOUT_DEJAVU();
+    for (const int nSide : {12, 13}) {
+        SCOPED_TRACE(nSide);
+        CISImageEx image, before;
+        ASSERT_EQ(image.Create(nSide, nSide, 24), 0u);
+        ASSERT_EQ(image.Fill(RGB(255, 255, 255)), 0u);
+        ASSERT_EQ(before.CopyFrom(image), 0u);
+        ASSERT_EQ(image.DrawText("MMMM", "DejaVu Sans", 40, -3, -12, RGB(0, 0, 0)), 0u);
+        const std::vector<CPoint> changed = ChangedPixels(before, image);
+        const auto InColumn = [&](int x) {
+            return std::any_of(changed.begin(), changed.end(), [x](CPoint pt) { return pt.x == x; });
+        };
+        const auto InRow = [&](int y) {
+            return std::any_of(changed.begin(), changed.end(), [y](CPoint pt) { return pt.y == y; });
+        };
+        EXPECT_FALSE(InColumn(nSide - 1));
+        EXPECT_FALSE(InRow(nSide - 1));
+        EXPECT_TRUE(InColumn(10));  // where the smaller image has its last column, the larger one is painted
+        EXPECT_TRUE(InRow(10));
+        EXPECT_EQ(InColumn(11), nSide == 13);
+        EXPECT_EQ(InRow(11), nSide == 13);
+    }
+}
+
+TEST(ISImageExTest, DrawTextUsesTheNearestPaletteEntryAtDepthsOneAndEight)
+{
+    FONT_SKIP_WITHOUT_DEJAVU();
+    struct {
+        UINT nDepth;
+        std::initializer_list<RGBQUAD> palette;
+        COLORREF background, colour;
+        DWORD nBackground, nText;  // the indexes they take
+    } const rows[] = {
+        {8, {{255, 255, 255, 0}, {0, 0, 255, 0}, {255, 0, 0, 0}}, RGB(255, 255, 255), RGB(250, 10, 10), 0, 1},
+        {1, {{0, 0, 0, 0}, {255, 255, 255, 0}}, RGB(255, 255, 255), RGB(30, 30, 30), 1, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nDepth);
+        CISImageEx image;
+        MakeIndexed(image, 30, 24, row.nDepth, row.palette);
+        ASSERT_EQ(image.Fill(row.background), 0u);
+        ASSERT_EQ(image.DrawText("LO", "DejaVu Sans", 18, 1, 1, row.colour), 0u);
+        EXPECT_EQ(image.GetPaletteCount(), row.palette.size());
+        const CPixelView view{image.GetImageBits(), 30, 24, static_cast<int>(row.nDepth), nullptr, 0};
+        int nText = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                const DWORD n = CRasterOps::GetValue(view, x, y);
+                ASSERT_TRUE(n == row.nBackground || n == row.nText) << x << ", " << y;
+                nText += n == row.nText;
+            }
+        EXPECT_GT(nText, 20);
+    }
+}
+
+TEST(ISImageExTest, DrawTextWithoutItsArgumentsOrOnA32BitImageDrawsNothing)
+{
+    FONT_SKIP_WITHOUT_DEJAVU();
+    struct {
+        const char* pszWhat;
+        UINT nDepth;
+        const char* pszText;
+        const char* pszFont;
+        UINT nPixels;
+        int nLeft, nTop;
+    } const rows[] = {
+        {"32 bits", 32, "LO", "DejaVu Sans", 20, 0, 0},
+        {"no text", 24, nullptr, "DejaVu Sans", 20, 0, 0},
+        {"no font", 24, "LO", nullptr, 20, 0, 0},
+        {"no size", 24, "LO", "DejaVu Sans", 0, 0, 0},
+        {"left of the last column", 24, "LO", "DejaVu Sans", 20, 12, -8},
+        {"at the last row", 24, "LO", "DejaVu Sans", 20, 0, 6},
+        {"empty text", 24, "", "DejaVu Sans", 20, 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszWhat);
+        CISImageEx image;
+        MakePattern(image, 13, 7, row.nDepth);
+        const std::vector<BYTE> before = BitsOf(image);
+        EXPECT_EQ(image.DrawText(row.pszText, row.pszFont, row.nPixels, row.nLeft, row.nTop, RGB(0, 0, 0)), 0u);
+        EXPECT_EQ(BitsOf(image), before);
+    }
+    EXPECT_EQ(CISImageEx().DrawText("LO", "DejaVu Sans", 20, 0, 0, RGB(0, 0, 0)), 5u);
 }
 
 TEST(ISImageExTest, CaptureTakesTheCanvasArea)

@@ -46,7 +46,7 @@ TEST(VictorImageFunctionsTest, SizeAndLoadGoByTheExtensionsType)
     EXPECT_LT(LoadImageFile(tree.Path("disguised.bmp"), image), 0);
     EXPECT_FALSE(image.HasImage());
     EXPECT_EQ(LoadPngImage(tree.Path("disguised.bmp"), image), 0);
-    EXPECT_EQ(LoadImageFile(tree.Path("missing.png"), image), -2);
+    EXPECT_EQ(LoadImageFile(tree.Path("missing.png"), image), -5);  // a file that cannot be opened has no format
 }
 
 TEST(VictorImageFunctionsTest, CropOnlyWhenBothSidesShrink)

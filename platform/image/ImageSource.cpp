@@ -1,5 +1,7 @@
 #include "platform/image/ImageSource.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -12,7 +14,9 @@ UINT CImageSource::OpenFile(const char* pszPath)
     if (!pszPath || !*pszPath)
         return IMGERR_FILE_OPEN;
     std::unique_ptr<FILE, int (*)(FILE*)> pFile(std::fopen(pszPath, "rb"), &std::fclose);
-    if (!pFile)
+    struct stat status {};
+    // A folder opens as a stream whose end lies at the largest offset: it is no file to read.
+    if (!pFile || ::fstat(::fileno(pFile.get()), &status) != 0 || !S_ISREG(status.st_mode))
         return IMGERR_FILE_OPEN;
     if (std::fseek(pFile.get(), 0, SEEK_END) != 0)
         return IMGERR_FILE_READ;
