@@ -37,7 +37,9 @@ protected:
     WindowRenderTest()
     {
         m_pFrame = new wxFrame(nullptr, wxID_ANY, "render", wxPoint(40, 40), wxSize(420, 260));
+        // The window paints its own background, as a screen's canvas does.
         m_pCanvas = new wxPanel(m_pFrame);
+        m_pCanvas->SetBackgroundColour(wxColour(236, 233, 216));
         new CPaintedPanel(m_pCanvas, wxPoint(10, 10));
         new wxButton(m_pCanvas, wxID_ANY, "&Next >", wxPoint(300, 200), wxSize(90, 28));
         new wxTextCtrl(m_pCanvas, wxID_ANY, "C:\\Program Files\\Sample", wxPoint(10, 90), wxSize(220, -1));
