@@ -66,6 +66,9 @@ void CScreenController::ClosePreview()
 {
     if (m_pScreen)
         m_pScreen->DestroyControlWindows();
+    // The window goes at the next idle time; it must not paint a screen that may be gone by then.
+    if (m_pCanvas)
+        m_pCanvas->SetScreen(nullptr);
     m_pScreen = nullptr;
     m_pCanvas = nullptr;
     if (m_pWindow)
