@@ -43,7 +43,9 @@ public:
     }
     DWORD_PTR GetItemData(int nIndex) const override
     {
-        return IsItem(nIndex) ? reinterpret_cast<DWORD_PTR>(TList::GetClientData(static_cast<unsigned>(nIndex))) : 0;
+        if (!IsItem(nIndex) || !TList::HasClientUntypedData())
+            return 0;
+        return reinterpret_cast<DWORD_PTR>(TList::GetClientData(static_cast<unsigned>(nIndex)));
     }
     void SetItemData(int nIndex, DWORD_PTR dwData) override
     {

@@ -60,7 +60,9 @@ void CTSYComboBox::SetItemText(int nIndex, const CString& strText)
 
 DWORD_PTR CTSYComboBox::GetItemData(int nIndex) const
 {
-    return IsItem(nIndex) ? reinterpret_cast<DWORD_PTR>(GetClientData(static_cast<unsigned>(nIndex))) : 0;
+    if (!IsItem(nIndex) || !HasClientUntypedData())
+        return 0;
+    return reinterpret_cast<DWORD_PTR>(GetClientData(static_cast<unsigned>(nIndex)));
 }
 
 void CTSYComboBox::SetItemData(int nIndex, DWORD_PTR dwData)

@@ -38,6 +38,12 @@ CTSYEditScreenCtrl::CTSYEditScreenCtrl(wxWindow* pCanvas, const SCtrlWindowSpec&
     BindDesignForwarding(CTRL_FORWARD_BOTH_BUTTONS);
 }
 
+void CTSYEditScreenCtrl::SetText(const CString& strText)
+{
+    if (GetValue() != ToWx(strText))
+        SetValue(ToWx(strText));
+}
+
 void CTSYEditScreenCtrl::SetReadOnly(bool bReadOnly)
 {
     SetEditable(!bReadOnly);
@@ -55,7 +61,7 @@ void CTSYEditScreenCtrl::SetSelection(int nStart, int nEnd, bool bNoScroll)
 void CTSYEditScreenCtrl::SetMask(char chPrompt, const CString& strMask, const CString& strInput)
 {
     m_Mask.emplace(strMask, chPrompt);
-    SetValue(ToWx(m_Mask->Format(strInput)));
+    SetText(m_Mask->Format(strInput));
 }
 
 // A read-only field shows the button face even in the screen's own colours.

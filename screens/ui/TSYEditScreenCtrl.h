@@ -15,7 +15,8 @@ public:
     CTSYEditScreenCtrl(wxWindow* pCanvas, const SCtrlWindowSpec& spec);
 
     CString GetText() const override { return FromWx(GetValue()); }
-    void SetText(const CString& strText) override { SetValue(ToWx(strText)); }
+    /// A new text tells the screen; the same text again tells nothing.
+    void SetText(const CString& strText) override;
     void SetReadOnly(bool bReadOnly) override;
     void SetSelection(int nStart, int nEnd, bool bNoScroll) override;
     void SetMask(char chPrompt, const CString& strMask, const CString& strInput) override;

@@ -48,6 +48,9 @@ bool RenderWindow(wxWindow& window, wxImage& image)
     GtkWidget* pWidget = window.GetHandle();
     if (!pWidget || !gtk_widget_is_drawable(pWidget))
         return false;
+    // Sizes still waiting to be given out are given out first: a widget is drawn only once placed.
+    if (GtkWidget* pTop = gtk_widget_get_toplevel(pWidget); GTK_IS_CONTAINER(pTop))
+        gtk_container_check_resize(GTK_CONTAINER(pTop));
     GtkAllocation allocation;
     gtk_widget_get_allocation(pWidget, &allocation);
     if (allocation.width <= 0 || allocation.height <= 0)
