@@ -1,5 +1,5 @@
 # wxWidgets 3.2 (GTK 3) as one interface target, so that only the ui libraries and programs see its flags.
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS aui propgrid stc html richtext adv core base xml)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview aui propgrid stc html richtext adv core base xml)
 
 add_library(tessaly_wx INTERFACE)
 target_include_directories(tessaly_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})

@@ -1065,13 +1065,26 @@ void CDesignDoc::PreviewScreen(CTSYScreenBase* pScreen, void* pParentWindow)
 {
     if (!pScreen)
         return;
-    std::unique_ptr<CTSYScreenBase> pCopy(CreateScreenByType(static_cast<UINT>(pScreen->m_ScreenKind)));
-    CMemFile file(kPreviewGrowBytes);
-    if (!pCopy || !CopyThroughArchive(*pScreen, *pCopy, file))
+    std::unique_ptr<CTSYScreenBase> pCopy = MakePreviewCopy(*pScreen, true);
+    if (!pCopy)
         return;
+    CObList screens;
+    screens.AddTail(pCopy.get());
+    if (m_pScreenPreviewer)
+        m_pScreenPreviewer->Run(screens, pParentWindow);
+    pCopy->DestroyControlWindows();
+}
+
+std::unique_ptr<CTSYScreenBase> CDesignDoc::MakePreviewCopy(CTSYScreenBase& screen, bool bApplyTheme)
+{
+    std::unique_ptr<CTSYScreenBase> pCopy(CreateScreenByType(static_cast<UINT>(screen.m_ScreenKind)));
+    CMemFile file(kPreviewGrowBytes);
+    if (!pCopy || !CopyThroughArchive(screen, *pCopy, file))
+        return nullptr;
     RefreshBuildConstants(nullptr, nullptr);
     pCopy->ExpandConstants(m_BuildConstants);
-    (void)m_ThemeManager.ApplyThemeToScreen(pCopy.get(), nullptr, m_ProjectData.m_ProjectTheme);
+    if (bApplyTheme)
+        (void)m_ThemeManager.ApplyThemeToScreen(pCopy.get(), nullptr, m_ProjectData.m_ProjectTheme);
     CStaticLanguageManager& languages = pCopy->GetLanguageManager();
     if (m_CurrentLanguage.m_Primary != -1) {
         languages.SelectLanguage(m_CurrentLanguage.m_Primary, m_CurrentLanguage.m_Secondary);
@@ -1081,11 +1094,7 @@ void CDesignDoc::PreviewScreen(CTSYScreenBase* pScreen, void* pParentWindow)
         languages.SelectLanguage(kEnglishPrimary, secondary);
     }
     pCopy->PreparePreviewImages();
-    CObList screens;
-    screens.AddTail(pCopy.get());
-    if (m_pScreenPreviewer)
-        m_pScreenPreviewer->Run(screens, pParentWindow);
-    pCopy->DestroyControlWindows();
+    return pCopy;
 }
 
 bool CDesignDoc::SuggestArchiveFileLocation(const CString& strPath, CString& strDest)

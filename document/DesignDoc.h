@@ -169,6 +169,10 @@ public:
     void GetGlobalVariableNames(CStringList& list);
     /// Shows a copy of the screen as the setup would; the screen given is not changed.
     void PreviewScreen(CTSYScreenBase* pScreen, void* pParentWindow);
+    /// A copy of the screen through its binary form, the build-time constants of the current
+    /// configuration expanded, the project's theme applied when asked, the current language chosen and
+    /// the preview images prepared; null when the copy cannot be made. The screen given is not changed.
+    std::unique_ptr<CTSYScreenBase> MakePreviewCopy(CTSYScreenBase& screen, bool bApplyTheme);
     bool SuggestArchiveFileLocation(const CString& strPath, CString& strDest);
     bool SuggestExternalFileLocation(const CString& strPath, CString& strDest, CString& strRuntimeSource);
     /// Refills the constants table (null: the document's) from the configuration (null: the current one).

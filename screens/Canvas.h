@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class CScreenCtrlMsg;
+
 class ICanvas : public ITextMeasurer {
 public:
     // Control windows.
@@ -28,6 +30,8 @@ public:
     virtual void PostCtrlSelected(CTSYCtrlBase* pCtrl) = 0;
     /// Whether the application draws with visual styles.
     virtual bool UsesVisualStyles() const = 0;
+    /// Sees every control message on its way to the screen.
+    virtual void OnCtrlMessage(const CScreenCtrlMsg& /*msg*/) {}
 
     // Drawing, during a paint.
     virtual void FillRect(const CRect& rect, COLORREF color) = 0;

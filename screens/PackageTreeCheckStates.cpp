@@ -125,9 +125,10 @@ CVLTreeNode* CPackageTreeCheckStates::BuildStateTree(Item item) const
         case PACKAGE_STATE_UNCHECKED: pData->m_Install = 0; pData->m_Enabled = 1; break;
         case PACKAGE_STATE_CHECKED:
         case PACKAGE_STATE_MIXED: pData->m_Install = 1; pData->m_Enabled = 1; break;
-        case PACKAGE_STATE_UNCHECKED_DISABLED:
+        case PACKAGE_STATE_UNCHECKED_DISABLED: pData->m_Install = 0; pData->m_Enabled = 0; break;
+        // A disabled package that the author checked stays installed: the user could not uncheck it.
         case PACKAGE_STATE_CHECKED_DISABLED:
-        case PACKAGE_STATE_MIXED_DISABLED: pData->m_Install = 0; pData->m_Enabled = 0; break;
+        case PACKAGE_STATE_MIXED_DISABLED: pData->m_Install = 1; pData->m_Enabled = 0; break;
         default: break;
         }
         pNode->SetData(pData);

@@ -283,8 +283,11 @@ BOOL CTSYCtrlBase::ClampToScreenArea(CPoint ptOrigin)
 
 void CTSYCtrlBase::SendCtrlMessage(CScreenCtrlMsg* pMsg)
 {
-    if (m_pScreen && pMsg)
-        m_pScreen->OnCtrlMessage(pMsg);
+    if (!m_pScreen || !pMsg)
+        return;
+    if (ICanvas* pCanvas = m_pScreen->GetCanvasWnd())
+        pCanvas->OnCtrlMessage(*pMsg);
+    m_pScreen->OnCtrlMessage(pMsg);
 }
 
 void CTSYCtrlBase::MoveFocus(BOOL bPrevious, ICtrlWindow* pFromWnd)

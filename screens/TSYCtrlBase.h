@@ -109,7 +109,8 @@ public:
     /// The same rule on four values; false when the screen has not been laid out.
     BOOL ClampRectValues(int& nLeft, int& nTop, int& nWidth, int& nHeight) const;
 
-    /// Hands the message to the screen (nothing without one); the caller keeps and deletes it.
+    /// Hands the message to the screen, past the screen's canvas (nothing without a screen); the caller
+    /// keeps and deletes it.
     void SendCtrlMessage(CScreenCtrlMsg* pMsg);
     void MoveFocus(BOOL bPrevious, ICtrlWindow* pFromWnd);
     void FocusNextRadio(UINT nKey, ICtrlWindow* pFromWnd);

@@ -187,6 +187,17 @@ CString CTSYCtrlSelectPackageTree::GetCategoryDescriptionID(int nCategory) const
     return CategoryID(IsCustom(m_pScreen), false, GetItemNumber(), nCategory);
 }
 
+void CTSYCtrlSelectPackageTree::TakeStateTree(CVLTreeNode* pRoot)
+{
+    CPackageTree* pTree = m_DesignMode ? nullptr : GetPackageTree();
+    if (!pTree) {
+        CVLTreeNode::FreeTree(pRoot);
+        return;
+    }
+    pTree->Clear();
+    pTree->SetRoot(pRoot);
+}
+
 CPackageTree* CTSYCtrlSelectPackageTree::GetPackageTree() const
 {
     if (auto* pPackages = dynamic_cast<CTSYScreenSelectPackages*>(m_pScreen))

@@ -57,6 +57,9 @@ public:
     const CPackageTree& GetWindowItems() const { return m_WindowItems; }
     /// Builds the items the window shows from the control's tree in the screen's current language.
     void FillWindowItems();
+    /// The window's check states on its way out: outside design mode the screen's tree for this control
+    /// becomes the given tree; otherwise, or without a tree to replace, the given tree is freed.
+    void TakeStateTree(CVLTreeNode* pRoot);
 
 private:
     CVLTreeNode* FillNodes(const CVLTreeNode* pNode, bool& bStop) const;

@@ -26,6 +26,7 @@
 #include "common/VLEvent.h"
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "platform/win32/VirtualKeys.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/SysColor.h"
 #include "project/SessionVariableManager.h"
@@ -45,10 +46,6 @@ constexpr const char* kCtrlMessageEvent = "On Ctrl Message";
 constexpr int kFirstRadioID = 600;
 constexpr int kLastRadioID = 635;
 constexpr int kMaxRadioSkips = 33;
-constexpr UINT kVirtualKeyLeft = 0x25;
-constexpr UINT kVirtualKeyUp = 0x26;
-constexpr UINT kVirtualKeyRight = 0x27;
-constexpr UINT kVirtualKeyDown = 0x28;
 constexpr int kBannerTextGap = 2;
 
 template <typename T>
@@ -692,9 +689,9 @@ void CTSYScreenBase::MoveRadioSelection(UINT nVirtualKey, ICtrlWindow* pFromWnd)
     if (!m_pCanvas)
         return;
     bool bPrevious = false;
-    if (nVirtualKey == kVirtualKeyLeft || nVirtualKey == kVirtualKeyUp)
+    if (nVirtualKey == VK_LEFT || nVirtualKey == VK_UP)
         bPrevious = true;
-    else if (nVirtualKey != kVirtualKeyRight && nVirtualKey != kVirtualKeyDown)
+    else if (nVirtualKey != VK_RIGHT && nVirtualKey != VK_DOWN)
         return;
     ICtrlWindow* pNext = m_pCanvas->GetNextTabStop(pFromWnd, bPrevious);
     if (!IsRadioWindow(pNext) || !pNext->GetModel())

@@ -29,6 +29,7 @@ bool CDesignSession::Start()
     m_pDocument = std::make_unique<CDesignDoc>();
     m_pFrame = new CMainFrame(*m_pDocument, m_RecentFiles);
     m_pDocument->SetAutoSaveTimer(m_pFrame.get());
+    m_pDocument->SetScreenPreviewer(&m_Previewer);
     const bool bStarted = m_CommandLine.m_strFileName.IsEmpty() ? m_pFrame->NewProject()
                                                                  : m_pFrame->OpenProject(m_CommandLine.m_strFileName);
     // A project that did not open leaves an empty one to work on.

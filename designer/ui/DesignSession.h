@@ -7,6 +7,7 @@
 
 #include "designer/CommandLine.h"
 #include "designer/ui/StartupDlg.h"
+#include "screendesign/ui/ModalScreenPreviewer.h"
 #include "shell/RecentFileList.h"
 
 #include <wx/weakref.h>
@@ -44,6 +45,7 @@ private:
 
     CCommandLine m_CommandLine;
     CRecentFileList m_RecentFiles;
+    CModalScreenPreviewer m_Previewer;  // the document's screen preview, outliving it
     std::unique_ptr<CDesignDoc> m_pDocument;
     wxWeakRef<CMainFrame> m_pFrame;
     bool m_bStarted = false;  // the start message has run

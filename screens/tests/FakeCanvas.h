@@ -3,6 +3,7 @@
 // drawing call is recorded, windows keep their state where a test can read it.
 
 #include "screens/Canvas.h"
+#include "screens/ScreenCtrlMsg.h"
 #include "screens/TSYCtrlBase.h"
 
 #include "common/VLFont.h"
@@ -224,6 +225,10 @@ public:
     void Close() override { ++m_nCloseCalls; }
     void PostCtrlSelected(CTSYCtrlBase* pCtrl) override { m_Selected.push_back(pCtrl); }
     bool UsesVisualStyles() const override { return m_bVisualStyles; }
+    void OnCtrlMessage(const CScreenCtrlMsg& msg) override
+    {
+        m_Messages.emplace_back(static_cast<const char*>(msg.FormatLuaPreamble()));
+    }
 
     void FillRect(const CRect& rect, COLORREF color) override { Record("fill", rect, color); }
     void FrameRect(const CRect& rect, COLORREF color) override { Record("frame", rect, color); }
@@ -280,4 +285,5 @@ public:
     std::vector<CTSYCtrlBase*> m_Selected;
     std::vector<SCall> m_Calls;
     std::vector<UINT> m_TextFormats;
+    std::vector<std::string> m_Messages;  // the Lua preamble of each control message seen
 };

@@ -173,8 +173,31 @@ TEST_F(PackageTreeCheckStatesTest, TheStateTreeCarriesInstallAndEnabledFromTheCh
     EXPECT_EQ(static_cast<CPackageTreeData*>(pB->GetData())->m_Enabled, 1);
     const CVLTreeNode* pC = pRoot->m_pNextSibling->m_pFirstChild->m_pNextSibling;
     EXPECT_STREQ(static_cast<CPackageTreeData*>(pC->GetData())->m_CtrlID, "c");
-    EXPECT_EQ(static_cast<CPackageTreeData*>(pC->GetData())->m_Install, 0);
+    EXPECT_EQ(static_cast<CPackageTreeData*>(pC->GetData())->m_Install, 1);  // checked, disabled
     EXPECT_EQ(static_cast<CPackageTreeData*>(pC->GetData())->m_Enabled, 0);
     CVLTreeNode::FreeTree(pRoot);
     EXPECT_EQ(m_States.BuildStateTree(nullptr), nullptr);
+}
+
+TEST_F(PackageTreeCheckStatesTest, EachCheckStateGivesItsInstallAndEnabled)
+{
+    struct SRow {
+        int nState;
+        int nInstall;
+        int nEnabled;
+    };
+    const SRow rows[] = {
+        {PACKAGE_STATE_UNCHECKED, 0, 1},          {PACKAGE_STATE_CHECKED, 1, 1},
+        {PACKAGE_STATE_MIXED, 1, 1},              {PACKAGE_STATE_UNCHECKED_DISABLED, 0, 0},
+        {PACKAGE_STATE_CHECKED_DISABLED, 1, 0},   {PACKAGE_STATE_MIXED_DISABLED, 1, 0},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.nState);
+        m_pC->nState = row.nState;
+        CVLTreeNode* pRoot = m_States.BuildStateTree(m_Tree.GetRootItem());
+        const CVLTreeNode* pC = pRoot->m_pNextSibling->m_pFirstChild->m_pNextSibling;
+        EXPECT_EQ(static_cast<CPackageTreeData*>(pC->GetData())->m_Install, row.nInstall);
+        EXPECT_EQ(static_cast<CPackageTreeData*>(pC->GetData())->m_Enabled, row.nEnabled);
+        CVLTreeNode::FreeTree(pRoot);
+    }
 }

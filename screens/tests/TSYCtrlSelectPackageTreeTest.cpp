@@ -1,9 +1,11 @@
 #include "screens/TSYCtrlSelectPackageTree.h"
 
 #include "project/TSYLanguageFile.h"
+#include "screens/CtrlWindowMessages.h"
 #include "screens/CustomCtrlInfo.h"
 #include "screens/PackageTreeData.h"
 #include "screens/PackageTreeItems.h"
+#include "screens/ScreenCtrlMsg.h"
 #include "screens/TSYScreenCustom.h"
 #include "screens/TSYScreenSelectPackages.h"
 #include "screens/TSYScreenStaticText.h"
@@ -238,4 +240,39 @@ TEST(CtrlSelectPackageTreeFormsTest, TheCategoryListTravelsInBothFormsAndAnEmpty
     CTSYCtrlSelectPackageTree loaded;
     ASSERT_TRUE(LoadBytes(bytes, [&loaded](CArchive& ar) { loaded.Serialize(ar); }));
     EXPECT_EQ(loaded.GetCategoryNumberList().GetSize(), 2);
+}
+
+TEST_F(CtrlSelectPackageTreeTest, TheWindowsStatesReplaceTheScreensTreeOnlyOutsideDesignMode)
+{
+    LayOut();
+    ASSERT_TRUE(Tree().CreateWnd(&m_Canvas, &m_Screen, CPoint(0, 0), CPoint(0, 0)));
+    Tree().SetDesignMode(TRUE);
+    Tree().TakeStateTree(MakeNode(0, 7));
+    EXPECT_EQ(Data(m_Screen.GetPackageTree()).m_nCtrlID, 0);  // the editor leaves the tree alone
+
+    Tree().SetDesignMode(FALSE);
+    Tree().TakeStateTree(MakeNode(0, 7));
+    ASSERT_NE(m_Screen.GetPackageTree(), nullptr);
+    EXPECT_EQ(Data(m_Screen.GetPackageTree()).m_nCtrlID, 7);
+    EXPECT_EQ(m_Screen.GetPackageTree()->m_pFirstChild, nullptr);
+}
+
+TEST_F(CtrlSelectPackageTreeTest, ATreeItemMessageCarriesTheItemsDetails)
+{
+    m_Screen.m_TotalSize = TRUE;
+    const_cast<CTSYPackage*>(m_Packages.FindPackage("Core"))->m_Size = 4096;
+    LayOut();
+    ASSERT_TRUE(Tree().CreateWnd(&m_Canvas, &m_Screen, CPoint(0, 0), CPoint(0, 0)));
+    const CVLTreeNode* pRoot = Tree().GetWindowItems().GetRoot();
+    CCtrlWindowMessages::SendTreeItem(Tree(), Data(pRoot), PACKAGE_STATE_MIXED, CTRLMSG_TREE_CHECK_CHANGED);
+    CCtrlWindowMessages::SendTreeItem(Tree(), Data(pRoot->m_pFirstChild), PACKAGE_STATE_CHECKED_DISABLED,
+                                      CTRLMSG_SELECTION_CHANGED);
+    ASSERT_EQ(m_Canvas.m_Messages.size(), 2u);
+    EXPECT_EQ(m_Canvas.m_Messages[0],
+              "local e_CtrlID=1000; local e_MsgID=135;local e_Details={TotalSizeVisible = true;Expanded = true;"
+              "Description = \"About Widget\";Size = 0;State = 3;strCtrlID = \"\";nCtrlID = 1100;Type = 0;};");
+    EXPECT_EQ(m_Canvas.m_Messages[1],
+              "local e_CtrlID=1000; local e_MsgID=130;local e_Details={TotalSizeVisible = true;Expanded = false;"
+              "Description = \"The Widget core\";Size = 4096;State = 5;strCtrlID = \"Core\";nCtrlID = 0;"
+              "Type = 1;};");
 }

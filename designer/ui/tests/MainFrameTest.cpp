@@ -16,6 +16,11 @@
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/BuildConfig.h"
+#include "screens/ScreenCtrlMsg.h"
+#include "screens/TSYScreenBase.h"
+#include "screens/ui/ScreenCanvasWnd.h"
+#include "screens/ui/TSYButton.h"
+#include "screens/ui/TSYEditScreenCtrl.h"
 #include "project/SetupFileData.h"
 #include "shell/AppProfile.h"
 #include "shell/RecentFileList.h"
@@ -617,4 +622,56 @@ TEST_F(MainFrameTest, AmongSeveralConfigurationsTheChooserDecidesElseTheLastOneB
     EXPECT_EQ(m_Ui.Boxes()[2].strText,
               "The file:\n\n" + strSecondSetup + "\n\nalready exists.  Do you want to overwrite it?");
     EXPECT_EQ(ReadAll(strSecondSetup.GetString()), "the setup of a build before");
+}
+
+// Every screen of the sample previews through the document with live controls: a click on its push
+// button and typing into its edit field reach the screen as control messages, and closing the preview
+// leaves the project as it was.
+TEST_F(MainFrameTest, EverySampleScreenPreviewsWithLiveControlsAndLeavesTheProjectAsItWas)
+{
+    const CString strPath = OpenSample();
+    const CString strBefore = Tree().Path(Folder() + "/before.ty8");
+    ASSERT_TRUE(Doc().OnSaveDocument(strBefore));
+    const std::string strBytes = ReadAll(strBefore.GetString());
+    std::vector<CTSYScreenBase*> screens;
+    for (CObList* pList : {&Doc().m_BeforeScreens, &Doc().m_AfterScreens})
+        for (POSITION pos = pList->GetHeadPosition(); pos;)
+            screens.push_back(static_cast<CTSYScreenBase*>(pList->GetNext(pos)));
+    ASSERT_FALSE(screens.empty());
+    for (CTSYScreenBase* pScreen : screens) {
+        SCOPED_TRACE(static_cast<const char*>(pScreen->m_Name));
+        std::vector<std::string> messages;
+        int nLiveWindows = 0;
+        wxTheApp->CallAfter([&] {
+            // The preview shown now; earlier ones may still wait for their idle-time destruction.
+            CScreenCanvasWnd* pCanvas = nullptr;
+            for (wxWindow* pTop : wxTopLevelWindows)
+                if (pTop->GetName() == "ScreenPreview" && pTop->IsShown())
+                    pCanvas = dynamic_cast<CScreenCanvasWnd*>(pTop->FindWindow("ScreenCanvas"));
+            ASSERT_NE(pCanvas, nullptr);
+            pCanvas->SetMessageObserver([&](const CScreenCtrlMsg& msg) {
+                messages.emplace_back(static_cast<const char*>(msg.FormatLuaPreamble()));
+            });
+            for (wxWindow* pChild : pCanvas->GetChildren()) {
+                nLiveWindows += pChild->IsShown();
+                if (auto* pButton = dynamic_cast<CTSYButton*>(pChild); pButton && pButton->IsShown()) {
+                    pButton->Click();
+                } else if (auto* pEdit = dynamic_cast<CTSYEditScreenCtrl*>(pChild)) {
+                    pEdit->SetInsertionPointEnd();
+                    pEdit->WriteText("x");
+                }
+            }
+            pCanvas->Close();
+        });
+        Doc().PreviewScreen(pScreen, &Frame());
+        EXPECT_GT(nLiveWindows, 0);
+        EXPECT_FALSE(messages.empty());
+        for (const std::string& strMessage : messages)
+            EXPECT_TRUE(strMessage.find("e_MsgID=110") != std::string::npos ||
+                        strMessage.find("e_MsgID=115") != std::string::npos) << strMessage;
+    }
+    const CString strAfter = Tree().Path(Folder() + "/after.ty8");
+    ASSERT_TRUE(Doc().OnSaveDocument(strAfter));
+    EXPECT_EQ(ReadAll(strAfter.GetString()), strBytes);
+    EXPECT_TRUE(fs::exists(strPath.GetString()));
 }

@@ -1,0 +1,67 @@
+#include "platform/ui/wx/WindowRender.h"
+
+#include <wx/window.h>
+
+#include <gtk/gtk.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+using CSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using CContext = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using CFontOptions = std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)>;
+
+// Texts that wx draws itself take their antialiasing and hinting from the surface: an image surface's
+// defaults differ from the window's, so the window's own are copied.
+void TakeWindowFontOptions(GdkWindow* pWindow, cairo_t* pContext)
+{
+    const CSurface similar(gdk_window_create_similar_surface(pWindow, CAIRO_CONTENT_COLOR, 1, 1),
+                           cairo_surface_destroy);
+    const CFontOptions options(cairo_font_options_create(), cairo_font_options_destroy);
+    cairo_surface_get_font_options(similar.get(), options.get());
+    cairo_set_font_options(pContext, options.get());
+}
+
+void CopyPixels(cairo_surface_t* pSurface, int nWidth, int nHeight, wxImage& image)
+{
+    cairo_surface_flush(pSurface);
+    const unsigned char* pData = cairo_image_surface_get_data(pSurface);
+    const int nStride = cairo_image_surface_get_stride(pSurface);
+    image.Create(nWidth, nHeight, false);
+    unsigned char* pRGB = image.GetData();
+    for (int y = 0; y < nHeight; ++y) {
+        const auto* pRow = reinterpret_cast<const std::uint32_t*>(pData + static_cast<ptrdiff_t>(y) * nStride);
+        for (int x = 0; x < nWidth; ++x) {
+            *pRGB++ = static_cast<unsigned char>(pRow[x] >> 16);
+            *pRGB++ = static_cast<unsigned char>(pRow[x] >> 8);
+            *pRGB++ = static_cast<unsigned char>(pRow[x]);
+        }
+    }
+}
+
+}  // namespace
+
+bool RenderWindow(wxWindow& window, wxImage& image)
+{
+    GtkWidget* pWidget = window.GetHandle();
+    if (!pWidget || !gtk_widget_is_drawable(pWidget))
+        return false;
+    // Sizes still waiting to be given out are given out first: a widget is drawn only once placed.
+    if (GtkWidget* pTop = gtk_widget_get_toplevel(pWidget); GTK_IS_CONTAINER(pTop))
+        gtk_container_check_resize(GTK_CONTAINER(pTop));
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(pWidget, &allocation);
+    if (allocation.width <= 0 || allocation.height <= 0)
+        return false;
+    const CSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, allocation.width, allocation.height),
+                           cairo_surface_destroy);
+    {
+        const CContext context(cairo_create(surface.get()), cairo_destroy);
+        TakeWindowFontOptions(gtk_widget_get_window(pWidget), context.get());
+        gtk_widget_draw(pWidget, context.get());
+    }
+    CopyPixels(surface.get(), allocation.width, allocation.height, image);
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Pixels of a window drawn by the toolkit into memory: the window and its children paint themselves into
+// an image surface, with the font options of the window's own surface, so the picture holds what the
+// window shows on screen. Nothing is read from the screen; the window must be shown (it may lie off the
+// visible desktop).
+
+#include <wx/image.h>
+
+class wxWindow;
+
+/// False when the window is not shown or has no size.
+bool RenderWindow(wxWindow& window, wxImage& image);

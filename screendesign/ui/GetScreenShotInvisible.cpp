@@ -1,0 +1,64 @@
+#include "screendesign/ui/GetScreenShotInvisible.h"
+
+#include "common/ISImageEx.h"
+#include "common/ui/WxImageConversion.h"
+#include "document/DesignDoc.h"
+#include "platform/ui/wx/WindowRender.h"
+#include "screens/TSYScreenBase.h"
+#include "screens/ui/ScreenCanvasWnd.h"
+#include "screens/ui/ScreenController.h"
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+
+namespace {
+
+constexpr int kOffDesktop = -2000;
+constexpr int kMapRounds = 200;  // the window system maps a shown window within a few rounds
+
+// Sets the document's capturing flag for as long as the capture runs.
+class CCapturingFlag {
+public:
+    explicit CCapturingFlag(CDesignDoc& doc) : m_Doc(doc) { m_Doc.m_bCapturingScreen = 1; }
+    ~CCapturingFlag() { m_Doc.m_bCapturingScreen = 0; }
+    CCapturingFlag(const CCapturingFlag&) = delete;
+    CCapturingFlag& operator=(const CCapturingFlag&) = delete;
+
+private:
+    CDesignDoc& m_Doc;
+};
+
+// The window is mapped and painted off the desktop before its canvas draws into memory.
+bool RenderOffDesktop(wxDialog& window, wxWindow& canvas, wxImage& picture)
+{
+    window.Move(kOffDesktop, kOffDesktop);
+    window.ShowWithoutActivating();
+    bool bDrawn = false;
+    for (int i = 0; i < kMapRounds && !bDrawn; ++i) {
+        wxTheApp->Yield(true);
+        bDrawn = RenderWindow(canvas, picture);
+    }
+    window.Hide();
+    return bDrawn;
+}
+
+}  // namespace
+
+void CGetScreenShotInvisible::Capture(wxWindow* pParent, CTSYScreenBase* pScreen, CISImageEx& image)
+{
+    image.Free();
+    if (!pScreen || !g_pDesignDoc)
+        return;
+    CCapturingFlag capturing(*g_pDesignDoc);
+    std::unique_ptr<CTSYScreenBase> pCopy = g_pDesignDoc->MakePreviewCopy(*pScreen, false);
+    if (!pCopy)
+        return;
+    CObList screens;
+    screens.AddTail(pCopy.get());
+    CScreenController controller;
+    controller.Run(screens, pParent, CString(), TRUE);
+    wxImage picture;
+    if (controller.GetWindow() && RenderOffDesktop(*controller.GetWindow(), *controller.GetCanvasWnd(), picture))
+        (void)FromWxImage(picture, image);
+    controller.ClosePreview();
+}

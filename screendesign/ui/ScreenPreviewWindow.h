@@ -1,0 +1,38 @@
+#pragma once
+// The small live picture of a screen that the screen pages show: a request is posted and rendered when it
+// arrives; one picture per screen is kept, so going back to a screen costs nothing; the picture is scaled
+// down to fit and centred in a sunken frame.
+
+#include "screendesign/ui/ScreenPreviewData.h"
+
+#include <wx/bitmap.h>
+#include <wx/window.h>
+
+#include <memory>
+#include <vector>
+
+/// The request to show a screen (the client data; null shows nothing).
+wxDECLARE_EVENT(EVT_SHOW_SCREEN_PREVIEW, wxCommandEvent);
+
+class CScreenPreviewWindow : public wxWindow {
+public:
+    CScreenPreviewWindow(wxWindow* pParent, wxWindowID nId, const wxPoint& position, const wxSize& size);
+
+    /// Posts the request; returns at once.
+    void ShowScreen(CTSYScreenBase* pScreen);
+    /// Forgets the current picture (its screen was edited), so the next request renders it anew.
+    void RemoveCurrent();
+    void ClearCache();
+    const CScreenPreviewData* GetCurrent() const { return m_pCurrent; }
+    int GetCacheSize() const { return static_cast<int>(m_Cache.size()); }
+
+private:
+    void OnShowScreen(wxCommandEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    /// The scaled copy at the size, made anew only when the size changed.
+    const wxBitmap& GetScaled(const wxSize& size);
+
+    std::vector<std::unique_ptr<CScreenPreviewData>> m_Cache;  // newest last
+    CScreenPreviewData* m_pCurrent = nullptr;
+    wxBitmap m_ScaledBitmap;
+};
