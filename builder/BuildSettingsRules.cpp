@@ -5,6 +5,8 @@
 #include "project/CompressionType.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 
 namespace {
 
@@ -44,6 +46,21 @@ LONGLONG UnitBytes(int nUnit)
 }
 
 }  // namespace
+
+bool CBuildSettingsRules::ParseSize(const CString& strText, LONGLONG& nSize)
+{
+    CString strTrimmed = strText;
+    strTrimmed.Trim();
+    if (strTrimmed.IsEmpty())
+        return false;
+    errno = 0;
+    char* pszEnd = nullptr;
+    const long long nValue = std::strtoll(strTrimmed.GetString(), &pszEnd, 10);
+    if (errno == ERANGE || *pszEnd != '\0')
+        return false;
+    nSize = nValue;
+    return true;
+}
 
 EBuildSettingsCheck CBuildSettingsRules::CheckCustomSegmentSize(LONGLONG nSize, int nUnit)
 {

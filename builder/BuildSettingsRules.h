@@ -41,6 +41,11 @@ public:
     /// The largest custom segment: 2 GB, which itself is allowed.
     static constexpr LONGLONG kMaxCustomSegmentBytes = 2147483648LL;
 
+    /// What a size field says of a text that is no whole number.
+    static constexpr const char* kNotANumberText = "Please enter an integer.";
+
+    /// The whole number a size field holds, blanks around it allowed; false when it holds none.
+    static bool ParseSize(const CString& strText, LONGLONG& nSize);
     /// A custom size in its unit (0 bytes, 1 KB, 2 MB; other units count as bytes): above 0 and at most 2 GB.
     static EBuildSettingsCheck CheckCustomSegmentSize(LONGLONG nSize, int nUnit);
     /// The output folder, the file name, then (only for the custom mode) the size.

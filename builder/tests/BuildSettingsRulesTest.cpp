@@ -132,3 +132,27 @@ TEST(BuildSettingsRulesTest, EverySegmentModeHasItsMediaDescription)
     EXPECT_STREQ(CBuildSettingsRules::GetMediaDescription(6), "");
     EXPECT_STREQ(CBuildSettingsRules::GetMediaDescription(-1), "");
 }
+
+TEST(BuildSettingsRulesTest, ASizeFieldHoldsOneSignedWholeNumber)
+{
+    struct {
+        const char* pszText;
+        bool bNumber;
+        LONGLONG nSize;
+    } const rows[] = {
+        {"2097152", true, 2097152},
+        {"  -5 ", true, -5},
+        {"9223372036854775807", true, 9223372036854775807LL},
+        {"9223372036854775808", false, 0},  // beyond 64 bits
+        {"", false, 0},
+        {"12 KB", false, 0},
+        {"0x10", false, 0},
+        {"1.5", false, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszText);
+        LONGLONG nSize = 0;
+        EXPECT_EQ(CBuildSettingsRules::ParseSize(row.pszText, nSize), row.bNumber);
+        EXPECT_EQ(nSize, row.nSize);  // untouched when there is no number
+    }
+}

@@ -1,30 +1,11 @@
 #include "common/ui/VLISImageButton.h"
 
-#include "common/RasterOps.h"
+#include "common/ui/PictureImage.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/utils.h>
-
-namespace {
-
-wxImage ToWxImage(const CISImageEx& picture)
-{
-    wxImage image(picture.GetWidth(), picture.GetHeight());
-    const CPixelView view = {picture.GetImageBits(), picture.GetWidth(), picture.GetHeight(),
-                             static_cast<int>(picture.GetBitDepth()), picture.GetPalette(),
-                             static_cast<int>(picture.GetPaletteCount())};
-    BYTE rgb[3] = {};
-    for (int y = 0; y < picture.GetHeight(); ++y)
-        for (int x = 0; x < picture.GetWidth(); ++x) {
-            CRasterOps::GetColour(view, x, y, rgb);
-            image.SetRGB(x, y, rgb[0], rgb[1], rgb[2]);
-        }
-    return image;
-}
-
-}  // namespace
 
 CVLISImageButton::CVLISImageButton(wxWindow* pParent, wxWindowID nId, const wxPoint& position)
     : wxControl(pParent, nId, position, wxSize(16, 16), wxBORDER_NONE), m_PollTimer(this, ID_POLL_TIMER)
