@@ -115,7 +115,7 @@ bool CBuildSettingsPage::Leave()
 bool CBuildSettingsPage::TransferDataToWindow()
 {
     if (m_Sheet.GetShownPage() == this)
-        Activate();
+        m_Sheet.ActivatePage(*this);
     return true;
 }
 

@@ -51,10 +51,18 @@ void CBuildSettingsPropertySheet::OnPageChanging(wxBookCtrlEvent& event)
         event.Veto();
 }
 
+void CBuildSettingsPropertySheet::ActivatePage(CBuildSettingsPage& page)
+{
+    if (&page == m_pActivePage)
+        return;
+    m_pActivePage = &page;
+    page.Activate();
+}
+
 void CBuildSettingsPropertySheet::OnPageChanged(wxBookCtrlEvent& event)
 {
     if (CBuildSettingsPage* pPage = GetSettingsPage(static_cast<size_t>(event.GetSelection())))
-        pPage->Activate();
+        ActivatePage(*pPage);
 }
 
 void CBuildSettingsPropertySheet::OnHelp(wxCommandEvent&)

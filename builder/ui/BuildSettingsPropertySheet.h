@@ -31,6 +31,9 @@ public:
     CBuildSettingsPage* GetSettingsPage(size_t nIndex) const;
     /// The shown page.
     CBuildSettingsPage* GetShownPage() const;
+    /// The page activates unless it is the active one already: the toolkit tells of a page shown again
+    /// when the window first appears, and the page's edits must not be reloaded then.
+    void ActivatePage(CBuildSettingsPage& page);
 
 private:
     void OnPageChanging(wxBookCtrlEvent& event);
@@ -39,4 +42,5 @@ private:
 
     CDesignDoc& m_Doc;
     CBuildConfig* m_pCurrentConfig;
+    CBuildSettingsPage* m_pActivePage = nullptr;
 };

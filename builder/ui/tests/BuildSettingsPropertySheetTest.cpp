@@ -147,6 +147,19 @@ TEST_F(BuildSettingsPropertySheetTest, EveryPageOpensOnTheConfigurationThePageBe
     EXPECT_EQ(Sheet().GetCurrentConfig(), &Config("Release"));
 }
 
+TEST_F(BuildSettingsPropertySheetTest, TheSheetAppearingKeepsWhatWasTypedOnItsFirstPage)
+{
+    CBuildSettingsPage& page = *Sheet().GetShownPage();
+    ChooseConfig(page, "Release");
+    Control<wxTextCtrl>(page, CBldSettingsSetupFile::ID_FILE_NAME).ChangeValue("typed.exe");
+    Sheet().Show();
+    for (int i = 0; i < 10; ++i)
+        wxTheApp->Yield(true);
+    EXPECT_EQ(Shown(page), "Release");
+    ASSERT_TRUE(page.Leave());
+    EXPECT_EQ(Config("Release").m_Filename, "typed.exe");
+}
+
 TEST_F(BuildSettingsPropertySheetTest, ChoosingAnotherConfigurationKeepsTheEditsOfTheOneShown)
 {
     CBuildSettingsPage& page = *Sheet().GetShownPage();

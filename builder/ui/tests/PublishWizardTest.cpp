@@ -10,6 +10,7 @@
 #include "builder/ui/PublishWizardMediaType.h"
 #include "builder/ui/PublishWizardOutputLocation.h"
 #include "builder/ui/tests/ModalAnswer.h"
+#include "builder/ui/tests/WizardSteps.h"
 #include "common/ui/HistoryEdit.h"
 #include "document/tests/DesignDocFixture.h"
 #include "files/ui/TSYEdit.h"
@@ -48,32 +49,18 @@ protected:
     CPublishWizardOutputLocation& Location() const { return *m_pWizard->GetOutputLocationPage(); }
     wxButton& Button(int nId) const { return *static_cast<wxButton*>(m_pWizard->FindWindow(nId)); }
 
-    /// Runs the wizard; each step runs once the page it names has been shown, after what set it going.
-    bool RunWizard(std::vector<std::pair<wxWizardPage*, std::function<void()>>> steps)
+    /// Runs the wizard through the steps; true when it ended with Finish.
+    bool RunWizard(std::vector<std::pair<CWizardSteps::EPage, CWizardSteps::CStep>> steps)
     {
-        m_Steps = std::move(steps);
-        m_pWizard->Bind(wxEVT_WIZARD_PAGE_CHANGED, [this](wxWizardEvent& event) {
-            event.Skip();
-            if (m_nNextStep > 0 && m_nNextStep < m_Steps.size() && event.GetPage() == m_Steps[m_nNextStep].first)
-                RunNextStepLater();
-        });
-        RunNextStepLater();
-        return m_pWizard->Run();
-    }
-    void RunNextStepLater()
-    {
-        const size_t nStep = m_nNextStep++;
-        m_pWizard->CallAfter([this, nStep] {
-            EXPECT_EQ(m_pWizard->GetCurrentPage(), m_Steps[nStep].first) << "step " << nStep;
-            m_Steps[nStep].second();
-        });
+        CWizardSteps driver(std::move(steps));
+        const bool bFinished = m_pWizard->Run();
+        EXPECT_TRUE(driver.AllRan());
+        return bFinished;
     }
 
     CBuildConfig* m_pConfig = nullptr;
     CPubWizardData m_Data;
     CPublishWizard* m_pWizard = nullptr;
-    std::vector<std::pair<wxWizardPage*, std::function<void()>>> m_Steps;
-    size_t m_nNextStep = 0;
 };
 
 }  // namespace
@@ -170,14 +157,14 @@ TEST_F(PublishWizardTest, OnlyTheOutputLocationGoesBackAndItsNextButtonTakesItsO
     wxString strLocationNext;
     wxString strNextAfterBack;
     const bool bFinished = RunWizard({
-        {&Media(), [&] {
+        {CWizardSteps::MEDIA_TYPE, [&](CPublishWizard&) {
             bMediaBack = Button(wxID_BACKWARD).IsEnabled();
             m_pWizard->PressNext();
             bLocationBack = Button(wxID_BACKWARD).IsEnabled();
             strLocationNext = Button(wxID_FORWARD).GetLabel();
             PressButton(*m_pWizard, wxID_BACKWARD);
         }},
-        {&Media(), [&] {
+        {CWizardSteps::MEDIA_TYPE, [&](CPublishWizard&) {
             strNextAfterBack = Button(wxID_FORWARD).GetLabel();
             PressButton(*m_pWizard, wxID_CANCEL);
         }},
@@ -197,12 +184,12 @@ TEST_F(PublishWizardTest, AFailedBuildReachesTheFinishedPageWithItsErrorsAndLeav
     wxString strResult;
     bool bOpenFolderEnabled = true;
     const bool bFinished = RunWizard({
-        {&Media(), [&] {
+        {CWizardSteps::MEDIA_TYPE, [&](CPublishWizard&) {
             m_pWizard->PressNext();
             m_pWizard->PressNext();  // the build starts once the building page is up
             bBuildingButtons = Button(wxID_BACKWARD).IsEnabled() || Button(wxID_FORWARD).IsEnabled();
         }},
-        {m_pWizard->GetFinishedPage(), [&] {
+        {CWizardSteps::FINISHED, [&](CPublishWizard&) {
             strResult = m_pWizard->GetFinishedPage()->GetLog()->GetValue();
             bOpenFolderEnabled = m_pWizard->GetFinishedPage()->GetOpenFolder()->IsEnabled();
             EXPECT_FALSE(Button(wxID_BACKWARD).IsEnabled());
