@@ -11,9 +11,9 @@
 namespace {
 
 constexpr std::array kDictionarySizes = {
-    SSettingsListEntry{"64 KB", 16}, SSettingsListEntry{"1 MB", 20},    SSettingsListEntry{"2 MB", 21},
-    SSettingsListEntry{"4 MB", 22},  SSettingsListEntry{"8 MB", 23},    SSettingsListEntry{"16 MB", 24},
-    SSettingsListEntry{"32 MB", 25}, SSettingsListEntry{"64 MB", 26},   SSettingsListEntry{"128 MB", 27},
+    SSettingsListEntry{"64 KB", 16},  SSettingsListEntry{"1 MB", 20},   SSettingsListEntry{"2 MB", 21},
+    SSettingsListEntry{"4 MB", 22},   SSettingsListEntry{"8 MB", 23},   SSettingsListEntry{"16 MB", 24},
+    SSettingsListEntry{"32 MB", 25},  SSettingsListEntry{"64 MB", 26},  SSettingsListEntry{"128 MB", 27},
     SSettingsListEntry{"256 MB", 28}, SSettingsListEntry{"512 MB", 29}, SSettingsListEntry{"1 GB", 30},
 };
 
@@ -86,7 +86,7 @@ EBuildSettingsCheck CBuildSettingsRules::CheckSetupFile(const SSetupFileFields& 
 EBuildSettingsCheck CBuildSettingsRules::CheckResources(const CBuildConfig& config)
 {
     return config.m_UseCustomIcon && config.m_CustomIconFile.IsEmpty() ? SETTINGS_CHECK_NO_ICON_FILE
-                                                                        : SETTINGS_CHECK_OK;
+                                                                       : SETTINGS_CHECK_OK;
 }
 
 const char* CBuildSettingsRules::GetCheckText(EBuildSettingsCheck nCheck)

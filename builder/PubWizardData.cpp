@@ -74,11 +74,10 @@ CString CPubWizardData::GetResultText() const
     return strText;
 }
 
-CString CPubWizardData::GetLogFilePath(const CString& strOutputFolder, const CString& strProjectPath,
-                                       const CTime& time)
+CString CPubWizardData::GetLogFilePath(const CString& strOutputFolder, const CString& strProjectPath, const CTime& time)
 {
-    const CString strProject = strProjectPath.IsEmpty() ? CString(kUnsavedProjectName)
-                                                        : GetNameWithoutExtension(strProjectPath);
+    const CString strProject =
+        strProjectPath.IsEmpty() ? CString(kUnsavedProjectName) : GetNameWithoutExtension(strProjectPath);
     return JoinPath(TrimTrailingSeparators(strOutputFolder), strProject + "_" + time.Format(kLogTimeFormat) + ".txt");
 }
 
@@ -89,5 +88,5 @@ bool CPubWizardData::WriteLogFile(const CString& strPath) const
     // A read-only log of an earlier build is replaced by a plain one.
     writer.SetPermissions(CAtomicFileWriter::GetDefaultPermissions());
     return writer.Open() && writer.Write(strText.GetString(), static_cast<size_t>(strText.GetLength())) &&
-           writer.Commit();
+        writer.Commit();
 }

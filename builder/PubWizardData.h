@@ -46,7 +46,7 @@ public:
     CString m_strOutputFolder;
     CString m_strFileName;
     std::int32_t m_nResult = 0;  // of the build, 0 = success
-    CString m_strLog;            // the building page's whole log
+    CString m_strLog;  // the building page's whole log
     BOOL m_bAborted = FALSE;
     std::int32_t m_nErrors = 0;
     std::int32_t m_nWarnings = 0;

@@ -47,8 +47,8 @@ protected:
 TEST_F(BuildConstantNamesTest, ANewConstantJoinsEveryConfigurationWithTheValueTyped)
 {
     ASSERT_TRUE(m_Names.Add("#NEWCONSTANT#", "Value"));
-    EXPECT_EQ(Constants(), (std::vector<std::string>{"#VERSION#=1.0;#NEWCONSTANT#=Value;",
-                                                     "#VERSION#=0.9;#NEWCONSTANT#=Value;"}));
+    EXPECT_EQ(Constants(),
+              (std::vector<std::string>{"#VERSION#=1.0;#NEWCONSTANT#=Value;", "#VERSION#=0.9;#NEWCONSTANT#=Value;"}));
 }
 
 TEST_F(BuildConstantNamesTest, ANameThatAConstantHasIsRefusedAndNothingIsAdded)

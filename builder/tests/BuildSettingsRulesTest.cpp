@@ -29,13 +29,14 @@ TEST(BuildSettingsRulesTest, ACustomSegmentIsAbove0AndAtMost2GBInItsUnit)
         {0, 0, kNotPositive},
         {0, CUSTOM_SEG_SIZE_MB, kNotPositive},
         {-5, CUSTOM_SEG_SIZE_KB, kNotPositive},
-        {1, 7, ""},                      // an unknown unit counts as bytes
+        {1, 7, ""},  // an unknown unit counts as bytes
         {8796093022208LL, CUSTOM_SEG_SIZE_MB, kAbove2GB},  // times the unit it would wrap round to 0
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.nSize << " in unit " << row.nUnit);
-        EXPECT_STREQ(CBuildSettingsRules::GetCheckText(CBuildSettingsRules::CheckCustomSegmentSize(row.nSize, row.nUnit)),
-                     row.pszText);
+        EXPECT_STREQ(
+            CBuildSettingsRules::GetCheckText(CBuildSettingsRules::CheckCustomSegmentSize(row.nSize, row.nUnit)),
+            row.pszText);
     }
 }
 
@@ -66,7 +67,8 @@ TEST(BuildSettingsRulesTest, TheSetupFilePageChecksFolderThenNameThenTheCustomSi
         fields.nCustomSizeUnit = CUSTOM_SEG_SIZE_MB;
         EXPECT_EQ(CBuildSettingsRules::CheckSetupFile(fields), row.nCheck);
     }
-    EXPECT_STREQ(CBuildSettingsRules::GetCheckText(SETTINGS_CHECK_NO_OUTPUT_FOLDER), "The output folder cannot be empty.");
+    EXPECT_STREQ(CBuildSettingsRules::GetCheckText(SETTINGS_CHECK_NO_OUTPUT_FOLDER),
+                 "The output folder cannot be empty.");
     EXPECT_STREQ(CBuildSettingsRules::GetCheckText(SETTINGS_CHECK_NO_FILE_NAME), "The setup filename cannot be empty.");
     EXPECT_EQ(CBuildSettingsRules::GetCheckBoxType(SETTINGS_CHECK_NO_FILE_NAME), UINT(MB_OK | MB_ICONWARNING));
 }
@@ -111,7 +113,11 @@ TEST(BuildSettingsRulesTest, TheLzmaListsOfferExactlyTheSizesTheCompressionAccep
         CCompressionType type(COMPRESSION_LZMA_LOW, 0, 0);
         type.SetWordSize(entry.nValue);
         EXPECT_EQ(type.GetWordSize(), entry.nValue);
-        EXPECT_EQ(CString(entry.pszText), [&] { CString s; s.Format("%d", entry.nValue); return s; }());
+        EXPECT_EQ(CString(entry.pszText), [&] {
+            CString s;
+            s.Format("%d", entry.nValue);
+            return s;
+        }());
     }
     const auto dictionaries = CBuildSettingsRules::GetDictionarySizes();
     EXPECT_STREQ(dictionaries.front().pszText, "64 KB");
@@ -127,7 +133,8 @@ TEST(BuildSettingsRulesTest, EverySegmentModeHasItsMediaDescription)
     EXPECT_STREQ(CBuildSettingsRules::GetMediaDescription(0),
                  "Creates a single setup executable on your hard drive suitable for Web, email, LAN, or local "
                  "distribution.");
-    EXPECT_STREQ(CBuildSettingsRules::GetMediaDescription(4), "Creates a setup in 2 GB segments suitable for DVD distribution.");
+    EXPECT_STREQ(CBuildSettingsRules::GetMediaDescription(4),
+                 "Creates a setup in 2 GB segments suitable for DVD distribution.");
     EXPECT_STREQ(CBuildSettingsRules::GetMediaDescription(5), "Lets you choose a custom segment size.");
     EXPECT_STREQ(CBuildSettingsRules::GetMediaDescription(6), "");
     EXPECT_STREQ(CBuildSettingsRules::GetMediaDescription(-1), "");

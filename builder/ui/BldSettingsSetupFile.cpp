@@ -18,8 +18,8 @@
 namespace {
 
 constexpr std::array<const char*, CBldSettingsSetupFile::kSegmentModes> kSegmentLabels = {
-    "&One setup file, no segments",        "Segments of 1.44 MB (&diskette)", "Segments of 650 MB (CD-&ROM)",
-    "Segments of 700 MB (CD-R&OM)",        "Segments of 2 GB (D&VD)",         "C&ustom segment size:",
+    "&One setup file, no segments", "Segments of 1.44 MB (&diskette)", "Segments of 650 MB (CD-&ROM)",
+    "Segments of 700 MB (CD-R&OM)", "Segments of 2 GB (D&VD)",         "C&ustom segment size:",
 };
 constexpr std::array<int, CBldSettingsSetupFile::kCompressionTypes> kCompressionIds = {
     CBldSettingsSetupFile::ID_COMPRESSION_IMPLODE, CBldSettingsSetupFile::ID_COMPRESSION_LZMA_LOW,
@@ -61,7 +61,8 @@ void CBldSettingsSetupFile::CreateControls()
     pTop->Add(CreateFileBox(), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
     pTop->Add(CreateSegmentBox(), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
     pTop->Add(CreateCompressionBox(), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
-    m_pCollectUserInfo = new wxCheckBox(this, ID_COLLECT_USER_INFO, "&Launch the setup with the rights of the user who starts it");
+    m_pCollectUserInfo =
+        new wxCheckBox(this, ID_COLLECT_USER_INFO, "&Launch the setup with the rights of the user who starts it");
     pTop->Add(m_pCollectUserInfo, wxSizerFlags().Border());
     SetSizer(pTop);
 }
@@ -69,7 +70,8 @@ void CBldSettingsSetupFile::CreateControls()
 wxSizer* CBldSettingsSetupFile::CreateFileBox()
 {
     auto* pBox = new wxStaticBoxSizer(wxVERTICAL, this, "Setup file");
-    m_pOutputFolder = MakeEdit(ID_OUTPUT_FOLDER, TSYEDIT_INSERT_VARIABLE | TSYEDIT_INSERT_FOLDER_PATH, TSYEDIT_COMPLETE_FOLDERS);
+    m_pOutputFolder =
+        MakeEdit(ID_OUTPUT_FOLDER, TSYEDIT_INSERT_VARIABLE | TSYEDIT_INSERT_FOLDER_PATH, TSYEDIT_COMPLETE_FOLDERS);
     m_pFileName = MakeEdit(ID_FILE_NAME, TSYEDIT_INSERT_VARIABLE);
     auto* pFolderRow = new wxBoxSizer(wxHORIZONTAL);
     pFolderRow->Add(m_pOutputFolder, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));
@@ -179,8 +181,8 @@ bool CBldSettingsSetupFile::CheckPage()
         return false;
     const EBuildSettingsCheck nCheck = CBuildSettingsRules::CheckSetupFile(fields);
     wxWindow* pFocus = nCheck == SETTINGS_CHECK_NO_OUTPUT_FOLDER ? static_cast<wxWindow*>(m_pOutputFolder)
-                       : nCheck == SETTINGS_CHECK_NO_FILE_NAME  ? static_cast<wxWindow*>(m_pFileName)
-                                                                : static_cast<wxWindow*>(m_pCustomSize);
+        : nCheck == SETTINGS_CHECK_NO_FILE_NAME                  ? static_cast<wxWindow*>(m_pFileName)
+                                                                 : static_cast<wxWindow*>(m_pCustomSize);
     return SayCheck(nCheck, pFocus);
 }
 

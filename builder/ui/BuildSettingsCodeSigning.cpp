@@ -22,8 +22,8 @@ constexpr const char* kAllFiles = "All Files (*.*)|*.*||";
 // One browse button: the field it fills, its dialog and where it remembers its folder.
 struct SBrowseRow {
     int nButtonId;
-    const char* pszFilter;         // before the all-files entry
-    const char* pszSecondFilter;   // the second tool's filter, when it differs
+    const char* pszFilter;  // before the all-files entry
+    const char* pszSecondFilter;  // the second tool's filter, when it differs
     const char* pszTitle;
     const char* pszInitialName;
     const char* pszProfileKey;
@@ -177,7 +177,9 @@ void CBuildSettingsCodeSigning::OnBrowse(wxCommandEvent& event)
     request.strFilter = CString(bSecondTool ? pRow->pszSecondFilter : pRow->pszFilter) + kAllFiles;
     request.strTitle = pRow->pszTitle;
     request.strInitialName = pRow->pszInitialName;
-    request.strInitialFolder = profile.GetProfileString(kDirectoriesSection, pRow->pszProfileKey, GetMyDocumentsFolder());
+    request.strInitialFolder =
+        profile.GetProfileString(kDirectoriesSection, pRow->pszProfileKey, GetMyDocumentsFolder());
     if (BrowseForFile(edit, request))
-        (void)profile.WriteProfileString(kDirectoriesSection, pRow->pszProfileKey, GetFolderPart(FromWx(edit.GetValue())));
+        (void)profile.WriteProfileString(kDirectoriesSection, pRow->pszProfileKey,
+                                         GetFolderPart(FromWx(edit.GetValue())));
 }

@@ -58,6 +58,6 @@ private:
     CTSYEdit* m_pDescription = nullptr;
     CTSYEdit* m_pDescriptionURL = nullptr;
     CTSYEdit* m_pArguments = nullptr;
-    std::vector<wxWindow*> m_SigningControls;     // enabled while the setup is signed
+    std::vector<wxWindow*> m_SigningControls;  // enabled while the setup is signed
     std::vector<wxWindow*> m_PrivateKeyControls;  // in addition, only for the second tool form
 };

@@ -50,8 +50,9 @@ void CBuildSettingsDTConstants::LoadPage(const CBuildConfig& config)
     int nRow = 0;
     for (POSITION pos = config.m_Vars.GetHeadPosition(); pos;) {
         const auto* pVar = static_cast<const CBCVar*>(config.m_Vars.GetNext(pos));
-        m_pGrid->AppendIn(pCategory, new wxStringProperty(ToWx(pVar->m_Name), wxString::Format("Constant%d", nRow++),
-                                                          ToWx(pVar->m_Value)));
+        m_pGrid->AppendIn(
+            pCategory,
+            new wxStringProperty(ToWx(pVar->m_Name), wxString::Format("Constant%d", nRow++), ToWx(pVar->m_Value)));
     }
     m_pGrid->Expand(pCategory);
 }

@@ -26,7 +26,9 @@ constexpr const char* kLastConfigCaption = "Can't Remove Build Configuration";
 
 CBuildSettingsPage::CBuildSettingsPage(CBuildSettingsPropertySheet& sheet, const wxString& strTitle,
                                        const char* pszHelpTopic)
-    : CVLResizePropPage(sheet.GetBookCtrl(), strTitle), m_Sheet(sheet), m_pszHelpTopic(pszHelpTopic)
+    : CVLResizePropPage(sheet.GetBookCtrl(), strTitle),
+      m_Sheet(sheet),
+      m_pszHelpTopic(pszHelpTopic)
 {
     Bind(WM_BUILDCONFIG_DROPDOWN, &CBuildSettingsPage::OnConfigDropDown, this);
     Bind(WM_BUILDCONFIG_SELCHANGED, &CBuildSettingsPage::OnConfigSelChanged, this);
@@ -39,9 +41,11 @@ wxSizer* CBuildSettingsPage::CreateConfigBar()
 {
     auto* pBar = new wxBoxSizer(wxHORIZONTAL);
     m_pCombo = new CBuildConfigSelectorCombo(this, ID_CONFIG_COMBO);
-    pBar->Add(new wxStaticText(this, wxID_ANY, "Build &configuration:"), wxSizerFlags().CentreVertical().Border(wxRIGHT));
+    pBar->Add(new wxStaticText(this, wxID_ANY, "Build &configuration:"),
+              wxSizerFlags().CentreVertical().Border(wxRIGHT));
     pBar->Add(m_pCombo, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));
-    pBar->Add(MakeImageButton(ID_ADD_CONFIG, wxART_PLUS, "Add a new build configuration"), wxSizerFlags().CentreVertical());
+    pBar->Add(MakeImageButton(ID_ADD_CONFIG, wxART_PLUS, "Add a new build configuration"),
+              wxSizerFlags().CentreVertical());
     pBar->Add(MakeImageButton(ID_REMOVE_CONFIG, wxART_MINUS, "Remove the current build configuration"),
               wxSizerFlags().CentreVertical());
     pBar->Add(MakeImageButton(ID_RENAME_CONFIG, wxART_EDIT, "Rename the current build configuration"),

@@ -30,7 +30,8 @@ void CBuildSettingsPrePostBuild::CreateControls()
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     pTop->Add(CreateConfigBar(), wxSizerFlags().Expand().Border());
     pTop->Add(CreateProgramBox("Before the build", ID_PRE_PROGRAM, ID_BROWSE_PRE,
-                               "Browse for a file to run before building the setup", ID_PRE_ARGUMENTS, ID_PRE_WAIT, m_Pre),
+                               "Browse for a file to run before building the setup", ID_PRE_ARGUMENTS, ID_PRE_WAIT,
+                               m_Pre),
               wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
     pTop->Add(CreateProgramBox("After the build", ID_POST_PROGRAM, ID_BROWSE_POST,
                                "Browse for a file to run after building the setup", ID_POST_ARGUMENTS, ID_POST_WAIT,

@@ -11,7 +11,8 @@
 #include <wx/bookctrl.h>
 
 CBuildSettingsPropertySheet::CBuildSettingsPropertySheet(wxWindow* pParent, CDesignDoc& doc, CBuildConfig* pCurrent)
-    : m_Doc(doc), m_pCurrentConfig(pCurrent)
+    : m_Doc(doc),
+      m_pCurrentConfig(pCurrent)
 {
     Create(pParent, "Build Settings", 0, kInitialWidth, kInitialHeight);
     CreateButtons(wxOK | wxCANCEL | wxHELP);

@@ -20,7 +20,8 @@ constexpr const char* kNameUsed = "That build configuration name is already used
 }  // namespace
 
 CNewBuildConfigDlg::CNewBuildConfigDlg(wxWindow* pParent, CDesignDoc& doc)
-    : wxDialog(pParent, IDD, "New Build Configuration"), m_Doc(doc)
+    : wxDialog(pParent, IDD, "New Build Configuration"),
+      m_Doc(doc)
 {
     CreateControls();
     FillConfigs();
@@ -34,7 +35,8 @@ void CNewBuildConfigDlg::CreateControls()
     m_pNameEdit->SetMinSize(wxSize(kEditWidth, -1));
     m_pConfigList = new wxComboBox(this, ID_CONFIG_LIST, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                    wxCB_READONLY | wxCB_SORT);
-    pTop->Add(new wxStaticText(this, wxID_ANY, "Configuration &name:"), wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+    pTop->Add(new wxStaticText(this, wxID_ANY, "Configuration &name:"),
+              wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     pTop->Add(m_pNameEdit, wxSizerFlags().Expand().Border());
     pTop->Add(new wxStaticText(this, wxID_ANY, "&Copy settings from:"), wxSizerFlags().Border(wxLEFT | wxRIGHT));
     pTop->Add(m_pConfigList, wxSizerFlags().Expand().Border());

@@ -9,7 +9,9 @@
 #include <wx/sizer.h>
 
 CPublishWizard::CPublishWizard(wxWindow* pParent, CDesignDoc& doc, CPubWizardData& data)
-    : wxWizard(pParent, wxID_ANY, "Publish Wizard"), m_Doc(doc), m_Data(data)
+    : wxWizard(pParent, wxID_ANY, "Publish Wizard"),
+      m_Doc(doc),
+      m_Data(data)
 {
     m_pMediaType = new CPublishWizardMediaType(*this);
     m_pOutputLocation = new CPublishWizardOutputLocation(*this);
@@ -19,7 +21,8 @@ CPublishWizard::CPublishWizard(wxWindow* pParent, CDesignDoc& doc, CPubWizardDat
     // No way back from the build or its result.
     m_pOutputLocation->SetNext(m_pBuilding);
     m_pBuilding->SetNext(m_pFinished);
-    for (wxWizardPage* pPage : std::initializer_list<wxWizardPage*>{m_pMediaType, m_pOutputLocation, m_pBuilding, m_pFinished})
+    for (wxWizardPage* pPage :
+         std::initializer_list<wxWizardPage*>{m_pMediaType, m_pOutputLocation, m_pBuilding, m_pFinished})
         GetPageAreaSizer()->Add(pPage);
 }
 

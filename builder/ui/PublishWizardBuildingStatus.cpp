@@ -12,7 +12,9 @@
 #include <wx/stattext.h>
 
 CPublishWizardBuildingStatus::CPublishWizardBuildingStatus(CPublishWizard& wizard)
-    : CPublishWizardPage(wizard), m_BuildDocument(wizard.GetDocument()), m_Builder(m_BuildDocument)
+    : CPublishWizardPage(wizard),
+      m_BuildDocument(wizard.GetDocument()),
+      m_Builder(m_BuildDocument)
 {
     CreateControls();
     Bind(wxEVT_WIZARD_CANCEL, &CPublishWizardBuildingStatus::OnCancel, this);

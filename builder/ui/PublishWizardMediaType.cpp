@@ -15,8 +15,12 @@
 namespace {
 
 constexpr std::array<const char*, CPublishWizardMediaType::kModes> kModeLabels = {
-    "&Web, email, LAN or local disk (one file)", "&Floppy disk (1.44 MB)", "&CD-ROM (650 MB)",
-    "C&D-ROM (700 MB)", "D&VD (2 GB)", "C&ustom segment size:"};
+    "&Web, email, LAN or local disk (one file)",
+    "&Floppy disk (1.44 MB)",
+    "&CD-ROM (650 MB)",
+    "C&D-ROM (700 MB)",
+    "D&VD (2 GB)",
+    "C&ustom segment size:"};
 constexpr int kDescriptionWidth = 440;
 
 }  // namespace
@@ -32,10 +36,12 @@ void CPublishWizardMediaType::CreateControls()
 {
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     pTop->Add(CreateHeader(), wxSizerFlags().Expand().Border(wxBOTTOM));
-    pTop->Add(new wxStaticText(this, wxID_ANY, "Choose the media your setup is made for:"), wxSizerFlags().Border(wxBOTTOM));
+    pTop->Add(new wxStaticText(this, wxID_ANY, "Choose the media your setup is made for:"),
+              wxSizerFlags().Border(wxBOTTOM));
     for (int n = 0; n < kModes; ++n)
-        m_Modes[static_cast<size_t>(n)] = new wxRadioButton(this, ID_MODE_FIRST + n, kModeLabels[static_cast<size_t>(n)],
-                                                            wxDefaultPosition, wxDefaultSize, n == 0 ? wxRB_GROUP : 0);
+        m_Modes[static_cast<size_t>(n)] =
+            new wxRadioButton(this, ID_MODE_FIRST + n, kModeLabels[static_cast<size_t>(n)], wxDefaultPosition,
+                              wxDefaultSize, n == 0 ? wxRB_GROUP : 0);
     for (int n = 0; n + 1 < kModes; ++n)
         pTop->Add(m_Modes[static_cast<size_t>(n)], wxSizerFlags().Border(wxLEFT | wxBOTTOM, 4));
     m_pCustomSize = new wxTextCtrl(this, ID_CUSTOM_SIZE);
@@ -74,7 +80,8 @@ bool CPublishWizardMediaType::TransferDataFromWindow()
 {
     LONGLONG nSize = 0;
     if (!CBuildSettingsRules::ParseSize(FromWx(m_pCustomSize->GetValue()), nSize)) {
-        GetUserInterface().MessageBox(CBuildSettingsRules::kNotANumberText, CBuildSettingsRules::kNoticeCaption, MB_OK | MB_ICONWARNING);
+        GetUserInterface().MessageBox(CBuildSettingsRules::kNotANumberText, CBuildSettingsRules::kNoticeCaption,
+                                      MB_OK | MB_ICONWARNING);
         m_pCustomSize->SetFocus();
         return false;
     }
@@ -83,7 +90,8 @@ bool CPublishWizardMediaType::TransferDataFromWindow()
     if (CBuildSettingsRules::IsCustomSizeEnabled(nMode)) {
         const EBuildSettingsCheck nCheck = CBuildSettingsRules::CheckCustomSegmentSize(nSize, nUnit);
         if (nCheck != SETTINGS_CHECK_OK) {
-            GetUserInterface().MessageBox(CBuildSettingsRules::GetCheckText(nCheck), CBuildSettingsRules::kNoticeCaption,
+            GetUserInterface().MessageBox(CBuildSettingsRules::GetCheckText(nCheck),
+                                          CBuildSettingsRules::kNoticeCaption,
                                           CBuildSettingsRules::GetCheckBoxType(nCheck));
             m_pCustomSize->SetFocus();
             return false;

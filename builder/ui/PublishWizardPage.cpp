@@ -9,9 +9,7 @@
 
 #include <wx/dcclient.h>
 
-CPublishWizardPage::CPublishWizardPage(CPublishWizard& wizard) : wxWizardPageSimple(&wizard), m_Wizard(wizard)
-{
-}
+CPublishWizardPage::CPublishWizardPage(CPublishWizard& wizard) : wxWizardPageSimple(&wizard), m_Wizard(wizard) {}
 
 wxWindow* CPublishWizardPage::CreateHeader()
 {

@@ -13,7 +13,8 @@ constexpr int kListWidth = 280;
 }  // namespace
 
 CSelectBuildConfiguration::CSelectBuildConfiguration(const CString& strInitialName, wxWindow* pParent)
-    : wxDialog(pParent, IDD, "Select Build Configuration"), m_strInitialName(strInitialName)
+    : wxDialog(pParent, IDD, "Select Build Configuration"),
+      m_strInitialName(strInitialName)
 {
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     m_pConfigList = new CBuildConfigSelectorCombo(this, ID_CONFIG_LIST);

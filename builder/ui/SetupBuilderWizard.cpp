@@ -14,9 +14,7 @@ constexpr int kMaxProgressSteps = 0xFFFF;
 
 }  // namespace
 
-CSetupBuilderWizard::CSetupBuilderWizard(IBuildDocument& document) : CSetupBuilderBase(document)
-{
-}
+CSetupBuilderWizard::CSetupBuilderWizard(IBuildDocument& document) : CSetupBuilderBase(document) {}
 
 void CSetupBuilderWizard::SetPageControls(CHistoryEdit* pLogEdit, wxGauge* pProgress, const int* pAbortFlag)
 {

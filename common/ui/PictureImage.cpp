@@ -6,9 +6,9 @@
 wxImage ToWxImage(const CISImageEx& picture)
 {
     wxImage image(picture.GetWidth(), picture.GetHeight());
-    const CPixelView view = {picture.GetImageBits(), picture.GetWidth(), picture.GetHeight(),
-                             static_cast<int>(picture.GetBitDepth()), picture.GetPalette(),
-                             static_cast<int>(picture.GetPaletteCount())};
+    const CPixelView view = {picture.GetImageBits(), picture.GetWidth(),
+                             picture.GetHeight(),    static_cast<int>(picture.GetBitDepth()),
+                             picture.GetPalette(),   static_cast<int>(picture.GetPaletteCount())};
     BYTE rgb[3] = {};
     for (int y = 0; y < picture.GetHeight(); ++y)
         for (int x = 0; x < picture.GetWidth(); ++x) {

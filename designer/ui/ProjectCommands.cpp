@@ -23,8 +23,10 @@ void CProjectCommands::Install(CMainFrame& frame, CDesignDoc& doc)
 {
     const CProjectCommands commands(frame, doc);
     const auto notBuilding = [&frame] { return !frame.IsBuildRunning(); };
-    frame.SetCommandHandler(ID_BUILD_SETTINGS, [commands] { commands.OnBuildSettings(); }, notBuilding);
-    frame.SetCommandHandler(ID_PROJECT_REPORT, [commands] { commands.OnProjectReport(); }, notBuilding);
+    frame.SetCommandHandler(
+        ID_BUILD_SETTINGS, [commands] { commands.OnBuildSettings(); }, notBuilding);
+    frame.SetCommandHandler(
+        ID_PROJECT_REPORT, [commands] { commands.OnProjectReport(); }, notBuilding);
     frame.SetConfigChooser([commands](CDesignDoc&) { return commands.ChooseBuildConfig(); });
     frame.SetPublishWizard([commands] { commands.RunPublishWizard(); });
 }

@@ -1,7 +1,8 @@
 #include "reports/ui/ProjectReportCheckTreeCtrl.h"
 
 static_assert(int(REPORT_ITEM_UNCHECKED) == int(TREE_CHECK_UNCHECKED) &&
-                  int(REPORT_ITEM_CHECKED) == int(TREE_CHECK_CHECKED) && int(REPORT_ITEM_MIXED) == int(TREE_CHECK_MIXED),
+                  int(REPORT_ITEM_CHECKED) == int(TREE_CHECK_CHECKED) &&
+                  int(REPORT_ITEM_MIXED) == int(TREE_CHECK_MIXED),
               "the profile keeps the tree's own states");
 
 CProjectReportCheckTreeCtrl::CProjectReportCheckTreeCtrl(wxWindow* pParent, wxWindowID id,
@@ -11,7 +12,8 @@ CProjectReportCheckTreeCtrl::CProjectReportCheckTreeCtrl(wxWindow* pParent, wxWi
 {
     const auto items = CProjectReportSettings::GetItems();
     for (size_t i = 0; i < items.size(); ++i) {
-        const wxTreeItemId parent = items[i].nParent < 0 ? wxTreeItemId() : m_Items[static_cast<size_t>(items[i].nParent)];
+        const wxTreeItemId parent =
+            items[i].nParent < 0 ? wxTreeItemId() : m_Items[static_cast<size_t>(items[i].nParent)];
         m_Items[i] = InsertCheckItem(items[i].pszText, states[i], parent);
     }
     Expand(m_Items[REPORT_FULL]);

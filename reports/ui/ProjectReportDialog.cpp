@@ -25,10 +25,11 @@ constexpr const char* kReportFilter = "Report Files (*.htm)|*.htm|All files (*.*
 }  // namespace
 
 CProjectReportDialog::CProjectReportDialog(wxWindow* pParent, CDesignDoc& doc)
-    : CVLResizeDialog(pParent, "Project Report"), m_Doc(doc)
+    : CVLResizeDialog(pParent, "Project Report"),
+      m_Doc(doc)
 {
-    m_strReportPath = CProjectReportSettings::GetDefaultReportPath(doc.GetPathName(), doc.m_Preferences.m_ProjectsFolder,
-                                                                   GetAppProfile());
+    m_strReportPath = CProjectReportSettings::GetDefaultReportPath(doc.GetPathName(),
+                                                                   doc.m_Preferences.m_ProjectsFolder, GetAppProfile());
     CreateControls();
     SetPlacementKey(kPlacementKey);
     (void)RestorePlacement();
@@ -41,13 +42,14 @@ void CProjectReportDialog::CreateControls()
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     m_pPathEdit = new CTSYEdit(this, ID_REPORT_PATH);
     m_pPathEdit->SetPathCompletion(TSYEDIT_COMPLETE_PATHS);
-    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE,
-                                       wxArtProvider::GetBitmapBundle(wxART_FILE_SAVE_AS, wxART_BUTTON, wxSize(16, 16)));
+    auto* pBrowse = new wxBitmapButton(
+        this, ID_BROWSE, wxArtProvider::GetBitmapBundle(wxART_FILE_SAVE_AS, wxART_BUTTON, wxSize(16, 16)));
     pBrowse->SetToolTip("Browse for project file");
     auto* pPathRow = new wxBoxSizer(wxHORIZONTAL);
     pPathRow->Add(m_pPathEdit, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));
     pPathRow->Add(pBrowse, wxSizerFlags().CentreVertical());
-    m_pTree = new CProjectReportCheckTreeCtrl(this, ID_SECTION_TREE, CProjectReportSettings::ReadItemStates(GetAppProfile()));
+    m_pTree =
+        new CProjectReportCheckTreeCtrl(this, ID_SECTION_TREE, CProjectReportSettings::ReadItemStates(GetAppProfile()));
     m_pTree->SetMinSize(wxSize(480, 280));
     m_pOpenWhenDone = new wxCheckBox(this, ID_OPEN_WHEN_DONE, "&Open the report when it is done");
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);

@@ -183,8 +183,10 @@ TEST_F(BuildSettingsPropertySheetTest, TheSetupFilePageChecksItsFieldsWhenItIsLe
         {"", "setup.exe", 0, "0", 0, "The output folder cannot be empty.", CBldSettingsSetupFile::ID_OUTPUT_FOLDER},
         {"/out", "", 0, "0", 0, "The setup filename cannot be empty.", CBldSettingsSetupFile::ID_FILE_NAME},
         {"/out", "setup.exe", 5, "2048", 2, nullptr, 0},
-        {"/out", "setup.exe", 5, "2049", 2, "Custom size must be less than 2 GB", CBldSettingsSetupFile::ID_CUSTOM_SIZE},
-        {"/out", "setup.exe", 5, "0", 0, "Custom size must be greater than 0 bytes.", CBldSettingsSetupFile::ID_CUSTOM_SIZE},
+        {"/out", "setup.exe", 5, "2049", 2, "Custom size must be less than 2 GB",
+         CBldSettingsSetupFile::ID_CUSTOM_SIZE},
+        {"/out", "setup.exe", 5, "0", 0, "Custom size must be greater than 0 bytes.",
+         CBldSettingsSetupFile::ID_CUSTOM_SIZE},
         {"/out", "setup.exe", 5, "2097152", 1, nullptr, 0},
         {"/out", "setup.exe", 5, "ten", 1, "Please enter an integer.", CBldSettingsSetupFile::ID_CUSTOM_SIZE},
         {"/out", "setup.exe", 2, "0", 0, nullptr, 0},  // only the custom mode's size is checked
@@ -192,7 +194,8 @@ TEST_F(BuildSettingsPropertySheetTest, TheSetupFilePageChecksItsFieldsWhenItIsLe
     CBuildSettingsPage& page = *Sheet().GetShownPage();
     Sheet().Show();
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.pszFolder << "|" << row.pszFile << "|" << row.nMode << "|" << row.pszSize);
+        SCOPED_TRACE(testing::Message() << row.pszFolder << "|" << row.pszFile << "|" << row.nMode << "|"
+                                        << row.pszSize);
         Control<wxTextCtrl>(page, CBldSettingsSetupFile::ID_OUTPUT_FOLDER).ChangeValue(row.pszFolder);
         Control<wxTextCtrl>(page, CBldSettingsSetupFile::ID_FILE_NAME).ChangeValue(row.pszFile);
         Control<wxRadioButton>(page, CBldSettingsSetupFile::ID_SEGMENT_FIRST + row.nMode).SetValue(true);
@@ -348,8 +351,9 @@ TEST_F(BuildSettingsPropertySheetTest, AConstantAddedForOneConfigurationIsAddedT
     });
     PressButton(page, CBuildSettingsDTConstants::ID_ADD_CONSTANT);
     EXPECT_EQ(strTitle, "New Constant");
-    EXPECT_EQ(Constants(), (std::vector<std::string>{"#VERSION#=Release;#NEWCONSTANT#=Value;",
-                                                     "#VERSION#=2.0;#NEWCONSTANT#=Value;"}));
+    EXPECT_EQ(
+        Constants(),
+        (std::vector<std::string>{"#VERSION#=Release;#NEWCONSTANT#=Value;", "#VERSION#=2.0;#NEWCONSTANT#=Value;"}));
     EXPECT_NE(grid.GetPropertyByLabel("#NEWCONSTANT#"), nullptr);
 
     // The name is taken: the dialog says so and stays; the user gives up.
@@ -445,7 +449,8 @@ TEST_F(BuildSettingsPropertySheetTest, ACustomIconWithoutItsFileKeepsTheResource
     EXPECT_EQ(m_UI.Boxes()[0].strText, "To use the custom icon option, you must enter an icon file.");
     EXPECT_EQ(m_UI.Boxes()[0].nType, UINT(MB_OK | MB_ICONINFORMATION));
     // The check keeps the page, against another tab and against OK.
-    wxBookCtrlEvent leaving(wxEVT_BOOKCTRL_PAGE_CHANGING, Sheet().GetBookCtrl()->GetId(), PAGE_PRE_POST, PAGE_RESOURCES);
+    wxBookCtrlEvent leaving(wxEVT_BOOKCTRL_PAGE_CHANGING, Sheet().GetBookCtrl()->GetId(), PAGE_PRE_POST,
+                            PAGE_RESOURCES);
     Sheet().GetBookCtrl()->ProcessWindowEvent(leaving);
     EXPECT_FALSE(leaving.IsAllowed());
     EXPECT_FALSE(Sheet().TransferDataFromWindow());
@@ -496,12 +501,13 @@ TEST_F(BuildSettingsPropertySheetTest, HelpShowsTheShownPagesTopic)
 
 TEST_F(BuildSettingsPropertySheetTest, SavesAScreenshotOfEveryPage)
 {
-    Sheet().SetSize(wxRect(40, 40, CBuildSettingsPropertySheet::kInitialWidth, CBuildSettingsPropertySheet::kInitialHeight));
+    Sheet().SetSize(
+        wxRect(40, 40, CBuildSettingsPropertySheet::kInitialWidth, CBuildSettingsPropertySheet::kInitialHeight));
     const char* const names[] = {"setup_file", "constants", "code_signing", "resources", "pre_post_build"};
     for (size_t n = 0; n < 5; ++n) {
         SCOPED_TRACE(names[n]);
         ShowPage(static_cast<EPage>(n));
-        EXPECT_TRUE(SaveWindowSnapshot(Sheet(), wxString::Format(TESSALY_BINARY_DIR "/screenshots/build_settings_%s.png",
-                                                                 names[n])));
+        EXPECT_TRUE(SaveWindowSnapshot(
+            Sheet(), wxString::Format(TESSALY_BINARY_DIR "/screenshots/build_settings_%s.png", names[n])));
     }
 }

@@ -74,8 +74,9 @@ TEST_F(PublishWizardTest, TheMediaTypeDescribesTheModeAndOffersTheCustomSizeForI
         return text;
     };
     Media().TransferDataToWindow();
-    EXPECT_EQ(description(),
-              "Creates a single setup executable on your hard drive suitable for Web, email, LAN, or local distribution.");
+    EXPECT_EQ(
+        description(),
+        "Creates a single setup executable on your hard drive suitable for Web, email, LAN, or local distribution.");
     EXPECT_FALSE(Media().GetCustomSize()->IsEnabled());
     Media().ChooseMode(2);
     EXPECT_EQ(description(), "Creates a setup in 650 MB segments suitable for CD-ROM/R/RW distribution.");
@@ -157,17 +158,19 @@ TEST_F(PublishWizardTest, OnlyTheOutputLocationGoesBackAndItsNextButtonTakesItsO
     wxString strLocationNext;
     wxString strNextAfterBack;
     const bool bFinished = RunWizard({
-        {CWizardSteps::MEDIA_TYPE, [&](CPublishWizard&) {
-            bMediaBack = Button(wxID_BACKWARD).IsEnabled();
-            m_pWizard->PressNext();
-            bLocationBack = Button(wxID_BACKWARD).IsEnabled();
-            strLocationNext = Button(wxID_FORWARD).GetLabel();
-            PressButton(*m_pWizard, wxID_BACKWARD);
-        }},
-        {CWizardSteps::MEDIA_TYPE, [&](CPublishWizard&) {
-            strNextAfterBack = Button(wxID_FORWARD).GetLabel();
-            PressButton(*m_pWizard, wxID_CANCEL);
-        }},
+        {CWizardSteps::MEDIA_TYPE,
+         [&](CPublishWizard&) {
+             bMediaBack = Button(wxID_BACKWARD).IsEnabled();
+             m_pWizard->PressNext();
+             bLocationBack = Button(wxID_BACKWARD).IsEnabled();
+             strLocationNext = Button(wxID_FORWARD).GetLabel();
+             PressButton(*m_pWizard, wxID_BACKWARD);
+         }},
+        {CWizardSteps::MEDIA_TYPE,
+         [&](CPublishWizard&) {
+             strNextAfterBack = Button(wxID_FORWARD).GetLabel();
+             PressButton(*m_pWizard, wxID_CANCEL);
+         }},
     });
     EXPECT_FALSE(bFinished);
     EXPECT_FALSE(bMediaBack);
@@ -184,18 +187,20 @@ TEST_F(PublishWizardTest, AFailedBuildReachesTheFinishedPageWithItsErrorsAndLeav
     wxString strResult;
     bool bOpenFolderEnabled = true;
     const bool bFinished = RunWizard({
-        {CWizardSteps::MEDIA_TYPE, [&](CPublishWizard&) {
-            m_pWizard->PressNext();
-            m_pWizard->PressNext();  // the build starts once the building page is up
-            bBuildingButtons = Button(wxID_BACKWARD).IsEnabled() || Button(wxID_FORWARD).IsEnabled();
-        }},
-        {CWizardSteps::FINISHED, [&](CPublishWizard&) {
-            strResult = m_pWizard->GetFinishedPage()->GetLog()->GetValue();
-            bOpenFolderEnabled = m_pWizard->GetFinishedPage()->GetOpenFolder()->IsEnabled();
-            EXPECT_FALSE(Button(wxID_BACKWARD).IsEnabled());
-            m_pWizard->GetFinishedPage()->GetOpenFolder()->SetValue(false);
-            m_pWizard->PressNext();  // Finish
-        }},
+        {CWizardSteps::MEDIA_TYPE,
+         [&](CPublishWizard&) {
+             m_pWizard->PressNext();
+             m_pWizard->PressNext();  // the build starts once the building page is up
+             bBuildingButtons = Button(wxID_BACKWARD).IsEnabled() || Button(wxID_FORWARD).IsEnabled();
+         }},
+        {CWizardSteps::FINISHED,
+         [&](CPublishWizard&) {
+             strResult = m_pWizard->GetFinishedPage()->GetLog()->GetValue();
+             bOpenFolderEnabled = m_pWizard->GetFinishedPage()->GetOpenFolder()->IsEnabled();
+             EXPECT_FALSE(Button(wxID_BACKWARD).IsEnabled());
+             m_pWizard->GetFinishedPage()->GetOpenFolder()->SetValue(false);
+             m_pWizard->PressNext();  // Finish
+         }},
     });
     EXPECT_TRUE(bFinished);
     EXPECT_FALSE(bBuildingButtons);

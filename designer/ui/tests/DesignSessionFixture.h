@@ -135,10 +135,7 @@ protected:
         const CBuildConfig* pConfig = Doc().m_BuildConfigs.GetFirst();
         return Tree().Path(Folder() + "/out/" + pConfig->m_Filename.GetString());
     }
-    static bool HaveRuntime()
-    {
-        return fs::exists(fs::path(TESSALY_SOURCE_DATA_DIR) / "Data" / "w32wiz.da1");
-    }
+    static bool HaveRuntime() { return fs::exists(fs::path(TESSALY_SOURCE_DATA_DIR) / "Data" / "w32wiz.da1"); }
 
     /// The desktop's opener stands in, until the test ends, as a script that notes each path it was
     /// asked to open, a line each, in the file returned.
@@ -165,7 +162,6 @@ protected:
     std::unique_ptr<CDesignSession> m_pSession;
     std::string m_strOldPath;  // while the opener stands in
 };
-
 
 }  // namespace design_session_fixture
 

@@ -258,29 +258,35 @@ TEST_F(ProjectCommandsTest, ThePublishWizardBuildsTheSampleToItsEndAndSavesItsLo
     CString strLog;
     bool bShotWhileBuilding = false;
     const bool bAllRan = RunWizardFromBuild({
-        {CWizardSteps::MEDIA_TYPE, [](CPublishWizard& wizard) {
+        {CWizardSteps::MEDIA_TYPE,
+         [](CPublishWizard& wizard) {
              EXPECT_EQ(wizard.GetTitle(), "Publish Wizard");
              EXPECT_TRUE(SaveWindowSnapshot(wizard, TESSALY_BINARY_DIR "/screenshots/publish_wizard_media_type.png"));
              wizard.PressNext();
          }},
-        {CWizardSteps::OUTPUT_LOCATION, [](CPublishWizard& wizard) {
+        {CWizardSteps::OUTPUT_LOCATION,
+         [](CPublishWizard& wizard) {
              EXPECT_TRUE(SaveWindowSnapshot(wizard, TESSALY_BINARY_DIR "/screenshots/publish_wizard_location.png"));
              wizard.PressNext();
          }},
-        {CWizardSteps::BUILDING, [&](CPublishWizard& wizard) {
+        {CWizardSteps::BUILDING,
+         [&](CPublishWizard& wizard) {
              // The picture is taken while the build compresses, at one of its pauses for the window.
              wizard.GetBuildingPage()->GetLog()->Bind(wxEVT_TEXT, [&, pWizard = &wizard](wxCommandEvent& event) {
                  event.Skip();
-                 if (bShotWhileBuilding || !pWizard->GetBuildingPage()->GetLog()->GetValue().Contains("> Compressing: "))
+                 if (bShotWhileBuilding ||
+                     !pWizard->GetBuildingPage()->GetLog()->GetValue().Contains("> Compressing: "))
                      return;
                  bShotWhileBuilding = true;
                  pWizard->CallAfter([pWizard] {
                      EXPECT_TRUE(pWizard->GetBuildingPage()->IsBuilding());
-                     EXPECT_TRUE(SaveWindowSnapshot(*pWizard, TESSALY_BINARY_DIR "/screenshots/publish_wizard_building.png"));
+                     EXPECT_TRUE(
+                         SaveWindowSnapshot(*pWizard, TESSALY_BINARY_DIR "/screenshots/publish_wizard_building.png"));
                  });
              });
          }},
-        {CWizardSteps::FINISHED, [&](CPublishWizard& wizard) {
+        {CWizardSteps::FINISHED,
+         [&](CPublishWizard& wizard) {
              CPublishWizardFinishedPage& page = *wizard.GetFinishedPage();
              strResult = page.GetLog()->GetValue();
              EXPECT_TRUE(page.GetOpenFolder()->IsEnabled());
@@ -302,7 +308,8 @@ TEST_F(ProjectCommandsTest, ThePublishWizardBuildsTheSampleToItsEndAndSavesItsLo
     EXPECT_NE(inspection.strReport.find("Result: sound"), std::string::npos) << inspection.strReport;
 
     const std::string strLogName = fs::path(strLog.GetString()).filename().string();
-    EXPECT_TRUE(std::regex_match(strLogName, std::regex(R"(Sample_\d\d-\d\d-\d{4}_\d\d-\d\d-\d\d\.txt)"))) << strLogName;
+    EXPECT_TRUE(std::regex_match(strLogName, std::regex(R"(Sample_\d\d-\d\d-\d{4}_\d\d-\d\d-\d\d\.txt)")))
+        << strLogName;
     EXPECT_EQ(fs::path(strLog.GetString()).parent_path(), fs::path(Tree().Path(Folder() + "/out").GetString()));
     const std::string strLogText = ReadAll(strLog.GetString());
     EXPECT_NE(strLogText.find("\r\nBuild completed successfully - 0 Error(s), "), std::string::npos) << strLogText;
@@ -327,7 +334,8 @@ TEST_F(ProjectCommandsTest, ACancelledWizardBuildKeepsThePreviousSetupByteForByt
     bool bCancelAsked = false;
     const bool bAllRan = RunWizardFromBuild({
         {CWizardSteps::MEDIA_TYPE, [](CPublishWizard& wizard) { wizard.PressNext(); }},
-        {CWizardSteps::OUTPUT_LOCATION, [&](CPublishWizard& wizard) {
+        {CWizardSteps::OUTPUT_LOCATION,
+         [&](CPublishWizard& wizard) {
              // Cancel comes once the compression has begun, at the build's next pause for the window.
              CHistoryEdit& log = *wizard.GetBuildingPage()->GetLog();
              log.Bind(wxEVT_TEXT, [&, pWizard = &wizard](wxCommandEvent& event) {
@@ -341,7 +349,8 @@ TEST_F(ProjectCommandsTest, ACancelledWizardBuildKeepsThePreviousSetupByteForByt
              m_Ui.QueueAnswer(IDYES);  // "Are you are you want to abort the build?"
              wizard.PressNext();
          }},
-        {CWizardSteps::FINISHED, [&](CPublishWizard& wizard) {
+        {CWizardSteps::FINISHED,
+         [&](CPublishWizard& wizard) {
              strResult = wizard.GetFinishedPage()->GetLog()->GetValue();
              EXPECT_FALSE(wizard.GetFinishedPage()->GetOpenFolder()->IsEnabled());
              wizard.PressNext();

@@ -63,7 +63,7 @@ TEST(NewSessionVarDlgTest, OKRefusesAnEmptyConstantAndEveryTakenName)
         {TRUE, "", false, "The constant name cannot be empty.", "Notice"},
         {TRUE, "#TAKEN#", false, kConstantTaken, "Constant Already Exists"},
         {TRUE, "#taken#", true, nullptr, nullptr},  // names are compared with regard to case
-        {FALSE, "", true, nullptr, nullptr},        // a variable may be named nothing
+        {FALSE, "", true, nullptr, nullptr},  // a variable may be named nothing
         {FALSE, "#TAKEN#", false, kVariableTaken, "Variable Already Exists"},
     };
     CRecordingUserInterface ui;

@@ -112,7 +112,8 @@ TEST_F(ProjectReportDialogTest, OKRefusesAnEmptyPathAndAsksBeforeAReportIsReplac
     m_UI.QueueAnswer(IDCANCEL);
     EXPECT_FALSE(Dialog().TransferDataFromWindow());
     ASSERT_EQ(m_UI.Boxes().size(), 2u);
-    EXPECT_EQ(m_UI.Boxes()[1].strText, "The report file \"" + strOld + "\" already exists. Do you want to overwrite it?");
+    EXPECT_EQ(m_UI.Boxes()[1].strText,
+              "The report file \"" + strOld + "\" already exists. Do you want to overwrite it?");
     EXPECT_EQ(m_UI.Boxes()[1].strCaption, "Confirm");
     EXPECT_EQ(m_UI.Boxes()[1].nType, UINT(MB_OKCANCEL | MB_ICONWARNING));
     m_UI.QueueAnswer(IDOK);
