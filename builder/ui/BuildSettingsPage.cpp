@@ -21,6 +21,7 @@ constexpr int kButtonPictureSize = 16;
 constexpr const char* kNewConfigName = "New Configuration";
 constexpr const char* kLastConfig = "You must have at least one build configuration in your project";
 constexpr const char* kLastConfigCaption = "Can't Remove Build Configuration";
+constexpr const char* kConfirmRemove = "Are you sure you want to remove the build configuration \"%s\"?";
 
 }  // namespace
 
@@ -178,6 +179,8 @@ void CBuildSettingsPage::OnRemoveConfig(wxCommandEvent&)
     if (nIndex == wxNOT_FOUND)
         return;
     auto* pRemoved = static_cast<CBuildConfig*>(m_pCombo->GetClientData(static_cast<unsigned>(nIndex)));
+    if (!ConfirmRemove(*pRemoved))
+        return;
     const unsigned nNext = nIndex > 0 ? static_cast<unsigned>(nIndex - 1) : 1u;
     m_pCombo->SelectConfig(static_cast<CBuildConfig*>(m_pCombo->GetClientData(nNext)));
     m_pCombo->Delete(static_cast<unsigned>(nIndex));
@@ -185,6 +188,14 @@ void CBuildSettingsPage::OnRemoveConfig(wxCommandEvent&)
     const CString strName = pRemoved->m_Name;
     (void)configs.RemoveConfig(pRemoved);
     GetDocument().m_BuildConfigTransactions.RecordRemove(strName);
+}
+
+// A removal takes a whole configuration at one click: the user is asked first.
+bool CBuildSettingsPage::ConfirmRemove(const CBuildConfig& config)
+{
+    CString strText;
+    strText.Format(kConfirmRemove, config.m_Name.GetString());
+    return GetUserInterface().MessageBox(strText, "Confirm", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void CBuildSettingsPage::OnRenameConfig(wxCommandEvent&)

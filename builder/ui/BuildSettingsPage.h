@@ -70,6 +70,7 @@ private:
     void OnRemoveConfig(wxCommandEvent& event);
     void OnRenameConfig(wxCommandEvent& event);
     void ShowConfig(CBuildConfig* pConfig);
+    bool ConfirmRemove(const CBuildConfig& config);
 
     CBuildSettingsPropertySheet& m_Sheet;
     const char* m_pszHelpTopic;

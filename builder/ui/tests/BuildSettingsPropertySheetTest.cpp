@@ -287,24 +287,33 @@ TEST_F(BuildSettingsPropertySheetTest, AddCopiesTheChosenConfigurationUnderTheNe
     EXPECT_EQ(Control<wxTextCtrl>(page, CBldSettingsSetupFile::ID_FILE_NAME).GetValue(), "Release.exe");
 }
 
-TEST_F(BuildSettingsPropertySheetTest, RemoveShowsTheEntryBeforeItAndIsRefusedForTheLastConfiguration)
+TEST_F(BuildSettingsPropertySheetTest, RemoveAsksThenShowsTheEntryBeforeItAndIsRefusedForTheLastConfiguration)
 {
     CBuildSettingsPage& page = *Sheet().GetShownPage();
     ASSERT_EQ(Shown(page), "Debug");  // first in name order: the second entry follows
     Control<wxTextCtrl>(page, CBldSettingsSetupFile::ID_FILE_NAME).ChangeValue("dropped.exe");
+    m_UI.QueueAnswer(IDNO);
+    PressButton(page, CBuildSettingsPage::ID_REMOVE_CONFIG);
+    ASSERT_EQ(m_UI.Boxes().size(), 1u);
+    EXPECT_EQ(m_UI.Boxes()[0].strText, "Are you sure you want to remove the build configuration \"Debug\"?");
+    EXPECT_EQ(m_UI.Boxes()[0].strCaption, "Confirm");
+    EXPECT_EQ(m_UI.Boxes()[0].nType, UINT(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(Doc().m_BuildConfigs.GetCount(), 2);
+    EXPECT_EQ(Shown(page), "Debug");
+
+    m_UI.QueueAnswer(IDYES);
     PressButton(page, CBuildSettingsPage::ID_REMOVE_CONFIG);
     EXPECT_EQ(Doc().m_BuildConfigs.FindConfig("Debug"), nullptr);
     EXPECT_EQ(Shown(page), "Release");
     EXPECT_EQ(page.GetConfigCombo()->GetCount(), 1u);
     EXPECT_EQ(Sheet().GetCurrentConfig(), &Config("Release"));
     EXPECT_EQ(Doc().m_BuildConfigTransactions.GetCount(), 1);
-    EXPECT_TRUE(m_UI.Boxes().empty());  // removed without a question
 
     PressButton(page, CBuildSettingsPage::ID_REMOVE_CONFIG);
-    ASSERT_EQ(m_UI.Boxes().size(), 1u);
-    EXPECT_EQ(m_UI.Boxes()[0].strText, "You must have at least one build configuration in your project");
-    EXPECT_EQ(m_UI.Boxes()[0].strCaption, "Can't Remove Build Configuration");
-    EXPECT_EQ(m_UI.Boxes()[0].nType, UINT(MB_OK | MB_ICONINFORMATION));
+    ASSERT_EQ(m_UI.Boxes().size(), 3u);
+    EXPECT_EQ(m_UI.Boxes()[2].strText, "You must have at least one build configuration in your project");
+    EXPECT_EQ(m_UI.Boxes()[2].strCaption, "Can't Remove Build Configuration");
+    EXPECT_EQ(m_UI.Boxes()[2].nType, UINT(MB_OK | MB_ICONINFORMATION));
     EXPECT_EQ(Doc().m_BuildConfigs.GetCount(), 1);
 }
 
@@ -312,6 +321,7 @@ TEST_F(BuildSettingsPropertySheetTest, RemovingALaterEntryShowsTheOneBeforeIt)
 {
     CBuildSettingsPage& page = *Sheet().GetShownPage();
     ChooseConfig(page, "Release");
+    m_UI.QueueAnswer(IDYES);
     PressButton(page, CBuildSettingsPage::ID_REMOVE_CONFIG);
     EXPECT_EQ(Shown(page), "Debug");
     EXPECT_EQ(Doc().m_BuildConfigs.FindConfig("Release"), nullptr);

@@ -209,6 +209,7 @@ TEST_F(ProjectCommandsTest, CancelAfterRemovingAConfigurationLeavesTheProjectByt
         page.GetConfigCombo()->ProcessWindowEvent(dropDown);
         wxCommandEvent chosen(wxEVT_COMBOBOX, page.GetConfigCombo()->GetId());
         page.GetConfigCombo()->ProcessWindowEvent(chosen);
+        m_Ui.QueueAnswer(IDYES);  // remove it
         PressButton(page, CBuildSettingsPage::ID_REMOVE_CONFIG);
         EXPECT_EQ(Doc().m_BuildConfigs.GetCount(), 1);
         PressButton(sheet, wxID_CANCEL);
