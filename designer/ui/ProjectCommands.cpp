@@ -33,10 +33,15 @@ void CProjectCommands::Install(CMainFrame& frame, CDesignDoc& doc)
 
 void CProjectCommands::OnBuildSettings() const
 {
-    CBuildSettingsEdit edit(m_Doc);
-    if (!edit.Begin()) {
+    if (m_Doc.m_BuildConfigs.GetCount() == 0) {
         GetUserInterface().MessageBox(CBuildSettingsEdit::kNoConfigsText, CBuildSettingsEdit::kNoConfigsCaption,
                                       MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    CBuildSettingsEdit edit(m_Doc);
+    // Without a copy to go back to, Cancel could not undo the sheet's changes.
+    if (!edit.Begin()) {
+        GetUserInterface().MessageBox(kCopyFailed, "Error", MB_OK | MB_ICONERROR);
         return;
     }
     CBuildSettingsPropertySheet sheet(&m_Frame, m_Doc, edit.GetStartConfig());

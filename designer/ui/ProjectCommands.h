@@ -9,6 +9,7 @@ class CMainFrame;
 
 class CProjectCommands {
 public:
+    static constexpr const char* kCopyFailed = "The build configurations could not be copied.";
     static constexpr const char* kRestoreFailed = "The build configurations could not be restored.";
 
     CProjectCommands(CMainFrame& frame, CDesignDoc& doc) : m_Frame(frame), m_Doc(doc) {}
