@@ -4,11 +4,13 @@
 #include "builder/SetupBuilderBase.h"
 #include "builder/SetupFileWriter.h"
 #include "builder/TSY7BuildSettings.h"
+#include "common/PathHelpers.h"
 #include "document/DesignDoc.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/MemFile.h"
 #include "project/BuildConfig.h"
+#include "project/SessionVariableManager.h"
 
 bool CopyBuildConfig(CBuildConfig& source, CBuildConfig& copy)
 {
@@ -39,4 +41,15 @@ int BuildDocumentConfiguration(CDesignDoc& document, CBuildConfig& config, CSetu
     const int nResult = builder.Build(settings);
     document.m_bBuilding = 0;
     return nResult;
+}
+
+CString ExpandOutputFolder(const CSessionVariableManager& constants, const CString& strFolder)
+{
+    return TrimTrailingSeparators(constants.ExpandVariables(strFolder));
+}
+
+CString ExpandSetupFilePath(const CSessionVariableManager& constants, const CString& strFolder,
+                            const CString& strFileName)
+{
+    return JoinPath(ExpandOutputFolder(constants, strFolder), constants.ExpandVariables(strFileName));
 }

@@ -14,3 +14,12 @@ class CSetupBuilderBase;
 /// Builds the configuration with the builder (its setup file writer set from the document): 0 when the
 /// setup was built, otherwise the number of the error that ended the build.
 [[nodiscard]] int BuildDocumentConfiguration(CDesignDoc& document, CBuildConfig& config, CSetupBuilderBase& builder);
+
+class CSessionVariableManager;
+class CString;
+
+/// The output folder as the build writes into it: the constants expanded, no trailing separator.
+CString ExpandOutputFolder(const CSessionVariableManager& constants, const CString& strFolder);
+/// The setup file's path in that folder, its name expanded too.
+CString ExpandSetupFilePath(const CSessionVariableManager& constants, const CString& strFolder,
+                            const CString& strFileName);

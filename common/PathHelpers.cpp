@@ -165,6 +165,13 @@ CString GetExtension(const CString& strPath)
     return nDot < 0 ? CString() : strName.Mid(nDot + 1);
 }
 
+CString GetNameWithoutExtension(const CString& strPath)
+{
+    const CString strName = GetNamePart(strPath);
+    const int nDot = strName.ReverseFind('.');
+    return nDot < 0 ? strName : strName.Left(nDot);
+}
+
 void SplitFolderAndName(const CString& strPath, CString& strFolder, CString& strName)
 {
     strFolder.Empty();

@@ -40,6 +40,8 @@ bool IsPlainFileName(const CString& strName);
 CString GetFolderPart(const CString& strPath);
 /// The text after the last dot of the name part, without the dot; "" when the name has no dot.
 CString GetExtension(const CString& strPath);
+/// The name part without its last dot and what follows ("App.ty8" gives "App", "archive" stays).
+CString GetNameWithoutExtension(const CString& strPath);
 
 /// Splits at the last separator into the folder part (as GetFolderPart) and the name after it; both empty
 /// when there is no separator.

@@ -47,6 +47,11 @@ CBuildConfigManager::~CBuildConfigManager()
     RemoveAll();
 }
 
+bool CBuildConfigManager::RemoveConfig(CBuildConfig* pConfig)
+{
+    return DeleteListObject(m_Configs, pConfig);
+}
+
 void CBuildConfigManager::RemoveAll()
 {
     DeleteAllObjects(m_Configs);

@@ -23,6 +23,9 @@ public:
     CBuildConfig* AddConfig(const CString& strName, const CBuildConfig* pSource = nullptr);
     /// The first configuration whose name equals the name without regard to case, or null.
     CBuildConfig* FindConfig(const CString& strName) const;
+    /// Takes the configuration out of the list and deletes it; false (nothing deleted) when the list does
+    /// not hold it.
+    bool RemoveConfig(CBuildConfig* pConfig);
     void RemoveAll();
 
     int GetCount() const { return static_cast<int>(m_Configs.GetCount()); }

@@ -59,6 +59,21 @@ TEST(PathHelpersTest, ExtensionIsTheTextAfterTheLastDotOfTheName)
     }
 }
 
+TEST(PathHelpersTest, NameWithoutExtensionCutsTheLastDotOfTheNamePart)
+{
+    struct { const char* pszPath; const char* pszName; } const rows[] = {
+        {"/home/u/MyApp.ty8", "MyApp"},
+        {"C:\\Work\\App.setup.ty8", "App.setup"},
+        {"/home/u.v/archive", "archive"},
+        {"plain", "plain"},
+        {"folder/", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszPath);
+        EXPECT_STREQ(GetNameWithoutExtension(row.pszPath), row.pszName);
+    }
+}
+
 TEST(PathHelpersTest, AbsoluteTestKnowsSlashRootDriveLettersAndUncNames)
 {
     struct { const char* pszPath; bool bAbsolute; int nRoot; } const rows[] = {

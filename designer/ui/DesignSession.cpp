@@ -1,6 +1,7 @@
 #include "designer/ui/DesignSession.h"
 
 #include "designer/ui/MainFrame.h"
+#include "designer/ui/ProjectCommands.h"
 #include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
 #include "shell/AppProfile.h"
@@ -28,6 +29,7 @@ bool CDesignSession::Start()
     m_RecentFiles.Load();
     m_pDocument = std::make_unique<CDesignDoc>();
     m_pFrame = new CMainFrame(*m_pDocument, m_RecentFiles);
+    CProjectCommands::Install(*m_pFrame, *m_pDocument);
     m_pDocument->SetAutoSaveTimer(m_pFrame.get());
     m_pDocument->SetScreenPreviewer(&m_Previewer);
     const bool bStarted = m_CommandLine.m_strFileName.IsEmpty() ? m_pFrame->NewProject()

@@ -6,7 +6,6 @@
 #include "builder/DesignDocBuild.h"
 #include "builder/DesignDocBuildDocument.h"
 #include "builder/ui/SetupBuilderGUI.h"
-#include "common/PathHelpers.h"
 #include "common/ui/HistoryEdit.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/FileSystem.h"
@@ -45,9 +44,7 @@ CBuildConfig* CMainFrame::ChooseBuildConfig()
 
 CString CMainFrame::GetSetupFilePath(const CBuildConfig& config) const
 {
-    const CSessionVariableManager& constants = m_Doc.m_BuildConstants;
-    return JoinPath(TrimTrailingSeparators(constants.ExpandVariables(config.m_OutputFolder)),
-                    constants.ExpandVariables(config.m_Filename));
+    return ExpandSetupFilePath(m_Doc.m_BuildConstants, config.m_OutputFolder, config.m_Filename);
 }
 
 // The questions between the configuration's choice and the build; false when the user declines one.
@@ -113,8 +110,7 @@ int CMainFrame::BuildIntoOutputPane()
 // A folder that cannot be shown costs nothing of the build: the setup is written.
 void CMainFrame::OpenOutputFolder(const CBuildConfig& config)
 {
-    const CString strFolder = TrimTrailingSeparators(m_Doc.m_BuildConstants.ExpandVariables(config.m_OutputFolder));
-    (void)ShellExecute("open", strFolder);
+    (void)ShellExecute("open", ExpandOutputFolder(m_Doc.m_BuildConstants, config.m_OutputFolder));
 }
 
 void CMainFrame::StopBuild()

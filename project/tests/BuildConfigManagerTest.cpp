@@ -79,6 +79,16 @@ TEST_F(BuildConfigManagerTest, AddConfigCopiesTheSourceUnderTheNewName)
     EXPECT_STREQ(pSource->m_Name, "B");
 }
 
+TEST_F(BuildConfigManagerTest, RemoveConfigDeletesOnlyAConfigurationOfTheList)
+{
+    EXPECT_TRUE(m_manager.RemoveConfig(m_manager.FindConfig("B")));
+    EXPECT_EQ(ConfigNames(m_manager), (Names{"A", "C"}));
+    CBuildConfig stranger;
+    EXPECT_FALSE(m_manager.RemoveConfig(&stranger));
+    EXPECT_FALSE(m_manager.RemoveConfig(nullptr));
+    EXPECT_EQ(m_manager.GetCount(), 2);
+}
+
 TEST_F(BuildConfigManagerTest, XmlRoundTripKeepsTheOrder)
 {
     m_manager.FindConfig("C")->m_Vars.AddTail(new CBCVar("#V#", "3"));

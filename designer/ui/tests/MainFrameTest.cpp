@@ -4,6 +4,8 @@
 
 #include "designer/ui/MainFrame.h"
 
+#include "designer/ui/tests/DesignSessionFixture.h"
+
 #include "common/ui/HistoryEdit.h"
 #include "designer/CommandLine.h"
 #include "designer/ui/DesignSession.h"
@@ -47,121 +49,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSampleFolder = TESSALY_SOURCE_DATA_DIR "/../examples/sample";
-
-const auto* const g_pHome = ::testing::AddGlobalTestEnvironment(new CPrivateHomeEnvironment(
-    "<General><StartupAction>2</StartupAction></General>"
-    "<AutoSave><AutoSaveEnabled>0</AutoSaveEnabled></AutoSave>"
-    "<Build><BuildConfirm>1</BuildConfirm><OpenFolderAfterBuild>0</OpenFolderAfterBuild></Build>"));
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string XmlEscaped(std::string text)
-{
-    std::string out;
-    for (char ch : text)
-        out += ch == '&' ? "&amp;" : ch == '<' ? "&lt;" : ch == '>' ? "&gt;" : std::string(1, ch);
-    return out;
-}
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    for (size_t n = text.find(from); n != std::string::npos; n = text.find(from, n + to.size()))
-        text.replace(n, from.size(), to);
-}
-
-struct SInspection {
-    int nStatus = -1;
-    std::string strReport;
-};
-
-SInspection InspectSetup(const CString& strSetup)
-{
-    SInspection result;
-    const std::string command = std::string("'") + TESSALY_SETUP_INSPECT + "' '" + strSetup.GetString() + "' 2>&1";
-    FILE* pPipe = popen(command.c_str(), "r");
-    if (!pPipe)
-        return result;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pPipe)) > 0;)
-        result.strReport.append(buffer, n);
-    const int nStatus = pclose(pPipe);
-    result.nStatus = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-    return result;
-}
-
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public CDesignSessionFixture {
 protected:
-    void SetUp() override { StartSession(CCommandLine()); }
-    void TearDown() override { m_pSession.reset(); }
-
-    void StartSession(const CCommandLine& commandLine)
-    {
-        m_pSession.reset();
-        m_pSession = std::make_unique<CDesignSession>(commandLine);
-        ASSERT_TRUE(m_pSession->Start());
-        ASSERT_NE(m_pSession->GetMainFrame(), nullptr);
-    }
-
-    CMainFrame& Frame() const { return *m_pSession->GetMainFrame(); }
-    CDesignDoc& Doc() const { return *m_pSession->GetDocument(); }
-    CHistoryEdit& Output() const { return *Frame().GetOutputPane(); }
-
-    /// A menu or toolbar click on the command.
-    void Command(int nId) const
-    {
-        wxCommandEvent event(wxEVT_MENU, ToWxId(nId));
-        event.SetEventObject(&Frame());
-        Frame().ProcessWindowEvent(event);
-    }
-    bool IsEnabled(int nId) const
-    {
-        wxUpdateUIEvent event(ToWxId(nId));
-        event.SetEventObject(&Frame());
-        Frame().ProcessWindowEvent(event);
-        return event.GetSetEnabled() && event.GetEnabled();
-    }
-    void Idle() const
-    {
-        wxIdleEvent event;
-        Frame().ProcessWindowEvent(event);
-    }
-
-    /// The sample project with its files and output folder filled in, in the test's own folder.
-    CString WriteSampleProject(const std::string& strName = "Sample.ty8")
-    {
-        const std::string strFolder = Folder();
-        std::string text = ReadAll(fs::path(kSampleFolder) / "Sample.ty8.in");
-        ReplaceAll(text, "@SAMPLE_DIR@", XmlEscaped(fs::weakly_canonical(fs::path(kSampleFolder) / "files").string()));
-        ReplaceAll(text, "@OUTPUT_DIR@", XmlEscaped(Tree().MakeFolder(strFolder + "/out").GetString()));
-        return Tree().Write(strFolder + "/" + strName, text);
-    }
-    CString OpenSample()
-    {
-        const CString strPath = WriteSampleProject();
-        EXPECT_TRUE(Frame().OpenProject(strPath));
-        return strPath;
-    }
-    CString SetupPath() const
-    {
-        const CBuildConfig* pConfig = Doc().m_BuildConfigs.GetFirst();
-        return Tree().Path(Folder() + "/out/" + pConfig->m_Filename.GetString());
-    }
-    static bool HaveRuntime()
-    {
-        return fs::exists(fs::path(TESSALY_SOURCE_DATA_DIR) / "Data" / "w32wiz.da1");
-    }
-
-    static CTempTree& Tree() { return CPrivateHomeEnvironment::Tree(); }
-    static std::string Folder() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
     static int ListCount(wxWindow* pPane) { return static_cast<int>(static_cast<CDesignView*>(pPane)->GetListCtrl()->GetItemCount()); }
-
-    CRecordingUserInterface m_Ui;  // before the session: the document speaks while it starts
-    std::unique_ptr<CDesignSession> m_pSession;
 };
 
 }  // namespace
@@ -186,16 +76,16 @@ TEST_F(MainFrameTest, StartsWithANewProjectItsPanesAndTheBuildCommands)
 
 TEST_F(MainFrameTest, CommandsWithoutAHandlerAreDisabledUntilOneHooksInByNumber)
 {
-    for (int nId : {ID_BUILD_SETTINGS, ID_PROJECT_LANGUAGES, ID_SCREENS, ID_UNINSTALL_SCREENS, ID_PROJECT_REPORT}) {
+    for (int nId : {ID_PROJECT_LANGUAGES, ID_SCREENS, ID_UNINSTALL_SCREENS}) {
         SCOPED_TRACE(nId);
         EXPECT_NE(FindMainCommand(nId), nullptr);
         EXPECT_NE(Frame().GetMenuBar()->FindItem(ToWxId(nId)), nullptr);
         EXPECT_FALSE(IsEnabled(nId));
     }
     int nRuns = 0;
-    Frame().SetCommandHandler(ID_BUILD_SETTINGS, [&] { ++nRuns; });
-    EXPECT_TRUE(IsEnabled(ID_BUILD_SETTINGS));
-    Command(ID_BUILD_SETTINGS);
+    Frame().SetCommandHandler(ID_SCREENS, [&] { ++nRuns; });
+    EXPECT_TRUE(IsEnabled(ID_SCREENS));
+    Command(ID_SCREENS);
     EXPECT_EQ(nRuns, 1);
     Command(ID_PROJECT_LANGUAGES);  // still nobody's: nothing runs
     EXPECT_EQ(nRuns, 1);

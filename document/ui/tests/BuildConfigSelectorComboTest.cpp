@@ -5,6 +5,7 @@
 #include "project/BuildConfig.h"
 #include "shell/DirectoryManager.h"
 
+#include <wx/app.h>
 #include <wx/frame.h>
 
 #include <gtest/gtest.h>
@@ -109,4 +110,21 @@ TEST_F(BuildConfigSelectorComboTest, AnEmptyListSelectsNothingAndStillNotifies)
     EXPECT_EQ(m_pCombo->GetSelectedConfig(), nullptr);
     m_pCombo->SelectConfigByName("Debug");
     EXPECT_EQ(m_Changed, std::vector<CBuildConfig*>{nullptr});
+}
+
+TEST_F(BuildConfigSelectorComboTest, EveryEntryCarriesItsOwnConfigurationInAShownListFilledAgain)
+{
+    m_pFrame->Show();
+    wxTheApp->Yield(true);
+    m_Doc.m_BuildConfigs.AddConfig("Alpha");
+    m_pCombo->FillConfigs();
+    wxTheApp->Yield(true);
+    ASSERT_EQ(m_pCombo->GetCount(), 4u);
+    for (unsigned n = 0; n < m_pCombo->GetCount(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(m_pCombo->GetString(n), static_cast<CBuildConfig*>(m_pCombo->GetClientData(n))->m_Name.GetString());
+    }
+    m_pCombo->SelectConfig(m_pTest);
+    EXPECT_EQ(m_pCombo->GetStringSelection(), "Test");
+    EXPECT_EQ(m_pCombo->GetSelectedConfig(), m_pTest);
 }

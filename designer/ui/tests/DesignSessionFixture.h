@@ -1,0 +1,171 @@
+#pragma once
+// A real design session over the program's private home, as the main window's tests use it: the sample
+// project written into the test's own folder, the window's commands sent as clicks, and the setup
+// reader run on what a build wrote. Boxes and file dialogs are answered by the recorder.
+
+#include "common/ui/HistoryEdit.h"
+#include "designer/CommandLine.h"
+#include "designer/ui/DesignSession.h"
+#include "designer/ui/MainFrame.h"
+#include "designer/ui/MainFrameCommands.h"
+#include "document/DesignDoc.h"
+#include "platform/tests/TempTree.h"
+#include "platform/ui/RecordingUserInterface.h"
+#include "project/BuildConfig.h"
+#include "shell/tests/PrivateHomeEnvironment.h"
+
+#include <wx/event.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace design_session_fixture {
+
+namespace fs = std::filesystem;
+
+inline constexpr const char* kSampleFolder = TESSALY_SOURCE_DATA_DIR "/../examples/sample";
+
+inline std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline std::string XmlEscaped(std::string text)
+{
+    std::string out;
+    for (char ch : text)
+        out += ch == '&' ? "&amp;" : ch == '<' ? "&lt;" : ch == '>' ? "&gt;" : std::string(1, ch);
+    return out;
+}
+
+inline void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (size_t n = text.find(from); n != std::string::npos; n = text.find(from, n + to.size()))
+        text.replace(n, from.size(), to);
+}
+
+struct SInspection {
+    int nStatus = -1;
+    std::string strReport;
+};
+
+inline SInspection InspectSetup(const CString& strSetup)
+{
+    SInspection result;
+    const std::string command = std::string("'") + TESSALY_SETUP_INSPECT + "' '" + strSetup.GetString() + "' 2>&1";
+    FILE* pPipe = popen(command.c_str(), "r");
+    if (!pPipe)
+        return result;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pPipe)) > 0;)
+        result.strReport.append(buffer, n);
+    const int nStatus = pclose(pPipe);
+    result.nStatus = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    return result;
+}
+
+class CDesignSessionFixture : public ::testing::Test {
+protected:
+    void SetUp() override { StartSession(CCommandLine()); }
+    void TearDown() override
+    {
+        m_pSession.reset();
+        if (!m_strOldPath.empty())
+            setenv("PATH", m_strOldPath.c_str(), 1);
+    }
+
+    void StartSession(const CCommandLine& commandLine)
+    {
+        m_pSession.reset();
+        m_pSession = std::make_unique<CDesignSession>(commandLine);
+        ASSERT_TRUE(m_pSession->Start());
+        ASSERT_NE(m_pSession->GetMainFrame(), nullptr);
+    }
+
+    CMainFrame& Frame() const { return *m_pSession->GetMainFrame(); }
+    CDesignDoc& Doc() const { return *m_pSession->GetDocument(); }
+    CHistoryEdit& Output() const { return *Frame().GetOutputPane(); }
+
+    /// A menu or toolbar click on the command.
+    void Command(int nId) const
+    {
+        wxCommandEvent event(wxEVT_MENU, ToWxId(nId));
+        event.SetEventObject(&Frame());
+        Frame().ProcessWindowEvent(event);
+    }
+    bool IsEnabled(int nId) const
+    {
+        wxUpdateUIEvent event(ToWxId(nId));
+        event.SetEventObject(&Frame());
+        Frame().ProcessWindowEvent(event);
+        return event.GetSetEnabled() && event.GetEnabled();
+    }
+    void Idle() const
+    {
+        wxIdleEvent event;
+        Frame().ProcessWindowEvent(event);
+    }
+
+    /// The sample project with its files and output folder filled in, in the test's own folder.
+    CString WriteSampleProject(const std::string& strName = "Sample.ty8")
+    {
+        const std::string strFolder = Folder();
+        std::string text = ReadAll(fs::path(kSampleFolder) / "Sample.ty8.in");
+        ReplaceAll(text, "@SAMPLE_DIR@", XmlEscaped(fs::weakly_canonical(fs::path(kSampleFolder) / "files").string()));
+        ReplaceAll(text, "@OUTPUT_DIR@", XmlEscaped(Tree().MakeFolder(strFolder + "/out").GetString()));
+        return Tree().Write(strFolder + "/" + strName, text);
+    }
+    CString OpenSample()
+    {
+        const CString strPath = WriteSampleProject();
+        EXPECT_TRUE(Frame().OpenProject(strPath));
+        return strPath;
+    }
+    CString SetupPath() const
+    {
+        const CBuildConfig* pConfig = Doc().m_BuildConfigs.GetFirst();
+        return Tree().Path(Folder() + "/out/" + pConfig->m_Filename.GetString());
+    }
+    static bool HaveRuntime() { return fs::exists(fs::path(TESSALY_SOURCE_DATA_DIR) / "Data" / "w32wiz.da1"); }
+
+    /// The desktop's opener stands in, until the test ends, as a script that notes each path it was
+    /// asked to open, a line each, in the file returned.
+    CString FakeDesktopOpener()
+    {
+        const CString strNote = Tree().Path(Folder() + "/opened.txt");
+        Tree().Write(Folder() + "/bin/xdg-open",
+                     "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + std::string(strNote.GetString()) + "'\n");
+        fs::permissions(Tree().Native(Folder() + "/bin/xdg-open"), fs::perms::owner_all);
+        m_strOldPath = std::getenv("PATH");
+        setenv("PATH", (std::string(Tree().Path(Folder() + "/bin").GetString()) + ":" + m_strOldPath).c_str(), 1);
+        return strNote;
+    }
+
+    static CTempTree& Tree() { return CPrivateHomeEnvironment::Tree(); }
+    /// The test's own folder in the home's tree.
+    static std::string Folder()
+    {
+        const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::string(pInfo->test_suite_name()) + "." + pInfo->name();
+    }
+
+    CRecordingUserInterface m_Ui;  // before the session: the document speaks while it starts
+    std::unique_ptr<CDesignSession> m_pSession;
+    std::string m_strOldPath;  // while the opener stands in
+};
+
+}  // namespace design_session_fixture
+
+using design_session_fixture::CDesignSessionFixture;
+using design_session_fixture::InspectSetup;
+using design_session_fixture::ReadAll;
+using design_session_fixture::SInspection;
