@@ -193,3 +193,21 @@ TEST(CodeCompletionFilesTest, TheShippedGlobalsLoadWithTheirHints)
     EXPECT_EQ(completion.GetAllNames()[0], "_SourceFolder");
     EXPECT_EQ(completion.GetItemTip({"_TempFolder", CODE_ITEM_GLOBAL}), "The user's folder for temporary files.");
 }
+
+TEST_F(CodeCompletionTest, TheArgumentIndexOfNestedCallsCountsByDepth)
+{
+    struct { const char* pszText; const char* pszCase; int nIndex; } const rows[] = {
+        {"File.Copy(Str(1, Up(2, 3)), ", "two closed levels", 1},
+        {"File.Copy(1, Str(2, Up(3, ", "the innermost open call", 1},
+        {"File.Copy(1, Str(2, Up(3)), ", "back at the outer call", 2},
+        {"File.Copy(1, Str(\"(\", ", "a parenthesis in a string", 1},
+        {"File.Copy(1, -- x(y,\r\nStr(2), ", "a parenthesis in a Lua comment", 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CTextEditorBuffer buffer(row.pszText);
+        const int nLast = buffer.GetLineCount() - 1;
+        buffer.SetCaret(nLast, buffer.GetLineText(nLast).GetLength());
+        EXPECT_EQ(CCodeCompletion::GetArgumentIndexAtCaret(buffer, {0, 10}), row.nIndex);
+    }
+}
