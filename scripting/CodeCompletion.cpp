@@ -312,3 +312,22 @@ int CCodeCompletion::GetArgumentIndexAtCaret(const IEditorBuffer& buffer, const 
     }
     return levels.back().m_nCommas;
 }
+
+bool CCodeCompletion::GetPrototypeArgumentRange(const CString& strPrototype, int nArgument, int& nStart, int& nEnd)
+{
+    const int nOpen = strPrototype.Find('(');
+    const int nClose = strPrototype.ReverseFind(')');
+    if (nOpen < 0 || nClose <= nOpen + 1 || nArgument < 0)
+        return false;
+    int nFrom = nOpen + 1;
+    for (int i = 0; i < nArgument; ++i) {
+        const int nComma = strPrototype.Find(", ", nFrom);
+        if (nComma < 0 || nComma >= nClose)
+            return false;
+        nFrom = nComma + 2;
+    }
+    const int nComma = strPrototype.Find(", ", nFrom);
+    nStart = nFrom;
+    nEnd = nComma >= 0 && nComma < nClose ? nComma : nClose;
+    return true;
+}

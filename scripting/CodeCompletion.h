@@ -65,6 +65,10 @@ public:
     /// brackets, "--", "//" and "/* */" comments and commas inside braces or brackets count for nothing.
     static int GetArgumentIndexAtCaret(const IEditorBuffer& buffer, const SEditorPosition& anchor);
 
+    /// The bytes of a prototype's argument (from 0) between "(" and ")", its arguments parted by ", "; false
+    /// when it has no such argument.
+    static bool GetPrototypeArgumentRange(const CString& strPrototype, int nArgument, int& nStart, int& nEnd);
+
     const std::vector<CString>& GetAllNames() const { return m_AllNames; }
     const std::vector<CString>& GetObjectNames() const { return m_ObjectNames; }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The commands of the code editor control, by the numbers its hot-key table and its callers know them.
 
+#include <span>
+
 /// Commands the control executes (ICodeEditorControl::ExecuteCommand) and its hot keys bind.
 enum ECodeCommand : int {
     CODE_CMD_UPPER_CASE = 125,
@@ -30,3 +32,12 @@ enum ECodeCommand : int {
     CODE_CMD_LIST_MEMBERS = 242,    // asks its owner for the list
     CODE_CMD_CODE_TIP = 243,        // asks its owner for a tip
 };
+
+/// A command as the settings dialog's key list names it.
+struct SCodeCommandName {
+    int nCommand;
+    const char* pszName;
+};
+
+/// The commands a hot key can run, in the order the key list shows them.
+std::span<const SCodeCommandName> GetCodeCommandNames();

@@ -5,12 +5,13 @@
 // window; Scribwell over its own configuration.
 
 #include "scripting/CodeEditorHost.h"
+#include "scripting/RegFileImporter.h"
+
+#include <memory>
 
 class CDirectoryManager;
 class CObList;
 class CPreferences;
-class IEditorBuffer;
-class IWorkingWithCancel;
 
 class IScriptEditorHost : public ICodeEditorHost {
 public:
@@ -22,8 +23,6 @@ public:
     virtual void ShowActionHelp(const CString& strAction) = 0;
     /// Opens the project's global functions sheet over the parent window (a wxWindow).
     virtual void ShowGlobalFunctions(void* pParentWindow) = 0;
-    /// Turns a registry file into Lua statements inserted at the target's caret, under the busy window whose
-    /// Cancel sets the flag; false with the reason when the import failed.
-    [[nodiscard]] virtual bool ImportRegFile(const CString& strPath, IEditorBuffer& target, IWorkingWithCancel& busy,
-                                             int& nCancel, CString& strError) = 0;
+    /// A new importer of registry files; null when the program has none.
+    virtual std::unique_ptr<IRegFileImporter> CreateRegFileImporter() = 0;
 };

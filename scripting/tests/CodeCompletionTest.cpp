@@ -211,3 +211,22 @@ TEST_F(CodeCompletionTest, TheArgumentIndexOfNestedCallsCountsByDepth)
         EXPECT_EQ(CCodeCompletion::GetArgumentIndexAtCaret(buffer, {0, 10}), row.nIndex);
     }
 }
+
+TEST(CodeCompletionPrototypeTest, AnArgumentsBytesAreFoundBetweenItsCommas)
+{
+    const CString strPrototype = "number File.Copy(string Source, string Dest = \"x\")";
+    struct { int nArgument; bool bFound; const char* pszText; } const rows[] = {
+        {0, true, "string Source"}, {1, true, "string Dest = \"x\""}, {2, false, ""}, {-1, false, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nArgument);
+        int nStart = -1;
+        int nEnd = -1;
+        ASSERT_EQ(CCodeCompletion::GetPrototypeArgumentRange(strPrototype, row.nArgument, nStart, nEnd), row.bFound);
+        if (row.bFound)
+            EXPECT_EQ(strPrototype.Mid(nStart, nEnd - nStart), row.pszText);
+    }
+    int nStart = 0;
+    int nEnd = 0;
+    EXPECT_FALSE(CCodeCompletion::GetPrototypeArgumentRange("Exit()", 0, nStart, nEnd));
+}
