@@ -512,6 +512,8 @@ void CCodeEditor::AcceptCompletion()
     m_Control.ReplaceSelection(m_strCandidate);
     m_bCompletionTip = false;
     m_Control.CloseTip();
+    if (m_Control.IsListShown())
+        m_Control.CloseList();
 }
 
 void CCodeEditor::SelectWordBeforeCaret()

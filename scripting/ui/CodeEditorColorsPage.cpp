@@ -88,9 +88,11 @@ void CCodeEditorColorsPage::SelectElement(int nElement)
 {
     m_pElements->SetSelection(nElement);
     const SElement& element = Current();
+    // An element without a text colour shows the plain text's, greyed.
+    constexpr int kPlainTextColour = 4;
     m_pForeground->Enable(element.nForeground >= 0);
-    if (element.nForeground >= 0)
-        m_pForeground->SetColour(ToWxColour(m_Settings.m_Colors[static_cast<size_t>(element.nForeground)]));
+    const int nForeground = element.nForeground >= 0 ? element.nForeground : kPlainTextColour;
+    m_pForeground->SetColour(ToWxColour(m_Settings.m_Colors[static_cast<size_t>(nForeground)]));
     m_pBackground->SetColour(ToWxColour(m_Settings.m_Colors[static_cast<size_t>(element.nBackground)]));
     const BYTE nStyle = element.nFontStyle >= 0 ? m_Settings.m_FontStyles[static_cast<size_t>(element.nFontStyle)] : 0;
     for (size_t i = 0; i < m_StyleBoxes.size(); ++i) {

@@ -17,8 +17,10 @@
 #include <wx/dcmemory.h>
 #include <wx/dnd.h>
 #include <wx/fontenum.h>
+#include <wx/popupwin.h>
 #include <wx/printdlg.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <cstring>
@@ -64,11 +66,14 @@ CString FromUtf8(const char* pText, size_t nLength)
     return CString(CCodePage::FromUtf8(std::string_view(pText, nLength)));
 }
 
-// A face the system lacks falls back to its fixed-pitch family, not to a proportional face.
+// A face the system lacks falls back to its fixed-pitch family, not to a proportional face. The height is
+// in pixels of the screen, as Windows takes a negative height.
 wxFont ToWxFont(const LOGFONT& logFont)
 {
     const CString strFace(std::string(logFont.lfFaceName, strnlen(logFont.lfFaceName, LF_FACESIZE)));
-    wxFontInfo info(wxSize(0, std::max<int>(1, std::abs(static_cast<int>(logFont.lfHeight)))));
+    constexpr double kPointsPerInch = 72.0;
+    const int nPixels = std::max<int>(1, std::abs(static_cast<int>(logFont.lfHeight)));
+    wxFontInfo info(nPixels * kPointsPerInch / std::max(1, wxGetDisplayPPI().y));
     info.Family(wxFONTFAMILY_TELETYPE)
         .Bold(logFont.lfWeight >= FW_BOLD)
         .Italic(logFont.lfItalic != 0)
@@ -137,6 +142,28 @@ private:
     wxStyledTextCtrl& m_Control;
     wxFileDataObject* m_pFiles = nullptr;
     wxTextDataObject* m_pText = nullptr;
+};
+
+// The tip of the list's selected item. A call tip would close the list: Scintilla shows one or the other.
+class CItemTipWindow : public wxPopupWindow {
+public:
+    explicit CItemTipWindow(wxWindow* pParent) : wxPopupWindow(pParent, wxBORDER_SIMPLE)
+    {
+        SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+        m_pText = new wxStaticText(this, wxID_ANY, wxEmptyString, wxPoint(3, 2));
+        m_pText->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
+    }
+    void ShowText(const wxString& strText, const wxPoint& bottomLeft)
+    {
+        m_pText->SetLabel(strText);
+        const wxSize size = m_pText->GetBestSize() + wxSize(6, 4);
+        SetSize(bottomLeft.x, bottomLeft.y - size.y, size.x, size.y);
+        Show();
+    }
+    wxString GetText() const { return m_pText->GetLabel(); }
+
+private:
+    wxStaticText* m_pText = nullptr;
 };
 
 // The replacement in the letter case of the text it replaces: all capitals, all small letters, or as typed.
@@ -870,9 +897,7 @@ void CCodeSenseCtrl::OnListSelection(wxStyledTextEvent& event)
     m_bClosingListQuietly = true;
     AutoCompCancel();
     m_bClosingListQuietly = false;
-    if (m_bItemTip)
-        CallTipCancel();
-    m_bItemTip = false;
+    HideItemTip();
     if (m_pListener)
         m_pListener->OnListItemChosen(item);
 }
@@ -884,43 +909,50 @@ void CCodeSenseCtrl::OnListSelectionChange(wxStyledTextEvent& event)
 
 void CCodeSenseCtrl::OnListCancelled(wxStyledTextEvent&)
 {
-    if (m_bItemTip)
-        CallTipCancel();
-    m_bItemTip = false;
+    HideItemTip();
     if (!m_bClosingListQuietly && m_pListener)
         m_pListener->OnListClosed();
 }
 
-// An item's tip stands above the line, clear of the list below it.
+// An item's tip stands above the caret's line, clear of the list below it.
 void CCodeSenseCtrl::ShowItemTip(const CString& strItem)
 {
     const auto it = std::find_if(m_ListItems.begin(), m_ListItems.end(),
                                  [&](const SCodeListItem& item) { return item.m_strText == strItem; });
     const CString strTip = it != m_ListItems.end() && m_pListener ? m_pListener->GetListItemTip(*it) : CString();
     if (strTip.IsEmpty()) {
-        if (m_bItemTip)
-            CallTipCancel();
-        m_bItemTip = false;
+        HideItemTip();
         return;
     }
-    CallTipSetBackground(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
-    CallTipSetForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
-    CallTipSetPosition(true);
-    CallTipShow(GetCurrentPos(), ToWx(strTip));
-    CallTipSetPosition(false);
-    m_bItemTip = true;
+    if (!m_pItemTip)
+        m_pItemTip = new CItemTipWindow(this);
+    const wxPoint caret = PointFromPosition(GetCurrentPos());
+    static_cast<CItemTipWindow*>(m_pItemTip)->ShowText(ToWx(strTip), ClientToScreen(wxPoint(caret.x, caret.y - 2)));
 }
 
+void CCodeSenseCtrl::HideItemTip()
+{
+    if (m_pItemTip)
+        m_pItemTip->Hide();
+}
+
+CString CCodeSenseCtrl::GetItemTipText() const
+{
+    return m_pItemTip && m_pItemTip->IsShown() ? FromWx(static_cast<CItemTipWindow*>(m_pItemTip)->GetText()) : CString();
+}
+
+// A tip would close the list: the list, which offers the completion too, keeps the place.
 void CCodeSenseCtrl::ShowTip(const CString& strText, ECodeTipKind nKind)
 {
     const bool bCompletion = nKind == CODE_TIP_COMPLETION;
+    if (bCompletion && AutoCompActive())
+        return;
     CallTipSetBackground(bCompletion ? *wxBLACK : wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
     CallTipSetForeground(bCompletion ? *wxWHITE : wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
     CallTipSetPosition(false);
     CallTipShow(GetCurrentPos(), ToWx(strText));
     m_strTip = strText;
     m_nTipKind = nKind;
-    m_bItemTip = false;
 }
 
 void CCodeSenseCtrl::SetTipArgument(int nArgument)
@@ -936,7 +968,7 @@ void CCodeSenseCtrl::SetTipArgument(int nArgument)
 
 bool CCodeSenseCtrl::IsTipShown() const
 {
-    return const_cast<CCodeSenseCtrl*>(this)->CallTipActive() && !m_bItemTip;
+    return const_cast<CCodeSenseCtrl*>(this)->CallTipActive();
 }
 
 void CCodeSenseCtrl::CloseTip()

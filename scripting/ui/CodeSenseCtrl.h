@@ -91,6 +91,8 @@ public:
     ECodeTipKind GetTipKind() const override { return m_nTipKind; }
     void CloseTip() override;
 
+    /// The text of the list item's tip while it shows, else "".
+    CString GetItemTipText() const;
     /// Shows the control's own settings dialog; a change applies and tells the listener.
     void ShowSettingsDialog();
 
@@ -120,6 +122,7 @@ private:
     int SearchFlags() const;
     void AutoIndent();
     void ShowItemTip(const CString& strItem);
+    void HideItemTip();
 
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
@@ -151,7 +154,7 @@ private:
     bool m_bClosingListQuietly = false;
     ECodeTipKind m_nTipKind = CODE_TIP_ARGUMENTS;
     CString m_strTip;
-    bool m_bItemTip = false;  // the tip shows a list item's text
+    wxWindow* m_pItemTip = nullptr;  // the list's item tip while there is one; a child window
     int m_nLastCaret = -1;
     wxFindReplaceData m_FindData;
     wxFindReplaceDialog* m_pFindDialog = nullptr;
