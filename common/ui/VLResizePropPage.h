@@ -23,7 +23,7 @@ public:
     virtual void OnSetActive() {}
     /// The page is about to be left for another page, or the sheet for OK; false keeps it shown.
     virtual bool OnKillActive() { return true; }
-    /// Cancel was chosen; false refuses it and the sheet stays open.
+    /// Cancel was chosen while the page is shown; false refuses it and the sheet stays open.
     virtual bool OnQueryCancel() { return true; }
     /// The sheet ends (OK or Cancel), before its caller goes on.
     virtual void OnSheetEnding() {}

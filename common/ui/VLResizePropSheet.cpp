@@ -89,12 +89,11 @@ void CVLResizePropSheet::OnPageChanged(wxBookCtrlEvent& event)
         pPage->OnSetActive();
 }
 
+// The shown page is asked, as Windows asks it.
 void CVLResizePropSheet::OnCancel(wxCommandEvent& event)
 {
-    const wxBookCtrlBase* pBook = GetBookCtrl();
-    for (size_t i = 0; pBook && i < pBook->GetPageCount(); ++i)
-        if (CVLResizePropPage* pPage = GetPage(static_cast<int>(i)); pPage && !pPage->OnQueryCancel())
-            return;
+    if (CVLResizePropPage* pPage = GetActivePage(); pPage && !pPage->OnQueryCancel())
+        return;
     event.Skip();
 }
 

@@ -412,6 +412,7 @@ TEST_F(CResizePropSheetTest, PagesHearWhenTheyAreLeftShownCancelledAndEndedAndMa
     EXPECT_EQ(pSheet->ShowModal(), wxID_CANCEL);
     EXPECT_EQ(nEnded, 1);
     EXPECT_EQ(std::count(pSecond->m_Heard.begin(), pSecond->m_Heard.end(), "cancel"), 2);
+    EXPECT_EQ(std::count(pFirst->m_Heard.begin(), pFirst->m_Heard.end(), "cancel"), 0);  // only the shown page
     EXPECT_EQ(pFirst->m_Heard.back(), "end");
     EXPECT_EQ(pSecond->m_Heard.back(), "end");
 }
