@@ -53,6 +53,23 @@ constexpr std::array<int, CODE_STYLE_COUNT> kFontStyleIndex = {1, 0, 2, 3, 4, 5,
 
 }  // namespace
 
+CCodeStyler::CCodeStyler(const CCodeLanguage& language) : m_Language(language)
+{
+    for (const CString& strOperator : language.m_Operators)
+        if (!strOperator.IsEmpty())
+            m_OperatorStart[static_cast<unsigned char>(strOperator[0])] = true;
+    for (const CString& strKeyword : language.m_Keywords) {
+        if (strKeyword.IsEmpty())
+            continue;
+        const auto chFirst = static_cast<unsigned char>(strKeyword[0]);
+        m_KeywordStart[chFirst] = true;
+        if (!language.m_bCaseSensitive) {
+            m_KeywordStart[static_cast<unsigned char>(std::toupper(chFirst))] = true;
+            m_KeywordStart[static_cast<unsigned char>(std::tolower(chFirst))] = true;
+        }
+    }
+}
+
 int CCodeStyler::GetColorIndex(int nStyle)
 {
     return kColorIndex[static_cast<size_t>(std::clamp(nStyle, 0, CODE_STYLE_COUNT - 1))];
@@ -71,6 +88,8 @@ size_t CCodeStyler::MatchAt(const char* pText, size_t nLength, size_t i, const c
 // The longest operator of the definition at i; 0 when none.
 size_t CCodeStyler::OperatorAt(const char* pText, size_t nLength, size_t i) const
 {
+    if (!m_OperatorStart[static_cast<unsigned char>(pText[i])])
+        return 0;
     size_t nLongest = 0;
     for (const CString& strOperator : m_Language.m_Operators)
         nLongest = std::max(nLongest, MatchAt(pText, nLength, i, strOperator.GetString(), strOperator.Str().size()));
@@ -130,7 +149,8 @@ int CCodeStyler::StyleLine(const char* pText, size_t nLength, int nStartState, B
         } else if (IsWordStart(ch)) {
             while (nEnd < nLength && IsWordChar(pText[nEnd]))
                 ++nEnd;
-            nStyle = m_Language.IsKeyword(pText + i, nEnd - i) ? CODE_STYLE_KEYWORD : CODE_STYLE_PLAIN;
+            const bool bKeyword = m_KeywordStart[static_cast<unsigned char>(ch)] && m_Language.IsKeyword(pText + i, nEnd - i);
+            nStyle = bKeyword ? CODE_STYLE_KEYWORD : CODE_STYLE_PLAIN;
         } else if (size_t n = OperatorAt(pText, nLength, i)) {
             nEnd = i + n;
             nStyle = CODE_STYLE_OPERATOR;

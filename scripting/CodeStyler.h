@@ -5,6 +5,7 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <array>
 #include <cstddef>
 
 class CCodeLanguage;
@@ -33,7 +34,7 @@ enum ECodeLineState : int {
 
 class CCodeStyler {
 public:
-    explicit CCodeStyler(const CCodeLanguage& language) : m_Language(language) {}
+    explicit CCodeStyler(const CCodeLanguage& language);
 
     /// Styles the bytes of one line (without its line break) into pStyles, starting in the state the line
     /// before left; returns the state this line leaves.
@@ -50,4 +51,7 @@ private:
     size_t StringEnd(const char* pText, size_t nLength, size_t i) const;
 
     const CCodeLanguage& m_Language;
+    // The bytes an operator or a keyword can begin with: most bytes of a text are neither.
+    std::array<bool, 256> m_OperatorStart{};
+    std::array<bool, 256> m_KeywordStart{};
 };

@@ -191,6 +191,7 @@ CCodeSenseCtrl::CCodeSenseCtrl(wxWindow* pParent, wxWindowID nId)
     SetCodePage(wxSTC_CP_UTF8);
     SetEOLMode(wxSTC_EOL_CRLF);
     SetLexer(wxSTC_LEX_CONTAINER);
+    SetModEventMask(0);  // nothing listens, and each change would copy its text into an event
     UsePopUp(wxSTC_POPUP_NEVER);
     SetMarginType(kLineNumberMargin, wxSTC_MARGIN_NUMBER);
     SetMarginMask(kLineNumberMargin, 0);

@@ -38,14 +38,13 @@ bool WasExpanded(const wxTreeCtrl& tree, const wxTreeItemId& item)
 }  // namespace
 
 CImportRegistryValuesDlg::CImportRegistryValuesDlg(wxWindow* pParent, ICodeEditorHost* pHost)
-    : CVLResizeDialog(pParent, "Import Registry Values"), m_pHost(pHost), m_pStore(GetRegistryStore())
+    : CVLResizeDialog(pParent, "Import Registry Values"), m_pHost(pHost)
 {
     SetPlacementKey("ImportRegistryValues");
     CreateControls();
     Bind(wxEVT_TREE_ITEM_EXPANDING, &CImportRegistryValuesDlg::OnExpanding, this, ID_TREE);
     Bind(wxEVT_TREE_SEL_CHANGED, &CImportRegistryValuesDlg::OnSelectionChanged, this, ID_TREE);
     Bind(wxEVT_BUTTON, &CImportRegistryValuesDlg::OnHelp, this, ID_HELP_BUTTON);
-    CallAfter(&CImportRegistryValuesDlg::FillRoots);  // the dialog is up before the registry is read
 }
 
 CImportRegistryValuesDlg::~CImportRegistryValuesDlg() = default;
@@ -81,10 +80,11 @@ void CImportRegistryValuesDlg::CreateControls()
 
 int CImportRegistryValuesDlg::DoModal()
 {
-    if (!CRegistryValuesImport::HasRegistryToBrowse(m_pStore)) {
+    if (!CRegistryValuesImport::HasRegistryToBrowse(GetRegistryStore())) {
         GetUserInterface().MessageBox(kNoRegistry, "Notice", MB_ICONINFORMATION);
         return IDCANCEL;
     }
+    CallAfter(&CImportRegistryValuesDlg::FillRoots);  // the dialog is up before the registry is read
     return ShowModal() == wxID_OK ? IDOK : IDCANCEL;
 }
 
@@ -150,7 +150,8 @@ void CImportRegistryValuesDlg::AddPlaceholder(const wxTreeItemId& item)
     int nRoot = 0;
     CString strKey;
     std::vector<CString> names;
-    if (!m_pStore || !SplitPath(GetItemPath(item), nRoot, strKey) || !m_pStore->ListSubkeys(nRoot, strKey, names) ||
+    const IRegistryStore* pStore = GetRegistryStore();
+    if (!pStore || !SplitPath(GetItemPath(item), nRoot, strKey) || !pStore->ListSubkeys(nRoot, strKey, names) ||
         names.empty() || IsCancelled())
         return;
     (void)m_pTree->AppendItem(item, ToWx(names.front()), kFolderImage, kFolderImage);
@@ -172,7 +173,8 @@ void CImportRegistryValuesDlg::ExpandItem(const wxTreeItemId& item)
     int nRoot = 0;
     CString strKey;
     std::vector<CString> names;
-    if (!m_pStore || !SplitPath(GetItemPath(item), nRoot, strKey) || !m_pStore->ListSubkeys(nRoot, strKey, names))
+    const IRegistryStore* pStore = GetRegistryStore();
+    if (!pStore || !SplitPath(GetItemPath(item), nRoot, strKey) || !pStore->ListSubkeys(nRoot, strKey, names))
         return;
     ShowBusy();
     for (const CString& strName : names) {
@@ -181,7 +183,7 @@ void CImportRegistryValuesDlg::ExpandItem(const wxTreeItemId& item)
         const wxTreeItemId child = m_pTree->AppendItem(item, ToWx(strName), kFolderImage, kFolderImage, new CKeyItemData);
         std::vector<CString> grandChildren;
         const CString strChild = strKey.IsEmpty() ? strName : strKey + "\\" + strName;
-        if (m_pStore->ListSubkeys(nRoot, strChild, grandChildren) && !grandChildren.empty())
+        if (pStore->ListSubkeys(nRoot, strChild, grandChildren) && !grandChildren.empty())
             (void)m_pTree->AppendItem(child, kPlaceholder, kFolderImage, kFolderImage);
         if (m_pBusy)
             m_pBusy->PumpMessages();

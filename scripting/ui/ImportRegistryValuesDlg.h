@@ -12,7 +12,6 @@
 
 class CWorkingWithCancelWindow;
 class ICodeEditorHost;
-class IRegistryStore;
 class wxCheckBox;
 class wxRadioButton;
 
@@ -67,7 +66,6 @@ private:
     void OnHelp(wxCommandEvent& event);
 
     ICodeEditorHost* m_pHost;
-    const IRegistryStore* m_pStore;
     wxTreeCtrl* m_pTree = nullptr;
     wxRadioButton* m_pModes[3] = {};
     wxCheckBox* m_pSubkeys = nullptr;
