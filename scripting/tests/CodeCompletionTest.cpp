@@ -159,7 +159,8 @@ TEST_F(CodeCompletionTest, TheArgumentIndexCountsOnlyTheCallsOwnCommas)
         {"File.Copy(1, Str(1, 2, ", "inside an inner call", 2},
         {"File.Copy(1, [[x, y]], ", "long string", 2},
         {"File.Copy(1, -- a, b\r\n2, ", "Lua comment", 2},
-        {"File.Copy(1, /* a, b */ 2, ", "block comment", 2},
+        {"File.Copy(1, --[[ a, b ]] 2, ", "Lua block comment", 2},
+        {"File.Copy(1, /* a, b */ 2, ", "no C comments in Lua", 3},
         {"File.Copy(1, 2)", "closed call", -1},
         {"File.Copy(1,\r\n  2,\r\n  ", "over lines", 2},
     };
