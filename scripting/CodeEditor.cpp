@@ -300,11 +300,16 @@ bool CCodeEditor::RunCommand(int nId)
         int nCommand;
     };
     static constexpr SControlCommand kControlCommands[] = {
-        {ID_CODE_BOOKMARK_PREVIOUS, CODE_CMD_BOOKMARK_PREVIOUS}, {ID_CODE_BOOKMARK_NEXT, CODE_CMD_BOOKMARK_NEXT},
-        {ID_CODE_BOOKMARK_FIRST, CODE_CMD_BOOKMARK_FIRST},       {ID_CODE_BOOKMARK_LAST, CODE_CMD_BOOKMARK_LAST},
-        {ID_CODE_RECORD_MACRO, CODE_CMD_RECORD_MACRO},           {ID_CODE_REPLACE, CODE_CMD_REPLACE},
-        {ID_CODE_SHOW_WHITESPACE, CODE_CMD_TOGGLE_WHITESPACE},  {ID_CODE_UPPER_CASE, CODE_CMD_UPPER_CASE},
-        {ID_CODE_LOWER_CASE, CODE_CMD_LOWER_CASE},               {ID_CODE_EDITOR_SETTINGS, CODE_CMD_SETTINGS},
+        {ID_CODE_BOOKMARK_PREVIOUS, CODE_CMD_BOOKMARK_PREVIOUS},
+        {ID_CODE_BOOKMARK_NEXT, CODE_CMD_BOOKMARK_NEXT},
+        {ID_CODE_BOOKMARK_FIRST, CODE_CMD_BOOKMARK_FIRST},
+        {ID_CODE_BOOKMARK_LAST, CODE_CMD_BOOKMARK_LAST},
+        {ID_CODE_RECORD_MACRO, CODE_CMD_RECORD_MACRO},
+        {ID_CODE_REPLACE, CODE_CMD_REPLACE},
+        {ID_CODE_SHOW_WHITESPACE, CODE_CMD_TOGGLE_WHITESPACE},
+        {ID_CODE_UPPER_CASE, CODE_CMD_UPPER_CASE},
+        {ID_CODE_LOWER_CASE, CODE_CMD_LOWER_CASE},
+        {ID_CODE_EDITOR_SETTINGS, CODE_CMD_SETTINGS},
     };
     for (const SControlCommand& command : kControlCommands) {
         if (command.nId == nId) {
@@ -313,32 +318,67 @@ bool CCodeEditor::RunCommand(int nId)
         }
     }
     switch (nId) {
-    case ID_CODE_ADD_ACTION: (void)NewActionWizard(); return true;
-    case ID_CODE_EDIT_ACTION: (void)EditAction(); return true;
-    case ID_CODE_INSERT_VARIABLE: InsertVariable(); return true;
-    case ID_CODE_INSERT_FILE_PATH: InsertFilePath(); return true;
-    case ID_CODE_INSERT_FOLDER_PATH: InsertFolderPath(); return true;
-    case ID_CODE_INSERT_FILE_REFERENCE: InsertFileReference(); return true;
-    case ID_CODE_CUT: m_Control.Cut(); return true;
-    case ID_CODE_COPY: m_Control.Copy(); return true;
-    case ID_CODE_PASTE: m_Control.Paste(); return true;
-    case ID_CODE_UNDO: m_Control.Undo(); return true;
-    case ID_CODE_REDO: m_Control.Redo(); return true;
-    case ID_CODE_BOOKMARK_TOGGLE: ToggleBookmark(); return true;
-    case ID_CODE_BOOKMARK_CLEAR_ALL: ClearBookmarks(); return true;
+    case ID_CODE_ADD_ACTION:
+        (void)NewActionWizard();
+        return true;
+    case ID_CODE_EDIT_ACTION:
+        (void)EditAction();
+        return true;
+    case ID_CODE_INSERT_VARIABLE:
+        InsertVariable();
+        return true;
+    case ID_CODE_INSERT_FILE_PATH:
+        InsertFilePath();
+        return true;
+    case ID_CODE_INSERT_FOLDER_PATH:
+        InsertFolderPath();
+        return true;
+    case ID_CODE_INSERT_FILE_REFERENCE:
+        InsertFileReference();
+        return true;
+    case ID_CODE_CUT:
+        m_Control.Cut();
+        return true;
+    case ID_CODE_COPY:
+        m_Control.Copy();
+        return true;
+    case ID_CODE_PASTE:
+        m_Control.Paste();
+        return true;
+    case ID_CODE_UNDO:
+        m_Control.Undo();
+        return true;
+    case ID_CODE_REDO:
+        m_Control.Redo();
+        return true;
+    case ID_CODE_BOOKMARK_TOGGLE:
+        ToggleBookmark();
+        return true;
+    case ID_CODE_BOOKMARK_CLEAR_ALL:
+        ClearBookmarks();
+        return true;
     case ID_CODE_FIND:
         m_Control.ExecuteCommand(CODE_CMD_FIND);
         m_Control.TakeFocus();
         return true;
-    case ID_CODE_OPEN_SCRIPT: OnScriptOpen(); return true;
-    case ID_CODE_SAVE_SCRIPT: OnScriptSave(); return true;
+    case ID_CODE_OPEN_SCRIPT:
+        OnScriptOpen();
+        return true;
+    case ID_CODE_SAVE_SCRIPT:
+        OnScriptSave();
+        return true;
     case ID_CODE_PRINT:
         m_Control.PrintText();
         m_Control.Redraw();
         return true;
-    case ID_CODE_SYNTAX_CHECK: (void)CheckSyntax(true); return true;
-    case ID_CODE_DOUBLE_CLICK_EDITS: SetDoubleClickEdit(GetDoubleClickEdit() ? 0 : 1); return true;
-    default: return false;
+    case ID_CODE_SYNTAX_CHECK:
+        (void)CheckSyntax(true);
+        return true;
+    case ID_CODE_DOUBLE_CLICK_EDITS:
+        SetDoubleClickEdit(GetDoubleClickEdit() ? 0 : 1);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -354,19 +394,40 @@ SCodeMenuItemState CCodeEditor::GetMenuItemState(int nId) const
 {
     SCodeMenuItemState state;
     switch (nId) {
-    case ID_CODE_CUT: state.m_bEnabled = m_Control.CanCut(); break;
-    case ID_CODE_COPY: state.m_bEnabled = m_Control.CanCopy(); break;
-    case ID_CODE_PASTE: state.m_bEnabled = m_Control.CanPaste(); break;
-    case ID_CODE_UNDO: state.m_bEnabled = m_Control.CanUndo(); break;
-    case ID_CODE_REDO: state.m_bEnabled = m_Control.CanRedo(); break;
+    case ID_CODE_CUT:
+        state.m_bEnabled = m_Control.CanCut();
+        break;
+    case ID_CODE_COPY:
+        state.m_bEnabled = m_Control.CanCopy();
+        break;
+    case ID_CODE_PASTE:
+        state.m_bEnabled = m_Control.CanPaste();
+        break;
+    case ID_CODE_UNDO:
+        state.m_bEnabled = m_Control.CanUndo();
+        break;
+    case ID_CODE_REDO:
+        state.m_bEnabled = m_Control.CanRedo();
+        break;
     case ID_CODE_FIND:
-    case ID_CODE_REPLACE: state.m_bEnabled = !m_Control.GetAllText().IsEmpty(); break;
-    case ID_CODE_SHOW_WHITESPACE: state.m_bChecked = m_Control.IsWhitespaceShown(); break;
+    case ID_CODE_REPLACE:
+        state.m_bEnabled = !m_Control.GetAllText().IsEmpty();
+        break;
+    case ID_CODE_SHOW_WHITESPACE:
+        state.m_bChecked = m_Control.IsWhitespaceShown();
+        break;
     case ID_CODE_UPPER_CASE:
-    case ID_CODE_LOWER_CASE: state.m_bEnabled = HasSelection(); break;
-    case ID_CODE_EDIT_ACTION: state.m_bEnabled = !GetActionAtCaret().m_strName.IsEmpty(); break;
-    case ID_CODE_DOUBLE_CLICK_EDITS: state.m_bChecked = GetDoubleClickEdit() != 0; break;
-    default: break;
+    case ID_CODE_LOWER_CASE:
+        state.m_bEnabled = HasSelection();
+        break;
+    case ID_CODE_EDIT_ACTION:
+        state.m_bEnabled = !GetActionAtCaret().m_strName.IsEmpty();
+        break;
+    case ID_CODE_DOUBLE_CLICK_EDITS:
+        state.m_bChecked = GetDoubleClickEdit() != 0;
+        break;
+    default:
+        break;
     }
     return state;
 }
@@ -390,13 +451,26 @@ bool CCodeEditor::OnKeyDown(UINT nKey, BYTE nModifiers)
     if (!bCtrl)
         return false;
     switch (nKey) {
-    case 'E': (void)EditAction(); break;
-    case VK_F7: (void)CheckSyntax(true); break;
-    case 'B': InsertVariable(); break;
-    case 'L': InsertFilePath(); break;
-    case 'D': InsertFolderPath(); break;
-    case 'R': InsertFileReference(); break;
-    default: break;
+    case 'E':
+        (void)EditAction();
+        break;
+    case VK_F7:
+        (void)CheckSyntax(true);
+        break;
+    case 'B':
+        InsertVariable();
+        break;
+    case 'L':
+        InsertFilePath();
+        break;
+    case 'D':
+        InsertFolderPath();
+        break;
+    case 'R':
+        InsertFileReference();
+        break;
+    default:
+        break;
     }
     return false;
 }
@@ -495,7 +569,8 @@ void CCodeEditor::OnCharAdded(char ch, bool)
         m_Control.ExecuteCommand(CODE_CMD_LIST_MEMBERS);
     }
     CString strCandidate;
-    if (IsCodeAtCaret() && m_Completion.FindCompletion(m_strTypedWord, strCandidate) && strCandidate != m_strTypedWord) {
+    if (IsCodeAtCaret() && m_Completion.FindCompletion(m_strTypedWord, strCandidate) &&
+        strCandidate != m_strTypedWord) {
         m_strCandidate = strCandidate;
         m_bCompletionTip = true;
         m_Control.ExecuteCommand(CODE_CMD_CODE_TIP);
@@ -587,7 +662,7 @@ void CCodeEditor::OnTipCaretMoved()
     }
     const SEditorPosition caret = Caret(m_Control);
     const bool bBeforeAnchor = caret.m_nLine < m_TipAnchor.m_nLine ||
-                               (caret.m_nLine == m_TipAnchor.m_nLine && caret.m_nColumn < m_TipAnchor.m_nColumn);
+        (caret.m_nLine == m_TipAnchor.m_nLine && caret.m_nColumn < m_TipAnchor.m_nColumn);
     const int nArgument = bBeforeAnchor ? -1 : CCodeCompletion::GetArgumentIndexAtCaret(m_Control, m_TipAnchor);
     if (nArgument < 0)
         m_Control.CloseTip();

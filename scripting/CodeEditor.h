@@ -81,7 +81,10 @@ public:
     /// Appends a copy of every template of the list (CActionTemplate); false when there is no list.
     bool SetActionTemplates(const CObList* pTemplates);
     void AddConstant(const CString& strName, const CString& strHint) { m_Completion.AddConstant(strName, strHint); }
-    void AddGlobalVariable(const CString& strName, const CString& strHint) { m_Completion.AddGlobalVariable(strName, strHint); }
+    void AddGlobalVariable(const CString& strName, const CString& strHint)
+    {
+        m_Completion.AddGlobalVariable(strName, strHint);
+    }
     CCodeCompletion& GetCompletion() { return m_Completion; }
     void BuildNameLists() { m_Completion.BuildNameLists(); }
     void SetPreferencesFile(const CString& strPath) { m_strPreferencesFile = strPath; }

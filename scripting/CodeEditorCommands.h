@@ -25,12 +25,12 @@ enum ECodeCommand : int {
     CODE_CMD_BOOKMARK_FIRST = 208,
     CODE_CMD_BOOKMARK_LAST = 209,
     CODE_CMD_FILES_APPENDED = 212,  // dropped files were appended: the end of the text is shown
-    CODE_CMD_RECORD_MACRO = 213,    // starts recording; again stops and stores the macro
-    CODE_CMD_PLAY_MACRO_1 = 214,    // macros 1 to 9 follow one by one
+    CODE_CMD_RECORD_MACRO = 213,  // starts recording; again stops and stores the macro
+    CODE_CMD_PLAY_MACRO_1 = 214,  // macros 1 to 9 follow one by one
     CODE_CMD_PLAY_MACRO_10 = 223,
-    CODE_CMD_SETTINGS = 224,        // the control's own settings dialog
-    CODE_CMD_LIST_MEMBERS = 242,    // asks its owner for the list
-    CODE_CMD_CODE_TIP = 243,        // asks its owner for a tip
+    CODE_CMD_SETTINGS = 224,  // the control's own settings dialog
+    CODE_CMD_LIST_MEMBERS = 242,  // asks its owner for the list
+    CODE_CMD_CODE_TIP = 243,  // asks its owner for a tip
 };
 
 /// A command as the settings dialog's key list names it.

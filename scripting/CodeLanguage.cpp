@@ -11,12 +11,12 @@ CCodeLanguage MakeLua()
     CCodeLanguage lua;
     lua.m_nStyle = 0;
     lua.m_bCaseSensitive = true;
-    for (const char* pszKeyword : {"and", "end", "in", "local", "return", "break", "false", "for", "nil", "then", "do",
-                                   "function", "not", "until", "else", "if", "or", "while", "elseif", "in", "repeat",
-                                   "true", "this"})
+    for (const char* pszKeyword :
+         {"and", "end",   "in",   "local", "return", "break", "false",  "for", "nil",    "then", "do",  "function",
+          "not", "until", "else", "if",    "or",     "while", "elseif", "in",  "repeat", "true", "this"})
         lua.m_Keywords.emplace_back(pszKeyword);
-    for (const char* pszOperator : {"~=", "<=", ">=", "<", ">", "==", "=", "+", "-", "*", "/", "%", "{", "}", "[", "]",
-                                    ",", ".", "..", "..."})
+    for (const char* pszOperator :
+         {"~=", "<=", ">=", "<", ">", "==", "=", "+", "-", "*", "/", "%", "{", "}", "[", "]", ",", ".", "..", "..."})
         lua.m_Operators.emplace_back(pszOperator);
     lua.m_strSingleLineComment = "--";
     lua.m_strMultiLineCommentStart = "--[[";

@@ -119,8 +119,8 @@ int CCodeStyler::StyleLine(const char* pText, size_t nLength, int nStartState, B
     int nState = nStartState;
     while (i < nLength) {
         if (nState == CODE_LINE_IN_COMMENT) {
-            const size_t nFound = commentEnd.empty() ? std::string_view::npos
-                                                     : std::string_view(pText + i, nLength - i).find(commentEnd);
+            const size_t nFound =
+                commentEnd.empty() ? std::string_view::npos : std::string_view(pText + i, nLength - i).find(commentEnd);
             const size_t nEnd = nFound == std::string_view::npos ? nLength : i + nFound + commentEnd.size();
             Fill(pStyles, i, nEnd, CODE_STYLE_COMMENT);
             if (nFound != std::string_view::npos)
@@ -149,7 +149,8 @@ int CCodeStyler::StyleLine(const char* pText, size_t nLength, int nStartState, B
         } else if (IsWordStart(ch)) {
             while (nEnd < nLength && IsWordChar(pText[nEnd]))
                 ++nEnd;
-            const bool bKeyword = m_KeywordStart[static_cast<unsigned char>(ch)] && m_Language.IsKeyword(pText + i, nEnd - i);
+            const bool bKeyword =
+                m_KeywordStart[static_cast<unsigned char>(ch)] && m_Language.IsKeyword(pText + i, nEnd - i);
             nStyle = bKeyword ? CODE_STYLE_KEYWORD : CODE_STYLE_PLAIN;
         } else if (size_t n = OperatorAt(pText, nLength, i)) {
             nEnd = i + n;

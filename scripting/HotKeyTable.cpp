@@ -144,8 +144,8 @@ bool CHotKeyTable::FromBytes(const CString& strBytes)
     std::vector<SBinding> bindings;
     for (UINT i = 0; i < nCount; ++i) {
         const BYTE* pBinding = p + kHeaderSize + i * kBindingSize;
-        bindings.push_back({SHotKey::FromRecord(pBinding),
-                            static_cast<int>(GetDword(pBinding + SHotKey::kRecordSize))});
+        bindings.push_back(
+            {SHotKey::FromRecord(pBinding), static_cast<int>(GetDword(pBinding + SHotKey::kRecordSize))});
     }
     m_Bindings = std::move(bindings);
     return true;
@@ -217,10 +217,9 @@ CString CHotKeyTable::GetKeyName(UINT nKey)
         const char* pszName;
     };
     static constexpr SName kNames[] = {
-        {VK_BACK, "Backspace"}, {VK_TAB, "Tab"},       {VK_RETURN, "Enter"},  {VK_ESCAPE, "Esc"},
-        {VK_SPACE, "Space"},    {VK_PRIOR, "PgUp"},    {VK_NEXT, "PgDn"},     {VK_END, "End"},
-        {VK_HOME, "Home"},      {VK_LEFT, "Left"},     {VK_UP, "Up"},         {VK_RIGHT, "Right"},
-        {VK_DOWN, "Down"},      {VK_INSERT, "Ins"},    {VK_DELETE, "Del"},
+        {VK_BACK, "Backspace"}, {VK_TAB, "Tab"},     {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"}, {VK_SPACE, "Space"},
+        {VK_PRIOR, "PgUp"},     {VK_NEXT, "PgDn"},   {VK_END, "End"},      {VK_HOME, "Home"},  {VK_LEFT, "Left"},
+        {VK_UP, "Up"},          {VK_RIGHT, "Right"}, {VK_DOWN, "Down"},    {VK_INSERT, "Ins"}, {VK_DELETE, "Del"},
     };
     for (const SName& name : kNames)
         if (name.nKey == nKey)

@@ -17,9 +17,7 @@ bool Before(const SEditorPosition& a, const SEditorPosition& b)
 
 }  // namespace
 
-CMemoryCodeEditorControl::CMemoryCodeEditorControl() : m_Settings(CCodePreferences::GetControlDefaults())
-{
-}
+CMemoryCodeEditorControl::CMemoryCodeEditorControl() : m_Settings(CCodePreferences::GetControlDefaults()) {}
 
 // ---------------------------------------------------------------------------------------------------
 // What a test does as the user
@@ -84,7 +82,7 @@ void CMemoryCodeEditorControl::RememberForUndo()
     m_Redo.clear();
 }
 
-// Every change of the text can be undone, marks the text modified and is recorded into a macro.
+// Every change of the text can be undone and marks the text modified.
 void CMemoryCodeEditorControl::Edit(const std::function<void()>& change)
 {
     RememberForUndo();
@@ -165,9 +163,12 @@ ECodeTextKind CMemoryCodeEditorControl::GetTextKindAtCaret() const
     styles.resize(line.size());
     (void)styler.StyleLine(line.data(), line.size(), nState, styles.data());
     switch (styles[nColumn - 1]) {
-    case CODE_STYLE_COMMENT: return CODE_TEXT_COMMENT;
-    case CODE_STYLE_STRING: return CODE_TEXT_STRING;
-    default: return CODE_TEXT_CODE;
+    case CODE_STYLE_COMMENT:
+        return CODE_TEXT_COMMENT;
+    case CODE_STYLE_STRING:
+        return CODE_TEXT_STRING;
+    default:
+        return CODE_TEXT_CODE;
     }
 }
 
@@ -269,26 +270,50 @@ void CMemoryCodeEditorControl::ExecuteCommand(int nCommand)
         return;
     }
     switch (nCommand) {
-    case CODE_CMD_UPPER_CASE: ChangeCase(true); break;
-    case CODE_CMD_LOWER_CASE: ChangeCase(false); break;
-    case CODE_CMD_UNDO: Undo(); break;
-    case CODE_CMD_REDO: Redo(); break;
-    case CODE_CMD_CUT: Cut(); break;
-    case CODE_CMD_COPY: Copy(); break;
-    case CODE_CMD_PASTE: Paste(); break;
+    case CODE_CMD_UPPER_CASE:
+        ChangeCase(true);
+        break;
+    case CODE_CMD_LOWER_CASE:
+        ChangeCase(false);
+        break;
+    case CODE_CMD_UNDO:
+        Undo();
+        break;
+    case CODE_CMD_REDO:
+        Redo();
+        break;
+    case CODE_CMD_CUT:
+        Cut();
+        break;
+    case CODE_CMD_COPY:
+        Copy();
+        break;
+    case CODE_CMD_PASTE:
+        Paste();
+        break;
     case CODE_CMD_SELECT_ALL: {
         const int nLast = GetLineCount() - 1;
         m_Buffer.SetSelection({0, 0}, {nLast, GetLineText(nLast).GetLength()});
         break;
     }
-    case CODE_CMD_TOGGLE_WHITESPACE: m_bWhitespace = !m_bWhitespace; break;
-    case CODE_CMD_BOOKMARK_TOGGLE: ToggleBookmark(); break;
-    case CODE_CMD_BOOKMARK_CLEAR_ALL: m_Bookmarks.clear(); break;
+    case CODE_CMD_TOGGLE_WHITESPACE:
+        m_bWhitespace = !m_bWhitespace;
+        break;
+    case CODE_CMD_BOOKMARK_TOGGLE:
+        ToggleBookmark();
+        break;
+    case CODE_CMD_BOOKMARK_CLEAR_ALL:
+        m_Bookmarks.clear();
+        break;
     case CODE_CMD_BOOKMARK_PREVIOUS:
     case CODE_CMD_BOOKMARK_NEXT:
     case CODE_CMD_BOOKMARK_FIRST:
-    case CODE_CMD_BOOKMARK_LAST: GoToBookmark(nCommand); break;
-    case CODE_CMD_RECORD_MACRO: ToggleRecording(); break;
+    case CODE_CMD_BOOKMARK_LAST:
+        GoToBookmark(nCommand);
+        break;
+    case CODE_CMD_RECORD_MACRO:
+        ToggleRecording();
+        break;
     case CODE_CMD_SETTINGS:
         if (m_pListener)
             m_pListener->OnSettingsChanged();
@@ -301,7 +326,8 @@ void CMemoryCodeEditorControl::ExecuteCommand(int nCommand)
         if (m_pListener)
             m_pListener->OnTipRequested();
         break;
-    default: break;  // find, replace and the dialogs show nothing in memory
+    default:
+        break;  // find, replace and the dialogs show nothing in memory
     }
 }
 
@@ -332,7 +358,9 @@ void CMemoryCodeEditorControl::GoToBookmark(int nCommand)
     const int nLine = m_Buffer.GetCaret().m_nLine;
     int nTarget = *m_Bookmarks.begin();
     switch (nCommand) {
-    case CODE_CMD_BOOKMARK_LAST: nTarget = *m_Bookmarks.rbegin(); break;
+    case CODE_CMD_BOOKMARK_LAST:
+        nTarget = *m_Bookmarks.rbegin();
+        break;
     case CODE_CMD_BOOKMARK_NEXT: {
         const auto it = m_Bookmarks.upper_bound(nLine);
         nTarget = it == m_Bookmarks.end() ? *m_Bookmarks.begin() : *it;
@@ -343,7 +371,8 @@ void CMemoryCodeEditorControl::GoToBookmark(int nCommand)
         nTarget = it == m_Bookmarks.begin() ? *m_Bookmarks.rbegin() : *std::prev(it);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     m_Buffer.SetCaret(nTarget, 0);
 }

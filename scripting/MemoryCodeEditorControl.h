@@ -55,7 +55,10 @@ public:
     // IEditorBuffer
     int GetLineCount() const override { return m_Buffer.GetLineCount(); }
     CString GetLineText(int nLine) const override { return m_Buffer.GetLineText(nLine); }
-    void GetSelection(SEditorPosition& start, SEditorPosition& end) const override { m_Buffer.GetSelection(start, end); }
+    void GetSelection(SEditorPosition& start, SEditorPosition& end) const override
+    {
+        m_Buffer.GetSelection(start, end);
+    }
     void SetSelection(const SEditorPosition& start, const SEditorPosition& end) override;
     void ReplaceSelection(const CString& strText) override;
     void InsertText(const SEditorPosition& pos, const CString& strText) override;

@@ -91,12 +91,28 @@ int CRegistryScriptWriter::FindRoot(const CString& strConstant)
 bool CRegistryScriptWriter::GetValueText(const SRegistryValue& value, CString& strData, CString& strType)
 {
     switch (value.dwType) {
-    case REG_SZ: strData = Quoted(TextOf(value)); strType = "REG_SZ"; return true;
-    case REG_EXPAND_SZ: strData = Quoted(TextOf(value)); strType = "REG_EXPAND_SZ"; return true;
-    case REG_BINARY: strData = "\"" + HexBytesOf(value) + "\""; strType = "REG_BINARY"; return true;
-    case REG_DWORD: strData = "\"" + DwordOf(value) + "\""; strType = "REG_DWORD"; return true;
-    case REG_MULTI_SZ: strData = Quoted(MultiStringOf(value)); strType = "REG_MULTI_SZ"; return true;
-    default: return false;
+    case REG_SZ:
+        strData = Quoted(TextOf(value));
+        strType = "REG_SZ";
+        return true;
+    case REG_EXPAND_SZ:
+        strData = Quoted(TextOf(value));
+        strType = "REG_EXPAND_SZ";
+        return true;
+    case REG_BINARY:
+        strData = "\"" + HexBytesOf(value) + "\"";
+        strType = "REG_BINARY";
+        return true;
+    case REG_DWORD:
+        strData = "\"" + DwordOf(value) + "\"";
+        strType = "REG_DWORD";
+        return true;
+    case REG_MULTI_SZ:
+        strData = Quoted(MultiStringOf(value));
+        strType = "REG_MULTI_SZ";
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -117,6 +133,6 @@ CString CRegistryScriptWriter::GetLine(const SRegistryItem& item, int nMode)
                           static_cast<unsigned>(item.m_Value.dwType));
         return strComment;
     }
-    return "Registry.SetValue(" + strRoot + ", " + strKey + ", " + Quoted(item.m_strValueName) + ", " + strData +
-           ", " + strType + ");";
+    return "Registry.SetValue(" + strRoot + ", " + strKey + ", " + Quoted(item.m_strValueName) + ", " + strData + ", " +
+        strType + ");";
 }

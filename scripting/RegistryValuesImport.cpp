@@ -21,7 +21,10 @@ CString JoinKey(const CString& strKey, const CString& strName)
 }  // namespace
 
 CRegistryValuesImport::CRegistryValuesImport(int nRoot, const CString& strKey, int nMode, bool bSubkeys)
-    : m_nRoot(nRoot), m_strKey(strKey), m_nMode(nMode), m_bSubkeys(bSubkeys)
+    : m_nRoot(nRoot),
+      m_strKey(strKey),
+      m_nMode(nMode),
+      m_bSubkeys(bSubkeys)
 {
     m_strKey.Trim('\\');
     if (!m_strKey.IsEmpty())

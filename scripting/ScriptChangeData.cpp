@@ -5,9 +5,9 @@
 IMPLEMENT_DYNCREATE(CScriptChangeData, CObject)
 
 CScriptChangeData::CScriptChangeData(const CString& strOriginal, CodeEditorLocator editor)
-    : m_strOriginal(strOriginal), m_Editor(std::move(editor))
-{
-}
+    : m_strOriginal(strOriginal),
+      m_Editor(std::move(editor))
+{}
 
 bool CScriptChangeData::IsChanged() const
 {

@@ -36,9 +36,9 @@ private:
 }  // namespace
 
 CDesignScriptHost::CDesignScriptHost(CDesignDoc& doc, CGlobalFunctions globalFunctions)
-    : m_Doc(doc), m_GlobalFunctions(std::move(globalFunctions))
-{
-}
+    : m_Doc(doc),
+      m_GlobalFunctions(std::move(globalFunctions))
+{}
 
 void CDesignScriptHost::GetVariableNames(CStringList& names)
 {

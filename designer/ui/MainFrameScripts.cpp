@@ -8,12 +8,13 @@
 
 void CMainFrame::BindScriptCommands()
 {
-    m_pScriptHost = std::make_unique<CDesignScriptHost>(m_Doc, [this](wxWindow* pParent) {
-        (void)ShowGlobalFunctions(pParent);
-    });
+    m_pScriptHost =
+        std::make_unique<CDesignScriptHost>(m_Doc, [this](wxWindow* pParent) { (void)ShowGlobalFunctions(pParent); });
     const auto notBuilding = [this] { return !IsBuildRunning(); };
-    SetCommandHandler(ID_PROJECT_ACTIONS, [this] { (void)ShowProjectActions(); }, notBuilding);
-    SetCommandHandler(ID_GLOBAL_FUNCTIONS, [this] { (void)ShowGlobalFunctions(this); }, notBuilding);
+    SetCommandHandler(
+        ID_PROJECT_ACTIONS, [this] { (void)ShowProjectActions(); }, notBuilding);
+    SetCommandHandler(
+        ID_GLOBAL_FUNCTIONS, [this] { (void)ShowGlobalFunctions(this); }, notBuilding);
 }
 
 IScriptEditorHost& CMainFrame::GetScriptHost()

@@ -14,9 +14,7 @@ const CGlobalIncludeLuaFile* EntryOf(CObject* pObject)
 
 }  // namespace
 
-CScriptFilesListCtrl::CScriptFilesListCtrl(wxWindow* pParent, wxWindowID nId) : CManagerListCtrl(pParent, nId)
-{
-}
+CScriptFilesListCtrl::CScriptFilesListCtrl(wxWindow* pParent, wxWindowID nId) : CManagerListCtrl(pParent, nId) {}
 
 CString CScriptFilesListCtrl::GetItemText(CObject* pObject, int, const CString& strColumnName) const
 {

@@ -199,9 +199,12 @@ TEST_F(CodeEditorTest, AFaceNameOfFortyCharactersLoadsAsItsFirstThirtyOne)
     CTempTree tree;
     const std::string face40 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
     ASSERT_EQ(face40.size(), 40u);
-    m_pEditor->SetPreferencesFile(tree.Write("_codeprefs.xml", "<CodePreferences><Font><lfWeight>700</lfWeight>"
-                                                                 "<lfFaceName>" + face40 + "</lfFaceName></Font>"
-                                                                 "</CodePreferences>"));
+    m_pEditor->SetPreferencesFile(tree.Write("_codeprefs.xml",
+                                             "<CodePreferences><Font><lfWeight>700</lfWeight>"
+                                             "<lfFaceName>" +
+                                                 face40 +
+                                                 "</lfFaceName></Font>"
+                                                 "</CodePreferences>"));
     m_pEditor->LoadCodePreferences();
     const LOGFONT font = m_Control.GetSettings().m_Font;
     EXPECT_EQ(std::string(font.lfFaceName), face40.substr(0, 31));
@@ -233,8 +236,9 @@ TEST_F(CodeEditorTest, AFileWithoutHotKeysRestoresTheDefaultsWithCtrlAForSelectA
 {
     CTempTree tree;
     m_Control.GetHotKeys().Bind(SHotKey::Of(HOTKEYF_ALT, 'Q'), CODE_CMD_FIND);
-    m_pEditor->SetPreferencesFile(tree.Write("_codeprefs.xml", "<CodePreferences><UndoLevels><UndoLimit>5</UndoLimit>"
-                                                                 "</UndoLevels></CodePreferences>"));
+    m_pEditor->SetPreferencesFile(tree.Write("_codeprefs.xml",
+                                             "<CodePreferences><UndoLevels><UndoLimit>5</UndoLimit>"
+                                             "</UndoLevels></CodePreferences>"));
     m_pEditor->LoadCodePreferences();
     CHotKeyTable expected;
     expected.Bind(SHotKey::Of(HOTKEYF_CONTROL, 'A'), CODE_CMD_SELECT_ALL);
@@ -467,10 +471,13 @@ TEST_F(CodeEditorTest, TheContextMenuGreysWhatCannotRunNow)
     SetText("", 0, 0);
     EXPECT_FALSE(m_pEditor->GetMenuItemState(ID_CODE_FIND).m_bEnabled);
     SetText("x = 1 -- File.Copy", 0, 2);
-    struct { int nId; bool bEnabled; } const rows[] = {
-        {ID_CODE_CUT, false}, {ID_CODE_COPY, false}, {ID_CODE_UPPER_CASE, false}, {ID_CODE_EDIT_ACTION, false},
-        {ID_CODE_FIND, true}, {ID_CODE_REPLACE, true}, {ID_CODE_UNDO, true}, {ID_CODE_REDO, false},
-        {ID_CODE_ADD_ACTION, true},
+    struct {
+        int nId;
+        bool bEnabled;
+    } const rows[] = {
+        {ID_CODE_CUT, false},         {ID_CODE_COPY, false}, {ID_CODE_UPPER_CASE, false},
+        {ID_CODE_EDIT_ACTION, false}, {ID_CODE_FIND, true},  {ID_CODE_REPLACE, true},
+        {ID_CODE_UNDO, true},         {ID_CODE_REDO, false}, {ID_CODE_ADD_ACTION, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nId);

@@ -21,9 +21,9 @@ std::vector<std::string> Texts(const std::vector<CString>& list)
 TEST(CodeLanguageTest, TheLuaKeywordsNameInTwiceAndThis)
 {
     const CCodeLanguage& lua = CCodeLanguage::Lua();
-    const std::vector<std::string> expected = {"and", "end", "in", "local", "return", "break", "false", "for",
-                                               "nil", "then", "do", "function", "not", "until", "else", "if",
-                                               "or", "while", "elseif", "in", "repeat", "true", "this"};
+    const std::vector<std::string> expected = {"and", "end",   "in",     "local",    "return", "break", "false", "for",
+                                               "nil", "then",  "do",     "function", "not",    "until", "else",  "if",
+                                               "or",  "while", "elseif", "in",       "repeat", "true",  "this"};
     EXPECT_EQ(Texts(lua.m_Keywords), expected);
     EXPECT_EQ(std::count(expected.begin(), expected.end(), "in"), 2);
     EXPECT_TRUE(lua.m_bCaseSensitive);
@@ -32,7 +32,7 @@ TEST(CodeLanguageTest, TheLuaKeywordsNameInTwiceAndThis)
 TEST(CodeLanguageTest, TheLuaOperatorsHaveNoParenthesisColonHashOrCaret)
 {
     const std::vector<std::string> operators = Texts(CCodeLanguage::Lua().m_Operators);
-    const std::vector<std::string> expected = {"~=", "<=", ">=", "<", ">", "==", "=", "+", "-", "*",
+    const std::vector<std::string> expected = {"~=", "<=", ">=", "<", ">", "==", "=", "+", "-",  "*",
                                                "/",  "%",  "{",  "}", "[", "]",  ",", ".", "..", "..."};
     EXPECT_EQ(operators, expected);
     for (const char* pszMissing : {"(", ")", ":", "#", "^", ";"}) {

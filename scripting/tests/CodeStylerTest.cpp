@@ -26,7 +26,10 @@ std::string Styled(const std::string& line, int nStartState = CODE_LINE_NORMAL, 
 
 TEST(CodeStylerTest, EachTokenGetsTheStyleOfItsKind)
 {
-    struct { const char* pszLine; const char* pszStyles; } const rows[] = {
+    struct {
+        const char* pszLine;
+        const char* pszStyles;
+    } const rows[] = {
         {"local x = 10", "kkkkkpppopnn"},
         {"if a ~= b then", "kkpppoopppkkkk"},
         {"f(x, y):g()", "pppoppppppp"},  // parentheses and the colon are no operators

@@ -9,7 +9,10 @@ TEST(ControlTextColumnsTest, ATabIsOneColumnAndALatin1LetterOneByteOfTheScript)
     const CString strLine = "\tCaf\xE9 = 1";  // the code page's bytes
     const std::string utf8 = CCodePage::ToUtf8(strLine.Str());
     ASSERT_EQ(utf8.size(), strLine.Str().size() + 1);  // the letter takes two bytes in the control
-    struct { int nColumn; int nOffset; } const rows[] = {
+    struct {
+        int nColumn;
+        int nOffset;
+    } const rows[] = {
         {0, 0}, {1, 1}, {4, 4}, {5, 6}, {6, 7}, {9, 10},
     };
     for (const auto& row : rows) {

@@ -75,8 +75,11 @@ TEST_F(MemoryCodeEditorControlTest, BookmarksToggleAndLeadTheCaret)
     m_Control.MoveCaret(2, 0);
     m_Control.ExecuteCommand(CODE_CMD_BOOKMARK_TOGGLE);
     EXPECT_EQ(m_Control.GetBookmarks(), (std::vector<int>{1, 2, 3}));
-    struct { int nCommand; int nLine; } const rows[] = {
-        {CODE_CMD_BOOKMARK_NEXT, 3}, {CODE_CMD_BOOKMARK_NEXT, 1}, {CODE_CMD_BOOKMARK_PREVIOUS, 3},
+    struct {
+        int nCommand;
+        int nLine;
+    } const rows[] = {
+        {CODE_CMD_BOOKMARK_NEXT, 3},  {CODE_CMD_BOOKMARK_NEXT, 1}, {CODE_CMD_BOOKMARK_PREVIOUS, 3},
         {CODE_CMD_BOOKMARK_FIRST, 1}, {CODE_CMD_BOOKMARK_LAST, 3},
     };
     for (const auto& row : rows) {
@@ -144,10 +147,13 @@ TEST_F(MemoryCodeEditorControlTest, TheTextKindBeforeTheCaretFollowsTheColouring
     ASSERT_TRUE(m_Control.SelectLanguage("LUA"));
     EXPECT_FALSE(m_Control.SelectLanguage("PASCAL"));
     m_Control.SetAllText("x = \"abc\" -- note\r\n--[[ long\r\nstill ]] y");
-    struct { int nLine; int nColumn; ECodeTextKind nKind; } const rows[] = {
-        {0, 0, CODE_TEXT_NONE},    {0, 1, CODE_TEXT_CODE},    {0, 6, CODE_TEXT_STRING},
-        {0, 13, CODE_TEXT_COMMENT}, {1, 0, CODE_TEXT_CODE},   {2, 0, CODE_TEXT_COMMENT},
-        {2, 3, CODE_TEXT_COMMENT},  {2, 10, CODE_TEXT_CODE},
+    struct {
+        int nLine;
+        int nColumn;
+        ECodeTextKind nKind;
+    } const rows[] = {
+        {0, 0, CODE_TEXT_NONE}, {0, 1, CODE_TEXT_CODE},    {0, 6, CODE_TEXT_STRING},  {0, 13, CODE_TEXT_COMMENT},
+        {1, 0, CODE_TEXT_CODE}, {2, 0, CODE_TEXT_COMMENT}, {2, 3, CODE_TEXT_COMMENT}, {2, 10, CODE_TEXT_CODE},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nLine * 100 + row.nColumn);

@@ -34,12 +34,18 @@ TEST(RegistryScriptWriterTest, AStringValueBecomesOneSetValueCall)
 
 TEST(RegistryScriptWriterTest, EachTypeWritesItsData)
 {
-    struct { const char* pszCase; SRegistryValue value; const char* pszLine; } const rows[] = {
+    struct {
+        const char* pszCase;
+        SRegistryValue value;
+        const char* pszLine;
+    } const rows[] = {
         {"expandable", SRegistryValue::Text("%WinDir%\\x", REG_EXPAND_SZ),
          "Registry.SetValue(HKEY_CURRENT_USER, \"K\", \"N\", \"%WinDir%\\\\x\", REG_EXPAND_SZ);"},
-        {"binary", Raw(REG_BINARY, {10, 255, 0}), "Registry.SetValue(HKEY_CURRENT_USER, \"K\", \"N\", \"0A FF 00\", REG_BINARY);"},
+        {"binary", Raw(REG_BINARY, {10, 255, 0}),
+         "Registry.SetValue(HKEY_CURRENT_USER, \"K\", \"N\", \"0A FF 00\", REG_BINARY);"},
         {"no bytes", Raw(REG_BINARY, {}), "Registry.SetValue(HKEY_CURRENT_USER, \"K\", \"N\", \"\", REG_BINARY);"},
-        {"number", SRegistryValue::Dword(0xFFFFFFFE), "Registry.SetValue(HKEY_CURRENT_USER, \"K\", \"N\", \"-2\", REG_DWORD);"},
+        {"number", SRegistryValue::Dword(0xFFFFFFFE),
+         "Registry.SetValue(HKEY_CURRENT_USER, \"K\", \"N\", \"-2\", REG_DWORD);"},
         {"strings", Raw(REG_MULTI_SZ, {'a', 0, 'b', '"', 0, 0}),
          "Registry.SetValue(HKEY_CURRENT_USER, \"K\", \"N\", \"a|b\\\"\", REG_MULTI_SZ);"},
         {"quote and line break", SRegistryValue::Text("say \"hi\"\r\nnow"),
@@ -58,7 +64,8 @@ TEST(RegistryScriptWriterTest, ValueNamesAreEscapedAndUnknownTypesBecomeComments
               "Registry.SetValue(HKEY_CLASSES_ROOT, \"A\\\\B\", \"say \\\"x\\\"\\r\\nos.exit()\", \"v\", REG_SZ);");
     const SRegistryItem qword = Value(4, "S-1\\Env", "Big\nName", Raw(REG_QWORD, {1, 0, 0, 0, 0, 0, 0, 0}));
     const CString strLine = CRegistryScriptWriter::GetLine(qword, REG_IMPORT_KEYS_AND_VALUES);
-    EXPECT_EQ(strLine, "-- Not imported: the value \"Big\\nName\" of HKEY_USERS, \"S-1\\\\Env\" has the registry type 11.");
+    EXPECT_EQ(strLine,
+              "-- Not imported: the value \"Big\\nName\" of HKEY_USERS, \"S-1\\\\Env\" has the registry type 11.");
     EXPECT_EQ(strLine.Find('\n'), -1);
 }
 
@@ -68,7 +75,11 @@ TEST(RegistryScriptWriterTest, TheModeSaysWhetherKeysAndValuesGiveLines)
     key.m_nRoot = 1;
     key.m_strKey = "\\System\\Current\\";
     const SRegistryItem value = Value(1, "\\System", "V", SRegistryValue::Dword(7));
-    struct { int nMode; const char* pszKey; const char* pszValue; } const rows[] = {
+    struct {
+        int nMode;
+        const char* pszKey;
+        const char* pszValue;
+    } const rows[] = {
         {REG_IMPORT_KEYS, "Registry.CreateKey(HKEY_CURRENT_CONFIG, \"System\\\\Current\");", ""},
         {REG_IMPORT_VALUES, "", "Registry.SetValue(HKEY_CURRENT_CONFIG, \"System\", \"V\", \"7\", REG_DWORD);"},
         {REG_IMPORT_KEYS_AND_VALUES, "Registry.CreateKey(HKEY_CURRENT_CONFIG, \"System\\\\Current\");",

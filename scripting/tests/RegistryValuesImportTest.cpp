@@ -52,14 +52,14 @@ protected:
         std::vector<CString> lines;
         import.Walk(m_Store, [&](const SRegistryItem& item) {
             lines.push_back(CRegistryScriptWriter::GetLine(item, REG_IMPORT_KEYS_AND_VALUES));
-            return true;
-        });
-        return lines;
-    }
+        return true;
+    });
+    return lines;
+}
 
-    CRecordingUserInterface m_Ui;
-    CMemoryRegistryStore m_Store;
-};
+CRecordingUserInterface m_Ui;
+CMemoryRegistryStore m_Store;
+};  // namespace
 
 }  // namespace
 
@@ -72,8 +72,9 @@ TEST_F(RegistryValuesImportTest, WithoutSubkeysTheKeyItsValuesAndItsDirectSubkey
         "Registry.CreateKey(HKEY_LOCAL_MACHINE, \"Software\\\\Foo\\\\Other\");",
         "Registry.CreateKey(HKEY_LOCAL_MACHINE, \"Software\\\\Foo\\\\Sub\");",
     };
-    EXPECT_EQ(Lines(CRegistryValuesImport(REG_ROOT_LOCAL_MACHINE, "Software\\Foo\\", REG_IMPORT_KEYS_AND_VALUES, false)),
-              expected);
+    EXPECT_EQ(
+        Lines(CRegistryValuesImport(REG_ROOT_LOCAL_MACHINE, "Software\\Foo\\", REG_IMPORT_KEYS_AND_VALUES, false)),
+        expected);
 }
 
 TEST_F(RegistryValuesImportTest, WithSubkeysTheWalkGoesAllTheWayDown)
@@ -112,9 +113,11 @@ TEST_F(RegistryValuesImportTest, CancelKeepsTheLinesWrittenSoFar)
     CMemoryCodeEditorControl editor;
     CRecordingBusy busy;
     busy.m_nCancelAfter = 3;  // the heading's text and two items
-    CRegistryValuesImport(REG_ROOT_LOCAL_MACHINE, "Software\\Foo", REG_IMPORT_KEYS_AND_VALUES, true).Run(m_Store, editor, &busy);
+    CRegistryValuesImport(REG_ROOT_LOCAL_MACHINE, "Software\\Foo", REG_IMPORT_KEYS_AND_VALUES, true)
+        .Run(m_Store, editor, &busy);
     EXPECT_EQ(editor.GetLineCount(), 5);  // "", the heading, two lines and the last line's end
-    EXPECT_EQ(editor.GetLineText(3), "Registry.SetValue(HKEY_LOCAL_MACHINE, \"Software\\\\Foo\", \"Ver\", \"1.0\", REG_SZ);");
+    EXPECT_EQ(editor.GetLineText(3),
+              "Registry.SetValue(HKEY_LOCAL_MACHINE, \"Software\\\\Foo\", \"Ver\", \"1.0\", REG_SZ);");
     EXPECT_EQ(busy.m_nClosed, 1);
 }
 

@@ -31,7 +31,8 @@ COLORREF FromWxColour(const wxColour& color)
 }  // namespace
 
 CCodeEditorColorsPage::CCodeEditorColorsPage(wxWindow* pBook, CCodePreferences& settings)
-    : CVLResizePropPage(pBook, "Colours"), m_Settings(settings)
+    : CVLResizePropPage(pBook, "Colours"),
+      m_Settings(settings)
 {
     CreateControls();
     Bind(wxEVT_LISTBOX, &CCodeEditorColorsPage::OnElement, this, ID_ELEMENTS);

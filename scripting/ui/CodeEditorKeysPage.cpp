@@ -18,25 +18,29 @@ constexpr int kKeysColumnWidth = 200;
 }  // namespace
 
 CCodeEditorKeysPage::CCodeEditorKeysPage(wxWindow* pBook, CCodePreferences& settings)
-    : CVLResizePropPage(pBook, "Keyboard"), m_Settings(settings)
+    : CVLResizePropPage(pBook, "Keyboard"),
+      m_Settings(settings)
 {
     CreateControls();
     m_pCapture->Bind(wxEVT_KEY_DOWN, &CCodeEditorKeysPage::OnCaptureKey, this);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AssignKey(); }, ID_ASSIGN);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveKeys(); }, ID_REMOVE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ResetKeys(); }, ID_RESET);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { AssignKey(); }, ID_ASSIGN);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveKeys(); }, ID_REMOVE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { ResetKeys(); }, ID_RESET);
     Bind(wxEVT_UPDATE_UI, &CCodeEditorKeysPage::OnUpdateButtons, this, ID_ASSIGN, ID_REMOVE);
 }
 
 void CCodeEditorKeysPage::CreateControls()
 {
-    m_pCommands = new wxListCtrl(this, ID_COMMANDS, wxDefaultPosition, wxSize(-1, 240),
-                                 wxLC_REPORT | wxLC_SINGLE_SEL);
+    m_pCommands = new wxListCtrl(this, ID_COMMANDS, wxDefaultPosition, wxSize(-1, 240), wxLC_REPORT | wxLC_SINGLE_SEL);
     m_pCommands->AppendColumn("Command", wxLIST_FORMAT_LEFT, kCommandColumnWidth);
     m_pCommands->AppendColumn("Keys", wxLIST_FORMAT_LEFT, kKeysColumnWidth);
     m_pCapture = new wxTextCtrl(this, ID_CAPTURE, wxEmptyString, wxDefaultPosition, wxSize(180, -1), wxTE_READONLY);
     auto* pKeyRow = new wxBoxSizer(wxHORIZONTAL);
-    pKeyRow->Add(new wxStaticText(this, wxID_ANY, "&Press the new keys:"), wxSizerFlags().CentreVertical().Border(wxRIGHT));
+    pKeyRow->Add(new wxStaticText(this, wxID_ANY, "&Press the new keys:"),
+                 wxSizerFlags().CentreVertical().Border(wxRIGHT));
     pKeyRow->Add(m_pCapture, wxSizerFlags().Border(wxRIGHT));
     pKeyRow->Add(new wxButton(this, ID_ASSIGN, "&Assign"), wxSizerFlags().Border(wxRIGHT));
     pKeyRow->Add(new wxButton(this, ID_REMOVE, "&Remove"), wxSizerFlags().Border(wxRIGHT));

@@ -12,7 +12,8 @@ constexpr int kMaxTabSize = 16;
 }  // namespace
 
 CCodeEditorOptionsPage::CCodeEditorOptionsPage(wxWindow* pBook, CCodePreferences& settings)
-    : CVLResizePropPage(pBook, "Options"), m_Settings(settings)
+    : CVLResizePropPage(pBook, "Options"),
+      m_Settings(settings)
 {
     CreateControls();
 }

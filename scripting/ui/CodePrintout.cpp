@@ -9,9 +9,9 @@ constexpr int kMarginParts = 20;
 }  // namespace
 
 CCodePrintout::CCodePrintout(wxStyledTextCtrl& control, const wxString& strTitle)
-    : wxPrintout(strTitle), m_Control(control)
-{
-}
+    : wxPrintout(strTitle),
+      m_Control(control)
+{}
 
 int CCodePrintout::FormatPage(bool bDraw, int nStart)
 {

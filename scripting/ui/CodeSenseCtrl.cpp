@@ -42,13 +42,13 @@ constexpr UINT kMsgGotoLine = 2024;
 constexpr UINT kMsgGotoPos = 2025;
 constexpr UINT kMsgSearchAnchor = 2366;
 constexpr UINT kFirstKeyboardCommand = 2300;  // SCI_LINEDOWN
-constexpr UINT kLastKeyboardCommand = 2349;   // SCI_LINEENDDISPLAYEXTEND
+constexpr UINT kLastKeyboardCommand = 2349;  // SCI_LINEENDDISPLAYEXTEND
 
 bool IsPlayableMessage(UINT nMessage)
 {
     return (nMessage >= kFirstKeyboardCommand && nMessage <= kLastKeyboardCommand) || nMessage == kMsgClear ||
-           nMessage == kMsgClearAll || nMessage == kMsgSelectAll || nMessage == kMsgGotoLine ||
-           nMessage == kMsgGotoPos || nMessage == kMsgSearchAnchor;
+        nMessage == kMsgClearAll || nMessage == kMsgSelectAll || nMessage == kMsgGotoLine || nMessage == kMsgGotoPos ||
+        nMessage == kMsgSearchAnchor;
 }
 
 wxColour ToWxColour(COLORREF color)
@@ -117,10 +117,7 @@ public:
         SetDataObject(pData);
     }
     wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult def) override { return m_Control.DoDragEnter(x, y, def); }
-    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override
-    {
-        return m_Control.DoDragOver(x, y, def);
-    }
+    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override { return m_Control.DoDragOver(x, y, def); }
     void OnLeave() override { m_Control.DoDragLeave(); }
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override
     {
@@ -260,10 +257,10 @@ bool CCodeSenseCtrl::ToVirtualKey(const wxKeyEvent& event, UINT& nKey, BYTE& nMo
         UINT nVirtual;
     };
     static constexpr SKey kKeys[] = {
-        {WXK_BACK, VK_BACK},     {WXK_TAB, VK_TAB},      {WXK_RETURN, VK_RETURN}, {WXK_NUMPAD_ENTER, VK_RETURN},
-        {WXK_ESCAPE, VK_ESCAPE}, {WXK_SPACE, VK_SPACE},  {WXK_PAGEUP, VK_PRIOR},  {WXK_PAGEDOWN, VK_NEXT},
-        {WXK_END, VK_END},       {WXK_HOME, VK_HOME},    {WXK_LEFT, VK_LEFT},     {WXK_UP, VK_UP},
-        {WXK_RIGHT, VK_RIGHT},   {WXK_DOWN, VK_DOWN},    {WXK_INSERT, VK_INSERT}, {WXK_DELETE, VK_DELETE},
+        {WXK_BACK, VK_BACK},     {WXK_TAB, VK_TAB},     {WXK_RETURN, VK_RETURN}, {WXK_NUMPAD_ENTER, VK_RETURN},
+        {WXK_ESCAPE, VK_ESCAPE}, {WXK_SPACE, VK_SPACE}, {WXK_PAGEUP, VK_PRIOR},  {WXK_PAGEDOWN, VK_NEXT},
+        {WXK_END, VK_END},       {WXK_HOME, VK_HOME},   {WXK_LEFT, VK_LEFT},     {WXK_UP, VK_UP},
+        {WXK_RIGHT, VK_RIGHT},   {WXK_DOWN, VK_DOWN},   {WXK_INSERT, VK_INSERT}, {WXK_DELETE, VK_DELETE},
     };
     int nCode = event.GetKeyCode();
     if (nCode >= 'a' && nCode <= 'z')
@@ -273,13 +270,14 @@ bool CCodeSenseCtrl::ToVirtualKey(const wxKeyEvent& event, UINT& nKey, BYTE& nMo
     } else if (nCode >= WXK_F1 && nCode <= WXK_F24) {
         nKey = VK_F1 + static_cast<UINT>(nCode - WXK_F1);
     } else {
-        const auto* pKey = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const SKey& key) { return key.nWx == nCode; });
+        const auto* pKey =
+            std::find_if(std::begin(kKeys), std::end(kKeys), [&](const SKey& key) { return key.nWx == nCode; });
         if (pKey == std::end(kKeys))
             return false;
         nKey = pKey->nVirtual;
     }
-    nModifiers = static_cast<BYTE>((event.ControlDown() ? HOTKEYF_CONTROL : 0) | (event.ShiftDown() ? HOTKEYF_SHIFT : 0) |
-                                   (event.AltDown() ? HOTKEYF_ALT : 0));
+    nModifiers = static_cast<BYTE>((event.ControlDown() ? HOTKEYF_CONTROL : 0) |
+                                   (event.ShiftDown() ? HOTKEYF_SHIFT : 0) | (event.AltDown() ? HOTKEYF_ALT : 0));
     return true;
 }
 
@@ -398,9 +396,12 @@ ECodeTextKind CCodeSenseCtrl::GetTextKindAtCaret() const
     if (GetEndStyled() < nCaret)
         const_cast<CCodeSenseCtrl*>(this)->Colourise(GetEndStyled(), nCaret);
     switch (GetStyleAt(nCaret - 1)) {
-    case CODE_STYLE_COMMENT: return CODE_TEXT_COMMENT;
-    case CODE_STYLE_STRING: return CODE_TEXT_STRING;
-    default: return CODE_TEXT_CODE;
+    case CODE_STYLE_COMMENT:
+        return CODE_TEXT_COMMENT;
+    case CODE_STYLE_STRING:
+        return CODE_TEXT_STRING;
+    default:
+        return CODE_TEXT_CODE;
     }
 }
 
@@ -474,30 +475,66 @@ void CCodeSenseCtrl::ExecuteCommand(int nCommand)
         return;
     }
     switch (nCommand) {
-    case CODE_CMD_UPPER_CASE: UpperCase(); break;
-    case CODE_CMD_LOWER_CASE: LowerCase(); break;
-    case CODE_CMD_UNDO: Undo(); break;
-    case CODE_CMD_REDO: Redo(); break;
-    case CODE_CMD_CUT: Cut(); break;
-    case CODE_CMD_COPY: Copy(); break;
-    case CODE_CMD_PASTE: Paste(); break;
-    case CODE_CMD_SELECT_ALL: SelectAll(); break;
-    case CODE_CMD_REPLACE: ShowFindDialog(true); break;
-    case CODE_CMD_FIND: ShowFindDialog(false); break;
-    case CODE_CMD_FIND_NEXT: FindNext(false); break;
-    case CODE_CMD_FIND_PREVIOUS: FindNext(true); break;
+    case CODE_CMD_UPPER_CASE:
+        UpperCase();
+        break;
+    case CODE_CMD_LOWER_CASE:
+        LowerCase();
+        break;
+    case CODE_CMD_UNDO:
+        Undo();
+        break;
+    case CODE_CMD_REDO:
+        Redo();
+        break;
+    case CODE_CMD_CUT:
+        Cut();
+        break;
+    case CODE_CMD_COPY:
+        Copy();
+        break;
+    case CODE_CMD_PASTE:
+        Paste();
+        break;
+    case CODE_CMD_SELECT_ALL:
+        SelectAll();
+        break;
+    case CODE_CMD_REPLACE:
+        ShowFindDialog(true);
+        break;
+    case CODE_CMD_FIND:
+        ShowFindDialog(false);
+        break;
+    case CODE_CMD_FIND_NEXT:
+        FindNext(false);
+        break;
+    case CODE_CMD_FIND_PREVIOUS:
+        FindNext(true);
+        break;
     case CODE_CMD_TOGGLE_WHITESPACE:
         SetViewWhiteSpace(IsWhitespaceShown() ? wxSTC_WS_INVISIBLE : wxSTC_WS_VISIBLEALWAYS);
         break;
-    case CODE_CMD_BOOKMARK_TOGGLE: ToggleBookmark(); break;
-    case CODE_CMD_BOOKMARK_CLEAR_ALL: MarkerDeleteAll(kBookmarkMarker); break;
+    case CODE_CMD_BOOKMARK_TOGGLE:
+        ToggleBookmark();
+        break;
+    case CODE_CMD_BOOKMARK_CLEAR_ALL:
+        MarkerDeleteAll(kBookmarkMarker);
+        break;
     case CODE_CMD_BOOKMARK_PREVIOUS:
     case CODE_CMD_BOOKMARK_NEXT:
     case CODE_CMD_BOOKMARK_FIRST:
-    case CODE_CMD_BOOKMARK_LAST: GoToBookmark(nCommand); break;
-    case CODE_CMD_FILES_APPENDED: EnsureCaretVisible(); break;
-    case CODE_CMD_RECORD_MACRO: ToggleRecording(); break;
-    case CODE_CMD_SETTINGS: ShowSettingsDialog(); break;
+    case CODE_CMD_BOOKMARK_LAST:
+        GoToBookmark(nCommand);
+        break;
+    case CODE_CMD_FILES_APPENDED:
+        EnsureCaretVisible();
+        break;
+    case CODE_CMD_RECORD_MACRO:
+        ToggleRecording();
+        break;
+    case CODE_CMD_SETTINGS:
+        ShowSettingsDialog();
+        break;
     case CODE_CMD_LIST_MEMBERS:
         if (m_pListener)
             m_pListener->OnListRequested();
@@ -506,7 +543,8 @@ void CCodeSenseCtrl::ExecuteCommand(int nCommand)
         if (m_pListener)
             m_pListener->OnTipRequested();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -652,16 +690,29 @@ void CCodeSenseCtrl::ApplyProperty(CodeWindowProperty nProperty)
 {
     const int nValue = GetProperty(nProperty);
     switch (nProperty) {
-    case CODE_PROP_COLORSYNTAX: RestyleAll(); break;
-    case CODE_PROP_HSCROLLBAR: SetUseHorizontalScrollBar(nValue != 0); break;
-    case CODE_PROP_VSCROLLBAR: SetUseVerticalScrollBar(nValue != 0); break;
-    case CODE_PROP_LEFTMARGIN: SetMarginWidth(kBookmarkMargin, nValue ? kBookmarkMarginWidth : 0); break;
-    case CODE_PROP_TABEXPAND: SetUseTabs(nValue == 0); break;
-    case CODE_PROP_TABSIZE: SetTabWidth(nValue > 0 ? nValue : kDefaultTabSize); break;
+    case CODE_PROP_COLORSYNTAX:
+        RestyleAll();
+        break;
+    case CODE_PROP_HSCROLLBAR:
+        SetUseHorizontalScrollBar(nValue != 0);
+        break;
+    case CODE_PROP_VSCROLLBAR:
+        SetUseVerticalScrollBar(nValue != 0);
+        break;
+    case CODE_PROP_LEFTMARGIN:
+        SetMarginWidth(kBookmarkMargin, nValue ? kBookmarkMarginWidth : 0);
+        break;
+    case CODE_PROP_TABEXPAND:
+        SetUseTabs(nValue == 0);
+        break;
+    case CODE_PROP_TABSIZE:
+        SetTabWidth(nValue > 0 ? nValue : kDefaultTabSize);
+        break;
     case CODE_PROP_SELBOUNDS:
         SetVirtualSpaceOptions(nValue ? wxSTC_VS_NONE : wxSTC_VS_RECTANGULARSELECTION | wxSTC_VS_USERACCESSIBLE);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -696,7 +747,8 @@ void CCodeSenseCtrl::ApplyStyles()
 
 void CCodeSenseCtrl::ApplyLineNumbers()
 {
-    SetMarginWidth(kLineNumberMargin, m_Settings.m_nLineNumbersEnabled ? TextWidth(wxSTC_STYLE_LINENUMBER, "_99999") : 0);
+    SetMarginWidth(kLineNumberMargin,
+                   m_Settings.m_nLineNumbersEnabled ? TextWidth(wxSTC_STYLE_LINENUMBER, "_99999") : 0);
 }
 
 CCodePreferences CCodeSenseCtrl::GetSettings() const
@@ -939,7 +991,8 @@ void CCodeSenseCtrl::HideItemTip()
 
 CString CCodeSenseCtrl::GetItemTipText() const
 {
-    return m_pItemTip && m_pItemTip->IsShown() ? FromWx(static_cast<CItemTipWindow*>(m_pItemTip)->GetText()) : CString();
+    return m_pItemTip && m_pItemTip->IsShown() ? FromWx(static_cast<CItemTipWindow*>(m_pItemTip)->GetText())
+                                               : CString();
 }
 
 // A tip would close the list: the list, which offers the completion too, keeps the place.
@@ -964,7 +1017,8 @@ void CCodeSenseCtrl::SetTipArgument(int nArgument)
         CallTipSetHighlight(0, 0);
         return;
     }
-    CallTipSetHighlight(CControlTextColumns::ToControl(m_strTip, nStart), CControlTextColumns::ToControl(m_strTip, nEnd));
+    CallTipSetHighlight(CControlTextColumns::ToControl(m_strTip, nStart),
+                        CControlTextColumns::ToControl(m_strTip, nEnd));
 }
 
 bool CCodeSenseCtrl::IsTipShown() const
@@ -984,7 +1038,8 @@ void CCodeSenseCtrl::CloseTip()
 int CCodeSenseCtrl::SearchFlags() const
 {
     const int nFlags = m_FindData.GetFlags();
-    return ((nFlags & wxFR_WHOLEWORD) ? wxSTC_FIND_WHOLEWORD : 0) | ((nFlags & wxFR_MATCHCASE) ? wxSTC_FIND_MATCHCASE : 0);
+    return ((nFlags & wxFR_WHOLEWORD) ? wxSTC_FIND_WHOLEWORD : 0) |
+        ((nFlags & wxFR_MATCHCASE) ? wxSTC_FIND_MATCHCASE : 0);
 }
 
 void CCodeSenseCtrl::ShowFindDialog(bool bReplace)
@@ -1000,8 +1055,8 @@ void CCodeSenseCtrl::ShowFindDialog(bool bReplace)
     const wxString strSelected = GetSelectedText();
     if (!strSelected.IsEmpty() && !strSelected.Contains("\n"))
         m_FindData.SetFindString(strSelected);
-    m_pFindDialog = new wxFindReplaceDialog(this, &m_FindData, bReplace ? "Replace" : "Find",
-                                            bReplace ? wxFR_REPLACEDIALOG : 0);
+    m_pFindDialog =
+        new wxFindReplaceDialog(this, &m_FindData, bReplace ? "Replace" : "Find", bReplace ? wxFR_REPLACEDIALOG : 0);
     m_pFindDialog->Show();
 }
 
@@ -1044,8 +1099,8 @@ void CCodeSenseCtrl::ReplaceOne()
     const CString strFind = FromWx(m_FindData.GetFindString());
     const wxCharBuffer selected = GetSelectedTextRaw();
     const CString strSelected = FromUtf8(selected.data(), selected.length());
-    const bool bMatch = (m_FindData.GetFlags() & wxFR_MATCHCASE) ? strSelected == strFind
-                                                                  : strSelected.CompareNoCase(strFind) == 0;
+    const bool bMatch =
+        (m_FindData.GetFlags() & wxFR_MATCHCASE) ? strSelected == strFind : strSelected.CompareNoCase(strFind) == 0;
     if (bMatch && !strFind.IsEmpty()) {
         const CString strReplace = FromWx(m_FindData.GetReplaceString());
         ReplaceSelection(GetProperty(CODE_PROP_PRESERVECASE) ? InCaseOf(strSelected, strReplace) : strReplace);
@@ -1065,7 +1120,8 @@ void CCodeSenseCtrl::ReplaceAll()
     while (SearchInTarget(ToWx(strFind)) >= 0) {
         const wxCharBuffer found = GetTextRangeRaw(GetTargetStart(), GetTargetEnd());
         const CString strFound = FromUtf8(found.data(), found.length());
-        const std::string text = ToUtf8(GetProperty(CODE_PROP_PRESERVECASE) ? InCaseOf(strFound, strReplace) : strReplace);
+        const std::string text =
+            ToUtf8(GetProperty(CODE_PROP_PRESERVECASE) ? InCaseOf(strFound, strReplace) : strReplace);
         const int nAfter = GetTargetStart() + static_cast<int>(text.size());
         ReplaceTarget(wxString::FromUTF8(text.data(), text.size()));
         SetTargetRange(nAfter, GetLength());

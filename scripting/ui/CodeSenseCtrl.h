@@ -17,7 +17,6 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 
 class CCodeSenseCtrl : public wxStyledTextCtrl, public ICodeEditorControl {

@@ -38,7 +38,8 @@ bool WasExpanded(const wxTreeCtrl& tree, const wxTreeItemId& item)
 }  // namespace
 
 CImportRegistryValuesDlg::CImportRegistryValuesDlg(wxWindow* pParent, ICodeEditorHost* pHost)
-    : CVLResizeDialog(pParent, "Import Registry Values"), m_pHost(pHost)
+    : CVLResizeDialog(pParent, "Import Registry Values"),
+      m_pHost(pHost)
 {
     SetPlacementKey("ImportRegistryValues");
     CreateControls();
@@ -180,7 +181,8 @@ void CImportRegistryValuesDlg::ExpandItem(const wxTreeItemId& item)
     for (const CString& strName : names) {
         if (IsCancelled())
             break;
-        const wxTreeItemId child = m_pTree->AppendItem(item, ToWx(strName), kFolderImage, kFolderImage, new CKeyItemData);
+        const wxTreeItemId child =
+            m_pTree->AppendItem(item, ToWx(strName), kFolderImage, kFolderImage, new CKeyItemData);
         std::vector<CString> grandChildren;
         const CString strChild = strKey.IsEmpty() ? strName : strKey + "\\" + strName;
         if (pStore->ListSubkeys(nRoot, strChild, grandChildren) && !grandChildren.empty())

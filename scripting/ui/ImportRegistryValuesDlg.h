@@ -49,10 +49,10 @@ public:
     /// Refuses OK, saying so, while no key is selected.
     bool TransferDataFromWindow() override;
 
-    int m_nImportMode = 0;        // in and out: 0 keys only, 1 values only, 2 both
+    int m_nImportMode = 0;  // in and out: 0 keys only, 1 values only, 2 both
     bool m_bIncludeSubkeys = false;  // in and out
-    int m_nRootIndex = 0;         // out
-    CString m_strKeyPath;         // out: "" for a root
+    int m_nRootIndex = 0;  // out
+    CString m_strKeyPath;  // out: "" for a root
 
 private:
     void CreateControls();

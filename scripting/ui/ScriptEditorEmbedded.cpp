@@ -41,9 +41,7 @@ int MenuId(int nCommand)
 
 }  // namespace
 
-CScriptEditorEmbedded::CScriptEditorEmbedded(IScriptEditorHost& host) : m_Host(host)
-{
-}
+CScriptEditorEmbedded::CScriptEditorEmbedded(IScriptEditorHost& host) : m_Host(host) {}
 
 void CScriptEditorEmbedded::SetShowArguments(bool bShow, const CString& strCaption)
 {
@@ -74,7 +72,8 @@ void CScriptEditorEmbedded::CreateControls()
     pTopRow->Add(m_pArgumentsLabel, wxSizerFlags().CentreVertical().Border(wxRIGHT));
     pTopRow->Add(m_pArguments, wxSizerFlags(1).CentreVertical());
     auto* pHelpRow = new wxBoxSizer(wxHORIZONTAL);
-    pHelpRow->Add(new wxStaticText(this, ID_QUICK_HELP_LABEL, "Quick help:"), wxSizerFlags().CentreVertical().Border(wxRIGHT));
+    pHelpRow->Add(new wxStaticText(this, ID_QUICK_HELP_LABEL, "Quick help:"),
+                  wxSizerFlags().CentreVertical().Border(wxRIGHT));
     pHelpRow->Add(m_pQuickHelp, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));
     pHelpRow->Add(pHelp, wxSizerFlags().CentreVertical());
 
@@ -179,9 +178,15 @@ bool CScriptEditorEmbedded::RunCommand(int nId)
 {
     CCodeEditor& editor = m_pEditor->GetEditor();
     switch (nId) {
-    case ID_NEW_ACTION: (void)editor.NewActionWizard(); return true;
-    case ID_EDIT_ACTION: (void)editor.EditAction(); return true;
-    case ID_ACTION_HELP: ShowActionHelp(); return true;
+    case ID_NEW_ACTION:
+        (void)editor.NewActionWizard();
+        return true;
+    case ID_EDIT_ACTION:
+        (void)editor.EditAction();
+        return true;
+    case ID_ACTION_HELP:
+        ShowActionHelp();
+        return true;
     case ID_CODE_BOOKMARK_TOGGLE:
         m_pEditor->ExecuteCommand(CODE_CMD_BOOKMARK_TOGGLE);
         editor.RefreshBookmarkMargin();
@@ -190,21 +195,40 @@ bool CScriptEditorEmbedded::RunCommand(int nId)
         m_pEditor->ExecuteCommand(CODE_CMD_BOOKMARK_CLEAR_ALL);
         m_pEditor->SetProperty(CODE_PROP_LEFTMARGIN, 0);
         return true;
-    case ID_OPEN_LUA: editor.OnScriptOpen(); return true;
-    case ID_SAVE_LUA: editor.OnScriptSave(); return true;
-    case ID_PRINT: m_pEditor->PrintText(); return true;
-    case ID_CODE_SYNTAX_CHECK: (void)editor.CheckSyntax(true); return true;
-    case ID_DOUBLE_CLICK_EDITS: editor.SetDoubleClickEdit(editor.GetDoubleClickEdit() ? 0 : 1); return true;
-    case ID_EDITOR_SETTINGS: m_pEditor->ExecuteCommand(CODE_CMD_SETTINGS); return true;
-    case ID_GLOBAL_FUNCTIONS: m_Host.ShowGlobalFunctions(this); return true;
-    case ID_IMPORT_REGISTRY: ChooseRegistryKey(); return true;
-    case ID_IMPORT_REG_FILE: ChooseRegFile(); return true;
-    default: break;
+    case ID_OPEN_LUA:
+        editor.OnScriptOpen();
+        return true;
+    case ID_SAVE_LUA:
+        editor.OnScriptSave();
+        return true;
+    case ID_PRINT:
+        m_pEditor->PrintText();
+        return true;
+    case ID_CODE_SYNTAX_CHECK:
+        (void)editor.CheckSyntax(true);
+        return true;
+    case ID_DOUBLE_CLICK_EDITS:
+        editor.SetDoubleClickEdit(editor.GetDoubleClickEdit() ? 0 : 1);
+        return true;
+    case ID_EDITOR_SETTINGS:
+        m_pEditor->ExecuteCommand(CODE_CMD_SETTINGS);
+        return true;
+    case ID_GLOBAL_FUNCTIONS:
+        m_Host.ShowGlobalFunctions(this);
+        return true;
+    case ID_IMPORT_REGISTRY:
+        ChooseRegistryKey();
+        return true;
+    case ID_IMPORT_REG_FILE:
+        ChooseRegFile();
+        return true;
+    default:
+        break;
     }
     // The bookmark moves and the macros are the editor's own commands.
     const bool bEditorCommand = nId == ID_CODE_BOOKMARK_PREVIOUS || nId == ID_CODE_BOOKMARK_NEXT ||
-                                nId == ID_CODE_BOOKMARK_FIRST || nId == ID_CODE_BOOKMARK_LAST ||
-                                (nId >= ID_CODE_RECORD_MACRO && nId <= ID_CODE_PLAY_MACRO_10);
+        nId == ID_CODE_BOOKMARK_FIRST || nId == ID_CODE_BOOKMARK_LAST ||
+        (nId >= ID_CODE_RECORD_MACRO && nId <= ID_CODE_PLAY_MACRO_10);
     return bEditorCommand && editor.RunCommand(nId);
 }
 
@@ -212,10 +236,18 @@ void CScriptEditorEmbedded::OnButton(wxCommandEvent& event)
 {
     auto* pButton = dynamic_cast<wxWindow*>(event.GetEventObject());
     switch (event.GetId()) {
-    case ID_BOOKMARKS: ShowButtonMenu(MENU_BOOKMARKS, pButton); return;
-    case ID_MACROS: ShowButtonMenu(MENU_MACROS, pButton); return;
-    case ID_ADVANCED: ShowButtonMenu(MENU_ADVANCED, pButton); return;
-    case ID_TEMPLATES: ShowTemplatesMenu(pButton); return;
+    case ID_BOOKMARKS:
+        ShowButtonMenu(MENU_BOOKMARKS, pButton);
+        return;
+    case ID_MACROS:
+        ShowButtonMenu(MENU_MACROS, pButton);
+        return;
+    case ID_ADVANCED:
+        ShowButtonMenu(MENU_ADVANCED, pButton);
+        return;
+    case ID_TEMPLATES:
+        ShowTemplatesMenu(pButton);
+        return;
     default:
         if (!RunCommand(event.GetId()))
             event.Skip();

@@ -16,7 +16,6 @@
 class CObList;
 class CVLCodeEditorWnd;
 class CVLEvent;
-class CVLXTPopupButton;
 class IScriptEditorHost;
 class wxMenu;
 class wxStaticText;

@@ -13,7 +13,8 @@
 #include <wx/weakref.h>
 
 CScriptMultiTabsPage::CScriptMultiTabsPage(wxWindow* pBook, const wxString& strTitle, IScriptEditorHost& host)
-    : CVLResizePropPage(pBook, strTitle), m_Host(host)
+    : CVLResizePropPage(pBook, strTitle),
+      m_Host(host)
 {
     m_pTabs = new wxNotebook(this, ID_TABS);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);

@@ -38,9 +38,9 @@ public:
     void OnSheetEnding() override;
     void OnHelp() override;
 
-    CObList* m_pEvents = nullptr;      // of CVLEvent, the host's; one tab each
-    int m_nCurrentTab = 0;             // in: the tab shown first; out: the last one shown
-    CString m_strHelpTopic;            // may be empty
+    CObList* m_pEvents = nullptr;  // of CVLEvent, the host's; one tab each
+    int m_nCurrentTab = 0;  // in: the tab shown first; out: the last one shown
+    CString m_strHelpTopic;  // may be empty
     const CObList* m_pObjectList = nullptr;  // handed to every editor; may be null
 
 private:

@@ -11,9 +11,10 @@
 #include <wx/weakref.h>
 
 CScriptPage::CScriptPage(wxWindow* pBook, const wxString& strTitle, IScriptEditorHost& host)
-    : CVLResizePropPage(pBook, strTitle), m_Host(host), m_pEditor(new CScriptEditorEmbedded(host))
-{
-}
+    : CVLResizePropPage(pBook, strTitle),
+      m_Host(host),
+      m_pEditor(new CScriptEditorEmbedded(host))
+{}
 
 // An editor that never became a window has no parent to delete it.
 CScriptPage::~CScriptPage()

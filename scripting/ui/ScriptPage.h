@@ -31,7 +31,7 @@ public:
     /// Shows the page's help topic.
     void OnHelp() override;
 
-    CString m_strScript;          // in; the edited text once the sheet ended
+    CString m_strScript;  // in; the edited text once the sheet ended
     CString m_strHelpTopic;
     CScriptChangeDetector* m_pChangeDetector = nullptr;  // shared with the sheet's other pages; may be null
 

@@ -14,9 +14,12 @@ struct SMenuItem {
 };
 
 constexpr SMenuItem kBookmarkItems[] = {
-    {ID_CODE_BOOKMARK_TOGGLE, "&Toggle Bookmark", false},  {ID_CODE_BOOKMARK_NEXT, "&Next Bookmark", false},
-    {ID_CODE_BOOKMARK_PREVIOUS, "&Previous Bookmark", false}, {ID_CODE_BOOKMARK_FIRST, "&First Bookmark", false},
-    {ID_CODE_BOOKMARK_LAST, "&Last Bookmark", false},       {ID_CODE_BOOKMARK_CLEAR_ALL, "&Clear All Bookmarks", false},
+    {ID_CODE_BOOKMARK_TOGGLE, "&Toggle Bookmark", false},
+    {ID_CODE_BOOKMARK_NEXT, "&Next Bookmark", false},
+    {ID_CODE_BOOKMARK_PREVIOUS, "&Previous Bookmark", false},
+    {ID_CODE_BOOKMARK_FIRST, "&First Bookmark", false},
+    {ID_CODE_BOOKMARK_LAST, "&Last Bookmark", false},
+    {ID_CODE_BOOKMARK_CLEAR_ALL, "&Clear All Bookmarks", false},
 };
 
 constexpr SMenuItem kItems[] = {
@@ -53,7 +56,8 @@ constexpr SMenuItem kItems[] = {
 }  // namespace
 
 CVLCodeEditorWnd::CVLCodeEditorWnd(wxWindow* pParent, wxWindowID nId, ICodeEditorHost* pHost)
-    : CCodeSenseCtrl(pParent, nId), m_Editor(*this, pHost)
+    : CCodeSenseCtrl(pParent, nId),
+      m_Editor(*this, pHost)
 {
     Bind(wxEVT_KEY_UP, &CVLCodeEditorWnd::OnKeyUp, this);
     Bind(wxEVT_STC_DOUBLECLICK, &CVLCodeEditorWnd::OnDoubleClick, this);

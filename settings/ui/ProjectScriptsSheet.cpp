@@ -11,9 +11,7 @@ constexpr int kInitialHeight = 560;
 
 }  // namespace
 
-CProjectScriptsSheet::CProjectScriptsSheet(CDesignDoc& doc, IScriptEditorHost& host) : m_Doc(doc), m_Host(host)
-{
-}
+CProjectScriptsSheet::CProjectScriptsSheet(CDesignDoc& doc, IScriptEditorHost& host) : m_Doc(doc), m_Host(host) {}
 
 std::unique_ptr<CProjectScriptsSheet> CProjectScriptsSheet::CreateActionsSheet(wxWindow* pParent, CDesignDoc& doc,
                                                                                IScriptEditorHost& host)

@@ -37,17 +37,20 @@ public:
 
     /// The installation events sheet.
     static std::unique_ptr<CProjectScriptsSheet> CreateActionsSheet(wxWindow* pParent, CDesignDoc& doc,
-                                                                     IScriptEditorHost& host);
+                                                                    IScriptEditorHost& host);
     /// The global functions sheet.
     static std::unique_ptr<CProjectScriptsSheet> CreateGlobalsSheet(wxWindow* pParent, CDesignDoc& doc,
-                                                                     IScriptEditorHost& host);
+                                                                    IScriptEditorHost& host);
 
     /// Shows the sheet; true when OK put the scripts into the project.
     bool RunModal();
     /// What OK does after the pages let go: each script into its event, one checkpoint, the modified mark.
     void CommitScripts();
 
-    CScriptPage* GetScriptPage(size_t nIndex) const { return nIndex < m_Pages.size() ? m_Pages[nIndex].pPage : nullptr; }
+    CScriptPage* GetScriptPage(size_t nIndex) const
+    {
+        return nIndex < m_Pages.size() ? m_Pages[nIndex].pPage : nullptr;
+    }
     size_t GetScriptPageCount() const { return m_Pages.size(); }
 
 private:

@@ -52,8 +52,15 @@ protected:
 
 TEST_F(ScriptFilesListCtrlTest, CellsShowTheNameAndTheConfigurationsJoinedByCommas)
 {
-    struct { int nRow; int nColumn; const char* pszText; } const rows[] = {
-        {0, 0, "_TSY70_Global_Functions.lua"}, {1, 1, "Release,Debug"}, {2, 1, ""}, {1, 2, ""},
+    struct {
+        int nRow;
+        int nColumn;
+        const char* pszText;
+    } const rows[] = {
+        {0, 0, "_TSY70_Global_Functions.lua"},
+        {1, 1, "Release,Debug"},
+        {2, 1, ""},
+        {1, 2, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nRow * 10 + row.nColumn);

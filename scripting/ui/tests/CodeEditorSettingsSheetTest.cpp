@@ -35,10 +35,7 @@ protected:
     {
         return *static_cast<TPage*>(m_pSheet->GetBookCtrl()->GetPage(nIndex));
     }
-    void Snapshot(size_t nPage, const char* pszName) const
-    {
-        m_pSheet->GetBookCtrl()->ChangeSelection(nPage);
-    }
+    void Snapshot(size_t nPage, const char* pszName) const { m_pSheet->GetBookCtrl()->ChangeSelection(nPage); }
 
     CCodePreferences m_Settings;
     CCodeEditorSettingsSheet* m_pSheet = nullptr;

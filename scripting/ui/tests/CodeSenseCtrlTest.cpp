@@ -86,7 +86,9 @@ TEST_F(CodeSenseCtrlTest, TheScriptsBytesComeBackAndColumnsCountBytesOfTheCodePa
     EXPECT_EQ(m_pControl->GetAllText(), "\tTh\xE9 = \"\xE9t\xE9\"\r\nxy = 1");
     m_pControl->InsertAtCaret("a");
     m_pControl->InsertAtCaret("b");
-    EXPECT_EQ(m_pControl->GetLineText(0), "\tTh\xE9" "ab = \"\xE9t\xE9\"");
+    EXPECT_EQ(m_pControl->GetLineText(0),
+              "\tTh\xE9"
+              "ab = \"\xE9t\xE9\"");
 }
 
 TEST_F(CodeSenseCtrlTest, TypedLinesEndWithCrLf)
@@ -104,10 +106,19 @@ TEST_F(CodeSenseCtrlTest, TheLanguageDefinitionColoursTheText)
     m_pControl->Colourise(0, -1);
     const int nSecondLine = m_pControl->PositionFromLine(1);
     const int nThirdLine = m_pControl->PositionFromLine(2);
-    struct { int nPosition; int nStyle; } const rows[] = {
-        {0, CODE_STYLE_KEYWORD},  {6, CODE_STYLE_PLAIN},       {8, CODE_STYLE_OPERATOR},
-        {10, CODE_STYLE_STRING},  {14, CODE_STYLE_COMMENT},    {nSecondLine + 2, CODE_STYLE_COMMENT},
-        {nThirdLine, CODE_STYLE_COMMENT}, {nThirdLine + 5, CODE_STYLE_PLAIN}, {nThirdLine + 6, CODE_STYLE_PLAIN},
+    struct {
+        int nPosition;
+        int nStyle;
+    } const rows[] = {
+        {0, CODE_STYLE_KEYWORD},
+        {6, CODE_STYLE_PLAIN},
+        {8, CODE_STYLE_OPERATOR},
+        {10, CODE_STYLE_STRING},
+        {14, CODE_STYLE_COMMENT},
+        {nSecondLine + 2, CODE_STYLE_COMMENT},
+        {nThirdLine, CODE_STYLE_COMMENT},
+        {nThirdLine + 5, CODE_STYLE_PLAIN},
+        {nThirdLine + 6, CODE_STYLE_PLAIN},
         {nThirdLine + 7, CODE_STYLE_NUMBER},
     };
     for (const auto& row : rows) {
@@ -277,8 +288,14 @@ TEST_F(CodeSenseCtrlTest, ThePrintoutLaysTheScriptOverPages)
 TEST_F(CodeSenseCtrlTest, TheTextKindBeforeTheCaretComesFromTheColouring)
 {
     m_pControl->SetAllText("x = 'str' -- c");
-    struct { int nPosition; ECodeTextKind nKind; } const rows[] = {
-        {0, CODE_TEXT_NONE}, {1, CODE_TEXT_CODE}, {6, CODE_TEXT_STRING}, {14, CODE_TEXT_COMMENT},
+    struct {
+        int nPosition;
+        ECodeTextKind nKind;
+    } const rows[] = {
+        {0, CODE_TEXT_NONE},
+        {1, CODE_TEXT_CODE},
+        {6, CODE_TEXT_STRING},
+        {14, CODE_TEXT_COMMENT},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nPosition);

@@ -23,8 +23,9 @@ namespace {
 class ImportRegistryValuesDlgTest : public ::testing::Test {
 protected:
     ImportRegistryValuesDlgTest()
-        : m_Store(CString((std::filesystem::path(TESSALY_SOURCE_DATA_DIR) / "../platform/tests/registry/prefix").string()),
-                  m_Tree.Path("own.reg"))
+        : m_Store(
+              CString((std::filesystem::path(TESSALY_SOURCE_DATA_DIR) / "../platform/tests/registry/prefix").string()),
+              m_Tree.Path("own.reg"))
     {
         EXPECT_EQ(m_Store.Load(), HIVE_OK);
         SetRegistryStore(&m_Store);
@@ -35,7 +36,8 @@ protected:
     {
         wxTreeCtrl* pTree = m_pDlg->GetTree();
         wxTreeItemIdValue cookie;
-        for (wxTreeItemId item = pTree->GetFirstChild(parent, cookie); item.IsOk(); item = pTree->GetNextChild(parent, cookie))
+        for (wxTreeItemId item = pTree->GetFirstChild(parent, cookie); item.IsOk();
+             item = pTree->GetNextChild(parent, cookie))
             if (pTree->GetItemText(item) == strName)
                 return item;
         return wxTreeItemId();
@@ -45,7 +47,8 @@ protected:
         std::vector<wxString> names;
         wxTreeCtrl* pTree = m_pDlg->GetTree();
         wxTreeItemIdValue cookie;
-        for (wxTreeItemId item = pTree->GetFirstChild(parent, cookie); item.IsOk(); item = pTree->GetNextChild(parent, cookie))
+        for (wxTreeItemId item = pTree->GetFirstChild(parent, cookie); item.IsOk();
+             item = pTree->GetNextChild(parent, cookie))
             names.push_back(pTree->GetItemText(item));
         return names;
     }
@@ -89,7 +92,8 @@ TEST_F(ImportRegistryValuesDlgTest, TheRootsComeFirstAndAKeysSubkeysWhenItOpens)
     EXPECT_EQ(Children(software).size(), 1u);  // "TEMP" until it opens
     pTree->Expand(software);
     EXPECT_NE(Child(software, "Tessaly Fixture"), wxTreeItemId());
-    EXPECT_EQ(m_pDlg->GetItemPath(Child(software, "Tessaly Fixture")), CString("HKEY_LOCAL_MACHINE\\") + FromWx(subkeys[0]) + "\\Tessaly Fixture");
+    EXPECT_EQ(m_pDlg->GetItemPath(Child(software, "Tessaly Fixture")),
+              CString("HKEY_LOCAL_MACHINE\\") + FromWx(subkeys[0]) + "\\Tessaly Fixture");
     EXPECT_TRUE(SaveWindowSnapshot(*m_pDlg, TESSALY_BINARY_DIR "/screenshots/scripting_ui_registry_browser.png"));
 }
 
@@ -123,7 +127,8 @@ TEST_F(ImportRegistryValuesDlgTest, TheImportModeTheCallerSetsIsShown)
     m_pDlg = new CImportRegistryValuesDlg(nullptr, &m_Host);
     m_pDlg->m_nImportMode = 2;
     m_pDlg->TransferDataToWindow();
-    EXPECT_TRUE(static_cast<wxRadioButton*>(m_pDlg->FindWindow(CImportRegistryValuesDlg::ID_KEYS_AND_VALUES))->GetValue());
+    EXPECT_TRUE(
+        static_cast<wxRadioButton*>(m_pDlg->FindWindow(CImportRegistryValuesDlg::ID_KEYS_AND_VALUES))->GetValue());
 }
 
 TEST_F(ImportRegistryValuesDlgTest, WithoutARegistryItSaysSoAndChoosesNothing)

@@ -176,9 +176,10 @@ TEST_F(ScriptEditorEmbeddedTest, RegistryValuesBecomeLinesAtTheCaret)
     CScriptEditorEmbedded& editor = Make(nullptr);
     Window().DocumentEnd();
     editor.ImportRegistryValues(REG_ROOT_LOCAL_MACHINE, "Software\\Foo", 2, false);
-    EXPECT_EQ(Window().GetAllText(), "x = 1\r\n-- Values imported from the Registry:\r\n"
-                                     "Registry.CreateKey(HKEY_LOCAL_MACHINE, \"Software\\\\Foo\");\r\n"
-                                     "Registry.SetValue(HKEY_LOCAL_MACHINE, \"Software\\\\Foo\", \"Ver\", \"1.0\", REG_SZ);\r\n");
+    EXPECT_EQ(Window().GetAllText(),
+              "x = 1\r\n-- Values imported from the Registry:\r\n"
+              "Registry.CreateKey(HKEY_LOCAL_MACHINE, \"Software\\\\Foo\");\r\n"
+              "Registry.SetValue(HKEY_LOCAL_MACHINE, \"Software\\\\Foo\", \"Ver\", \"1.0\", REG_SZ);\r\n");
 }
 
 TEST_F(ScriptEditorEmbeddedTest, ARegistryFileGoesThroughTheProgramsImporterAndAFailureIsSaid)

@@ -16,7 +16,8 @@
 class CTestScriptHost : public IScriptEditorHost {
 public:
     CTestScriptHost()
-        : m_Dirs(TESSALY_SOURCE_DATA_DIR, m_Tree.MakeFolder("user")), m_Preferences(m_Tree.Path("user/Preferences.xml"))
+        : m_Dirs(TESSALY_SOURCE_DATA_DIR, m_Tree.MakeFolder("user")),
+          m_Preferences(m_Tree.Path("user/Preferences.xml"))
     {
         (void)m_Templates.LoadFromFolder(m_Dirs.GetAppFolder(APP_FOLDER_ACTIONS));
     }

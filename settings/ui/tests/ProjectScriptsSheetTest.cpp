@@ -170,7 +170,8 @@ TEST_F(ProjectScriptsSheetTest, TheActionsSheetShowsAColouredScriptAndTheActionL
     }
     wxImage image;
     ASSERT_TRUE(GrabScreenArea(pSheet->GetScreenRect().Intersect(wxRect(wxGetDisplaySize())), image));
-    EXPECT_TRUE(image.SaveFile(TESSALY_BINARY_DIR "/screenshots/settings_ui_project_actions_list.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(
+        image.SaveFile(TESSALY_BINARY_DIR "/screenshots/settings_ui_project_actions_list.png", wxBITMAP_TYPE_PNG));
     editor.AutoCompCancel();
     pSheet->Hide();
 }
