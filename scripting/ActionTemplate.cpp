@@ -67,3 +67,18 @@ CString CActionTemplate::GetPrototype() const
     strPrototype.TrimRight(", ");
     return strPrototype + ")";
 }
+
+CActionTemplate* CActionTemplate::CreateCopy() const
+{
+    auto* pCopy = new CActionTemplate;
+    pCopy->m_strName = m_strName;
+    pCopy->m_strDescription = m_strDescription;
+    pCopy->m_strReturnValueType = m_strReturnValueType;
+    pCopy->m_bListedInEditor = m_bListedInEditor;
+    pCopy->m_bListedInWizard = m_bListedInWizard;
+    pCopy->m_nOrigin = m_nOrigin;
+    pCopy->m_strPluginName = m_strPluginName;
+    for (POSITION pos = m_Arguments.GetHeadPosition(); pos;)
+        pCopy->m_Arguments.AddTail(new CActionArgument(*static_cast<const CActionArgument*>(m_Arguments.GetNext(pos))));
+    return pCopy;
+}

@@ -29,6 +29,8 @@ public:
 
     /// The one-line signature of tips: "number N(string A, string B = default)".
     CString GetPrototype() const;
+    /// A new template with every field and a copy of every argument; the caller owns it.
+    CActionTemplate* CreateCopy() const;
 
     void RemoveArguments();
 

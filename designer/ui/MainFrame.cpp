@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "common/ui/HistoryEdit.h"
+#include "designer/ui/DesignScriptHost.h"
 #include "designer/ui/FileListPanes.h"
 #include "designer/ui/MainFrameCommands.h"
 #include "document/ClassRegistration.h"
@@ -66,6 +67,7 @@ CMainFrame::CMainFrame(CDesignDoc& document, CRecentFileList& recentFiles)
     CreateStatusBar();
     CreatePanes();
     BindFileCommands();
+    BindScriptCommands();
     Bind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, ToWxId(ID_FILE_MRU_FIRST), ToWxId(ID_FILE_MRU_LAST));
     Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);

@@ -14,9 +14,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class CBuildConfig;
+class CDesignScriptHost;
 class CHistoryEdit;
+class IScriptEditorHost;
 class CRecentFileList;
 class wxMenu;
 
@@ -72,6 +75,13 @@ public:
     /// included.
     bool IsBuildRunning() const { return m_bBuildRunning || m_Doc.m_bBuilding != 0; }
 
+    /// The "Project Actions" sheet of the installation events; true when OK changed the project.
+    bool ShowProjectActions();
+    /// The "Globals" sheet of the project's global functions over the parent window; true on OK.
+    bool ShowGlobalFunctions(wxWindow* pParent);
+    /// What the script editors of the sheets ask of the program.
+    IScriptEditorHost& GetScriptHost();
+
     /// The title, the file lists and the recent-file menu after the document was emptied and refilled.
     void OnDocumentReplaced();
     /// "<project>* - Tessaly" while the project is modified.
@@ -86,6 +96,7 @@ private:
     void CreatePanes();
     void RestoreLayout();
     void BindFileCommands();
+    void BindScriptCommands();
     void RebuildRecentFileMenu();
     void ShowOutputPane();
     CBuildConfig* ChooseBuildConfig();
@@ -118,6 +129,7 @@ private:
     bool m_bCloseAfterBuild = false;  // a close that could not be refused came during the build
     wxTimer m_AutoSaveTimer;
     std::map<int, SCommandRoute> m_Routes;
+    std::unique_ptr<CDesignScriptHost> m_pScriptHost;
     CConfigChooser m_ConfigChooser;
     CHandler m_PublishWizard;
 };

@@ -17,6 +17,8 @@ constexpr SMainCommand kCommands[] = {
     {ID_SCREENS, MENU_PROJECT, "&Screens...", "Edit the installer's screens", nullptr, false},
     {ID_UNINSTALL_SCREENS, MENU_PROJECT, "&Uninstall Screens...", "Edit the uninstaller's screens", nullptr, false},
     {ID_PROJECT_LANGUAGES, MENU_PROJECT, "&Languages...", "Choose the project's languages", nullptr, false},
+    {ID_PROJECT_ACTIONS, MENU_PROJECT, "Project &Actions...", "Write the scripts of the installation's events", nullptr, true},
+    {ID_GLOBAL_FUNCTIONS, MENU_PROJECT, "&Global Functions...", "Write the functions every script can call", nullptr, false},
     {ID_PROJECT_REPORT, MENU_PROJECT, "Project &Report...", "Write an HTML report of the project", nullptr, true},
     {ID_BUILD, MENU_BUILD, "&Build\tF7", "Build the setup", "wxART_EXECUTABLE_FILE", false},
     {ID_BUILD_STOP, MENU_BUILD, "&Stop Build", "Stop the build that runs", "wxART_CROSS_MARK", false},

@@ -2,6 +2,7 @@
 
 #include "common/ImageInfoList.h"
 #include "common/PathHelpers.h"
+#include "common/VLEvent.h"
 #include "common/VLTTFManager.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
@@ -186,6 +187,10 @@ void ReadProject(CArchive& ar, SSetupConfig& config)
     for (const CPrimerFile* pPrimer : ObjectsOf<CPrimerFile>(project.m_PrimerFiles, config, CONFIG_PROJECT))
         primers.push_back(GetNamePart(pPrimer->m_SourcePath));
     config.primerNames = std::move(primers);
+    std::vector<SSetupConfig::SEventScript> events;
+    for (const CVLEvent* pEvent : ObjectsOf<CVLEvent>(project.m_Events, config, CONFIG_PROJECT))
+        events.push_back({pEvent->m_Name, pEvent->m_Script});
+    config.projectEvents = std::move(events);
 }
 
 void ReadImages(CArchive& ar, SSetupConfig& config)

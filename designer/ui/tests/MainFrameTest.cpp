@@ -18,12 +18,16 @@
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/BuildConfig.h"
+#include "project/SetupFileData.h"
 #include "screens/ScreenCtrlMsg.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/ui/ScreenCanvasWnd.h"
 #include "screens/ui/TSYButton.h"
 #include "screens/ui/TSYEditScreenCtrl.h"
-#include "project/SetupFileData.h"
+#include "scripting/ui/ScriptEditorEmbedded.h"
+#include "scripting/ui/ScriptPage.h"
+#include "scripting/ui/VLCodeEditorWnd.h"
+#include "settings/ui/ProjectScriptsSheet.h"
 #include "shell/AppProfile.h"
 #include "shell/RecentFileList.h"
 #include "shell/tests/PrivateHomeEnvironment.h"
@@ -564,4 +568,114 @@ TEST_F(MainFrameTest, EverySampleScreenPreviewsWithLiveControlsAndLeavesTheProje
     ASSERT_TRUE(Doc().OnSaveDocument(strAfter));
     EXPECT_EQ(ReadAll(strAfter.GetString()), strBytes);
     EXPECT_TRUE(fs::exists(strPath.GetString()));
+}
+
+namespace {
+
+// The script sheet a command opened, while its modal loop runs.
+CProjectScriptsSheet* OpenScriptsSheet()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pSheet = dynamic_cast<CProjectScriptsSheet*>(pWindow); pSheet && pSheet->IsModal())
+            return pSheet;
+    return nullptr;
+}
+
+void PressSheetButton(CProjectScriptsSheet& sheet, int nButton)
+{
+    wxCommandEvent click(wxEVT_BUTTON, nButton);
+    click.SetEventObject(sheet.FindWindow(nButton));
+    sheet.FindWindow(nButton)->ProcessWindowEvent(click);
+}
+
+CVLCodeEditorWnd& ScriptEditor(CProjectScriptsSheet& sheet, size_t nPage)
+{
+    return *sheet.GetScriptPage(nPage)->GetEditor().GetEditorWindow();
+}
+
+}  // namespace
+
+TEST_F(MainFrameTest, TheScriptCommandsOpenWhileNoBuildRuns)
+{
+    for (int nId : {ID_PROJECT_ACTIONS, ID_GLOBAL_FUNCTIONS}) {
+        SCOPED_TRACE(nId);
+        EXPECT_NE(Frame().GetMenuBar()->FindItem(ToWxId(nId)), nullptr);
+        EXPECT_TRUE(IsEnabled(nId));
+        Doc().m_bBuilding = 1;
+        EXPECT_FALSE(IsEnabled(nId));
+        Doc().m_bBuilding = 0;
+    }
+}
+
+TEST_F(MainFrameTest, AnOnStartupScriptWrittenInProjectActionsIsSavedAndReachesTheSetup)
+{
+    const CString strProject = OpenSample();
+    const CString strScript = "Dialog.Message(\"Sample\", \"Welcome to the setup.\");\r\n-- Caf\xE9";
+    bool bSheetSeen = false;
+    Frame().CallAfter([&] {
+        CProjectScriptsSheet* pSheet = OpenScriptsSheet();
+        ASSERT_NE(pSheet, nullptr);
+        bSheetSeen = true;
+        EXPECT_EQ(pSheet->GetTitle(), "Project Actions");
+        EXPECT_EQ(pSheet->GetScriptPage(0)->GetTitle(), "On Startup");
+        ScriptEditor(*pSheet, 0).SetAllText(strScript);
+        PressSheetButton(*pSheet, wxID_OK);
+    });
+    Command(ID_PROJECT_ACTIONS);
+    ASSERT_TRUE(bSheetSeen);
+    EXPECT_TRUE(Doc().IsModified());
+    Idle();
+    EXPECT_EQ(Frame().GetTitle(), wxString("Sample.ty8* - Tessaly"));
+    ASSERT_TRUE(Frame().SaveProject());
+
+    StartSession(CCommandLine());
+    ASSERT_TRUE(Frame().OpenProject(strProject));
+    ASSERT_NE(Doc().m_ProjectData.FindEvent("On Startup"), nullptr);
+    EXPECT_EQ(Doc().m_ProjectData.FindEvent("On Startup")->m_Script, strScript);
+
+    if (!HaveRuntime())
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
+    m_Ui.QueueAnswer(IDYES);
+    ASSERT_EQ(Frame().RunBuildCommand(), 0) << Output().GetLastLine();
+    const SInspection inspection = InspectSetup(SetupPath());
+    EXPECT_EQ(inspection.nStatus, 0) << inspection.strReport;
+    EXPECT_NE(inspection.strReport.find("project event \"On Startup\": Dialog.Message(\"Sample\", \"Welcome to the "
+                                        "setup.\");\\n-- Caf\xE9"),
+              std::string::npos)
+        << inspection.strReport;
+}
+
+TEST_F(MainFrameTest, CancellingAnEditedScriptAsksAndYesLeavesTheProjectAsItWas)
+{
+    const CString strProject = OpenSample();
+    ASSERT_TRUE(Doc().WriteProjectFile(strProject));
+    const std::string before = ReadAll(strProject.GetString());
+    m_Ui.QueueAnswer(IDYES);
+    Frame().CallAfter([&] {
+        CProjectScriptsSheet* pSheet = OpenScriptsSheet();
+        ASSERT_NE(pSheet, nullptr);
+        ScriptEditor(*pSheet, 0).SetAllText("-- thrown away");
+        PressSheetButton(*pSheet, wxID_CANCEL);
+    });
+    Command(ID_PROJECT_ACTIONS);
+    ASSERT_EQ(m_Ui.Boxes().size(), 1u);
+    EXPECT_EQ(m_Ui.Boxes()[0].strCaption, "Confirm");
+    EXPECT_FALSE(Doc().IsModified());
+    ASSERT_TRUE(Doc().WriteProjectFile(strProject));
+    EXPECT_TRUE(ReadAll(strProject.GetString()) == before) << "the project changed";
+}
+
+TEST_F(MainFrameTest, TheGlobalFunctionsOpenInTheirOwnSheet)
+{
+    OpenSample();
+    Frame().CallAfter([&] {
+        CProjectScriptsSheet* pSheet = OpenScriptsSheet();
+        ASSERT_NE(pSheet, nullptr);
+        EXPECT_EQ(pSheet->GetTitle(), "Globals");
+        ScriptEditor(*pSheet, 0).SetAllText("function Twice(n) return 2 * n end");
+        PressSheetButton(*pSheet, wxID_OK);
+    });
+    Command(ID_GLOBAL_FUNCTIONS);
+    EXPECT_EQ(Doc().m_ProjectData.FindEvent("Global Functions")->m_Script, "function Twice(n) return 2 * n end");
+    EXPECT_TRUE(Doc().IsModified());
 }
