@@ -35,7 +35,11 @@ protected:
     {
         return *static_cast<TPage*>(m_pSheet->GetBookCtrl()->GetPage(nIndex));
     }
-    void Snapshot(size_t nPage, const char* pszName) const { m_pSheet->GetBookCtrl()->ChangeSelection(nPage); }
+    void Snapshot(size_t nPage, const char* pszName) const
+    {
+        m_pSheet->GetBookCtrl()->ChangeSelection(nPage);
+        EXPECT_TRUE(SaveWindowSnapshot(*m_pSheet, wxString(TESSALY_BINARY_DIR "/screenshots/") + pszName));
+    }
 
     CCodePreferences m_Settings;
     CCodeEditorSettingsSheet* m_pSheet = nullptr;
