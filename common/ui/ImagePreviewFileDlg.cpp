@@ -51,6 +51,7 @@ int CImagePreviewFileDlg::DoModal()
     request.strDefaultExt = m_strDefaultExt;
     request.strInitialName = m_strFileName;
     request.strFilter = m_strFilter;
+    request.strTitle = m_strTitle;
     request.pPreview = this;
     std::vector<CString> paths;
     if (!GetUserInterface().FileDialog(request, paths) || paths.empty())

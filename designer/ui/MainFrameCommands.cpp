@@ -14,9 +14,18 @@ constexpr SMainCommand kCommands[] = {
     {ID_FILE_SAVE, MENU_FILE, "&Save\tCtrl+S", "Save the project", "wxART_FILE_SAVE", false},
     {ID_FILE_SAVE_AS, MENU_FILE, "Save &As...", "Save the project under a new name", nullptr, false},
     {ID_APP_EXIT, MENU_FILE, "E&xit", "Quit the design environment", nullptr, true},
+    {ID_PROJECT_SETTINGS, MENU_PROJECT, "Project &Settings...", "Edit the session variables, the setup window, "
+     "the system requirements and the logs", nullptr, false},
+    {ID_PACKAGES, MENU_PROJECT, "&Packages...", "Edit the project's packages", nullptr, false},
     {ID_SCREENS, MENU_PROJECT, "&Screens...", "Edit the installer's screens", nullptr, false},
     {ID_UNINSTALL_SCREENS, MENU_PROJECT, "&Uninstall Screens...", "Edit the uninstaller's screens", nullptr, false},
+    {ID_UNINSTALL_SETTINGS, MENU_PROJECT, "Uninstall Se&ttings...", "Edit what the uninstaller does", nullptr,
+     false},
     {ID_PROJECT_LANGUAGES, MENU_PROJECT, "&Languages...", "Choose the project's languages", nullptr, false},
+    {ID_SCAN_VB_PROJECT, MENU_PROJECT, "Scan &Visual Basic Project...", "Add the files a Visual Basic program "
+     "needs", nullptr, true},
+    {ID_PROJECT_FILE_PROPERTIES, MENU_PROJECT, "Project &File Properties...", "Describe the project file", nullptr,
+     false},
     {ID_PROJECT_REPORT, MENU_PROJECT, "Project &Report...", "Write an HTML report of the project", nullptr, true},
     {ID_BUILD, MENU_BUILD, "&Build\tF7", "Build the setup", "wxART_EXECUTABLE_FILE", false},
     {ID_BUILD_STOP, MENU_BUILD, "&Stop Build", "Stop the build that runs", "wxART_CROSS_MARK", false},

@@ -45,7 +45,7 @@ namespace {
 constexpr const char* kSampleFolder = TESSALY_SOURCE_DATA_DIR "/../examples/sample";
 
 const auto* const g_pHome = ::testing::AddGlobalTestEnvironment(new CPrivateHomeEnvironment(
-    "<General><StartupAction>2</StartupAction></General>"
+    "<General><StartupAction>2</StartupAction><ShowProjWizard>0</ShowProjWizard></General>"
     "<AutoSave><AutoSaveEnabled>0</AutoSaveEnabled></AutoSave>"
     "<Build><BuildConfirm>1</BuildConfirm><OpenFolderAfterBuild>0</OpenFolderAfterBuild></Build>"));
 
