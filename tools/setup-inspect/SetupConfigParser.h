@@ -49,6 +49,7 @@ struct SSetupConfig {
     std::vector<ULONGLONG> dependencyFileSizes;  // in data order
     std::vector<CString> primerNames;            // file names, without folders
     std::vector<CString> imageNames;             // as the header records name them
+    std::vector<CString> contents;               // the contents listing, in the file's order
     DWORD dwTimeMarker = 0;
     LONGLONG nBuildTime = 0;
 

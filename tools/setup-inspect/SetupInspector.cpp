@@ -308,6 +308,11 @@ bool CSetupInspector::ParseConfig()
         if (const auto& nCount = m_config.itemCounts[static_cast<size_t>(i)])
             *m_pReport << "  " << CSetupConfigParser::GetItemName(i) << ": " << *nCount << "\n";
     *m_pReport << "  build time: " << FormatUtc(m_config.nBuildTime).GetString() << "\n";
+    if (m_bListContents) {
+        *m_pReport << "Contents:\n";
+        for (const CString& strLine : m_config.contents)
+            *m_pReport << "  " << strLine.GetString() << "\n";
+    }
     return true;
 }
 
