@@ -152,11 +152,11 @@ CString CPackageListEditor::GetClipboardText(const CTSYPackage& package)
     return BuildClipboardText(PackageKind(), {&package});
 }
 
-std::vector<CTSYPackage*> CPackageListEditor::PastePackages(const CString& strText, CTSYPackage* pBefore,
-                                                            bool bTrackFiles)
+std::vector<CPackageListEditor::SPasted> CPackageListEditor::PastePackages(const CString& strText, CTSYPackage* pBefore,
+                                                                           bool bTrackFiles)
 {
     std::vector<std::unique_ptr<CObject>> objects;
-    std::vector<CTSYPackage*> pasted;
+    std::vector<SPasted> pasted;
     if (!ReadClipboardText(PackageKind(), strText, objects))
         return pasted;
     const POSITION posBefore = pBefore ? m_Packages.Find(pBefore) : nullptr;
@@ -171,7 +171,7 @@ std::vector<CTSYPackage*> CPackageListEditor::PastePackages(const CString& strTe
             m_Packages.AddTail(pPackage);
         if (bTrackFiles)
             (void)m_Membership.DuplicatePackage(strClipboardId, pPackage->m_ID);
-        pasted.push_back(pPackage);
+        pasted.push_back({pPackage, strClipboardId});
     }
     if (!pasted.empty())
         CheckPoint();

@@ -52,9 +52,14 @@ public:
     void RenamePackage(const CString& strOldId, const CString& strNewId);
     /// The package as the clipboard's XML text.
     static CString GetClipboardText(const CTSYPackage& package);
+    /// A pasted package and the id it had on the clipboard.
+    struct SPasted {
+        CTSYPackage* pPackage;
+        CString strClipboardId;
+    };
     /// The packages of the text, inserted before pBefore (null: appended), each with a free id, in the
     /// text's order; with tracking each gets the files of the id it had. Empty when the text holds none.
-    std::vector<CTSYPackage*> PastePackages(const CString& strText, CTSYPackage* pBefore, bool bTrackFiles);
+    std::vector<SPasted> PastePackages(const CString& strText, CTSYPackage* pBefore, bool bTrackFiles);
     /// Makes the project's default language the package's current table.
     void SelectDefaultLanguage(CTSYPackage& package) const;
 

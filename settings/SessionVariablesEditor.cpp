@@ -79,11 +79,12 @@ CString CSessionVariablesEditor::Rename(const CString& strName, const CString& s
     return CString();
 }
 
-CString CSessionVariablesEditor::CheckNewName(const CString& strName, bool bConstantMode) const
+CString CSessionVariablesEditor::CheckNewName(const CSessionVariableManager& variables, const CString& strName,
+                                              bool bConstantMode)
 {
     if (bConstantMode)
         return strName.IsEmpty() ? CString(kEmptyConstantText) : CString();
-    return m_Variables.Find(strName) ? CString(kNewVariableExistsText) : CString();
+    return variables.Find(strName) ? CString(kNewVariableExistsText) : CString();
 }
 
 void CSessionVariablesEditor::TrimAll()

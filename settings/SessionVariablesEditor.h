@@ -50,7 +50,7 @@ public:
     CString Rename(const CString& strName, const CString& strNewName);
     /// The new-variable dialog's check: a name the list holds is refused; in constant mode only an empty
     /// name is.
-    CString CheckNewName(const CString& strName, bool bConstantMode) const;
+    static CString CheckNewName(const CSessionVariableManager& variables, const CString& strName, bool bConstantMode);
     /// Every name and value without white space at either end.
     void TrimAll();
 

@@ -1,5 +1,6 @@
-// The main window's project commands: the new-project wizard, the Visual Basic scan, projects of other
-// kinds opened through the importers, and the files of an opened project that went missing.
+// The main window's project commands: the new-project wizard, the Visual Basic scan, the project's settings
+// sheets, projects of other kinds opened through the importers, and the files of an opened project that
+// went missing.
 
 #include "designer/ui/MainFrame.h"
 
@@ -18,8 +19,12 @@
 #include "settings/DependencyModuleTemplateManager.h"
 #include "settings/ProjectWizardAnswers.h"
 #include "settings/ui/MissingFilesDialog.h"
+#include "settings/ui/PackagesSheet.h"
+#include "settings/ui/ProjectFilePropertiesSheet.h"
+#include "settings/ui/ProjectSettingsSheet.h"
 #include "settings/ui/ProjectWizard.h"
 #include "settings/ui/ScanVBProjectDlg.h"
+#include "settings/ui/UninstallSettingsSheet.h"
 #include "shell/AppProfile.h"
 
 namespace {
@@ -126,8 +131,26 @@ void CMainFrame::LocateMissingFiles()
     OnDocumentReplaced();
 }
 
+namespace {
+
+// Runs one of the settings sheets over the document; the window shows the result.
+template <typename TSheet>
+void RunSheet(CMainFrame& frame, CDesignDoc& doc)
+{
+    TSheet sheet(&frame, doc);
+    if (sheet.Run() == IDOK)
+        frame.OnDocumentReplaced();
+}
+
+}  // namespace
+
 void CMainFrame::BindProjectCommands()
 {
     const auto notBuilding = [this] { return !IsBuildRunning(); };
     SetCommandHandler(ID_SCAN_VB_PROJECT, [this] { RunVBScanCommand(); }, notBuilding);
+    SetCommandHandler(ID_PROJECT_SETTINGS, [this] { RunSheet<CProjectSettingsSheet>(*this, m_Doc); }, notBuilding);
+    SetCommandHandler(ID_UNINSTALL_SETTINGS, [this] { RunSheet<CUninstallSettingsSheet>(*this, m_Doc); }, notBuilding);
+    SetCommandHandler(ID_PACKAGES, [this] { RunSheet<CPackagesSheet>(*this, m_Doc); }, notBuilding);
+    SetCommandHandler(ID_PROJECT_FILE_PROPERTIES, [this] { RunSheet<CProjectFilePropertiesSheet>(*this, m_Doc); },
+                      notBuilding);
 }

@@ -139,8 +139,10 @@ TEST_F(PackageListEditorTest, DuplicatingAndPastingCarryTheFilesWhenTracked)
     Editor().CheckPoint();
     CTSYPackage* pCopy = Editor().DuplicatePackage(*pDocs, true);
     EXPECT_EQ(FilesOf(pCopy->m_ID), (std::set<std::string>{"a.txt", "c.txt"}));
-    std::vector<CTSYPackage*> pasted = Editor().PastePackages(CPackageListEditor::GetClipboardText(*pDocs), nullptr, true);
+    const auto pasted = Editor().PastePackages(CPackageListEditor::GetClipboardText(*pDocs), nullptr, true);
     ASSERT_EQ(pasted.size(), 1u);
+    EXPECT_EQ(pasted[0].strClipboardId, CString("Docs"));
+    EXPECT_EQ(pasted[0].pPackage->m_ID, CString("Docs [1]"));
     EXPECT_EQ(FilesOf("Docs [1]"), (std::set<std::string>{"a.txt", "c.txt"}));
     Editor().RenamePackage("Docs", "Manuals");
     EXPECT_EQ(FilesOf("Manuals"), (std::set<std::string>{"a.txt", "c.txt"}));

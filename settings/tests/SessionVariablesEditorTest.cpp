@@ -91,12 +91,12 @@ TEST_F(SessionVariablesEditorTest, RenamingAcceptsItsOwnNameInAnyCaseAndRefusesA
 
 TEST_F(SessionVariablesEditorTest, TheNewVariableDialogRefusesAnExistingNameAndAnEmptyConstant)
 {
-    EXPECT_EQ(m_Editor.CheckNewName("%Edition%", false),
+    EXPECT_EQ(CSessionVariablesEditor::CheckNewName(m_Variables, "%Edition%", false),
               CString("That session variable already exists. Choose a different variable name."));
-    EXPECT_TRUE(m_Editor.CheckNewName("%edition%", false).IsEmpty());
-    EXPECT_TRUE(m_Editor.CheckNewName("", false).IsEmpty());
-    EXPECT_EQ(m_Editor.CheckNewName("", true), CString("The constant name cannot be empty."));
-    EXPECT_TRUE(m_Editor.CheckNewName("%Edition%", true).IsEmpty());
+    EXPECT_TRUE(CSessionVariablesEditor::CheckNewName(m_Variables, "%edition%", false).IsEmpty());
+    EXPECT_TRUE(CSessionVariablesEditor::CheckNewName(m_Variables, "", false).IsEmpty());
+    EXPECT_EQ(CSessionVariablesEditor::CheckNewName(m_Variables, "", true), CString("The constant name cannot be empty."));
+    EXPECT_TRUE(CSessionVariablesEditor::CheckNewName(m_Variables, "%Edition%", true).IsEmpty());
 }
 
 TEST_F(SessionVariablesEditorTest, LeavingThePageTrimsEveryNameAndValue)
