@@ -137,7 +137,7 @@ void CPackageTreeCtrl::OnLeftDown(wxMouseEvent& event)
     int nFlags = 0;
     const wxTreeItemId item = HitTest(event.GetPosition(), nFlags);
     if (!item.IsOk() || (nFlags & (wxTREE_HITTEST_NOWHERE | wxTREE_HITTEST_ONITEMRIGHT))) {
-        UnselectAll();
+        Unselect();  // the whole selection, the current item included
         wxTreeEvent changed(wxEVT_TREE_SEL_CHANGED, this, wxTreeItemId());
         ProcessWindowEvent(changed);
         return;

@@ -87,7 +87,10 @@ bool CPackagesPage::TransferDataToWindow()
 {
     m_pTree->SetShowFiles(m_pShowFiles->GetValue());
     m_pTree->SetInfoTips(m_pInfoTips->GetValue());
+    const CTSYPackage* pSelected = m_pTree->GetSelectedPackage();
     m_pTree->Refill();
+    if (const wxTreeItemId item = m_pTree->FindPackageItem(pSelected); item.IsOk())
+        m_pTree->SelectItem(item);  // a page shown again keeps its selection
     UpdateButtons();
     if (m_Editor.GetUndoCount() == 0)
         m_Editor.CheckPoint();  // the state at opening is the oldest snapshot

@@ -28,6 +28,11 @@ void CSettingsSheet::Prepare()
         return;
     m_bPrepared = true;
     LayoutDialog();
+    // Wide enough for the tabs of every page in one row.
+    if (GetSize().x < kMinWidth) {
+        SetSize(wxSize(kMinWidth, GetSize().y));
+        CentreOnScreen();
+    }
     TransferDataToWindow();
     if (CSettingsPage* pPage = GetSettingsPage(static_cast<size_t>(std::max(GetBookCtrl()->GetSelection(), 0))))
         pPage->OnSetActive();

@@ -10,6 +10,8 @@ class wxBookCtrlEvent;
 
 class CSettingsSheet : public CVLResizePropSheet {
 public:
+    static constexpr int kMinWidth = 780;
+
     /// The placement key empty: the designed size, centred, every time.
     CSettingsSheet(wxWindow* pParent, const wxString& strTitle, const CString& strPlacementKey = CString());
 

@@ -65,6 +65,7 @@ bool CSystemRequirementsPage::TransferDataToWindow()
     m_pStop->SetValue(m_Requirements.m_Action == REQUIREMENT_STOP);
     m_pOSTree->m_OSCondition.Copy(m_Requirements.m_OSCond);
     m_pOSTree->ConditionToChecks();
+    m_pOSTree->Expand(m_pOSTree->GetRootItem());
     return true;
 }
 
