@@ -28,7 +28,7 @@ CProjectWizardApplier::CProjectWizardApplier(CDesignDoc& doc, CAppProfile& profi
 {
 }
 
-void CProjectWizardApplier::Apply(const CProjectWizardAnswers& answers)
+void CProjectWizardApplier::ApplyWizardAnswers(const CProjectWizardAnswers& answers)
 {
     ApplyProductInfo(answers);
     ApplyWindow(answers);

@@ -24,7 +24,7 @@ public:
     CProjectWizardApplier(CDesignDoc& doc, CAppProfile& profile, IProjectFileAdder& view,
                           IWorkingWithCancel* pBusy = nullptr);
 
-    void Apply(const CProjectWizardAnswers& answers);
+    void ApplyWizardAnswers(const CProjectWizardAnswers& answers);
 
 private:
     void ApplyProductInfo(const CProjectWizardAnswers& answers);

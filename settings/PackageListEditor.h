@@ -64,7 +64,6 @@ public:
     void SelectDefaultLanguage(CTSYPackage& package) const;
 
     CObList& GetPackages() { return m_Packages; }
-    CFilePackageMapManager& GetMembership() { return m_Membership; }
 
 private:
     CSetupFileData* FileAt(int nIndex) const;

@@ -1,7 +1,7 @@
 #include "common/ui/VLColorPicker.h"
 
-CVLColorPicker::CVLColorPicker(wxWindow* pParent, wxWindowID nId, COLORREF color, COLORREF defaultColor)
-    : wxColourPickerCtrl(pParent, nId, ToWxColour(color)), m_DefaultColor(defaultColor)
+CVLColorPicker::CVLColorPicker(wxWindow* pParent, wxWindowID nId, COLORREF color)
+    : wxColourPickerCtrl(pParent, nId, ToWxColour(color))
 {
 }
 

@@ -77,7 +77,7 @@ bool CMainFrame::RunProjectWizard()
     auto* pView = static_cast<CDesignView*>(GetFileListPane(DESIGN_VIEW_ARCHIVE_FILES));
     CDesignViewFileAdder adder(*pView);
     CWorkingWithCancelWindow busy(this);
-    CProjectWizardApplier(m_Doc, GetAppProfile(), adder, &busy).Apply(answers);
+    CProjectWizardApplier(m_Doc, GetAppProfile(), adder, &busy).ApplyWizardAnswers(answers);
     OnDocumentReplaced();
     return true;
 }

@@ -33,7 +33,7 @@ protected:
     void Apply()
     {
         CProjectWizardApplier applier(Doc(), m_Profile, m_Adder, &m_Busy);
-        applier.Apply(m_Answers);
+        applier.ApplyWizardAnswers(m_Answers);
     }
     void ChooseLanguages(std::initializer_list<const char*> names)
     {

@@ -85,15 +85,15 @@ wxSizer* CAppearanceBGWindowPage::CreateFillControls()
     auto* pGrid = new wxFlexGridSizer(2, wxSize(8, 4));
     pGrid->AddGrowableCol(1);
     m_Fills[0] = new wxRadioButton(pBox, ID_SOLID_RADIO, "S&olid color", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_pSolidColor = new CVLColorPicker(pBox, ID_SOLID_COLOR, 0, 0x808000);
+    m_pSolidColor = new CVLColorPicker(pBox, ID_SOLID_COLOR);
     m_pSolidColor->SetToolTip("Select solid color");
     pGrid->Add(m_Fills[0], wxSizerFlags().CentreVertical());
     pGrid->Add(m_pSolidColor);
     m_Fills[1] = new wxRadioButton(pBox, ID_GRADIENT_RADIO, "&Gradient");
     auto* pColors = new wxBoxSizer(wxHORIZONTAL);
-    m_pGradientTop = new CVLColorPicker(pBox, ID_GRADIENT_TOP_COLOR, 0, 0xB67159);
+    m_pGradientTop = new CVLColorPicker(pBox, ID_GRADIENT_TOP_COLOR);
     m_pGradientTop->SetToolTip("Select top gradient color");
-    m_pGradientBottom = new CVLColorPicker(pBox, ID_GRADIENT_BOTTOM_COLOR, 0, 0xE3C2B4);
+    m_pGradientBottom = new CVLColorPicker(pBox, ID_GRADIENT_BOTTOM_COLOR);
     m_pGradientBottom->SetToolTip("Select bottom gradient color");
     pColors->Add(m_pGradientTop);
     pColors->Add(m_pGradientBottom, wxSizerFlags().Border(wxLEFT, 4));
@@ -146,7 +146,7 @@ void CAppearanceBGWindowPage::CreateLine(wxWindow* pBox, wxSizer* pGrid, size_t 
                                      wxArtProvider::GetBitmap(wxART_EDIT, wxART_BUTTON, wxSize(16, 16)));
     pFont->SetToolTip(kFontTips[nLine]);
     line.pFontButton = pFont;
-    line.pColorButton = new CVLColorPicker(pBox, kColorIds[nLine], 0, 0xFFFFFF);
+    line.pColorButton = new CVLColorPicker(pBox, kColorIds[nLine]);
     line.pColorButton->SetToolTip("Select font color");
     pRow->Add(line.pFontButton, wxSizerFlags().CentreVertical());
     pRow->Add(line.pColorButton, wxSizerFlags().CentreVertical().Border(wxLEFT, 4));
@@ -157,7 +157,7 @@ void CAppearanceBGWindowPage::CreateLine(wxWindow* pBox, wxSizer* pGrid, size_t 
         pRow->Add(line.aligns[i], wxSizerFlags().CentreVertical().Border(wxLEFT, 8));
     }
     line.p3DCheck = new wxCheckBox(pBox, k3DIds[nLine], "3D");
-    line.pShadowButton = new CVLColorPicker(pBox, kShadowIds[nLine], 0, 0);
+    line.pShadowButton = new CVLColorPicker(pBox, kShadowIds[nLine]);
     line.pShadowButton->SetToolTip("Select shadow color");
     pRow->Add(line.p3DCheck, wxSizerFlags().CentreVertical().Border(wxLEFT, 12));
     pRow->Add(line.pShadowButton, wxSizerFlags().CentreVertical().Border(wxLEFT, 4));

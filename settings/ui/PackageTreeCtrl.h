@@ -20,7 +20,6 @@ public:
     void SetPackageList(CObList* pPackages) { m_pPackages = pPackages; }
     void SetShowFiles(bool bShow) { m_bShowFiles = bShow; }
     void SetInfoTips(bool bOn) { m_bInfoTips = bOn; }
-    bool IsShowingFiles() const { return m_bShowFiles; }
 
     /// The package's item before pBefore (invalid: at the end), with the files of strFilesOf below it when
     /// files are shown; made visible and selected.

@@ -25,9 +25,6 @@ public:
     /// The checks of the marks in their order, each with its box.
     bool OnWizardNext() override;
 
-    wxCheckListBox* GetLanguageList() const { return m_pList; }
-    wxChoice* GetDefaultCombo() const { return m_pDefault; }
-
 private:
     void FillLanguageList();
     void FillDefaultCombo();

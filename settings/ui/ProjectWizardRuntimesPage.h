@@ -35,8 +35,6 @@ public:
     /// With the scan on, the project file must be named and exist.
     bool OnWizardNext() override;
 
-    wxCheckListBox* GetTemplateList() const { return m_pTemplates; }
-
 private:
     wxSizer* CreateControls();
     void FillTemplateList();

@@ -30,8 +30,6 @@ public:
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 
-    CTSYScreenBase* GetSampleScreen() const { return m_pSampleScreen; }
-
 private:
     void LoadSampleScreen();
     void FillThemeCombo();

@@ -19,8 +19,6 @@ public:
     /// The same without a range.
     [[nodiscard]] bool GetValue(int& nValue) const;
 
-    wxTextCtrl* GetEdit() const { return m_pEdit; }
-    wxSpinButton* GetSpin() const { return m_pSpin; }
 
 private:
     void OnSpin(wxSpinEvent& event);

@@ -37,8 +37,6 @@ public:
     bool TransferDataFromWindow() override;
 
     COSCheckTreeCtrl* GetOSTree() const { return m_pOSTree; }
-    CSpinEdit* GetMemoryEdit() const { return m_pMemory; }
-    CSpinEdit* GetColorDepthEdit() const { return m_pColorDepth; }
 
 private:
     void CreateControls();

@@ -376,3 +376,18 @@ TEST_F(ProjectStartTest, FileOpenHandsAFileOfAnImportersTypeToItsImporterAndOpen
     EXPECT_NE(Frame().GetOutputPane()->GetValue().Find("cannot be loaded on this system"), wxNOT_FOUND);
     EXPECT_NE(Frame().GetOutputPane()->GetValue().Find("Project import failed."), wxNOT_FOUND);
 }
+
+TEST_F(ProjectStartTest, TheStartUpChoiceOfANewProjectRunsTheWizard)
+{
+    ShowWizard(true);
+    bool bShown = false;
+    Frame().CallAfter([&] {
+        auto* pWizard = FindTopLevel<CProjectWizard>();
+        ASSERT_NE(pWizard, nullptr);
+        bShown = true;
+        Press(*pWizard, wxID_CANCEL);
+    });
+    m_pSession->ApplyStartupChoice(START_NEW_PROJECT);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_TRUE(bShown);
+}

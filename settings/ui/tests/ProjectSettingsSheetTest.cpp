@@ -4,6 +4,7 @@
 #include "settings/ui/ProjectSettingsSheet.h"
 
 #include "project/SessionVar.h"
+#include "project/SessionVariableManager.h"
 #include "project/ui/OSCheckTreeCtrl.h"
 #include "settings/ui/AppearanceBGWindowPage.h"
 #include "settings/ui/DlgRenameSessionVar.h"
@@ -16,6 +17,7 @@
 #include "settings/ui/tests/SettingsSheetFixture.h"
 
 #include <wx/propgrid/propgrid.h>
+#include <wx/stattext.h>
 
 namespace {
 
@@ -269,4 +271,44 @@ TEST_F(ProjectSettingsSheetTest, TheRequirementsTreeShowsTheConditionAndGivesItB
 TEST_F(ProjectSettingsSheetTest, SavesAPictureOfEveryPage)
 {
     SavePictures(Sheet().GetSheet(), "project_settings");
+}
+
+TEST_F(ProjectSettingsSheetTest, TheNewVariableDialogInConstantModeAndTheRenameDialog)
+{
+    std::filesystem::create_directories(TESSALY_BINARY_DIR "/screenshots");
+    CSessionVariableManager variables;
+    variables.SetValue("%Edition%", "Pro", SESSIONVAR_CUSTOM);
+    {
+        CNewSessionVarDlg dialog(nullptr, variables);
+        dialog.m_strName = "%Edition%";
+        dialog.Prepare();
+        EXPECT_EQ(dialog.GetTitle(), "New Session Variable");
+        EXPECT_FALSE(dialog.TransferDataFromWindow());
+        EXPECT_EQ(m_UI.Boxes().back().strCaption, CString("Variable Already Exists"));
+        Type(dialog, CNewSessionVarDlg::ID_NAME_EDIT, "");
+        EXPECT_TRUE(dialog.TransferDataFromWindow());  // an empty variable name closes the dialog
+        dialog.SetPosition(wxPoint(60, 60));
+        EXPECT_TRUE(SaveWindowSnapshot(dialog, TESSALY_BINARY_DIR "/screenshots/new_session_variable.png"));
+        dialog.Hide();
+    }
+    CNewSessionVarDlg constant(nullptr, variables);
+    constant.m_bConstantMode = 1;
+    constant.m_bRename = 1;
+    constant.Prepare();
+    EXPECT_EQ(constant.GetTitle(), "Rename Constant");
+    EXPECT_EQ(Control<wxStaticText>(constant, CNewSessionVarDlg::ID_NAME_LABEL).GetLabel(), "Constant &name:");
+    EXPECT_FALSE(constant.TransferDataFromWindow());
+    EXPECT_EQ(m_UI.Boxes().back().strText, CString("The constant name cannot be empty."));
+    Type(constant, CNewSessionVarDlg::ID_NAME_EDIT, "%Edition%");
+    EXPECT_TRUE(constant.TransferDataFromWindow());
+
+    CDlgRenameSessionVar rename(nullptr);
+    rename.m_strName = "%Edition%";
+    rename.TransferDataToWindow();
+    Type(rename, CDlgRenameSessionVar::ID_NAME_EDIT, "%Tier%");
+    EXPECT_TRUE(rename.TransferDataFromWindow());
+    EXPECT_EQ(rename.m_strName, CString("%Tier%"));
+    rename.SetPosition(wxPoint(60, 60));
+    EXPECT_TRUE(SaveWindowSnapshot(rename, TESSALY_BINARY_DIR "/screenshots/rename_session_variable.png"));
+    rename.Hide();
 }

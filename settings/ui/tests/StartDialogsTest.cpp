@@ -147,9 +147,11 @@ TEST_F(StartDialogsTest, TheProgressDialogShowsThePercentDisablesItsOwnerAndCanc
         EXPECT_EQ(progress.GetPercentText(), "50%");
         progress.SetPos(20);
         EXPECT_EQ(progress.StepIt(), 20);
-        EXPECT_EQ(progress.GetPos(), 30);
-        EXPECT_EQ(progress.OffsetPos(5), 30);
-        EXPECT_EQ(progress.GetPercentText(), "35%");
+        EXPECT_EQ(progress.GetPos(), 30);  // the step is 10 at first
+        progress.SetStep(5);
+        EXPECT_EQ(progress.StepIt(), 30);
+        EXPECT_EQ(progress.OffsetPos(5), 35);
+        EXPECT_EQ(progress.GetPercentText(), "40%");
         progress.SetStatus("Copying files");
         progress.SetStatus2("readme.txt");
         EXPECT_TRUE(SaveWindowSnapshot(progress, Shot("progress_dialog")));
