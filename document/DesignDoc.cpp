@@ -1,5 +1,6 @@
 #include "document/DesignDoc.h"
 
+#include "common/ArchiveCopy.h"
 #include "common/ObjectListFunctions.h"
 #include "common/PathHelpers.h"
 #include "common/VLCopyFiles.h"
@@ -138,18 +139,6 @@ void ForEachIn(const CObList& list, F fn)
 CTime TimeFromFileTime(const FILETIME& ft)
 {
     return CTime(static_cast<std::time_t>(TimespecFromFileTime(ft).tv_sec));
-}
-
-// The source's binary form read into the target; false when either side failed.
-template <typename T>
-bool CopyThroughArchive(T& source, T& target, CMemFile& file)
-{
-    CArchive store(&file, CArchive::store, kArchiveBuffer);
-    if (!SerializeSafely(source, store))
-        return false;
-    file.SeekToBegin();
-    CArchive load(&file, CArchive::load, kArchiveBuffer);
-    return SerializeSafely(target, load);
 }
 
 CString LocalTimeText(const char* pszFormat, std::time_t tNow)

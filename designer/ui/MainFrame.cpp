@@ -68,6 +68,7 @@ CMainFrame::CMainFrame(CDesignDoc& document, CRecentFileList& recentFiles)
     CreatePanes();
     BindFileCommands();
     BindScriptCommands();
+    BindProjectCommands();
     Bind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, ToWxId(ID_FILE_MRU_FIRST), ToWxId(ID_FILE_MRU_LAST));
     Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
@@ -215,7 +216,7 @@ bool CMainFrame::CanRunCommand(int nId) const
 void CMainFrame::BindFileCommands()
 {
     const auto notBuilding = [this] { return !IsBuildRunning(); };
-    SetCommandHandler(ID_FILE_NEW, [this] { (void)NewProject(); }, notBuilding);
+    SetCommandHandler(ID_FILE_NEW, [this] { (void)(NewProject() && RunProjectWizard()); }, notBuilding);
     SetCommandHandler(ID_FILE_OPEN, [this] { (void)OpenProject(); }, notBuilding);
     SetCommandHandler(ID_FILE_SAVE, [this] { (void)SaveProject(); }, notBuilding);
     SetCommandHandler(ID_FILE_SAVE_AS, [this] { (void)SaveProjectAs(); }, notBuilding);

@@ -49,6 +49,8 @@ public:
     void SetPublishWizard(CHandler wizard) { m_PublishWizard = std::move(wizard); }
 
     CHistoryEdit* GetOutputPane() const { return m_pOutput; }
+    /// Shows the Output pane when it is closed or hidden.
+    void ShowOutputPane();
     wxWindow* GetFileListPane(EDesignViewKind nKind) const;
     wxAuiManager& GetAuiManager() { return m_Aui; }
     wxTimer& GetAutoSaveTimer() { return m_AutoSaveTimer; }
@@ -65,6 +67,10 @@ public:
     bool SaveProjectAs();
     /// Offers to save a modified project; false when the user cancels or the save fails.
     bool SaveModified();
+    /// The new-project wizard over the new project, when the preferences ask for it; true when it finished.
+    bool RunProjectWizard();
+    /// Offers the project's files that are not on this computer for the user to find again.
+    void LocateMissingFiles();
 
     /// The Build command: its questions, then the build into the Output pane. The build's result, or
     /// kBuildNotStarted.
@@ -97,8 +103,11 @@ private:
     void RestoreLayout();
     void BindFileCommands();
     void BindScriptCommands();
+    /// The routes of the project's settings sheets and the Visual Basic scan.
+    void BindProjectCommands();
+    void RunVBScanCommand();
+    bool ImportProject(const CString& strPath);
     void RebuildRecentFileMenu();
-    void ShowOutputPane();
     CBuildConfig* ChooseBuildConfig();
     bool ConfirmBuildStart(CBuildConfig& config);
     CString GetSetupFilePath(const CBuildConfig& config) const;

@@ -7,6 +7,8 @@
 /// The main window's commands with the numbers the program's windows and pages know them by.
 enum EMainCommand : int {
     ID_BUILD = 32777,
+    ID_PROJECT_SETTINGS = 32781,
+    ID_PACKAGES = 32782,
     ID_SCREENS = 32783,
     ID_PROJECT_ACTIONS = 32800,
     ID_PROJECT_REPORT = 32805,
@@ -14,6 +16,9 @@ enum EMainCommand : int {
     ID_PROJECT_LANGUAGES = 33038,
     ID_BUILD_SETTINGS = 33044,
     ID_UNINSTALL_SCREENS = 33046,
+    ID_UNINSTALL_SETTINGS = 33047,
+    ID_PROJECT_FILE_PROPERTIES = 33050,
+    ID_SCAN_VB_PROJECT = 33052,
     ID_GLOBAL_FUNCTIONS = 33196,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

@@ -54,6 +54,7 @@ struct SSetupConfig {
     };
     std::vector<SEventScript> projectEvents;     // the project's events, in order
     std::vector<CString> imageNames;             // as the header records name them
+    std::vector<CString> contents;               // the contents listing, in the file's order
     DWORD dwTimeMarker = 0;
     LONGLONG nBuildTime = 0;
 

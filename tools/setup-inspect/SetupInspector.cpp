@@ -313,6 +313,11 @@ bool CSetupInspector::ParseConfig()
         if (!event.strScript.IsEmpty())
             *m_pReport << "  project event \"" << event.strName.GetString()
                        << "\": " << EscapeControlChars(event.strScript).GetString() << "\n";
+    if (m_bListContents) {
+        *m_pReport << "Contents:\n";
+        for (const CString& strLine : m_config.contents)
+            *m_pReport << "  " << strLine.GetString() << "\n";
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "designer/ui/DesignSession.h"
 #include "designer/ui/FileListPanes.h"
 #include "designer/ui/MainFrameCommands.h"
+#include "designer/ui/tests/DesignSessionFixture.h"
 #include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
 #include "platform/tests/TempTree.h"
@@ -53,10 +54,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainFrameTest : public CDesignSessionFixture {
-protected:
-    static int ListCount(wxWindow* pPane) { return static_cast<int>(static_cast<CDesignView*>(pPane)->GetListCtrl()->GetItemCount()); }
-};
+class MainFrameTest : public CDesignSessionFixture {};
 
 }  // namespace
 
