@@ -574,8 +574,6 @@ void CDesignDoc::WarnObsoletePlugins()
 BOOL CDesignDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
     const CString strPath = lpszPathName ? lpszPathName : "";
-    if (IsExistingPath(strPath))
-        (void)SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
     m_ProjectData.m_ProjFileSavedVer = m_strProgramVersion;
     return SaveProject(strPath, true);
 }

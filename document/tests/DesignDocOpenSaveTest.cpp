@@ -346,3 +346,21 @@ TEST_F(DesignDocOpenSaveTest, PluginsWhoseActionsAreBuiltInNowAreNamedInOneNotic
     ASSERT_TRUE(Doc().OnOpenDocument(strPath));
     EXPECT_EQ(CountBoxes(m_UI, "Notice"), 1);
 }
+
+TEST_F(DesignDocOpenSaveTest, AFailedSaveOfAReadOnlyProjectLeavesItReadOnly)
+{
+    CDesignDoc& doc = NewProjectWithFiles({"a.exe"});
+    const CString strPath = m_Tree.Path("p.ty8");
+    ASSERT_TRUE(doc.DoSave(strPath));
+    const std::string strOld = m_Tree.Read("p.ty8");
+    std::filesystem::permissions(m_Tree.Native("p.ty8"), std::filesystem::perms(0444));
+    for (int i = 0; i < 50; ++i)
+        AddFile("more.dll");
+    doc.SetModifiedFlag();
+    {
+        CFileSizeLimit limit(strOld.size());
+        EXPECT_FALSE(doc.DoSave(strPath));
+    }
+    EXPECT_EQ(m_Tree.Read("p.ty8"), strOld);
+    EXPECT_EQ(std::filesystem::status(m_Tree.Native("p.ty8")).permissions(), std::filesystem::perms(0444));
+}
