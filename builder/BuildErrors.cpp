@@ -54,6 +54,7 @@ constexpr CMessageTable<EBuildMessage, MSG_COUNT> kMessages{{{
      "Default language \"%s\" does not have a messages file specified."},
     {MSG_DEFAULT_MESSAGES_UNREADABLE, BUILD_ERR_DEFAULT_MESSAGES_UNREADABLE, "Failed to read default messages file: %s."},
     {MSG_SCRIPT, BUILD_ERR_SCRIPT, "Script Error: %s, Line=%d] Error Detail: [%s] in [%s]"},
+    {MSG_LOG_FILE, BUILD_ERR_LOG_FILE, "Could not write the build log: %s (%s)"},
 }}};
 
 static_assert(kMessages.IsIndexedById(), "the message table is indexed by EBuildMessage");

@@ -1,11 +1,13 @@
 #include "builder/SetupBuilderUnattended.h"
 
 #include "builder/BuildDocument.h"
+#include "builder/BuildErrors.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/File.h"
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -27,18 +29,45 @@ void SetupBuilderUnattended::OutputLine(const CString& strText)
 void SetupBuilderUnattended::AppendToLogFile(const CString& strLine)
 {
     CFile file;
+    CFileException error;
     if (!file.Open(m_strLogFile, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite |
-                                     CFile::shareDenyWrite | CFile::typeBinary)) {
-        m_bLogFile = FALSE;
+                                     CFile::shareDenyWrite | CFile::typeBinary, &error)) {
+        DropLogFile(std::strerror(static_cast<int>(error.m_lOsError)));
         return;
     }
     try {
         file.SeekToEnd();
         file.Write(strLine.GetString(), static_cast<UINT>(strLine.GetLength()));
         file.Close();
-    } catch (const CException&) {
-        m_bLogFile = FALSE;
+    } catch (const CFileException& e) {
+        DropLogFile(std::strerror(static_cast<int>(e.m_lOsError)));
     }
+}
+
+void SetupBuilderUnattended::DropLogFile(const CString& strReason)
+{
+    m_bLogFile = FALSE;
+    m_strLogError.Format("Error %d: ", BUILD_ERR_LOG_FILE);
+    CString strText;
+    strText.Format(GetBuildMessageFormat(MSG_LOG_FILE), m_strLogFile.GetString(), strReason.GetString());
+    m_strLogError += strText + "\r\n";
+    SayLogError();
+}
+
+void SetupBuilderUnattended::SayLogError() const
+{
+    for (std::FILE* pStream : {stdout, stderr}) {
+        std::fwrite(m_strLogError.GetString(), 1, static_cast<size_t>(m_strLogError.GetLength()), pStream);
+        std::fflush(pStream);
+    }
+}
+
+int SetupBuilderUnattended::FinishLog(int nResult) const
+{
+    if (m_strLogError.IsEmpty())
+        return nResult;
+    SayLogError();
+    return nResult != 0 ? nResult : BUILD_ERR_LOG_FILE;
 }
 
 bool SetupBuilderUnattended::IsCancelRequested()

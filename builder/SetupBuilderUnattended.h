@@ -10,8 +10,12 @@ public:
     explicit SetupBuilderUnattended(IBuildDocument& document) : CSetupBuilderBase(document) {}
 
     /// The text unchanged and CR LF, to standard output (flushed) and appended to the log file, which is
-    /// opened for each line; a log file that cannot be opened is dropped for the rest of the build.
+    /// opened for each line. A log file that cannot be written is dropped for the rest of the build and
+    /// said at once on standard output and standard error.
     void OutputLine(const CString& strText) override;
+    /// The build's result, or 1030 for a build that succeeded but lost its log: a build server relies on
+    /// the log. A lost log is said again as the last line on standard output and standard error.
+    [[nodiscard]] int FinishLog(int nResult) const;
     bool IsCancelRequested() override;
     void PumpMessages() override {}
 
@@ -26,4 +30,8 @@ public:
 
 private:
     void AppendToLogFile(const CString& strLine);
+    void DropLogFile(const CString& strReason);
+    void SayLogError() const;
+
+    CString m_strLogError;  // the line that says the log was lost; empty while it is written
 };
