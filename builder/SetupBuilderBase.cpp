@@ -181,12 +181,9 @@ int CSetupBuilderBase::Build(CTSY7BuildSettings& settings)
 CString CSetupBuilderBase::MakeBuildFolder()
 {
     const CString strPreferred = m_Document.GetTempFilesFolder();
-    if (!strPreferred.IsEmpty()) {
-        const CString strFolder = MakeUniqueBuildFolder(strPreferred, kBuildFolderPrefix);
-        if (!strFolder.IsEmpty())
-            return strFolder;
-    }
-    return MakeUniqueBuildFolder(GetSystemTempFolder(), kBuildFolderPrefix);
+    if (!strPreferred.IsEmpty() && m_BuildFolder.Create(strPreferred, kBuildFolderPrefix))
+        return m_BuildFolder.GetPath();
+    return m_BuildFolder.Create(GetSystemTempFolder(), kBuildFolderPrefix) ? m_BuildFolder.GetPath() : CString();
 }
 
 void CSetupBuilderBase::LogBuildStart()
@@ -342,7 +339,7 @@ void CSetupBuilderBase::CleanUp(int nResult)
     strLine.Format("%s - %d Error(s), %d Warning(s)", nResult == 0 ? "Build completed successfully" : "Build failed",
                    m_nErrors, m_nWarnings);
     OutputLine(strLine);
-    RemoveBuildFolder(m_strTempFolder);
+    m_BuildFolder.Remove();
     m_pWriter.reset();
 }
 

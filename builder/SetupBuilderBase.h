@@ -9,6 +9,7 @@
 // executable, signing) belong to the writer of ISetupWriter, which the builder's writer factory makes.
 
 #include "builder/BuildErrors.h"
+#include "builder/BuildFolder.h"
 #include "builder/SetupBuildOutput.h"
 #include "builder/SetupWriter.h"
 #include "common/ImageInfoList.h"
@@ -211,6 +212,7 @@ private:
     SetupWriterFactory m_WriterFactory;
     // For the length of one build
     std::unique_ptr<ISetupWriter> m_pWriter;
+    CBuildFolder m_BuildFolder;
     CString m_strTempFolder;
     LONGLONG m_nStartTime = 0;
 };
