@@ -1,6 +1,5 @@
 #include "builder/LzmaBatch.h"
 
-#include "common/FileCrc32.h"
 #include "common/VLExecute.h"
 #include "platform/win32/SystemError.h"
 
@@ -148,9 +147,11 @@ void CLzmaBatch::RunJob(SEntry& entry)
         result.nRunResult = ERROR_CANCELLED;
         return;
     }
+    result.before = ReadSourceState(entry.job.strSource);
     CReceiver receiver(*this, result);
     result.nRunResult = CVLExecute::Run(receiver, entry.job.strProgram, entry.job.strArguments, nullptr,
                                         &result.dwExitCode);
-    if (result.nRunResult == 0 && result.dwExitCode == 0 && !ComputeFileCrc32(entry.job.strSource, result.dwCrc))
-        result.dwCrc = 0;
+    if (result.nRunResult == 0 && result.dwExitCode == 0)
+        result.after = ReadSourceState(entry.job.strSource);
 }
+

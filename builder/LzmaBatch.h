@@ -4,6 +4,7 @@
 // log and the file entries exactly as a one-at-a-time build would give them. The processes run on worker
 // threads; only Wait's idle callback touches the user interface, on the caller's thread.
 
+#include "builder/SetupWriterFiles.h"
 #include "platform/mfc/String.h"
 
 #include <atomic>
@@ -19,12 +20,14 @@ public:
     struct SJob {
         CString strProgram;
         CString strArguments;
-        CString strSource;  // its CRC-32 is read after a successful run
+        CString strSource;  // its CRC-32 is read before the run and again after a successful one
     };
+
     struct SResult {
         int nRunResult = 0;      // of CVLExecute::Run; 1223 when cancelled before or while running
         DWORD dwExitCode = 0;
-        DWORD dwCrc = 0;         // of the source, when the run succeeded
+        SSourceState before;     // the source as the compressor was given it
+        SSourceState after;      // the source when the run succeeded
         std::vector<CString> output;  // the pieces of standard output and error, as they came
     };
 

@@ -15,6 +15,7 @@
 
 #include "builder/SetupOutputFiles.h"
 #include "builder/SetupWriterErrors.h"
+#include "builder/SetupWriterFiles.h"
 #include "platform/mfc/String.h"
 #include "project/CompressionType.h"
 
@@ -135,7 +136,9 @@ public:
     /// Appends the whole file to the open output; 0 or 1.
     [[nodiscard]] int CopyFileToArchive(const CString& strPath, CFile* pOutput);
     /// Appends nLength bytes of the file from nOffset on to the open output; 0 or the error number.
-    [[nodiscard]] int CopyFileRange(const CString& strPath, CFile* pOutput, ULONGLONG nOffset, ULONGLONG nLength);
+    /// With pCrc, the CRC-32 runs on over the bytes copied.
+    [[nodiscard]] int CopyFileRange(const CString& strPath, CFile* pOutput, ULONGLONG nOffset, ULONGLONG nLength,
+                                    DWORD* pCrc = nullptr);
     /// Compresses the source with the header files' parameters and appends its record and data; 0, 1, or
     /// the number of the error reported (a name that does not fit a record).
     [[nodiscard]] int AddHeaderFile(const CString& strSource, const CString& strName, CFile* pOutput, int nType);
@@ -172,6 +175,8 @@ private:
         ULONGLONG nSize;    // as the configuration file records it
         bool bDependency;
         bool bTemporary;    // a numbered temporary file of the build
+        bool bCheckCrc;     // the bytes are the source's own, and dwCrc their recorded CRC-32
+        DWORD dwCrc;
     };
 
     ISetupBuildOutput& Output() const;
@@ -198,8 +203,9 @@ private:
     int CompressEntry(CSetupFileData& entry, int nIndex, const CCompressionType& type);
     int CompressEntryData(CSetupFileData& entry, int nIndex, const CCompressionType& type);
     int PrepareLzma(const CString& strDest);
+    int CheckSourceUnchanged(const CSetupFileData& entry, const SSourceState& now);
     void StartLzmaBatch(const CCompressionType& type);
-    int CollectLzmaResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type);
+    int CollectLzmaResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type, SSourceState& now);
 
     int CheckFreeSpace(const CString& strRoot, ULONGLONG nHeaderSize);
 
@@ -221,7 +227,7 @@ private:
     std::vector<SDataFile> CollectDataFiles(int& nResult);
     int CopyDataFile(const SDataFile& file, ULONGLONG nSegmentSize, ULONGLONG& nCurrent, std::unique_ptr<CFile>& pOutput);
     int CopyAcrossSegments(const CString& strPath, ULONGLONG nSize, ULONGLONG nSegmentSize, ULONGLONG& nCurrent,
-                           std::unique_ptr<CFile>& pOutput);
+                           std::unique_ptr<CFile>& pOutput, DWORD* pCrc);
     int OpenNextSegment(std::unique_ptr<CFile>& pOutput);
 
     // Output tools
@@ -241,6 +247,7 @@ private:
     CString m_strSetupIcon;
     DWORD m_dwLastCrc = 0xFFFFFFFFu;
     ULONGLONG m_nLastDataSize = 0;
+    SSourceState m_lastSource;  // the source as the last compression read it
     CString m_strErrorText;
     ULONGLONG m_nSignedSizePos = 0;
     int m_nArchiveFileCount = 0;  // entries CompressFiles saw, for the temporary files' numbers

@@ -10,6 +10,7 @@
 #include "builder/SetupWriterErrors.h"
 #include "builder/SetupWriterFiles.h"
 #include "common/FileCrc32.h"
+#include "common/NumberFunctions.h"
 #include "common/PathHelpers.h"
 #include "common/VLExecute.h"
 #include "platform/codec/PkwareCrc32.h"
@@ -77,6 +78,7 @@ bool IsLzmaType(int nType)
 struct SImplodeStream {
     CFile* pSource;
     CFile* pDest;
+    ULONGLONG nRead = 0;
     ULONGLONG nWritten = 0;
     DWORD dwCrc = 0xFFFFFFFFu;
     int nFailure = 0;  // the first COMPRESS_READ or COMPRESS_WRITE
@@ -90,6 +92,7 @@ unsigned ReadForImplode(char* pBuffer, unsigned* pSize, void* pParam)
     try {
         const UINT nRead = stream.pSource->Read(pBuffer, *pSize);
         stream.dwCrc = CPkwareCrc32::Update(pBuffer, nRead, stream.dwCrc);
+        stream.nRead += nRead;
         return nRead;
     } catch (const CException&) {
         stream.nFailure = CSetupArchiveWriter::COMPRESS_READ;
@@ -225,16 +228,21 @@ int CSetupArchiveWriter::CompressEntryData(CSetupFileData& entry, int nIndex, co
     entry.m_ArchiveDataPath = GetNumberedTempPath(nIndex);
     Output().OutputLine("> Compressing: " + entry.m_FullName);
     int nCode = 0;
+    SSourceState now;
     if (IsLzmaType(type.GetType())) {
-        nCode = CollectLzmaResult(nIndex, entry, type);
+        nCode = CollectLzmaResult(nIndex, entry, type, now);
     } else {
         (void)RemoveFile(entry.m_ArchiveDataPath);
         nCode = CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
+        if (nCode == 0)
+            now = ReadSourceState(entry.m_FullName);
     }
     if (nCode == COMPRESS_CANCELLED)
         return ReportCancel();
     if (nCode != 0)
         return Report(WMSG_COMPRESSION, m_strErrorText.GetString());
+    if (const int nResult = CheckSourceUnchanged(entry, now))
+        return nResult;
     if (m_nLastDataSize < entry.m_Size)
         return 0;
     // Compression did not make the file smaller: its own bytes go into the setup.
@@ -287,6 +295,7 @@ int CSetupArchiveWriter::ImplodeFile(const CString& strSource, const CString& st
     }
     m_dwLastCrc = ~stream.dwCrc;
     m_nLastDataSize = stream.nWritten;
+    m_lastSource = {true, stream.nRead, m_dwLastCrc};
     return 0;
 }
 
@@ -305,6 +314,7 @@ int CSetupArchiveWriter::LzmaCompressFile(const CString& strSource, const CStrin
     m_strErrorText.Empty();
     if (const int nCode = PrepareLzma(strDest))
         return nCode;
+    m_lastSource = ReadSourceState(strSource);
     CSetupBuilderReceiver receiver(Output());
     DWORD dwExitCode = 0;
     const int nRun = CVLExecute::Run(receiver, m_Environment.strLzmaPath, GetLzmaArguments(strSource, strDest, type),
@@ -313,7 +323,7 @@ int CSetupArchiveWriter::LzmaCompressFile(const CString& strSource, const CStrin
         return COMPRESS_CANCELLED;
     if (nRun != 0 || dwExitCode != 0)
         return SetCompressError(COMPRESS_LZMA_FAILED, strSource);
-    (void)FileCrc32(strSource);
+    m_dwLastCrc = m_lastSource.dwCrc;
     return 0;
 }
 
@@ -367,12 +377,17 @@ void CSetupArchiveWriter::StartLzmaBatch(const CCompressionType& type)
     }
 }
 
-int CSetupArchiveWriter::CollectLzmaResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type)
+int CSetupArchiveWriter::CollectLzmaResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type,
+                                           SSourceState& now)
 {
     const int nJob = m_pLzmaBatch && nIndex < static_cast<int>(m_lzmaJobs.size()) ? m_lzmaJobs[static_cast<size_t>(nIndex)]
                                                                                   : -1;
-    if (nJob < 0)
-        return CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
+    if (nJob < 0) {
+        const int nCode = CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
+        if (nCode == 0)
+            now = ReadSourceState(entry.m_FullName);
+        return nCode;
+    }
     m_strErrorText.Empty();
     const CLzmaBatch::SResult result = m_pLzmaBatch->Wait(nJob, [this] {
         Output().PumpMessages();
@@ -390,6 +405,21 @@ int CSetupArchiveWriter::CollectLzmaResult(int nIndex, const CSetupFileData& ent
         return SetCompressError(COMPRESS_LZMA_FAILED, entry.m_FullName);
     if (!ReadFileSize(entry.m_ArchiveDataPath, m_nLastDataSize))
         return SetCompressError(COMPRESS_WRITE, entry.m_ArchiveDataPath);
-    m_dwLastCrc = result.dwCrc;
+    m_lastSource = result.before;
+    m_dwLastCrc = result.before.dwCrc;
+    now = result.after;
+    return 0;
+}
+
+// The data holds the source as the compressor read it; the entry records the size of the file lists'
+// check. A file that shrank or was rewritten meanwhile would give a setup that cannot be installed.
+int CSetupArchiveWriter::CheckSourceUnchanged(const CSetupFileData& entry, const SSourceState& now)
+{
+    for (const SSourceState* pState : std::array<const SSourceState*, 2>{&m_lastSource, &now})
+        if (!pState->bRead || pState->nSize != entry.m_Size)
+            return Report(WMSG_FILE_CHANGED, entry.m_FullName.GetString(), FormatNumberGrouped64(entry.m_Size).GetString(),
+                          FormatNumberGrouped64(pState->nSize).GetString());
+    if (now.dwCrc != m_lastSource.dwCrc)
+        return Report(WMSG_FILE_REWRITTEN, entry.m_FullName.GetString());
     return 0;
 }

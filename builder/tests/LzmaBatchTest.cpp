@@ -37,24 +37,27 @@ TEST(LzmaBatchTest, EachJobsOutcomeIsHandedOverForItsOwnNumberWhateverTheOrderTh
     const CLzmaBatch::SResult slow = batch.Wait(nSlow, idle);
     EXPECT_EQ(slow.nRunResult, 0);
     EXPECT_EQ(Joined(slow.output), "slow\n");
-    EXPECT_EQ(slow.dwCrc, 0x352441C2u) << "the CRC-32 of the source after a successful run";
+    EXPECT_EQ(slow.before.dwCrc, 0x352441C2u) << "the CRC-32 of the source before the run";
+    EXPECT_EQ(slow.after.dwCrc, 0x352441C2u) << "the CRC-32 of the source after a successful run";
+    EXPECT_EQ(slow.after.nSize, 3u);
     EXPECT_GT(nIdle, 0) << "the caller's idle step runs while it waits";
     const CLzmaBatch::SResult fast = batch.Wait(nFast, idle);
     EXPECT_NE(Joined(fast.output).find("fast\n"), std::string::npos);
     EXPECT_NE(Joined(fast.output).find("warned\n"), std::string::npos);
     const CLzmaBatch::SResult failing = batch.Wait(nFailing, idle);
     EXPECT_EQ(failing.dwExitCode, 3u);
-    EXPECT_EQ(failing.dwCrc, 0u);
+    EXPECT_FALSE(failing.after.bRead) << "a failed run leaves the source unread";
 }
 
 TEST(LzmaBatchTest, ACancelStopsTheRunningCompressorAndTheQueuedOnesNeverStart)
 {
     CTempTree tree;
     const CString strMarker = tree.Path("started");
+    const CString strSource = tree.Write("source.txt", "abc");
     CLzmaBatch batch(1);
-    const int nRunning = batch.Add(Shell("sleep 30", ""));
+    const int nRunning = batch.Add(Shell("sleep 30", strSource));
     const CString strLater = CString("touch '") + strMarker + "'";
-    const int nQueued = batch.Add(Shell(strLater, ""));
+    const int nQueued = batch.Add(Shell(strLater, strSource));
     int nIdle = 0;
     const CLzmaBatch::SResult running = batch.Wait(nRunning, [&] { return ++nIdle >= 3; });
     EXPECT_EQ(running.nRunResult, static_cast<int>(ERROR_CANCELLED));

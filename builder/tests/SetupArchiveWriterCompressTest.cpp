@@ -260,3 +260,39 @@ TEST(SetupArchiveWriterCompressTest, ACompressorThatEndsWellButWritesNothingFail
     ASSERT_EQ(world.m_output.m_errors.size(), 1u);
     EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not write output file for compression: " + world.TempFile(0));
 }
+
+TEST(SetupArchiveWriterCompressTest, AFileThatShrankSinceItWasListedFailsWith3043WithEitherMethod)
+{
+    struct {
+        const char* pszName;
+        int nType;
+    } const rows[] = {{"implode", COMPRESSION_TSY_NORMAL}, {"lzma", COMPRESSION_LZMA_LOW}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        if (row.nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
+            continue;
+        CWriterWorld world;
+        world.Init();
+        CSetupFileData& entry = world.AddFile("shrunk.txt", Compressible(5000));
+        entry.m_Size = 8000;  // what the file lists recorded before it was cut
+        EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(row.nType)), 3043);
+        ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+        EXPECT_EQ(world.m_output.m_errors[0].strText,
+                  "File changed during the build: " + entry.m_FullName.Str() + " (8,000 bytes recorded, 5,000 bytes now)");
+    }
+}
+
+TEST(SetupArchiveWriterCompressTest, AFileRewrittenWhileTheCompressorReadsItFailsWith3043)
+{
+    CWriterWorld world;
+    // A compressor that takes the file, and meanwhile the file gets other bytes of the same length.
+    world.m_environment.strLzmaPath = world.m_tree.Write("bin/racing-lzma",
+        "#!/bin/sh\ncp \"$2\" \"$3\"\nprintf 'X' | dd of=\"$2\" bs=1 seek=10 conv=notrunc 2>/dev/null\n");
+    std::filesystem::permissions(world.m_tree.Native("bin/racing-lzma"), std::filesystem::perms::owner_all);
+    world.Init();
+    CSetupFileData& entry = world.AddFile("busy.txt", Compressible(3000));
+    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 3043);
+    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+    EXPECT_EQ(world.m_output.m_errors[0].strText,
+              "File changed during the build: " + entry.m_FullName.Str() + " (its bytes differ from those read before)");
+}
