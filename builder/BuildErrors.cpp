@@ -40,6 +40,8 @@ constexpr CMessageTable<EBuildMessage, MSG_COUNT> kMessages{{{
      "Design time constant \"%s\" cannot be expanded: its value keeps naming constants"},
     {MSG_ARCHIVE_FILE_MISSING, BUILD_ERR_ARCHIVE_FILE_MISSING, "File missing: %s"},
     {MSG_EXTERNAL_FILE_MISSING, BUILD_ERR_EXTERNAL_FILE_MISSING, "File missing: %s"},
+    {MSG_ARCHIVE_NOT_A_FILE, BUILD_ERR_ARCHIVE_FILE_MISSING, "Not a regular file (a FIFO, a device or a socket): %s"},
+    {MSG_EXTERNAL_NOT_A_FILE, BUILD_ERR_EXTERNAL_FILE_MISSING, "Not a regular file (a FIFO, a device or a socket): %s"},
     {MSG_FILE_SKIPPED, BUILD_WARN_FILE_SKIPPED,
      "File Skipped - Folder reference source file already exists in file list: \"%s%s\""},
     {MSG_SCREEN_IMAGE, BUILD_ERR_SCREEN_IMAGE, "Image file not found (screen: %s): %s"},

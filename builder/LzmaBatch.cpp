@@ -147,7 +147,12 @@ void CLzmaBatch::RunJob(SEntry& entry)
         result.nRunResult = ERROR_CANCELLED;
         return;
     }
+    // The compressor would wait forever on a source that is no file to read (a FIFO put in its place).
     result.before = ReadSourceState(entry.job.strSource);
+    if (!result.before.bRead) {
+        result.nRunResult = ERROR_ACCESS_DENIED;
+        return;
+    }
     CReceiver receiver(*this, result);
     result.nRunResult = CVLExecute::Run(receiver, entry.job.strProgram, entry.job.strArguments, nullptr,
                                         &result.dwExitCode);

@@ -314,7 +314,10 @@ int CSetupArchiveWriter::LzmaCompressFile(const CString& strSource, const CStrin
     m_strErrorText.Empty();
     if (const int nCode = PrepareLzma(strDest))
         return nCode;
+    // The compressor would wait forever on a source that is no file to read.
     m_lastSource = ReadSourceState(strSource);
+    if (!m_lastSource.bRead)
+        return SetCompressError(COMPRESS_OPEN_INPUT, strSource);
     CSetupBuilderReceiver receiver(Output());
     DWORD dwExitCode = 0;
     const int nRun = CVLExecute::Run(receiver, m_Environment.strLzmaPath, GetLzmaArguments(strSource, strDest, type),
@@ -401,6 +404,8 @@ int CSetupArchiveWriter::CollectLzmaResult(int nIndex, const CSetupFileData& ent
     }
     if (result.nRunResult == static_cast<int>(ERROR_CANCELLED) && Output().IsCancelRequested())
         return COMPRESS_CANCELLED;
+    if (!result.before.bRead)
+        return SetCompressError(COMPRESS_OPEN_INPUT, entry.m_FullName);
     if (result.nRunResult != 0 || result.dwExitCode != 0)
         return SetCompressError(COMPRESS_LZMA_FAILED, entry.m_FullName);
     if (!ReadFileSize(entry.m_ArchiveDataPath, m_nLastDataSize))

@@ -6,6 +6,10 @@
 #include "platform/base/CodePage.h"
 #include "platform/win32/AtomicFileWriter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -1828,6 +1832,26 @@ bool DeclaresUtf8OrNothing(const CString& strEncoding)
 }
 
 // Reads the whole file; false with errno set when it cannot be read or is too large for the text.
+// A FIFO or a device is refused: its open or its reads might never end.
+std::FILE* OpenRegularFile(const char* pszPath)
+{
+    const int fd = ::open(pszPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int nError = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = nError;
+        return nullptr;
+    }
+    (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* pFile = ::fdopen(fd, "rb");
+    if (!pFile)
+        ::close(fd);
+    return pFile;
+}
+
 bool ReadAll(std::FILE* pFile, std::string& bytes)
 {
     constexpr size_t kChunk = 1 << 16;
@@ -1887,7 +1911,7 @@ BOOL CXMLDocument::ReadFileText(const char* pszPath, CString& strText, CString* 
             *pstrResult = GetFileErrorText();
         return FALSE;
     };
-    std::FILE* pFile = pszPath ? std::fopen(pszPath, "rb") : nullptr;
+    std::FILE* pFile = pszPath ? OpenRegularFile(pszPath) : nullptr;
     if (!pFile) {
         if (!pszPath)
             errno = ENOENT;

@@ -879,8 +879,10 @@ bool CDesignDoc::RefreshFileEntryInfo(CSetupFileData& entry)
     entry.m_UseTrueVer = 0;
     entry.m_ProdVerMS = entry.m_ProdVerLS = entry.m_FileVerMS = entry.m_FileVerLS = 0;
     entry.m_FileDateMS = entry.m_FileDateLS = 0;
+    // Only a file has a version; the read of a FIFO or a device might never end.
+    const bool bFile = (data.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) == 0;
     bool bVersioned = false;
-    for (POSITION pos = versionExtensions.GetHeadPosition(); pos && !bVersioned;)
+    for (POSITION pos = versionExtensions.GetHeadPosition(); pos && bFile && !bVersioned;)
         bVersioned = versionExtensions.GetNext(pos).CompareNoCase(entry.m_Ext) == 0;
     CFileVersionInfo info;
     VS_FIXEDFILEINFO fixed;

@@ -73,3 +73,15 @@ TEST(LzmaBatchTest, TheNumberOfProcessesIsBoundedByTheCoresAndTheFreeMemory)
     EXPECT_LE(CLzmaBatch::GetWorkerCount(16), nCores);
     EXPECT_EQ(CLzmaBatch::GetWorkerCount(40), 1) << "an encoder of a terabyte dictionary runs alone";
 }
+
+TEST(LzmaBatchTest, ASourceThatIsNoFileToReadIsNeverHandedToTheCompressor)
+{
+    CTempTree tree;
+    const CString strMarker = tree.Path("started");
+    CLzmaBatch batch(1);
+    const int nJob = batch.Add(Shell(CString("touch '") + strMarker + "'", "/dev/zero"));
+    const CLzmaBatch::SResult result = batch.Wait(nJob, [] { return false; });
+    EXPECT_FALSE(result.before.bRead);
+    EXPECT_NE(result.nRunResult, 0);
+    EXPECT_FALSE(tree.Exists("started"));
+}

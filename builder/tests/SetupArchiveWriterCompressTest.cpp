@@ -3,6 +3,8 @@
 #include "project/DependencyFile.h"
 #include "project/SetupDependency.h"
 
+#include <sys/stat.h>
+
 using namespace writertest;
 
 namespace {
@@ -295,4 +297,25 @@ TEST(SetupArchiveWriterCompressTest, AFileRewrittenWhileTheCompressorReadsItFail
     ASSERT_EQ(world.m_output.m_errors.size(), 1u);
     EXPECT_EQ(world.m_output.m_errors[0].strText,
               "File changed during the build: " + entry.m_FullName.Str() + " (its bytes differ from those read before)");
+}
+
+TEST(SetupArchiveWriterCompressTest, ASourceThatBecameAFifoIsRefusedWithEitherMethod)
+{
+    struct {
+        const char* pszName;
+        int nType;
+    } const rows[] = {{"implode", COMPRESSION_TSY_NORMAL}, {"lzma", COMPRESSION_LZMA_LOW}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        if (row.nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
+            continue;
+        CWriterWorld world;
+        world.Init();
+        CSetupFileData& entry = world.AddFile("pipe.txt", Compressible(100));
+        std::filesystem::remove(entry.m_FullName.GetString());
+        ASSERT_EQ(mkfifo(entry.m_FullName.GetString(), 0600), 0);
+        EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(row.nType)), 2091);
+        ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+        EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not open input file for compression: " + entry.m_FullName.Str());
+    }
 }

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr const char* kHeader =
@@ -118,6 +120,17 @@ TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildOfAnUnreadableProjectEndsWithMinu
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Error (-4)"), std::string::npos);
     EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
     EXPECT_EQ(CountBoxes(m_UI, "Error Loading Document"), 0);
+}
+
+TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildOfAFifoProjectEndsWithMinusFourInsteadOfWaiting)
+{
+    CDesignDoc& doc = Doc();
+    ASSERT_TRUE(doc.OnNewDocument());
+    GetDesignAppState().m_bUnattended = true;
+    const CString strPath = m_Tree.Path("pipe.ty8");
+    ASSERT_EQ(mkfifo(strPath.GetString(), 0600), 0);
+    EXPECT_FALSE(doc.OnOpenDocument(strPath));
+    EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
 }
 
 TEST_F(DesignDocOpenSaveTest, OpeningAMissingFileInTheDesignerStartsANewProjectUnderThatName)

@@ -36,6 +36,8 @@ DWORD AttributesOf(const std::string& native, mode_t mode)
     DWORD dwAttributes = 0;
     if (S_ISDIR(mode))
         dwAttributes |= FILE_ATTRIBUTE_DIRECTORY;
+    else if (!S_ISREG(mode) && !S_ISLNK(mode))
+        dwAttributes |= FILE_ATTRIBUTE_DEVICE;
     if ((mode & S_IWUSR) == 0)
         dwAttributes |= FILE_ATTRIBUTE_READONLY;
     if (IsHiddenName(native))

@@ -15,6 +15,7 @@ enum EFileAttribute : DWORD {
     FILE_ATTRIBUTE_SYSTEM = 0x04,
     FILE_ATTRIBUTE_DIRECTORY = 0x10,
     FILE_ATTRIBUTE_ARCHIVE = 0x20,
+    FILE_ATTRIBUTE_DEVICE = 0x40,  // a FIFO, a device or a socket: not a file to read
     FILE_ATTRIBUTE_NORMAL = 0x80,
 };
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
