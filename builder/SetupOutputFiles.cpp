@@ -8,6 +8,7 @@
 #include "platform/win32/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +83,8 @@ CString CSetupOutputFiles::GetTempPath(int nNumber) const
 
 std::unique_ptr<CFile> CSetupOutputFiles::CreateNext(CString& strError)
 {
+    if (m_fdLock < 0 && !Lock(strError))
+        return nullptr;
     // Hidden and beside the final name: the rename stays on one file system and is atomic.
     std::string strNative = ToNativePath(JoinPath(m_strFolder, "." + GetFileName(GetCount() + 1) + ".XXXXXX").Str());
     const int fd = mkostemp(strNative.data(), O_CLOEXEC);
@@ -112,6 +115,7 @@ bool CSetupOutputFiles::Commit(ISetupBuildOutput& output, CString& strPath, CStr
         m_tempPaths.pop_back();
     }
     DeleteOtherSegments(output, nCount);
+    Unlock();
     return true;
 }
 
@@ -146,4 +150,46 @@ void CSetupOutputFiles::Discard()
     for (const CString& strTemp : m_tempPaths)
         (void)DeleteFileA(strTemp);
     m_tempPaths.clear();
+    Unlock();
+}
+
+// Waits while another build writes this setup; its files are put in place as a whole before ours begin.
+// The lock file goes when its holder is done, so a lock taken on a file that is no longer at the path
+// (its holder removed it meanwhile) is taken again on the path's new file.
+bool CSetupOutputFiles::Lock(CString& strError)
+{
+    const std::string strNative = ToNativePath(JoinPath(m_strFolder, GetLockName()).Str());
+    for (;;) {
+        const int fd = open(strNative.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            strError = std::strerror(errno);
+            return false;
+        }
+        int nResult;
+        do
+            nResult = flock(fd, LOCK_EX);
+        while (nResult != 0 && errno == EINTR);
+        struct stat held {};
+        struct stat named {};
+        if (nResult != 0 || fstat(fd, &held) != 0) {
+            strError = std::strerror(errno);
+            close(fd);
+            return false;
+        }
+        if (stat(strNative.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+            m_fdLock = fd;
+            m_strLockPath = strNative;
+            return true;
+        }
+        close(fd);
+    }
+}
+
+void CSetupOutputFiles::Unlock()
+{
+    if (m_fdLock < 0)
+        return;
+    (void)unlink(m_strLockPath.c_str());
+    close(m_fdLock);
+    m_fdLock = -1;
 }
