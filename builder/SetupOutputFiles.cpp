@@ -13,12 +13,26 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace {
+
+// The letters mkostemp puts in place of "XXXXXX".
+constexpr size_t kTempSuffixLength = 6;
+
+bool IsTempSuffix(const CString& strSuffix)
+{
+    if (strSuffix.GetLength() != static_cast<int>(kTempSuffixLength))
+        return false;
+    for (int i = 0; i < strSuffix.GetLength(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(strSuffix[i])))
+            return false;
+    return true;
+}
 
 bool SyncFile(const std::string& strNative)
 {
@@ -153,6 +167,15 @@ void CSetupOutputFiles::Discard()
     Unlock();
 }
 
+bool CSetupOutputFiles::IsTempName(const CString& strName) const
+{
+    const int nDot = strName.ReverseFind('.');
+    if (strName.GetLength() < 2 || strName[0] != '.' || nDot <= 1 || !IsTempSuffix(strName.Mid(nDot + 1)))
+        return false;
+    const CString strFinal = strName.Mid(1, nDot - 1);
+    return strFinal == m_strSetupName || IsSegmentName(GetSegmentStem(m_strSetupName), strFinal);
+}
+
 // Waits while another build writes this setup; its files are put in place as a whole before ours begin.
 // The lock file goes when its holder is done, so a lock taken on a file that is no longer at the path
 // (its holder removed it meanwhile) is taken again on the path's new file.
@@ -179,9 +202,23 @@ bool CSetupOutputFiles::Lock(CString& strError)
         if (stat(strNative.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
             m_fdLock = fd;
             m_strLockPath = strNative;
+            DeleteStaleTempFiles();
             return true;
         }
         close(fd);
+    }
+}
+
+// With the lock held no other build writes this setup: every temporary file of it is a killed build's.
+void CSetupOutputFiles::DeleteStaleTempFiles() const
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(ToNativePath(m_strFolder.Str()), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code statError;
+        if (IsTempName(FromNativePath(it->path().filename().string())) && it->is_regular_file(statError) &&
+            !it->is_symlink(statError))
+            (void)unlink(it->path().c_str());
     }
 }
 

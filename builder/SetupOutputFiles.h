@@ -5,7 +5,8 @@
 //
 // While its files are written and until they are committed or discarded, the build holds a lock on
 // ".<setup file name>.lock" beside them (removed when it is released): a second build into the same setup
-// waits, so the files of two builds never mix.
+// waits, so the files of two builds never mix, and the holder may remove the temporary files that killed
+// builds left.
 //
 // File number 1 is the setup file; number n from 2 on is the segment "<stem>.<n>", the stem being the setup
 // file name up to its last "." (the whole name when it has none): setup.exe, setup.2, setup.3, ...
@@ -44,7 +45,8 @@ public:
     int GetCount() const { return static_cast<int>(m_tempPaths.size()); }
 
     /// Creates the temporary file of the next number, empty, and opens it for writing; null with the
-    /// system's reason in strError when it cannot be created. The first one waits for the output lock.
+    /// system's reason in strError when it cannot be created. The first one waits for the output lock and
+    /// then removes the temporary files of this setup that no running build holds.
     [[nodiscard]] std::unique_ptr<CFile> CreateNext(CString& strError);
 
     /// Flushes every file to the disk and renames it over its final name, the segments first and the setup
@@ -57,10 +59,14 @@ public:
 
     /// The name of the lock file beside the setup file.
     CString GetLockName() const { return "." + m_strSetupName + ".lock"; }
+    /// Whether a name is that of a temporary file of file number n of this setup: "." + its final name
+    /// + "." + six letters or digits.
+    bool IsTempName(const CString& strName) const;
 
 private:
     void DeleteOtherSegments(ISetupBuildOutput& output, int nCount) const;
     [[nodiscard]] bool Lock(CString& strError);
+    void DeleteStaleTempFiles() const;
     void Unlock();
 
     CString m_strFolder;

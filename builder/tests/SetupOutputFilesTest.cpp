@@ -192,3 +192,25 @@ TEST(SetupOutputFilesTest, ASecondBuildIntoTheSameSetupWaitsAndItsFilesArePutInP
     EXPECT_EQ(tree.Read("setup.exe"), "second setup");
     EXPECT_EQ(Names(tree), (std::vector<std::string>{"setup.exe"})) << "the first build's segment goes too";
 }
+
+TEST(SetupOutputFilesTest, TheTemporaryFilesOfKilledBuildsOfThisSetupAreRemovedOnly)
+{
+    CTempTree tree;
+    for (const char* pszName : {".setup.exe.Ab12Cd", ".setup.2.zZ9yY8", ".SETUP.EXE.Ab12Cd"})
+        tree.Write(pszName, "left by a killed build");
+    const std::vector<std::string> kept = {".other.exe.Ab12Cd", ".setup.exe.Ab12Cd7", ".setup.exe.Ab-2Cd",
+                                           ".setup.db.Ab12Cd", ".setup.1.Ab12Cd", "setup.exe.Ab12Cd"};
+    for (const std::string& name : kept)
+        tree.Write(name, "not a temporary file of this setup");
+    CSetupOutputFiles files;
+    files.SetTarget(tree.Root(), "setup.exe");
+    WriteNext(files, "new setup");
+    CRecordingBuildOutput output;
+    CString strPath, strError;
+    ASSERT_TRUE(files.Commit(output, strPath, strError)) << strError.GetString();
+    std::vector<std::string> expected = kept;
+    expected.push_back("setup.exe");
+    expected.push_back(".SETUP.EXE.Ab12Cd");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(tree), expected);
+}
