@@ -57,6 +57,8 @@ constexpr CMessageTable<EBuildMessage, MSG_COUNT> kMessages{{{
     {MSG_DEFAULT_MESSAGES_UNREADABLE, BUILD_ERR_DEFAULT_MESSAGES_UNREADABLE, "Failed to read default messages file: %s."},
     {MSG_SCRIPT, BUILD_ERR_SCRIPT, "Script Error: %s, Line=%d] Error Detail: [%s] in [%s]"},
     {MSG_LOG_FILE, BUILD_ERR_LOG_FILE, "Could not write the build log: %s (%s)"},
+    {MSG_TEMP_FOLDER_NAME, BUILD_ERR_TEMP_FOLDER,
+     "The temporary folder cannot be named in the code page (a character it lacks, or a \"\\\"): TMPDIR=%s"},
 }}};
 
 static_assert(kMessages.IsIndexedById(), "the message table is indexed by EBuildMessage");

@@ -92,6 +92,7 @@ enum EBuildMessage : int {
     MSG_DEFAULT_MESSAGES_UNREADABLE,
     MSG_SCRIPT,
     MSG_LOG_FILE,
+    MSG_TEMP_FOLDER_NAME,
     MSG_COUNT
 };
 

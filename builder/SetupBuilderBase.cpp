@@ -16,6 +16,8 @@
 #include "platform/win32/FileSystem.h"
 #include "project/BuildConfig.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr UINT kSnapshotGrowBytes = 32768;
@@ -186,6 +188,16 @@ CString CSetupBuilderBase::MakeBuildFolder()
     return m_BuildFolder.Create(GetSystemTempFolder(), kBuildFolderPrefix) ? m_BuildFolder.GetPath() : CString();
 }
 
+int CSetupBuilderBase::ReportTempFolderError()
+{
+    const CString strSystem = GetSystemTempFolder();
+    if (!strSystem.IsEmpty())
+        return ReportError(MSG_TEMP_FOLDER, strSystem.GetString());
+    // The variable's own bytes: a console of the same encoding shows the name the user gave.
+    const char* pszTmp = std::getenv("TMPDIR");
+    return ReportError(MSG_TEMP_FOLDER_NAME, pszTmp ? pszTmp : "");
+}
+
 void CSetupBuilderBase::LogBuildStart()
 {
     OutputLine("Starting build...");
@@ -211,8 +223,7 @@ int CSetupBuilderBase::RunSteps()
 {
     const auto cancelTest = [this] { return TestCancel() ? BUILD_ERR_CANCELLED : BUILD_OK; };
     const SBuildStep steps[] = {
-        {"CreateTemporaryFolder",
-         [this] { return m_strTempFolder.IsEmpty() ? ReportError(MSG_TEMP_FOLDER, GetSystemTempFolder().GetString()) : 0; }},
+        {"CreateTemporaryFolder", [this] { return m_strTempFolder.IsEmpty() ? ReportTempFolderError() : 0; }},
         {"CancelTest", cancelTest},
         {"UpdateScreenThemes",
          [this] {

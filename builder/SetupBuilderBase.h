@@ -186,6 +186,7 @@ private:
     int RunStep(const SBuildStep& step);
     void LogBuildStart();
     CString MakeBuildFolder();
+    int ReportTempFolderError();
     int CreateBuildCopy();
     int RunConfiguredProgram(const CString& strPath, const CString& strArguments, const char* pszFormat);
     int CreateArchiveFile();

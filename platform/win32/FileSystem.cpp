@@ -153,7 +153,10 @@ BOOL GetDiskFreeSpaceExA(LPCSTR lpDirectoryName, ULONGLONG* pFreeBytesAvailable,
 DWORD GetTempPathA(DWORD nBufferLength, LPSTR lpBuffer)
 {
     const char* pszTmp = std::getenv("TMPDIR");
-    CString strPath = FromNativePath(pszTmp && *pszTmp == '/' ? pszTmp : "/tmp");
+    CString strPath;
+    // A folder the code page cannot name has no stand-in: any other folder would be a different one.
+    if (!TryFromNativePath(pszTmp && *pszTmp == '/' ? pszTmp : "/tmp", strPath))
+        return 0;
     strPath.TrimRight('/');
     strPath += '/';
     const DWORD nLength = static_cast<DWORD>(strPath.GetLength());

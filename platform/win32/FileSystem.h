@@ -57,7 +57,8 @@ constexpr ULONGLONG FileTimeToQuad(const FILETIME& ft)
                                        ULONGLONG* pTotalNumberOfBytes, ULONGLONG* pTotalNumberOfFreeBytes);
 
 /// The temporary folder ($TMPDIR, else /tmp) with a final "/". Returns its length, or the size needed
-/// (terminator included) when the buffer is too small, copying nothing then.
+/// (terminator included) when the buffer is too small, copying nothing then; 0 when the code page cannot
+/// name $TMPDIR exactly (TryFromNativePath).
 DWORD GetTempPathA(DWORD nBufferLength, LPSTR lpBuffer);
 /// "<folder>/<up to 3 prefix characters><hex number>.TMP" into a buffer of MAX_PATH. With uUnique 0 a
 /// number is chosen and the file is created empty, atomically (an existing name is never reused), and the
