@@ -482,6 +482,22 @@ void CDesignDoc::ReportOpenFailure(const CString& strText, const CString& strPat
     app.m_nExitCode = UNATTENDED_NO_PROJECT;
 }
 
+// An unattended build of a project whose file held characters the code page lacks would build other
+// paths and texts ("?" for each): an output folder "out-?" is a new folder, not the one the file names.
+bool CDesignDoc::AcceptsLostCharacters(int nLost, const CString& strPath)
+{
+    CDesignAppState& app = GetDesignAppState();
+    if (nLost == 0 || !app.m_bUnattended)
+        return true;
+    CString strLine;
+    strLine.Format("Error (-4): Unattended build failed.  The project file holds %d character(s) that the code page "
+                   "cannot hold: %s",
+                   nLost, strPath.GetString());
+    app.WriteStdOutLine(strLine);
+    app.m_nExitCode = UNATTENDED_NO_PROJECT;
+    return false;
+}
+
 bool CDesignDoc::LoadProject(const CString& strPath)
 {
     CTSYDocSerializeData data;
@@ -489,6 +505,8 @@ bool CDesignDoc::LoadProject(const CString& strPath)
     CTSYXMLDocumentSerializer serializer;
     serializer.SetData(&data);
     const bool bLoaded = serializer.LoadFile(strPath);
+    if (bLoaded && !AcceptsLostCharacters(serializer.GetUnconvertedCount(), strPath))
+        return false;
     if (bLoaded) {
         if (serializer.GetFileVersion() == kOldestDetailLevelVersion && m_ProjectData.m_ActionDetailLevel == ACTION_DETAIL_NONE)
             m_ProjectData.m_ActionDetailLevel = ACTION_DETAIL_ERRORS;

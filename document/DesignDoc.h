@@ -244,6 +244,7 @@ private:
     void LoadImporters();
     void BindSerializeData(CTSYDocSerializeData& data);
     void ReportOpenFailure(const CString& strText, const CString& strPath);
+    bool AcceptsLostCharacters(int nLost, const CString& strPath);
     bool ConfirmOpenReadOnly(const CString& strPath);
     void RestoreAfterFailedOpen(CMemFile* pBackup, BOOL bWasModified);
     void StartMissingProject(const CString& strPath);

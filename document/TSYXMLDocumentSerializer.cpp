@@ -209,8 +209,10 @@ bool CTSYXMLDocumentSerializer::LoadFile(const CString& strPath)
     if (GetFileAttributesA(strPath) == INVALID_FILE_ATTRIBUTES)
         return Fail("File not found.");
     CXMLDocument doc;
+    m_nUnconverted = 0;
     if (!doc.LoadFile(strPath))
         return Fail("Invalid XML file.");
+    m_nUnconverted = doc.GetUnconvertedCount();
     // Without a declaration the reader took the bytes as UTF-8; they are the code page's bytes.
     const bool bMarked = (doc.GetDocFlags() & (XMLDOC_UTF16LE | XMLDOC_UTF8_BOM)) != 0;
     if (!bMarked && !HasProcessingInstruction(doc)) {

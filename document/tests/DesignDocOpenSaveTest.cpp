@@ -4,6 +4,7 @@
 #include "common/VLEvent.h"
 #include "platform/tests/FileSizeLimit.h"
 #include "platform/win32/FileSystem.h"
+#include "project/BuildConfig.h"
 #include "project/TSYLanguageMap.h"
 #include "screens/ScreenFactory.h"
 #include "screens/TSYScreenBase.h"
@@ -131,6 +132,31 @@ TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildOfAFifoProjectEndsWithMinusFourIn
     ASSERT_EQ(mkfifo(strPath.GetString(), 0600), 0);
     EXPECT_FALSE(doc.OnOpenDocument(strPath));
     EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
+}
+
+TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildRefusesAProjectWhoseFileHeldCharactersOutsideTheCodePage)
+{
+    CDesignDoc& doc = NewProjectWithFiles({"a.exe"});
+    doc.m_BuildConfigs.GetFirst()->m_OutputFolder = "/tmp/out-@";
+    const CString strPath = m_Tree.Path("p.ty8");
+    ASSERT_TRUE(doc.DoSave(strPath));
+    // The same project as a UTF-8 file whose output folder holds a character Windows-1252 lacks.
+    std::string strText = m_Tree.Read("p.ty8");
+    strText.replace(strText.find("iso-8859-1"), 10, "UTF-8");
+    strText.replace(strText.find("/tmp/out-@"), 10, "/tmp/out-\xD0\xB6");
+    const CString strUtf8 = m_Tree.Write("utf8.ty8", strText);
+    GetDesignAppState().m_bUnattended = true;
+    GetDesignAppState().m_bStdOut = true;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(doc.OnOpenDocument(strUtf8));
+    // The default texts hold Windows-1252 bytes too, which are no UTF-8: they count as well.
+    const std::string strOut = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(strOut.rfind("Error (-4): Unattended build failed.  The project file holds ", 0), 0u) << strOut;
+    EXPECT_NE(strOut.find(" character(s) that the code page cannot hold: " + strUtf8.Str() + "\r\n"), std::string::npos);
+    EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
+    GetDesignAppState().m_bUnattended = false;
+    GetDesignAppState().m_bStdOut = false;
+    EXPECT_TRUE(doc.OnOpenDocument(strUtf8)) << "the designer opens it; the user sees what was lost";
 }
 
 TEST_F(DesignDocOpenSaveTest, OpeningAMissingFileInTheDesignerStartsANewProjectUnderThatName)
