@@ -126,13 +126,16 @@ bool PlaceInChild(int fd, int fdTarget, int nNullFlags)
     FailInChild(fdReport);
 }
 
-// Forks and runs the plan; 0 and the new process's id, or the errno that stopped it before its program ran.
+// Starts the plan in a new process; 0 and its id, or the errno that stopped it before its program ran.
+// vfork: the new process borrows this one's memory until its exec, so a large caller (a build holding
+// tens of thousands of entries) pays no copy of its page tables per program. Until then the child only
+// makes system calls on data prepared before, and this thread waits.
 int Spawn(const SSpawnPlan& plan, pid_t& pid)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         return errno;
-    pid = fork();
+    pid = vfork();
     if (pid == 0) {
         close(fds[0]);
         RunChild(plan, fds[1]);
