@@ -26,19 +26,25 @@ void SetupBuilderUnattended::OutputLine(const CString& strText)
         AppendToLogFile(strLine);
 }
 
+SetupBuilderUnattended::~SetupBuilderUnattended() = default;
+
+// The file stays open for the build; each line is one write, in the system's hands when it returns, so a
+// killed build loses no line it wrote.
 void SetupBuilderUnattended::AppendToLogFile(const CString& strLine)
 {
-    CFile file;
-    CFileException error;
-    if (!file.Open(m_strLogFile, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite |
-                                     CFile::shareDenyWrite | CFile::typeBinary, &error)) {
-        DropLogFile(std::strerror(static_cast<int>(error.m_lOsError)));
-        return;
-    }
     try {
-        file.SeekToEnd();
-        file.Write(strLine.GetString(), static_cast<UINT>(strLine.GetLength()));
-        file.Close();
+        if (!m_pLog) {
+            auto pLog = std::make_unique<CFile>();
+            CFileException error;
+            if (!pLog->Open(m_strLogFile, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite |
+                                              CFile::shareDenyWrite | CFile::typeBinary, &error)) {
+                DropLogFile(std::strerror(static_cast<int>(error.m_lOsError)));
+                return;
+            }
+            pLog->SeekToEnd();
+            m_pLog = std::move(pLog);
+        }
+        m_pLog->Write(strLine.GetString(), static_cast<UINT>(strLine.GetLength()));
     } catch (const CFileException& e) {
         DropLogFile(std::strerror(static_cast<int>(e.m_lOsError)));
     }
@@ -47,6 +53,7 @@ void SetupBuilderUnattended::AppendToLogFile(const CString& strLine)
 void SetupBuilderUnattended::DropLogFile(const CString& strReason)
 {
     m_bLogFile = FALSE;
+    m_pLog.reset();
     m_strLogError.Format("Error %d: ", BUILD_ERR_LOG_FILE);
     CString strText;
     strText.Format(GetBuildMessageFormat(MSG_LOG_FILE), m_strLogFile.GetString(), strReason.GetString());

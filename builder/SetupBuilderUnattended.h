@@ -5,12 +5,17 @@
 
 #include "builder/SetupBuilderBase.h"
 
+#include <memory>
+
+class CFile;
+
 class SetupBuilderUnattended : public CSetupBuilderBase {
 public:
     explicit SetupBuilderUnattended(IBuildDocument& document) : CSetupBuilderBase(document) {}
+    ~SetupBuilderUnattended() override;
 
     /// The text unchanged and CR LF, to standard output (flushed) and appended to the log file, which is
-    /// opened for each line. A log file that cannot be written is dropped for the rest of the build and
+    /// opened at the first line and written line by line. A log file that cannot be written is dropped for the rest of the build and
     /// said at once on standard output and standard error.
     void OutputLine(const CString& strText) override;
     /// The build's result, or 1030 for a build that succeeded but lost its log: a build server relies on
@@ -33,5 +38,6 @@ private:
     void DropLogFile(const CString& strReason);
     void SayLogError() const;
 
+    std::unique_ptr<CFile> m_pLog;  // open from the first line on
     CString m_strLogError;  // the line that says the log was lost; empty while it is written
 };
