@@ -43,6 +43,7 @@ struct SSetupWriterEnvironment {
     bool bNoUPX = true;        // preference "NoUPX": the runtime is not packed
     bool bSupressResourceStampError = false;  // preference: stamping failures are warnings
     int nUserPrivilegeLevel = -1;             // the open document's; -1 without an open document
+    int nWorkers = 0;                         // files compressed at once; 0: as many as the machine holds
 };
 
 /// The builder's lists and settings the writer reads; the builder owns them.

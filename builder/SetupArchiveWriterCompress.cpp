@@ -25,7 +25,10 @@
 #include "project/SetupDependency.h"
 #include "project/SetupFileData.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,6 +75,21 @@ const char* ImplodeResultName(unsigned nCode)
 bool IsLzmaType(int nType)
 {
     return nType == COMPRESSION_LZMA_LOW || nType == COMPRESSION_LZMA_HIGH;
+}
+
+// The smallest dictionary that holds the whole archive file, within the configuration's and never below
+// 2^16: the stream decodes the same, the compressor clears smaller tables, and the runtime needs less
+// memory. The header files keep their fixed parameters.
+constexpr int kMinDictionaryBits = 16;
+
+CCompressionType FitDictionary(const CCompressionType& type, ULONGLONG nSize)
+{
+    if (type.GetDictionarySize() <= kMinDictionaryBits)
+        return type;
+    int nBits = kMinDictionaryBits;
+    while (nBits < type.GetDictionarySize() && (1ull << nBits) < nSize)
+        ++nBits;
+    return CCompressionType(type.GetType(), nBits, type.GetWordSize());
 }
 
 // The state the implode callbacks share: the CRC runs over the bytes read.
@@ -361,22 +379,32 @@ bool CSetupArchiveWriter::CopyFileToTemp(const CString& strSource, const CString
 
 // ---- LZMA for many files at once ----
 
-// The compressor runs for every compressed file ahead of the loop, a few at a time; the loop then takes
-// each file's outcome in order. The temporary file of each is removed first, as the loop would.
+// The compressor runs for every compressed file ahead of the loop, a few at a time, the largest files
+// first so that no long one starts last; the loop then takes each file's outcome in install order, so the
+// log and the setup are those of a one-at-a-time build. The temporary file of each is removed first, as
+// the loop would.
 void CSetupArchiveWriter::StartLzmaBatch(const CCompressionType& type)
 {
     m_lzmaJobs.assign(static_cast<size_t>(m_nArchiveFileCount), -1);
-    m_pLzmaBatch = std::make_unique<CLzmaBatch>(CLzmaBatch::GetWorkerCount(type.GetDictionarySize()));
+    const int nWorkers = m_Environment.nWorkers > 0 ? m_Environment.nWorkers
+                                                    : CLzmaBatch::GetWorkerCount(type.GetDictionarySize());
+    m_pLzmaBatch = std::make_unique<CLzmaBatch>(nWorkers);
+    std::vector<std::pair<int, const CSetupFileData*>> compressed;
     int nIndex = 0;
     for (POSITION pos = m_Inputs.pArchiveFiles->GetHeadPosition(); pos; ++nIndex) {
-        const auto& entry = *static_cast<CSetupFileData*>(m_Inputs.pArchiveFiles->GetNext(pos));
-        if (!entry.m_Compress)
-            continue;
-        const CString strDest = GetNumberedTempPath(nIndex);
+        const auto* pEntry = static_cast<CSetupFileData*>(m_Inputs.pArchiveFiles->GetNext(pos));
+        if (pEntry->m_Compress)
+            compressed.emplace_back(nIndex, pEntry);
+    }
+    std::stable_sort(compressed.begin(), compressed.end(),
+                     [](const auto& a, const auto& b) { return a.second->m_Size > b.second->m_Size; });
+    for (const auto& [nFile, pEntry] : compressed) {
+        const CString strDest = GetNumberedTempPath(nFile);
         if (PrepareLzma(strDest) != 0)
             continue;  // the loop reports it when it reaches the file
-        m_lzmaJobs[static_cast<size_t>(nIndex)] = m_pLzmaBatch->Add(
-            {m_Environment.strLzmaPath, GetLzmaArguments(entry.m_FullName, strDest, type), entry.m_FullName});
+        const CCompressionType fitted = FitDictionary(type, pEntry->m_Size);
+        m_lzmaJobs[static_cast<size_t>(nFile)] = m_pLzmaBatch->Add(
+            {m_Environment.strLzmaPath, GetLzmaArguments(pEntry->m_FullName, strDest, fitted), pEntry->m_FullName});
     }
 }
 

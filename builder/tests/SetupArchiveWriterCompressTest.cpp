@@ -319,3 +319,71 @@ TEST(SetupArchiveWriterCompressTest, ASourceThatBecameAFifoIsRefusedWithEitherMe
         EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not open input file for compression: " + entry.m_FullName.Str());
     }
 }
+
+TEST(SetupArchiveWriterCompressTest, AnArchiveFileGetsTheSmallestDictionaryThatHoldsItWithinTheConfigurations)
+{
+    SKIP_WITHOUT_PROGRAM("lzma_alone");
+    struct {
+        size_t nSize;
+        int nConfigured;
+        unsigned nDictionary;
+    } const rows[] = {
+        {3000, 23, 1u << 16},      // never below 2^16
+        {65537, 23, 1u << 17},     // the next power of two
+        {300000, 17, 1u << 17},    // never above the configuration's
+        {3000, 14, 1u << 14},      // a configuration below 2^16 stays as it is
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.nSize) + " bytes, -d" + std::to_string(row.nConfigured));
+        CWriterWorld world;
+        world.Init();
+        const std::string strContent = Compressible(row.nSize);
+        world.AddFile("a.txt", strContent);
+        ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW, row.nConfigured, 128)), 0);
+        const Bytes packed = petest::ReadBytes(world.TempFile(0));
+        ASSERT_GT(packed.size(), 13u);
+        EXPECT_EQ(Get32(packed, 1), row.nDictionary);
+        Bytes decoded;
+        ASSERT_TRUE(LzmaDecode(world.TempFile(0), decoded));
+        EXPECT_EQ(decoded, ToBytes(strContent));
+    }
+}
+
+TEST(SetupArchiveWriterCompressTest, OneWorkerAndManyWriteTheSameSetupByteForByte)
+{
+    struct {
+        const char* pszName;
+        int nType;
+    } const rows[] = {{"implode", COMPRESSION_TSY_NORMAL}, {"LZMA", COMPRESSION_LZMA_LOW}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        if (row.nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
+            continue;
+        std::vector<Bytes> setups;
+        std::vector<std::vector<std::string>> logs;
+        for (int nWorkers : {1, 8}) {
+            CWriterWorld world;
+            world.m_environment.nWorkers = nWorkers;
+            world.Init();
+            WriteFile(world.m_writer.GetHeaderFilePath().Str(), ToBytes(Random(300, 1)));
+            // Sizes out of order, files that shrink and one that does not, an empty one.
+            const size_t sizes[] = {4000, 150000, 0, 70000, 12, 30000, 900, 250000};
+            for (size_t i = 0; i < std::size(sizes); ++i)
+                world.AddFile("f" + std::to_string(i) + ".txt",
+                              i == 5 ? Random(sizes[i], 5) : Compressible(sizes[i]) + std::to_string(i));
+            ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(row.nType)), 0);
+            ASSERT_EQ(world.m_writer.WriteArchive(world.m_tree.Path("out"), "setup.exe", 0), 0);
+            ASSERT_EQ(world.m_writer.CommitOutput(), 0);
+            setups.push_back(petest::ReadBytes(world.m_tree.PathString("out/setup.exe")));
+            std::vector<std::string> lines = FileLines(world.m_output);
+            const std::string strRoot = world.m_tree.Root().Str();
+            for (std::string& line : lines)
+                if (const size_t nAt = line.find(strRoot); nAt != std::string::npos)
+                    line.replace(nAt, strRoot.size(), "<tree>");
+            logs.push_back(lines);
+        }
+        EXPECT_EQ(setups[0].size(), setups[1].size());
+        EXPECT_TRUE(setups[0] == setups[1]) << "the setups differ";
+        EXPECT_EQ(logs[0], logs[1]);
+    }
+}
