@@ -686,6 +686,42 @@ BOOL CXMLDocument::FindNextChildElement(const char* pszNameOrPath)
     return TRUE;
 }
 
+BOOL CXMLDocument::FindFirstChildElement(const char* pszName)
+{
+    const size_t nLength = pszName ? std::strlen(pszName) : 0;
+    // Paths, names that end a step, case-free documents and a cursor without an element take the general way.
+    if (nLength == 0 || std::strpbrk(pszName, " =/[]") || (nLength == 1 && *pszName == '*') ||
+        (m_nDocFlags & XMLDOC_NO_CASE) || !m_nCurrent || !Rec(0).m_nFirstChild) {
+        ResetChildCursor();
+        return FindNextChildElement(pszName);
+    }
+    const int nFound = FirstChildNamed(m_nCurrent, pszName, nLength);
+    ResetChildCursor();
+    if (!nFound)
+        return FALSE;
+    m_nChild = nFound;
+    m_nParent = Rec(m_nCurrent).m_nParent;
+    ClearNode();
+    return TRUE;
+}
+
+// NameMatches for a case-sensitive document with the name's length known: one byte, then the rest.
+int CXMLDocument::FirstChildNamed(int nParent, const char* pszName, size_t nLength) const
+{
+    const char* pszDoc = m_strDoc.GetString();
+    for (int e = Rec(nParent).m_nFirstChild; e; e = Rec(e).m_nNext) {
+        const XMLElementRecord& r = Rec(e);
+        const char* pszTag = pszDoc + r.m_nStart + 1;
+        if (pszTag[0] != pszName[0] || static_cast<int>(nLength) + 1 >= r.m_nStartTagLength ||
+            std::memcmp(pszTag, pszName, nLength) != 0)
+            continue;
+        const char chAfter = pszTag[nLength];
+        if (chAfter == '>' || chAfter == '/' || XMLIsSpace(chAfter))
+            return e;
+    }
+    return 0;
+}
+
 BOOL CXMLDocument::EnterElement()
 {
     if (!m_nCurrent || m_nNodeLength)
