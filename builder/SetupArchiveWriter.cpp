@@ -1,7 +1,7 @@
 #include "builder/SetupArchiveWriter.h"
 
 #include "builder/BuildErrors.h"
-#include "builder/LzmaBatch.h"
+#include "builder/CompressionBatch.h"
 #include "builder/SetupBuildOutput.h"
 #include "builder/SetupHeaderRecord.h"
 #include "builder/SetupWriterErrors.h"
@@ -610,7 +610,7 @@ int CSetupArchiveWriter::CommitOutput()
 
 void CSetupArchiveWriter::DeleteTempFiles()
 {
-    m_pLzmaBatch.reset();
+    m_pBatch.reset();
     const int nFiles = m_Inputs.pArchiveFiles ? static_cast<int>(m_Inputs.pArchiveFiles->GetCount()) : 0;
     DeleteNumberedTempFiles(std::max(nFiles, m_nArchiveFileCount));
     if (m_Inputs.pImages)

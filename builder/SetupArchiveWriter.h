@@ -13,6 +13,7 @@
 // The data of the last two runs on into the segment files; nothing separates the files, their sizes
 // travel in the setup configuration file.
 
+#include "builder/CompressionBatch.h"
 #include "builder/SetupOutputFiles.h"
 #include "builder/SetupWriterErrors.h"
 #include "builder/SetupWriterFiles.h"
@@ -26,7 +27,6 @@
 class CBuildConfig;
 class CFile;
 class CImageInfoList;
-class CLzmaBatch;
 class CObList;
 class CProjectData;
 class CSetupEngineKey;
@@ -205,8 +205,9 @@ private:
     int CompressEntryData(CSetupFileData& entry, int nIndex, const CCompressionType& type);
     int PrepareLzma(const CString& strDest);
     int CheckSourceUnchanged(const CSetupFileData& entry, const SSourceState& now);
-    void StartLzmaBatch(const CCompressionType& type);
-    int CollectLzmaResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type, SSourceState& now);
+    void StartBatch(const CCompressionType& type);
+    static CCompressionBatch::SJob ImplodeJob(const CString& strSource, const CString& strDest);
+    int CollectBatchResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type, SSourceState& now);
 
     int CheckFreeSpace(const CString& strRoot, ULONGLONG nHeaderSize);
 
@@ -253,6 +254,6 @@ private:
     ULONGLONG m_nSignedSizePos = 0;
     int m_nArchiveFileCount = 0;  // entries CompressFiles saw, for the temporary files' numbers
     CSetupOutputFiles m_OutputFiles;
-    std::unique_ptr<CLzmaBatch> m_pLzmaBatch;
-    std::vector<int> m_lzmaJobs;  // entry index -> job of m_pLzmaBatch, -1 for none
+    std::unique_ptr<CCompressionBatch> m_pBatch;
+    std::vector<int> m_batchJobs;  // entry index -> job of m_pBatch, -1 for none
 };

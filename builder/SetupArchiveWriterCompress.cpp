@@ -4,7 +4,7 @@
 #include "builder/SetupArchiveWriter.h"
 
 #include "builder/BuildErrors.h"
-#include "builder/LzmaBatch.h"
+#include "builder/CompressionBatch.h"
 #include "builder/SetupBuildOutput.h"
 #include "builder/SetupBuilderReceiver.h"
 #include "builder/SetupWriterErrors.h"
@@ -140,11 +140,64 @@ bool RemoveFile(const CString& strPath)
     return DeleteFileA(strPath) != FALSE;
 }
 
+CString CompressErrorText(int nCode, const CString& strPath)
+{
+    CString strText;
+    strText.Format(CompressTextFormat(nCode), strPath.GetString());
+    return strText;
+}
+
+// One file imploded, with no state of the writer: the build runs many at once.
+struct SImplodeOutcome {
+    int nCode = 0;          // a COMPRESS_* code or a library code 1-4
+    CString strError;
+    SSourceState read;      // the source as the coder read it
+    ULONGLONG nWritten = 0;
+};
+
+SImplodeOutcome ImplodeToFile(const CString& strSource, const CString& strDest)
+{
+    SImplodeOutcome outcome;
+    const auto fail = [&](int nCode, const CString& strPath) {
+        outcome.nCode = nCode;
+        outcome.strError = CompressErrorText(nCode, strPath);
+        return outcome;
+    };
+    CFile source;
+    if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+        return fail(CSetupArchiveWriter::COMPRESS_OPEN_INPUT, strSource);
+    CFile dest;
+    (void)RemoveFile(strDest);
+    if (!dest.Open(strDest, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
+        return fail(CSetupArchiveWriter::COMPRESS_OPEN_OUTPUT, strDest);
+    SImplodeStream stream{&source, &dest};
+    unsigned nResult = CMP_NO_ERROR;
+    if (source.GetLength() > 0)
+        nResult = PkwareImplode(ReadForImplode, WriteForImplode, &stream, CMP_BINARY,
+                                CSetupArchiveWriter::kImplodeDictionarySize);
+    if (stream.nFailure)
+        return fail(stream.nFailure, stream.nFailure == CSetupArchiveWriter::COMPRESS_READ ? strSource : strDest);
+    if (nResult != CMP_NO_ERROR) {
+        outcome.nCode = static_cast<int>(nResult);
+        outcome.strError.Format("CompressFile returned error code #%u For file: %s%s", nResult, strSource.GetString(),
+                                ImplodeResultName(nResult));
+        return outcome;
+    }
+    try {
+        dest.Close();
+    } catch (const CException&) {
+        return fail(CSetupArchiveWriter::COMPRESS_WRITE, strDest);
+    }
+    outcome.read = {true, stream.nRead, ~stream.dwCrc};
+    outcome.nWritten = stream.nWritten;
+    return outcome;
+}
+
 }  // namespace
 
 int CSetupArchiveWriter::SetCompressError(int nCode, const CString& strPath)
 {
-    m_strErrorText.Format(CompressTextFormat(nCode), strPath.GetString());
+    m_strErrorText = CompressErrorText(nCode, strPath);
     return nCode;
 }
 
@@ -172,8 +225,7 @@ int CSetupArchiveWriter::CompressFiles(const CCompressionType& type)
         return nResult;
     CObList& files = *m_Inputs.pArchiveFiles;
     m_nArchiveFileCount = static_cast<int>(files.GetCount());
-    if (IsLzmaType(type.GetType()))
-        StartLzmaBatch(type);
+    StartBatch(type);
     int nResult = 0;
     int nIndex = 0;
     for (POSITION pos = files.GetHeadPosition(); pos && nResult == 0; ++nIndex) {
@@ -186,8 +238,8 @@ int CSetupArchiveWriter::CompressFiles(const CCompressionType& type)
             nResult = ReportCancel();
     }
     // Compressors still running for later files are stopped; their files go with the temporary files.
-    m_pLzmaBatch.reset();
-    m_lzmaJobs.clear();
+    m_pBatch.reset();
+    m_batchJobs.clear();
     return nResult;
 }
 
@@ -245,16 +297,8 @@ int CSetupArchiveWriter::CompressEntryData(CSetupFileData& entry, int nIndex, co
     }
     entry.m_ArchiveDataPath = GetNumberedTempPath(nIndex);
     Output().OutputLine("> Compressing: " + entry.m_FullName);
-    int nCode = 0;
     SSourceState now;
-    if (IsLzmaType(type.GetType())) {
-        nCode = CollectLzmaResult(nIndex, entry, type, now);
-    } else {
-        (void)RemoveFile(entry.m_ArchiveDataPath);
-        nCode = CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
-        if (nCode == 0)
-            now = ReadSourceState(entry.m_FullName);
-    }
+    const int nCode = CollectBatchResult(nIndex, entry, type, now);
     if (nCode == COMPRESS_CANCELLED)
         return ReportCancel();
     if (nCode != 0)
@@ -287,33 +331,13 @@ int CSetupArchiveWriter::CompressFile(const CString& strSource, const CString& s
 
 int CSetupArchiveWriter::ImplodeFile(const CString& strSource, const CString& strDest)
 {
-    m_strErrorText.Empty();
-    CFile source;
-    if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
-        return SetCompressError(COMPRESS_OPEN_INPUT, strSource);
-    CFile dest;
-    (void)RemoveFile(strDest);
-    if (!dest.Open(strDest, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
-        return SetCompressError(COMPRESS_OPEN_OUTPUT, strDest);
-    SImplodeStream stream{&source, &dest};
-    unsigned nResult = CMP_NO_ERROR;
-    if (source.GetLength() > 0)
-        nResult = PkwareImplode(ReadForImplode, WriteForImplode, &stream, CMP_BINARY, kImplodeDictionarySize);
-    if (stream.nFailure)
-        return SetCompressError(stream.nFailure, stream.nFailure == COMPRESS_READ ? strSource : strDest);
-    if (nResult != CMP_NO_ERROR) {
-        m_strErrorText.Format("CompressFile returned error code #%u For file: %s%s", nResult, strSource.GetString(),
-                              ImplodeResultName(nResult));
-        return static_cast<int>(nResult);
-    }
-    try {
-        dest.Close();
-    } catch (const CException&) {
-        return SetCompressError(COMPRESS_WRITE, strDest);
-    }
-    m_dwLastCrc = ~stream.dwCrc;
-    m_nLastDataSize = stream.nWritten;
-    m_lastSource = {true, stream.nRead, m_dwLastCrc};
+    const SImplodeOutcome outcome = ImplodeToFile(strSource, strDest);
+    m_strErrorText = outcome.strError;
+    if (outcome.nCode != 0)
+        return outcome.nCode;
+    m_lastSource = outcome.read;
+    m_dwLastCrc = outcome.read.dwCrc;
+    m_nLastDataSize = outcome.nWritten;
     return 0;
 }
 
@@ -377,18 +401,19 @@ bool CSetupArchiveWriter::CopyFileToTemp(const CString& strSource, const CString
     return false;
 }
 
-// ---- LZMA for many files at once ----
+// ---- Many files at once ----
 
-// The compressor runs for every compressed file ahead of the loop, a few at a time, the largest files
-// first so that no long one starts last; the loop then takes each file's outcome in install order, so the
-// log and the setup are those of a one-at-a-time build. The temporary file of each is removed first, as
-// the loop would.
-void CSetupArchiveWriter::StartLzmaBatch(const CCompressionType& type)
+// Every compressed file is compressed ahead of the loop, a few at a time, the largest files first so that
+// no long one starts last; the loop then takes each file's outcome in install order, so the log and the
+// setup are those of a one-at-a-time build. The temporary file of each is removed first, as the loop
+// would.
+void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
 {
-    m_lzmaJobs.assign(static_cast<size_t>(m_nArchiveFileCount), -1);
-    const int nWorkers = m_Environment.nWorkers > 0 ? m_Environment.nWorkers
-                                                    : CLzmaBatch::GetWorkerCount(type.GetDictionarySize());
-    m_pLzmaBatch = std::make_unique<CLzmaBatch>(nWorkers);
+    const bool bLzma = IsLzmaType(type.GetType());
+    m_batchJobs.assign(static_cast<size_t>(m_nArchiveFileCount), -1);
+    const int nMachine = bLzma ? CCompressionBatch::GetWorkerCount(type.GetDictionarySize())
+                               : CCompressionBatch::GetCoreCount();
+    m_pBatch = std::make_unique<CCompressionBatch>(m_Environment.nWorkers > 0 ? m_Environment.nWorkers : nMachine);
     std::vector<std::pair<int, const CSetupFileData*>> compressed;
     int nIndex = 0;
     for (POSITION pos = m_Inputs.pArchiveFiles->GetHeadPosition(); pos; ++nIndex) {
@@ -400,19 +425,36 @@ void CSetupArchiveWriter::StartLzmaBatch(const CCompressionType& type)
                      [](const auto& a, const auto& b) { return a.second->m_Size > b.second->m_Size; });
     for (const auto& [nFile, pEntry] : compressed) {
         const CString strDest = GetNumberedTempPath(nFile);
+        if (!bLzma) {
+            m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(ImplodeJob(pEntry->m_FullName, strDest));
+            continue;
+        }
         if (PrepareLzma(strDest) != 0)
             continue;  // the loop reports it when it reaches the file
         const CCompressionType fitted = FitDictionary(type, pEntry->m_Size);
-        m_lzmaJobs[static_cast<size_t>(nFile)] = m_pLzmaBatch->Add(
-            {m_Environment.strLzmaPath, GetLzmaArguments(pEntry->m_FullName, strDest, fitted), pEntry->m_FullName});
+        m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(
+            {m_Environment.strLzmaPath, GetLzmaArguments(pEntry->m_FullName, strDest, fitted), pEntry->m_FullName, {}});
     }
 }
 
-int CSetupArchiveWriter::CollectLzmaResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type,
-                                           SSourceState& now)
+CCompressionBatch::SJob CSetupArchiveWriter::ImplodeJob(const CString& strSource, const CString& strDest)
 {
-    const int nJob = m_pLzmaBatch && nIndex < static_cast<int>(m_lzmaJobs.size()) ? m_lzmaJobs[static_cast<size_t>(nIndex)]
-                                                                                  : -1;
+    CCompressionBatch::SJob job;
+    job.strSource = strSource;
+    job.compress = [strSource, strDest](CCompressionBatch::SResult& result) {
+        SImplodeOutcome outcome = ImplodeToFile(strSource, strDest);
+        result.nRunResult = outcome.nCode;
+        result.strError = outcome.strError;
+        result.before = outcome.read;
+    };
+    return job;
+}
+
+int CSetupArchiveWriter::CollectBatchResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type,
+                                            SSourceState& now)
+{
+    const int nJob = m_pBatch && nIndex < static_cast<int>(m_batchJobs.size()) ? m_batchJobs[static_cast<size_t>(nIndex)]
+                                                                               : -1;
     if (nJob < 0) {
         const int nCode = CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
         if (nCode == 0)
@@ -420,7 +462,7 @@ int CSetupArchiveWriter::CollectLzmaResult(int nIndex, const CSetupFileData& ent
         return nCode;
     }
     m_strErrorText.Empty();
-    const CLzmaBatch::SResult result = m_pLzmaBatch->Wait(nJob, [this] {
+    const CCompressionBatch::SResult result = m_pBatch->Wait(nJob, [this] {
         Output().PumpMessages();
         return Output().IsCancelRequested();
     });
@@ -432,6 +474,11 @@ int CSetupArchiveWriter::CollectLzmaResult(int nIndex, const CSetupFileData& ent
     }
     if (result.nRunResult == static_cast<int>(ERROR_CANCELLED) && Output().IsCancelRequested())
         return COMPRESS_CANCELLED;
+    // A file compressed in the program gives its own text; one of the outside compressor, its exit.
+    if (!result.strError.IsEmpty()) {
+        m_strErrorText = result.strError;
+        return result.nRunResult;
+    }
     if (!result.before.bRead)
         return SetCompressError(COMPRESS_OPEN_INPUT, entry.m_FullName);
     if (result.nRunResult != 0 || result.dwExitCode != 0)
