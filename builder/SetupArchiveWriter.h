@@ -207,6 +207,8 @@ private:
     int CheckSourceUnchanged(const CSetupFileData& entry, const SSourceState& now);
     void StartBatch(const CCompressionType& type);
     static CCompressionBatch::SJob ImplodeJob(const CString& strSource, const CString& strDest);
+    static CCompressionBatch::SJob LzmaJob(const CString& strSource, const CString& strDest,
+                                           const CCompressionType& type);
     int CollectBatchResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type, SSourceState& now);
 
     int CheckFreeSpace(const CString& strRoot, ULONGLONG nHeaderSize);

@@ -5,6 +5,7 @@
 
 #include "builder/BuildErrors.h"
 #include "builder/CompressionBatch.h"
+#include "builder/LzmaFileEncoder.h"
 #include "builder/SetupBuildOutput.h"
 #include "builder/SetupBuilderReceiver.h"
 #include "builder/SetupWriterErrors.h"
@@ -81,6 +82,10 @@ bool IsLzmaType(int nType)
 // 2^16: the stream decodes the same, the compressor clears smaller tables, and the runtime needs less
 // memory. The header files keep their fixed parameters.
 constexpr int kMinDictionaryBits = 16;
+
+// A process per file costs milliseconds, more than compressing a small file takes: a file that fits the
+// smallest dictionary is compressed in the program, into the same stream.
+constexpr ULONGLONG kInProgramLzmaLimit = 1ull << kMinDictionaryBits;
 
 CCompressionType FitDictionary(const CCompressionType& type, ULONGLONG nSize)
 {
@@ -429,9 +434,14 @@ void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
             m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(ImplodeJob(pEntry->m_FullName, strDest));
             continue;
         }
+        const CCompressionType fitted = FitDictionary(type, pEntry->m_Size);
+        if (pEntry->m_Size <= kInProgramLzmaLimit) {
+            (void)RemoveFile(strDest);
+            m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(LzmaJob(pEntry->m_FullName, strDest, fitted));
+            continue;
+        }
         if (PrepareLzma(strDest) != 0)
             continue;  // the loop reports it when it reaches the file
-        const CCompressionType fitted = FitDictionary(type, pEntry->m_Size);
         m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(
             {m_Environment.strLzmaPath, GetLzmaArguments(pEntry->m_FullName, strDest, fitted), pEntry->m_FullName, {}});
     }
@@ -446,6 +456,22 @@ CCompressionBatch::SJob CSetupArchiveWriter::ImplodeJob(const CString& strSource
         result.nRunResult = outcome.nCode;
         result.strError = outcome.strError;
         result.before = outcome.read;
+    };
+    return job;
+}
+
+CCompressionBatch::SJob CSetupArchiveWriter::LzmaJob(const CString& strSource, const CString& strDest,
+                                                    const CCompressionType& type)
+{
+    CCompressionBatch::SJob job;
+    job.strSource = strSource;
+    job.compress = [strSource, strDest, type](CCompressionBatch::SResult& result) {
+        CString strPath;
+        const CLzmaFileEncoder::SOutcome outcome = CLzmaFileEncoder::Encode(strSource, strDest, type, strPath);
+        result.nRunResult = outcome.nCode;
+        result.before = outcome.read;
+        if (outcome.nCode != 0)
+            result.strError = CompressErrorText(outcome.nCode, strPath);
     };
     return job;
 }
