@@ -245,7 +245,7 @@ int CSetupArchiveWriter::AddHeaderFile(const CString& strSource, const CString& 
     if (strName.GetLength() > CSetupHeaderRecord::kMaxNameLength)
         return Report(WMSG_NAME_TOO_LONG, strName.GetLength(), CSetupHeaderRecord::kMaxNameLength, strName.GetString());
     const CString strTemp = JoinPath(m_strTempFolder, kHeaderTempFileName);
-    const int nCode = CompressFile(strSource, strTemp, CCompressionType(nType, kHeaderDictionarySize, kHeaderWordSize));
+    const int nCode = CompressHeaderFile(strSource, strTemp, CCompressionType(nType, kHeaderDictionarySize, kHeaderWordSize));
     int nResult = 1;
     if (nCode == COMPRESS_CANCELLED) {
         nResult = ReportCancel();

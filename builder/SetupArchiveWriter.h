@@ -118,6 +118,8 @@ public:
     /// Compresses one file: LZMA for types 1 and 2, implode for every other type; on success the last
     /// data size is the destination's size. A COMPRESS_* code, or a library code 1-4 of implode.
     [[nodiscard]] int CompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
+    /// CompressFile for a setup header file; LZMA in the program.
+    [[nodiscard]] int CompressHeaderFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
     [[nodiscard]] int ImplodeFile(const CString& strSource, const CString& strDest);
     [[nodiscard]] int LzmaCompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
     /// The CRC-32 of the file, also kept as the last CRC; 0 (last CRC unchanged) when it cannot be read.

@@ -334,6 +334,25 @@ int CSetupArchiveWriter::CompressFile(const CString& strSource, const CString& s
     return nCode;
 }
 
+// The header files keep their fixed parameters and are compressed in the program: the configuration file of
+// a large project is megabytes of like records, which the outside compressor's fast mode takes seconds over.
+int CSetupArchiveWriter::CompressHeaderFile(const CString& strSource, const CString& strDest,
+                                            const CCompressionType& type)
+{
+    if (!IsLzmaType(type.GetType()))
+        return CompressFile(strSource, strDest, type);
+    m_strErrorText.Empty();
+    CString strPath;
+    const CLzmaFileEncoder::SOutcome outcome = CLzmaFileEncoder::Encode(strSource, strDest, type, strPath);
+    if (outcome.nCode != 0)
+        return SetCompressError(outcome.nCode, strPath);
+    m_lastSource = outcome.read;
+    m_dwLastCrc = outcome.read.dwCrc;
+    if (!ReadFileSize(strDest, m_nLastDataSize))
+        return SetCompressError(COMPRESS_WRITE, strDest);
+    return 0;
+}
+
 int CSetupArchiveWriter::ImplodeFile(const CString& strSource, const CString& strDest)
 {
     const SImplodeOutcome outcome = ImplodeToFile(strSource, strDest);
