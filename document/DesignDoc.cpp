@@ -883,8 +883,18 @@ bool CDesignDoc::PassesFileFilter(const CSetupFileData& entry) const
 bool CDesignDoc::RefreshFileEntryInfo(CSetupFileData& entry)
 {
     CStringList versionExtensions;
-    SplitString(m_Preferences.m_VersionFileExtensions, ',', versionExtensions);
+    GetVersionFileExtensions(versionExtensions);
     RefreshBuildConstants(nullptr, nullptr);
+    return ReadFileEntryInfo(entry, versionExtensions);
+}
+
+void CDesignDoc::GetVersionFileExtensions(CStringList& extensions) const
+{
+    SplitString(m_Preferences.m_VersionFileExtensions, ',', extensions);
+}
+
+bool CDesignDoc::ReadFileEntryInfo(CSetupFileData& entry, const CStringList& versionExtensions)
+{
     const CString strFile = m_BuildConstants.ExpandVariables(entry.m_FldRef ? entry.m_Source : entry.m_FullName);
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExA(strFile, &data))
