@@ -342,6 +342,8 @@ int CSetupArchiveWriter::CompressHeaderFile(const CString& strSource, const CStr
     if (!IsLzmaType(type.GetType()))
         return CompressFile(strSource, strDest, type);
     m_strErrorText.Empty();
+    if (const int nCode = PrepareLzma(strDest))
+        return nCode;
     CString strPath;
     const CLzmaFileEncoder::SOutcome outcome = CLzmaFileEncoder::Encode(strSource, strDest, type, strPath);
     if (outcome.nCode != 0)
@@ -453,14 +455,14 @@ void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
             m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(ImplodeJob(pEntry->m_FullName, strDest));
             continue;
         }
+        // An LZMA build needs the outside compressor, also when its small files do without it.
+        if (PrepareLzma(strDest) != 0)
+            continue;  // the loop reports it when it reaches the file
         const CCompressionType fitted = FitDictionary(type, pEntry->m_Size);
         if (pEntry->m_Size <= kInProgramLzmaLimit) {
-            (void)RemoveFile(strDest);
             m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(LzmaJob(pEntry->m_FullName, strDest, fitted));
             continue;
         }
-        if (PrepareLzma(strDest) != 0)
-            continue;  // the loop reports it when it reaches the file
         m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(
             {m_Environment.strLzmaPath, GetLzmaArguments(pEntry->m_FullName, strDest, fitted), pEntry->m_FullName, {}});
     }

@@ -213,7 +213,7 @@ TEST(SetupArchiveWriterCompressTest, AMissingLzmaCompressorFailsWith2091AndItsPa
     CWriterWorld world;
     world.m_environment.strLzmaPath = world.m_tree.Path("nowhere/lzma_alone");
     world.Init();
-    world.AddFile("a.txt", Compressible(kProgramSize));
+    world.AddFile("a.txt", Compressible(3000));
     EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 2091);
     ASSERT_EQ(world.m_output.m_errors.size(), 1u);
     EXPECT_EQ(world.m_output.m_errors[0].strText, "LZMA executable not found: " + world.m_tree.Path("nowhere/lzma_alone").Str());
@@ -405,7 +405,6 @@ TEST(SetupArchiveWriterCompressTest, ASmallFileIsCompressedInTheProgramIntoTheCo
     for (int nType : {COMPRESSION_LZMA_LOW, COMPRESSION_LZMA_HIGH}) {
         SCOPED_TRACE(nType);
         CWriterWorld world;
-        world.m_environment.strLzmaPath = world.m_tree.Path("nowhere/lzma_alone");  // not needed for it
         world.Init();
         const std::string strContent = Compressible(65536);
         CSetupFileData& entry = world.AddFile("small.txt", strContent);
