@@ -5,6 +5,8 @@
 # folders) stored and with LZMA_LOW against makensis zlib, and the open and save of a 20,000-file project.
 # Prints sizes, times and the ratios to the peers.
 # Usage: bench/build_bench.sh [work folder]   (run from a checkout after scripts/demo.sh or a build)
+# BENCH_RUNS=n times each row n times and keeps the fastest (a shared machine is noisy); BEFORE=path/to/an
+# older designer times it in the same runs, alternating with this one, and prints its rows beside.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=${1:-$(mktemp -d /tmp/tessaly-build-bench.XXXXXX)}
@@ -62,14 +64,27 @@ make_project() {  # compression-setting output-folder project-path [payload [com
 seconds() { local start=$1; echo "scale=2; ($(date +%s%N) - $start) / 1000000000" | bc; }
 
 declare -A size time
-# build NAME SETTING PAYLOAD COMPRESS: one unattended build, its time and the setup's size.
+runs=${BENCH_RUNS:-1}
+# fastest NAME SECONDS: keeps the lower time of a row.
+fastest() {
+    if [ -z "${time[$1]:-}" ] || [ "$(echo "$2 < ${time[$1]}" | bc)" -eq 1 ]; then time[$1]=$2; fi
+}
+# build NAME SETTING PAYLOAD COMPRESS: unattended builds, the fastest time and the setup's size; with
+# BEFORE the older designer's build of the same project runs right after each, as NAME-before.
 build() {
     local out=$work/out-$1 && rm -rf "$out" && mkdir -p "$out"
     make_project "$2" "$out" "$work/$1.ty8" "$3" "$4"
-    local start; start=$(date +%s%N)
-    "$designer" /BUILD /LOG:"$out/build.log" "$work/$1.ty8"
-    time[$1]=$(seconds "$start")
-    size[$1]=$(stat -c %s "$out/SampleSetup.exe")
+    local run program name start
+    for ((run = 0; run < runs; ++run)); do
+        for program in "$designer" ${BEFORE:+"$BEFORE"}; do
+            name=$1 && [ "$program" = "$designer" ] || name=$1-before
+            rm -f "$out/SampleSetup.exe"
+            start=$(date +%s%N)
+            "$program" /BUILD /LOG:"$out/build.log" "$work/$1.ty8"
+            fastest "$name" "$(seconds "$start")"
+            size[$name]=$(stat -c %s "$out/SampleSetup.exe")
+        done
+    done
 }
 # nsis NAME COMPRESSOR PAYLOAD: makensis over the payload's folders, each file on its own unless solid.
 nsis() {
@@ -86,9 +101,12 @@ nsis() {
         done
         echo 'SectionEnd'
     } > "$nsi"
-    local start; start=$(date +%s%N)
-    makensis -V1 "$nsi" >/dev/null
-    time[$1]=$(seconds "$start")
+    local run start
+    for ((run = 0; run < runs; ++run)); do
+        start=$(date +%s%N)
+        makensis -V1 "$nsi" >/dev/null
+        fastest "$1" "$(seconds "$start")"
+    done
     size[$1]=$(stat -c %s "$work/$1.exe")
 }
 
@@ -98,9 +116,11 @@ done
 build STORED TSY_NORMAL "$payload" 0
 nsis nsis-perfile lzma "$payload"
 nsis nsis-solid "/SOLID lzma" "$payload"
-start=$(date +%s%N)
-tar -cf "$work/payload.tar" -C "$payload" .
-time[tar]=$(seconds "$start")
+for ((run = 0; run < runs; ++run)); do
+    start=$(date +%s%N)
+    tar -cf "$work/payload.tar" -C "$payload" .
+    fastest tar "$(seconds "$start")"
+done
 size[tar]=$(stat -c %s "$work/payload.tar")
 
 # 20,000 tiny text files of 64-264 bytes in 100 folders, the same on every run.
@@ -124,20 +144,25 @@ build TINY_LZMA_LOW LZMA_LOW "$tiny" 1
 nsis nsis-tiny-zlib zlib "$tiny"
 
 ratio() { echo "$1 / $2" | bc -l; }
-printf '\n%-16s %12s %9s %10s %10s  %s\n' build bytes seconds size/peer time/peer peer
+printf '\n%-20s %12s %9s %10s %10s  %s\n' build bytes seconds size/peer time/peer peer
 row() {  # name peer
-    printf '%-16s %12s %9s %10.3f %10.3f  %s\n' "$1" "${size[$1]}" "${time[$1]}" \
-        "$(ratio "${size[$1]}" "${size[$2]}")" "$(ratio "${time[$1]}" "${time[$2]}")" "$2"
+    for name in "$1" ${BEFORE:+"$1-before"}; do
+        [ -n "${size[$name]:-}" ] || continue
+        printf '%-20s %12s %9s %10.3f %10.3f  %s\n' "$name" "${size[$name]}" "${time[$name]}" \
+            "$(ratio "${size[$name]}" "${size[$2]}")" "$(ratio "${time[$name]}" "${time[$2]}")" "$2"
+    done
 }
 for k in TSY_NORMAL LZMA_LOW LZMA_HIGH nsis-solid; do row "$k" nsis-perfile; done
 row STORED tar
 row TINY_STORED nsis-tiny-zlib
 row TINY_LZMA_LOW nsis-tiny-zlib
-printf '%-16s %12s %9s\n' nsis-perfile "${size[nsis-perfile]}" "${time[nsis-perfile]}"
-printf '%-16s %12s %9s\n' tar "${size[tar]}" "${time[tar]}"
-printf '%-16s %12s %9s\n' nsis-tiny-zlib "${size[nsis-tiny-zlib]}" "${time[nsis-tiny-zlib]}"
-echo "Implode, whole build: $(echo "scale=1; $bytes / 1000000 / ${time[TSY_NORMAL]}" | bc) MB/s"
-echo "Stored, per tiny file: $(echo "scale=1; ${time[TINY_STORED]} * 1000000 / 20000" | bc) us"
+for k in nsis-perfile tar nsis-tiny-zlib; do printf '%-20s %12s %9s\n' "$k" "${size[$k]}" "${time[$k]}"; done
+for name in TSY_NORMAL ${BEFORE:+TSY_NORMAL-before}; do
+    echo "Implode, whole build ($name): $(echo "scale=1; $bytes / 1000000 / ${time[$name]}" | bc) MB/s"
+done
+for name in TINY_STORED ${BEFORE:+TINY_STORED-before}; do
+    echo "Stored, per tiny file ($name): $(echo "scale=1; ${time[$name]} * 1000000 / 20000" | bc) us"
+done
 
 # The 20,000-file project's open and save, and the implode codec on one core.
 for bench in project_bench implode_bench; do
