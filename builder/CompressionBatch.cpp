@@ -1,6 +1,5 @@
-#include "builder/LzmaBatch.h"
+#include "builder/CompressionBatch.h"
 
-#include "common/FileCrc32.h"
 #include "common/VLExecute.h"
 #include "platform/win32/SystemError.h"
 
@@ -37,9 +36,9 @@ unsigned long long GetAvailableMemory()
 }  // namespace
 
 // Collects the compressor's output for the job; the user interface is never touched from here.
-class CLzmaBatch::CReceiver : public CVLExecute::CRedirectReceiver {
+class CCompressionBatch::CReceiver : public CVLExecute::CRedirectReceiver {
 public:
-    CReceiver(CLzmaBatch& batch, SResult& result) : m_Batch(batch), m_Result(result) {}
+    CReceiver(CCompressionBatch& batch, SResult& result) : m_Batch(batch), m_Result(result) {}
     bool OnStdOut(const char* pszText) override { return Receive(pszText); }
     bool OnStdErr(const char* pszText) override { return Receive(pszText); }
     bool IsCancelled() override { return m_Batch.m_bCancelled; }
@@ -55,17 +54,17 @@ private:
         return true;
     }
 
-    CLzmaBatch& m_Batch;
+    CCompressionBatch& m_Batch;
     SResult& m_Result;
 };
 
-CLzmaBatch::CLzmaBatch(int nWorkers)
+CCompressionBatch::CCompressionBatch(int nWorkers)
 {
     for (int i = 0; i < std::max(1, nWorkers); ++i)
         m_workers.emplace_back([this] { WorkerLoop(); });
 }
 
-CLzmaBatch::~CLzmaBatch()
+CCompressionBatch::~CCompressionBatch()
 {
     Cancel();
     {
@@ -77,9 +76,14 @@ CLzmaBatch::~CLzmaBatch()
         worker.join();
 }
 
-int CLzmaBatch::GetWorkerCount(int nDictionaryBits)
+int CCompressionBatch::GetCoreCount()
 {
-    const int nCores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+int CCompressionBatch::GetWorkerCount(int nDictionaryBits)
+{
+    const int nCores = GetCoreCount();
     const int nBits = std::clamp(nDictionaryBits, 12, 40);
     const unsigned long long nPerProcess = kEncoderBytesPerDictionaryByte * (1ull << nBits) + kProcessOverhead;
     const unsigned long long nMemory = GetAvailableMemory();
@@ -89,7 +93,7 @@ int CLzmaBatch::GetWorkerCount(int nDictionaryBits)
     return static_cast<int>(std::min<unsigned long long>(static_cast<unsigned long long>(nCores), nFit));
 }
 
-int CLzmaBatch::Add(SJob job)
+int CCompressionBatch::Add(SJob job)
 {
     int nJob = 0;
     {
@@ -101,12 +105,12 @@ int CLzmaBatch::Add(SJob job)
     return nJob;
 }
 
-void CLzmaBatch::Cancel()
+void CCompressionBatch::Cancel()
 {
     m_bCancelled = true;
 }
 
-CLzmaBatch::SResult CLzmaBatch::Wait(int nJob, const std::function<bool()>& idle)
+CCompressionBatch::SResult CCompressionBatch::Wait(int nJob, const std::function<bool()>& idle)
 {
     for (;;) {
         {
@@ -121,7 +125,7 @@ CLzmaBatch::SResult CLzmaBatch::Wait(int nJob, const std::function<bool()>& idle
     }
 }
 
-void CLzmaBatch::WorkerLoop()
+void CCompressionBatch::WorkerLoop()
 {
     for (;;) {
         SEntry* pEntry = nullptr;
@@ -141,16 +145,29 @@ void CLzmaBatch::WorkerLoop()
     }
 }
 
-void CLzmaBatch::RunJob(SEntry& entry)
+void CCompressionBatch::RunJob(SEntry& entry)
 {
     SResult& result = entry.result;
     if (m_bCancelled) {
         result.nRunResult = ERROR_CANCELLED;
         return;
     }
+    if (entry.job.compress) {
+        entry.job.compress(result);
+        if (result.nRunResult == 0)
+            result.after = ReadSourceState(entry.job.strSource);
+        return;
+    }
+    // The compressor would wait forever on a source that is no file to read (a FIFO put in its place).
+    result.before = ReadSourceState(entry.job.strSource);
+    if (!result.before.bRead) {
+        result.nRunResult = ERROR_ACCESS_DENIED;
+        return;
+    }
     CReceiver receiver(*this, result);
     result.nRunResult = CVLExecute::Run(receiver, entry.job.strProgram, entry.job.strArguments, nullptr,
                                         &result.dwExitCode);
-    if (result.nRunResult == 0 && result.dwExitCode == 0 && !ComputeFileCrc32(entry.job.strSource, result.dwCrc))
-        result.dwCrc = 0;
+    if (result.nRunResult == 0 && result.dwExitCode == 0)
+        result.after = ReadSourceState(entry.job.strSource);
 }
+

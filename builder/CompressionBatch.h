@@ -1,9 +1,11 @@
 #pragma once
-// Runs the outside LZMA compressor for many files at once, a bounded number of processes at a time, while
-// the build takes the outcomes in file order: each file's output lines, exit code and CRC reach the build
-// log and the file entries exactly as a one-at-a-time build would give them. The processes run on worker
-// threads; only Wait's idle callback touches the user interface, on the caller's thread.
+// Compresses many files at once, a bounded number at a time, while the build takes the outcomes in file
+// order: each file's output lines, result and CRC reach the build log and the file entries exactly as a
+// one-at-a-time build would give them. A job runs the outside LZMA compressor, or compresses in the
+// program (implode). The jobs run on worker threads; only Wait's idle callback touches the user interface,
+// on the caller's thread.
 
+#include "builder/SetupWriterFiles.h"
 #include "platform/mfc/String.h"
 
 #include <atomic>
@@ -14,26 +16,33 @@
 #include <thread>
 #include <vector>
 
-class CLzmaBatch {
+class CCompressionBatch {
 public:
+    struct SResult;
     struct SJob {
         CString strProgram;
         CString strArguments;
-        CString strSource;  // its CRC-32 is read after a successful run
+        CString strSource;  // its CRC-32 is read before the run and again after a successful one
+        /// Compresses in the program instead of running one: sets the run result (0 or the method's
+        /// code), the error text and the source as it was read ("before").
+        std::function<void(SResult&)> compress;
     };
+
     struct SResult {
-        int nRunResult = 0;      // of CVLExecute::Run; 1223 when cancelled before or while running
+        int nRunResult = 0;      // of CVLExecute::Run or of the compress step; 1223 when cancelled before
+        CString strError;        // the compress step's text of its failure
         DWORD dwExitCode = 0;
-        DWORD dwCrc = 0;         // of the source, when the run succeeded
+        SSourceState before;     // the source as the compressor was given it
+        SSourceState after;      // the source when the run succeeded
         std::vector<CString> output;  // the pieces of standard output and error, as they came
     };
 
     /// Starts nWorkers threads (at least one).
-    explicit CLzmaBatch(int nWorkers);
-    CLzmaBatch(const CLzmaBatch&) = delete;
-    CLzmaBatch& operator=(const CLzmaBatch&) = delete;
+    explicit CCompressionBatch(int nWorkers);
+    CCompressionBatch(const CCompressionBatch&) = delete;
+    CCompressionBatch& operator=(const CCompressionBatch&) = delete;
     /// Cancels what is left, stops every running compressor and joins the threads.
-    ~CLzmaBatch();
+    ~CCompressionBatch();
 
     /// Queues a job; jobs start in the order they were added. Returns its number (0, 1, ...).
     int Add(SJob job);
@@ -43,9 +52,11 @@ public:
     /// Jobs not yet started end as cancelled, running compressors are stopped.
     void Cancel();
 
-    /// Processes to run at once: one per core, fewer when the free memory cannot hold that many encoders
-    /// with a dictionary of 2^nDictionaryBits bytes.
+    /// Jobs to run at once: one per core, fewer when the free memory cannot hold that many encoders with a
+    /// dictionary of 2^nDictionaryBits bytes.
     static int GetWorkerCount(int nDictionaryBits);
+    /// One per core.
+    static int GetCoreCount();
 
 private:
     struct SEntry {
