@@ -1,10 +1,13 @@
 #pragma once
 // What the "Resources" sheet's pages change in place, kept in memory while the sheet is open: the global
 // include scripts, the action plug-ins, the primer files, the project events (the global functions among
-// them), the dependency modules and the runtime-module names. Cancel puts every list back as it was.
+// them), the dependency modules and the runtime-module names. Cancel puts every list back as it was, the
+// events' bookmarks too, which their binary form leaves out.
 
 #include "platform/mfc/MemFile.h"
 #include "platform/mfc/StringList.h"
+
+#include <vector>
 
 class CArchive;
 class CGlobalIncludeFileList;
@@ -28,9 +31,12 @@ public:
 
 private:
     void Serialize(CArchive& ar);
+    void KeepBookmarks();
+    void RestoreBookmarks();
 
     CProjectData& m_Project;
     CGlobalIncludeFileList& m_Includes;
     CMemFile m_File{kGrowBytes};
     CStringList m_Plugins;  // as kept
+    std::vector<std::vector<DWORD>> m_Bookmarks;  // each event's, in the events' order
 };

@@ -81,6 +81,10 @@ public:
     bool ShowGlobalFunctions(wxWindow* pParent);
     /// What the script editors of the sheets ask of the program.
     IScriptEditorHost& GetScriptHost();
+    /// The "Resources" sheet; true when OK kept its changes.
+    bool ShowResources();
+    /// The dependency scanner; what it returns becomes archive files. True when OK added its files.
+    bool ScanFileDependencies();
 
     /// The title, the file lists and the recent-file menu after the document was emptied and refilled.
     void OnDocumentReplaced();
@@ -97,6 +101,7 @@ private:
     void RestoreLayout();
     void BindFileCommands();
     void BindScriptCommands();
+    void BindResourceCommands();
     void RebuildRecentFileMenu();
     void ShowOutputPane();
     CBuildConfig* ChooseBuildConfig();

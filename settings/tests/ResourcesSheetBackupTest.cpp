@@ -29,6 +29,8 @@ protected:
         m_Project.m_ActionPlugins.AddTail("a.lmd");
         m_Project.m_RuntimeModules.AddTail("Module");
         m_Project.FindEvent("Global Functions")->m_Script = "function F() end";
+        m_Project.FindEvent("On Startup")->m_BookMarks.Add(3);
+        m_Project.FindEvent("On Startup")->m_BookMarks.Add(7);
     }
 
     // Everything the sheet may change, as bytes.
@@ -74,6 +76,19 @@ TEST_F(ResourcesSheetBackupTest, RestoreBringsBackEachOfTheSixListsAsItWas)
     EXPECT_EQ(State(), before);
     EXPECT_EQ(m_Project.FindEvent("Global Functions")->m_Script, "function F() end");
     EXPECT_EQ(ListStrings(m_Project.m_RuntimeModules), (std::vector<std::string>{"Module"}));
+}
+
+TEST_F(ResourcesSheetBackupTest, TheEventsKeepTheirBookmarksWhichTheirBinaryFormLeavesOut)
+{
+    CResourcesSheetBackup backup(m_Project, m_Includes);
+    ASSERT_TRUE(backup.Store());
+    m_Project.FindEvent("On Startup")->m_BookMarks.RemoveAll();
+    ASSERT_TRUE(backup.Restore());
+    const CDWordArray& lines = m_Project.FindEvent("On Startup")->m_BookMarks;
+    ASSERT_EQ(lines.GetSize(), 2);
+    EXPECT_EQ(lines.GetAt(0), 3u);
+    EXPECT_EQ(lines.GetAt(1), 7u);
+    EXPECT_EQ(m_Project.FindEvent("Global Functions")->m_BookMarks.GetSize(), 0);
 }
 
 TEST_F(ResourcesSheetBackupTest, ThePluginListChangesWithAnotherCountOrANewEntry)
