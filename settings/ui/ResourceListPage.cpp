@@ -10,6 +10,21 @@
 namespace {
 
 constexpr int kPictureSize = 16;
+constexpr int kHeaderPadding = 24;  // the header's own margins around its text
+
+// The widths the lists are given were measured in another font: a header must still show its whole text.
+void FitColumnsToHeaders(CManagerListCtrl& list)
+{
+    for (int nColumn = 0; nColumn < list.GetColumnCount(); ++nColumn) {
+        wxListItem column;
+        column.SetMask(wxLIST_MASK_TEXT);
+        if (!list.GetColumn(nColumn, column))
+            continue;
+        const int nNeeded = list.GetTextExtent(column.GetText()).x + kHeaderPadding;
+        if (list.GetColumnWidth(nColumn) < nNeeded)
+            list.SetColumnWidth(nColumn, nNeeded);
+    }
+}
 
 }  // namespace
 
@@ -46,6 +61,7 @@ void CResourceListPage::SetList(CManagerListCtrl* pList, const IClipboardObjectK
 {
     m_pList = pList;
     m_pKind = pKind;
+    FitColumnsToHeaders(*pList);
     Bind(EVT_MANAGERLIST_SELCHANGED, &CResourceListPage::OnListSelectionChanged, this, pList->GetId());
     Bind(EVT_MANAGERLIST_EDITITEM, &CResourceListPage::OnListEditItem, this, pList->GetId());
     pList->Bind(wxEVT_CONTEXT_MENU, &CResourceListPage::OnListContextMenu, this);

@@ -46,7 +46,8 @@ public:
 protected:
     CResourceListPage(wxWindow* pBook, const wxString& strTitle, CDesignDoc& doc, const char* pszHelpTopic);
 
-    /// The page's list, made by the derived page, and the clipboard kind of its rows (null: none).
+    /// The page's list, made and filled by the derived page, and the clipboard kind of its rows (null: none);
+    /// columns too narrow for their header's text are widened.
     void SetList(CManagerListCtrl* pList, const IClipboardObjectKind* pKind);
     /// A button with a 16 x 16 picture, a label (may be empty) and a tip; a click runs the command.
     wxButton* MakeButton(int nId, const wxString& strLabel, const wxArtID& art, const char* pszTip, int nCommand);
