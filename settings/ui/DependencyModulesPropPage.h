@@ -39,7 +39,8 @@ public:
     std::vector<SMenuItem> GetAdvancedMenuItems() const;
 
     CDependencyModulesListCtrl* GetModuleList() const { return m_pList; }
-    const CDependencyModuleTemplateManager& GetTemplates() const { return m_Templates; }
+    /// The templates the page offers, read from the dependencies folder when the page was made.
+    CDependencyModuleTemplateManager& GetTemplates() { return m_Templates; }
 
 protected:
     std::vector<SMenuItem> GetContextMenuItems() const override { return GetListMenuItems(); }
