@@ -42,7 +42,6 @@ public:
     /// The templates the page offers, read from the dependencies folder when the page was made.
     CDependencyModuleTemplateManager& GetTemplates() { return m_Templates; }
 
-protected:
     std::vector<SMenuItem> GetContextMenuItems() const override { return GetListMenuItems(); }
 
 private:

@@ -47,7 +47,6 @@ public:
 
     CScriptFilesListCtrl* GetScriptList() const { return m_pList; }
 
-protected:
     std::vector<SMenuItem> GetContextMenuItems() const override { return GetListMenuItems(); }
 
 private:

@@ -3,6 +3,7 @@
 #include "common/PathHelpers.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
+#include "project/BuildConfigList.h"
 #include "project/ui/PrimerFilesListCtrl.h"
 #include "settings/DuplicateNames.h"
 #include "settings/PrimerFileRules.h"
@@ -93,6 +94,7 @@ void CPrimerFilesPage::ShowChangedRow(int nRow)
 void CPrimerFilesPage::AddFile()
 {
     CPrimerFilePropertiesDlg dlg(this, m_Doc);
+    BuildConfigList_SetAll(dlg.m_BuildConfigs);
     dlg.m_pExistingFiles = &m_Doc.m_ProjectData.m_PrimerFiles;
     if (dlg.DoModal() != IDOK)
         return;

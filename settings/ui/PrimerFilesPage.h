@@ -21,7 +21,6 @@ public:
 
     CPrimerFilesListCtrl* GetPrimerList() const { return m_pList; }
 
-protected:
     std::vector<SMenuItem> GetContextMenuItems() const override;
 
 private:

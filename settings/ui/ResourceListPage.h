@@ -53,8 +53,11 @@ protected:
     wxButton* MakeButton(int nId, const wxString& strLabel, const wxArtID& art, const char* pszTip, int nCommand);
     /// Shows the menu at the point of the window and runs the command of the item chosen.
     void ShowMenu(wxWindow& window, const wxPoint& point, const std::vector<SMenuItem>& items);
+public:
     /// The menu of a right click in the list; none by default.
     virtual std::vector<SMenuItem> GetContextMenuItems() const { return {}; }
+
+protected:
     CListPageStates GetStates() const;
 
     CDesignDoc& m_Doc;
