@@ -56,7 +56,6 @@ void CDependencyScannerDlg::CreateControls()
     auto* pRescan = new wxButton(this, ID_RESCAN, "Re-&scan");
     pRescan->SetBitmap(Picture(wxART_REDO));
     pRescan->SetToolTip("Re-scan the file for dependencies");
-    pRescan->SetDefault();
 
     auto* pFileRow = new wxBoxSizer(wxHORIZONTAL);
     pFileRow->Add(m_pFile, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));
@@ -75,6 +74,7 @@ void CDependencyScannerDlg::CreateControls()
     pTop->Add(new wxStaticLine(this, ID_SEPARATOR), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
     pTop->Add(pButtons, wxSizerFlags().Expand().Border());
     SetSizerAndFit(pTop);
+    pRescan->SetDefault();  // after the standard buttons, which make OK the default: Enter in the file re-scans
     (void)RestorePlacement();
 }
 

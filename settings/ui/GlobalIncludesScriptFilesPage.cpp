@@ -234,6 +234,7 @@ void CGlobalIncludesScriptFilesPage::OnEditScripts()
     const std::vector<const CGlobalIncludeLuaFile*> entries = GetSelectedEntries();
     if (entries.empty())
         return;
+    m_Doc.RefreshBuildConstants(nullptr, nullptr);  // "#TSYDIR#" and the rest as they are now
     CScriptEditorLauncher launcher(m_Doc.GetDirectories().GetAppFile(APP_FILE_SCRIPT_EDITOR));
     (void)launcher.Start(CScriptEditorLauncher::BuildArguments(entries, m_Doc.m_BuildConstants));  // says its failure
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kNameWidth = 380;
+constexpr int kNameWidth = 460;
 constexpr int kTreeHeight = 150;
 
 void CopyList(const CStringList& from, CStringList& to)
@@ -84,6 +84,7 @@ bool CGlobalScriptIncludeProperties::TransferDataFromWindow()
 bool CGlobalScriptIncludeProperties::CheckFilename()
 {
     CString strReason;
+    m_Doc.RefreshBuildConstants(nullptr, nullptr);  // a name may begin with "#TSYDIR#" or another constant
     if (m_Doc.ValidateFilePath(m_strFilename, true, true, true, true, strReason) == FILEPATH_VALID)
         return true;
     GetUserInterface().MessageBox(strReason, CIncludeScriptRules::kInvalidCaption, MB_OK | MB_ICONWARNING);

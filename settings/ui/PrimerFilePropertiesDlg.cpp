@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kPathWidth = 380;
+constexpr int kPathWidth = 460;
 constexpr int kTreeHeight = 150;
 
 void CopyList(const CStringList& from, CStringList& to)
