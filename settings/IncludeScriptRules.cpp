@@ -24,8 +24,9 @@ CGlobalIncludeLuaFile* CIncludeScriptRules::FindSameName(const CObList& entries,
     return nullptr;
 }
 
-std::vector<const CGlobalIncludeLuaFile*> CIncludeScriptRules::GetRemovalsToConfirm(
-    const std::vector<const CGlobalIncludeLuaFile*>& removed, const std::vector<const CGlobalIncludeLuaFile*>& rows)
+std::vector<const CGlobalIncludeLuaFile*>
+CIncludeScriptRules::GetRemovalsToConfirm(const std::vector<const CGlobalIncludeLuaFile*>& removed,
+                                          const std::vector<const CGlobalIncludeLuaFile*>& rows)
 {
     std::vector<const CGlobalIncludeLuaFile*> asking;
     for (const CGlobalIncludeLuaFile* pEntry : removed) {

@@ -23,8 +23,9 @@ public:
                                                const CGlobalIncludeLuaFile* pEdited);
     /// The entries to remove that ask first, in their order: the required ones whose name no other row of
     /// the list has.
-    static std::vector<const CGlobalIncludeLuaFile*> GetRemovalsToConfirm(
-        const std::vector<const CGlobalIncludeLuaFile*>& removed, const std::vector<const CGlobalIncludeLuaFile*>& rows);
+    static std::vector<const CGlobalIncludeLuaFile*>
+    GetRemovalsToConfirm(const std::vector<const CGlobalIncludeLuaFile*>& removed,
+                         const std::vector<const CGlobalIncludeLuaFile*>& rows);
 
     static CString FormatReplaceQuestion(const CString& strFileName);
     static CString FormatDuplicateMessage(const CString& strFileName);

@@ -19,7 +19,8 @@ public:
     static constexpr UINT kArchiveBufferBytes = 4096;
 
     CResourcesSheetBackup(CProjectData& project, CGlobalIncludeFileList& includes)
-        : m_Project(project), m_Includes(includes)
+        : m_Project(project),
+          m_Includes(includes)
     {}
 
     /// Keeps the six lists; false when they could not be kept.

@@ -127,15 +127,21 @@ TEST_F(PEModuleWalkerSpoiledImageTest, EveryAddressAndNameIsCheckedAgainstTheFil
     } const rows[] = {
         {"sound", [](SImage&) {}, {"two.dll", "one.dll"}},
         {"import directory outside every section",
-         [](SImage& image) { Put32(image.bytes, DirectorySlot(1), 0x9000); }, {}},
+         [](SImage& image) { Put32(image.bytes, DirectorySlot(1), 0x9000); },
+         {}},
         {"import directory of a huge size",
-         [](SImage& image) { Put32(image.bytes, DirectorySlot(1) + 4, 0xFFFFFFFF); }, {"two.dll", "one.dll"}},
+         [](SImage& image) { Put32(image.bytes, DirectorySlot(1) + 4, 0xFFFFFFFF); },
+         {"two.dll", "one.dll"}},
         {"a name address past the file",
-         [](SImage& image) { Put32(image.bytes, kSectionOffset + kNameField, 0x7FFFFFF0); }, {}},
+         [](SImage& image) { Put32(image.bytes, kSectionOffset + kNameField, 0x7FFFFFF0); },
+         {}},
         {"a name address at the highest address",
-         [](SImage& image) { Put32(image.bytes, kSectionOffset + kNameField, 0xFFFFFFFF); }, {}},
+         [](SImage& image) { Put32(image.bytes, kSectionOffset + kNameField, 0xFFFFFFFF); },
+         {}},
         {"a name that runs to the end of the file",
-         [](SImage& image) { std::fill(image.bytes.begin() + static_cast<long>(image.nFirstName), image.bytes.end(), 'a'); },
+         [](SImage& image) {
+             std::fill(image.bytes.begin() + static_cast<long>(image.nFirstName), image.bytes.end(), 'a');
+         },
          {}},
         {"descriptors without an end",
          [](SImage& image) {
@@ -149,7 +155,8 @@ TEST_F(PEModuleWalkerSpoiledImageTest, EveryAddressAndNameIsCheckedAgainstTheFil
          },
          std::vector<CString>(25, "x.dll")},
         {"a section whose data lies past the file",
-         [](SImage& image) { Put32(image.bytes, 0x98 + 224 + 20, 0x100000); }, {}},
+         [](SImage& image) { Put32(image.bytes, 0x98 + 224 + 20, 0x100000); },
+         {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszTrace);

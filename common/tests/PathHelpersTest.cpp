@@ -246,7 +246,10 @@ TEST(PathHelpersTest, InsideAFolderIsBelowItOnceDotsAndLinksAreResolved)
     tree.Write("secret.txt");
     std::filesystem::create_symlink(tree.Native("secret.txt"), tree.Native("runtimes/link.txt"));
     const CString strFolder = tree.Path("runtimes");
-    struct { CString strPath; bool bInside; } const rows[] = {
+    struct {
+        CString strPath;
+        bool bInside;
+    } const rows[] = {
         {tree.Path("runtimes/info.html"), true},
         {tree.Path("runtimes/sub/more.html"), true},
         {tree.Path("runtimes/sub/../info.html"), true},

@@ -152,8 +152,8 @@ TEST_F(VLScanPESyntheticTest, TwoModulesImportingEachOtherAreListedOnceEachWitho
 
     m_scanner.m_bApplyNegativeList = FALSE;
     m_scanner.ScanFile((m_strApp + "/A.exe").c_str());
-    EXPECT_EQ(ListStrings(m_results), (std::vector<std::string>{m_strSystem + "/kernel32.dll", m_strApp + "/B.dll",
-                                                                m_strApp + "/A.exe"}));
+    EXPECT_EQ(ListStrings(m_results),
+              (std::vector<std::string>{m_strSystem + "/kernel32.dll", m_strApp + "/B.dll", m_strApp + "/A.exe"}));
 }
 
 TEST_F(VLScanPESyntheticTest, AFileThatIsNotPEGivesStatusTwoAndNothing)

@@ -35,7 +35,10 @@ protected:
 
 TEST_F(PrimerFileRulesTest, TheFileNameIsTheTextAfterTheLastSeparatorOfEitherKind)
 {
-    struct { const char* pszPath; const char* pszName; } const rows[] = {
+    struct {
+        const char* pszPath;
+        const char* pszName;
+    } const rows[] = {
         {"/home/u/setup.ini", "setup.ini"},
         {"%SourceFolder%\\Data\\pre.dll", "pre.dll"},
         {"plain.txt", "plain.txt"},

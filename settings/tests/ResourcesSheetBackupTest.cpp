@@ -2,13 +2,13 @@
 
 #include "common/VLEvent.h"
 #include "common/tests/ArchiveTestSupport.h"
+#include "platform/tests/StringListTools.h"
 #include "project/DependencyFile.h"
 #include "project/GlobalIncludeFileList.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/PrimerFile.h"
 #include "project/ProjectData.h"
 #include "project/SetupDependency.h"
-#include "platform/tests/StringListTools.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,8 @@ TEST_F(ResourcesSheetBackupTest, RestoreBringsBackEachOfTheSixListsAsItWas)
     CResourcesSheetBackup backup(m_Project, m_Includes);
     ASSERT_TRUE(backup.Store());
 
-    static_cast<CSetupDependency*>(m_Project.m_DependencyModules.GetHead())->m_SupportFiles.AddTail(
-        new CDependencyFile("/deps/more.dll"));
+    static_cast<CSetupDependency*>(m_Project.m_DependencyModules.GetHead())
+        ->m_SupportFiles.AddTail(new CDependencyFile("/deps/more.dll"));
     m_Project.m_DependencyModules.AddTail(new CSetupDependency);
     delete m_Project.m_PrimerFiles.RemoveHead();
     m_Project.m_ActionPlugins.AddTail("b.lmd");

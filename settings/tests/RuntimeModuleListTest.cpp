@@ -27,8 +27,11 @@ protected:
 
     void Describe(const std::string& strFile, const std::string& strName, const std::string& strInfo)
     {
-        m_Tree.Write("runtimes/" + strFile, "<TSY70RTMODULE><Name>" + strName + "</Name><Size>1 MB</Size>"
-                                            "<InfoFile>" + strInfo + "</InfoFile></TSY70RTMODULE>");
+        m_Tree.Write("runtimes/" + strFile,
+                     "<TSY70RTMODULE><Name>" + strName +
+                         "</Name><Size>1 MB</Size>"
+                         "<InfoFile>" +
+                         strInfo + "</InfoFile></TSY70RTMODULE>");
     }
     const CTSY7RTMData& Module(const char* pszName) const { return *m_Modules.FindModule(pszName); }
 
@@ -73,7 +76,10 @@ TEST_F(RuntimeModuleListTest, DetailsOpenOnlyAFileInsideTheRuntimesFolderOrAWebA
     EXPECT_EQ(CRuntimeModuleList::GetDetailsTarget(strFolder + "/", Module("Alpha Runtime")),
               m_Tree.Path("runtimes/alpha.html"));
     CTSY7RTMData module;
-    struct { const char* pszInfo; const char* pszTarget; } const rows[] = {
+    struct {
+        const char* pszInfo;
+        const char* pszTarget;
+    } const rows[] = {
         {"https://example.org/beta", "https://example.org/beta"},
         {"HTTP://example.org/x", "HTTP://example.org/x"},
         {"../outside.html", ""},

@@ -16,8 +16,8 @@ protected:
     /// A stand-in editor that writes its arguments, one a line, beside itself.
     CString FakeEditor()
     {
-        const CString strProgram = m_Tree.Write(
-            "bin/scribwell", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n");
+        const CString strProgram =
+            m_Tree.Write("bin/scribwell", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n");
         std::filesystem::permissions(m_Tree.Native("bin/scribwell"), std::filesystem::perms::owner_all);
         return strProgram;
     }
@@ -36,14 +36,16 @@ TEST_F(ScriptEditorLauncherTest, EachNameIsExpandedThroughTheConstantsIntoAnArgu
     first.m_Filename = "#TSYDIR#\\Includes\\Scripts\\_TSY70_Global_Functions.lua";
     second.m_Filename = "/home/u/my scripts/\"quoted\" $HOME.lua";
     const std::vector<CString> arguments = CScriptEditorLauncher::BuildArguments({&first, &second}, constants);
-    EXPECT_EQ(arguments, (std::vector<CString>{"/opt/tessaly/Includes/Scripts/_TSY70_Global_Functions.lua",
-                                               "/home/u/my scripts/\"quoted\" $HOME.lua"}));
+    EXPECT_EQ(arguments,
+              (std::vector<CString>{"/opt/tessaly/Includes/Scripts/_TSY70_Global_Functions.lua",
+                                    "/home/u/my scripts/\"quoted\" $HOME.lua"}));
 
     CScriptEditorLauncher launcher(FakeEditor());
     ASSERT_TRUE(launcher.Start(arguments));
     EXPECT_EQ(launcher.WaitForEnd(), 0u);
-    EXPECT_EQ(m_Tree.Read("bin/args.txt"), "/opt/tessaly/Includes/Scripts/_TSY70_Global_Functions.lua\n"
-                                            "/home/u/my scripts/\"quoted\" $HOME.lua\n");
+    EXPECT_EQ(m_Tree.Read("bin/args.txt"),
+              "/opt/tessaly/Includes/Scripts/_TSY70_Global_Functions.lua\n"
+              "/home/u/my scripts/\"quoted\" $HOME.lua\n");
     EXPECT_TRUE(m_UI.Boxes().empty());
 }
 

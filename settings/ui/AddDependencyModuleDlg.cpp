@@ -22,7 +22,9 @@ constexpr int kDetailsHeight = 120;
 
 CAddDependencyModuleDlg::CAddDependencyModuleDlg(wxWindow* pParent, const CDependencyModuleTemplateManager& templates,
                                                  CDesignDoc& doc)
-    : CVLResizeDialog(pParent, "Add Dependency Module"), m_Templates(templates), m_Doc(doc)
+    : CVLResizeDialog(pParent, "Add Dependency Module"),
+      m_Templates(templates),
+      m_Doc(doc)
 {
     SetPlacementKey("AddDepDlg");
     CreateControls();
@@ -39,7 +41,8 @@ void CAddDependencyModuleDlg::CreateControls()
                                  wxLB_SINGLE | wxLB_SORT);
     m_pDetails = new wxTextCtrl(this, ID_DETAILS, wxEmptyString, wxDefaultPosition,
                                 wxSize(kDetailsWidth, kDetailsHeight), wxTE_MULTILINE | wxTE_READONLY);
-    pTop->Add(new wxStaticText(this, wxID_ANY, "&Dependency modules:"), wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+    pTop->Add(new wxStaticText(this, wxID_ANY, "&Dependency modules:"),
+              wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     pTop->Add(m_pTemplates, wxSizerFlags().Expand().Border());
     pTop->Add(new wxStaticText(this, wxID_ANY, "Details:"), wxSizerFlags().Border(wxLEFT | wxRIGHT));
     pTop->Add(m_pDetails, wxSizerFlags(1).Expand().Border());
@@ -72,9 +75,9 @@ CSetupDependency* CAddDependencyModuleDlg::GetSelectedTemplate() const
 void CAddDependencyModuleDlg::ShowDetails()
 {
     const CSetupDependency* pTemplate = GetSelectedTemplate();
-    m_pDetails->ChangeValue(pTemplate ? ToWx(pTemplate->m_Description + "\r\n\r\nRevision Date: " +
-                                             pTemplate->m_RevisionDate)
-                                      : wxString());
+    m_pDetails->ChangeValue(pTemplate
+                                ? ToWx(pTemplate->m_Description + "\r\n\r\nRevision Date: " + pTemplate->m_RevisionDate)
+                                : wxString());
 }
 
 bool CAddDependencyModuleDlg::TransferDataFromWindow()

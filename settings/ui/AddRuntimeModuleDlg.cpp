@@ -23,7 +23,8 @@ constexpr int kListHeight = 200;
 }  // namespace
 
 CAddRuntimeModuleDlg::CAddRuntimeModuleDlg(wxWindow* pParent, CDesignDoc& doc)
-    : CVLResizeDialog(pParent, "Add Runtime Module"), m_Doc(doc)
+    : CVLResizeDialog(pParent, "Add Runtime Module"),
+      m_Doc(doc)
 {
     SetPlacementKey("AddRTModule");
     CreateControls();

@@ -21,7 +21,9 @@ constexpr UINT kArchiveBufferBytes = 4096;
 
 CDependencyModulePropsSheet::CDependencyModulePropsSheet(wxWindow* pParent, CSetupDependency& module,
                                                          IScriptEditorHost& host)
-    : m_Module(module), m_Host(host), m_SupportFiles(kGrowBytes)
+    : m_Module(module),
+      m_Host(host),
+      m_SupportFiles(kGrowBytes)
 {
     Create(pParent, kCaption, 0, kInitialWidth, kInitialHeight);
     SetPlacementKey("DepModulePropsDialog");

@@ -20,7 +20,8 @@ constexpr int kListHeight = 260;
 }  // namespace
 
 CDependencyModulesPropPage::CDependencyModulesPropPage(wxWindow* pBook, CDesignDoc& doc, IScriptEditorHost& host)
-    : CResourceListPage(pBook, "Dependency Modules", doc, kHelpTopic), m_Host(host)
+    : CResourceListPage(pBook, "Dependency Modules", doc, kHelpTopic),
+      m_Host(host)
 {
     m_Templates.LoadTemplates(doc.GetDirectories().GetAppFolder(APP_FOLDER_DEPENDENCIES));
     CreateControls();
@@ -47,8 +48,8 @@ void CDependencyModulesPropPage::CreateControls()
     add(MakeButton(ID_MOVE_DOWN_BUTTON, "", wxART_GO_DOWN, "Move selected module down", ID_LIST_MOVE_DOWN));
     add(m_pAdvanced);
     pButtons->AddStretchSpacer();
-    pButtons->Add(MakeButton(ID_MORE_MODULES, "&More Modules...", wxART_GO_HOME, "More modules on the Web",
-                             ID_MORE_MODULES));
+    pButtons->Add(
+        MakeButton(ID_MORE_MODULES, "&More Modules...", wxART_GO_HOME, "More modules on the Web", ID_MORE_MODULES));
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     pTop->Add(m_pList, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
     pTop->Add(pButtons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
@@ -78,7 +79,8 @@ bool CDependencyModulesPropPage::IsCommandEnabled(int nCommand) const
 
 std::vector<CResourceListPage::SMenuItem> CDependencyModulesPropPage::GetAdvancedMenuItems() const
 {
-    return {{ID_EXPORT_MODULE, "&Export Module..."}, {ID_NEW_MODULE, "&New Module..."},
+    return {{ID_EXPORT_MODULE, "&Export Module..."},
+            {ID_NEW_MODULE, "&New Module..."},
             {ID_IMPORT_MODULE, "&Import Module..."}};
 }
 

@@ -18,7 +18,8 @@ void CDependencyPropsDetectionScript::AddControlsAboveEditor(wxSizer& sizer)
 {
     m_pDetectFunction = new wxTextCtrl(this, ID_DETECT_FUNCTION);
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
-    pRow->Add(new wxStaticText(this, wxID_ANY, "Detection &function:"), wxSizerFlags().CentreVertical().Border(wxRIGHT));
+    pRow->Add(new wxStaticText(this, wxID_ANY, "Detection &function:"),
+              wxSizerFlags().CentreVertical().Border(wxRIGHT));
     pRow->Add(m_pDetectFunction, wxSizerFlags(1).CentreVertical());
     sizer.Add(pRow, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP));
 }

@@ -13,7 +13,8 @@
 #include <wx/stattext.h>
 
 CDependencyPropsFiles::CDependencyPropsFiles(wxWindow* pBook, IScriptEditorHost& host, CSetupDependency& module)
-    : CDependencyPropsPage(pBook, "Files", host, kHelpTopic), m_Module(module)
+    : CDependencyPropsPage(pBook, "Files", host, kHelpTopic),
+      m_Module(module)
 {
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     m_pFiles = new wxEditableListBox(this, ID_FILES, "Dependency files:");

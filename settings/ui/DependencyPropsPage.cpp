@@ -6,7 +6,9 @@
 
 CDependencyPropsPage::CDependencyPropsPage(wxWindow* pBook, const wxString& strTitle, IScriptEditorHost& host,
                                            const char* pszHelpTopic)
-    : CVLResizePropPage(pBook, strTitle), m_Host(host), m_pszHelpTopic(pszHelpTopic)
+    : CVLResizePropPage(pBook, strTitle),
+      m_Host(host),
+      m_pszHelpTopic(pszHelpTopic)
 {}
 
 bool CDependencyPropsPage::OnQueryCancel()

@@ -29,7 +29,8 @@ wxBitmap Picture(const wxArtID& art)
 }  // namespace
 
 CDependencyScannerDlg::CDependencyScannerDlg(wxWindow* pParent, CDesignDoc& doc)
-    : CVLResizeDialog(pParent, "Scan File Dependencies"), m_Doc(doc)
+    : CVLResizeDialog(pParent, "Scan File Dependencies"),
+      m_Doc(doc)
 {
     SetPlacementKey("FileDepScannerDlg");
     CreateControls();

@@ -78,20 +78,48 @@ bool CGlobalIncludesScriptFilesPage::IsCommandEnabled(int nCommand) const
 void CGlobalIncludesScriptFilesPage::OnCommand(wxCommandEvent& event)
 {
     switch (event.GetId()) {
-    case ID_LIST_ADD: OnAdd(); break;
-    case ID_LIST_PROPERTIES: OnProperties(); break;
-    case ID_LIST_REMOVE: OnRemove(); break;
-    case ID_LIST_MOVE_UP: OnMoveUp(); break;
-    case ID_LIST_MOVE_DOWN: OnMoveDown(); break;
-    case ID_LIST_COPY: OnCopy(); break;
-    case ID_LIST_CUT: OnCut(); break;
-    case ID_LIST_PASTE: OnPaste(); break;
-    case ID_LIST_UNDO: OnUndo(); break;
-    case ID_LIST_REDO: OnRedo(); break;
-    case ID_LIST_SELECT_ALL: m_pList->SelectAll(); break;
-    case ID_LIST_SELECT_NONE: m_pList->DeselectAll(); break;
-    case ID_EDIT_SCRIPTS: OnEditScripts(); break;
-    default: event.Skip(); return;
+    case ID_LIST_ADD:
+        OnAdd();
+        break;
+    case ID_LIST_PROPERTIES:
+        OnProperties();
+        break;
+    case ID_LIST_REMOVE:
+        OnRemove();
+        break;
+    case ID_LIST_MOVE_UP:
+        OnMoveUp();
+        break;
+    case ID_LIST_MOVE_DOWN:
+        OnMoveDown();
+        break;
+    case ID_LIST_COPY:
+        OnCopy();
+        break;
+    case ID_LIST_CUT:
+        OnCut();
+        break;
+    case ID_LIST_PASTE:
+        OnPaste();
+        break;
+    case ID_LIST_UNDO:
+        OnUndo();
+        break;
+    case ID_LIST_REDO:
+        OnRedo();
+        break;
+    case ID_LIST_SELECT_ALL:
+        m_pList->SelectAll();
+        break;
+    case ID_LIST_SELECT_NONE:
+        m_pList->DeselectAll();
+        break;
+    case ID_EDIT_SCRIPTS:
+        OnEditScripts();
+        break;
+    default:
+        event.Skip();
+        return;
     }
     UpdateButtons();
 }
@@ -136,8 +164,8 @@ void CGlobalIncludesScriptFilesPage::OnAdd()
     pEntry->m_Filename = dlg.m_strFilename;
     CopyList(dlg.m_BuildConfigs, pEntry->m_BuildConfigs);
     m_pList->Refresh();
-    const int nRow = dlg.m_pReplaced ? std::max(m_pList->FindItemByFilename(pEntry->m_Filename, 0), 0)
-                                     : m_pList->GetRowCount() - 1;
+    const int nRow =
+        dlg.m_pReplaced ? std::max(m_pList->FindItemByFilename(pEntry->m_Filename, 0), 0) : m_pList->GetRowCount() - 1;
     ShowRow(nRow);
     m_pList->CheckPoint();
 }
@@ -165,7 +193,8 @@ void CGlobalIncludesScriptFilesPage::OnProperties()
 
 bool CGlobalIncludesScriptFilesPage::ConfirmRemoval()
 {
-    for (const CGlobalIncludeLuaFile* pEntry : CIncludeScriptRules::GetRemovalsToConfirm(GetSelectedEntries(), GetRows()))
+    for (const CGlobalIncludeLuaFile* pEntry :
+         CIncludeScriptRules::GetRemovalsToConfirm(GetSelectedEntries(), GetRows()))
         if (GetUserInterface().MessageBox(CIncludeScriptRules::FormatRemoveQuestion(pEntry->m_Filename),
                                           CIncludeScriptRules::kRemoveCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return false;
@@ -248,8 +277,9 @@ bool CGlobalIncludesScriptFilesPage::OnKillActive()
         return true;
     for (int nRow : duplicates)
         m_pList->SelectAndFocusRow(nRow);
-    GetUserInterface().MessageBox(CIncludeScriptRules::FormatDuplicateMessage(names[static_cast<size_t>(duplicates.front())]),
-                                  CIncludeScriptRules::kDuplicateCaption, MB_OK | MB_ICONWARNING);
+    GetUserInterface().MessageBox(
+        CIncludeScriptRules::FormatDuplicateMessage(names[static_cast<size_t>(duplicates.front())]),
+        CIncludeScriptRules::kDuplicateCaption, MB_OK | MB_ICONWARNING);
     m_pList->SetFocus();
     UpdateButtons();
     return false;

@@ -32,6 +32,14 @@ public:
     /// the page.
     bool OnKillActive() override;
 
+    CScriptFilesListCtrl* GetScriptList() const { return m_pList; }
+
+    std::vector<SMenuItem> GetContextMenuItems() const override { return GetListMenuItems(); }
+
+private:
+    void CreateControls();
+    void InitList();
+    void OnCommand(wxCommandEvent& event);
     void OnAdd();
     void OnProperties();
     void OnRemove();
@@ -44,15 +52,6 @@ public:
     void OnRedo();
     /// Starts the script editor on the selected entries, their names expanded through the build constants.
     void OnEditScripts();
-
-    CScriptFilesListCtrl* GetScriptList() const { return m_pList; }
-
-    std::vector<SMenuItem> GetContextMenuItems() const override { return GetListMenuItems(); }
-
-private:
-    void CreateControls();
-    void InitList();
-    void OnCommand(wxCommandEvent& event);
     std::vector<const CGlobalIncludeLuaFile*> GetRows() const;
     std::vector<const CGlobalIncludeLuaFile*> GetSelectedEntries() const;
     bool ConfirmRemoval();

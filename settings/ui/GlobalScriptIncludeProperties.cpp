@@ -31,7 +31,8 @@ void CopyList(const CStringList& from, CStringList& to)
 }  // namespace
 
 CGlobalScriptIncludeProperties::CGlobalScriptIncludeProperties(wxWindow* pParent, CDesignDoc& doc)
-    : CVLResizeDialog(pParent, "Global Script File Properties"), m_Doc(doc)
+    : CVLResizeDialog(pParent, "Global Script File Properties"),
+      m_Doc(doc)
 {
     CreateControls();
     Bind(wxEVT_BUTTON, &CGlobalScriptIncludeProperties::OnBrowse, this, ID_BROWSE);

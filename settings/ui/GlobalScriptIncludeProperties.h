@@ -34,9 +34,9 @@ public:
 
     CString m_strFilename;
     CStringList m_BuildConfigs;
-    const CObList* m_pExistingFiles = nullptr;        // the project's global include list
+    const CObList* m_pExistingFiles = nullptr;  // the project's global include list
     const CGlobalIncludeLuaFile* m_pEdited = nullptr;  // null while adding
-    CGlobalIncludeLuaFile* m_pReplaced = nullptr;      // the entry the user agreed to replace
+    CGlobalIncludeLuaFile* m_pReplaced = nullptr;  // the entry the user agreed to replace
 
 private:
     void CreateControls();

@@ -13,8 +13,7 @@ constexpr int kEditWidth = 320;
 
 }  // namespace
 
-CNewDependencyModuleDlg::CNewDependencyModuleDlg(wxWindow* pParent)
-    : wxDialog(pParent, IDD, "New Dependency Module")
+CNewDependencyModuleDlg::CNewDependencyModuleDlg(wxWindow* pParent) : wxDialog(pParent, IDD, "New Dependency Module")
 {
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     m_pName = new wxTextCtrl(this, ID_NAME);

@@ -29,7 +29,8 @@ wxButton* PictureButton(wxWindow* pParent, int nId, const wxString& strLabel, co
 }  // namespace
 
 CPluginAboutDlg::CPluginAboutDlg(wxWindow* pParent, const CActionPluginInfo* pPlugin)
-    : CVLResizeDialog(pParent, "About Plugin"), m_pPlugin(pPlugin)
+    : CVLResizeDialog(pParent, "About Plugin"),
+      m_pPlugin(pPlugin)
 {
     SetPlacementKey("PluginAboutDlg");
     CreateControls();
@@ -47,8 +48,9 @@ void CPluginAboutDlg::CreateControls()
     pButtons->AddStretchSpacer();
     pButtons->Add(PictureButton(this, ID_HELP_BUTTON, "Plugin &Help", wxART_HELP, "View the plugin's help file"),
                   wxSizerFlags().Border(wxRIGHT));
-    pButtons->Add(PictureButton(this, ID_WEB_BUTTON, "More &Plugins...", wxART_GO_HOME, "Get more plugins from the Web"),
-                  wxSizerFlags().Border(wxRIGHT));
+    pButtons->Add(
+        PictureButton(this, ID_WEB_BUTTON, "More &Plugins...", wxART_GO_HOME, "Get more plugins from the Web"),
+        wxSizerFlags().Border(wxRIGHT));
     pButtons->Add(new wxButton(this, wxID_OK), wxSizerFlags());
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     pTop->Add(m_pSummary, wxSizerFlags().Expand().Border());

@@ -10,7 +10,14 @@ class wxTextCtrl;
 
 class CPluginAboutDlg : public CVLResizeDialog {
 public:
-    enum { IDD = 355, ID_HELP_BUTTON = 1051, ID_WEB_BUTTON = 1052, ID_SUMMARY = 1579, ID_AUTHOR = 1580, ID_SEPARATOR = 1857 };
+    enum {
+        IDD = 355,
+        ID_HELP_BUTTON = 1051,
+        ID_WEB_BUTTON = 1052,
+        ID_SUMMARY = 1579,
+        ID_AUTHOR = 1580,
+        ID_SEPARATOR = 1857
+    };
 
     /// The plug-in (not owned) may be null.
     CPluginAboutDlg(wxWindow* pParent, const CActionPluginInfo* pPlugin);

@@ -40,17 +40,21 @@ CPluginsPage::CPluginsPage(wxWindow* pBook, CDesignDoc& doc) : CVLResizePropPage
 
 void CPluginsPage::CreateControls()
 {
-    m_pPlugins = new wxCheckListBox(this, ID_PLUGINS, wxDefaultPosition, wxSize(-1, kListHeight), 0, nullptr, wxLB_SORT);
+    m_pPlugins =
+        new wxCheckListBox(this, ID_PLUGINS, wxDefaultPosition, wxSize(-1, kListHeight), 0, nullptr, wxLB_SORT);
     m_pAuthor = new wxTextCtrl(this, ID_AUTHOR, wxEmptyString, wxDefaultPosition, wxSize(-1, kAuthorHeight),
                                wxTE_MULTILINE | wxTE_READONLY);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->Add(new wxStaticText(this, ID_AUTHOR_LABEL, "Author information:"), wxSizerFlags().CentreVertical());
     pButtons->AddStretchSpacer();
-    pButtons->Add(PictureButton(this, ID_MORE_PLUGINS, "&More Plugins...", wxART_GO_HOME, "Get more plugins from the Web"),
-                  wxSizerFlags().Border(wxRIGHT));
-    pButtons->Add(PictureButton(this, ID_ABOUT, "&About...", wxART_INFORMATION, "Learn more about the selected plugin"));
+    pButtons->Add(
+        PictureButton(this, ID_MORE_PLUGINS, "&More Plugins...", wxART_GO_HOME, "Get more plugins from the Web"),
+        wxSizerFlags().Border(wxRIGHT));
+    pButtons->Add(
+        PictureButton(this, ID_ABOUT, "&About...", wxART_INFORMATION, "Learn more about the selected plugin"));
     auto* pTop = new wxBoxSizer(wxVERTICAL);
-    pTop->Add(new wxStaticText(this, wxID_ANY, "&Plugins the project uses:"), wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+    pTop->Add(new wxStaticText(this, wxID_ANY, "&Plugins the project uses:"),
+              wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     pTop->Add(m_pPlugins, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
     pTop->Add(pButtons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
     pTop->Add(m_pAuthor, AnchorFlags(ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR, ANCHOR_FAR).Border());
@@ -72,8 +76,8 @@ bool CPluginsPage::TransferDataToWindow()
 {
     for (unsigned n = 0; n < m_pPlugins->GetCount(); ++n) {
         const auto* pPlugin = static_cast<const CActionPluginInfo*>(m_pPlugins->GetClientData(n));
-        m_pPlugins->Check(n, pPlugin && CPluginSelection::IsUsed(m_Doc.m_ProjectData.m_ActionPlugins,
-                                                                 pPlugin->GetRelativePath()));
+        m_pPlugins->Check(
+            n, pPlugin && CPluginSelection::IsUsed(m_Doc.m_ProjectData.m_ActionPlugins, pPlugin->GetRelativePath()));
     }
     if (!m_pPlugins->IsEmpty())
         m_pPlugins->SetSelection(0);

@@ -13,7 +13,14 @@ class wxTextCtrl;
 
 class CPluginsPage : public CVLResizePropPage {
 public:
-    enum { IDD = 1378, ID_PLUGINS = 1028, ID_ABOUT = 1018, ID_MORE_PLUGINS = 1019, ID_AUTHOR_LABEL = 1752, ID_AUTHOR = 1753 };
+    enum {
+        IDD = 1378,
+        ID_PLUGINS = 1028,
+        ID_ABOUT = 1018,
+        ID_MORE_PLUGINS = 1019,
+        ID_AUTHOR_LABEL = 1752,
+        ID_AUTHOR = 1753
+    };
     static constexpr const char* kHelpTopic = "ACTION_PLUGINS";
 
     CPluginsPage(wxWindow* pBook, CDesignDoc& doc);

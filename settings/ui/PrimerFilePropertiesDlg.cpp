@@ -30,7 +30,8 @@ void CopyList(const CStringList& from, CStringList& to)
 }  // namespace
 
 CPrimerFilePropertiesDlg::CPrimerFilePropertiesDlg(wxWindow* pParent, CDesignDoc& doc)
-    : CVLResizeDialog(pParent, "Primer File Properties"), m_Doc(doc)
+    : CVLResizeDialog(pParent, "Primer File Properties"),
+      m_Doc(doc)
 {
     CreateControls();
     Bind(wxEVT_BUTTON, &CPrimerFilePropertiesDlg::OnBrowse, this, ID_BROWSE);

@@ -51,8 +51,8 @@ public:
     BOOL m_bNeededByUninstall = FALSE;
     CStringList m_BuildConfigs;
     const CObList* m_pExistingFiles = nullptr;  // the project's primer files
-    const CPrimerFile* m_pEdited = nullptr;     // null while adding
-    CPrimerFile* m_pReplaced = nullptr;         // the listed file the user agreed to replace
+    const CPrimerFile* m_pEdited = nullptr;  // null while adding
+    CPrimerFile* m_pReplaced = nullptr;  // the listed file the user agreed to replace
 
 private:
     void CreateControls();

@@ -33,8 +33,9 @@ void CPrimerFilesPage::CreateControls()
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->Add(MakeButton(ID_ADD_BUTTON, "&Add...", wxART_PLUS, "Add a primer file", ID_LIST_ADD),
                   wxSizerFlags().Border(wxRIGHT));
-    pButtons->Add(MakeButton(ID_REMOVE_BUTTON, "&Remove", wxART_MINUS, "Remove selected primer file(s)", ID_LIST_REMOVE),
-                  wxSizerFlags().Border(wxRIGHT));
+    pButtons->Add(
+        MakeButton(ID_REMOVE_BUTTON, "&Remove", wxART_MINUS, "Remove selected primer file(s)", ID_LIST_REMOVE),
+        wxSizerFlags().Border(wxRIGHT));
     pButtons->Add(MakeButton(ID_EDIT_BUTTON, "&Edit...", wxART_EDIT, "Edit selected primer file", ID_LIST_PROPERTIES));
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     pTop->Add(m_pList, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
@@ -141,8 +142,9 @@ bool CPrimerFilesPage::OnKillActive()
         return true;
     for (int nRow : duplicates)
         m_pList->SelectAndFocusRow(nRow);
-    GetUserInterface().MessageBox(CPrimerFileRules::FormatDuplicateMessage(names[static_cast<size_t>(duplicates.front())]),
-                                  CPrimerFileRules::kDuplicateCaption, MB_OK | MB_ICONWARNING);
+    GetUserInterface().MessageBox(
+        CPrimerFileRules::FormatDuplicateMessage(names[static_cast<size_t>(duplicates.front())]),
+        CPrimerFileRules::kDuplicateCaption, MB_OK | MB_ICONWARNING);
     m_pList->SetFocus();
     UpdateButtons();
     return false;

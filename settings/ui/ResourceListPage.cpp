@@ -30,7 +30,9 @@ void FitColumnsToHeaders(CManagerListCtrl& list)
 
 CResourceListPage::CResourceListPage(wxWindow* pBook, const wxString& strTitle, CDesignDoc& doc,
                                      const char* pszHelpTopic)
-    : CVLResizePropPage(pBook, strTitle), m_Doc(doc), m_pszHelpTopic(pszHelpTopic)
+    : CVLResizePropPage(pBook, strTitle),
+      m_Doc(doc),
+      m_pszHelpTopic(pszHelpTopic)
 {}
 
 const std::vector<CResourceListPage::SMenuItem>& CResourceListPage::GetListMenuItems()
@@ -70,8 +72,8 @@ void CResourceListPage::SetList(CManagerListCtrl* pList, const IClipboardObjectK
 wxButton* CResourceListPage::MakeButton(int nId, const wxString& strLabel, const wxArtID& art, const char* pszTip,
                                         int nCommand)
 {
-    auto* pButton = new wxButton(this, nId, strLabel, wxDefaultPosition, wxDefaultSize,
-                                 strLabel.empty() ? wxBU_EXACTFIT : 0);
+    auto* pButton =
+        new wxButton(this, nId, strLabel, wxDefaultPosition, wxDefaultSize, strLabel.empty() ? wxBU_EXACTFIT : 0);
     pButton->SetBitmap(wxArtProvider::GetBitmap(art, wxART_BUTTON, wxSize(kPictureSize, kPictureSize)));
     pButton->SetToolTip(pszTip);
     pButton->Bind(wxEVT_BUTTON, [this, nCommand](wxCommandEvent&) { RunCommand(nCommand); });
@@ -167,7 +169,7 @@ void CResourceListPage::OnListContextMenu(wxContextMenuEvent& event)
     const std::vector<SMenuItem> items = GetContextMenuItems();
     if (items.empty())
         return;
-    const wxPoint point = event.GetPosition() == wxDefaultPosition ? wxPoint(0, 0)
-                                                                   : m_pList->ScreenToClient(event.GetPosition());
+    const wxPoint point =
+        event.GetPosition() == wxDefaultPosition ? wxPoint(0, 0) : m_pList->ScreenToClient(event.GetPosition());
     ShowMenu(*m_pList, point, items);
 }

@@ -38,6 +38,8 @@ public:
     virtual bool IsCommandEnabled(int nCommand) const;
     /// Enables each button as its command is.
     void UpdateButtons();
+    /// The menu of a right click in the list; none by default.
+    virtual std::vector<SMenuItem> GetContextMenuItems() const { return {}; }
     void OnHelp() override;
 
     const char* GetHelpTopic() const { return m_pszHelpTopic; }
@@ -53,11 +55,6 @@ protected:
     wxButton* MakeButton(int nId, const wxString& strLabel, const wxArtID& art, const char* pszTip, int nCommand);
     /// Shows the menu at the point of the window and runs the command of the item chosen.
     void ShowMenu(wxWindow& window, const wxPoint& point, const std::vector<SMenuItem>& items);
-public:
-    /// The menu of a right click in the list; none by default.
-    virtual std::vector<SMenuItem> GetContextMenuItems() const { return {}; }
-
-protected:
     CListPageStates GetStates() const;
 
     CDesignDoc& m_Doc;

@@ -18,7 +18,10 @@ constexpr int kInitialHeight = 560;
 }  // namespace
 
 CResourcesSheet::CResourcesSheet(wxWindow* pParent, CDesignDoc& doc, IScriptEditorHost& host)
-    : m_Doc(doc), m_Host(host), m_Backup(doc.m_ProjectData, doc.m_GlobalIncludes), m_bKept(m_Backup.Store())
+    : m_Doc(doc),
+      m_Host(host),
+      m_Backup(doc.m_ProjectData, doc.m_GlobalIncludes),
+      m_bKept(m_Backup.Store())
 {
     Create(pParent, kCaption, 0, kInitialWidth, kInitialHeight);
     SetPlacementKey("ResourcesDialog");

@@ -37,8 +37,8 @@ void CRuntimeModulesPropPage::CreateControls()
     add(MakeButton(ID_MOVE_UP_BUTTON, "", wxART_GO_UP, "Move selected module up", ID_LIST_MOVE_UP));
     add(MakeButton(ID_MOVE_DOWN_BUTTON, "", wxART_GO_DOWN, "Move selected module down", ID_LIST_MOVE_DOWN));
     pButtons->AddStretchSpacer();
-    pButtons->Add(MakeButton(ID_MORE_MODULES, "&More Modules...", wxART_GO_HOME, "More modules on the Web",
-                             ID_MORE_MODULES));
+    pButtons->Add(
+        MakeButton(ID_MORE_MODULES, "&More Modules...", wxART_GO_HOME, "More modules on the Web", ID_MORE_MODULES));
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     pTop->Add(m_pList, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
     pTop->Add(pButtons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
@@ -77,12 +77,24 @@ bool CRuntimeModulesPropPage::IsCommandEnabled(int nCommand) const
 void CRuntimeModulesPropPage::OnCommand(wxCommandEvent& event)
 {
     switch (event.GetId()) {
-    case ID_LIST_ADD: OnAdd(); break;
-    case ID_LIST_REMOVE: (void)m_pList->DeleteSelected(); break;
-    case ID_LIST_MOVE_UP: (void)m_pList->MoveSelectedUp(); break;
-    case ID_LIST_MOVE_DOWN: (void)m_pList->MoveSelectedDown(); break;
-    case ID_MORE_MODULES: OnMoreModules(); break;
-    default: event.Skip(); break;
+    case ID_LIST_ADD:
+        OnAdd();
+        break;
+    case ID_LIST_REMOVE:
+        (void)m_pList->DeleteSelected();
+        break;
+    case ID_LIST_MOVE_UP:
+        (void)m_pList->MoveSelectedUp();
+        break;
+    case ID_LIST_MOVE_DOWN:
+        (void)m_pList->MoveSelectedDown();
+        break;
+    case ID_MORE_MODULES:
+        OnMoreModules();
+        break;
+    default:
+        event.Skip();
+        break;
     }
 }
 

@@ -52,7 +52,9 @@ protected:
     }
     static CString SampleFile(const char* pszName)
     {
-        return (fs::weakly_canonical(fs::path(design_session_fixture::kSampleFolder) / "files" / pszName)).string().c_str();
+        return (fs::weakly_canonical(fs::path(design_session_fixture::kSampleFolder) / "files" / pszName))
+            .string()
+            .c_str();
     }
     static const CSetupDependency& Module(CDesignDoc& doc)
     {
@@ -225,8 +227,9 @@ TEST_F(MainFrameResourcesTest, TheScannerAddsWhatTheRuntimesLauncherImportsAsArc
     while (pos)
         added.push_back(static_cast<CSetupFileData*>(Doc().m_ArchiveFiles.GetNext(pos))->m_FullName.GetString());
     // In the list's (sorted) order; the first file's folder becomes the archive base folder.
-    EXPECT_EQ(added, (std::vector<std::string>{strApp + "/setup.exe", strSystem + "/kernel32.dll",
-                                               strSystem + "/msvcrt.dll"}));
+    EXPECT_EQ(
+        added,
+        (std::vector<std::string>{strApp + "/setup.exe", strSystem + "/kernel32.dll", strSystem + "/msvcrt.dll"}));
     EXPECT_EQ(Doc().m_ProjectData.m_BaseFolderArchive, strApp.c_str());
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Doc().GetUndoCount(), nUndo + 1);

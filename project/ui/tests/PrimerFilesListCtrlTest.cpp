@@ -20,7 +20,8 @@ protected:
         Add("/src/setup.ini", {"All"}, 1, 0);
         Add("%SourceFolder%\\pre.dll", {"Release", "Debug"}, 0, 1);
         Add("/other/SETUP.INI", {}, 1, 1);
-        for (const char* pszColumn : {"Filename", "Build Configurations", "Delete On Exit", "Used By Uninstall", "Notes"})
+        for (const char* pszColumn :
+             {"Filename", "Build Configurations", "Delete On Exit", "Used By Uninstall", "Notes"})
             m_pList->AddColumn(pszColumn);
         m_pList->SetObjectList(&m_Files);
         EXPECT_TRUE(m_pList->InitList());
@@ -51,7 +52,10 @@ protected:
 
 TEST_F(PrimerFilesListCtrlTest, CellsShowThePathTheConfigurationsAndTheFlags)
 {
-    struct { int nRow, nColumn; const char* pszText; } const rows[] = {
+    struct {
+        int nRow, nColumn;
+        const char* pszText;
+    } const rows[] = {
         {0, 0, "/src/setup.ini"},
         {1, 0, "%SourceFolder%\\pre.dll"},
         {0, 1, "All"},

@@ -5,6 +5,8 @@
 
 #include "settings/ui/DependencyModulePropsSheet.h"
 
+#include "builder/ui/tests/ModalAnswer.h"
+#include "files/ui/TSYEdit.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
@@ -18,8 +20,6 @@
 #include "settings/ui/DependencyPropsDetectionScript.h"
 #include "settings/ui/DependencyPropsFiles.h"
 #include "settings/ui/DependencyPropsInfo.h"
-#include "builder/ui/tests/ModalAnswer.h"
-#include "files/ui/TSYEdit.h"
 
 #include <wx/arrstr.h>
 #include <wx/bookctrl.h>
@@ -115,7 +115,8 @@ TEST_F(DependencyModulePropsSheetTest, OkCopiesEveryValueBackButTheRevisionDateA
         Sheet().GetInfoPage()->GetNameEdit()->ChangeValue("");
         Sheet().GetInfoPage()->GetDescriptionEdit()->ChangeValue("Another description");
         Sheet().GetDetectionPage()->GetDetectFunctionEdit()->ChangeValue("Detect_Other");
-        Sheet().GetDetectionPage()->GetEditor().GetEditorWindow()->SetAllText("function Detect_Other() return true end");
+        Sheet().GetDetectionPage()->GetEditor().GetEditorWindow()->SetAllText(
+            "function Detect_Other() return true end");
         Sheet().GetInstallationPage()->GetEditor().GetEditorWindow()->SetAllText("-- nothing to install");
         Sheet().GetFilesPage()->GetTempFolderEdit()->ChangeValue("%AppFolder%\\Temp");
         PressButton(Sheet(), wxID_OK);
@@ -191,7 +192,8 @@ TEST_F(DependencyModulePropsSheetTest, SavesAPictureOfEveryPage)
         SCOPED_TRACE(names[n]);
         ShowPage(n);
         EXPECT_TRUE(SaveWindowSnapshot(
-            Sheet(), wxString::Format(TESSALY_BINARY_DIR "/screenshots/settings_ui_dependency_module_%s.png", names[n])));
+            Sheet(),
+            wxString::Format(TESSALY_BINARY_DIR "/screenshots/settings_ui_dependency_module_%s.png", names[n])));
     }
     Sheet().Hide();
 }

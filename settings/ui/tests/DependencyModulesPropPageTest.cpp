@@ -73,7 +73,8 @@ TEST_F(DependencyModulesPropPageTest, AModuleComesFromTheTemplateChosenWithItsDe
         });
         Page().RunCommand(ID_LIST_ADD);
     }
-    EXPECT_EQ(Names(), (std::vector<CString>{"Visual C++ 2015-2022 Runtime (x86)", "Visual C++ 2015-2022 Runtime (x86)"}));
+    EXPECT_EQ(Names(),
+              (std::vector<CString>{"Visual C++ 2015-2022 Runtime (x86)", "Visual C++ 2015-2022 Runtime (x86)"}));
     EXPECT_NE(Modules().GetHead(), Modules().GetTail());
     EXPECT_EQ(List().GetRowCount(), 2);
     EXPECT_TRUE(List().CanUndo());
@@ -216,6 +217,7 @@ TEST_F(DependencyModulesPropPageTest, TheMakersPageOpensAndAFailureIsSaid)
     Page().RunCommand(CDependencyModulesPropPage::ID_MORE_MODULES);
     ASSERT_EQ(m_UI.Boxes().size(), 1u);
     EXPECT_EQ(m_UI.Boxes()[0].strCaption, "Error Opening Web Page");
-    EXPECT_EQ(m_UI.Boxes()[0].strText.Find("Failed to open the Tessaly Dependency Modules download\npage on the Web.  Error # "),
+    EXPECT_EQ(m_UI.Boxes()[0].strText.Find(
+                  "Failed to open the Tessaly Dependency Modules download\npage on the Web.  Error # "),
               0);
 }

@@ -4,8 +4,8 @@
 
 #include "settings/ui/DependencyScannerDlg.h"
 
-#include "common/tests/SyntheticImportImage.h"
 #include "builder/ui/tests/ModalAnswer.h"
+#include "common/tests/SyntheticImportImage.h"
 #include "document/tests/DesignDocFixture.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
@@ -106,7 +106,8 @@ TEST_F(DependencyScannerDlgTest, AFileThatIsNotPEIsSaidAndCancelLeavesTheCallers
         m_Dlg.GetFileEdit()->ChangeValue(m_Tree.Path("app/readme.exe").GetString());
         PressButton(m_Dlg, CDependencyScannerDlg::ID_RESCAN);
         EXPECT_TRUE(Found().empty());
-        EXPECT_TRUE(SaveWindowSnapshot(m_Dlg, TESSALY_BINARY_DIR "/screenshots/settings_ui_dependency_scanner_empty.png"));
+        EXPECT_TRUE(
+            SaveWindowSnapshot(m_Dlg, TESSALY_BINARY_DIR "/screenshots/settings_ui_dependency_scanner_empty.png"));
         PressButton(m_Dlg, wxID_CANCEL);
     });
     EXPECT_EQ(m_Dlg.DoModal(), IDCANCEL);

@@ -6,11 +6,11 @@
 #include "settings/ui/GlobalIncludesScriptFilesPage.h"
 
 #include "files/ui/TSYEdit.h"
+#include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/ui/ScriptFilesListCtrl.h"
 #include "settings/ui/GlobalScriptIncludeProperties.h"
 #include "settings/ui/tests/ResourcesFixture.h"
 #include "shell/DirectoryManager.h"
-#include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
 #include <wx/utils.h>
 
@@ -40,7 +40,8 @@ protected:
     }
     CGlobalIncludeLuaFile& Entry(int nIndex)
     {
-        return *static_cast<CGlobalIncludeLuaFile*>(Doc().m_GlobalIncludes.GetAt(Doc().m_GlobalIncludes.FindIndex(nIndex)));
+        return *static_cast<CGlobalIncludeLuaFile*>(
+            Doc().m_GlobalIncludes.GetAt(Doc().m_GlobalIncludes.FindIndex(nIndex)));
     }
     /// The properties dialog is answered with the name; a refused name or replacement ends in Cancel.
     void AnswerWith(const CString& strName)
@@ -73,7 +74,8 @@ TEST_F(GlobalIncludesScriptFilesPageTest, RemovingTheProductsIncludeAsksAndNoKee
     Page().RunCommand(ID_LIST_REMOVE);
     ASSERT_EQ(m_UI.Boxes().size(), 1u);
     EXPECT_EQ(m_UI.Boxes()[0].strCaption, "Confirm");
-    EXPECT_EQ(m_UI.Boxes()[0].strText.Find(CString("The file '") + kDefaultInclude + "'\r\nis an automatically included file"),
+    EXPECT_EQ(m_UI.Boxes()[0].strText.Find(CString("The file '") + kDefaultInclude +
+                                           "'\r\nis an automatically included file"),
               0);
     EXPECT_EQ(Names(), (std::vector<CString>{kDefaultInclude, m_strScript}));
     m_UI.QueueAnswer(IDYES);
@@ -136,7 +138,8 @@ TEST_F(GlobalIncludesScriptFilesPageTest, PastingTwiceGivesDuplicatesThatKeepThe
     ASSERT_EQ(m_UI.Boxes().size(), 1u);
     EXPECT_EQ(m_UI.Boxes()[0].strCaption, "Duplicates Are Not Allowed");
     EXPECT_EQ(m_UI.Boxes()[0].strText,
-              "The file '" + m_strScript + "'\r\nappears more than once in the list.\r\n\r\nPlease correct the selected items.");
+              "The file '" + m_strScript +
+                  "'\r\nappears more than once in the list.\r\n\r\nPlease correct the selected items.");
     EXPECT_EQ(List().GetSelectedRows(), (std::vector<int>{1, 2}));
 }
 
@@ -195,9 +198,9 @@ TEST_F(GlobalIncludesScriptFilesPageTest, TheScriptEditorStartsOnTheSelectedFile
     std::filesystem::remove(strEditor.GetString());
     const CString strProgramFolder = Doc().m_BuildConstants.ExpandVariables("#TSYDIR#");
     ASSERT_NE(strProgramFolder, "#TSYDIR#");
-    EXPECT_EQ(m_Tree.Read("editor-arguments.txt"), std::string(strProgramFolder.GetString()) +
-                                                       "/Includes/Scripts/_TSY70_Global_Functions.lua\n" +
-                                                       m_strScript.GetString() + "\n");
+    EXPECT_EQ(m_Tree.Read("editor-arguments.txt"),
+              std::string(strProgramFolder.GetString()) + "/Includes/Scripts/_TSY70_Global_Functions.lua\n" +
+                  m_strScript.GetString() + "\n");
     EXPECT_EQ(m_UI.Boxes().size(), 1u);
 }
 
@@ -205,7 +208,8 @@ TEST_F(GlobalIncludesScriptFilesPageTest, SavesAPictureOfThePropertiesDialog)
 {
     SelectRows(List(), {0});
     AnswerModal<CGlobalScriptIncludeProperties>([](CGlobalScriptIncludeProperties& dlg) {
-        EXPECT_TRUE(SaveWindowSnapshot(dlg, TESSALY_BINARY_DIR "/screenshots/settings_ui_global_script_properties.png"));
+        EXPECT_TRUE(
+            SaveWindowSnapshot(dlg, TESSALY_BINARY_DIR "/screenshots/settings_ui_global_script_properties.png"));
         PressButton(dlg, wxID_CANCEL);
     });
     Page().RunCommand(ID_LIST_PROPERTIES);

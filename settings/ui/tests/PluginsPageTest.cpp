@@ -90,7 +90,8 @@ TEST_F(PluginsPageTest, TheAboutDialogTellsNameFileVersionAndAuthor)
     LoadPlugins();
     ShowPage(PAGE_PLUGINS);
     AnswerModal<CPluginAboutDlg>([](CPluginAboutDlg& dlg) {
-        EXPECT_EQ(FromWx(dlg.GetSummary()->GetValue()), "Plugin Name: Zip Tools\r\nFile: Tools\\aa.lmd\r\nVersion: 2.1");
+        EXPECT_EQ(FromWx(dlg.GetSummary()->GetValue()),
+                  "Plugin Name: Zip Tools\r\nFile: Tools\\aa.lmd\r\nVersion: 2.1");
         EXPECT_EQ(FromWx(dlg.GetAuthor()->GetValue()), "The zip makers\r\nhttps://example.org/zip");
         EXPECT_TRUE(SaveWindowSnapshot(dlg, TESSALY_BINARY_DIR "/screenshots/settings_ui_plugin_about.png"));
         PressButton(dlg, wxID_OK);

@@ -109,8 +109,9 @@ TEST_F(PrimerFilesPageTest, AddingASameNamedFileAsksAndYesChangesTheListedFileWi
     Add("/two/setup.ini", IDNO);
     ASSERT_EQ(m_UI.Boxes().size(), 1u);
     EXPECT_EQ(m_UI.Boxes()[0].strCaption, "File Already Exists");
-    EXPECT_EQ(m_UI.Boxes()[0].strText, "A file with the name 'setup.ini' already exists in the list of primer files.\r\n"
-                                       "Would you like to replace the existing file?");
+    EXPECT_EQ(m_UI.Boxes()[0].strText,
+              "A file with the name 'setup.ini' already exists in the list of primer files.\r\n"
+              "Would you like to replace the existing file?");
     EXPECT_EQ(Paths(), (std::vector<CString>{"/one/SETUP.INI"}));
     Add("/two/setup.ini", IDYES);
     EXPECT_EQ(Paths(), (std::vector<CString>{"/two/setup.ini"}));

@@ -5,6 +5,8 @@
 #include "settings/ui/ResourcesSheet.h"
 
 #include "common/VLEvent.h"
+#include "files/ui/TSYEdit.h"
+#include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/PrimerFile.h"
@@ -22,8 +24,6 @@
 #include "settings/ui/PrimerFilePropertiesDlg.h"
 #include "settings/ui/PrimerFilesPage.h"
 #include "settings/ui/tests/ResourcesFixture.h"
-#include "files/ui/TSYEdit.h"
-#include "platform/ui/wx/WxText.h"
 
 #include <wx/checklst.h>
 #include <wx/listbox.h>
@@ -181,4 +181,27 @@ TEST_F(ResourcesSheetTest, SavesAPictureOfEveryPage)
             Sheet(), wxString::Format(TESSALY_BINARY_DIR "/screenshots/settings_ui_resources_%s.png", names[n])));
     }
     Sheet().Hide();
+}
+
+TEST_F(ResourcesSheetTest, HelpShowsTheShownPagesTopic)
+{
+    OpenSample();
+    std::vector<CString> opened;
+    Doc().m_HelpTopics.SetOpener([&](const CString& strTarget) {
+        opened.push_back(strTarget);
+        return INT_PTR(33);
+    });
+    // The global functions page asks the editor's host, which the test's host records.
+    const char* const anchors[] = {"#dependency_modules", "#primer_files", nullptr, "#script_files", "#action_plugins"};
+    for (size_t n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n);
+        ShowPage(static_cast<EPage>(n));
+        PressButton(Sheet(), wxID_HELP);
+        if (!anchors[n])
+            continue;
+        ASSERT_FALSE(opened.empty());
+        EXPECT_NE(opened.back().Find(anchors[n]), -1) << opened.back().GetString();
+    }
+    EXPECT_EQ(opened.size(), 4u);
+    EXPECT_EQ(m_Host.m_Topics, (std::vector<CString>{"GLOBAL_FUNCTIONS"}));
 }

@@ -36,9 +36,9 @@ protected:
     void Describe(const std::string& strFile, const std::string& strName, const std::string& strSize,
                   const std::string& strInfo)
     {
-        m_Tree.Write("runtimes/" + strFile, "<TSY70RTMODULE><Name>" + strName + "</Name><Size>" + strSize +
-                                                "</Size><Description>The " + strName + " files</Description><InfoFile>" +
-                                                strInfo + "</InfoFile></TSY70RTMODULE>");
+        m_Tree.Write("runtimes/" + strFile,
+                     "<TSY70RTMODULE><Name>" + strName + "</Name><Size>" + strSize + "</Size><Description>The " +
+                         strName + " files</Description><InfoFile>" + strInfo + "</InfoFile></TSY70RTMODULE>");
     }
     /// The page in a sheet of its own, made as ShowModal makes it.
     CRuntimeModulesPropPage& Page()
@@ -70,9 +70,11 @@ TEST_F(RuntimeModulesPropPageTest, LeavingRewritesTheNamesInOrderLessThoseOfNoIn
     EXPECT_EQ(m_UI.Boxes()[0].strText, "Could not locate runtime module Gone");
     ASSERT_EQ(List().GetRowCount(), 2);
     EXPECT_EQ(List().wxListCtrl::GetItemText(0, 1), "1.1 MB");
-    EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules), (std::vector<std::string>{"script host", "Gone", "Data Access"}));
+    EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules),
+              (std::vector<std::string>{"script host", "Gone", "Data Access"}));
     ASSERT_TRUE(Page().OnKillActive());
-    EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules), (std::vector<std::string>{"Script Host", "Data Access"}));
+    EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules),
+              (std::vector<std::string>{"Script Host", "Data Access"}));
 }
 
 TEST_F(RuntimeModulesPropPageTest, AModuleIsAddedFromTheDialogAndOkWithoutAChoiceStays)
@@ -111,7 +113,8 @@ TEST_F(RuntimeModulesPropPageTest, TheButtonsWantExactlyOneRowAndTheMovesStopAtT
     SelectRows(List(), {1});
     Page().RunCommand(ID_LIST_MOVE_DOWN);
     ASSERT_TRUE(Page().OnKillActive());
-    EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules), (std::vector<std::string>{"Script Host", "Data Access"}));
+    EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules),
+              (std::vector<std::string>{"Script Host", "Data Access"}));
     Page().RunCommand(ID_LIST_REMOVE);
     ASSERT_TRUE(Page().OnKillActive());
     EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules), (std::vector<std::string>{"Script Host"}));
@@ -142,7 +145,9 @@ TEST_F(RuntimeModulesPropPageTest, TheMakersPageOpensAndAFailureIsSaid)
     Page().RunCommand(CRuntimeModulesPropPage::ID_MORE_MODULES);
     ASSERT_EQ(m_UI.Boxes().size(), 1u);
     EXPECT_EQ(m_UI.Boxes()[0].strCaption, "Error Opening Web Page");
-    EXPECT_EQ(m_UI.Boxes()[0].strText.Find("Failed to open the Tessaly Runtime Modules download\npage on the Web.  Error # "), 0);
+    EXPECT_EQ(
+        m_UI.Boxes()[0].strText.Find("Failed to open the Tessaly Runtime Modules download\npage on the Web.  Error # "),
+        0);
 }
 
 TEST_F(RuntimeModulesPropPageTest, SavesAPictureOfThePage)
