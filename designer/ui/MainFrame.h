@@ -87,6 +87,10 @@ public:
     bool ShowGlobalFunctions(wxWindow* pParent);
     /// What the script editors of the sheets ask of the program.
     IScriptEditorHost& GetScriptHost();
+    /// The "Resources" sheet; true when OK kept its changes.
+    bool ShowResources();
+    /// The dependency scanner; what it returns becomes archive files. True when OK added its files.
+    bool ScanFileDependencies();
 
     /// The title, the file lists and the recent-file menu after the document was emptied and refilled.
     void OnDocumentReplaced();
@@ -107,6 +111,7 @@ private:
     void BindProjectCommands();
     void RunVBScanCommand();
     bool ImportProject(const CString& strPath);
+    void BindResourceCommands();
     void RebuildRecentFileMenu();
     CBuildConfig* ChooseBuildConfig();
     bool ConfirmBuildStart(CBuildConfig& config);

@@ -24,8 +24,12 @@ constexpr SMainCommand kCommands[] = {
     {ID_PROJECT_LANGUAGES, MENU_PROJECT, "&Languages...", "Choose the project's languages", nullptr, false},
     {ID_PROJECT_ACTIONS, MENU_PROJECT, "Project &Actions...", "Write the scripts of the installation's events", nullptr, true},
     {ID_GLOBAL_FUNCTIONS, MENU_PROJECT, "&Global Functions...", "Write the functions every script can call", nullptr, false},
+    {ID_RESOURCES, MENU_PROJECT, "&Resources...", "Edit the dependency modules, primer files, include scripts and plugins",
+     nullptr, true},
+    {ID_SCAN_FILE_DEPENDENCIES, MENU_PROJECT, "Scan File &Dependencies...", "Add the libraries a program needs", nullptr,
+     false},
     {ID_SCAN_VB_PROJECT, MENU_PROJECT, "Scan &Visual Basic Project...", "Add the files a Visual Basic program "
-     "needs", nullptr, true},
+     "needs", nullptr, false},
     {ID_PROJECT_FILE_PROPERTIES, MENU_PROJECT, "Project &File Properties...", "Describe the project file", nullptr,
      false},
     {ID_PROJECT_REPORT, MENU_PROJECT, "Project &Report...", "Write an HTML report of the project", nullptr, true},

@@ -34,6 +34,7 @@ bool CScriptPage::StartEditor()
         return false;
     }
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
+    AddControlsAboveEditor(*pSizer);
     pSizer->Add(m_pEditor, wxSizerFlags(1).Expand());
     SetSizer(pSizer);
     Layout();

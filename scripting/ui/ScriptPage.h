@@ -9,6 +9,7 @@
 class CScriptChangeDetector;
 class CScriptEditorEmbedded;
 class IScriptEditorHost;
+class wxSizer;
 
 class CScriptPage : public CVLResizePropPage {
 public:
@@ -34,6 +35,10 @@ public:
     CString m_strScript;  // in; the edited text once the sheet ended
     CString m_strHelpTopic;
     CScriptChangeDetector* m_pChangeDetector = nullptr;  // shared with the sheet's other pages; may be null
+
+protected:
+    /// Controls a derived page shows above the editor, put into the page's sizer before the editor.
+    virtual void AddControlsAboveEditor(wxSizer&) {}
 
 private:
     IScriptEditorHost& m_Host;
