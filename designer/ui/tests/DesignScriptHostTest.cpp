@@ -46,7 +46,7 @@ TEST_F(DesignScriptHostTest, TheTemplatesPreferencesAndFoldersAreTheDocuments)
     EXPECT_GT(m_Host.GetActionTemplates()->GetCount(), 10);
     EXPECT_EQ(&m_Host.GetPreferences(), &Doc().m_Preferences);
     EXPECT_EQ(&m_Host.GetDirectories(), &Doc().GetDirectories());
-    EXPECT_EQ(m_Host.GetActionDialogs(), nullptr);
+    EXPECT_NE(m_Host.GetActionDialogs(), nullptr);
     m_Host.ShowGlobalFunctions(nullptr);
     EXPECT_EQ(m_nGlobalFunctions, 1);
 }
