@@ -213,8 +213,7 @@ bool CTSYXTPPropertyGridInplaceEdit::RunCommand(int nCommand)
     case ID_EDIT_PASTE: Paste(); return true;
     case ID_EDIT_DELETE: DeleteSelection(); return true;
     case ID_EDIT_SELECT_ALL:
-        m_pField->SelectAll();
-        m_pField->ShowPosition(m_pField->GetLastPosition());
+        m_pField->SelectAll();  // the field scrolls to the caret at the end by itself
         return true;
     case ID_INSERT_VARIABLE: InsertVariable(); return true;
     case ID_INSERT_FILE_PATH: InsertFilePath(); return true;
@@ -280,8 +279,8 @@ void CTSYXTPPropertyGridInplaceEdit::InsertFromDialog(TDialog runDialog)
         nFrom = nTo = nFrom + static_cast<long>(ToWx(strText).length());
     }
     m_pField->SetFocus();
+    m_pField->ShowPosition(nTo);  // before the selection: showing a position moves the caret there
     m_pField->SetSelection(nFrom, nTo);
-    m_pField->ShowPosition(nTo);
 }
 
 void CTSYXTPPropertyGridInplaceEdit::InsertVariable()

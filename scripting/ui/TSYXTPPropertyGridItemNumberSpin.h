@@ -22,6 +22,8 @@ public:
     bool StringToValue(wxVariant& variant, const wxString& strText, int argFlags = 0) const override;
     void OnSetValue() override;
     const wxPGEditor* DoGetEditorClass() const override;
+    /// None: any text counts, by its leading number (the toolkit's own would refuse "12px" in a box).
+    wxValidator* DoGetValidator() const override { return nullptr; }
 
 private:
     CSpinNumberRange m_Range;

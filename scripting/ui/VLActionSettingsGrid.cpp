@@ -27,6 +27,9 @@ bool CVLActionSettingsGrid::Create(wxWindow* pParent, wxWindowID nId, CTSYAction
     if (!wxPropertyGridManager::Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxPG_DESCRIPTION))
         return false;
     AddPage();  // the rows' one page
+    // A value is checked when the page stores it and said through the user interface: the toolkit's own
+    // box would stand outside it.
+    GetGrid()->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL);
     Bind(wxEVT_SIZE, &CVLActionSettingsGrid::OnSize, this);
     Fill();
     return true;

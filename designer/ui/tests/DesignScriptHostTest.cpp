@@ -66,3 +66,16 @@ TEST_F(DesignScriptHostTest, TheRegistryFileImporterIsTheReportsOne)
     EXPECT_FALSE(pImporter->ImportFile("/no/such/file.reg", target, busy));
     EXPECT_NE(pImporter->GetErrorText().Find("does not exist"), -1);
 }
+
+TEST_F(DesignScriptHostTest, TheWizardKeepsItsCategoryInTheDocumentAndRefersToTheProjectsFiles)
+{
+    EXPECT_EQ(m_Host.GetLastActionCategory(), "");
+    m_Host.SetLastActionCategory("File");
+    EXPECT_EQ(Doc().m_strLastActionCategory, "File");
+    EXPECT_EQ(m_Host.GetLastActionCategory(), "File");
+    EXPECT_TRUE(m_Host.HasProjectFiles());
+    EXPECT_EQ(m_Host.GetSpellingPreferences(), &Doc().m_Preferences);
+    CString strText = "unchanged";
+    EXPECT_FALSE(m_Host.EditMultilineText(strText));  // no editor for multi-line arguments here
+    EXPECT_EQ(strText, "unchanged");
+}

@@ -12,8 +12,10 @@
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "scripting/ActionCallParser.h"
 #include "scripting/ActionTemplate.h"
 #include "scripting/TSYAction.h"
+#include "scripting/TextEditorBuffer.h"
 #include "scripting/ui/ActWizSelectActionPage.h"
 #include "scripting/ui/ActWizSettingsPage.h"
 #include "scripting/ui/ActionLinkLabel.h"
@@ -418,4 +420,52 @@ TEST_F(ActionWizardTemplatesTest, ASettingsPageWhoseActionHasNoTemplateSaysItHas
     ASSERT_EQ(m_Ui.Boxes().size(), 1u);
     EXPECT_EQ(m_Ui.Boxes()[0].strText, "Action grid could not be created.");
     EXPECT_EQ(m_Ui.Boxes()[0].strCaption, "Creation Error");
+}
+
+// Every shipped action through the real pages: chosen among all actions, finished with its starting values,
+// inserted, then edited with OK; each time the line reads back as the same action and arguments.
+TEST_F(ActionWizardTest, EveryShippedActionIsWrittenAndEditedThroughThePages)
+{
+    const CObList& templates = m_Host.m_Templates.GetTemplates();
+    const CActionCallParser parser(&templates);
+    SActionDialogContext context;
+    context.m_pTemplates = &templates;
+    int nWritten = 0;
+    for (POSITION pos = templates.GetHeadPosition(); pos;) {
+        const auto* pTemplate = static_cast<const CActionTemplate*>(templates.GetNext(pos));
+        if (!pTemplate->m_bListedInWizard)
+            continue;
+        SCOPED_TRACE(pTemplate->m_strName.GetString());
+        wxTheApp->CallAfter([&] {
+            CVLResizeWizardSheet* pWizard = FindModalSheet<CVLResizeWizardSheet>();
+            ASSERT_NE(pWizard, nullptr);
+            Choose(SelectPage(*pWizard), "All Actions", pTemplate->m_strName);
+            pWizard->PressButton(CVLResizeWizardSheet::WIZARD_NEXT);
+            pWizard->PressButton(CVLResizeWizardSheet::WIZARD_FINISH);
+            if (pWizard->IsModal())
+                ClickButton(*pWizard, wxID_CANCEL);
+        });
+        CTextEditorBuffer buffer;
+        ASSERT_TRUE(parser.NewActionWizard(buffer, m_Host.m_ActionDialogs, context));
+        CTSYAction expected;
+        expected.InitFromTemplate(pTemplate);
+        EXPECT_EQ(buffer.GetLineText(0), expected.GetLuaCallText() + ";");
+
+        buffer.SetCaret(0, buffer.GetLineText(0).Find(pTemplate->m_strName));
+        wxTheApp->CallAfter([&] {
+            CVLResizePropSheet* pSheet = FindModalSheet<CVLResizePropSheet>();
+            ASSERT_NE(pSheet, nullptr);
+            ClickButton(*pSheet, wxID_OK);
+            if (pSheet->IsModal())
+                ClickButton(*pSheet, wxID_CANCEL);
+        });
+        ASSERT_TRUE(parser.EditAction(buffer, m_Host.m_ActionDialogs, context));
+        EXPECT_EQ(buffer.GetLineText(0), expected.GetTypedLuaCallText(pTemplate) + ";");
+        CTSYAction read;
+        EXPECT_EQ(parser.ParseActionAtCaret(buffer, &read).m_strName, pTemplate->m_strName);
+        EXPECT_EQ(read.GetReturnVariable(0), expected.GetReturnVariable(0));
+        ++nWritten;
+    }
+    EXPECT_GE(nWritten, 40);
+    EXPECT_TRUE(m_Ui.Boxes().empty());
 }
