@@ -20,11 +20,3 @@ int CSpinNumberRange::FromText(const CString& strText) const
                                          std::numeric_limits<int>::max());
     return Clamp(static_cast<int>(nClamped));
 }
-
-int CSpinNumberRange::Spin(int nCurrent, int nStep) const
-{
-    const long long nNext = static_cast<long long>(nCurrent) + nStep;
-    const long long nFits = std::min<long long>(std::max<long long>(nNext, std::numeric_limits<int>::min()),
-                                                std::numeric_limits<int>::max());
-    return Clamp(static_cast<int>(nFits));
-}

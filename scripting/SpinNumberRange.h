@@ -1,6 +1,6 @@
 #pragma once
 // The range of a numeric grid row with a spin button: in force unless its minimum and maximum are both 0,
-// and then every new number, typed or spun, is brought into it.
+// and then every new number is brought into it (the spin button stops at its ends).
 
 #include "platform/mfc/String.h"
 
@@ -14,11 +14,6 @@ public:
     int Clamp(int nNumber) const;
     /// The number a text gives: its leading whole number (blanks and a sign allowed), 0 without one; clamped.
     int FromText(const CString& strText) const;
-    /// The number after the spin moved by the step from the current one; clamped.
-    int Spin(int nCurrent, int nStep) const;
-
-    int GetMin() const { return m_nMin; }
-    int GetMax() const { return m_nMax; }
 
 private:
     int m_nMin = 0;

@@ -12,8 +12,6 @@ TEST(SpinNumberRangeTest, ARangeOfTwoZerosTakesEveryNumber)
         SCOPED_TRACE(n);
         EXPECT_EQ(open.Clamp(n), n);
     }
-    EXPECT_EQ(open.Spin(100, 1), 101);
-    EXPECT_EQ(open.Spin(0, -1), -1);
     EXPECT_EQ(open.FromText("-42"), -42);
 }
 
@@ -28,14 +26,5 @@ TEST(SpinNumberRangeTest, TypedAndSpunNumbersAreBroughtIntoTheRange)
         SCOPED_TRACE(row.pszText);
         EXPECT_EQ(range.FromText(row.pszText), row.nNumber);
     }
-    EXPECT_EQ(range.Spin(5, 1), 5);
-    EXPECT_EQ(range.Spin(1, -1), 1);
-    EXPECT_EQ(range.Spin(2, 1), 3);
     EXPECT_TRUE(CSpinNumberRange(0, 10).IsInForce());
-}
-
-TEST(SpinNumberRangeTest, SpinningPastTheLargestNumberStopsThere)
-{
-    EXPECT_EQ(CSpinNumberRange().Spin(INT_MAX, 1), INT_MAX);
-    EXPECT_EQ(CSpinNumberRange().Spin(INT_MIN, -1), INT_MIN);
 }

@@ -36,7 +36,6 @@ public:
     bool OnWizardFinish() override;
     void OnHelp() override;
 
-    const CActionWizardSelection& GetSelection() const { return m_Selection; }
     wxChoice* GetCategoryList() const { return m_pCategories; }
     wxListBox* GetActionList() const { return m_pActions; }
     CActionLinkLabel* GetNameLink() const { return m_pName; }

@@ -17,7 +17,7 @@ class wxKeyEvent;
 
 class CActWizSettingsPage : public CVLResizePropPage {
 public:
-    enum EControl { ID_PICTURE = 1594, ID_STEP = 1818, ID_LINK = 1598, ID_GRID_FRAME = 1597 };
+    enum EControl { ID_PICTURE = 1594, ID_STEP = 1818, ID_LINK = 1598 };
     static constexpr const char* kStepText =
         "Step 3: Set the action's arguments, then click Finish, or click Back to choose another action.";
     static constexpr const char* kLinkText = "Click here to read about this action.";

@@ -14,7 +14,7 @@ class ICodeEditorHost;
 
 class CTSYActionSettingsPage : public CVLResizePropPage {
 public:
-    enum EControl { ID_LINK = 1598, ID_GRID_FRAME = 1489 };
+    enum EControl { ID_LINK = 1598 };
     static constexpr const char* kLinkText = "Click here to read about this action.";
 
     /// Makes the grid over the action and its template at once; everything given outlives the page.

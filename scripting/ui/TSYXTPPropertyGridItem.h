@@ -22,7 +22,6 @@ public:
     /// Who answers the button and the edit's inserts (not owned; either may be null).
     void SetHosts(ICodeEditorHost* pEditorHost, IActionWizardHost* pWizardHost);
     void SetButtonKind(EActionRowButton nKind) { m_nButton = nKind; }
-    EActionRowButton GetButtonKind() const { return m_nButton; }
     /// Off: the value comes from the button alone and the row shows no text field.
     void SetTextEditable(bool bEditable);
     void SetEscape(bool bEscape) { m_Edit.SetEscape(bEscape); }

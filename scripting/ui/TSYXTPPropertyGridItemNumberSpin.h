@@ -14,7 +14,6 @@ public:
 
     /// Both 0: no range.
     void SetRange(int nMin, int nMax);
-    const CSpinNumberRange& GetRange() const { return m_Range; }
     /// Brings the number into the range and shows it; nothing when it is the number already.
     void SetNumber(int nNumber);
     int GetNumber() const;

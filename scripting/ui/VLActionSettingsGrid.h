@@ -38,9 +38,7 @@ public:
     /// The look the pages give it: the divider at 0.3 of the width, the help area 65 pixels high.
     void ApplyLook();
 
-    void SetAction(CTSYAction* pAction) { m_pAction = pAction; }
     void SetTemplate(const CActionTemplate* pTemplate) { m_pTemplate = pTemplate; }
-    const CActionTemplate* GetTemplate() const { return m_pTemplate; }
     /// Builds the rows from the action and its template; nothing without either.
     void Fill();
     void Empty();
