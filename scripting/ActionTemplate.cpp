@@ -28,7 +28,7 @@ bool CActionTemplate::ReadXML(CXMLDocument& doc)
     if (bHasName) {
         ReadChildText(doc, "Description", m_strDescription);
         if (!ReadChildText(doc, "ReturnValueType", m_strReturnValueType))
-            m_strReturnValueType = "nil";
+            m_strReturnValueType = kNoReturnValueType;
         ReadArguments(doc);
     }
     if (bEntered)
@@ -49,6 +49,11 @@ void CActionTemplate::ReadArguments(CXMLDocument& doc)
             delete pArgument;
     }
     (void)doc.LeaveElement();
+}
+
+bool CActionTemplate::ReturnsValue() const
+{
+    return !m_strReturnValueType.IsEmpty() && m_strReturnValueType != kNoReturnValueType;
 }
 
 CString CActionTemplate::GetPrototype() const

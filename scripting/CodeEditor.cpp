@@ -178,7 +178,8 @@ bool CCodeEditor::NewActionWizard()
 {
     m_Control.TakeFocus();
     IActionDialogs* pDialogs = m_pHost ? m_pHost->GetActionDialogs() : nullptr;
-    const bool bDone = pDialogs && CActionCallParser(&m_Templates).NewActionWizard(m_Control, *pDialogs);
+    const bool bDone =
+        pDialogs && CActionCallParser(&m_Templates).NewActionWizard(m_Control, *pDialogs, GetActionDialogContext());
     m_Control.Redraw();
     return bDone;
 }
@@ -186,9 +187,20 @@ bool CCodeEditor::NewActionWizard()
 bool CCodeEditor::EditAction()
 {
     IActionDialogs* pDialogs = m_pHost ? m_pHost->GetActionDialogs() : nullptr;
-    const bool bDone = pDialogs && CActionCallParser(&m_Templates).EditAction(m_Control, *pDialogs);
+    const bool bDone =
+        pDialogs && CActionCallParser(&m_Templates).EditAction(m_Control, *pDialogs, GetActionDialogContext());
     m_Control.Redraw();
     return bDone;
+}
+
+SActionDialogContext CCodeEditor::GetActionDialogContext() const
+{
+    SActionDialogContext context;
+    context.m_pTemplates = &m_Templates;
+    context.m_pObjects = m_pObjectList;
+    context.m_strPicturePath = m_strWizardImagePath;
+    context.m_ActionHelp = m_ActionHelp;
+    return context;
 }
 
 SActionCallRange CCodeEditor::GetActionAtCaret() const
@@ -252,7 +264,7 @@ void CCodeEditor::InsertFileReference()
 {
     CString strReference;
     if (m_pHost && m_pHost->ChooseFileReference(strReference))
-        Insert("SessionVar.Expand(\"" + EscapeLuaString(strReference) + "\")");
+        Insert(MakeSessionVarExpandCall(strReference));
 }
 
 void CCodeEditor::OnScriptOpen()

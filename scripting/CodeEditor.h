@@ -99,12 +99,14 @@ public:
     void SetBookmarks(const std::vector<int>& lines);
     /// Where the prototype of the action at the caret is shown; shows it at once.
     void SetTipLine(CTipLine tipLine);
-    /// The screen's control constants that the action dialogs offer (not owned); null for none.
-    void SetObjectList(const CObList* pObjects) { m_pObjectList = pObjects; }
+    /// The screen's controls that the action dialogs offer (not owned); null for none.
+    void SetObjectList(const CActionObjectList* pObjects) { m_pObjectList = pObjects; }
 
     const CObList& GetActionTemplates() const { return m_Templates; }
     const CString& GetWizardImagePath() const { return m_strWizardImagePath; }
-    const CObList* GetObjectList() const { return m_pObjectList; }
+    const CActionObjectList* GetObjectList() const { return m_pObjectList; }
+    /// What the action dialogs get: the editor's templates, the object list, the picture and the help.
+    SActionDialogContext GetActionDialogContext() const;
     ICodeEditorControl& GetControl() const { return m_Control; }
 
     int GetDoubleClickEdit() const;
@@ -175,7 +177,7 @@ private:
     CActionHelp m_ActionHelp;
     CTipLine m_TipLine;
     CString m_strWizardImagePath;
-    const CObList* m_pObjectList = nullptr;
+    const CActionObjectList* m_pObjectList = nullptr;
     CString m_strTypedWord;
     CString m_strCandidate;
     bool m_bCompletionTip = false;

@@ -30,6 +30,11 @@ public:
     /// The sheet's Help button while the page is shown.
     virtual void OnHelp() {}
 
+    // What a sheet in wizard mode asks the shown page before each step (true goes on).
+    virtual bool OnWizardBack() { return true; }
+    virtual bool OnWizardNext() { return true; }
+    virtual bool OnWizardFinish() { return true; }
+
     /// Flags for a control in a vertical box sizer: it grows in height when its top follows the top and its
     /// bottom the bottom edge (a proportion of 1); it widens when its left follows the left and its right the
     /// right edge; it keeps to the right when both follow the right edge.

@@ -102,3 +102,18 @@ std::unique_ptr<IRegFileImporter> CDesignScriptHost::CreateRegFileImporter()
 {
     return std::make_unique<CReportsRegFileImporter>();
 }
+
+CString CDesignScriptHost::GetLastActionCategory()
+{
+    return m_Doc.m_strLastActionCategory;
+}
+
+void CDesignScriptHost::SetLastActionCategory(const CString& strCategory)
+{
+    m_Doc.m_strLastActionCategory = strCategory;
+}
+
+const CPreferences* CDesignScriptHost::GetSpellingPreferences()
+{
+    return &m_Doc.m_Preferences;
+}

@@ -42,15 +42,16 @@ public:
     void DisplayHelpTopic(const CString& strTopicId) override { m_Topics.push_back(strTopicId); }
     IActionDialogs* GetActionDialogs() override { return this; }
 
-    bool EditAction(const CActionTemplate& actionTemplate, CTSYAction& action) override
+    bool EditAction(const CActionTemplate& actionTemplate, CTSYAction& action, const SActionDialogContext&) override
     {
         m_Edited.push_back(actionTemplate.m_strName);
         action.m_Arguments.RemoveAll();
         action.m_Arguments.AddTail("\"new\"");
         return true;
     }
-    bool NewAction(CTSYAction& action) override
+    bool NewAction(CTSYAction& action, const SActionDialogContext& context) override
     {
+        m_Context = context;
         action.m_Name = "File.Delete";
         action.m_Arguments.AddTail("\"x.txt\"");
         return true;
@@ -61,6 +62,7 @@ public:
     int m_nOffered = 0;
     std::vector<CString> m_Topics;
     std::vector<CString> m_Edited;
+    SActionDialogContext m_Context;
 };
 
 class CodeEditorTest : public ::testing::Test {
@@ -517,6 +519,25 @@ TEST_F(CodeEditorTest, AnActionAddedAtTheLinesEndGetsALineBreak)
     EXPECT_EQ(m_Control.GetAllText(), "x = 1File.Delete(\"x.txt\");\r\n");
     EXPECT_EQ(Caret(), (SEditorPosition{1, 0}));
     EXPECT_GE(m_Control.GetFocusCount(), 1);
+}
+
+TEST_F(CodeEditorTest, TheActionDialogsGetTheEditorsTemplatesObjectsPictureAndHelp)
+{
+    const CActionObjectList objects = {{"RadioButton", "CTRL_RADIO_01"}};
+    m_pEditor->SetObjectList(&objects);
+    m_pEditor->SetWizardImagePath("/program/Data/aw.jpi");
+    std::vector<CString> actions;
+    m_pEditor->SetHelpCallback([&](const CString& strAction) { actions.push_back(strAction); });
+    SetText("", 0, 0);
+    ASSERT_TRUE(m_pEditor->NewActionWizard());
+    const SActionDialogContext& context = m_Host.m_Context;
+    EXPECT_EQ(context.m_pTemplates, &m_pEditor->GetActionTemplates());
+    EXPECT_EQ(context.m_pTemplates->GetCount(), 4);
+    EXPECT_EQ(context.m_pObjects, &objects);
+    EXPECT_EQ(context.m_strPicturePath, "/program/Data/aw.jpi");
+    ASSERT_TRUE(context.m_ActionHelp);
+    context.m_ActionHelp("File.Copy");
+    EXPECT_EQ(actions, (std::vector<CString>{"File.Copy"}));
 }
 
 TEST_F(CodeEditorTest, HelpGoesToTheActionAtTheCaretOrToTheEditorsPage)

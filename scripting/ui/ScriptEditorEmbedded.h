@@ -7,13 +7,13 @@
 // Cancel of its own: its host sets the script before Create and reads it back with GetScript.
 
 #include "platform/mfc/String.h"
+#include "scripting/ActionObject.h"
 #include "scripting/CodeTemplateManager.h"
 
 #include <wx/panel.h>
 
 #include <memory>
 
-class CObList;
 class CVLCodeEditorWnd;
 class CVLEvent;
 class IScriptEditorHost;
@@ -64,8 +64,8 @@ public:
     void SetEditedEvent(CVLEvent* pEvent) { m_pEvent = pEvent; }
     /// Off: the top line shows the caption instead of the event's arguments.
     void SetShowArguments(bool bShow, const CString& strCaption = CString());
-    /// The screen's control constants that the action dialogs offer (not owned; may be null).
-    void SetObjectList(const CObList* pObjects) { m_pObjects = pObjects; }
+    /// The screen's controls that the action dialogs offer (not owned; may be null).
+    void SetObjectList(const CActionObjectList* pObjects) { m_pObjects = pObjects; }
 
     /// Creates the controls as a child of the page and sets the editor up with the script.
     bool Create(wxWindow* pParent);
@@ -110,7 +110,7 @@ private:
     CVLEvent* m_pEvent = nullptr;
     bool m_bShowArguments = true;
     CString m_strCaption;
-    const CObList* m_pObjects = nullptr;
+    const CActionObjectList* m_pObjects = nullptr;
     CCodeTemplateManager m_Templates;
     CVLCodeEditorWnd* m_pEditor = nullptr;
     wxStaticText* m_pArgumentsLabel = nullptr;

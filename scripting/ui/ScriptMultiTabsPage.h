@@ -5,6 +5,7 @@
 
 #include "common/ui/VLResizePropPage.h"
 #include "platform/mfc/String.h"
+#include "scripting/ActionObject.h"
 #include "scripting/ScriptChangeDetector.h"
 
 #include <vector>
@@ -41,7 +42,7 @@ public:
     CObList* m_pEvents = nullptr;  // of CVLEvent, the host's; one tab each
     int m_nCurrentTab = 0;  // in: the tab shown first; out: the last one shown
     CString m_strHelpTopic;  // may be empty
-    const CObList* m_pObjectList = nullptr;  // handed to every editor; may be null
+    const CActionObjectList* m_pObjectList = nullptr;  // handed to every editor; may be null
 
 private:
     bool CheckTab(int nTab) const;

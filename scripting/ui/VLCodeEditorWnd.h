@@ -3,6 +3,7 @@
 // context menu, its keys, dropped files, F1 and the focus. The embedded script editor creates it, and the
 // code editor (GetEditor) is set up through it.
 
+#include "platform/ui/wx/WxMenuIds.h"
 #include "scripting/CodeEditor.h"
 #include "scripting/ui/CodeSenseCtrl.h"
 
@@ -13,10 +14,9 @@ class wxMenu;
 
 class CVLCodeEditorWnd : public CCodeSenseCtrl {
 public:
-    /// wx keeps menu ids below 32768; the context menu's commands carry their number shifted down by this.
-    static constexpr int kMenuIdOffset = 0x4000;
-    static constexpr int MenuId(int nCommand) { return nCommand > 0x7FFF ? nCommand - kMenuIdOffset : nCommand; }
-    static constexpr int CommandOfMenuId(int nMenuId) { return nMenuId + kMenuIdOffset; }
+    /// The context menu's commands as menu ids and back.
+    static constexpr int MenuId(int nCommand) { return ToWxMenuId(nCommand); }
+    static constexpr int CommandOfMenuId(int nMenuId) { return FromWxMenuId(nMenuId); }
 
     /// The host (not owned, may be null) answers the editor's dialogs and help.
     CVLCodeEditorWnd(wxWindow* pParent, wxWindowID nId, ICodeEditorHost* pHost);

@@ -46,7 +46,7 @@ TEST_F(DesignScriptHostTest, TheTemplatesPreferencesAndFoldersAreTheDocuments)
     EXPECT_GT(m_Host.GetActionTemplates()->GetCount(), 10);
     EXPECT_EQ(&m_Host.GetPreferences(), &Doc().m_Preferences);
     EXPECT_EQ(&m_Host.GetDirectories(), &Doc().GetDirectories());
-    EXPECT_EQ(m_Host.GetActionDialogs(), nullptr);
+    EXPECT_NE(m_Host.GetActionDialogs(), nullptr);
     m_Host.ShowGlobalFunctions(nullptr);
     EXPECT_EQ(m_nGlobalFunctions, 1);
 }
@@ -65,4 +65,17 @@ TEST_F(DesignScriptHostTest, TheRegistryFileImporterIsTheReportsOne)
     EXPECT_FALSE(busy.m_Statuses.empty());
     EXPECT_FALSE(pImporter->ImportFile("/no/such/file.reg", target, busy));
     EXPECT_NE(pImporter->GetErrorText().Find("does not exist"), -1);
+}
+
+TEST_F(DesignScriptHostTest, TheWizardKeepsItsCategoryInTheDocumentAndRefersToTheProjectsFiles)
+{
+    EXPECT_EQ(m_Host.GetLastActionCategory(), "");
+    m_Host.SetLastActionCategory("File");
+    EXPECT_EQ(Doc().m_strLastActionCategory, "File");
+    EXPECT_EQ(m_Host.GetLastActionCategory(), "File");
+    EXPECT_TRUE(m_Host.HasProjectFiles());
+    EXPECT_EQ(m_Host.GetSpellingPreferences(), &Doc().m_Preferences);
+    CString strText = "unchanged";
+    EXPECT_FALSE(m_Host.EditMultilineText(strText));  // no editor for multi-line arguments here
+    EXPECT_EQ(strText, "unchanged");
 }

@@ -25,7 +25,12 @@
 #include "screens/ui/ScreenCanvasWnd.h"
 #include "screens/ui/TSYButton.h"
 #include "screens/ui/TSYEditScreenCtrl.h"
+#include "common/ui/VLResizeWizardSheet.h"
+#include "scripting/ui/ActWizSelectActionPage.h"
+#include "scripting/ui/ActWizSettingsPage.h"
 #include "scripting/ui/ScriptEditorEmbedded.h"
+#include "scripting/ui/TSYXTPPropertyGridItem.h"
+#include "scripting/ui/VLActionSettingsGrid.h"
 #include "scripting/ui/ScriptPage.h"
 #include "scripting/ui/VLCodeEditorWnd.h"
 #include "settings/ui/ProjectScriptsSheet.h"
@@ -37,6 +42,9 @@
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>
 #include <wx/aui/framemanager.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 
@@ -676,4 +684,98 @@ TEST_F(MainFrameTest, TheGlobalFunctionsOpenInTheirOwnSheet)
     Command(ID_GLOBAL_FUNCTIONS);
     EXPECT_EQ(Doc().m_ProjectData.FindEvent("Global Functions")->m_Script, "function Twice(n) return 2 * n end");
     EXPECT_TRUE(Doc().IsModified());
+}
+
+namespace {
+
+CVLResizeWizardSheet* OpenWizard()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pWizard = dynamic_cast<CVLResizeWizardSheet*>(pWindow); pWizard && pWizard->IsModal())
+            return pWizard;
+    return nullptr;
+}
+
+// What the user's clicks in the wizard tell it: a category, an action, a row's typed text, a button.
+void ChooseInWizard(CActWizSelectActionPage& page, const char* pszCategory, const char* pszAction)
+{
+    wxChoice& categories = *page.GetCategoryList();
+    categories.SetSelection(categories.FindString(pszCategory, true));
+    wxCommandEvent category(wxEVT_CHOICE, categories.GetId());
+    category.SetEventObject(&categories);
+    categories.ProcessWindowEvent(category);
+    wxListBox& actions = *page.GetActionList();
+    actions.SetSelection(actions.FindString(pszAction, true));
+    wxCommandEvent action(wxEVT_LISTBOX, actions.GetId());
+    action.SetEventObject(&actions);
+    actions.ProcessWindowEvent(action);
+}
+
+void TypeInRow(CVLActionSettingsGrid& grid, const char* pszCaption, const char* pszText)
+{
+    CTSYXTPPropertyGridItem* pRow = grid.FindRow(pszCaption);
+    ASSERT_NE(pRow, nullptr) << pszCaption;
+    ASSERT_TRUE(grid.GetGrid()->SelectProperty(pRow, true));
+    ASSERT_NE(pRow->GetInplaceEdit().GetField(), nullptr);
+    pRow->GetInplaceEdit().GetField()->SetValue(pszText);
+}
+
+void ClickIn(wxWindow& window, int nId)
+{
+    wxCommandEvent click(wxEVT_BUTTON, nId);
+    click.SetEventObject(window.FindWindow(nId));
+    window.FindWindow(nId)->ProcessWindowEvent(click);
+}
+
+}  // namespace
+
+TEST_F(MainFrameTest, AnActionWrittenWithTheWizardInProjectActionsIsSavedAndReachesTheSetup)
+{
+    const CString strProject = OpenSample();
+    const CString strLine = "result = Dialog.Message(\"Sample\", \"Welcome to the setup.\", MB_OK, MB_ICONINFORMATION);";
+    bool bWizardSeen = false;
+    Frame().CallAfter([&] {
+        CProjectScriptsSheet* pSheet = OpenScriptsSheet();
+        ASSERT_NE(pSheet, nullptr);
+        CScriptEditorEmbedded& editor = pSheet->GetScriptPage(0)->GetEditor();
+        editor.GetEditorWindow()->SetAllText("");
+        Frame().CallAfter([&] {
+            CVLResizeWizardSheet* pWizard = OpenWizard();
+            ASSERT_NE(pWizard, nullptr);
+            bWizardSeen = true;
+            auto* pSelect = dynamic_cast<CActWizSelectActionPage*>(pWizard->GetBookCtrl()->GetPage(0));
+            ASSERT_NE(pSelect, nullptr);
+            ChooseInWizard(*pSelect, "Dialog", "Dialog.Message");
+            ClickIn(*pWizard, CVLResizeWizardSheet::ID_WIZARD_NEXT);
+            auto* pSettings = dynamic_cast<CActWizSettingsPage*>(pWizard->GetBookCtrl()->GetPage(1));
+            ASSERT_NE(pSettings, nullptr);
+            ASSERT_NE(pSettings->GetGrid(), nullptr);
+            TypeInRow(*pSettings->GetGrid(), "Title", "\"Sample\"");
+            TypeInRow(*pSettings->GetGrid(), "Text", "\"Welcome to the setup.\"");
+            ClickIn(*pWizard, CVLResizeWizardSheet::ID_WIZARD_FINISH);
+        });
+        EXPECT_TRUE(editor.RunCommand(CScriptEditorEmbedded::ID_NEW_ACTION));
+        EXPECT_EQ(editor.GetEditorWindow()->GetLineText(0), strLine);
+        PressSheetButton(*pSheet, wxID_OK);
+    });
+    Command(ID_PROJECT_ACTIONS);
+    ASSERT_TRUE(bWizardSeen);
+    EXPECT_EQ(Doc().m_strLastActionCategory, "Dialog");
+    EXPECT_TRUE(Doc().IsModified());
+    ASSERT_TRUE(Frame().SaveProject());
+
+    StartSession(CCommandLine());
+    ASSERT_TRUE(Frame().OpenProject(strProject));
+    ASSERT_NE(Doc().m_ProjectData.FindEvent("On Startup"), nullptr);
+    EXPECT_EQ(Doc().m_ProjectData.FindEvent("On Startup")->m_Script, strLine + "\r\n");
+
+    if (!HaveRuntime())
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
+    m_Ui.QueueAnswer(IDYES);
+    ASSERT_EQ(Frame().RunBuildCommand(), 0) << Output().GetLastLine();
+    const SInspection inspection = InspectSetup(SetupPath());
+    EXPECT_EQ(inspection.nStatus, 0) << inspection.strReport;
+    EXPECT_NE(inspection.strReport.find(std::string("project event \"On Startup\": ") + strLine.GetString()),
+              std::string::npos)
+        << inspection.strReport;
 }
