@@ -1,8 +1,8 @@
 #include "settings/ui/ResourceListPage.h"
 
 #include "common/ui/ManagerListCtrl.h"
-#include "common/ui/MenuCommandId.h"
 #include "document/DesignDoc.h"
+#include "platform/ui/wx/WxMenuIds.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -89,8 +89,8 @@ std::unique_ptr<wxMenu> CResourceListPage::BuildMenu(const std::vector<SMenuItem
             pMenu->AppendSeparator();
             continue;
         }
-        pMenu->Append(MenuIdOfCommand(item.nCommand), item.pszLabel);
-        pMenu->Enable(MenuIdOfCommand(item.nCommand), IsCommandEnabled(item.nCommand));
+        pMenu->Append(ToWxMenuId(item.nCommand), item.pszLabel);
+        pMenu->Enable(ToWxMenuId(item.nCommand), IsCommandEnabled(item.nCommand));
     }
     return pMenu;
 }
@@ -100,7 +100,7 @@ void CResourceListPage::ShowMenu(wxWindow& window, const wxPoint& point, const s
     const std::unique_ptr<wxMenu> pMenu = BuildMenu(items);
     const int nChosen = window.GetPopupMenuSelectionFromUser(*pMenu, point);
     if (nChosen != wxID_NONE)
-        RunCommand(CommandOfMenuId(nChosen));
+        RunCommand(FromWxMenuId(nChosen));
 }
 
 void CResourceListPage::RunCommand(int nCommand)

@@ -29,7 +29,7 @@ public:
     /// The list commands' menu in its usual order, from undo to properties.
     static const std::vector<SMenuItem>& GetListMenuItems();
 
-    /// The menu as it would open now: its items carry MenuIdOfCommand and are enabled by IsCommandEnabled.
+    /// The menu as it would open now: its items carry ToWxMenuId and are enabled by IsCommandEnabled.
     std::unique_ptr<wxMenu> BuildMenu(const std::vector<SMenuItem>& items) const;
     /// Runs the command as a menu command of the list, then brings the buttons up to date.
     void RunCommand(int nCommand);

@@ -5,8 +5,8 @@
 #include "settings/ui/DependencyModulesPropPage.h"
 
 #include "common/ClipboardFunctions.h"
-#include "common/ui/MenuCommandId.h"
 #include "platform/tests/FakeOpener.h"
+#include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/ui/DependencyModulesListCtrl.h"
@@ -50,7 +50,7 @@ protected:
     bool MenuEnabled(const std::vector<CResourceListPage::SMenuItem>& items, int nCommand)
     {
         const std::unique_ptr<wxMenu> pMenu = Page().BuildMenu(items);
-        const wxMenuItem* pItem = pMenu->FindItem(MenuIdOfCommand(nCommand));
+        const wxMenuItem* pItem = pMenu->FindItem(ToWxMenuId(nCommand));
         EXPECT_NE(pItem, nullptr) << nCommand;
         return pItem && pItem->IsEnabled();
     }

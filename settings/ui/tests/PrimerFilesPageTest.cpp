@@ -4,9 +4,9 @@
 
 #include "settings/ui/PrimerFilesPage.h"
 
-#include "common/ui/MenuCommandId.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/tests/StringListTools.h"
+#include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/BuildConfig.h"
@@ -162,7 +162,7 @@ TEST_F(PrimerFilesPageTest, CutIsUndoneAndRedoneAndTheMenuHasNoMoves)
     Page().RunCommand(ID_LIST_REDO);
     EXPECT_TRUE(Paths().empty());
     const std::unique_ptr<wxMenu> pMenu = Page().BuildMenu(Page().GetContextMenuItems());
-    EXPECT_EQ(pMenu->FindItem(MenuIdOfCommand(ID_LIST_MOVE_UP)), nullptr);
-    EXPECT_EQ(pMenu->FindItem(MenuIdOfCommand(ID_LIST_MOVE_DOWN)), nullptr);
+    EXPECT_EQ(pMenu->FindItem(ToWxMenuId(ID_LIST_MOVE_UP)), nullptr);
+    EXPECT_EQ(pMenu->FindItem(ToWxMenuId(ID_LIST_MOVE_DOWN)), nullptr);
     EXPECT_EQ(pMenu->GetMenuItemCount(), CResourceListPage::GetListMenuItems().size() - 3);
 }
