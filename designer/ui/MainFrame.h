@@ -83,6 +83,8 @@ public:
 
     /// The "Project Actions" sheet of the installation events; true when OK changed the project.
     bool ShowProjectActions();
+    /// The "Uninstall Actions" sheet of the uninstall events; true when OK changed the project.
+    bool ShowUninstallActions();
     /// The "Globals" sheet of the project's global functions over the parent window; true on OK.
     bool ShowGlobalFunctions(wxWindow* pParent);
     /// What the script editors of the sheets ask of the program.

@@ -23,6 +23,8 @@ constexpr SMainCommand kCommands[] = {
      false},
     {ID_PROJECT_LANGUAGES, MENU_PROJECT, "&Languages...", "Choose the project's languages", nullptr, false},
     {ID_PROJECT_ACTIONS, MENU_PROJECT, "Project &Actions...", "Write the scripts of the installation's events", nullptr, true},
+    {ID_UNINSTALL_ACTIONS, MENU_PROJECT, "Uninstall A&ctions...", "Write the scripts of the uninstaller's events",
+     nullptr, false},
     {ID_GLOBAL_FUNCTIONS, MENU_PROJECT, "&Global Functions...", "Write the functions every script can call", nullptr, false},
     {ID_RESOURCES, MENU_PROJECT, "&Resources...", "Edit the dependency modules, primer files, include scripts and plugins",
      nullptr, true},

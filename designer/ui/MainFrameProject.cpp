@@ -16,6 +16,7 @@
 #include "reports/ProjectWizardApplier.h"
 #include "reports/VBDependencyImporter.h"
 #include "reports/VBProjectScan.h"
+#include "screendesign/ui/ScreenPreviewWindowPane.h"
 #include "settings/DependencyModuleTemplateManager.h"
 #include "settings/ProjectWizardAnswers.h"
 #include "settings/ui/MissingFilesDialog.h"
@@ -66,7 +67,7 @@ bool CMainFrame::RunProjectWizard()
     const CString strTheme = m_Doc.m_ProjectData.m_ProjectTheme;
     bool bFinished = false;
     {
-        auto* pWizard = new CProjectWizard(this, m_Doc, answers);
+        auto* pWizard = new CProjectWizard(this, m_Doc, answers, &CScreenPreviewWindowPane::Make);
         bFinished = pWizard->Run();
         pWizard->Destroy();
     }

@@ -1,4 +1,5 @@
-// The main window's sheets of the project's own scripts: the installation events and the global functions.
+// The main window's sheets of the project's own scripts: the installation events, the uninstall events and
+// the global functions.
 
 #include "designer/ui/MainFrame.h"
 
@@ -14,6 +15,8 @@ void CMainFrame::BindScriptCommands()
     SetCommandHandler(
         ID_PROJECT_ACTIONS, [this] { (void)ShowProjectActions(); }, notBuilding);
     SetCommandHandler(
+        ID_UNINSTALL_ACTIONS, [this] { (void)ShowUninstallActions(); }, notBuilding);
+    SetCommandHandler(
         ID_GLOBAL_FUNCTIONS, [this] { (void)ShowGlobalFunctions(this); }, notBuilding);
 }
 
@@ -25,6 +28,11 @@ IScriptEditorHost& CMainFrame::GetScriptHost()
 bool CMainFrame::ShowProjectActions()
 {
     return CProjectScriptsSheet::CreateActionsSheet(this, m_Doc, *m_pScriptHost)->RunModal();
+}
+
+bool CMainFrame::ShowUninstallActions()
+{
+    return CProjectScriptsSheet::CreateUninstallActionsSheet(this, m_Doc, *m_pScriptHost)->RunModal();
 }
 
 bool CMainFrame::ShowGlobalFunctions(wxWindow* pParent)

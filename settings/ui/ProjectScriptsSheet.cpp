@@ -16,12 +16,33 @@ CProjectScriptsSheet::CProjectScriptsSheet(CDesignDoc& doc, IScriptEditorHost& h
 std::unique_ptr<CProjectScriptsSheet> CProjectScriptsSheet::CreateActionsSheet(wxWindow* pParent, CDesignDoc& doc,
                                                                                IScriptEditorHost& host)
 {
+    static constexpr SEventsSheet kForm = {kActionsCaption, "ProjectActions", wxOK | wxCANCEL | wxHELP,
+                                           kInstallEvents};
+    return CreateEventsSheet(pParent, doc, host, kForm,
+                             [&doc](const CString& strName) { return doc.m_ProjectData.FindEvent(strName); });
+}
+
+std::unique_ptr<CProjectScriptsSheet> CProjectScriptsSheet::CreateUninstallActionsSheet(wxWindow* pParent,
+                                                                                        CDesignDoc& doc,
+                                                                                        IScriptEditorHost& host)
+{
+    static constexpr SEventsSheet kForm = {kUninstallActionsCaption, "UninstallEvents", wxOK | wxCANCEL,
+                                           kUninstallEvents};
+    return CreateEventsSheet(pParent, doc, host, kForm,
+                             [&doc](const CString& strName) { return doc.m_UninstallData.FindEvent(strName); });
+}
+
+std::unique_ptr<CProjectScriptsSheet> CProjectScriptsSheet::CreateEventsSheet(wxWindow* pParent, CDesignDoc& doc,
+                                                                              IScriptEditorHost& host,
+                                                                              const SEventsSheet& form,
+                                                                              const CFindEvent& fnFind)
+{
     std::unique_ptr<CProjectScriptsSheet> pSheet(new CProjectScriptsSheet(doc, host));
-    pSheet->Create(pParent, kActionsCaption, 0, kInitialWidth, kInitialHeight);
-    pSheet->SetPlacementKey("ProjectActions");
-    pSheet->CreateButtons(wxOK | wxCANCEL | wxHELP);
-    for (const SScriptPage& page : kInstallEvents)
-        if (CVLEvent* pEvent = doc.m_ProjectData.FindEvent(page.pszEvent))
+    pSheet->Create(pParent, form.pszCaption, 0, kInitialWidth, kInitialHeight);
+    pSheet->SetPlacementKey(form.pszPlacementKey);
+    pSheet->CreateButtons(form.nButtons);
+    for (const SScriptPage& page : form.pages)
+        if (CVLEvent* pEvent = fnFind(page.pszEvent))
             (void)pSheet->AddScriptPage(page.pszEvent, page.pszHelpTopic, pEvent, pEvent);
     pSheet->LayoutDialog();
     return pSheet;

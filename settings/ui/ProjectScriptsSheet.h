@@ -1,15 +1,19 @@
 #pragma once
 // The main window's sheets of the project's own scripts: "Project Actions", a page per installation event
-// (On Startup, On Pre Install, On Install Error, On Post Install, On Shutdown) with one change detector, and
-// "Globals", the one page of the global functions. The pages edit copies; OK puts every script into its
-// event of the project with one undo checkpoint and the modified mark, Cancel leaves the project as it was.
+// (On Startup, On Pre Install, On Install Error, On Post Install, On Shutdown), "Uninstall Actions", a page
+// per uninstall event (On Startup, On Pre Uninstall, On Uninstall Error, On Post Uninstall, On Shutdown),
+// each sheet with one change detector, and "Globals", the one page of the global functions. The pages edit
+// copies; OK puts every script into its event with one undo checkpoint and the modified mark, Cancel leaves
+// the project as it was.
 
 #include "common/VLEvent.h"
 #include "common/ui/VLResizePropSheet.h"
 #include "scripting/ScriptChangeDetector.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CDesignDoc;
@@ -30,6 +34,15 @@ public:
         {"On Post Install", "ON_POST_INSTALL"},
         {"On Shutdown", "PROJECT_ON_SHUTDOWN"},
     }};
+    static constexpr const char* kUninstallActionsCaption = "Uninstall Actions";
+    // The uninstall events have no help topics: their sheet offers no Help.
+    static constexpr std::array<SScriptPage, 5> kUninstallEvents = {{
+        {"On Startup", ""},
+        {"On Pre Uninstall", ""},
+        {"On Uninstall Error", ""},
+        {"On Post Uninstall", ""},
+        {"On Shutdown", ""},
+    }};
     static constexpr const char* kGlobalsCaption = "Globals";
     static constexpr const char* kGlobalFunctionsEvent = "Global Functions";
     static constexpr const char* kGlobalFunctionsHelp = "GLOBAL_FUNCTIONS";
@@ -38,6 +51,9 @@ public:
     /// The installation events sheet.
     static std::unique_ptr<CProjectScriptsSheet> CreateActionsSheet(wxWindow* pParent, CDesignDoc& doc,
                                                                     IScriptEditorHost& host);
+    /// The uninstall events sheet.
+    static std::unique_ptr<CProjectScriptsSheet> CreateUninstallActionsSheet(wxWindow* pParent, CDesignDoc& doc,
+                                                                             IScriptEditorHost& host);
     /// The global functions sheet.
     static std::unique_ptr<CProjectScriptsSheet> CreateGlobalsSheet(wxWindow* pParent, CDesignDoc& doc,
                                                                     IScriptEditorHost& host);
@@ -54,7 +70,19 @@ public:
     size_t GetScriptPageCount() const { return m_Pages.size(); }
 
 private:
+    struct SEventsSheet {
+        const char* pszCaption;
+        const char* pszPlacementKey;
+        long nButtons;
+        std::span<const SScriptPage> pages;
+    };
+    using CFindEvent = std::function<CVLEvent*(const CString& strName)>;
+
     CProjectScriptsSheet(CDesignDoc& doc, IScriptEditorHost& host);
+    /// A page per event of the form that fnFind finds; OK writes each page's script into its event.
+    static std::unique_ptr<CProjectScriptsSheet> CreateEventsSheet(wxWindow* pParent, CDesignDoc& doc,
+                                                                   IScriptEditorHost& host, const SEventsSheet& form,
+                                                                   const CFindEvent& fnFind);
     CScriptPage* AddScriptPage(const wxString& strTitle, const char* pszHelpTopic, CVLEvent* pTarget, CVLEvent* pShown);
 
     struct SPage {

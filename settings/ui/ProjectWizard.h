@@ -3,7 +3,7 @@
 // information, source folder, window settings, theme, languages, dependencies, optional features. It
 // edits the answers only; what Finish does to the project is the driver's.
 
-#include "settings/ui/ScreenPreviewPane.h"
+#include "screens/ui/ScreenPreviewPane.h"
 
 #include <wx/wizard.h>
 

@@ -53,6 +53,7 @@ CProjectWizardThemePage::CProjectWizardThemePage(wxWizard* pWizard, CDesignDoc& 
         m_pPreview = makePreview(pPreviewBox->GetStaticBox());
     if (m_pPreview) {
         pFrame = m_pPreview->GetWindow();
+        pFrame->SetId(ID_PREVIEW_FRAME);
     } else {
         pFrame = new CNoPreviewFrame(pPreviewBox->GetStaticBox());
     }

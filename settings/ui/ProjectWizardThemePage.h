@@ -6,7 +6,7 @@
 
 #include "platform/mfc/ObList.h"
 #include "settings/ui/ProjectWizardPage.h"
-#include "settings/ui/ScreenPreviewPane.h"
+#include "screens/ui/ScreenPreviewPane.h"
 
 #include <memory>
 

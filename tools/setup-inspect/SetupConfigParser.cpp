@@ -149,10 +149,19 @@ void ReadDuringScreens(CArchive& ar, SSetupConfig& config)
 
 void ReadAfterScreens(CArchive& ar, SSetupConfig& config) { ReadScreenList(ar, config, CONFIG_AFTER_SCREENS); }
 
+std::vector<SSetupConfig::SEventScript> EventScripts(CObList& events, SSetupConfig& config, int nItem)
+{
+    std::vector<SSetupConfig::SEventScript> scripts;
+    for (const CVLEvent* pEvent : ObjectsOf<CVLEvent>(events, config, nItem))
+        scripts.push_back({pEvent->m_Name, pEvent->m_Script});
+    return scripts;
+}
+
 void ReadUninstall(CArchive& ar, SSetupConfig& config)
 {
     CUninstallData& uninstall = Keep<CUninstallData>(config);
     uninstall.Serialize(ar);
+    config.uninstallEvents = EventScripts(uninstall.m_Events, config, CONFIG_UNINSTALL);
     config.contents.push_back(CSetupContentsText::DescribeUninstall(uninstall));
 }
 
@@ -198,10 +207,7 @@ void ReadProject(CArchive& ar, SSetupConfig& config)
     for (const CPrimerFile* pPrimer : ObjectsOf<CPrimerFile>(project.m_PrimerFiles, config, CONFIG_PROJECT))
         primers.push_back(GetNamePart(pPrimer->m_SourcePath));
     config.primerNames = std::move(primers);
-    std::vector<SSetupConfig::SEventScript> events;
-    for (const CVLEvent* pEvent : ObjectsOf<CVLEvent>(project.m_Events, config, CONFIG_PROJECT))
-        events.push_back({pEvent->m_Name, pEvent->m_Script});
-    config.projectEvents = std::move(events);
+    config.projectEvents = EventScripts(project.m_Events, config, CONFIG_PROJECT);
     CSetupContentsText::DescribeProject(project, config.contents);
 }
 

@@ -53,6 +53,7 @@ struct SSetupConfig {
         CString strScript;
     };
     std::vector<SEventScript> projectEvents;     // the project's events, in order
+    std::vector<SEventScript> uninstallEvents;   // the uninstaller's events, in order
     std::vector<CString> imageNames;             // as the header records name them
     std::vector<CString> contents;               // the contents listing, in the file's order
     DWORD dwTimeMarker = 0;

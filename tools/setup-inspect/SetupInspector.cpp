@@ -41,6 +41,16 @@ CString FormatUtc(LONGLONG nTime)
     return str;
 }
 
+// One line per event that carries a script.
+void ReportEventScripts(std::ostream& report, const char* pszKind,
+                        const std::vector<SSetupConfig::SEventScript>& events)
+{
+    for (const SSetupConfig::SEventScript& event : events)
+        if (!event.strScript.IsEmpty())
+            report << "  " << pszKind << " event \"" << event.strName.GetString()
+                   << "\": " << EscapeControlChars(event.strScript).GetString() << "\n";
+}
+
 const char* CompressionName(int nType)
 {
     return nType >= 0 && nType < layout::kCompressionTypeCount ? layout::kCompressionNames[nType] : "unknown";
@@ -309,10 +319,8 @@ bool CSetupInspector::ParseConfig()
         if (const auto& nCount = m_config.itemCounts[static_cast<size_t>(i)])
             *m_pReport << "  " << CSetupConfigParser::GetItemName(i) << ": " << *nCount << "\n";
     *m_pReport << "  build time: " << FormatUtc(m_config.nBuildTime).GetString() << "\n";
-    for (const SSetupConfig::SEventScript& event : m_config.projectEvents)
-        if (!event.strScript.IsEmpty())
-            *m_pReport << "  project event \"" << event.strName.GetString()
-                       << "\": " << EscapeControlChars(event.strScript).GetString() << "\n";
+    ReportEventScripts(*m_pReport, "project", m_config.projectEvents);
+    ReportEventScripts(*m_pReport, "uninstall", m_config.uninstallEvents);
     if (m_bListContents) {
         *m_pReport << "Contents:\n";
         for (const CString& strLine : m_config.contents)

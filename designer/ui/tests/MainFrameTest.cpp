@@ -603,7 +603,7 @@ CVLCodeEditorWnd& ScriptEditor(CProjectScriptsSheet& sheet, size_t nPage)
 
 TEST_F(MainFrameTest, TheScriptCommandsOpenWhileNoBuildRuns)
 {
-    for (int nId : {ID_PROJECT_ACTIONS, ID_GLOBAL_FUNCTIONS}) {
+    for (int nId : {ID_PROJECT_ACTIONS, ID_UNINSTALL_ACTIONS, ID_GLOBAL_FUNCTIONS}) {
         SCOPED_TRACE(nId);
         EXPECT_NE(Frame().GetMenuBar()->FindItem(ToWxId(nId)), nullptr);
         EXPECT_TRUE(IsEnabled(nId));
@@ -651,24 +651,65 @@ TEST_F(MainFrameTest, AnOnStartupScriptWrittenInProjectActionsIsSavedAndReachesT
         << inspection.strReport;
 }
 
+TEST_F(MainFrameTest, AnOnPostUninstallScriptWrittenInUninstallActionsIsSavedAndReachesTheSetup)
+{
+    const CString strProject = OpenSample();
+    const CString strScript = "-- Tidy up\r\nFolder.DeleteTree(SessionVar.Expand(\"%AppFolder%\\\\Logs\"));";
+    bool bSheetSeen = false;
+    Frame().CallAfter([&] {
+        CProjectScriptsSheet* pSheet = OpenScriptsSheet();
+        ASSERT_NE(pSheet, nullptr);
+        bSheetSeen = true;
+        EXPECT_EQ(pSheet->GetTitle(), "Uninstall Actions");
+        ASSERT_EQ(pSheet->GetScriptPage(3)->GetTitle(), "On Post Uninstall");
+        ScriptEditor(*pSheet, 3).SetAllText(strScript);
+        PressSheetButton(*pSheet, wxID_OK);
+    });
+    Command(ID_UNINSTALL_ACTIONS);
+    ASSERT_TRUE(bSheetSeen);
+    EXPECT_TRUE(Doc().IsModified());
+    ASSERT_TRUE(Frame().SaveProject());
+
+    StartSession(CCommandLine());
+    ASSERT_TRUE(Frame().OpenProject(strProject));
+    ASSERT_NE(Doc().m_UninstallData.FindEvent("On Post Uninstall"), nullptr);
+    EXPECT_EQ(Doc().m_UninstallData.FindEvent("On Post Uninstall")->m_Script, strScript);
+    EXPECT_NE(Doc().m_ProjectData.FindEvent("On Post Install")->m_Script, strScript);
+
+    if (!HaveRuntime())
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
+    m_Ui.QueueAnswer(IDYES);
+    ASSERT_EQ(Frame().RunBuildCommand(), 0) << Output().GetLastLine();
+    const SInspection inspection = InspectSetup(SetupPath());
+    EXPECT_EQ(inspection.nStatus, 0) << inspection.strReport;
+    EXPECT_NE(inspection.strReport.find("uninstall event \"On Post Uninstall\": -- Tidy up\\nFolder.DeleteTree("
+                                        "SessionVar.Expand(\"%AppFolder%\\\\Logs\"));\n"),
+              std::string::npos)
+        << inspection.strReport;
+}
+
 TEST_F(MainFrameTest, CancellingAnEditedScriptAsksAndYesLeavesTheProjectAsItWas)
 {
     const CString strProject = OpenSample();
     ASSERT_TRUE(Doc().WriteProjectFile(strProject));
     const std::string before = ReadAll(strProject.GetString());
-    m_Ui.QueueAnswer(IDYES);
-    Frame().CallAfter([&] {
-        CProjectScriptsSheet* pSheet = OpenScriptsSheet();
-        ASSERT_NE(pSheet, nullptr);
-        ScriptEditor(*pSheet, 0).SetAllText("-- thrown away");
-        PressSheetButton(*pSheet, wxID_CANCEL);
-    });
-    Command(ID_PROJECT_ACTIONS);
-    ASSERT_EQ(m_Ui.Boxes().size(), 1u);
-    EXPECT_EQ(m_Ui.Boxes()[0].strCaption, "Confirm");
-    EXPECT_FALSE(Doc().IsModified());
-    ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    EXPECT_TRUE(ReadAll(strProject.GetString()) == before) << "the project changed";
+    for (int nId : {ID_PROJECT_ACTIONS, ID_UNINSTALL_ACTIONS}) {
+        SCOPED_TRACE(nId);
+        const size_t nBoxes = m_Ui.Boxes().size();
+        m_Ui.QueueAnswer(IDYES);
+        Frame().CallAfter([&] {
+            CProjectScriptsSheet* pSheet = OpenScriptsSheet();
+            ASSERT_NE(pSheet, nullptr);
+            ScriptEditor(*pSheet, 0).SetAllText("-- thrown away");
+            PressSheetButton(*pSheet, wxID_CANCEL);
+        });
+        Command(nId);
+        ASSERT_EQ(m_Ui.Boxes().size(), nBoxes + 1);
+        EXPECT_EQ(m_Ui.Boxes().back().strCaption, "Confirm");
+        EXPECT_FALSE(Doc().IsModified());
+        ASSERT_TRUE(Doc().WriteProjectFile(strProject));
+        EXPECT_TRUE(ReadAll(strProject.GetString()) == before) << "the project changed";
+    }
 }
 
 TEST_F(MainFrameTest, TheGlobalFunctionsOpenInTheirOwnSheet)

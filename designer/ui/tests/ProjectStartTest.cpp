@@ -1,10 +1,11 @@
 // Starting a project from the main window: File > New through the Project Wizard to a setup that builds,
-// the wizard cancelled, the Visual Basic scan command, an opened project whose files moved and are found
+// the wizard cancelled, the theme page's preview of the chosen theme, the Visual Basic scan command, an opened project whose files moved and are found
 // again, and a project of another kind opened through its importer.
 
 #include "designer/ui/MainFrame.h"
 
 #include "common/ui/HistoryEdit.h"
+#include "common/ui/WxImageConversion.h"
 #include "designer/ui/tests/DesignSessionFixture.h"
 #include "project/SetupDependency.h"
 #include "project/SetupFileData.h"
@@ -12,6 +13,10 @@
 #include "reports/ImporterLibraryLoader.h"
 #include "reports/ProjectImportManager.h"
 #include "reports/ProjectImporterInterface.h"
+#include "platform/ui/wx/tests/support/ImageCompare.h"
+#include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "screendesign/ui/ScreenPreviewWindow.h"
+#include "screens/ui/ScreenController.h"
 #include "screens/TSYThemeData.h"
 #include "settings/ui/MissingFilesDialog.h"
 #include "settings/ui/ProjectWizard.h"
@@ -97,6 +102,16 @@ void WriteBanner(const std::string& strPath)
         le(out, 0, 4);
     for (unsigned n = 0; n < kData; ++n)
         out.put(static_cast<char>(n % 3 == 0 ? 200 : 60));
+}
+
+// The pixels of the picture in the colour.
+int CountPixels(const wxImage& image, COLORREF color)
+{
+    int nCount = 0;
+    const unsigned char* p = image.GetData();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, p += 3)
+        nCount += p[0] == GetRValue(color) && p[1] == GetGValue(color) && p[2] == GetBValue(color);
+    return nCount;
 }
 
 // Importer libraries by their path, each converting into a copy of a project text.
@@ -268,6 +283,60 @@ TEST_F(ProjectStartTest, ACancelledWizardWritesNoKeyAndLeavesTheProjectAndItsThe
     ShowWizard(false);
     Command(ID_FILE_NEW);
     EXPECT_EQ(FindTopLevel<CProjectWizard>(), nullptr);
+}
+
+TEST_F(ProjectStartTest, TheThemePagePreviewsTheChosenThemeOnTheSampleScreen)
+{
+    constexpr COLORREF kHarvestBody = RGB(250, 214, 160);
+    CTSYThemeManager& themes = Doc().m_ThemeManager;
+    ASSERT_TRUE(themes.CreateThemeFromTheme(themes.FindTheme("TSY8 Default"), "Harvest"));
+    CTSYThemeData& harvest = *themes.FindTheme("Harvest");
+    harvest.m_Style.m_CstClrs = TRUE;
+    harvest.m_Style.m_BDYBG = kHarvestBody;
+    harvest.m_Style.m_FTBG = kHarvestBody;
+    ShowWizard(true);
+    DriveModal(ID_FILE_NEW, [&] {
+        auto* pWizard = FindTopLevel<CProjectWizard>();
+        ASSERT_NE(pWizard, nullptr);
+        wxWindow* pPage = pWizard->GetWizardPage(3);
+        ASSERT_TRUE(pWizard->ShowPage(static_cast<wxWizardPage*>(pPage)));
+        auto* pPreview = dynamic_cast<CScreenPreviewWindow*>(pPage->FindWindow(CProjectWizardThemePage::ID_PREVIEW_FRAME));
+        ASSERT_NE(pPreview, nullptr);
+        auto* pThemes = static_cast<wxChoice*>(pPage->FindWindow(CProjectWizardThemePage::ID_THEME_COMBO));
+        auto shown = [pPreview] {
+            wxTheApp->ProcessPendingEvents();  // the requests are posted
+            const CScreenPreviewData* pData = pPreview->GetCurrent();
+            return pData ? ToWxImage(pData->m_Picture) : wxImage();
+        };
+        pThemes->SetStringSelection("TSY8 Default");  // the seeded theme is the last project's
+        Notify(*pThemes, wxEVT_CHOICE);
+        const wxImage standard = shown();
+        ASSERT_TRUE(standard.IsOk()) << "no picture of the sample screen";
+        EXPECT_EQ(standard.GetWidth(), CScreenController::kScreenWidth);
+        EXPECT_EQ(standard.GetHeight(), CScreenController::kScreenHeight);
+        EXPECT_EQ(CountPixels(standard, kHarvestBody), 0);
+
+        pThemes->SetStringSelection("Harvest");
+        Notify(*pThemes, wxEVT_CHOICE);
+        const wxImage themed = shown();
+        ASSERT_TRUE(themed.IsOk());
+        EXPECT_GT(CountPixels(themed, kHarvestBody), themed.GetWidth() * themed.GetHeight() / 4)
+            << "the body is not in the theme's colour";
+        EXPECT_EQ(pPreview->GetCacheSize(), 1);  // the old theme's picture is gone
+
+        pThemes->SetStringSelection("TSY8 Default");
+        Notify(*pThemes, wxEVT_CHOICE);
+        const SImageDifference back = CompareImages(shown(), standard);
+        EXPECT_TRUE(back.bSameSize);
+        EXPECT_EQ(back.nDifferingPixels, 0);
+
+        pThemes->SetStringSelection("Harvest");
+        Notify(*pThemes, wxEVT_CHOICE);
+        (void)shown();
+        EXPECT_TRUE(SaveWindowSnapshot(*pWizard, TESSALY_BINARY_DIR "/screenshots/designer_ui_wizard_theme_preview.png"));
+        Press(*pWizard, wxID_CANCEL);
+    });
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(ProjectStartTest, TheVisualBasicScanCommandAddsTheRuntimeModule)

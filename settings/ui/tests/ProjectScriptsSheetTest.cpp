@@ -1,5 +1,6 @@
-// The main window's sheets of the project's scripts over the sample project: the installation events and
-// the global functions, OK putting the scripts into the project once, and Cancel leaving it as it was.
+// The main window's sheets of the project's scripts over the sample project: the installation events, the
+// uninstall events and the global functions, OK putting the scripts into the project once, and Cancel
+// leaving it as it was.
 
 #include "settings/ui/ProjectScriptsSheet.h"
 
@@ -26,6 +27,7 @@ namespace {
 class ProjectScriptsSheetTest : public CSampleProjectFixture {
 protected:
     CVLEvent& Event(const char* pszName) { return *Doc().m_ProjectData.FindEvent(pszName); }
+    CVLEvent& UninstallEvent(const char* pszName) { return *Doc().m_UninstallData.FindEvent(pszName); }
     static CVLCodeEditorWnd& EditorOf(CProjectScriptsSheet& sheet, size_t nPage)
     {
         return *sheet.GetScriptPage(nPage)->GetEditor().GetEditorWindow();
@@ -93,19 +95,32 @@ TEST_F(ProjectScriptsSheetTest, OkPutsEveryScriptIntoItsEventWithOneCheckpoint)
 
 TEST_F(ProjectScriptsSheetTest, CancelAfterAnEditAsksAndYesLeavesTheProjectByteForByte)
 {
+    using FnCreate = std::unique_ptr<CProjectScriptsSheet> (*)(wxWindow*, CDesignDoc&, IScriptEditorHost&);
+    struct SRow {
+        const char* pszSheet;
+        FnCreate fnCreate;
+        size_t nPage;
+    } const rows[] = {
+        {"Project Actions", &CProjectScriptsSheet::CreateActionsSheet, 1},
+        {"Uninstall Actions", &CProjectScriptsSheet::CreateUninstallActionsSheet, 3},
+    };
     OpenSample();
     const std::string before = SavedText("before.ty8");
-    const auto pSheet = CProjectScriptsSheet::CreateActionsSheet(m_pFrame, Doc(), m_Host);
-    m_UI.QueueAnswer(IDYES);
-    pSheet->CallAfter([&] {
-        EditorOf(*pSheet, 1).SetAllText("changed = true");
-        Press(*pSheet, wxID_CANCEL);
-    });
-    EXPECT_FALSE(pSheet->RunModal());
-    ASSERT_EQ(m_UI.Boxes().size(), 1u);
-    EXPECT_EQ(m_UI.Boxes()[0].strText, CScriptChangeDetector::kConfirmText);
-    EXPECT_EQ(SavedText("after.ty8"), before);
-    EXPECT_FALSE(Doc().IsModified());
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.pszSheet);
+        const size_t nBoxes = m_UI.Boxes().size();
+        const auto pSheet = row.fnCreate(m_pFrame, Doc(), m_Host);
+        m_UI.QueueAnswer(IDYES);
+        pSheet->CallAfter([&] {
+            EditorOf(*pSheet, row.nPage).SetAllText("changed = true");
+            Press(*pSheet, wxID_CANCEL);
+        });
+        EXPECT_FALSE(pSheet->RunModal());
+        ASSERT_EQ(m_UI.Boxes().size(), nBoxes + 1);
+        EXPECT_EQ(m_UI.Boxes().back().strText, CScriptChangeDetector::kConfirmText);
+        EXPECT_EQ(SavedText("after.ty8"), before);
+        EXPECT_FALSE(Doc().IsModified());
+    }
 }
 
 TEST_F(ProjectScriptsSheetTest, AScriptWithASyntaxErrorKeepsTheSheetOpenOnOk)
@@ -121,6 +136,52 @@ TEST_F(ProjectScriptsSheetTest, AScriptWithASyntaxErrorKeepsTheSheetOpenOnOk)
     });
     EXPECT_TRUE(pSheet->RunModal());
     EXPECT_EQ(Event("On Startup").m_Script, "x = 1");
+}
+
+TEST_F(ProjectScriptsSheetTest, TheUninstallActionsSheetHasAPagePerUninstallEventAndNoHelp)
+{
+    OpenSample();
+    UninstallEvent("On Post Uninstall").m_Script = "removed = true";
+    const auto pSheet = CProjectScriptsSheet::CreateUninstallActionsSheet(m_pFrame, Doc(), m_Host);
+    EXPECT_EQ(pSheet->GetTitle(), "Uninstall Actions");
+    EXPECT_EQ(pSheet->FindWindow(wxID_HELP), nullptr);
+    ASSERT_EQ(pSheet->GetScriptPageCount(), 5u);
+    const char* const titles[] = {"On Startup", "On Pre Uninstall", "On Uninstall Error", "On Post Uninstall",
+                                  "On Shutdown"};
+    pSheet->TransferDataToWindow();
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(titles[i]);
+        CScriptPage* pPage = pSheet->GetScriptPage(i);
+        EXPECT_EQ(pPage->GetTitle(), titles[i]);
+        EXPECT_EQ(pPage->GetEditor().GetEditedEvent(), &UninstallEvent(titles[i]));
+        EXPECT_EQ(EditorOf(*pSheet, i).GetAllText(), UninstallEvent(titles[i]).m_Script);
+    }
+    // The project's own events of the same names are not the ones edited.
+    EXPECT_NE(pSheet->GetScriptPage(0)->GetEditor().GetEditedEvent(), &Event("On Startup"));
+    EXPECT_EQ(EditorOf(*pSheet, 3).GetAllText(), "removed = true");
+}
+
+TEST_F(ProjectScriptsSheetTest, OkPutsEveryUninstallScriptIntoItsEventAndLeavesTheProjectsEvents)
+{
+    OpenSample();
+    const CString strProjectStartup = Event("On Startup").m_Script;
+    const int nUndo = Doc().GetUndoCount();
+    const auto pSheet = CProjectScriptsSheet::CreateUninstallActionsSheet(m_pFrame, Doc(), m_Host);
+    pSheet->SetSize(760, 560);
+    pSheet->CallAfter([&] {
+        EditorOf(*pSheet, 0).SetAllText("-- uninstaller starts");
+        ASSERT_TRUE(pSheet->GetBookCtrl()->SetSelection(3) != wxNOT_FOUND);
+        EditorOf(*pSheet, 3).SetAllText("-- Tidy up\r\nFolder.Delete(SessionVar.Expand(\"%AppFolder%\"));\r\n");
+        EXPECT_TRUE(SaveWindowSnapshot(*pSheet, TESSALY_BINARY_DIR "/screenshots/settings_ui_uninstall_actions.png"));
+        Press(*pSheet, wxID_OK);
+    });
+    EXPECT_TRUE(pSheet->RunModal());
+    EXPECT_EQ(UninstallEvent("On Startup").m_Script, "-- uninstaller starts");
+    EXPECT_EQ(UninstallEvent("On Post Uninstall").m_Script,
+              "-- Tidy up\r\nFolder.Delete(SessionVar.Expand(\"%AppFolder%\"));\r\n");
+    EXPECT_EQ(Event("On Startup").m_Script, strProjectStartup);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Doc().GetUndoCount(), nUndo + 1);
 }
 
 TEST_F(ProjectScriptsSheetTest, TheGlobalsSheetEditsTheGlobalFunctionsUnderACaption)

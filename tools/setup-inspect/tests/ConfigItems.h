@@ -45,6 +45,7 @@ struct STestProject {
     bool bImagesReferToAFile = false;      // a damaged file: the image list refers back to an archive file
     int nWrongScreenKind = 0;              // a damaged file: the first screen names this kind
     std::vector<std::pair<std::string, std::string>> eventScripts;  // project events given a script
+    std::vector<std::pair<std::string, std::string>> uninstallEventScripts;  // uninstall events given a script
 };
 
 /// The bytes each archive file occupies in the data area.
@@ -123,6 +124,13 @@ inline void FillProjectData(CProjectData& data, const STestProject& project)
             pEvent->m_Script = strScript.c_str();
 }
 
+inline void FillUninstallData(CUninstallData& data, const STestProject& project)
+{
+    for (const auto& [strName, strScript] : project.uninstallEventScripts)
+        if (CVLEvent* pEvent = data.FindEvent(strName.c_str()))
+            pEvent->m_Script = strScript.c_str();
+}
+
 inline void FillImages(CImageInfoList& images, const STestProject& project)
 {
     for (const std::string& strPath : project.imagePaths) {
@@ -157,6 +165,7 @@ inline void WriteConfigItems(CArchive& ar, const STestProject& project, int nCom
     FillScreens(records, project);
     records.variables.SetValue("%ProductName%", "Sample", 0);
     records.packages.AddTail(new CTSYPackage);
+    FillUninstallData(records.uninstall, project);
     FillProjectData(records.project, project);
     FillImages(records.images, project);
     records.languages.AddTail(new CTSYLanguageFile);

@@ -99,6 +99,28 @@ TEST(SetupInspectorTest, TheReportGivesTheScriptsOfTheProjectsEventsOnOneLineEac
     EXPECT_EQ(outcome.strReport.find("project event \"On Shutdown\""), std::string::npos);  // no script, no line
 }
 
+TEST(SetupInspectorTest, TheReportGivesTheScriptsOfTheUninstallersEventsOnOneLineEach)
+{
+    STestProject project = SampleProject();
+    project.uninstallEventScripts = {{"On Post Uninstall", "Dialog.Message(\"Bye\", \"gone\")\r\n\tx = 2"},
+                                     {"On Startup", ""},
+                                     {"On Shutdown", ""}};
+    project.eventScripts = {{"On Post Install", "y = 3"}};
+    const SOutcome outcome = Inspect(AssembleProject(project));
+    ASSERT_TRUE(outcome.bSound) << outcome.strReport;
+    EXPECT_NE(outcome.strReport.find(
+                  "  uninstall event \"On Post Uninstall\": Dialog.Message(\"Bye\", \"gone\")\\n\\tx = 2\n"),
+              std::string::npos) << outcome.strReport;
+    // The uninstaller's default script of an error stays; events without a script give no line.
+    EXPECT_NE(outcome.strReport.find("  uninstall event \"On Uninstall Error\": -- These actions"), std::string::npos)
+        << outcome.strReport;
+    EXPECT_EQ(outcome.strReport.find("uninstall event \"On Startup\""), std::string::npos);
+    EXPECT_EQ(outcome.strReport.find("uninstall event \"On Shutdown\""), std::string::npos);
+    // The project's events keep their own lines.
+    EXPECT_NE(outcome.strReport.find("  project event \"On Post Install\": y = 3\n"), std::string::npos);
+    EXPECT_EQ(outcome.strReport.find("uninstall event \"On Post Install\""), std::string::npos);
+}
+
 TEST(SetupInspectorTest, EachDamagedFieldIsTheFault)
 {
     struct SRow {

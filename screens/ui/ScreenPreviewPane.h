@@ -1,6 +1,6 @@
 #pragma once
-// Where a page shows the picture of a screen: the screen design windows make the real preview; a page
-// given none keeps an empty frame in its place.
+// Where a page shows the picture of a screen. The window that draws the picture lies above the pages that
+// show it, so a page is handed a maker; a page given none keeps an empty frame in its place.
 
 #include <functional>
 #include <memory>
