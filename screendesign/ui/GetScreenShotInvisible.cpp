@@ -9,7 +9,9 @@
 #include "screens/ui/ScreenController.h"
 
 #include <wx/app.h>
+#include <wx/apptrait.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 
 namespace {
 
@@ -28,6 +30,19 @@ private:
     CDesignDoc& m_Doc;
 };
 
+// Lets the window map and paint, and nothing else: user input or a queued preview request handled inside a
+// capture would be overwritten by it.
+void YieldForWindowEvents()
+{
+    wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxEventLoopBase> pTemporary;
+    if (!pLoop) {
+        pTemporary.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        pLoop = pTemporary.get();
+    }
+    pLoop->YieldFor(wxEVT_CATEGORY_UI);
+}
+
 // The window is mapped and painted off the desktop before its canvas draws into memory.
 bool RenderOffDesktop(wxDialog& window, wxWindow& canvas, wxImage& picture)
 {
@@ -35,7 +50,7 @@ bool RenderOffDesktop(wxDialog& window, wxWindow& canvas, wxImage& picture)
     window.ShowWithoutActivating();
     bool bDrawn = false;
     for (int i = 0; i < kMapRounds && !bDrawn; ++i) {
-        wxTheApp->Yield(true);
+        YieldForWindowEvents();
         bDrawn = RenderWindow(canvas, picture);
     }
     window.Hide();

@@ -16,7 +16,7 @@ CProjectScriptsSheet::CProjectScriptsSheet(CDesignDoc& doc, IScriptEditorHost& h
 std::unique_ptr<CProjectScriptsSheet> CProjectScriptsSheet::CreateActionsSheet(wxWindow* pParent, CDesignDoc& doc,
                                                                                IScriptEditorHost& host)
 {
-    static constexpr SEventsSheet kForm = {kActionsCaption, "ProjectActions", wxOK | wxCANCEL | wxHELP,
+    static constexpr SEventsSheet kForm = {kActionsCaption, "InstallationEvents", wxOK | wxCANCEL | wxHELP,
                                            kInstallEvents};
     return CreateEventsSheet(pParent, doc, host, kForm,
                              [&doc](const CString& strName) { return doc.m_ProjectData.FindEvent(strName); });
