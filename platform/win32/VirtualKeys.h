@@ -10,4 +10,5 @@ enum EVirtualKey : UINT {
     VK_UP = 0x26,
     VK_RIGHT = 0x27,
     VK_DOWN = 0x28,
+    VK_DELETE = 0x2E,
 };
