@@ -68,7 +68,7 @@ int LoadTextFile(const CString& strPath, CString& strText)
     if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyNone))
         return LOADTEXT_CANNOT_OPEN;
     try {
-        if (file.GetLength() > kMaxTextFileSize)
+        if (file.GetLength() > static_cast<ULONGLONG>(kMaxTextFileSize))
             return LOADTEXT_TOO_LARGE;
         std::array<char, kReadBlockSize> block{};
         CString strResult;

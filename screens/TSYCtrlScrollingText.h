@@ -8,6 +8,8 @@
 
 #include "screens/TSYCtrlBase.h"
 
+#include "common/VLTextFile.h"  // kMaxTextFileSize: files up to that size are read
+
 /// Results of LoadTextFile.
 enum ELoadTextFileResult : int {
     LOADTEXT_OK = 0,
@@ -16,9 +18,6 @@ enum ELoadTextFileResult : int {
     LOADTEXT_TOO_LARGE = 3,
     LOADTEXT_READ_ERROR = 4,
 };
-
-/// Files up to this size are read.
-constexpr ULONGLONG kMaxTextFileSize = 10485760;
 
 /// Reads the whole file, every byte kept; the result code tells what failed.
 [[nodiscard]] int LoadTextFile(const CString& strPath, CString& strText);

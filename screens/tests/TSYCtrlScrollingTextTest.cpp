@@ -132,10 +132,10 @@ TEST_F(CtrlScrollingTextTest, LoadTextFileKeepsEveryByteAndReportsEachFailure)
 TEST_F(CtrlScrollingTextTest, AFileOfExactlyTheLimitIsReadOneByteMoreIsTooLarge)
 {
     CString strText;
-    const CString strAtLimit = WriteFile("limit.txt", std::string(kMaxTextFileSize, 'a'));
+    const CString strAtLimit = WriteFile("limit.txt", std::string(static_cast<size_t>(kMaxTextFileSize), 'a'));
     EXPECT_EQ(LoadTextFile(strAtLimit, strText), LOADTEXT_OK);
-    EXPECT_EQ(static_cast<ULONGLONG>(strText.GetLength()), kMaxTextFileSize);
-    const CString strOver = WriteFile("over.txt", std::string(kMaxTextFileSize + 1, 'a'));
+    EXPECT_EQ(strText.GetLength(), kMaxTextFileSize);
+    const CString strOver = WriteFile("over.txt", std::string(static_cast<size_t>(kMaxTextFileSize) + 1, 'a'));
     EXPECT_EQ(LoadTextFile(strOver, strText), LOADTEXT_TOO_LARGE);
 }
 
