@@ -6,6 +6,7 @@
 #include "screens/ControlFactory.h"
 #include "screens/TSYCtrlBase.h"
 #include "screens/TSYCtrlButton.h"
+#include "screens/TSYCtrlScrollingText.h"
 #include "screens/TSYScreenCustom.h"
 
 #include "common/ClipboardFormat.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr COLORREF kBackgroundColor = RGB(255, 255, 255);
+constexpr int kFirstBrowserID = 100;
+constexpr int kLastBrowserID = 4000;
 
 // Controls on the clipboard as their "Control" elements, rectangle included.
 class CControlClipboardKind : public IClipboardObjectKind {
@@ -595,6 +598,20 @@ void CScreenEditor::RefreshLanguage()
     Redraw(nullptr);
 }
 
+void CScreenEditor::OnDocumentComplete(int nCtrlID)
+{
+    if (nCtrlID < kFirstBrowserID || nCtrlID > kLastBrowserID)
+        return;
+    const CObList& controls = m_Screen.GetControlList();
+    for (POSITION pos = controls.GetHeadPosition(); pos;) {
+        auto* pText = dynamic_cast<CTSYCtrlScrollingText*>(static_cast<CObject*>(controls.GetNext(pos)));
+        if (pText && pText->GetID() == nCtrlID && pText->m_IsHTML) {
+            (void)pText->LoadPendingHTML();
+            return;
+        }
+    }
+}
+
 void CScreenEditor::EnsureLayout()
 {
     if (m_bLayoutDone)
@@ -608,8 +625,20 @@ void CScreenEditor::EnsureLayout()
     const CObList& controls = m_Screen.GetControlList();
     for (POSITION pos = controls.GetTailPosition(); pos;) {
         auto* pCtrl = static_cast<CTSYCtrlBase*>(controls.GetPrev(pos));
+        ScrollFooterWindow(*pCtrl);
         pCtrl->SetVisible(pCtrl->m_Visible);
     }
+}
+
+// The button row keeps canvas coordinates and makes its windows there, unscrolled.
+void CScreenEditor::ScrollFooterWindow(CTSYCtrlBase& ctrl) const
+{
+    ICtrlWindow* pWnd = IsFooterButton(ctrl) ? ctrl.GetWnd() : nullptr;
+    if (!pWnd || m_ptScroll == CPoint(0, 0))
+        return;
+    CRect rect(ctrl.GetRect());
+    rect.OffsetRect(GetDrawingOffset());
+    pWnd->Move(rect, true);
 }
 
 void CScreenEditor::Paint(ICanvas& canvas, const CRect& rcWindow)

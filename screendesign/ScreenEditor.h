@@ -60,7 +60,7 @@ public:
     CScreenEditor(const CScreenEditor&) = delete;
     CScreenEditor& operator=(const CScreenEditor&) = delete;
 
-    CTSYScreenCustom& GetScreen() const { return m_Screen; }
+    CTSYScreenCustom& GetCustomScreen() const { return m_Screen; }
     CObList& GetPackages() const { return m_Packages; }
 
     // Geometry, in canvas coordinates.
@@ -128,6 +128,9 @@ public:
     bool SelectControlByConstantName(const CString& strName);
     /// Shows the screen in the project's current language, laid out anew.
     void RefreshLanguage();
+    /// The browser of a control window (ID 100 to 4000) finished its page: the first HTML scrolling text
+    /// of that ID loads its waiting text.
+    void OnDocumentComplete(int nCtrlID);
 
     // Painting.
     /// The whole picture in window coordinates; rcWindow is the window's client area.
@@ -170,6 +173,7 @@ private:
     /// Adds a new control to the screen and gives it a live window in design mode.
     void PlaceControl(CTSYCtrlBase* pCtrl);
     void PaintTrackers(ICanvas& canvas) const;
+    void ScrollFooterWindow(CTSYCtrlBase& ctrl) const;
 
     CTSYScreenCustom& m_Screen;
     CObList& m_Packages;

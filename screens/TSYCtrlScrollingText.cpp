@@ -184,6 +184,16 @@ void CTSYCtrlScrollingText::NavigateToFile(const CString& strBlank)
     GetWnd()->Navigate(bMissingFile ? strBlank : m_FilePath);
 }
 
+BOOL CTSYCtrlScrollingText::LoadPendingHTML()
+{
+    if (!m_bHTMLPending)
+        return FALSE;
+    m_bHTMLPending = FALSE;
+    SetHTMLText(WrapHTML(m_strText));  // the browser's own text is still its blank page
+    SetVisible(m_Visible);
+    return TRUE;
+}
+
 void CTSYCtrlScrollingText::SetText(const CString& strText)
 {
     m_strText = strText;

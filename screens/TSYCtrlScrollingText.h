@@ -59,6 +59,9 @@ public:
     BOOL HasLegacyFilePath() const { return m_bLegacyFilePath; }
     BOOL IsHTMLPending() const { return m_bHTMLPending; }
     void SetHTMLPending(BOOL bPending) { m_bHTMLPending = bPending; }
+    /// The browser's page is ready: a waiting text is loaded into it, wrapped, and the control shown or
+    /// hidden by its flag. False when no text was waiting.
+    BOOL LoadPendingHTML();
     /// The text as the browser shows it: wrapped in html tags unless it holds "<HTML" in any case.
     static CString WrapHTML(const CString& strText);
 

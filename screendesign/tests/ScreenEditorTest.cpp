@@ -7,6 +7,7 @@
 #include "screens/CustomCtrlInfo.h"
 #include "screens/TSYCtrlButton.h"
 #include "screens/TSYCtrlEditField.h"
+#include "screens/TSYCtrlScrollingText.h"
 #include "screens/TSYCtrlStaticText.h"
 #include "screens/TSYScreenCustom.h"
 #include "screens/tests/FakeCanvas.h"
@@ -613,6 +614,20 @@ TEST_F(ScreenEditorTest, AfterScrollingPointsAndPlacesStayInStepWithThePicture)
     EXPECT_EQ(m_Editor.HitTest(CPoint(ptWindow.x + 1, ptWindow.y + 1), nullptr), CScreenEditor::HIT_CONTROL);
 }
 
+TEST_F(ScreenEditorTest, ALayoutWhileScrolledPutsTheButtonRowsWindowsOnTheScrolledPicture)
+{
+    const CTSYCtrlBase* pNext = m_Screen.FindControlByID(100);
+    const CRect rcNext = pNext->GetRect();  // canvas coordinates
+    EXPECT_EQ(static_cast<CFakeCtrlWindow*>(pNext->GetWnd())->m_Rect, rcNext);
+    m_Editor.SetScrollPosition(CPoint(30, 40));
+    m_Editor.InvalidateLayout();
+    m_Editor.EnsureLayout();
+    pNext = m_Screen.FindControlByID(100);
+    CRect rcScrolled(rcNext);
+    rcScrolled.OffsetRect(-30, -40);
+    EXPECT_EQ(static_cast<CFakeCtrlWindow*>(pNext->GetWnd())->m_Rect, rcScrolled);
+}
+
 TEST_F(ScreenEditorTest, APaintDrawsTheSampleThenTheScreenThenATrackerForEachSelection)
 {
     CTSYCtrlBase* pButton = InsertButton(40, 40);
@@ -640,4 +655,23 @@ TEST_F(ScreenEditorTest, ChangingTheLanguageShowsTheTextsOfTheProjectsCurrentLan
     m_Editor.RefreshLanguage();
     EXPECT_FALSE(m_Editor.IsLayoutDone());
     EXPECT_EQ(m_Screen.GetLanguageManager().GetCurrentLanguageFile(), m_pGerman);
+}
+
+TEST_F(ScreenEditorTest, AFinishedPageLoadsTheWaitingTextOfTheHtmlScrollingTextOfThatID)
+{
+    auto* pFirst = static_cast<CTSYCtrlScrollingText*>(Insert("ScrollableText", At(10, 10), At(10, 10)));
+    auto* pSecond = static_cast<CTSYCtrlScrollingText*>(Insert("ScrollableText", At(250, 10), At(250, 10)));
+    for (CTSYCtrlScrollingText* pText : {pFirst, pSecond}) {
+        pText->m_IsHTML = TRUE;
+        CTSYScreenBase::SetTableMessage(*m_pEnglish, pText->GetMessageID(), "Read me");  // a Custom screen's text
+        ASSERT_TRUE(pText->CreateWnd(&m_Canvas, &m_Screen, m_Editor.GetPicturedClient().TopLeft(), CPoint(0, 0)));
+        ASSERT_TRUE(pText->IsHTMLPending());
+    }
+    m_Editor.OnDocumentComplete(99);
+    m_Editor.OnDocumentComplete(pSecond->GetID());
+    EXPECT_TRUE(pFirst->IsHTMLPending());
+    EXPECT_FALSE(pSecond->IsHTMLPending());
+    auto* pWindow = static_cast<CFakeCtrlWindow*>(pSecond->GetWnd());
+    ASSERT_FALSE(pWindow->m_LoadedHTML.empty());
+    EXPECT_EQ(pWindow->m_LoadedHTML.back(), "<html>\r\nRead me\r\n</html>");
 }

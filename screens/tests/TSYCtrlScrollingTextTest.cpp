@@ -172,12 +172,20 @@ TEST_F(CtrlScrollingTextTest, AGivenHtmlTextWaitsForTheBlankPage)
     EXPECT_EQ(m_Text.GetLiveWindowKind(), 2);
     EXPECT_TRUE(m_Text.IsHTMLPending());
     EXPECT_EQ(pWnd->m_Navigations, std::vector<CString>{"about:blank"});
-    m_Text.SetText("Again");
+    m_Text.m_Visible = FALSE;
+    EXPECT_TRUE(m_Text.LoadPendingHTML());
+    EXPECT_FALSE(m_Text.IsHTMLPending());
+    EXPECT_FALSE(m_Text.LoadPendingHTML());
     ASSERT_EQ(pWnd->m_LoadedHTML.size(), 1u);
-    EXPECT_STREQ(pWnd->m_LoadedHTML[0], "<html>\r\nAgain\r\n</html>");
+    EXPECT_STREQ(pWnd->m_LoadedHTML[0], "<html>\r\nHello\r\n</html>");
+    EXPECT_FALSE(pWnd->m_bShown);
+    m_Text.SetVisible(TRUE);
+    m_Text.SetText("Again");
+    ASSERT_EQ(pWnd->m_LoadedHTML.size(), 2u);
+    EXPECT_STREQ(pWnd->m_LoadedHTML[1], "<html>\r\nAgain\r\n</html>");
     m_Text.SetDesignMode(TRUE);
     m_Text.Paint(&m_Canvas, CPoint(0, 0));
-    EXPECT_EQ(pWnd->m_LoadedHTML.size(), 2u);
+    EXPECT_EQ(pWnd->m_LoadedHTML.size(), 3u);
 }
 
 TEST_F(CtrlScrollingTextTest, AnHtmlFileIsNavigatedToUnlessItIsAMissingLocalFile)
