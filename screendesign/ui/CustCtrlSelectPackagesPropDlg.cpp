@@ -50,6 +50,7 @@ CCustCtrlSelectPackagesPropDlg::CCustCtrlSelectPackagesPropDlg(wxWindow* pParent
       m_Edit(ctrl, screen, packages)
 {
     CreateControls();
+    (void)SelectTextLanguage(m_Screen);  // the labels and the package list read the screen's current table
     m_Edit.Load();
     FillPackageList();
     RefreshTree();
