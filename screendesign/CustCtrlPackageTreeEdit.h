@@ -27,7 +27,6 @@ public:
 
     CPackageTreeModel& GetTree() { return m_Tree; }
     const CPackageTreeModel& GetTree() const { return m_Tree; }
-    CTSYScreenCustom& GetScreen() const { return m_Screen; }
     const CDWordArray& GetCategoryNumbers() const { return m_Numbers; }
     /// The control's item number: the tree number of its categories' message ids.
     int GetTreeNumber() const;

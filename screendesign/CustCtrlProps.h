@@ -38,7 +38,6 @@ public:
 
     static int GetDialogOf(int nType);
     int GetDialog() const { return GetDialogOf(m_nType); }
-    int GetType() const { return m_nType; }
     /// The type's display name followed by " Properties".
     CString GetTitle() const;
     const char* GetHelpTopic() const;

@@ -14,7 +14,6 @@ public:
     CScreenCategoryTexts(CTSYScreenBase& screen, int nTree, int nNumber);
 
     const CString& GetNameID() const { return m_strNameID; }
-    const CString& GetDescriptionID() const { return m_strDescriptionID; }
     /// Saving writes the texts into the current table; loading reads them. Either way a missing message
     /// gives its default to the text and to every table that lacks it.
     void Exchange(bool bSave, CString& strName, CString& strDescription);

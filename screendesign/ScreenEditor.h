@@ -86,7 +86,6 @@ public:
     /// "Pointer" ends insert mode; any other name inserts a control of that name at the next press.
     void SetInsertType(const CString& strName);
     bool IsInsertMode() const { return m_bInsertMode; }
-    const CString& GetInsertTypeName() const { return m_strInsertType; }
 
     // Input, in window coordinates. A press that starts tracking takes its release.
     void OnLeftButtonDown(CPoint ptWindow);
@@ -99,7 +98,6 @@ public:
     /// The cursor for the window point (EEditorCursor).
     int GetCursor(CPoint ptWindow) const;
     bool IsTracking() const { return m_Tracking.has_value(); }
-    CPoint GetRightClickPoint() const { return m_ptRightClick; }
 
     // Commands of the window and of its context menu (EScreenEditorCommand).
     bool IsCommandEnabled(int nCommand) const;

@@ -53,9 +53,6 @@ public:
         ID_INSERT_RADIO_BUTTON, ID_INSERT_EDIT,    ID_INSERT_PROGRESS_BAR,    ID_INSERT_SELECTION_TREE,
         ID_INSERT_CHECK_BOX,   ID_INSERT_LIST_BOX, ID_INSERT_GROUP_BOX,
     };
-    /// The four order commands, in the order of the order menu.
-    static constexpr std::array<int, 4> kOrderMenu = {ID_ORDER_TO_START, ID_ORDER_TOWARD_START,
-                                                      ID_ORDER_TOWARD_END, ID_ORDER_TO_END};
 
     static bool IsInsertCommand(int nCommand) { return nCommand >= ID_INSERT_BITMAP && nCommand <= ID_INSERT_VOLUME_SELECT_COMBO; }
     /// The type name of an insert command ("PushButton", ...); null for any other command.

@@ -26,7 +26,6 @@ public:
 
     /// After OK: the dialog's values into the control.
     void ApplyToControl(CTSYCtrlBase& ctrl) { m_Props.ApplyToControl(ctrl); }
-    CCustCtrlProps& GetProps() { return m_Props; }
     /// The text field of the id, or null.
     CTSYEdit* GetTextField(int nId) const;
 

@@ -49,7 +49,6 @@ public:
     /// Remove, each enabled by the editor's rules.
     std::unique_ptr<wxMenu> BuildContextMenu() const;
     CCanvasScroller& GetScroller() { return m_Scroller; }
-    const wxBitmap& GetSamplePicture() const { return m_SamplePicture; }
 
     void OnBrowserEvent(int nEvent, const CString& strAddress, int nCtrlID) override;
 

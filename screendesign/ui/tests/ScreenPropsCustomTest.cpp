@@ -178,6 +178,23 @@ TEST_F(ScreenPropsCustomTest, ChoosingInTheListSelectsTheControlAndTheEditorsNot
     EXPECT_EQ(Page().GetControlList()->GetSelection(), 0);
 }
 
+TEST_F(ScreenPropsCustomTest, APasteSelectsTheNewControlButTheListWaitsForTheNextChange)
+{
+    CTSYCtrlBase* pButton = InsertFromMenu(ID_INSERT_PUSH_BUTTON, 30, 90);
+    Choose(1);
+    ASSERT_TRUE(pButton->IsSelected());
+    SendKey(Editor(), 'C', false, true);
+    SendKey(Editor(), 'V', false, true);
+    RunPending();
+    CTSYCtrlBase* pPasted = m_pScreen->FindControlByID(122);
+    ASSERT_NE(pPasted, nullptr);
+    EXPECT_TRUE(pPasted->IsSelected());
+    EXPECT_EQ(ListEntries(), (std::vector<std::string>{CScreenPropsCustom::kSelectPrompt, "CTRL_BUTTON_01"}));
+    EXPECT_EQ(Page().GetControlList()->GetSelection(), 0);
+    InsertFromMenu(ID_INSERT_TEXT, 30, 200);
+    EXPECT_EQ(ListEntries().size(), 4u);
+}
+
 TEST_F(ScreenPropsCustomTest, TheListFindsANameByItsBeginningSoItem10MatchesItem100WhenThatComesFirst)
 {
     auto place = [this](int nID, int y) {
