@@ -40,6 +40,8 @@ constexpr CMessageTable<EBuildMessage, MSG_COUNT> kMessages{{{
      "Design time constant \"%s\" cannot be expanded: its value keeps naming constants"},
     {MSG_ARCHIVE_FILE_MISSING, BUILD_ERR_ARCHIVE_FILE_MISSING, "File missing: %s"},
     {MSG_EXTERNAL_FILE_MISSING, BUILD_ERR_EXTERNAL_FILE_MISSING, "File missing: %s"},
+    {MSG_ARCHIVE_NOT_A_FILE, BUILD_ERR_ARCHIVE_FILE_MISSING, "Not a regular file (a FIFO, a device or a socket): %s"},
+    {MSG_EXTERNAL_NOT_A_FILE, BUILD_ERR_EXTERNAL_FILE_MISSING, "Not a regular file (a FIFO, a device or a socket): %s"},
     {MSG_FILE_SKIPPED, BUILD_WARN_FILE_SKIPPED,
      "File Skipped - Folder reference source file already exists in file list: \"%s%s\""},
     {MSG_SCREEN_IMAGE, BUILD_ERR_SCREEN_IMAGE, "Image file not found (screen: %s): %s"},
@@ -54,6 +56,9 @@ constexpr CMessageTable<EBuildMessage, MSG_COUNT> kMessages{{{
      "Default language \"%s\" does not have a messages file specified."},
     {MSG_DEFAULT_MESSAGES_UNREADABLE, BUILD_ERR_DEFAULT_MESSAGES_UNREADABLE, "Failed to read default messages file: %s."},
     {MSG_SCRIPT, BUILD_ERR_SCRIPT, "Script Error: %s, Line=%d] Error Detail: [%s] in [%s]"},
+    {MSG_LOG_FILE, BUILD_ERR_LOG_FILE, "Could not write the build log: %s (%s)"},
+    {MSG_TEMP_FOLDER_NAME, BUILD_ERR_TEMP_FOLDER,
+     "The temporary folder cannot be named in the code page (a character it lacks, or a \"\\\"): TMPDIR=%s"},
 }}};
 
 static_assert(kMessages.IsIndexedById(), "the message table is indexed by EBuildMessage");

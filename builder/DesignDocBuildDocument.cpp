@@ -36,9 +36,15 @@ const CSessionVariableManager& CDesignDocBuildDocument::GetBuildConstants()
     return m_Document.m_BuildConstants;
 }
 
+// The constants and the preference stand still while a build runs: taken at its first file, not at each.
 bool CDesignDocBuildDocument::RefreshFileEntryInfo(CSetupFileData& entry)
 {
-    return m_Document.RefreshFileEntryInfo(entry);
+    if (!m_bFileInfoReady) {
+        m_Document.RefreshBuildConstants(nullptr, nullptr);
+        m_Document.GetVersionFileExtensions(m_versionExtensions);
+        m_bFileInfoReady = true;
+    }
+    return m_Document.ReadFileEntryInfo(entry, m_versionExtensions);
 }
 
 CString CDesignDocBuildDocument::SubstituteFolderPrefix(const CString& strPath, const CString& strFolder,

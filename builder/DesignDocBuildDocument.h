@@ -3,6 +3,7 @@
 // plug-ins and the state of an unattended run.
 
 #include "builder/BuildDocument.h"
+#include "platform/mfc/StringList.h"
 
 class CDesignDoc;
 
@@ -29,4 +30,6 @@ public:
 
 private:
     CDesignDoc& m_Document;
+    bool m_bFileInfoReady = false;
+    CStringList m_versionExtensions;  // of the preference, for RefreshFileEntryInfo
 };

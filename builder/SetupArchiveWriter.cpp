@@ -1,7 +1,7 @@
 #include "builder/SetupArchiveWriter.h"
 
 #include "builder/BuildErrors.h"
-#include "builder/LzmaBatch.h"
+#include "builder/CompressionBatch.h"
 #include "builder/SetupBuildOutput.h"
 #include "builder/SetupHeaderRecord.h"
 #include "builder/SetupWriterErrors.h"
@@ -12,6 +12,7 @@
 #include "common/PathHelpers.h"
 #include "common/SetupEngineKey.h"
 #include "common/VLBlowfish.h"
+#include "platform/codec/PkwareCrc32.h"
 #include "platform/mfc/File.h"
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/StringList.h"
@@ -197,7 +198,8 @@ int CSetupArchiveWriter::CopyFileToArchive(const CString& strPath, CFile* pOutpu
     return 0;
 }
 
-int CSetupArchiveWriter::CopyFileRange(const CString& strPath, CFile* pOutput, ULONGLONG nOffset, ULONGLONG nLength)
+int CSetupArchiveWriter::CopyFileRange(const CString& strPath, CFile* pOutput, ULONGLONG nOffset, ULONGLONG nLength,
+                                       DWORD* pCrc)
 {
     if (!pOutput || !pOutput->IsOpen())
         return WRITER_ERR_NOT_OPEN;
@@ -221,6 +223,8 @@ int CSetupArchiveWriter::CopyFileRange(const CString& strPath, CFile* pOutput, U
         }
         if (nRead != nBlock)
             return Report(WMSG_READ_DATA, strPath.GetString());
+        if (pCrc)
+            *pCrc = CPkwareCrc32::Update(buffer.data(), nRead, *pCrc);
         try {
             pOutput->Write(buffer.data(), nRead);
         } catch (const CException& e) {
@@ -241,7 +245,7 @@ int CSetupArchiveWriter::AddHeaderFile(const CString& strSource, const CString& 
     if (strName.GetLength() > CSetupHeaderRecord::kMaxNameLength)
         return Report(WMSG_NAME_TOO_LONG, strName.GetLength(), CSetupHeaderRecord::kMaxNameLength, strName.GetString());
     const CString strTemp = JoinPath(m_strTempFolder, kHeaderTempFileName);
-    const int nCode = CompressFile(strSource, strTemp, CCompressionType(nType, kHeaderDictionarySize, kHeaderWordSize));
+    const int nCode = CompressHeaderFile(strSource, strTemp, CCompressionType(nType, kHeaderDictionarySize, kHeaderWordSize));
     int nResult = 1;
     if (nCode == COMPRESS_CANCELLED) {
         nResult = ReportCancel();
@@ -458,7 +462,7 @@ std::vector<CSetupArchiveWriter::SDataFile> CSetupArchiveWriter::CollectDataFile
             auto& module = *static_cast<CSetupDependency*>(modules.GetNext(pos));
             for (POSITION filePos = module.m_SupportFiles.GetHeadPosition(); filePos;) {
                 const auto& file = *static_cast<CDependencyFile*>(module.m_SupportFiles.GetNext(filePos));
-                files.push_back({file.m_SourcePath, file.m_ArchiveDataPath, file.m_Size, true, false});
+                files.push_back({file.m_SourcePath, file.m_ArchiveDataPath, file.m_Size, true, false, false, 0});
             }
             nResult = TestCancelNow();
         }
@@ -466,8 +470,11 @@ std::vector<CSetupArchiveWriter::SDataFile> CSetupArchiveWriter::CollectDataFile
     if (m_Inputs.pArchiveFiles) {
         for (POSITION pos = m_Inputs.pArchiveFiles->GetHeadPosition(); pos;) {
             const auto& entry = *static_cast<CSetupFileData*>(m_Inputs.pArchiveFiles->GetNext(pos));
-            files.push_back({entry.m_FullName, entry.m_ArchiveDataPath, entry.m_CompSize, false,
-                             entry.m_ArchiveDataPath != entry.m_FullName});
+            const bool bTemporary = entry.m_ArchiveDataPath != entry.m_FullName;
+            // A stored file's bytes are copied only now: they must still be those its CRC-32 was taken of.
+            const bool bCheckCrc = entry.m_StoreOnly && (bTemporary || !entry.m_NoCRC);
+            files.push_back({entry.m_FullName, entry.m_ArchiveDataPath, entry.m_CompSize, false, bTemporary, bCheckCrc,
+                             entry.m_CRC});
         }
     }
     return files;
@@ -521,11 +528,17 @@ int CSetupArchiveWriter::CopyDataFile(const SDataFile& file, ULONGLONG nSegmentS
     if (ReadFileSize(file.strData, nSize) && nSize != file.nSize) {
         nResult = Report(WMSG_FILE_CHANGED, file.strData.GetString(), FormatNumberGrouped64(file.nSize).GetString(),
                          FormatNumberGrouped64(nSize).GetString());
-    } else if (nSegmentSize == 0 || nCurrent + nSize <= nSegmentSize) {
-        nResult = CopyFileRange(file.strData, pOutput.get(), 0, nSize);
-        nCurrent += nSize;
     } else {
-        nResult = CopyAcrossSegments(file.strData, nSize, nSegmentSize, nCurrent, pOutput);
+        DWORD dwCrc = 0xFFFFFFFFu;
+        DWORD* pCrc = file.bCheckCrc ? &dwCrc : nullptr;
+        if (nSegmentSize == 0 || nCurrent + nSize <= nSegmentSize) {
+            nResult = CopyFileRange(file.strData, pOutput.get(), 0, nSize, pCrc);
+            nCurrent += nSize;
+        } else {
+            nResult = CopyAcrossSegments(file.strData, nSize, nSegmentSize, nCurrent, pOutput, pCrc);
+        }
+        if (nResult == 0 && pCrc && ~dwCrc != file.dwCrc)
+            nResult = Report(WMSG_FILE_REWRITTEN, file.strData.GetString());
     }
     if (nResult != 0 && file.bTemporary)
         (void)DeleteFileA(file.strData);
@@ -533,15 +546,15 @@ int CSetupArchiveWriter::CopyDataFile(const SDataFile& file, ULONGLONG nSegmentS
 }
 
 int CSetupArchiveWriter::CopyAcrossSegments(const CString& strPath, ULONGLONG nSize, ULONGLONG nSegmentSize,
-                                            ULONGLONG& nCurrent, std::unique_ptr<CFile>& pOutput)
+                                            ULONGLONG& nCurrent, std::unique_ptr<CFile>& pOutput, DWORD* pCrc)
 {
     const ULONGLONG nFirst = nCurrent < nSegmentSize ? nSegmentSize - nCurrent : 0;
-    int nResult = CopyFileRange(strPath, pOutput.get(), 0, nFirst);
+    int nResult = CopyFileRange(strPath, pOutput.get(), 0, nFirst, pCrc);
     for (ULONGLONG nOffset = nFirst; nResult == 0 && nOffset < nSize;) {
         if ((nResult = OpenNextSegment(pOutput)) != 0)
             break;
         const ULONGLONG nPart = std::min(nSegmentSize, nSize - nOffset);
-        nResult = CopyFileRange(strPath, pOutput.get(), nOffset, nPart);
+        nResult = CopyFileRange(strPath, pOutput.get(), nOffset, nPart, pCrc);
         nOffset += nPart;
         nCurrent = nPart;
         if (nResult == 0)
@@ -597,7 +610,7 @@ int CSetupArchiveWriter::CommitOutput()
 
 void CSetupArchiveWriter::DeleteTempFiles()
 {
-    m_pLzmaBatch.reset();
+    m_pBatch.reset();
     const int nFiles = m_Inputs.pArchiveFiles ? static_cast<int>(m_Inputs.pArchiveFiles->GetCount()) : 0;
     DeleteNumberedTempFiles(std::max(nFiles, m_nArchiveFileCount));
     if (m_Inputs.pImages)

@@ -13,8 +13,10 @@
 // The data of the last two runs on into the segment files; nothing separates the files, their sizes
 // travel in the setup configuration file.
 
+#include "builder/CompressionBatch.h"
 #include "builder/SetupOutputFiles.h"
 #include "builder/SetupWriterErrors.h"
+#include "builder/SetupWriterFiles.h"
 #include "platform/mfc/String.h"
 #include "project/CompressionType.h"
 
@@ -25,7 +27,6 @@
 class CBuildConfig;
 class CFile;
 class CImageInfoList;
-class CLzmaBatch;
 class CObList;
 class CProjectData;
 class CSetupEngineKey;
@@ -42,6 +43,7 @@ struct SSetupWriterEnvironment {
     bool bNoUPX = true;        // preference "NoUPX": the runtime is not packed
     bool bSupressResourceStampError = false;  // preference: stamping failures are warnings
     int nUserPrivilegeLevel = -1;             // the open document's; -1 without an open document
+    int nWorkers = 0;                         // files compressed at once; 0: as many as the machine holds
 };
 
 /// The builder's lists and settings the writer reads; the builder owns them.
@@ -116,6 +118,8 @@ public:
     /// Compresses one file: LZMA for types 1 and 2, implode for every other type; on success the last
     /// data size is the destination's size. A COMPRESS_* code, or a library code 1-4 of implode.
     [[nodiscard]] int CompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
+    /// CompressFile for a setup header file; LZMA in the program.
+    [[nodiscard]] int CompressHeaderFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
     [[nodiscard]] int ImplodeFile(const CString& strSource, const CString& strDest);
     [[nodiscard]] int LzmaCompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
     /// The CRC-32 of the file, also kept as the last CRC; 0 (last CRC unchanged) when it cannot be read.
@@ -135,7 +139,9 @@ public:
     /// Appends the whole file to the open output; 0 or 1.
     [[nodiscard]] int CopyFileToArchive(const CString& strPath, CFile* pOutput);
     /// Appends nLength bytes of the file from nOffset on to the open output; 0 or the error number.
-    [[nodiscard]] int CopyFileRange(const CString& strPath, CFile* pOutput, ULONGLONG nOffset, ULONGLONG nLength);
+    /// With pCrc, the CRC-32 runs on over the bytes copied.
+    [[nodiscard]] int CopyFileRange(const CString& strPath, CFile* pOutput, ULONGLONG nOffset, ULONGLONG nLength,
+                                    DWORD* pCrc = nullptr);
     /// Compresses the source with the header files' parameters and appends its record and data; 0, 1, or
     /// the number of the error reported (a name that does not fit a record).
     [[nodiscard]] int AddHeaderFile(const CString& strSource, const CString& strName, CFile* pOutput, int nType);
@@ -172,6 +178,8 @@ private:
         ULONGLONG nSize;    // as the configuration file records it
         bool bDependency;
         bool bTemporary;    // a numbered temporary file of the build
+        bool bCheckCrc;     // the bytes are the source's own, and dwCrc their recorded CRC-32
+        DWORD dwCrc;
     };
 
     ISetupBuildOutput& Output() const;
@@ -198,8 +206,12 @@ private:
     int CompressEntry(CSetupFileData& entry, int nIndex, const CCompressionType& type);
     int CompressEntryData(CSetupFileData& entry, int nIndex, const CCompressionType& type);
     int PrepareLzma(const CString& strDest);
-    void StartLzmaBatch(const CCompressionType& type);
-    int CollectLzmaResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type);
+    int CheckSourceUnchanged(const CSetupFileData& entry, const SSourceState& now);
+    void StartBatch(const CCompressionType& type);
+    static CCompressionBatch::SJob ImplodeJob(const CString& strSource, const CString& strDest);
+    static CCompressionBatch::SJob LzmaJob(const CString& strSource, const CString& strDest,
+                                           const CCompressionType& type);
+    int CollectBatchResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type, SSourceState& now);
 
     int CheckFreeSpace(const CString& strRoot, ULONGLONG nHeaderSize);
 
@@ -221,7 +233,7 @@ private:
     std::vector<SDataFile> CollectDataFiles(int& nResult);
     int CopyDataFile(const SDataFile& file, ULONGLONG nSegmentSize, ULONGLONG& nCurrent, std::unique_ptr<CFile>& pOutput);
     int CopyAcrossSegments(const CString& strPath, ULONGLONG nSize, ULONGLONG nSegmentSize, ULONGLONG& nCurrent,
-                           std::unique_ptr<CFile>& pOutput);
+                           std::unique_ptr<CFile>& pOutput, DWORD* pCrc);
     int OpenNextSegment(std::unique_ptr<CFile>& pOutput);
 
     // Output tools
@@ -241,10 +253,11 @@ private:
     CString m_strSetupIcon;
     DWORD m_dwLastCrc = 0xFFFFFFFFu;
     ULONGLONG m_nLastDataSize = 0;
+    SSourceState m_lastSource;  // the source as the last compression read it
     CString m_strErrorText;
     ULONGLONG m_nSignedSizePos = 0;
     int m_nArchiveFileCount = 0;  // entries CompressFiles saw, for the temporary files' numbers
     CSetupOutputFiles m_OutputFiles;
-    std::unique_ptr<CLzmaBatch> m_pLzmaBatch;
-    std::vector<int> m_lzmaJobs;  // entry index -> job of m_pLzmaBatch, -1 for none
+    std::unique_ptr<CCompressionBatch> m_pBatch;
+    std::vector<int> m_batchJobs;  // entry index -> job of m_pBatch, -1 for none
 };

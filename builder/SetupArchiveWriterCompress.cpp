@@ -4,12 +4,14 @@
 #include "builder/SetupArchiveWriter.h"
 
 #include "builder/BuildErrors.h"
-#include "builder/LzmaBatch.h"
+#include "builder/CompressionBatch.h"
+#include "builder/LzmaFileEncoder.h"
 #include "builder/SetupBuildOutput.h"
 #include "builder/SetupBuilderReceiver.h"
 #include "builder/SetupWriterErrors.h"
 #include "builder/SetupWriterFiles.h"
 #include "common/FileCrc32.h"
+#include "common/NumberFunctions.h"
 #include "common/PathHelpers.h"
 #include "common/VLExecute.h"
 #include "platform/codec/PkwareCrc32.h"
@@ -24,7 +26,10 @@
 #include "project/SetupDependency.h"
 #include "project/SetupFileData.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,10 +78,30 @@ bool IsLzmaType(int nType)
     return nType == COMPRESSION_LZMA_LOW || nType == COMPRESSION_LZMA_HIGH;
 }
 
+// The smallest dictionary that holds the whole archive file, within the configuration's and never below
+// 2^16: the stream decodes the same, the compressor clears smaller tables, and the runtime needs less
+// memory. The header files keep their fixed parameters.
+constexpr int kMinDictionaryBits = 16;
+
+// A process per file costs milliseconds, more than compressing a small file takes: a file that fits the
+// smallest dictionary is compressed in the program, into the same stream.
+constexpr ULONGLONG kInProgramLzmaLimit = 1ull << kMinDictionaryBits;
+
+CCompressionType FitDictionary(const CCompressionType& type, ULONGLONG nSize)
+{
+    if (type.GetDictionarySize() <= kMinDictionaryBits)
+        return type;
+    int nBits = kMinDictionaryBits;
+    while (nBits < type.GetDictionarySize() && (1ull << nBits) < nSize)
+        ++nBits;
+    return CCompressionType(type.GetType(), nBits, type.GetWordSize());
+}
+
 // The state the implode callbacks share: the CRC runs over the bytes read.
 struct SImplodeStream {
     CFile* pSource;
     CFile* pDest;
+    ULONGLONG nRead = 0;
     ULONGLONG nWritten = 0;
     DWORD dwCrc = 0xFFFFFFFFu;
     int nFailure = 0;  // the first COMPRESS_READ or COMPRESS_WRITE
@@ -90,6 +115,7 @@ unsigned ReadForImplode(char* pBuffer, unsigned* pSize, void* pParam)
     try {
         const UINT nRead = stream.pSource->Read(pBuffer, *pSize);
         stream.dwCrc = CPkwareCrc32::Update(pBuffer, nRead, stream.dwCrc);
+        stream.nRead += nRead;
         return nRead;
     } catch (const CException&) {
         stream.nFailure = CSetupArchiveWriter::COMPRESS_READ;
@@ -119,11 +145,64 @@ bool RemoveFile(const CString& strPath)
     return DeleteFileA(strPath) != FALSE;
 }
 
+CString CompressErrorText(int nCode, const CString& strPath)
+{
+    CString strText;
+    strText.Format(CompressTextFormat(nCode), strPath.GetString());
+    return strText;
+}
+
+// One file imploded, with no state of the writer: the build runs many at once.
+struct SImplodeOutcome {
+    int nCode = 0;          // a COMPRESS_* code or a library code 1-4
+    CString strError;
+    SSourceState read;      // the source as the coder read it
+    ULONGLONG nWritten = 0;
+};
+
+SImplodeOutcome ImplodeToFile(const CString& strSource, const CString& strDest)
+{
+    SImplodeOutcome outcome;
+    const auto fail = [&](int nCode, const CString& strPath) {
+        outcome.nCode = nCode;
+        outcome.strError = CompressErrorText(nCode, strPath);
+        return outcome;
+    };
+    CFile source;
+    if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+        return fail(CSetupArchiveWriter::COMPRESS_OPEN_INPUT, strSource);
+    CFile dest;
+    (void)RemoveFile(strDest);
+    if (!dest.Open(strDest, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
+        return fail(CSetupArchiveWriter::COMPRESS_OPEN_OUTPUT, strDest);
+    SImplodeStream stream{&source, &dest};
+    unsigned nResult = CMP_NO_ERROR;
+    if (source.GetLength() > 0)
+        nResult = PkwareImplode(ReadForImplode, WriteForImplode, &stream, CMP_BINARY,
+                                CSetupArchiveWriter::kImplodeDictionarySize);
+    if (stream.nFailure)
+        return fail(stream.nFailure, stream.nFailure == CSetupArchiveWriter::COMPRESS_READ ? strSource : strDest);
+    if (nResult != CMP_NO_ERROR) {
+        outcome.nCode = static_cast<int>(nResult);
+        outcome.strError.Format("CompressFile returned error code #%u For file: %s%s", nResult, strSource.GetString(),
+                                ImplodeResultName(nResult));
+        return outcome;
+    }
+    try {
+        dest.Close();
+    } catch (const CException&) {
+        return fail(CSetupArchiveWriter::COMPRESS_WRITE, strDest);
+    }
+    outcome.read = {true, stream.nRead, ~stream.dwCrc};
+    outcome.nWritten = stream.nWritten;
+    return outcome;
+}
+
 }  // namespace
 
 int CSetupArchiveWriter::SetCompressError(int nCode, const CString& strPath)
 {
-    m_strErrorText.Format(CompressTextFormat(nCode), strPath.GetString());
+    m_strErrorText = CompressErrorText(nCode, strPath);
     return nCode;
 }
 
@@ -151,8 +230,7 @@ int CSetupArchiveWriter::CompressFiles(const CCompressionType& type)
         return nResult;
     CObList& files = *m_Inputs.pArchiveFiles;
     m_nArchiveFileCount = static_cast<int>(files.GetCount());
-    if (IsLzmaType(type.GetType()))
-        StartLzmaBatch(type);
+    StartBatch(type);
     int nResult = 0;
     int nIndex = 0;
     for (POSITION pos = files.GetHeadPosition(); pos && nResult == 0; ++nIndex) {
@@ -165,8 +243,8 @@ int CSetupArchiveWriter::CompressFiles(const CCompressionType& type)
             nResult = ReportCancel();
     }
     // Compressors still running for later files are stopped; their files go with the temporary files.
-    m_pLzmaBatch.reset();
-    m_lzmaJobs.clear();
+    m_pBatch.reset();
+    m_batchJobs.clear();
     return nResult;
 }
 
@@ -224,17 +302,14 @@ int CSetupArchiveWriter::CompressEntryData(CSetupFileData& entry, int nIndex, co
     }
     entry.m_ArchiveDataPath = GetNumberedTempPath(nIndex);
     Output().OutputLine("> Compressing: " + entry.m_FullName);
-    int nCode = 0;
-    if (IsLzmaType(type.GetType())) {
-        nCode = CollectLzmaResult(nIndex, entry, type);
-    } else {
-        (void)RemoveFile(entry.m_ArchiveDataPath);
-        nCode = CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
-    }
+    SSourceState now;
+    const int nCode = CollectBatchResult(nIndex, entry, type, now);
     if (nCode == COMPRESS_CANCELLED)
         return ReportCancel();
     if (nCode != 0)
         return Report(WMSG_COMPRESSION, m_strErrorText.GetString());
+    if (const int nResult = CheckSourceUnchanged(entry, now))
+        return nResult;
     if (m_nLastDataSize < entry.m_Size)
         return 0;
     // Compression did not make the file smaller: its own bytes go into the setup.
@@ -259,34 +334,36 @@ int CSetupArchiveWriter::CompressFile(const CString& strSource, const CString& s
     return nCode;
 }
 
+// The header files keep their fixed parameters and are compressed in the program: the configuration file of
+// a large project is megabytes of like records, which the outside compressor's fast mode takes seconds over.
+int CSetupArchiveWriter::CompressHeaderFile(const CString& strSource, const CString& strDest,
+                                            const CCompressionType& type)
+{
+    if (!IsLzmaType(type.GetType()))
+        return CompressFile(strSource, strDest, type);
+    m_strErrorText.Empty();
+    if (const int nCode = PrepareLzma(strDest))
+        return nCode;
+    CString strPath;
+    const CLzmaFileEncoder::SOutcome outcome = CLzmaFileEncoder::Encode(strSource, strDest, type, strPath);
+    if (outcome.nCode != 0)
+        return SetCompressError(outcome.nCode, strPath);
+    m_lastSource = outcome.read;
+    m_dwLastCrc = outcome.read.dwCrc;
+    if (!ReadFileSize(strDest, m_nLastDataSize))
+        return SetCompressError(COMPRESS_WRITE, strDest);
+    return 0;
+}
+
 int CSetupArchiveWriter::ImplodeFile(const CString& strSource, const CString& strDest)
 {
-    m_strErrorText.Empty();
-    CFile source;
-    if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
-        return SetCompressError(COMPRESS_OPEN_INPUT, strSource);
-    CFile dest;
-    (void)RemoveFile(strDest);
-    if (!dest.Open(strDest, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
-        return SetCompressError(COMPRESS_OPEN_OUTPUT, strDest);
-    SImplodeStream stream{&source, &dest};
-    unsigned nResult = CMP_NO_ERROR;
-    if (source.GetLength() > 0)
-        nResult = PkwareImplode(ReadForImplode, WriteForImplode, &stream, CMP_BINARY, kImplodeDictionarySize);
-    if (stream.nFailure)
-        return SetCompressError(stream.nFailure, stream.nFailure == COMPRESS_READ ? strSource : strDest);
-    if (nResult != CMP_NO_ERROR) {
-        m_strErrorText.Format("CompressFile returned error code #%u For file: %s%s", nResult, strSource.GetString(),
-                              ImplodeResultName(nResult));
-        return static_cast<int>(nResult);
-    }
-    try {
-        dest.Close();
-    } catch (const CException&) {
-        return SetCompressError(COMPRESS_WRITE, strDest);
-    }
-    m_dwLastCrc = ~stream.dwCrc;
-    m_nLastDataSize = stream.nWritten;
+    const SImplodeOutcome outcome = ImplodeToFile(strSource, strDest);
+    m_strErrorText = outcome.strError;
+    if (outcome.nCode != 0)
+        return outcome.nCode;
+    m_lastSource = outcome.read;
+    m_dwLastCrc = outcome.read.dwCrc;
+    m_nLastDataSize = outcome.nWritten;
     return 0;
 }
 
@@ -305,6 +382,10 @@ int CSetupArchiveWriter::LzmaCompressFile(const CString& strSource, const CStrin
     m_strErrorText.Empty();
     if (const int nCode = PrepareLzma(strDest))
         return nCode;
+    // The compressor would wait forever on a source that is no file to read.
+    m_lastSource = ReadSourceState(strSource);
+    if (!m_lastSource.bRead)
+        return SetCompressError(COMPRESS_OPEN_INPUT, strSource);
     CSetupBuilderReceiver receiver(Output());
     DWORD dwExitCode = 0;
     const int nRun = CVLExecute::Run(receiver, m_Environment.strLzmaPath, GetLzmaArguments(strSource, strDest, type),
@@ -313,7 +394,7 @@ int CSetupArchiveWriter::LzmaCompressFile(const CString& strSource, const CStrin
         return COMPRESS_CANCELLED;
     if (nRun != 0 || dwExitCode != 0)
         return SetCompressError(COMPRESS_LZMA_FAILED, strSource);
-    (void)FileCrc32(strSource);
+    m_dwLastCrc = m_lastSource.dwCrc;
     return 0;
 }
 
@@ -346,35 +427,89 @@ bool CSetupArchiveWriter::CopyFileToTemp(const CString& strSource, const CString
     return false;
 }
 
-// ---- LZMA for many files at once ----
+// ---- Many files at once ----
 
-// The compressor runs for every compressed file ahead of the loop, a few at a time; the loop then takes
-// each file's outcome in order. The temporary file of each is removed first, as the loop would.
-void CSetupArchiveWriter::StartLzmaBatch(const CCompressionType& type)
+// Every compressed file is compressed ahead of the loop, a few at a time, the largest files first so that
+// no long one starts last; the loop then takes each file's outcome in install order, so the log and the
+// setup are those of a one-at-a-time build. The temporary file of each is removed first, as the loop
+// would.
+void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
 {
-    m_lzmaJobs.assign(static_cast<size_t>(m_nArchiveFileCount), -1);
-    m_pLzmaBatch = std::make_unique<CLzmaBatch>(CLzmaBatch::GetWorkerCount(type.GetDictionarySize()));
+    const bool bLzma = IsLzmaType(type.GetType());
+    m_batchJobs.assign(static_cast<size_t>(m_nArchiveFileCount), -1);
+    const int nMachine = bLzma ? CCompressionBatch::GetWorkerCount(type.GetDictionarySize())
+                               : CCompressionBatch::GetCoreCount();
+    m_pBatch = std::make_unique<CCompressionBatch>(m_Environment.nWorkers > 0 ? m_Environment.nWorkers : nMachine);
+    std::vector<std::pair<int, const CSetupFileData*>> compressed;
     int nIndex = 0;
     for (POSITION pos = m_Inputs.pArchiveFiles->GetHeadPosition(); pos; ++nIndex) {
-        const auto& entry = *static_cast<CSetupFileData*>(m_Inputs.pArchiveFiles->GetNext(pos));
-        if (!entry.m_Compress)
+        const auto* pEntry = static_cast<CSetupFileData*>(m_Inputs.pArchiveFiles->GetNext(pos));
+        if (pEntry->m_Compress)
+            compressed.emplace_back(nIndex, pEntry);
+    }
+    std::stable_sort(compressed.begin(), compressed.end(),
+                     [](const auto& a, const auto& b) { return a.second->m_Size > b.second->m_Size; });
+    for (const auto& [nFile, pEntry] : compressed) {
+        const CString strDest = GetNumberedTempPath(nFile);
+        if (!bLzma) {
+            m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(ImplodeJob(pEntry->m_FullName, strDest));
             continue;
-        const CString strDest = GetNumberedTempPath(nIndex);
+        }
+        // An LZMA build needs the outside compressor, also when its small files do without it.
         if (PrepareLzma(strDest) != 0)
             continue;  // the loop reports it when it reaches the file
-        m_lzmaJobs[static_cast<size_t>(nIndex)] = m_pLzmaBatch->Add(
-            {m_Environment.strLzmaPath, GetLzmaArguments(entry.m_FullName, strDest, type), entry.m_FullName});
+        const CCompressionType fitted = FitDictionary(type, pEntry->m_Size);
+        if (pEntry->m_Size <= kInProgramLzmaLimit) {
+            m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(LzmaJob(pEntry->m_FullName, strDest, fitted));
+            continue;
+        }
+        m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(
+            {m_Environment.strLzmaPath, GetLzmaArguments(pEntry->m_FullName, strDest, fitted), pEntry->m_FullName, {}});
     }
 }
 
-int CSetupArchiveWriter::CollectLzmaResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type)
+CCompressionBatch::SJob CSetupArchiveWriter::ImplodeJob(const CString& strSource, const CString& strDest)
 {
-    const int nJob = m_pLzmaBatch && nIndex < static_cast<int>(m_lzmaJobs.size()) ? m_lzmaJobs[static_cast<size_t>(nIndex)]
-                                                                                  : -1;
-    if (nJob < 0)
-        return CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
+    CCompressionBatch::SJob job;
+    job.strSource = strSource;
+    job.compress = [strSource, strDest](CCompressionBatch::SResult& result) {
+        SImplodeOutcome outcome = ImplodeToFile(strSource, strDest);
+        result.nRunResult = outcome.nCode;
+        result.strError = outcome.strError;
+        result.before = outcome.read;
+    };
+    return job;
+}
+
+CCompressionBatch::SJob CSetupArchiveWriter::LzmaJob(const CString& strSource, const CString& strDest,
+                                                    const CCompressionType& type)
+{
+    CCompressionBatch::SJob job;
+    job.strSource = strSource;
+    job.compress = [strSource, strDest, type](CCompressionBatch::SResult& result) {
+        CString strPath;
+        const CLzmaFileEncoder::SOutcome outcome = CLzmaFileEncoder::Encode(strSource, strDest, type, strPath);
+        result.nRunResult = outcome.nCode;
+        result.before = outcome.read;
+        if (outcome.nCode != 0)
+            result.strError = CompressErrorText(outcome.nCode, strPath);
+    };
+    return job;
+}
+
+int CSetupArchiveWriter::CollectBatchResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type,
+                                            SSourceState& now)
+{
+    const int nJob = m_pBatch && nIndex < static_cast<int>(m_batchJobs.size()) ? m_batchJobs[static_cast<size_t>(nIndex)]
+                                                                               : -1;
+    if (nJob < 0) {
+        const int nCode = CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
+        if (nCode == 0)
+            now = ReadSourceState(entry.m_FullName);
+        return nCode;
+    }
     m_strErrorText.Empty();
-    const CLzmaBatch::SResult result = m_pLzmaBatch->Wait(nJob, [this] {
+    const CCompressionBatch::SResult result = m_pBatch->Wait(nJob, [this] {
         Output().PumpMessages();
         return Output().IsCancelRequested();
     });
@@ -386,10 +521,32 @@ int CSetupArchiveWriter::CollectLzmaResult(int nIndex, const CSetupFileData& ent
     }
     if (result.nRunResult == static_cast<int>(ERROR_CANCELLED) && Output().IsCancelRequested())
         return COMPRESS_CANCELLED;
+    // A file compressed in the program gives its own text; one of the outside compressor, its exit.
+    if (!result.strError.IsEmpty()) {
+        m_strErrorText = result.strError;
+        return result.nRunResult;
+    }
+    if (!result.before.bRead)
+        return SetCompressError(COMPRESS_OPEN_INPUT, entry.m_FullName);
     if (result.nRunResult != 0 || result.dwExitCode != 0)
         return SetCompressError(COMPRESS_LZMA_FAILED, entry.m_FullName);
     if (!ReadFileSize(entry.m_ArchiveDataPath, m_nLastDataSize))
         return SetCompressError(COMPRESS_WRITE, entry.m_ArchiveDataPath);
-    m_dwLastCrc = result.dwCrc;
+    m_lastSource = result.before;
+    m_dwLastCrc = result.before.dwCrc;
+    now = result.after;
+    return 0;
+}
+
+// The data holds the source as the compressor read it; the entry records the size of the file lists'
+// check. A file that shrank or was rewritten meanwhile would give a setup that cannot be installed.
+int CSetupArchiveWriter::CheckSourceUnchanged(const CSetupFileData& entry, const SSourceState& now)
+{
+    for (const SSourceState* pState : std::array<const SSourceState*, 2>{&m_lastSource, &now})
+        if (!pState->bRead || pState->nSize != entry.m_Size)
+            return Report(WMSG_FILE_CHANGED, entry.m_FullName.GetString(), FormatNumberGrouped64(entry.m_Size).GetString(),
+                          FormatNumberGrouped64(pState->nSize).GetString());
+    if (now.dwCrc != m_lastSource.dwCrc)
+        return Report(WMSG_FILE_REWRITTEN, entry.m_FullName.GetString());
     return 0;
 }

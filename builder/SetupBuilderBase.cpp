@@ -16,6 +16,8 @@
 #include "platform/win32/FileSystem.h"
 #include "project/BuildConfig.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr UINT kSnapshotGrowBytes = 32768;
@@ -181,12 +183,19 @@ int CSetupBuilderBase::Build(CTSY7BuildSettings& settings)
 CString CSetupBuilderBase::MakeBuildFolder()
 {
     const CString strPreferred = m_Document.GetTempFilesFolder();
-    if (!strPreferred.IsEmpty()) {
-        const CString strFolder = MakeUniqueBuildFolder(strPreferred, kBuildFolderPrefix);
-        if (!strFolder.IsEmpty())
-            return strFolder;
-    }
-    return MakeUniqueBuildFolder(GetSystemTempFolder(), kBuildFolderPrefix);
+    if (!strPreferred.IsEmpty() && m_BuildFolder.Create(strPreferred, kBuildFolderPrefix))
+        return m_BuildFolder.GetPath();
+    return m_BuildFolder.Create(GetSystemTempFolder(), kBuildFolderPrefix) ? m_BuildFolder.GetPath() : CString();
+}
+
+int CSetupBuilderBase::ReportTempFolderError()
+{
+    const CString strSystem = GetSystemTempFolder();
+    if (!strSystem.IsEmpty())
+        return ReportError(MSG_TEMP_FOLDER, strSystem.GetString());
+    // The variable's own bytes: a console of the same encoding shows the name the user gave.
+    const char* pszTmp = std::getenv("TMPDIR");
+    return ReportError(MSG_TEMP_FOLDER_NAME, pszTmp ? pszTmp : "");
 }
 
 void CSetupBuilderBase::LogBuildStart()
@@ -214,8 +223,7 @@ int CSetupBuilderBase::RunSteps()
 {
     const auto cancelTest = [this] { return TestCancel() ? BUILD_ERR_CANCELLED : BUILD_OK; };
     const SBuildStep steps[] = {
-        {"CreateTemporaryFolder",
-         [this] { return m_strTempFolder.IsEmpty() ? ReportError(MSG_TEMP_FOLDER, GetSystemTempFolder().GetString()) : 0; }},
+        {"CreateTemporaryFolder", [this] { return m_strTempFolder.IsEmpty() ? ReportTempFolderError() : 0; }},
         {"CancelTest", cancelTest},
         {"UpdateScreenThemes",
          [this] {
@@ -342,7 +350,7 @@ void CSetupBuilderBase::CleanUp(int nResult)
     strLine.Format("%s - %d Error(s), %d Warning(s)", nResult == 0 ? "Build completed successfully" : "Build failed",
                    m_nErrors, m_nWarnings);
     OutputLine(strLine);
-    RemoveBuildFolder(m_strTempFolder);
+    m_BuildFolder.Remove();
     m_pWriter.reset();
 }
 

@@ -9,6 +9,7 @@
 // executable, signing) belong to the writer of ISetupWriter, which the builder's writer factory makes.
 
 #include "builder/BuildErrors.h"
+#include "builder/BuildFolder.h"
 #include "builder/SetupBuildOutput.h"
 #include "builder/SetupWriter.h"
 #include "common/ImageInfoList.h"
@@ -185,6 +186,7 @@ private:
     int RunStep(const SBuildStep& step);
     void LogBuildStart();
     CString MakeBuildFolder();
+    int ReportTempFolderError();
     int CreateBuildCopy();
     int RunConfiguredProgram(const CString& strPath, const CString& strArguments, const char* pszFormat);
     int CreateArchiveFile();
@@ -211,6 +213,7 @@ private:
     SetupWriterFactory m_WriterFactory;
     // For the length of one build
     std::unique_ptr<ISetupWriter> m_pWriter;
+    CBuildFolder m_BuildFolder;
     CString m_strTempFolder;
     LONGLONG m_nStartTime = 0;
 };

@@ -42,6 +42,7 @@ int CSetupBuilderBase::VerifyFileList(CObList* pList, bool bArchive)
         return BUILD_ERR_INTERNAL_POINTER;
     OutputLine(bArchive ? "Verifying archive files..." : "Verifying external files...");
     const EBuildMessage nMissing = bArchive ? MSG_ARCHIVE_FILE_MISSING : MSG_EXTERNAL_FILE_MISSING;
+    const EBuildMessage nNotAFile = bArchive ? MSG_ARCHIVE_NOT_A_FILE : MSG_EXTERNAL_NOT_A_FILE;
     bool bAnyMissing = false;
     bool bCancelled = false;
     for (POSITION pos = pList->GetHeadPosition(); pos && !bCancelled;) {
@@ -49,6 +50,10 @@ int CSetupBuilderBase::VerifyFileList(CObList* pList, bool bArchive)
         pEntry->m_Missing = !m_Document.RefreshFileEntryInfo(*pEntry);
         if (pEntry->m_Missing) {
             ReportError(nMissing, pEntry->m_FullName.GetString());
+            bAnyMissing = true;
+        } else if (!pEntry->m_FldRef && (pEntry->m_Attrib & FILE_ATTRIBUTE_DEVICE)) {
+            // Its reads could wait forever, or never end.
+            ReportError(nNotAFile, pEntry->m_FullName.GetString());
             bAnyMissing = true;
         }
         bCancelled = TestCancel();

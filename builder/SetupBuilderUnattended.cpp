@@ -1,11 +1,13 @@
 #include "builder/SetupBuilderUnattended.h"
 
 #include "builder/BuildDocument.h"
+#include "builder/BuildErrors.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/File.h"
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -24,21 +26,55 @@ void SetupBuilderUnattended::OutputLine(const CString& strText)
         AppendToLogFile(strLine);
 }
 
+SetupBuilderUnattended::~SetupBuilderUnattended() = default;
+
+// The file stays open for the build; each line is one write, in the system's hands when it returns, so a
+// killed build loses no line it wrote.
 void SetupBuilderUnattended::AppendToLogFile(const CString& strLine)
 {
-    CFile file;
-    if (!file.Open(m_strLogFile, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite |
-                                     CFile::shareDenyWrite | CFile::typeBinary)) {
-        m_bLogFile = FALSE;
-        return;
-    }
     try {
-        file.SeekToEnd();
-        file.Write(strLine.GetString(), static_cast<UINT>(strLine.GetLength()));
-        file.Close();
-    } catch (const CException&) {
-        m_bLogFile = FALSE;
+        if (!m_pLog) {
+            auto pLog = std::make_unique<CFile>();
+            CFileException error;
+            if (!pLog->Open(m_strLogFile, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite |
+                                              CFile::shareDenyWrite | CFile::typeBinary, &error)) {
+                DropLogFile(std::strerror(static_cast<int>(error.m_lOsError)));
+                return;
+            }
+            pLog->SeekToEnd();
+            m_pLog = std::move(pLog);
+        }
+        m_pLog->Write(strLine.GetString(), static_cast<UINT>(strLine.GetLength()));
+    } catch (const CFileException& e) {
+        DropLogFile(std::strerror(static_cast<int>(e.m_lOsError)));
     }
+}
+
+void SetupBuilderUnattended::DropLogFile(const CString& strReason)
+{
+    m_bLogFile = FALSE;
+    m_pLog.reset();
+    m_strLogError.Format("Error %d: ", BUILD_ERR_LOG_FILE);
+    CString strText;
+    strText.Format(GetBuildMessageFormat(MSG_LOG_FILE), m_strLogFile.GetString(), strReason.GetString());
+    m_strLogError += strText + "\r\n";
+    SayLogError();
+}
+
+void SetupBuilderUnattended::SayLogError() const
+{
+    for (std::FILE* pStream : {stdout, stderr}) {
+        std::fwrite(m_strLogError.GetString(), 1, static_cast<size_t>(m_strLogError.GetLength()), pStream);
+        std::fflush(pStream);
+    }
+}
+
+int SetupBuilderUnattended::FinishLog(int nResult) const
+{
+    if (m_strLogError.IsEmpty())
+        return nResult;
+    SayLogError();
+    return nResult != 0 ? nResult : BUILD_ERR_LOG_FILE;
 }
 
 bool SetupBuilderUnattended::IsCancelRequested()

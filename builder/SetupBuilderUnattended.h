@@ -5,13 +5,22 @@
 
 #include "builder/SetupBuilderBase.h"
 
+#include <memory>
+
+class CFile;
+
 class SetupBuilderUnattended : public CSetupBuilderBase {
 public:
     explicit SetupBuilderUnattended(IBuildDocument& document) : CSetupBuilderBase(document) {}
+    ~SetupBuilderUnattended() override;
 
     /// The text unchanged and CR LF, to standard output (flushed) and appended to the log file, which is
-    /// opened for each line; a log file that cannot be opened is dropped for the rest of the build.
+    /// opened at the first line and written line by line. A log file that cannot be written is dropped for the rest of the build and
+    /// said at once on standard output and standard error.
     void OutputLine(const CString& strText) override;
+    /// The build's result, or 1030 for a build that succeeded but lost its log: a build server relies on
+    /// the log. A lost log is said again as the last line on standard output and standard error.
+    [[nodiscard]] int FinishLog(int nResult) const;
     bool IsCancelRequested() override;
     void PumpMessages() override {}
 
@@ -26,4 +35,9 @@ public:
 
 private:
     void AppendToLogFile(const CString& strLine);
+    void DropLogFile(const CString& strReason);
+    void SayLogError() const;
+
+    std::unique_ptr<CFile> m_pLog;  // open from the first line on
+    CString m_strLogError;  // the line that says the log was lost; empty while it is written
 };

@@ -8,16 +8,31 @@
 #include "platform/win32/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace {
+
+// The letters mkostemp puts in place of "XXXXXX".
+constexpr size_t kTempSuffixLength = 6;
+
+bool IsTempSuffix(const CString& strSuffix)
+{
+    if (strSuffix.GetLength() != static_cast<int>(kTempSuffixLength))
+        return false;
+    for (int i = 0; i < strSuffix.GetLength(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(strSuffix[i])))
+            return false;
+    return true;
+}
 
 bool SyncFile(const std::string& strNative)
 {
@@ -82,6 +97,8 @@ CString CSetupOutputFiles::GetTempPath(int nNumber) const
 
 std::unique_ptr<CFile> CSetupOutputFiles::CreateNext(CString& strError)
 {
+    if (m_fdLock < 0 && !Lock(strError))
+        return nullptr;
     // Hidden and beside the final name: the rename stays on one file system and is atomic.
     std::string strNative = ToNativePath(JoinPath(m_strFolder, "." + GetFileName(GetCount() + 1) + ".XXXXXX").Str());
     const int fd = mkostemp(strNative.data(), O_CLOEXEC);
@@ -112,6 +129,7 @@ bool CSetupOutputFiles::Commit(ISetupBuildOutput& output, CString& strPath, CStr
         m_tempPaths.pop_back();
     }
     DeleteOtherSegments(output, nCount);
+    Unlock();
     return true;
 }
 
@@ -146,4 +164,69 @@ void CSetupOutputFiles::Discard()
     for (const CString& strTemp : m_tempPaths)
         (void)DeleteFileA(strTemp);
     m_tempPaths.clear();
+    Unlock();
+}
+
+bool CSetupOutputFiles::IsTempName(const CString& strName) const
+{
+    const int nDot = strName.ReverseFind('.');
+    if (strName.GetLength() < 2 || strName[0] != '.' || nDot <= 1 || !IsTempSuffix(strName.Mid(nDot + 1)))
+        return false;
+    const CString strFinal = strName.Mid(1, nDot - 1);
+    return strFinal == m_strSetupName || IsSegmentName(GetSegmentStem(m_strSetupName), strFinal);
+}
+
+// Waits while another build writes this setup; its files are put in place as a whole before ours begin.
+// The lock file goes when its holder is done, so a lock taken on a file that is no longer at the path
+// (its holder removed it meanwhile) is taken again on the path's new file.
+bool CSetupOutputFiles::Lock(CString& strError)
+{
+    const std::string strNative = ToNativePath(JoinPath(m_strFolder, GetLockName()).Str());
+    for (;;) {
+        const int fd = open(strNative.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            strError = std::strerror(errno);
+            return false;
+        }
+        int nResult;
+        do
+            nResult = flock(fd, LOCK_EX);
+        while (nResult != 0 && errno == EINTR);
+        struct stat held {};
+        struct stat named {};
+        if (nResult != 0 || fstat(fd, &held) != 0) {
+            strError = std::strerror(errno);
+            close(fd);
+            return false;
+        }
+        if (stat(strNative.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+            m_fdLock = fd;
+            m_strLockPath = strNative;
+            DeleteStaleTempFiles();
+            return true;
+        }
+        close(fd);
+    }
+}
+
+// With the lock held no other build writes this setup: every temporary file of it is a killed build's.
+void CSetupOutputFiles::DeleteStaleTempFiles() const
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(ToNativePath(m_strFolder.Str()), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code statError;
+        if (IsTempName(FromNativePath(it->path().filename().string())) && it->is_regular_file(statError) &&
+            !it->is_symlink(statError))
+            (void)unlink(it->path().c_str());
+    }
+}
+
+void CSetupOutputFiles::Unlock()
+{
+    if (m_fdLock < 0)
+        return;
+    (void)unlink(m_strLockPath.c_str());
+    close(m_fdLock);
+    m_fdLock = -1;
 }

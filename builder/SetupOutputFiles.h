@@ -3,12 +3,18 @@
 // its final name and renamed into place only by Commit, after the whole build succeeded: a failed build
 // leaves no part of a new setup behind and keeps the setup of an earlier build as it was.
 //
+// While its files are written and until they are committed or discarded, the build holds a lock on
+// ".<setup file name>.lock" beside them (removed when it is released): a second build into the same setup
+// waits, so the files of two builds never mix, and the holder may remove the temporary files that killed
+// builds left.
+//
 // File number 1 is the setup file; number n from 2 on is the segment "<stem>.<n>", the stem being the setup
 // file name up to its last "." (the whole name when it has none): setup.exe, setup.2, setup.3, ...
 
 #include "platform/mfc/String.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CFile;
@@ -39,7 +45,8 @@ public:
     int GetCount() const { return static_cast<int>(m_tempPaths.size()); }
 
     /// Creates the temporary file of the next number, empty, and opens it for writing; null with the
-    /// system's reason in strError when it cannot be created.
+    /// system's reason in strError when it cannot be created. The first one waits for the output lock and
+    /// then removes the temporary files of this setup that no running build holds.
     [[nodiscard]] std::unique_ptr<CFile> CreateNext(CString& strError);
 
     /// Flushes every file to the disk and renames it over its final name, the segments first and the setup
@@ -47,13 +54,24 @@ public:
     /// "> Deleting existing archive segment: " and its path for each. False with the failing path and the
     /// system's reason when a file cannot be put in place.
     [[nodiscard]] bool Commit(ISetupBuildOutput& output, CString& strPath, CString& strError);
-    /// Removes the temporary files that were not committed.
+    /// Removes the temporary files that were not committed and releases the output lock.
     void Discard();
+
+    /// The name of the lock file beside the setup file.
+    CString GetLockName() const { return "." + m_strSetupName + ".lock"; }
+    /// Whether a name is that of a temporary file of file number n of this setup: "." + its final name
+    /// + "." + six letters or digits.
+    bool IsTempName(const CString& strName) const;
 
 private:
     void DeleteOtherSegments(ISetupBuildOutput& output, int nCount) const;
+    [[nodiscard]] bool Lock(CString& strError);
+    void DeleteStaleTempFiles() const;
+    void Unlock();
 
     CString m_strFolder;
     CString m_strSetupName;
     std::vector<CString> m_tempPaths;  // index n - 1 for file number n
+    int m_fdLock = -1;
+    std::string m_strLockPath;
 };

@@ -1,5 +1,6 @@
 #include "builder/SetupWriterFiles.h"
 
+#include "common/FileCrc32.h"
 #include "platform/mfc/File.h"
 #include "platform/win32/FileSystem.h"
 
@@ -44,4 +45,11 @@ bool CopyWholeFile(const CString& strSource, const CString& strDest, CString& st
         return false;
     }
     return true;
+}
+
+SSourceState ReadSourceState(const CString& strPath)
+{
+    SSourceState state;
+    state.bRead = ComputeFileCrc32(strPath, state.dwCrc, state.nSize);
+    return state;
 }

@@ -8,3 +8,12 @@
 /// Copies the whole source over the destination (created or truncated); false with the system's
 /// description of the failure in strReason.
 [[nodiscard]] bool CopyWholeFile(const CString& strSource, const CString& strDest, CString& strReason);
+
+/// A source file as one read saw it: its bytes' count and CRC-32; bRead false when it could not be read.
+struct SSourceState {
+    bool bRead = false;
+    ULONGLONG nSize = 0;
+    DWORD dwCrc = 0;
+};
+/// The file read once, for its size and CRC-32.
+SSourceState ReadSourceState(const CString& strPath);

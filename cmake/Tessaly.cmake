@@ -83,7 +83,7 @@ function(tessaly_test name)
   # The system libraries' own leaks at exit are known; ours still fail the test.
   set(environment "")
   if(CMAKE_BUILD_TYPE STREQUAL "Asan")
-    set(environment ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/sanitizers/lsan.supp")
+    set(environment ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/sanitizers/lsan.supp;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
   endif()
   if(ARG_LABEL STREQUAL "gui")
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)

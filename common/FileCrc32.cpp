@@ -8,21 +8,30 @@
 
 bool ComputeFileCrc32(const CString& strPath, DWORD& dwCrc)
 {
+    ULONGLONG nSize = 0;
+    return ComputeFileCrc32(strPath, dwCrc, nSize);
+}
+
+bool ComputeFileCrc32(const CString& strPath, DWORD& dwCrc, ULONGLONG& nSize)
+{
     CFile file;
     if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
         return false;
     std::vector<BYTE> buffer(kFileCrcBlockSize);
     DWORD dwRunning = 0xFFFFFFFFu;
+    ULONGLONG nTotal = 0;
     try {
         for (;;) {
             const UINT nRead = file.Read(buffer.data(), kFileCrcBlockSize);
             if (nRead == 0)
                 break;
             dwRunning = CPkwareCrc32::Update(buffer.data(), nRead, dwRunning);
+            nTotal += nRead;
         }
     } catch (const CException&) {
         return false;
     }
     dwCrc = ~dwRunning;
+    nSize = nTotal;
     return true;
 }

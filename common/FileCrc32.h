@@ -8,3 +8,5 @@ constexpr unsigned kFileCrcBlockSize = 36312;
 
 /// The CRC-32 of the whole file; false, with dwCrc left as it was, when the file cannot be read.
 [[nodiscard]] bool ComputeFileCrc32(const CString& strPath, DWORD& dwCrc);
+/// The same, with the number of bytes the CRC ran over.
+[[nodiscard]] bool ComputeFileCrc32(const CString& strPath, DWORD& dwCrc, ULONGLONG& nSize);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -84,6 +85,26 @@ bool IsExistingFile(const CString& strPath)
 {
     const DWORD dwAttributes = GetFileAttributesA(strPath);
     return dwAttributes != INVALID_FILE_ATTRIBUTES && !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsInsideFolder(const CString& strPath, const CString& strFolder)
+{
+    if (strPath.IsEmpty() || strFolder.IsEmpty())
+        return false;
+    std::error_code ec;
+    const auto resolve = [&ec](const CString& str) {
+        return std::filesystem::weakly_canonical(ToNativePath(ToNativeSeparators(str).Str()), ec);
+    };
+    const std::filesystem::path path = resolve(strPath);
+    const std::filesystem::path folder = resolve(TrimTrailingSeparators(strFolder));
+    if (ec)
+        return false;
+    // Compared part by part: "/data/runtimes2/x" is not inside "/data/runtimes".
+    auto itPath = path.begin();
+    for (auto itFolder = folder.begin(); itFolder != folder.end(); ++itFolder, ++itPath)
+        if (itPath == path.end() || *itPath != *itFolder)
+            return false;
+    return itPath != path.end();
 }
 
 bool IsPathSeparator(char ch)

@@ -19,6 +19,9 @@ bool IsExistingPath(const CString& strPath);
 bool IsExistingFolder(const CString& strPath);
 /// Something that is not a folder is at the path (links followed).
 bool IsExistingFile(const CString& strPath);
+/// The path, with "..", "." and links resolved, lies below the folder (resolved the same way); a path that
+/// names the folder itself does not. False for an empty path or folder.
+bool IsInsideFolder(const CString& strPath, const CString& strFolder);
 
 /// "C:" or "C:\..." (a letter and a colon).
 bool HasDriveLetter(const CString& strPath);

@@ -297,6 +297,11 @@ CString EscapeLuaString(const CString& strText)
     return strResult;
 }
 
+CString MakeSessionVarExpandCall(const CString& strReference)
+{
+    return "SessionVar.Expand(\"" + EscapeLuaString(strReference) + "\")";
+}
+
 namespace {
 
 char LuaEscapedChar(char ch)

@@ -39,6 +39,9 @@ CString EscapeLuaString(const CString& strText);
 /// The exact inverse of EscapeLuaString, and it reads every other escape of a Lua literal: \f, \v, a
 /// backslash before a line break, decimal "\ddd"; an unknown escape gives the character itself.
 CString UnescapeLuaString(const CString& strText);
+/// The Lua call that expands a reference to a project file when the setup runs:
+/// 'SessionVar.Expand("reference")', the reference escaped.
+CString MakeSessionVarExpandCall(const CString& strReference);
 /// Every byte XOR the key byte.
 CString XorString(const CString& strText, BYTE nKey);
 /// The entries joined with the separator between them; empty entries at the start add no separator.

@@ -92,6 +92,7 @@ int CVLExecute::Run(CRedirectReceiver& receiver, const char* pszProgram, const c
     if (pipes.m_bFailed)
         return ERROR_INVALID_HANDLE;
     CChildProcess process;
+    process.SetEndsWithCaller(true);
     if (DWORD dwError = process.Start(pszProgram, CWinCommandLine::SplitArguments(pszArgs), pszFolder,
                                       pipes.m_StdOut.WriteEnd(), pipes.m_StdErr.WriteEnd()))
         return static_cast<int>(dwError);
@@ -179,6 +180,7 @@ int CVLExecute::RunAndWait(const char* pszProgram, const char* pszArgs, const ch
     if (int nResult = CheckStart(pszProgram, pszArgs, pszFolder))
         return nResult;
     CChildProcess process;
+    process.SetEndsWithCaller(bWait != FALSE);
     if (DWORD dwError = process.Start(pszProgram, CWinCommandLine::SplitArguments(pszArgs), pszFolder,
                                       CChildProcess::kInherit, CChildProcess::kInherit))
         return static_cast<int>(dwError);

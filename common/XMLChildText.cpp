@@ -4,8 +4,7 @@
 
 bool ReadChildText(CXMLDocument& doc, const char* pszName, CString& strValue)
 {
-    doc.ResetChildCursor();
-    if (!doc.FindNextChildElement(pszName))
+    if (!doc.FindFirstChildElement(pszName))
         return false;
     strValue = doc.GetChildData();
     return true;

@@ -6,6 +6,10 @@
 #include "platform/base/CodePage.h"
 #include "platform/win32/AtomicFileWriter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -680,6 +684,42 @@ BOOL CXMLDocument::FindNextChildElement(const char* pszNameOrPath)
     m_nParent = m_nCurrent ? Rec(m_nCurrent).m_nParent : 0;
     ClearNode();
     return TRUE;
+}
+
+BOOL CXMLDocument::FindFirstChildElement(const char* pszName)
+{
+    const size_t nLength = pszName ? std::strlen(pszName) : 0;
+    // Paths, names that end a step, case-free documents and a cursor without an element take the general way.
+    if (nLength == 0 || std::strpbrk(pszName, " =/[]") || (nLength == 1 && *pszName == '*') ||
+        (m_nDocFlags & XMLDOC_NO_CASE) || !m_nCurrent || !Rec(0).m_nFirstChild) {
+        ResetChildCursor();
+        return FindNextChildElement(pszName);
+    }
+    const int nFound = FirstChildNamed(m_nCurrent, pszName, nLength);
+    ResetChildCursor();
+    if (!nFound)
+        return FALSE;
+    m_nChild = nFound;
+    m_nParent = Rec(m_nCurrent).m_nParent;
+    ClearNode();
+    return TRUE;
+}
+
+// NameMatches for a case-sensitive document with the name's length known: one byte, then the rest.
+int CXMLDocument::FirstChildNamed(int nParent, const char* pszName, size_t nLength) const
+{
+    const char* pszDoc = m_strDoc.GetString();
+    for (int e = Rec(nParent).m_nFirstChild; e; e = Rec(e).m_nNext) {
+        const XMLElementRecord& r = Rec(e);
+        const char* pszTag = pszDoc + r.m_nStart + 1;
+        if (pszTag[0] != pszName[0] || static_cast<int>(nLength) + 1 >= r.m_nStartTagLength ||
+            std::memcmp(pszTag, pszName, nLength) != 0)
+            continue;
+        const char chAfter = pszTag[nLength];
+        if (chAfter == '>' || chAfter == '/' || XMLIsSpace(chAfter))
+            return e;
+    }
+    return 0;
 }
 
 BOOL CXMLDocument::EnterElement()
@@ -1828,6 +1868,26 @@ bool DeclaresUtf8OrNothing(const CString& strEncoding)
 }
 
 // Reads the whole file; false with errno set when it cannot be read or is too large for the text.
+// A FIFO or a device is refused: its open or its reads might never end.
+std::FILE* OpenRegularFile(const char* pszPath)
+{
+    const int fd = ::open(pszPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int nError = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = nError;
+        return nullptr;
+    }
+    (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* pFile = ::fdopen(fd, "rb");
+    if (!pFile)
+        ::close(fd);
+    return pFile;
+}
+
 bool ReadAll(std::FILE* pFile, std::string& bytes)
 {
     constexpr size_t kChunk = 1 << 16;
@@ -1887,7 +1947,7 @@ BOOL CXMLDocument::ReadFileText(const char* pszPath, CString& strText, CString* 
             *pstrResult = GetFileErrorText();
         return FALSE;
     };
-    std::FILE* pFile = pszPath ? std::fopen(pszPath, "rb") : nullptr;
+    std::FILE* pFile = pszPath ? OpenRegularFile(pszPath) : nullptr;
     if (!pFile) {
         if (!pszPath)
             errno = ENOENT;

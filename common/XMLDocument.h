@@ -106,6 +106,9 @@ public:
     void ResetChildCursor();
     [[nodiscard]] BOOL FindNextElement(const char* pszNameOrPath);
     [[nodiscard]] BOOL FindNextChildElement(const char* pszNameOrPath);
+    /// What ResetChildCursor and FindNextChildElement find for a plain name (no path), found the fast way:
+    /// the record readers look up every field of every record with it.
+    [[nodiscard]] BOOL FindFirstChildElement(const char* pszName);
     [[nodiscard]] BOOL EnterElement();
     [[nodiscard]] BOOL LeaveElement();
     /// The type of the next node at the current level that is in nTypeMask (0 = any); 0 at the end.
@@ -214,6 +217,7 @@ private:
     int NextInDocumentOrder(int nPos) const;
     int SkipSpaceToMarkup(int nOffset) const;
     bool NameMatches(int nPos, const char* pszName) const;
+    int FirstChildNamed(int nParent, const char* pszName, size_t nLength) const;
     bool SameName(int nPos, int nOther) const;
     int ElementNameLength(int nPos) const;
     XMLToken TagToken(int nPos) const;

@@ -1,5 +1,7 @@
 #include "designer/CommandLine.h"
 
+#include "platform/mfc/NativePath.h"
+
 namespace {
 
 // A switch with a value: its prefix (with the colon) matched without case; the value keeps its case.
@@ -16,9 +18,18 @@ bool TakeValue(const CString& strArg, const char* pszPrefix, CString& strValue)
 
 bool CCommandLine::Parse(int argc, const char* const* argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (!ParseArgument(CString(argv[i])))
+    for (int i = 1; i < argc; ++i) {
+        // Arguments are the system's text, paths among them: one the code page cannot hold exactly would
+        // name another file.
+        CString strArg;
+        if (!TryFromNativePath(argv[i], strArg)) {
+            m_strError.Format("The argument cannot be held in the code page (a character it lacks, or a \"\\\"): %s",
+                              argv[i]);
             return false;
+        }
+        if (!ParseArgument(strArg))
+            return false;
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "document/DesignDoc.h"
 
+#include "common/ArchiveCopy.h"
 #include "common/ObjectListFunctions.h"
 #include "common/PathHelpers.h"
 #include "common/VLCopyFiles.h"
@@ -138,18 +139,6 @@ void ForEachIn(const CObList& list, F fn)
 CTime TimeFromFileTime(const FILETIME& ft)
 {
     return CTime(static_cast<std::time_t>(TimespecFromFileTime(ft).tv_sec));
-}
-
-// The source's binary form read into the target; false when either side failed.
-template <typename T>
-bool CopyThroughArchive(T& source, T& target, CMemFile& file)
-{
-    CArchive store(&file, CArchive::store, kArchiveBuffer);
-    if (!SerializeSafely(source, store))
-        return false;
-    file.SeekToBegin();
-    CArchive load(&file, CArchive::load, kArchiveBuffer);
-    return SerializeSafely(target, load);
 }
 
 CString LocalTimeText(const char* pszFormat, std::time_t tNow)
@@ -482,6 +471,22 @@ void CDesignDoc::ReportOpenFailure(const CString& strText, const CString& strPat
     app.m_nExitCode = UNATTENDED_NO_PROJECT;
 }
 
+// An unattended build of a project whose file held characters the code page lacks would build other
+// paths and texts ("?" for each): an output folder "out-?" is a new folder, not the one the file names.
+bool CDesignDoc::AcceptsLostCharacters(int nLost, const CString& strPath)
+{
+    CDesignAppState& app = GetDesignAppState();
+    if (nLost == 0 || !app.m_bUnattended)
+        return true;
+    CString strLine;
+    strLine.Format("Error (-4): Unattended build failed.  The project file holds %d character(s) that the code page "
+                   "cannot hold: %s",
+                   nLost, strPath.GetString());
+    app.WriteStdOutLine(strLine);
+    app.m_nExitCode = UNATTENDED_NO_PROJECT;
+    return false;
+}
+
 bool CDesignDoc::LoadProject(const CString& strPath)
 {
     CTSYDocSerializeData data;
@@ -489,6 +494,8 @@ bool CDesignDoc::LoadProject(const CString& strPath)
     CTSYXMLDocumentSerializer serializer;
     serializer.SetData(&data);
     const bool bLoaded = serializer.LoadFile(strPath);
+    if (bLoaded && !AcceptsLostCharacters(serializer.GetUnconvertedCount(), strPath))
+        return false;
     if (bLoaded) {
         if (serializer.GetFileVersion() == kOldestDetailLevelVersion && m_ProjectData.m_ActionDetailLevel == ACTION_DETAIL_NONE)
             m_ProjectData.m_ActionDetailLevel = ACTION_DETAIL_ERRORS;
@@ -574,8 +581,6 @@ void CDesignDoc::WarnObsoletePlugins()
 BOOL CDesignDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
     const CString strPath = lpszPathName ? lpszPathName : "";
-    if (IsExistingPath(strPath))
-        (void)SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
     m_ProjectData.m_ProjFileSavedVer = m_strProgramVersion;
     return SaveProject(strPath, true);
 }
@@ -867,8 +872,18 @@ bool CDesignDoc::PassesFileFilter(const CSetupFileData& entry) const
 bool CDesignDoc::RefreshFileEntryInfo(CSetupFileData& entry)
 {
     CStringList versionExtensions;
-    SplitString(m_Preferences.m_VersionFileExtensions, ',', versionExtensions);
+    GetVersionFileExtensions(versionExtensions);
     RefreshBuildConstants(nullptr, nullptr);
+    return ReadFileEntryInfo(entry, versionExtensions);
+}
+
+void CDesignDoc::GetVersionFileExtensions(CStringList& extensions) const
+{
+    SplitString(m_Preferences.m_VersionFileExtensions, ',', extensions);
+}
+
+bool CDesignDoc::ReadFileEntryInfo(CSetupFileData& entry, const CStringList& versionExtensions)
+{
     const CString strFile = m_BuildConstants.ExpandVariables(entry.m_FldRef ? entry.m_Source : entry.m_FullName);
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExA(strFile, &data))
@@ -881,8 +896,10 @@ bool CDesignDoc::RefreshFileEntryInfo(CSetupFileData& entry)
     entry.m_UseTrueVer = 0;
     entry.m_ProdVerMS = entry.m_ProdVerLS = entry.m_FileVerMS = entry.m_FileVerLS = 0;
     entry.m_FileDateMS = entry.m_FileDateLS = 0;
+    // Only a file has a version; the read of a FIFO or a device might never end.
+    const bool bFile = (data.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) == 0;
     bool bVersioned = false;
-    for (POSITION pos = versionExtensions.GetHeadPosition(); pos && !bVersioned;)
+    for (POSITION pos = versionExtensions.GetHeadPosition(); pos && bFile && !bVersioned;)
         bVersioned = versionExtensions.GetNext(pos).CompareNoCase(entry.m_Ext) == 0;
     CFileVersionInfo info;
     VS_FIXEDFILEINFO fixed;

@@ -149,6 +149,11 @@ public:
     /// Re-reads size, attributes, times and version of the entry's file; false (entry unchanged) when the
     /// file cannot be found.
     bool RefreshFileEntryInfo(CSetupFileData& entry);
+    /// RefreshFileEntryInfo through the build-time constants as they stand, with the version of the files
+    /// of the given extensions; a build refreshes the constants once and then reads every entry this way.
+    bool ReadFileEntryInfo(CSetupFileData& entry, const CStringList& versionExtensions);
+    /// The preference "VersionFileExtensions" split at its commas.
+    void GetVersionFileExtensions(CStringList& extensions) const;
     bool IsInWindowsOrSystemFolder(const CString& strPath) const;
     static CString SubstituteFolderPrefix(const CString& strPath, const CString& strFolder, const CString& strVariable);
     CString SubstituteSystemFolders(const CString& strPath) const;
@@ -248,6 +253,7 @@ private:
     void LoadImporters();
     void BindSerializeData(CTSYDocSerializeData& data);
     void ReportOpenFailure(const CString& strText, const CString& strPath);
+    bool AcceptsLostCharacters(int nLost, const CString& strPath);
     bool ConfirmOpenReadOnly(const CString& strPath);
     void RestoreAfterFailedOpen(CMemFile* pBackup, BOOL bWasModified);
     void StartMissingProject(const CString& strPath);

@@ -138,10 +138,15 @@ bool CTSYXMLDocumentSerializer::SaveFile(const CString& strPath)
     CXMLDocument doc;
     if (!BuildDocument(doc, true))
         return false;
-    // A read-only project becomes writable; the new text replaces it only once it is whole on disk.
-    if (GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES)
+    // A read-only project becomes writable; the new text replaces it only once it is whole on disk, and a
+    // failed save leaves it read-only as it was.
+    const DWORD dwAttributes = GetFileAttributesA(strPath);
+    const bool bReadOnly = dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_READONLY);
+    if (bReadOnly)
         (void)SetFileAttributesA(strPath, FILE_ATTRIBUTE_NORMAL);
     if (!doc.SaveFile(strPath)) {
+        if (bReadOnly)
+            (void)SetFileAttributesA(strPath, FILE_ATTRIBUTE_READONLY);
         m_strError = "XML save to file failed.";
         if (!doc.GetResultText().IsEmpty())
             m_strError += "\r\n" + doc.GetResultText();
@@ -204,8 +209,10 @@ bool CTSYXMLDocumentSerializer::LoadFile(const CString& strPath)
     if (GetFileAttributesA(strPath) == INVALID_FILE_ATTRIBUTES)
         return Fail("File not found.");
     CXMLDocument doc;
+    m_nUnconverted = 0;
     if (!doc.LoadFile(strPath))
         return Fail("Invalid XML file.");
+    m_nUnconverted = doc.GetUnconvertedCount();
     // Without a declaration the reader took the bytes as UTF-8; they are the code page's bytes.
     const bool bMarked = (doc.GetDocFlags() & (XMLDOC_UTF16LE | XMLDOC_UTF8_BOM)) != 0;
     if (!bMarked && !HasProcessingInstruction(doc)) {

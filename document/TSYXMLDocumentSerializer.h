@@ -40,6 +40,8 @@ public:
     CString GetError() const { return m_strError; }
     /// The "ProductVersion" of the last file read; empty before, or when the file had none.
     const CString& GetFileVersion() const { return m_strFileVersion; }
+    /// Characters of the last file loaded that the code page could not hold (each became "?").
+    int GetUnconvertedCount() const { return m_nUnconverted; }
     /// The version written as "ProductVersion".
     void SetProductVersion(const CString& strVersion) { m_strProductVersion = strVersion; }
 
@@ -87,5 +89,6 @@ private:
     bool m_bBound = false;
     CTSYDocSerializeData* m_pData = nullptr;
     CString m_strError;
+    int m_nUnconverted = 0;
     CString m_strProductVersion;
 };

@@ -87,6 +87,9 @@ template <typename... Handlers>
 struct SOverloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Clang before 17 does not deduce the handlers of an aggregate from its braces.
+template <typename... Handlers>
+SOverloaded(Handlers...) -> SOverloaded<Handlers...>;
 
 bool WriteField(CXMLDocument& doc, const CBuildConfig& config, const SXmlField& field)
 {

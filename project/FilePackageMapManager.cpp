@@ -17,7 +17,17 @@ CFilePackageMap& Entry(CObList& list, POSITION& pos)
 
 CFilePackageMapManager::~CFilePackageMapManager()
 {
+    RemoveAll();
+}
+
+void CFilePackageMapManager::RemoveAll()
+{
     DeleteAllObjects(m_Entries);
+}
+
+void CFilePackageMapManager::AddEntry(CSetupFileData* pFile, const CStringList& packages)
+{
+    m_Entries.AddTail(new CFilePackageMap(pFile, packages));
 }
 
 bool CFilePackageMapManager::Build(const CObList& archiveFiles, const CObList& externalFiles)

@@ -5,6 +5,9 @@
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/String.h"
 
+class CSetupFileData;
+class CStringList;
+
 class CFilePackageMapManager {
 public:
     CFilePackageMapManager() = default;
@@ -24,6 +27,9 @@ public:
     [[nodiscard]] bool DuplicatePackage(const CString& strSourceId, const CString& strNewId);
     /// Replaces each file entry's package ids by its entry's, in list order (the last entry of a file wins).
     void Apply();
+    /// Appends an entry for the file with a copy of the ids (a snapshot being restored).
+    void AddEntry(CSetupFileData* pFile, const CStringList& packages);
+    void RemoveAll();
 
     const CObList& GetEntries() const { return m_Entries; }
 

@@ -98,6 +98,7 @@ void CProjectData::SetDefaults()
     m_ActionPlugins.RemoveAll();
     m_SetupRequirements.SetDefaults();
     m_UserPrivilegeLevel = PRIVILEGE_REQUIRE_ADMINISTRATOR;
+    m_RuntimeModules.RemoveAll();
     EnsureDefaultEvents();
 }
 
@@ -132,7 +133,7 @@ void CProjectData::Serialize(CArchive& ar)
 
 void CProjectData::SerializeDesignFields(CArchive& ar)
 {
-    ArchiveFields(ar, m_UserPrivilegeLevel);
+    ArchiveFields(ar, m_UserPrivilegeLevel, m_RuntimeModules);
 }
 
 BOOL CProjectData::WriteXML(CXMLDocument& doc) const

@@ -49,8 +49,9 @@ public:
 
     /// The runtime's layout; it has no place for the privilege level (see SerializeDesignFields).
     void Serialize(CArchive& ar) override;
-    /// The fields the runtime's layout lacks (the privilege level). The document's snapshots store them
-    /// right after Serialize, so undo, redo and copies keep them; the setup configuration file does not.
+    /// The fields the runtime's layout lacks (the privilege level, the runtime-module names). The document's
+    /// snapshots store them right after Serialize, so undo, redo and copies keep them; the setup
+    /// configuration file does not.
     void SerializeDesignFields(CArchive& ar);
     /// Appends "ProjectData" as a child of the current element; always TRUE.
     BOOL WriteXML(CXMLDocument& doc) const;
@@ -87,6 +88,7 @@ public:
     CStringList m_ActionPlugins;
     CTSYSetupRequirements m_SetupRequirements;
     std::int32_t m_UserPrivilegeLevel = PRIVILEGE_REQUIRE_ADMINISTRATOR;
+    CStringList m_RuntimeModules;  // names of installed runtime modules, in order; not in the project file
     CObList m_Events;  // of CVLEvent, owned
 
 private:

@@ -8,6 +8,8 @@
 #include "platform/win32/FileSystem.h"
 #include "project/SessionVar.h"
 
+#include <array>
+
 CSessionVariableManager::~CSessionVariableManager()
 {
     RemoveAll();
@@ -133,12 +135,28 @@ bool ReplaceBounded(CString& strWork, const CString& strName, const CString& str
 
 }  // namespace
 
+// A text that holds no first character of any name holds no name: most paths and texts of a build are
+// such, and this test costs one pass instead of one search per variable.
+bool CSessionVariableManager::MayHoldAVariable(const CString& strText) const
+{
+    std::array<bool, 256> firsts{};
+    for (POSITION pos = m_Vars.GetHeadPosition(); pos;) {
+        const auto* pVar = static_cast<const CSessionVar*>(m_Vars.GetNext(pos));
+        if (pVar && !pVar->m_Name.IsEmpty())
+            firsts[static_cast<BYTE>(pVar->m_Name[0])] = true;
+    }
+    for (int i = 0; i < strText.GetLength(); ++i)
+        if (firsts[static_cast<BYTE>(strText[i])])
+            return true;
+    return false;
+}
+
 CString CSessionVariableManager::ExpandVariables(const CString& strText, bool* pbSettled) const
 {
     if (pbSettled)
         *pbSettled = true;
     CString strWork = strText;
-    if (strWork.IsEmpty())
+    if (strWork.IsEmpty() || !MayHoldAVariable(strWork))
         return strWork;
     for (int nPass = 0; nPass < kMaxExpandPasses; ++nPass) {
         const CString strBefore = strWork;

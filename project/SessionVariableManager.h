@@ -59,5 +59,6 @@ public:
     const CObList& GetList() const { return m_Vars; }
 
 private:
+    bool MayHoldAVariable(const CString& strText) const;
     CObList m_Vars;  // of CSessionVar, owned
 };

@@ -24,6 +24,13 @@ void CSetupDependency::RemoveAllSupportFiles()
     DeleteAllObjects(m_SupportFiles);
 }
 
+void CSetupDependency::ReplaceSupportFiles(const std::vector<CString>& paths)
+{
+    RemoveAllSupportFiles();
+    for (const CString& strPath : paths)
+        m_SupportFiles.AddTail(new CDependencyFile(strPath));
+}
+
 void CSetupDependency::Serialize(CArchive& ar)
 {
     ArchiveVersion(ar);

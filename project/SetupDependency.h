@@ -7,6 +7,8 @@
 #include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
 
+#include <vector>
+
 class CXMLDocument;
 class CSessionVariableManager;
 
@@ -28,6 +30,8 @@ public:
     void ExpandSessionVariables(const CSessionVariableManager& vars);
     /// Deletes every support file.
     void RemoveAllSupportFiles();
+    /// The support files become one new file per path, in order, each knowing only its source path.
+    void ReplaceSupportFiles(const std::vector<CString>& paths);
 
     CString m_Name;
     CString m_RevisionDate;

@@ -15,11 +15,6 @@ void AddError(CString& strErrors, const CString& strName, const CString& strMess
     strErrors += strName + ": " + strMessage;
 }
 
-bool ReturnsValue(const CActionTemplate& actionTemplate)
-{
-    return !actionTemplate.m_strReturnValueType.IsEmpty() && actionTemplate.m_strReturnValueType != "nil";
-}
-
 }  // namespace
 
 bool CActionArgumentStore::StoreValues(const CActionTemplate& actionTemplate, const IActionArgumentRows& rows,
@@ -43,7 +38,7 @@ bool CActionArgumentStore::StoreValues(const CActionTemplate& actionTemplate, co
         arguments.AddTail(strValue);
     }
     CString strResultVar;
-    const bool bResultRow = ReturnsValue(actionTemplate) && rows.FindRowValue(kResultVariableRow, strResultVar);
+    const bool bResultRow = actionTemplate.ReturnsValue() && rows.FindRowValue(kResultVariableRow, strResultVar);
     CString strMessage;
     if (bResultRow && !CheckVariableName(strResultVar, strMessage))
         AddError(strError, kResultVariableRow, strMessage);

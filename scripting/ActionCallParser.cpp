@@ -126,7 +126,8 @@ SActionStatement CActionCallParser::ParseActionAtCaret(const IEditorBuffer& buff
     return statement;
 }
 
-bool CActionCallParser::EditAction(IEditorBuffer& buffer, IActionDialogs& dialogs) const
+bool CActionCallParser::EditAction(IEditorBuffer& buffer, IActionDialogs& dialogs,
+                                   const SActionDialogContext& context) const
 {
     CTSYAction action;
     const SActionStatement statement = ParseActionAtCaret(buffer, &action);
@@ -139,17 +140,18 @@ bool CActionCallParser::EditAction(IEditorBuffer& buffer, IActionDialogs& dialog
     SEditorPosition selEnd;
     buffer.GetSelection(selStart, selEnd);
     buffer.SetSelection({selEnd.m_nLine, statement.m_nStart}, {selEnd.m_nLine, statement.m_nEnd});
-    const bool bAccepted = dialogs.EditAction(*pTemplate, action);
+    const bool bAccepted = dialogs.EditAction(*pTemplate, action, context);
     if (bAccepted)
         buffer.ReplaceSelection(action.GetTypedLuaCallText(pTemplate));
     buffer.SetSelection(selEnd, selEnd);
     return bAccepted;
 }
 
-bool CActionCallParser::NewActionWizard(IEditorBuffer& buffer, IActionDialogs& dialogs) const
+bool CActionCallParser::NewActionWizard(IEditorBuffer& buffer, IActionDialogs& dialogs,
+                                        const SActionDialogContext& context) const
 {
     CTSYAction action;
-    if (!dialogs.NewAction(action))
+    if (!dialogs.NewAction(action, context))
         return false;
     buffer.ReplaceSelection(action.GetLuaCallText() + kStatementEnd);
     SEditorPosition start;

@@ -4,21 +4,12 @@
 // listed in the editor count as actions, and names compare exactly.
 
 #include "platform/mfc/String.h"
+#include "scripting/ActionDialogs.h"
 #include "scripting/EditorBuffer.h"
 
 class CActionTemplate;
 class CObList;
 class CTSYAction;
-
-/// The dialogs of the two editing flows; the editor window shows its property sheets here.
-class IActionDialogs {
-public:
-    virtual ~IActionDialogs() = default;
-    /// Edits an existing action; true on OK.
-    virtual bool EditAction(const CActionTemplate& actionTemplate, CTSYAction& action) = 0;
-    /// Lets the user write a new action; true on Finish.
-    virtual bool NewAction(CTSYAction& action) = 0;
-};
 
 struct SActionCallRange {
     CString m_strName;      // "" when no call is recognised
@@ -50,10 +41,10 @@ public:
 
     /// Edits the call at the caret through the dialog and on OK replaces its statement by the typed call
     /// text; the caret goes back where it was. False when there is no call or no template, or on Cancel.
-    bool EditAction(IEditorBuffer& buffer, IActionDialogs& dialogs) const;
+    bool EditAction(IEditorBuffer& buffer, IActionDialogs& dialogs, const SActionDialogContext& context) const;
     /// Lets the user write a new action and puts its call text and ";" in place of the selection; at the end
     /// of a line a line break follows. False on Cancel.
-    bool NewActionWizard(IEditorBuffer& buffer, IActionDialogs& dialogs) const;
+    bool NewActionWizard(IEditorBuffer& buffer, IActionDialogs& dialogs, const SActionDialogContext& context) const;
 
 private:
     bool IsListedName(const CString& strName) const;

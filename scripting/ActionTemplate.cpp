@@ -28,7 +28,7 @@ bool CActionTemplate::ReadXML(CXMLDocument& doc)
     if (bHasName) {
         ReadChildText(doc, "Description", m_strDescription);
         if (!ReadChildText(doc, "ReturnValueType", m_strReturnValueType))
-            m_strReturnValueType = "nil";
+            m_strReturnValueType = kNoReturnValueType;
         ReadArguments(doc);
     }
     if (bEntered)
@@ -51,6 +51,11 @@ void CActionTemplate::ReadArguments(CXMLDocument& doc)
     (void)doc.LeaveElement();
 }
 
+bool CActionTemplate::ReturnsValue() const
+{
+    return !m_strReturnValueType.IsEmpty() && m_strReturnValueType != kNoReturnValueType;
+}
+
 CString CActionTemplate::GetPrototype() const
 {
     CString strPrototype;
@@ -66,4 +71,19 @@ CString CActionTemplate::GetPrototype() const
     }
     strPrototype.TrimRight(", ");
     return strPrototype + ")";
+}
+
+CActionTemplate* CActionTemplate::CreateCopy() const
+{
+    auto* pCopy = new CActionTemplate;
+    pCopy->m_strName = m_strName;
+    pCopy->m_strDescription = m_strDescription;
+    pCopy->m_strReturnValueType = m_strReturnValueType;
+    pCopy->m_bListedInEditor = m_bListedInEditor;
+    pCopy->m_bListedInWizard = m_bListedInWizard;
+    pCopy->m_nOrigin = m_nOrigin;
+    pCopy->m_strPluginName = m_strPluginName;
+    for (POSITION pos = m_Arguments.GetHeadPosition(); pos;)
+        pCopy->m_Arguments.AddTail(new CActionArgument(*static_cast<const CActionArgument*>(m_Arguments.GetNext(pos))));
+    return pCopy;
 }

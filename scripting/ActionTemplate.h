@@ -16,6 +16,8 @@ enum ActionTemplateOrigin : int {
 class CActionTemplate : public CObject {
     DECLARE_DYNCREATE(CActionTemplate)
 public:
+    static constexpr const char* kNoReturnValueType = "nil";
+
     CActionTemplate() = default;
     CActionTemplate(const CActionTemplate&) = delete;
     CActionTemplate& operator=(const CActionTemplate&) = delete;
@@ -29,13 +31,17 @@ public:
 
     /// The one-line signature of tips: "number N(string A, string B = default)".
     CString GetPrototype() const;
+    /// A new template with every field and a copy of every argument; the caller owns it.
+    CActionTemplate* CreateCopy() const;
+    /// Whether the action gives a value to store: a return value type other than "" and "nil".
+    bool ReturnsValue() const;
 
     void RemoveArguments();
 
     CString m_strName = "Unknown";  // category, dot, function
     CString m_strDescription;
     CObList m_Arguments;  // of CActionArgument, owned, in call order
-    CString m_strReturnValueType = "nil";
+    CString m_strReturnValueType = kNoReturnValueType;
     bool m_bListedInEditor = true;  // the editor's action list and call recognition take only these
     bool m_bListedInWizard = true;  // the wizard lists only these
     int m_nOrigin = ACTION_ORIGIN_TEMPLATE_FILE;

@@ -255,8 +255,7 @@ int CCodeCompletion::GetArgumentIndexAtCaret(const IEditorBuffer& buffer, const 
     };
     std::vector<SLevel> levels(1);
     char chQuote = 0;
-    bool bBlockComment = false;  // "/*" to "*/"
-    CString strLongClose;        // "]]" or "]==]" while in a long string or comment
+    CString strLongClose;  // "]]" or "]==]" while in a long string or comment
     const SEditorPosition caret = GetCaret(buffer);
     for (int nLine = anchor.m_nLine; nLine <= caret.m_nLine; ++nLine) {
         CString strText = buffer.GetLineText(nLine);
@@ -275,11 +274,6 @@ int CCodeCompletion::GetArgumentIndexAtCaret(const IEditorBuffer& buffer, const 
                     i += strLongClose.Str().size() - 1;
                     strLongClose.Empty();
                 }
-            } else if (bBlockComment) {
-                if (ch == '*' && chNext == '/') {
-                    bBlockComment = false;
-                    ++i;
-                }
             } else if (chQuote) {
                 if (ch == '\\')
                     ++i;
@@ -290,11 +284,8 @@ int CCodeCompletion::GetArgumentIndexAtCaret(const IEditorBuffer& buffer, const 
             } else if (const int nLevel = CLuaLineScanner::GetLongBracketLevel(text, ch == '-' && chNext == '-' ? i + 2 : i); nLevel >= 0) {
                 strLongClose = CString("]" + std::string(static_cast<size_t>(nLevel), '=') + "]");
                 i = text.find('[', text.find('[', i) + 1);
-            } else if ((ch == '-' && chNext == '-') || (ch == '/' && chNext == '/')) {
+            } else if (ch == '-' && chNext == '-') {
                 break;
-            } else if (ch == '/' && chNext == '*') {
-                bBlockComment = true;
-                ++i;
             } else if (ch == '(') {
                 levels.emplace_back();
             } else if (ch == ')') {
@@ -311,4 +302,23 @@ int CCodeCompletion::GetArgumentIndexAtCaret(const IEditorBuffer& buffer, const 
         }
     }
     return levels.back().m_nCommas;
+}
+
+bool CCodeCompletion::GetPrototypeArgumentRange(const CString& strPrototype, int nArgument, int& nStart, int& nEnd)
+{
+    const int nOpen = strPrototype.Find('(');
+    const int nClose = strPrototype.ReverseFind(')');
+    if (nOpen < 0 || nClose <= nOpen + 1 || nArgument < 0)
+        return false;
+    int nFrom = nOpen + 1;
+    for (int i = 0; i < nArgument; ++i) {
+        const int nComma = strPrototype.Find(", ", nFrom);
+        if (nComma < 0 || nComma >= nClose)
+            return false;
+        nFrom = nComma + 2;
+    }
+    const int nComma = strPrototype.Find(", ", nFrom);
+    nStart = nFrom;
+    nEnd = nComma >= 0 && nComma < nClose ? nComma : nClose;
+    return true;
 }

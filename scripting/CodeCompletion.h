@@ -62,8 +62,13 @@ public:
     CString GetActionNameBeforeParen(const IEditorBuffer& buffer, bool bMustBeAction, SEditorPosition& anchor) const;
     /// The index of the argument the caret is in, counted from the first "(" of the anchor's line, within
     /// the innermost call that is still open; -1 when the call is closed before the caret. Strings, long
-    /// brackets, "--", "//" and "/* */" comments and commas inside braces or brackets count for nothing.
+    /// brackets, Lua's comments and commas inside braces or brackets count for nothing; Lua has no "//" or
+    /// "/* */" comments, so those are code.
     static int GetArgumentIndexAtCaret(const IEditorBuffer& buffer, const SEditorPosition& anchor);
+
+    /// The bytes of a prototype's argument (from 0) between "(" and ")", its arguments parted by ", "; false
+    /// when it has no such argument.
+    static bool GetPrototypeArgumentRange(const CString& strPrototype, int nArgument, int& nStart, int& nEnd);
 
     const std::vector<CString>& GetAllNames() const { return m_AllNames; }
     const std::vector<CString>& GetObjectNames() const { return m_ObjectNames; }

@@ -2,6 +2,7 @@
 
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "scripting/HotKeyTable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -104,6 +105,38 @@ LOGFONT CCodePreferences::GetDefaultFont()
     font.lfPitchAndFamily = 0x31;
     SetFaceName(font, "Courier New");
     return font;
+}
+
+CCodePreferences CCodePreferences::GetControlDefaults()
+{
+    CCodePreferences prefs;
+    prefs.m_Properties = {1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0, 4, 0, 0};
+    constexpr COLORREF kWhite = RGB(255, 255, 255);
+    constexpr COLORREF kBlack = RGB(0, 0, 0);
+    prefs.m_Colors = {
+        kWhite,           RGB(240, 240, 240),  // window, left margin
+        kBlack,           RGB(0, 255, 255),    // bookmark
+        kBlack,           kWhite,              // plain text
+        RGB(0, 128, 128), kWhite,              // numbers
+        RGB(0, 0, 255),   kWhite,              // keywords
+        RGB(128, 0, 0),   kWhite,              // operators
+        RGB(0, 0, 128),   kWhite,              // scope keywords
+        RGB(0, 128, 0),   kWhite,              // comments
+        RGB(128, 0, 128), kWhite,              // strings
+        kBlack,           kWhite,              // tag text
+        RGB(128, 0, 0),   kWhite,              // tag entities
+        RGB(0, 0, 128),   kWhite,              // tag element names
+        RGB(255, 0, 0),   kWhite,              // tag attribute names
+        RGB(0, 128, 128), kWhite,              // line numbers
+        RGB(128, 128, 128), RGB(128, 128, 128),  // separator lines
+        RGB(255, 255, 192),                    // highlighted line
+    };
+    prefs.m_nLineNumbersEnabled = 0;
+    prefs.m_nLineNumbersStartAt = 1;
+    prefs.m_nLineNumbersStyle = 0;
+    prefs.m_nUndoLimit = -1;
+    prefs.m_HotKeys = CHotKeyTable().ToBytes();
+    return prefs;
 }
 
 bool CCodePreferences::SaveFile(const CString& strPath) const

@@ -48,6 +48,9 @@ public:
 
     /// The editor's font when nothing else is set: Courier New, 12 pixels.
     static LOGFONT GetDefaultFont();
+    /// What the code editor control starts with before anything sets it up: its options, colours and
+    /// styles, no line numbers, an unlimited undo (-1), no macros and its default hot keys.
+    static CCodePreferences GetControlDefaults();
 
     /// Overlays what the file holds; a missing element leaves its value. A present "Font" element starts
     /// from the default font.

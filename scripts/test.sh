@@ -8,3 +8,5 @@ BUILD_DIR=${BUILD_DIR:-_build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" --timeout 600
+# The fuzz targets build only with clang; they run briefly over their kept inputs so that they cannot rot.
+bash scripts/fuzz.sh

@@ -42,8 +42,19 @@ bool AskPath(bool bOpen, CString& strPath)
     return true;
 }
 
-// A deep copy through the binary form (its own support-file objects); null when the copy fails.
-CSetupDependency* CopyModule(CSetupDependency& source)
+CSetupDependency* FindByName(CObList& list, const CString& strName)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        auto* pModule = static_cast<CSetupDependency*>(list.GetNext(pos));
+        if (pModule->m_Name.CompareNoCase(strName) == 0)
+            return pModule;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CSetupDependency* CDependencyModuleTemplateManager::CopyModule(CSetupDependency& source)
 try {
     CMemFile file(kCopyGrowBytes);
     {
@@ -60,18 +71,6 @@ try {
 } catch (...) {
     return nullptr;
 }
-
-CSetupDependency* FindByName(CObList& list, const CString& strName)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        auto* pModule = static_cast<CSetupDependency*>(list.GetNext(pos));
-        if (pModule->m_Name.CompareNoCase(strName) == 0)
-            return pModule;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 CDependencyModuleTemplateManager::~CDependencyModuleTemplateManager()
 {

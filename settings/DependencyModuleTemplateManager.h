@@ -29,6 +29,8 @@ public:
     /// checkpoint, no view update.
     BOOL AddToProject(const CString& strName, CProjectData& project);
 
+    /// A deep copy through the binary form (its own support files); null when the copy fails.
+    static CSetupDependency* CopyModule(CSetupDependency& source);
     /// The module of a template file, or null when the file does not load, lacks the top element or holds
     /// no "Dependency".
     static CSetupDependency* ReadTemplateFile(const CString& strPath);

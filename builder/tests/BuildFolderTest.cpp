@@ -62,3 +62,47 @@ TEST(BuildFolderTest, RemovalTakesEverythingButNeverFollowsLinks)
     EXPECT_TRUE(tree.Exists("kept/precious.txt"));
     EXPECT_TRUE(RemoveBuildFolder(strFolder));
 }
+
+TEST(BuildFolderTest, AFolderIsLockedWhileItsObjectLivesAndGoesWithIt)
+{
+    CTempTree tree;
+    CString strPath;
+    {
+        CBuildFolder folder;
+        ASSERT_TRUE(folder.Create(tree.Root(), "_vl_ty_build"));
+        strPath = folder.GetPath();
+        EXPECT_STREQ(strPath, tree.Path("_vl_ty_build_0"));
+        // A second build while the first runs leaves the first one's folder alone.
+        CBuildFolder second;
+        ASSERT_TRUE(second.Create(tree.Root(), "_vl_ty_build"));
+        EXPECT_STREQ(second.GetPath(), tree.Path("_vl_ty_build_1"));
+        EXPECT_TRUE(tree.Exists("_vl_ty_build_0"));
+    }
+    EXPECT_FALSE(tree.Exists("_vl_ty_build_0"));
+    EXPECT_FALSE(tree.Exists("_vl_ty_build_1"));
+}
+
+TEST(BuildFolderTest, TheNextBuildRemovesTheFoldersOfKilledBuildsOnly)
+{
+    CTempTree tree;
+    // Killed builds: their lock files are there and no one holds them.
+    for (const char* pszName : {"_vl_ty_build_0", "_vl_ty_build_7"}) {
+        tree.Write(std::string(pszName) + "/" + CBuildFolder::kLockName, "");
+        tree.Write(std::string(pszName) + "/tmp0.tmp", "compressed data");
+    }
+    // Not a build's: no lock, another prefix, a link to a folder that holds a lock.
+    tree.Write("_vl_ty_build_1/kept.txt", "someone's file");
+    tree.Write("_other_build_2/" + std::string(CBuildFolder::kLockName), "");
+    tree.Write("elsewhere/" + std::string(CBuildFolder::kLockName), "");
+    fs::create_directory_symlink(tree.Native("elsewhere"), tree.Native("_vl_ty_build_3"));
+
+    CBuildFolder folder;
+    ASSERT_TRUE(folder.Create(tree.Root(), "_vl_ty_build"));
+    EXPECT_STREQ(folder.GetPath(), tree.Path("_vl_ty_build_0"));
+    EXPECT_FALSE(tree.Exists("_vl_ty_build_7"));
+    EXPECT_FALSE(tree.Exists("_vl_ty_build_0/tmp0.tmp"));
+    EXPECT_TRUE(tree.Exists("_vl_ty_build_1/kept.txt"));
+    EXPECT_TRUE(tree.Exists("_other_build_2"));
+    EXPECT_TRUE(fs::is_symlink(tree.Native("_vl_ty_build_3")));
+    EXPECT_TRUE(tree.Exists("elsewhere/" + std::string(CBuildFolder::kLockName)));
+}

@@ -95,6 +95,7 @@ public:
         if (!info.Create(strPath))
             return false;
         entry.m_Size = info.GetLength();
+        entry.m_Attrib = static_cast<BYTE>(GetFileAttributesA(strPath));
         return true;
     }
     CString SubstituteFolderPrefix(const CString& strPath, const CString& strFolder,

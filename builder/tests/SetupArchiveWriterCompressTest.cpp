@@ -3,6 +3,8 @@
 #include "project/DependencyFile.h"
 #include "project/SetupDependency.h"
 
+#include <sys/stat.h>
+
 using namespace writertest;
 
 namespace {
@@ -19,6 +21,9 @@ std::vector<std::string> FileLines(const CRecordingBuildOutput& output)
     }
     return lines;
 }
+
+// Files above 64 KiB go to the outside compressor; smaller ones are compressed in the program.
+constexpr size_t kProgramSize = 70000;
 
 std::string RatioLine(int nRatio, size_t nSize, ULONGLONG nCompSize)
 {
@@ -169,7 +174,9 @@ TEST(SetupArchiveWriterCompressTest, LzmaFilesDecodeWithBothOutsideDecodersAndTh
         world.Init();
         std::vector<std::string> contents;
         for (int i = 0; i < 12; ++i) {
-            contents.push_back(i % 3 == 2 ? Random(4000, static_cast<unsigned>(i)) : Compressible(2000 + 1000 * static_cast<size_t>(i)));
+            // Both ways: the even files through the outside compressor, the odd ones in the program.
+            const size_t nSize = (i % 2 == 0 ? kProgramSize : 2000) + 1000 * static_cast<size_t>(i);
+            contents.push_back(i % 3 == 2 ? Random(4000, static_cast<unsigned>(i)) : Compressible(nSize));
             world.AddFile("file" + std::to_string(i) + ".txt", contents.back(), i != 5);
         }
         ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(nType)), 0);
@@ -220,10 +227,10 @@ TEST(SetupArchiveWriterCompressTest, ACompressorThatFailsReportsTheFileAndLaterC
         "#!/bin/sh\ncase \"$2\" in *second*) exit 3;; esac\ncp \"$2\" \"$3\"\n");
     std::filesystem::permissions(world.m_tree.Native("bin/fake-lzma"), std::filesystem::perms::owner_all);
     world.Init();
-    world.AddFile("first.txt", Compressible(3000));
-    CSetupFileData& second = world.AddFile("second.txt", Compressible(3000));
+    world.AddFile("first.txt", Compressible(kProgramSize));
+    CSetupFileData& second = world.AddFile("second.txt", Compressible(kProgramSize));
     for (int i = 0; i < 6; ++i)
-        world.AddFile("later" + std::to_string(i) + ".txt", Compressible(3000));
+        world.AddFile("later" + std::to_string(i) + ".txt", Compressible(kProgramSize));
     EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 2091);
     ASSERT_EQ(world.m_output.m_errors.size(), 1u);
     EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not compress file using LZMA: " + second.m_FullName.Str());
@@ -240,7 +247,7 @@ TEST(SetupArchiveWriterCompressTest, ACancelWhileTheCompressorRunsStopsItAndEnds
     world.m_environment.strLzmaPath = world.m_tree.Write("bin/slow-lzma", "#!/bin/sh\nsleep 30\n");
     std::filesystem::permissions(world.m_tree.Native("bin/slow-lzma"), std::filesystem::perms::owner_all);
     world.Init();
-    world.AddFile("a.txt", Compressible(3000));
+    world.AddFile("a.txt", Compressible(kProgramSize));
     world.m_output.m_nCancelAfterPumps = 3;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 1000);
@@ -255,8 +262,173 @@ TEST(SetupArchiveWriterCompressTest, ACompressorThatEndsWellButWritesNothingFail
     world.m_environment.strLzmaPath = world.m_tree.Write("bin/silent-lzma", "#!/bin/sh\nexit 0\n");
     std::filesystem::permissions(world.m_tree.Native("bin/silent-lzma"), std::filesystem::perms::owner_all);
     world.Init();
-    world.AddFile("a.txt", Compressible(3000));
+    world.AddFile("a.txt", Compressible(kProgramSize));
     EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 2091);
     ASSERT_EQ(world.m_output.m_errors.size(), 1u);
     EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not write output file for compression: " + world.TempFile(0));
+}
+
+TEST(SetupArchiveWriterCompressTest, AFileThatShrankSinceItWasListedFailsWith3043WithEitherMethod)
+{
+    struct {
+        const char* pszName;
+        int nType;
+        size_t nSize;
+        const char* pszSizes;
+    } const rows[] = {
+        {"implode", COMPRESSION_TSY_NORMAL, 5000, "(8,000 bytes recorded, 5,000 bytes now)"},
+        {"lzma in the program", COMPRESSION_LZMA_LOW, 5000, "(8,000 bytes recorded, 5,000 bytes now)"},
+        {"lzma outside", COMPRESSION_LZMA_LOW, kProgramSize, "(73,000 bytes recorded, 70,000 bytes now)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        if (row.nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
+            continue;
+        CWriterWorld world;
+        world.Init();
+        CSetupFileData& entry = world.AddFile("shrunk.txt", Compressible(row.nSize));
+        entry.m_Size = row.nSize + 3000;  // what the file lists recorded before it was cut
+        EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(row.nType)), 3043);
+        ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+        EXPECT_EQ(world.m_output.m_errors[0].strText,
+                  "File changed during the build: " + entry.m_FullName.Str() + " " + row.pszSizes);
+    }
+}
+
+TEST(SetupArchiveWriterCompressTest, AFileRewrittenWhileTheCompressorReadsItFailsWith3043)
+{
+    CWriterWorld world;
+    // A compressor that takes the file, and meanwhile the file gets other bytes of the same length.
+    world.m_environment.strLzmaPath = world.m_tree.Write("bin/racing-lzma",
+        "#!/bin/sh\ncp \"$2\" \"$3\"\nprintf 'X' | dd of=\"$2\" bs=1 seek=10 conv=notrunc 2>/dev/null\n");
+    std::filesystem::permissions(world.m_tree.Native("bin/racing-lzma"), std::filesystem::perms::owner_all);
+    world.Init();
+    CSetupFileData& entry = world.AddFile("busy.txt", Compressible(kProgramSize));
+    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 3043);
+    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+    EXPECT_EQ(world.m_output.m_errors[0].strText,
+              "File changed during the build: " + entry.m_FullName.Str() + " (its bytes differ from those read before)");
+}
+
+TEST(SetupArchiveWriterCompressTest, ASourceThatBecameAFifoIsRefusedWithEitherMethod)
+{
+    struct {
+        const char* pszName;
+        int nType;
+    } const rows[] = {{"implode", COMPRESSION_TSY_NORMAL}, {"lzma", COMPRESSION_LZMA_LOW}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        if (row.nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
+            continue;
+        CWriterWorld world;
+        world.Init();
+        CSetupFileData& entry = world.AddFile("pipe.txt", Compressible(100));
+        std::filesystem::remove(entry.m_FullName.GetString());
+        ASSERT_EQ(mkfifo(entry.m_FullName.GetString(), 0600), 0);
+        EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(row.nType)), 2091);
+        ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+        EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not open input file for compression: " + entry.m_FullName.Str());
+    }
+}
+
+TEST(SetupArchiveWriterCompressTest, AnArchiveFileGetsTheSmallestDictionaryThatHoldsItWithinTheConfigurations)
+{
+    SKIP_WITHOUT_PROGRAM("lzma_alone");
+    struct {
+        size_t nSize;
+        int nConfigured;
+        unsigned nDictionary;
+    } const rows[] = {
+        {3000, 23, 1u << 16},      // never below 2^16
+        {65537, 23, 1u << 17},     // the next power of two
+        {300000, 17, 1u << 17},    // never above the configuration's
+        {3000, 14, 1u << 14},      // a configuration below 2^16 stays as it is
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.nSize) + " bytes, -d" + std::to_string(row.nConfigured));
+        CWriterWorld world;
+        world.Init();
+        const std::string strContent = Compressible(row.nSize);
+        world.AddFile("a.txt", strContent);
+        ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW, row.nConfigured, 128)), 0);
+        const Bytes packed = petest::ReadBytes(world.TempFile(0));
+        ASSERT_GT(packed.size(), 13u);
+        EXPECT_EQ(Get32(packed, 1), row.nDictionary);
+        Bytes decoded;
+        ASSERT_TRUE(LzmaDecode(world.TempFile(0), decoded));
+        EXPECT_EQ(decoded, ToBytes(strContent));
+    }
+}
+
+TEST(SetupArchiveWriterCompressTest, OneWorkerAndManyWriteTheSameSetupByteForByte)
+{
+    struct {
+        const char* pszName;
+        int nType;
+    } const rows[] = {{"implode", COMPRESSION_TSY_NORMAL}, {"LZMA", COMPRESSION_LZMA_LOW}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        if (row.nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
+            continue;
+        std::vector<Bytes> setups;
+        std::vector<std::vector<std::string>> logs;
+        for (int nWorkers : {1, 8}) {
+            CWriterWorld world;
+            world.m_environment.nWorkers = nWorkers;
+            world.Init();
+            WriteFile(world.m_writer.GetHeaderFilePath().Str(), ToBytes(Random(300, 1)));
+            // Sizes out of order, files that shrink and one that does not, an empty one.
+            const size_t sizes[] = {4000, 150000, 0, 70000, 12, 30000, 900, 250000};
+            for (size_t i = 0; i < std::size(sizes); ++i)
+                world.AddFile("f" + std::to_string(i) + ".txt",
+                              i == 5 ? Random(sizes[i], 5) : Compressible(sizes[i]) + std::to_string(i));
+            ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(row.nType)), 0);
+            ASSERT_EQ(world.m_writer.WriteArchive(world.m_tree.Path("out"), "setup.exe", 0), 0);
+            ASSERT_EQ(world.m_writer.CommitOutput(), 0);
+            setups.push_back(petest::ReadBytes(world.m_tree.PathString("out/setup.exe")));
+            std::vector<std::string> lines = FileLines(world.m_output);
+            const std::string strRoot = world.m_tree.Root().Str();
+            for (std::string& line : lines)
+                if (const size_t nAt = line.find(strRoot); nAt != std::string::npos)
+                    line.replace(nAt, strRoot.size(), "<tree>");
+            logs.push_back(lines);
+        }
+        EXPECT_EQ(setups[0].size(), setups[1].size());
+        EXPECT_TRUE(setups[0] == setups[1]) << "the setups differ";
+        EXPECT_EQ(logs[0], logs[1]);
+    }
+}
+
+TEST(SetupArchiveWriterCompressTest, ASmallFileIsCompressedInTheProgramIntoTheCompressorsStream)
+{
+    SKIP_WITHOUT_PROGRAM("lzma_alone");
+    for (int nType : {COMPRESSION_LZMA_LOW, COMPRESSION_LZMA_HIGH}) {
+        SCOPED_TRACE(nType);
+        CWriterWorld world;
+        world.Init();
+        const std::string strContent = Compressible(65536);
+        CSetupFileData& entry = world.AddFile("small.txt", strContent);
+        ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(nType)), 0);
+        const Bytes packed = petest::ReadBytes(world.TempFile(0));
+        ASSERT_GT(packed.size(), 13u);
+        EXPECT_EQ(packed[0], 0x5D) << "lc 3, lp 0, pb 2";
+        EXPECT_EQ(Get32(packed, 1), 1u << 16);
+        EXPECT_EQ(Get64(packed, 5), strContent.size()) << "the size in the head, and no end marker";
+        EXPECT_EQ(entry.m_CompSize, packed.size());
+        EXPECT_EQ(entry.m_CRC, Crc(strContent));
+        Bytes decoded;
+        ASSERT_TRUE(LzmaDecode(world.TempFile(0), decoded));
+        EXPECT_EQ(decoded, ToBytes(strContent));
+    }
+}
+
+TEST(SetupArchiveWriterCompressTest, ASmallFileThatCannotBeWrittenFailsWith2091AndItsPath)
+{
+    CWriterWorld world;
+    world.Init();
+    world.AddFile("a.txt", Compressible(3000));
+    std::filesystem::remove_all(world.m_tree.Native("build"));  // no folder for its temporary file
+    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 2091);
+    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+    EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not open output file for compression: " + world.TempFile(0));
 }

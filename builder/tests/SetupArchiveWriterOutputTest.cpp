@@ -255,3 +255,29 @@ TEST(SetupArchiveWriterOutputTest, DeleteTempFilesRemovesTheNumberedFilesImagesA
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"keep.txt"});
 }
+
+TEST(SetupArchiveWriterOutputTest, AStoredFileRewrittenAfterItsCrcWasTakenFailsAndLeavesTheOldSetup)
+{
+    struct {
+        const char* pszName;
+        bool bCompress;  // compressed first, then stored because it did not shrink
+    } const rows[] = {{"stored as listed", false}, {"stored after compression", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        CWriterWorld world;
+        world.Init();
+        WriteFile(world.m_writer.GetHeaderFilePath().Str(), ToBytes(Random(100, 1)));
+        world.m_tree.Write("out/setup.exe", "the setup of the last build");
+        CSetupFileData& entry = world.AddFile("data.bin", Random(4000), row.bCompress);
+        ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 0);
+        ASSERT_EQ(entry.m_StoreOnly, 1);
+        const std::string strData = entry.m_ArchiveDataPath.Str();
+        world.m_tree.Write(strData.substr(world.m_tree.Root().GetLength() + 1), Random(4000, 99));
+        EXPECT_EQ(world.m_writer.WriteArchive(world.m_tree.Path("out"), "setup.exe", 0), 3043);
+        ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+        EXPECT_EQ(world.m_output.m_errors[0].strText,
+                  "File changed during the build: " + strData + " (its bytes differ from those read before)");
+        world.m_writer.DeleteTempFiles();
+        EXPECT_EQ(world.m_tree.Read("out/setup.exe"), "the setup of the last build");
+    }
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,28 @@ TEST_F(SetupBuilderBaseFileListsTest, EveryMissingFileIsReportedBeforeTheStageFa
     EXPECT_FALSE(EntryAt(m_Builder.m_ArchiveFiles, 1).m_Missing);
     EXPECT_EQ(EntryAt(m_Builder.m_ArchiveFiles, 1).m_Size, 2u);
     EXPECT_EQ(m_Builder.VerifyFileList(nullptr, false), 1010);
+}
+
+TEST_F(SetupBuilderBaseFileListsTest, AFifoOrADeviceInEitherListIsRefusedByName)
+{
+    struct {
+        bool bArchive;
+        int nNumber;
+    } const rows[] = {{true, 2051}, {false, 2052}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bArchive);
+        CObList& list = row.bArchive ? m_Builder.m_ArchiveFiles : m_Builder.m_ExternalFiles;
+        CSetupFileData* pFifo = AddFile(list, row.bArchive ? "a.fifo" : "e.fifo", "");
+        fs::remove(pFifo->m_FullName.GetString());
+        ASSERT_EQ(::mkfifo(pFifo->m_FullName.GetString(), 0600), 0);
+        CSetupFileData* pDevice = AddFile(list, row.bArchive ? "a.dev" : "e.dev", "");
+        pDevice->m_FullName = "/dev/zero";
+        EXPECT_EQ(m_Builder.VerifyFileList(&list, row.bArchive), row.nNumber);
+        const std::string strPrefix = "Error " + std::to_string(row.nNumber) +
+                                      ": Not a regular file (a FIFO, a device or a socket): ";
+        EXPECT_EQ(m_Builder.CountLinesWith(strPrefix + pFifo->m_FullName.Str()), 1);
+        EXPECT_EQ(m_Builder.CountLinesWith(strPrefix + "/dev/zero"), 1);
+    }
 }
 
 TEST_F(SetupBuilderBaseFileListsTest, InstallOrderSortIsStable)

@@ -115,6 +115,30 @@ TEST_F(SetupBuilderBaseTest, TemporaryFilesPreferenceThatCannotBeMadeFallsBackTo
     EXPECT_FALSE(fs::exists(ToNativePath(m_Writer.m_strTempFolder.GetString())));
 }
 
+TEST_F(SetupBuilderBaseTest, ASystemTemporaryFolderTheCodePageCannotNameFailsTheBuildByItsName)
+{
+    const char* pszOld = std::getenv("TMPDIR");
+    const std::string strOld = pszOld ? pszOld : "";
+    for (const std::string& name : {std::string("tmp-\xD0\xB6"), std::string("t\\x")}) {
+        SCOPED_TRACE(name);
+        const std::string strTmp = m_Tree.Native(name).string();
+        fs::create_directories(strTmp);
+        setenv("TMPDIR", strTmp.c_str(), 1);
+        m_Document.m_strTempFilesFolder.Empty();
+        m_Builder.m_Lines.clear();
+        EXPECT_EQ(RunBuild(), 1029);
+        EXPECT_EQ(m_Builder.CountLinesWith("Error 1029: The temporary folder cannot be named in the code page (a "
+                                           "character it lacks, or a \"\\\"): TMPDIR=" + strTmp), 1);
+        EXPECT_TRUE(fs::is_empty(strTmp));
+    }
+    if (pszOld)
+        setenv("TMPDIR", strOld.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_FALSE(m_Tree.Exists("tmp-?"));
+    EXPECT_FALSE(m_Tree.Exists("t"));
+}
+
 TEST_F(SetupBuilderBaseTest, NeverSavedProjectIsAnUnsavedDocument)
 {
     m_Document.m_strPathName.Empty();

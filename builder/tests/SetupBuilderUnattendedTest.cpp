@@ -74,7 +74,7 @@ TEST_F(SetupBuilderUnattendedTest, LogFileIsAppendedToAndNeverTruncated)
     EXPECT_EQ(captured.Text(), "");
 }
 
-TEST_F(SetupBuilderUnattendedTest, LogFileThatCannotBeOpenedIsDroppedSilently)
+TEST_F(SetupBuilderUnattendedTest, LogFileThatCannotBeOpenedIsDropped)
 {
     m_Builder.m_strLogFile = m_Tree.Path("no/such/folder/build.log");
     m_Builder.m_bLogFile = TRUE;
@@ -93,4 +93,44 @@ TEST_F(SetupBuilderUnattendedTest, CancelComesFromTheBuildFlagOrASignal)
     EXPECT_TRUE(m_Builder.IsCancelRequested());
     SetupBuilderUnattended::ClearCancelRequest();
     EXPECT_FALSE(m_Builder.IsCancelRequested());
+}
+
+TEST_F(SetupBuilderUnattendedTest, ALostLogIsSaidOnBothStreamsAndFailsABuildThatSucceeded)
+{
+    const std::string strMissing = m_Tree.Path("no/such/folder/build.log").GetString();
+    struct {
+        const char* pszCase;
+        std::string strPath;
+        const char* pszReason;
+        int nResult;
+        int nFinal;
+    } const rows[] = {
+        {"missing folder, build succeeded", strMissing, "No such file or directory", 0, 1030},
+        {"missing folder, build failed", strMissing, "No such file or directory", 2051, 2051},
+        {"full disk", "/dev/full", "No space left on device", 0, 1030},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        const std::string strLine =
+            "Error 1030: Could not write the build log: " + row.strPath + " (" + row.pszReason + ")\r\n";
+        SetupBuilderUnattended builder{m_Document};
+        builder.m_strLogFile = row.strPath.c_str();
+        builder.m_bLogFile = TRUE;
+        testing::internal::CaptureStderr();
+        CCapturedStdOut captured(m_Tree);
+        builder.OutputLine("line");
+        builder.OutputLine("next");
+        EXPECT_EQ(builder.FinishLog(row.nResult), row.nFinal);
+        EXPECT_EQ(captured.Text(), strLine + strLine) << "said when found and again at the end";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), strLine + strLine);
+    }
+}
+
+TEST_F(SetupBuilderUnattendedTest, AWrittenLogLeavesTheResultAsItIs)
+{
+    m_Builder.m_strLogFile = m_Tree.Path("build.log");
+    m_Builder.m_bLogFile = TRUE;
+    m_Builder.OutputLine("line");
+    EXPECT_EQ(m_Builder.FinishLog(0), 0);
+    EXPECT_EQ(m_Builder.FinishLog(2051), 2051);
 }

@@ -9,6 +9,11 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 TEST(SetupOutputFilesTest, SegmentNamesAreTheStemADotAndANumberFromTwo)
 {
@@ -115,4 +120,97 @@ TEST(SetupOutputFilesTest, ASingleFileBuildRemovesEverySegmentOfAnEarlierBuild)
     EXPECT_FALSE(tree.Exists("setup.2"));
     EXPECT_FALSE(tree.Exists("setup.17"));
     EXPECT_EQ(tree.Read("setup.exe"), "new setup");
+}
+
+namespace {
+
+// Whether someone holds the output lock of the setup: a lock taken and given back at once tells.
+bool IsOutputLocked(const CTempTree& tree, const CSetupOutputFiles& files)
+{
+    const int fd = open(tree.Native(files.GetLockName().Str()).c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool bLocked = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    close(fd);
+    return bLocked;
+}
+
+std::vector<std::string> Names(const CTempTree& tree)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(tree.Native("")))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(SetupOutputFilesTest, TheOutputIsLockedFromTheFirstFileUntilTheCommitOrTheDiscard)
+{
+    CTempTree tree;
+    CRecordingBuildOutput output;
+    for (bool bCommit : {true, false}) {
+        SCOPED_TRACE(bCommit);
+        CSetupOutputFiles files;
+        files.SetTarget(tree.Root(), "setup.exe");
+        EXPECT_FALSE(IsOutputLocked(tree, files));
+        WriteNext(files, "setup");
+        EXPECT_TRUE(IsOutputLocked(tree, files));
+        WriteNext(files, "segment");
+        EXPECT_TRUE(IsOutputLocked(tree, files));
+        CString strPath, strError;
+        if (bCommit)
+            ASSERT_TRUE(files.Commit(output, strPath, strError)) << strError.GetString();
+        else
+            files.Discard();
+        EXPECT_FALSE(IsOutputLocked(tree, files));
+        EXPECT_FALSE(tree.Exists(files.GetLockName().Str())) << "the lock file goes with the lock";
+    }
+}
+
+TEST(SetupOutputFilesTest, ASecondBuildIntoTheSameSetupWaitsAndItsFilesArePutInPlaceWhole)
+{
+    CTempTree tree;
+    CSetupOutputFiles first;
+    first.SetTarget(tree.Root(), "setup.exe");
+    WriteNext(first, "first setup");
+    WriteNext(first, "first segment");
+    // The second build writes one file; it can only begin once the first build's files are in place.
+    std::thread second([&tree] {
+        CSetupOutputFiles files;
+        files.SetTarget(tree.Root(), "setup.exe");
+        WriteNext(files, "second setup");
+        CRecordingBuildOutput output;
+        CString strPath, strError;
+        EXPECT_TRUE(files.Commit(output, strPath, strError)) << strError.GetString();
+    });
+    CRecordingBuildOutput output;
+    CString strPath, strError;
+    ASSERT_TRUE(first.Commit(output, strPath, strError)) << strError.GetString();
+    second.join();
+    EXPECT_EQ(tree.Read("setup.exe"), "second setup");
+    EXPECT_EQ(Names(tree), (std::vector<std::string>{"setup.exe"})) << "the first build's segment goes too";
+}
+
+TEST(SetupOutputFilesTest, TheTemporaryFilesOfKilledBuildsOfThisSetupAreRemovedOnly)
+{
+    CTempTree tree;
+    for (const char* pszName : {".setup.exe.Ab12Cd", ".setup.2.zZ9yY8", ".SETUP.EXE.Ab12Cd"})
+        tree.Write(pszName, "left by a killed build");
+    const std::vector<std::string> kept = {".other.exe.Ab12Cd", ".setup.exe.Ab12Cd7", ".setup.exe.Ab-2Cd",
+                                           ".setup.db.Ab12Cd", ".setup.1.Ab12Cd", "setup.exe.Ab12Cd"};
+    for (const std::string& name : kept)
+        tree.Write(name, "not a temporary file of this setup");
+    CSetupOutputFiles files;
+    files.SetTarget(tree.Root(), "setup.exe");
+    WriteNext(files, "new setup");
+    CRecordingBuildOutput output;
+    CString strPath, strError;
+    ASSERT_TRUE(files.Commit(output, strPath, strError)) << strError.GetString();
+    std::vector<std::string> expected = kept;
+    expected.push_back("setup.exe");
+    expected.push_back(".SETUP.EXE.Ab12Cd");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(tree), expected);
 }

@@ -4,13 +4,12 @@
 
 #include "platform/mfc/String.h"
 
-#include <wx/image.h>
 #include <wx/wizard.h>
 
 class CDesignDoc;
 class CPubWizardData;
 class CPublishWizard;
-class wxPaintEvent;
+class CScaledPictureWnd;
 
 class CPublishWizardPage : public wxWizardPageSimple {
 public:
@@ -22,8 +21,8 @@ public:
 
     /// Loads the header picture from the file; false (no picture, no header) when it does not load.
     bool LoadHeaderPicture(const CString& strPath);
-    bool HasHeaderPicture() const { return m_Header.IsOk(); }
-    wxWindow* GetHeaderWindow() const { return m_pHeader; }
+    bool HasHeaderPicture() const;
+    wxWindow* GetHeaderWindow() const;
 
 protected:
     explicit CPublishWizardPage(CPublishWizard& wizard);
@@ -35,10 +34,6 @@ protected:
     CDesignDoc& GetDocument() const;
 
 private:
-    void OnPaintHeader(wxPaintEvent& event);
-
     CPublishWizard& m_Wizard;
-    wxWindow* m_pHeader = nullptr;
-    wxImage m_Header;
-    wxBitmap m_Scaled;  // the picture at the placeholder's size
+    CScaledPictureWnd* m_pHeader = nullptr;
 };

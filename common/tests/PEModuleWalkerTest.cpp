@@ -1,6 +1,7 @@
 #include "common/PEModuleWalker.h"
 
 #include "common/tests/DependencyChainFixture.h"
+#include "common/tests/SyntheticImportImage.h"
 #include "platform/tests/PETestTools.h"
 
 #include <cstdlib>
@@ -87,4 +88,85 @@ TEST_F(PEModuleWalkerTest, AnImportedNameWithAFolderIsNeverLookedUp)
     const PEModuleEntry* pCrafted = walker.FindEntry("crafted.exe", false);
     ASSERT_NE(pCrafted, nullptr);
     EXPECT_NE(std::find(pCrafted->m_missing.begin(), pCrafted->m_missing.end(), CString("../b.dll")), pCrafted->m_missing.end());
+}
+
+namespace {
+
+// A scanned file is untrusted: each spoiled image below is walked without reading outside the file.
+class PEModuleWalkerSpoiledImageTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* pszPrefix = std::getenv("WINEPREFIX");
+        m_bHadPrefix = pszPrefix != nullptr;
+        m_strOldPrefix = pszPrefix ? pszPrefix : "";
+        setenv("WINEPREFIX", m_temp.PathString("no-prefix").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_bHadPrefix)
+            setenv("WINEPREFIX", m_strOldPrefix.c_str(), 1);
+        else
+            unsetenv("WINEPREFIX");
+    }
+
+    CTempTree m_temp;
+    std::string m_strOldPrefix;
+    bool m_bHadPrefix = false;
+};
+
+}  // namespace
+
+TEST_F(PEModuleWalkerSpoiledImageTest, EveryAddressAndNameIsCheckedAgainstTheFile)
+{
+    using namespace synthetic_import;
+    struct {
+        const char* pszTrace;
+        void (*spoil)(SImage& image);
+        std::vector<CString> missing;
+    } const rows[] = {
+        {"sound", [](SImage&) {}, {"two.dll", "one.dll"}},
+        {"import directory outside every section",
+         [](SImage& image) { Put32(image.bytes, DirectorySlot(1), 0x9000); },
+         {}},
+        {"import directory of a huge size",
+         [](SImage& image) { Put32(image.bytes, DirectorySlot(1) + 4, 0xFFFFFFFF); },
+         {"two.dll", "one.dll"}},
+        {"a name address past the file",
+         [](SImage& image) { Put32(image.bytes, kSectionOffset + kNameField, 0x7FFFFFF0); },
+         {}},
+        {"a name address at the highest address",
+         [](SImage& image) { Put32(image.bytes, kSectionOffset + kNameField, 0xFFFFFFFF); },
+         {}},
+        {"a name that runs to the end of the file",
+         [](SImage& image) {
+             std::fill(image.bytes.begin() + static_cast<long>(image.nFirstName), image.bytes.end(), 'a');
+         },
+         {}},
+        {"descriptors without an end",
+         [](SImage& image) {
+             // Every descriptor names the bytes "x.dll" kept at the section's last bytes.
+             const DWORD nName = kSectionRva + kSectionSize - 6;
+             for (size_t n = 0; n + kDescriptorSize <= kSectionSize - 6; n += kDescriptorSize)
+                 Put32(image.bytes, kSectionOffset + n + kNameField, nName);
+             const std::string strName = "x.dll";
+             std::copy(strName.begin(), strName.end(), image.bytes.end() - 6);
+             image.bytes.back() = 0;
+         },
+         std::vector<CString>(25, "x.dll")},
+        {"a section whose data lies past the file",
+         [](SImage& image) { Put32(image.bytes, 0x98 + 224 + 20, 0x100000); },
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszTrace);
+        SImage image = MakeImportingImage({"one.dll", "two.dll"});
+        row.spoil(image);
+        const std::string strPath = m_temp.PathString("spoiled.exe");
+        WriteBytes(strPath, image.bytes);
+        CPEModuleWalker walker(strPath.c_str());
+        ASSERT_EQ(walker.GetStatus(), CPEModuleWalker::WALK_OK);
+        ASSERT_EQ(walker.GetCount(), 1);
+        EXPECT_EQ(walker.GetNext(nullptr)->m_missing, row.missing);
+    }
 }

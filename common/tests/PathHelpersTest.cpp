@@ -236,3 +236,35 @@ TEST(PathHelpersTest, ExistenceTestsTellFilesFromFoldersAndFollowLinks)
     }
     EXPECT_FALSE(IsExistingPath(""));
 }
+
+TEST(PathHelpersTest, InsideAFolderIsBelowItOnceDotsAndLinksAreResolved)
+{
+    CTempTree tree;
+    tree.Write("runtimes/info.html");
+    tree.Write("runtimes/sub/more.html");
+    tree.Write("runtimes2/other.html");
+    tree.Write("secret.txt");
+    std::filesystem::create_symlink(tree.Native("secret.txt"), tree.Native("runtimes/link.txt"));
+    const CString strFolder = tree.Path("runtimes");
+    struct {
+        CString strPath;
+        bool bInside;
+    } const rows[] = {
+        {tree.Path("runtimes/info.html"), true},
+        {tree.Path("runtimes/sub/more.html"), true},
+        {tree.Path("runtimes/sub/../info.html"), true},
+        {tree.Path("runtimes\\info.html"), true},
+        {tree.Path("runtimes/missing.html"), true},
+        {tree.Path("runtimes/../secret.txt"), false},
+        {tree.Path("runtimes/link.txt"), false},
+        {tree.Path("runtimes2/other.html"), false},
+        {strFolder, false},
+        {"", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.strPath.GetString());
+        EXPECT_EQ(IsInsideFolder(row.strPath, strFolder), row.bInside);
+        EXPECT_EQ(IsInsideFolder(row.strPath, strFolder + "/"), row.bInside);
+    }
+    EXPECT_FALSE(IsInsideFolder(tree.Path("runtimes/info.html"), ""));
+}

@@ -179,6 +179,8 @@ TEST(TextFunctionsTest, EscapeLuaStringEscapesEveryCharacterThatWouldBreakALiter
     struct { std::string text; const char* pszEscaped; } const rows[] = {
         {"plain", "plain"},
         {"C:\\Apps", "C:\\\\Apps"},
+        {"C:\\a\"b", "C:\\\\a\\\"b"},
+        {"\\\"", "\\\\\\\""},  // an escaped quote: three backslashes and the quote
         {"say \"hi\"", "say \\\"hi\\\""},
         {"it's", "it\\'s"},
         {"a\r\nb", "a\\r\\nb"},
@@ -195,6 +197,13 @@ TEST(TextFunctionsTest, EscapeLuaStringEscapesEveryCharacterThatWouldBreakALiter
         EXPECT_EQ(strEscaped.Str(), row.pszEscaped);
         EXPECT_EQ(UnescapeLuaString(strEscaped).Str(), row.text);
     }
+}
+
+TEST(TextFunctionsTest, AReferenceBecomesAnExpandCallOfItsEscapedText)
+{
+    EXPECT_EQ(MakeSessionVarExpandCall("%AppFolder%\\Data\\tool.dat").Str(),
+              "SessionVar.Expand(\"%AppFolder%\\\\Data\\\\tool.dat\")");
+    EXPECT_EQ(MakeSessionVarExpandCall("").Str(), "SessionVar.Expand(\"\")");
 }
 
 TEST(TextFunctionsTest, UnescapeLuaStringReadsTheOtherLuaEscapes)

@@ -1,6 +1,9 @@
 #include "common/VLScanPE.h"
 
+#include "common/PEModuleWalker.h"
+
 #include "common/tests/DependencyChainFixture.h"
+#include "common/tests/SyntheticImportImage.h"
 #include "platform/tests/PETestTools.h"
 #include "platform/tests/StringListTools.h"
 
@@ -98,4 +101,68 @@ TEST_F(VLScanPETest, AMissingOrUnreadableNegativeListIsReportedOncePerScanAndExc
             EXPECT_EQ(m_results.GetCount(), 4);
         }
     }
+}
+
+namespace {
+
+// Images made in the test, so it needs no cross compiler: A imports B and KERNEL32, B imports A; the
+// Wine prefix of the test holds a kernel32.dll that imports nothing.
+class VLScanPESyntheticTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* pszPrefix = std::getenv("WINEPREFIX");
+        m_bHadPrefix = pszPrefix != nullptr;
+        m_strOldPrefix = pszPrefix ? pszPrefix : "";
+        m_strApp = m_temp.PathString("app");
+        m_strSystem = m_temp.PathString("prefix/drive_c/windows/system32");
+        std::filesystem::create_directories(m_strApp);
+        std::filesystem::create_directories(m_strSystem);
+        synthetic_import::WriteImportingImage(m_strApp + "/A.exe", {"B.dll", "KERNEL32.dll"});
+        synthetic_import::WriteImportingImage(m_strApp + "/B.dll", {"A.exe"});
+        synthetic_import::WriteImportingImage(m_strSystem + "/kernel32.dll", {});
+        setenv("WINEPREFIX", m_temp.PathString("prefix").c_str(), 1);
+        m_strNegative = m_temp.PathString("negativelist.ini");
+        WriteText(m_strNegative, "[TSY60NegativeList]\nKERNEL32.DLL=Exclude\n");
+        m_scanner.m_pResults = &m_results;
+        m_scanner.m_strNegativeListPath = m_strNegative.c_str();
+    }
+    void TearDown() override
+    {
+        if (m_bHadPrefix)
+            setenv("WINEPREFIX", m_strOldPrefix.c_str(), 1);
+        else
+            unsetenv("WINEPREFIX");
+    }
+
+    CTempTree m_temp;
+    std::string m_strApp, m_strSystem, m_strOldPrefix, m_strNegative;
+    bool m_bHadPrefix = false;
+    CStringList m_results;
+    CVLScanPE m_scanner;
+};
+
+}  // namespace
+
+TEST_F(VLScanPESyntheticTest, TwoModulesImportingEachOtherAreListedOnceEachWithoutTheExcludedSystemLibrary)
+{
+    m_scanner.ScanFile((m_strApp + "/A.exe").c_str());
+    EXPECT_EQ(ListStrings(m_results), (std::vector<std::string>{m_strApp + "/B.dll", m_strApp + "/A.exe"}));
+    EXPECT_TRUE(m_scanner.GetMessages().empty());
+
+    m_scanner.m_bApplyNegativeList = FALSE;
+    m_scanner.ScanFile((m_strApp + "/A.exe").c_str());
+    EXPECT_EQ(ListStrings(m_results),
+              (std::vector<std::string>{m_strSystem + "/kernel32.dll", m_strApp + "/B.dll", m_strApp + "/A.exe"}));
+}
+
+TEST_F(VLScanPESyntheticTest, AFileThatIsNotPEGivesStatusTwoAndNothing)
+{
+    WriteText(m_strApp + "/notes.exe", "MZ but nothing more than a note");
+    CPEModuleWalker walker((m_strApp + "/notes.exe").c_str());
+    EXPECT_EQ(walker.GetStatus(), CPEModuleWalker::WALK_NOT_PE);
+    m_scanner.ScanFile((m_strApp + "/notes.exe").c_str());
+    EXPECT_TRUE(m_results.IsEmpty());
+    ASSERT_EQ(m_scanner.GetMessages().size(), 1u);
+    EXPECT_EQ(m_scanner.GetMessages()[0].strText, ("Error: " + m_strApp + "/notes.exe Not a PE file\n").c_str());
 }

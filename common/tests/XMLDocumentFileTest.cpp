@@ -226,6 +226,19 @@ TEST_F(XMLDocumentFileTest, FileThatCannotBeReadLeavesTheDocumentAlone)
     EXPECT_EQ(doc.GetDocumentText(), "<kept/>");
 }
 
+TEST_F(XMLDocumentFileTest, AFifoOrADeviceIsRefusedAtOnce)
+{
+    const std::string strFifo = PathOf("project.ty8");
+    ASSERT_EQ(mkfifo(strFifo.c_str(), 0600), 0);
+    for (const std::string& path : {strFifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        CXMLDocument doc("<kept/>");
+        EXPECT_FALSE(doc.LoadFile(path.c_str()));
+        EXPECT_STREQ(doc.GetResultText(), "Invalid argument");
+        EXPECT_EQ(doc.GetDocumentText(), "<kept/>");
+    }
+}
+
 TEST_F(XMLDocumentFileTest, SaveIntoAMissingFolderFails)
 {
     CXMLDocument doc("<r/>");

@@ -1,6 +1,6 @@
 #include "common/ui/ImagePreviewFileDlg.h"
 
-#include "platform/image/ImageCanvas.h"
+#include "common/ui/WxDcCanvas.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/wx/WxText.h"
@@ -15,8 +15,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include <cstring>
-
 namespace {
 
 constexpr const char* kProfileSection = "Prefs";
@@ -29,40 +27,6 @@ struct SDepthText {
 constexpr SDepthText kDepthTexts[] = {
     {1, "1 bit (Monochrome)"},     {4, "4 bit (16 Colors)"},   {8, "8 bit (256 Colors)"},
     {16, "16 bit (65536 Colors)"}, {24, "24 bit (16M Colors)"}, {32, "32 bit (4 Billion Colors)"},
-};
-
-// Draws the image's rows into a window's device context.
-class CWxDcCanvas : public IImageCanvas {
-public:
-    explicit CWxDcCanvas(wxDC& dc) : m_DC(dc) {}
-
-    bool DrawPixels(const BYTE* pPixels, int nBytesPerPixel, int nWidth, int nHeight, int xDest, int yDest,
-                    int nDestWidth, int nDestHeight) override
-    {
-        if (!pPixels || nWidth <= 0 || nHeight <= 0 || (nBytesPerPixel != 3 && nBytesPerPixel != 4))
-            return false;
-        wxImage image(nWidth, nHeight, false);
-        if (nBytesPerPixel == 4)
-            image.SetAlpha();
-        const size_t nCount = static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight);
-        unsigned char* pRGB = image.GetData();
-        unsigned char* pAlpha = image.GetAlpha();
-        for (size_t n = 0; n < nCount; ++n, pPixels += nBytesPerPixel) {
-            std::memcpy(pRGB + 3 * n, pPixels, 3);
-            if (pAlpha)
-                pAlpha[n] = pPixels[3];
-        }
-        if (nDestWidth != nWidth || nDestHeight != nHeight)
-            image.Rescale(nDestWidth, nDestHeight, wxIMAGE_QUALITY_HIGH);
-        m_DC.DrawBitmap(wxBitmap(image), xDest, yDest, pAlpha != nullptr);
-        return true;
-    }
-
-    // A paint canvas is only drawn on.
-    bool CapturePixels(int, int, int, int, BYTE*) override { return false; }
-
-private:
-    wxDC& m_DC;
 };
 
 }  // namespace
@@ -87,6 +51,7 @@ int CImagePreviewFileDlg::DoModal()
     request.strDefaultExt = m_strDefaultExt;
     request.strInitialName = m_strFileName;
     request.strFilter = m_strFilter;
+    request.strTitle = m_strTitle;
     request.pPreview = this;
     std::vector<CString> paths;
     if (!GetUserInterface().FileDialog(request, paths) || paths.empty())

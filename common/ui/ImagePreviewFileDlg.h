@@ -36,6 +36,7 @@ public:
     CImagePreviewFileDlg(const CImagePreviewFileDlg&) = delete;
     CImagePreviewFileDlg& operator=(const CImagePreviewFileDlg&) = delete;
 
+    void SetTitle(const CString& strTitle) { m_strTitle = strTitle; }
     /// Runs the dialog through the seam: IDOK with the chosen path, else IDCANCEL.
     int DoModal();
     const CString& GetPathName() const { return m_strPathName; }
@@ -70,6 +71,7 @@ private:
     CString m_strDefaultExt;
     CString m_strFileName;
     CString m_strFilter;
+    CString m_strTitle;
     CString m_strPathName;
     CString m_strSelected;
 

@@ -273,7 +273,7 @@ bool CManagerListCtrl::CopySelected(const IClipboardObjectKind& kind)
     return !objects.empty() && CopyObjectsToClipboard(kind, objects);
 }
 
-int CManagerListCtrl::PasteFromClipboard(const IClipboardObjectKind& kind)
+int CManagerListCtrl::PasteFromClipboard(const IClipboardObjectKind& kind, const std::function<void()>& afterEach)
 {
     if (!m_pObjectList)
         return 0;
@@ -294,6 +294,8 @@ int CManagerListCtrl::PasteFromClipboard(const IClipboardObjectKind& kind)
         SetRowState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
         ++nRow;
+        if (afterEach)
+            afterEach();
     }
     EnsureVisible(std::min(nRow, GetRowCount() - 1));
     return static_cast<int>(pasted.size());

@@ -13,6 +13,7 @@
 
 #include <wx/listctrl.h>
 
+#include <functional>
 #include <vector>
 
 class CObject;
@@ -104,9 +105,10 @@ public:
     /// Copies the selected rows' objects, in row order; false (clipboard untouched) when nothing was
     /// selected or written.
     bool CopySelected(const IClipboardObjectKind& kind);
-    /// Inserts the clipboard's objects at the insertion point, selected, in clipboard order; returns how
-    /// many (0 when the clipboard holds no text of the kind's format).
-    int PasteFromClipboard(const IClipboardObjectKind& kind);
+    /// Inserts the clipboard's objects at the insertion point, selected, in clipboard order, calling
+    /// afterEach (when given) once each is in; returns how many (0 when the clipboard holds no text of the
+    /// kind's format).
+    int PasteFromClipboard(const IClipboardObjectKind& kind, const std::function<void()>& afterEach = {});
     /// TRUE when the clipboard text carries the kind's format (the Paste command is offered).
     static bool CanPaste(const IClipboardObjectKind& kind);
 

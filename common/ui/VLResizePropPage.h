@@ -18,6 +18,23 @@ public:
     /// The tab's text.
     const wxString& GetTitle() const { return m_strTitle; }
 
+    // What the sheet tells its pages (nothing by default).
+    /// The page became the shown one.
+    virtual void OnSetActive() {}
+    /// The page is about to be left for another page, or the sheet for OK; false keeps it shown.
+    virtual bool OnKillActive() { return true; }
+    /// Cancel was chosen while the page is shown; false refuses it and the sheet stays open.
+    virtual bool OnQueryCancel() { return true; }
+    /// The sheet ends (OK or Cancel), before its caller goes on.
+    virtual void OnSheetEnding() {}
+    /// The sheet's Help button while the page is shown.
+    virtual void OnHelp() {}
+
+    // What a sheet in wizard mode asks the shown page before each step (true goes on).
+    virtual bool OnWizardBack() { return true; }
+    virtual bool OnWizardNext() { return true; }
+    virtual bool OnWizardFinish() { return true; }
+
     /// Flags for a control in a vertical box sizer: it grows in height when its top follows the top and its
     /// bottom the bottom edge (a proportion of 1); it widens when its left follows the left and its right the
     /// right edge; it keeps to the right when both follow the right edge.

@@ -55,7 +55,52 @@ bool CVLResizePropSheet::Create(wxWindow* pParent, const wxString& strCaption, i
     Bind(wxEVT_MOTION, &CVLResizePropSheet::OnMouseMove, this);
     Bind(wxEVT_LEFT_DOWN, &CVLResizePropSheet::OnLeftDown, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CVLResizePropSheet::OnCaptureLost, this);
+    Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CVLResizePropSheet::OnPageChanging, this);
+    Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CVLResizePropSheet::OnPageChanged, this);
+    Bind(wxEVT_BUTTON, &CVLResizePropSheet::OnCancel, this, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, &CVLResizePropSheet::OnHelpButton, this, wxID_HELP);
     return true;
+}
+
+CVLResizePropPage* CVLResizePropSheet::GetPage(int nIndex) const
+{
+    const wxBookCtrlBase* pBook = GetBookCtrl();
+    if (!pBook || nIndex < 0 || static_cast<size_t>(nIndex) >= pBook->GetPageCount())
+        return nullptr;
+    return dynamic_cast<CVLResizePropPage*>(pBook->GetPage(static_cast<size_t>(nIndex)));
+}
+
+// Only the sheet's own book speaks for its pages: a tab control on a page changes its own tabs.
+void CVLResizePropSheet::OnPageChanging(wxBookCtrlEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != GetBookCtrl())
+        return;
+    if (CVLResizePropPage* pPage = GetPage(event.GetOldSelection()); pPage && !pPage->OnKillActive())
+        event.Veto();
+}
+
+void CVLResizePropSheet::OnPageChanged(wxBookCtrlEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != GetBookCtrl())
+        return;
+    if (CVLResizePropPage* pPage = GetPage(event.GetSelection()))
+        pPage->OnSetActive();
+}
+
+// The shown page is asked, as Windows asks it.
+void CVLResizePropSheet::OnCancel(wxCommandEvent& event)
+{
+    if (CVLResizePropPage* pPage = GetActivePage(); pPage && !pPage->OnQueryCancel())
+        return;
+    event.Skip();
+}
+
+void CVLResizePropSheet::OnHelpButton(wxCommandEvent&)
+{
+    if (CVLResizePropPage* pPage = GetActivePage())
+        pPage->OnHelp();
 }
 
 void CVLResizePropSheet::SetTabBitmap(const wxBitmap& bitmap, COLORREF maskColor)
@@ -141,14 +186,21 @@ bool CVLResizePropSheet::TransferDataFromWindow()
            EveryPage(*GetBookCtrl(), &wxWindow::TransferDataFromWindow);
 }
 
+// OK leaves the shown page first, as a change of page does.
 bool CVLResizePropSheet::Validate()
 {
-    return wxPropertySheetDialog::Validate() && EveryPage(*GetBookCtrl(), &wxWindow::Validate);
+    CVLResizePropPage* pActive = GetActivePage();
+    return (!pActive || pActive->OnKillActive()) && wxPropertySheetDialog::Validate() &&
+           EveryPage(*GetBookCtrl(), &wxWindow::Validate);
 }
 
 void CVLResizePropSheet::EndModal(int nReturnCode)
 {
     SaveState();
+    const wxBookCtrlBase* pBook = GetBookCtrl();
+    for (size_t i = 0; pBook && i < pBook->GetPageCount(); ++i)
+        if (CVLResizePropPage* pPage = GetPage(static_cast<int>(i)))
+            pPage->OnSheetEnding();
     wxPropertySheetDialog::EndModal(nReturnCode);
 }
 

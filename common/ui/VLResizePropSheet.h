@@ -4,12 +4,16 @@
 // one strip, its Apply button shows no mnemonic, and a screen colour picker hands a picked colour to the
 // active page (EVT_RESIZESHEET_COLORPICKED, the colour as COLORREF in GetExtraLong()).
 //
+// The pages hear the MFC way when they become active, are left (they may refuse), when Cancel is chosen
+// (they may refuse), when the sheet ends and when Help is asked for.
+//
 // Order of use: Create, the setters, CreateButtons, AddPage for each page, LayoutDialog, then ShowModal.
 
 #include "platform/base/WinTypes.h"
 #include "platform/mfc/String.h"
 
 #include <wx/bitmap.h>
+#include <wx/bookctrl.h>
 #include <wx/propdlg.h>
 #include <wx/timer.h>
 
@@ -73,6 +77,11 @@ private:
     bool IsOverSheet(const wxPoint& screenPoint) const;
     void PickColorAt(const wxPoint& screenPoint);
 
+    CVLResizePropPage* GetPage(int nIndex) const;
+    void OnPageChanging(wxBookCtrlEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnHelpButton(wxCommandEvent& event);
     void OnPollTimer(wxTimerEvent& event);
     void OnMouseMove(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);

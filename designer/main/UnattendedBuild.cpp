@@ -72,7 +72,7 @@ int BuildConfiguration(CDesignDoc& document, CBuildConfig& config, const CComman
     builder.m_strLogFile = commandLine.m_strLogFile;
     builder.m_bLogFile = commandLine.m_strLogFile.IsEmpty() ? FALSE : TRUE;
     CStopSignalsAsCancel signals;
-    return BuildDocumentConfiguration(document, config, builder);
+    return builder.FinishLog(BuildDocumentConfiguration(document, config, builder));
 }
 
 } // namespace

@@ -58,3 +58,16 @@ TEST(CommandLineTest, FirstFileWinsAndUnknownLongOptionsAreRefused)
     EXPECT_EQ(bad.m_strError, "Unknown option: --frobnicate");
     EXPECT_EQ(ParseAll({"/CONFIG:"}).m_strConfig, "");
 }
+
+TEST(CommandLineTest, ArgumentsArrivingAsUtf8AreTakenInTheCodePageOrRefused)
+{
+    CCommandLine latin = ParseAll({"/BUILD", "/LOG:/tmp/caf\xC3\xA9.log", "/home/me/caf\xC3\xA9/app.ty8"});
+    EXPECT_EQ(latin.m_strLogFile, "/tmp/caf\xE9.log");
+    EXPECT_EQ(latin.m_strFileName, "/home/me/caf\xE9/app.ty8");
+    for (const char* pszArg : {"/home/me/\xD0\xBF\xD1\x80/app.ty8", "/LOG:/tmp/out-\xD0\xB6.log", "/home/me/a\\b.ty8"}) {
+        SCOPED_TRACE(pszArg);
+        CCommandLine cmd = ParseAll({"/BUILD", pszArg}, false);
+        EXPECT_EQ(cmd.m_strError, CString("The argument cannot be held in the code page (a character it lacks, or a "
+                                          "\"\\\"): ") + pszArg);
+    }
+}

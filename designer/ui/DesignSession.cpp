@@ -78,6 +78,9 @@ void CDesignSession::ApplyStartupChoice(EStartupChoice nChoice)
     if (!m_pFrame)
         return;
     switch (nChoice) {
+    case START_NEW_PROJECT:
+        (void)m_pFrame->RunProjectWizard();  // over the new project the session started with
+        return;
     case START_OPEN_PROJECT:
         (void)m_pFrame->OpenProject();
         return;

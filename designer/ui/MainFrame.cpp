@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "common/ui/HistoryEdit.h"
+#include "designer/ui/DesignScriptHost.h"
 #include "designer/ui/FileListPanes.h"
 #include "designer/ui/MainFrameCommands.h"
 #include "document/ClassRegistration.h"
@@ -66,6 +67,9 @@ CMainFrame::CMainFrame(CDesignDoc& document, CRecentFileList& recentFiles)
     CreateStatusBar();
     CreatePanes();
     BindFileCommands();
+    BindScriptCommands();
+    BindProjectCommands();
+    BindResourceCommands();
     Bind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, ToWxId(ID_FILE_MRU_FIRST), ToWxId(ID_FILE_MRU_LAST));
     Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
@@ -213,7 +217,7 @@ bool CMainFrame::CanRunCommand(int nId) const
 void CMainFrame::BindFileCommands()
 {
     const auto notBuilding = [this] { return !IsBuildRunning(); };
-    SetCommandHandler(ID_FILE_NEW, [this] { (void)NewProject(); }, notBuilding);
+    SetCommandHandler(ID_FILE_NEW, [this] { (void)(NewProject() && RunProjectWizard()); }, notBuilding);
     SetCommandHandler(ID_FILE_OPEN, [this] { (void)OpenProject(); }, notBuilding);
     SetCommandHandler(ID_FILE_SAVE, [this] { (void)SaveProject(); }, notBuilding);
     SetCommandHandler(ID_FILE_SAVE_AS, [this] { (void)SaveProjectAs(); }, notBuilding);

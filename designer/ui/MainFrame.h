@@ -14,9 +14,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class CBuildConfig;
+class CDesignScriptHost;
 class CHistoryEdit;
+class IScriptEditorHost;
 class CRecentFileList;
 class wxMenu;
 
@@ -46,6 +49,8 @@ public:
     void SetPublishWizard(CHandler wizard) { m_PublishWizard = std::move(wizard); }
 
     CHistoryEdit* GetOutputPane() const { return m_pOutput; }
+    /// Shows the Output pane when it is closed or hidden.
+    void ShowOutputPane();
     wxWindow* GetFileListPane(EDesignViewKind nKind) const;
     wxAuiManager& GetAuiManager() { return m_Aui; }
     wxTimer& GetAutoSaveTimer() { return m_AutoSaveTimer; }
@@ -62,6 +67,10 @@ public:
     bool SaveProjectAs();
     /// Offers to save a modified project; false when the user cancels or the save fails.
     bool SaveModified();
+    /// The new-project wizard over the new project, when the preferences ask for it; true when it finished.
+    bool RunProjectWizard();
+    /// Offers the project's files that are not on this computer for the user to find again.
+    void LocateMissingFiles();
 
     /// The Build command: its questions, then the build into the Output pane. The build's result, or
     /// kBuildNotStarted.
@@ -71,6 +80,17 @@ public:
     /// From the Build command's first question to the end of its build, a stopped build's last steps
     /// included.
     bool IsBuildRunning() const { return m_bBuildRunning || m_Doc.m_bBuilding != 0; }
+
+    /// The "Project Actions" sheet of the installation events; true when OK changed the project.
+    bool ShowProjectActions();
+    /// The "Globals" sheet of the project's global functions over the parent window; true on OK.
+    bool ShowGlobalFunctions(wxWindow* pParent);
+    /// What the script editors of the sheets ask of the program.
+    IScriptEditorHost& GetScriptHost();
+    /// The "Resources" sheet; true when OK kept its changes.
+    bool ShowResources();
+    /// The dependency scanner; what it returns becomes archive files. True when OK added its files.
+    bool ScanFileDependencies();
 
     /// The title, the file lists and the recent-file menu after the document was emptied and refilled.
     void OnDocumentReplaced();
@@ -86,8 +106,13 @@ private:
     void CreatePanes();
     void RestoreLayout();
     void BindFileCommands();
+    void BindScriptCommands();
+    /// The routes of the project's settings sheets and the Visual Basic scan.
+    void BindProjectCommands();
+    void RunVBScanCommand();
+    bool ImportProject(const CString& strPath);
+    void BindResourceCommands();
     void RebuildRecentFileMenu();
-    void ShowOutputPane();
     CBuildConfig* ChooseBuildConfig();
     bool ConfirmBuildStart(CBuildConfig& config);
     CString GetSetupFilePath(const CBuildConfig& config) const;
@@ -118,6 +143,7 @@ private:
     bool m_bCloseAfterBuild = false;  // a close that could not be refused came during the build
     wxTimer m_AutoSaveTimer;
     std::map<int, SCommandRoute> m_Routes;
+    std::unique_ptr<CDesignScriptHost> m_pScriptHost;
     CConfigChooser m_ConfigChooser;
     CHandler m_PublishWizard;
 };

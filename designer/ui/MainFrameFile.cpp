@@ -47,8 +47,11 @@ bool CMainFrame::OpenProject()
     request.bOpen = true;
     request.strTitle = "Open";
     request.strDefaultExt = CDesignDoc::kProjectExtension;
-    request.strFilter.Format("Project Files (*.%s)|*.%s|All files (*.*)|*.*||", CDesignDoc::kProjectExtension,
-                             CDesignDoc::kProjectExtension);
+    if (m_Doc.m_ImportManager)
+        request.strFilter = m_Doc.m_ImportManager->GetOpenFilter();
+    else
+        request.strFilter.Format("Project Files (*.%s)|*.%s|All files (*.*)|*.*||", CDesignDoc::kProjectExtension,
+                                 CDesignDoc::kProjectExtension);
     request.strInitialFolder = profile.GetProfileString(kLastFolderSection, kLastFolderKey, "NONE");
     if (request.strInitialFolder == "NONE")
         request.strInitialFolder = m_Doc.m_Preferences.m_ProjectsFolder;
@@ -59,15 +62,22 @@ bool CMainFrame::OpenProject()
     return OpenProject(paths.front());
 }
 
+// A file of another kind goes to its importer, and the project it converts into is opened.
 bool CMainFrame::OpenProject(const CString& strPath)
 {
-    return SaveModified() && OpenProjectFile(strPath);
+    if (!SaveModified())
+        return false;
+    if (m_Doc.m_ImportManager && m_Doc.m_ImportManager->HasImporterFor(strPath))
+        return ImportProject(strPath);
+    return OpenProjectFile(strPath);
 }
 
 bool CMainFrame::OpenProjectFile(const CString& strPath)
 {
     const BOOL bOpened = m_Doc.OnOpenDocument(strPath);
     OnDocumentReplaced();
+    if (bOpened)
+        LocateMissingFiles();
     return bOpened != FALSE;
 }
 

@@ -4,12 +4,15 @@
 #include "common/VLEvent.h"
 #include "platform/tests/FileSizeLimit.h"
 #include "platform/win32/FileSystem.h"
+#include "project/BuildConfig.h"
 #include "project/TSYLanguageMap.h"
 #include "screens/ScreenFactory.h"
 #include "screens/TSYScreenBase.h"
 #include "shell/RecentFileList.h"
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -118,6 +121,42 @@ TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildOfAnUnreadableProjectEndsWithMinu
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Error (-4)"), std::string::npos);
     EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
     EXPECT_EQ(CountBoxes(m_UI, "Error Loading Document"), 0);
+}
+
+TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildOfAFifoProjectEndsWithMinusFourInsteadOfWaiting)
+{
+    CDesignDoc& doc = Doc();
+    ASSERT_TRUE(doc.OnNewDocument());
+    GetDesignAppState().m_bUnattended = true;
+    const CString strPath = m_Tree.Path("pipe.ty8");
+    ASSERT_EQ(mkfifo(strPath.GetString(), 0600), 0);
+    EXPECT_FALSE(doc.OnOpenDocument(strPath));
+    EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
+}
+
+TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildRefusesAProjectWhoseFileHeldCharactersOutsideTheCodePage)
+{
+    CDesignDoc& doc = NewProjectWithFiles({"a.exe"});
+    doc.m_BuildConfigs.GetFirst()->m_OutputFolder = "/tmp/out-@";
+    const CString strPath = m_Tree.Path("p.ty8");
+    ASSERT_TRUE(doc.DoSave(strPath));
+    // The same project as a UTF-8 file whose output folder holds a character Windows-1252 lacks.
+    std::string strText = m_Tree.Read("p.ty8");
+    strText.replace(strText.find("iso-8859-1"), 10, "UTF-8");
+    strText.replace(strText.find("/tmp/out-@"), 10, "/tmp/out-\xD0\xB6");
+    const CString strUtf8 = m_Tree.Write("utf8.ty8", strText);
+    GetDesignAppState().m_bUnattended = true;
+    GetDesignAppState().m_bStdOut = true;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(doc.OnOpenDocument(strUtf8));
+    // The default texts hold Windows-1252 bytes too, which are no UTF-8: they count as well.
+    const std::string strOut = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(strOut.rfind("Error (-4): Unattended build failed.  The project file holds ", 0), 0u) << strOut;
+    EXPECT_NE(strOut.find(" character(s) that the code page cannot hold: " + strUtf8.Str() + "\r\n"), std::string::npos);
+    EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
+    GetDesignAppState().m_bUnattended = false;
+    GetDesignAppState().m_bStdOut = false;
+    EXPECT_TRUE(doc.OnOpenDocument(strUtf8)) << "the designer opens it; the user sees what was lost";
 }
 
 TEST_F(DesignDocOpenSaveTest, OpeningAMissingFileInTheDesignerStartsANewProjectUnderThatName)
@@ -345,4 +384,22 @@ TEST_F(DesignDocOpenSaveTest, PluginsWhoseActionsAreBuiltInNowAreNamedInOneNotic
     GetDesignAppState().m_bUnattended = true;
     ASSERT_TRUE(Doc().OnOpenDocument(strPath));
     EXPECT_EQ(CountBoxes(m_UI, "Notice"), 1);
+}
+
+TEST_F(DesignDocOpenSaveTest, AFailedSaveOfAReadOnlyProjectLeavesItReadOnly)
+{
+    CDesignDoc& doc = NewProjectWithFiles({"a.exe"});
+    const CString strPath = m_Tree.Path("p.ty8");
+    ASSERT_TRUE(doc.DoSave(strPath));
+    const std::string strOld = m_Tree.Read("p.ty8");
+    std::filesystem::permissions(m_Tree.Native("p.ty8"), std::filesystem::perms(0444));
+    for (int i = 0; i < 50; ++i)
+        AddFile("more.dll");
+    doc.SetModifiedFlag();
+    {
+        CFileSizeLimit limit(strOld.size());
+        EXPECT_FALSE(doc.DoSave(strPath));
+    }
+    EXPECT_EQ(m_Tree.Read("p.ty8"), strOld);
+    EXPECT_EQ(std::filesystem::status(m_Tree.Native("p.ty8")).permissions(), std::filesystem::perms(0444));
 }

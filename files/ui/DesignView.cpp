@@ -109,6 +109,13 @@ void CDesignView::RefreshFromDocument()
     PostStartOnce();
 }
 
+void CDesignView::RefreshViews(CDesignDoc& doc)
+{
+    for (int nKind : {DESIGN_VIEW_ARCHIVE_FILES, DESIGN_VIEW_EXTERNAL_FILES})
+        if (auto* pView = dynamic_cast<CDesignView*>(doc.FindDesignViewById(nKind)))
+            pView->RefreshFromDocument();
+}
+
 void CDesignView::PostStartOnce()
 {
     if (!m_Doc.m_bStartPending)

@@ -43,6 +43,8 @@ public:
 
     /// Refills the rows from the document's list and shows the document's filter choice.
     void RefreshFromDocument();
+    /// Refills every view registered with the document.
+    static void RefreshViews(CDesignDoc& doc);
     /// The document's archive or external file list, by the view's kind.
     CObList& GetFileList() const;
 

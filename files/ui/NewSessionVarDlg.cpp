@@ -3,6 +3,7 @@
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
+#include "settings/SessionVariablesEditor.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr int kEditWidth = 320;
-constexpr const char* kEmptyConstant = "The constant name cannot be empty.";
-constexpr const char* kVariableTaken = "That session variable already exists. Choose a different variable name.";
 constexpr const char* kVariableTakenCaption = "Variable Already Exists";
 constexpr const char* kConstantTaken = "A constant with that name already exists. Choose a different constant name.";
 constexpr const char* kConstantTakenCaption = "Constant Already Exists";
@@ -68,11 +67,11 @@ bool CNewSessionVarDlg::TransferDataFromWindow()
     m_strName = FromWx(m_pNameEdit->GetValue());
     m_strValue = FromWx(m_pValueEdit->GetValue());
     if (m_bConstantMode && m_strName.IsEmpty()) {
-        Refuse(kEmptyConstant, "Notice");
+        Refuse(CSessionVariablesEditor::kEmptyConstantText, "Notice");
         return false;
     }
     if (m_IsTaken && m_IsTaken(m_strName)) {
-        Refuse(m_bConstantMode ? kConstantTaken : kVariableTaken,
+        Refuse(m_bConstantMode ? kConstantTaken : CSessionVariablesEditor::kNewVariableExistsText,
                m_bConstantMode ? kConstantTakenCaption : kVariableTakenCaption);
         return false;
     }

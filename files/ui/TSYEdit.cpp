@@ -4,20 +4,16 @@
 #include "common/SpellChecker.h"
 #include "common/ui/PathCompleter.h"
 #include "common/ui/ShellFolderDialog.h"
-#include "common/ui/SpellCheckDlg.h"
+#include "common/ui/TextSpellCheck.h"
 #include "common/ui/VarListDlg.h"
 #include "document/DesignDoc.h"
 #include "files/ui/InsertFileReferenceDlg.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
-#include "platform/win32/FileSystem.h"
 #include "shell/AppProfile.h"
 #include "shell/DirectoryManager.h"
 
 #include <wx/menu.h>
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -25,46 +21,6 @@ constexpr const char* kBrowseSection = "Prefs";
 constexpr const char* kBrowseFolderKey = "LastVLBrowseFolder";
 constexpr unsigned kInsertFeatures = TSYEDIT_INSERT_VARIABLE | TSYEDIT_INSERT_FILE_PATH |
                                      TSYEDIT_INSERT_FOLDER_PATH | TSYEDIT_INSERT_FILE_REFERENCE;
-
-// The preferences' dictionaries, else the system's; the author's own word list receives added words (a
-// first run starts it as a copy of the program's).
-bool SetUpSpellChecker(CSpellChecker& checker, const CPreferences* pPrefs, const CDirectoryManager& dirs)
-{
-    if (pPrefs)
-        for (POSITION pos = pPrefs->m_SpellDictionaries.GetHeadPosition(); pos;) {
-            const CString& strPath = pPrefs->m_SpellDictionaries.GetNext(pos);
-            (void)checker.OpenDictionary(IsNativeAbsolutePath(strPath) ? strPath
-                                                                       : FindPathNoCase(dirs.GetProgramFolder(), strPath));
-        }
-    if (checker.GetDictionaryCount() == 0 && checker.OpenDictionary(CSpellChecker::GetDefaultDictionaryPath()) != SPELL_OK)
-        return false;
-    const CString strUser = dirs.GetAppFile(APP_FILE_USER_DICTIONARY);
-    const CString strDefault = dirs.GetAppFile(APP_FILE_DEFAULT_DICTIONARY);
-    if (!IsExistingPath(strUser) && IsExistingPath(strDefault)) {
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(GetFolderPart(strUser).GetString()), ec);
-        std::filesystem::copy_file(strDefault.GetString(), strUser.GetString(), ec);
-    }
-    if (pPrefs)
-        for (POSITION pos = pPrefs->m_SpellCustomDictionaries.GetHeadPosition(); pos;)
-            (void)checker.OpenCustomDictionary(pPrefs->m_SpellCustomDictionaries.GetNext(pos));
-    (void)checker.SetActiveCustomDictionaryPath(strUser);
-    if (pPrefs) {
-        checker.SetAlwaysSuggest(pPrefs->m_SpellAlwaysSuggest != 0);
-        checker.SetSuggestFromMainDictionariesOnly(pPrefs->m_SpellSuggestFromMainOnly != 0);
-        checker.SetIgnoreWordsInUppercase(pPrefs->m_SpellIgnoreUppercase != 0);
-        checker.SetIgnoreWordsWithNumbers(pPrefs->m_SpellIgnoreWithNumbers != 0);
-        checker.SetIgnoreInternetAndFileAddresses(pPrefs->m_SpellIgnoreAddresses != 0);
-        checker.SetCapitalizeSentence(pPrefs->m_SpellCapitalizeSentence != 0);
-    }
-    return true;
-}
-
-// A byte offset of the code-page text as a position of the control's text.
-long ControlPosition(const CString& strText, int nOffset)
-{
-    return static_cast<long>(ToWx(strText.Left(nOffset)).length());
-}
 
 }  // namespace
 
@@ -293,7 +249,7 @@ CSpellChecker* CTSYEdit::GetSpellChecker()
         return m_pSpellChecker.get();
     auto pChecker = std::make_unique<CSpellChecker>();
     const CDirectoryManager& dirs = g_pDesignDoc ? g_pDesignDoc->GetDirectories() : CDirectoryManager::Get();
-    if (!SetUpSpellChecker(*pChecker, g_pDesignDoc ? &g_pDesignDoc->m_Preferences : nullptr, dirs)) {
+    if (!CTextSpellCheck::SetUp(*pChecker, g_pDesignDoc ? &g_pDesignDoc->m_Preferences : nullptr, dirs)) {
         m_bSpellingUnavailable = true;
         return nullptr;
     }
@@ -310,27 +266,8 @@ bool CTSYEdit::CheckSpelling()
         GetUserInterface().MessageBox("No spelling dictionary could be opened.", "Spelling", MB_OK | MB_ICONWARNING);
         return false;
     }
-    CString strText = FromWx(GetValue());
-    SMisspelling found;
-    for (int nPos = 0; pChecker->FindNextMisspelling(strText, nPos, found);) {
-        const long nFrom = ControlPosition(strText, found.nOffset);
-        const long nTo = ControlPosition(strText, found.nOffset + found.nLength);
-        SetSelection(nFrom, nTo);
-        CSpellCheckDlg dlg(this, found.strWord, pChecker->GetSuggestions(found.strWord));
-        const int nAnswer = dlg.ShowModal();
-        if (nAnswer == CSpellCheckDlg::ID_CHANGE) {
-            const CString strNew = dlg.GetReplacement();
-            Replace(nFrom, nTo, ToWx(strNew));
-            strText = FromWx(GetValue());
-            nPos = found.nOffset + strNew.GetLength();
-            continue;
-        }
-        if (nAnswer != CSpellCheckDlg::ID_IGNORE && nAnswer != CSpellCheckDlg::ID_ADD_WORD)
-            return true;  // the author stopped
-        if (nAnswer == CSpellCheckDlg::ID_ADD_WORD)
-            (void)pChecker->AddWord(found.strWord);
-        nPos = found.nOffset + found.nLength;
-    }
+    if (!CTextSpellCheck::CheckField(*this, *pChecker))
+        return true;  // the author stopped
     GetUserInterface().MessageBox("The spelling check is complete.", "Spelling", MB_OK | MB_ICONINFORMATION);
     return true;
 }

@@ -5,6 +5,7 @@
 // complete file-system paths while they are typed.
 
 #include "platform/mfc/String.h"
+#include "platform/ui/wx/WxMenuIds.h"
 
 #include <wx/textctrl.h>
 
@@ -50,10 +51,8 @@ public:
         ID_SPELL_CHECK = 33082,
     };
 
-    /// The toolkit keeps menu ids below 32768 and the extras' command numbers lie above: their menu items
-    /// and events carry the number shifted down by this much.
-    static constexpr int kMenuIdOffset = 0x4000;
-    static constexpr int MenuId(int nCommand) { return nCommand > 0x7FFF ? nCommand - kMenuIdOffset : nCommand; }
+    /// The extras' command numbers as menu ids.
+    static constexpr int MenuId(int nCommand) { return ToWxMenuId(nCommand); }
 
     CTSYEdit(wxWindow* pParent, wxWindowID nId, const wxString& strValue = wxEmptyString, long nStyle = 0);
     ~CTSYEdit() override;

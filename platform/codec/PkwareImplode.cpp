@@ -1,6 +1,8 @@
 #include "platform/codec/PkwareImplode.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -17,12 +19,35 @@ int Key(const BYTE* p)
     return p[0] | (p[1] << 8);
 }
 
-}  // namespace
-
-CPkwareImplode::CPkwareImplode(PkwareReadFn pfnRead, PkwareWriteFn pfnWrite, void* pParam)
-    : m_pfnRead(pfnRead), m_pfnWrite(pfnWrite), m_pParam(pParam)
+bool SameFour(const BYTE* pA, const BYTE* pB)
 {
+    std::uint32_t a;
+    std::uint32_t b;
+    std::memcpy(&a, pA, sizeof a);
+    std::memcpy(&b, pB, sizeof b);
+    return a == b;
 }
+
+static_assert(std::endian::native == std::endian::little, "MatchLength counts the differing byte from the low end");
+
+// How many bytes from nFrom on agree, up to nMax; eight at a time where it can.
+int MatchLength(const BYTE* pA, const BYTE* pB, int nFrom, int nMax)
+{
+    int n = nFrom;
+    for (; n + 8 <= nMax; n += 8) {
+        std::uint64_t a;
+        std::uint64_t b;
+        std::memcpy(&a, pA + n, sizeof a);
+        std::memcpy(&b, pB + n, sizeof b);
+        if (a != b)
+            return n + std::countr_zero(a ^ b) / 8;  // the first byte that differs, little-endian
+    }
+    while (n < nMax && pA[n] == pB[n])
+        ++n;
+    return n;
+}
+
+}  // namespace
 
 void CPkwareImplode::Reset(unsigned nMode, int nDictBits)
 {
@@ -30,18 +55,23 @@ void CPkwareImplode::Reset(unsigned nMode, int nDictBits)
     m_nDictBits = nDictBits;
     m_nDictSize = 64 << nDictBits;
     m_bInputDone = false;
-    m_window.assign(static_cast<size_t>(m_nDictSize + 2 * kBlock), 0);
+    // Only bytes read in this run are ever looked at: the window and the chains keep their memory.
+    m_window.resize(static_cast<size_t>(m_nDictSize + 2 * kBlock));
     m_nEnd = 0;
     m_head.assign(1 << 16, -1);
-    m_prev.assign(m_window.size(), -1);
+    m_prev.resize(m_window.size());
     m_out.clear();
     m_out.reserve(kOutputChunk + 16);
     m_nBitBuffer = 0;
     m_nBitCount = 0;
 }
 
-unsigned CPkwareImplode::Run(unsigned nMode, unsigned nDictSize)
+unsigned CPkwareImplode::Run(PkwareReadFn pfnRead, PkwareWriteFn pfnWrite, void* pParam, unsigned nMode,
+                             unsigned nDictSize)
 {
+    m_pfnRead = pfnRead;
+    m_pfnWrite = pfnWrite;
+    m_pParam = pParam;
     if (nMode != CMP_BINARY && nMode != CMP_ASCII)
         return CMP_INVALID_MODE;
     int nDictBits = CPkwareFormat::DictionaryBits(nDictSize);
@@ -52,8 +82,13 @@ unsigned CPkwareImplode::Run(unsigned nMode, unsigned nDictSize)
     m_out.push_back(static_cast<char>(nDictBits));
 
     int nPos = 0;
+    // The lazy step's search one byte on, kept for the next round: nothing is inserted in between, and
+    // the lookahead already held every byte a match could reach, so the search would find the same.
+    SMatch ahead;
+    bool bAhead = false;
     for (EnsureLookahead(nPos); Available(nPos) > 0; EnsureLookahead(nPos)) {
-        SMatch match = FindMatch(nPos);
+        SMatch match = bAhead ? ahead : FindMatch(nPos);
+        bAhead = false;
         if (!IsWorthIt(match, nPos)) {
             EmitLiteral(m_window[static_cast<size_t>(nPos)]);
             Insert(nPos++);
@@ -66,6 +101,8 @@ unsigned CPkwareImplode::Run(unsigned nMode, unsigned nDictSize)
             if (next.nLength > match.nLength && IsWorthIt(next, nPos + 1)) {
                 EmitLiteral(m_window[static_cast<size_t>(nPos)]);
                 ++nPos;
+                ahead = next;
+                bAhead = true;
                 continue;
             }
         }
@@ -138,11 +175,13 @@ CPkwareImplode::SMatch CPkwareImplode::FindMatch(int nPos) const
     for (int nCand = m_head[static_cast<size_t>(Key(pCur))]; nCand >= 0 && nCand >= nMinPos && nSteps < kMaxChain;
          nCand = m_prev[static_cast<size_t>(nCand)], ++nSteps) {
         const BYTE* pCand = m_window.data() + nCand;
-        if (pCand[nBest] != pCur[nBest] || pCand[0] != pCur[0] || pCand[1] != pCur[1])
+        // Only a candidate that agrees up to the best length so far can beat it: its last four bytes
+        // there are tested in one step.
+        if (nBest >= 3 ? !SameFour(pCand + nBest - 3, pCur + nBest - 3) : pCand[nBest] != pCur[nBest])
             continue;
-        int nLength = 2;
-        while (nLength < nAvail && pCand[nLength] == pCur[nLength])
-            ++nLength;
+        if (pCand[0] != pCur[0] || pCand[1] != pCur[1])
+            continue;
+        const int nLength = MatchLength(pCand, pCur, 2, nAvail);
         int nDistance = nPos - nCand;
         if (nLength <= nBest || (nLength == 2 && nDistance > kMaxDistanceLength2))
             continue;
@@ -242,6 +281,7 @@ void CPkwareImplode::FlushOutput(bool bFinal)
 unsigned PkwareImplode(PkwareReadFn pfnRead, PkwareWriteFn pfnWrite, void* pParam, unsigned nMode,
                        unsigned nDictSize)
 {
-    CPkwareImplode implode(pfnRead, pfnWrite, pParam);
-    return implode.Run(nMode, nDictSize);
+    // Each thread keeps one coder: its tables are made once, not for every file.
+    thread_local CPkwareImplode t_implode;
+    return t_implode.Run(pfnRead, pfnWrite, pParam, nMode, nDictSize);
 }

@@ -9,10 +9,12 @@
 
 class CPkwareImplode {
 public:
-    CPkwareImplode(PkwareReadFn pfnRead, PkwareWriteFn pfnWrite, void* pParam);
+    CPkwareImplode() = default;
 
-    /// Compresses all input; CMP_INVALID_MODE or CMP_INVALID_DICTSIZE for bad arguments.
-    [[nodiscard]] unsigned Run(unsigned nMode, unsigned nDictSize);
+    /// Compresses all input of the callbacks; CMP_INVALID_MODE or CMP_INVALID_DICTSIZE for bad arguments.
+    /// One object serves many runs and keeps its tables' memory between them.
+    [[nodiscard]] unsigned Run(PkwareReadFn pfnRead, PkwareWriteFn pfnWrite, void* pParam, unsigned nMode,
+                               unsigned nDictSize);
 
 private:
     struct SMatch {
@@ -36,9 +38,9 @@ private:
     void FlushOutput(bool bFinal);
     int Available(int nPos) const { return m_nEnd - nPos; }
 
-    PkwareReadFn m_pfnRead;
-    PkwareWriteFn m_pfnWrite;
-    void* m_pParam;
+    PkwareReadFn m_pfnRead = nullptr;
+    PkwareWriteFn m_pfnWrite = nullptr;
+    void* m_pParam = nullptr;
 
     unsigned m_nMode = CMP_BINARY;
     int m_nDictBits = 6;
@@ -48,7 +50,8 @@ private:
     std::vector<BYTE> m_window;  // input: the dictionary behind the position, the lookahead after it
     int m_nEnd = 0;              // bytes held in m_window
     std::vector<int> m_head;     // last position of each two-byte key, -1 for none
-    std::vector<int> m_prev;     // previous position with the same key as the position
+    std::vector<int> m_prev;     // previous position with the same key as the position; read only for
+                                 // positions inserted in this run, so it is never cleared
 
     std::vector<char> m_out;
     unsigned long long m_nBitBuffer = 0;

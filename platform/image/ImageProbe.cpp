@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <set>
 
 namespace {
@@ -107,8 +108,11 @@ bool QueryBmp(const CByteReader& r, CImageHeaderInfo& info)
         info.nBitsPerPixel = r.U16(24);
     } else if (nHeaderSize >= 40) {
         info.nWidth = r.I32(18);
-        const LONG nHeight = r.I32(22);
-        info.nHeight = nHeight < 0 ? -nHeight : nHeight;
+        // A negative height stands for a top-down image; the lowest one has no positive counterpart.
+        const long long nHeight = r.I32(22);
+        if (nHeight < -std::numeric_limits<int>::max())
+            return false;
+        info.nHeight = static_cast<int>(nHeight < 0 ? -nHeight : nHeight);
         info.nBitsPerPixel = r.U16(28);
         info.density = {r.U32(38), r.U32(42), EDensityUnit::Metre};
     } else {

@@ -24,13 +24,26 @@ bool CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     if (nOpenFlags & modeCreate)
         nFlags |= O_CREAT | ((nOpenFlags & modeNoTruncate) ? 0 : O_TRUNC);
 
+    // A reader never waits in the open: a FIFO would block it until a writer came.
+    const bool bReadOnly = (nFlags & O_ACCMODE) == O_RDONLY;
+    if (bReadOnly)
+        nFlags |= O_NONBLOCK;
     int hFile = lpszFileName && *lpszFileName ? ::open(ToNativePath(lpszFileName).c_str(), nFlags, 0666) : -1;
     int nErrno = hFile < 0 ? (lpszFileName && *lpszFileName ? errno : ENOENT) : 0;
     struct stat st {};
-    if (hFile >= 0 && ::fstat(hFile, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(hFile);  // a folder is not a file, as on Windows
+    if (hFile >= 0 && ::fstat(hFile, &st) == 0) {
+        // A folder is not a file, as on Windows; nor, to a reader, is a FIFO, a device or a socket, whose
+        // reads may never end.
+        if (S_ISDIR(st.st_mode))
+            nErrno = EISDIR;
+        else if (bReadOnly && !S_ISREG(st.st_mode))
+            nErrno = EINVAL;
+        else if (bReadOnly)
+            (void)::fcntl(hFile, F_SETFL, ::fcntl(hFile, F_GETFL) & ~O_NONBLOCK);
+    }
+    if (hFile >= 0 && nErrno != 0) {
+        ::close(hFile);
         hFile = -1;
-        nErrno = EISDIR;
     }
     if (hFile < 0) {
         if (pError)

@@ -14,3 +14,6 @@ std::string ToNativePath(std::string_view path);
 
 /// A file-system name or path in the process code page; characters the page lacks become "?".
 CString FromNativePath(std::string_view native);
+/// The same when the path can be held exactly: false when the page lacks one of its characters, or when
+/// it holds a "\", which ToNativePath would read as a separator. Either way it would name another file.
+[[nodiscard]] bool TryFromNativePath(std::string_view native, CString& strPath);

@@ -93,3 +93,34 @@ TEST(AtomicFileWriterTest, AFailedWriteIsReportedAndLeavesTheOldFile)
     EXPECT_EQ(tree.Read("t.txt"), "old");
     EXPECT_EQ(CountEntries(tree), 1);
 }
+
+TEST(AtomicFileWriterTest, ADanglingLinkIsWrittenThroughAndStaysALink)
+{
+    struct {
+        const char* pszName;
+        bool bRelative;
+    } const rows[] = {{"absolute", false}, {"relative", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        CTempTree tree;
+        tree.MakeFolder("data");
+        const std::filesystem::path target = row.bRelative ? std::filesystem::path("data/new.txt")
+                                                           : tree.Native("data/new.txt");
+        std::filesystem::create_symlink(target, tree.Native("link.txt"));
+        CAtomicFileWriter writer(tree.Path("link.txt"));
+        ASSERT_TRUE(writer.Open() && writer.Write("new", 3) && writer.Commit());
+        EXPECT_TRUE(std::filesystem::is_symlink(tree.Native("link.txt")));
+        EXPECT_EQ(tree.Read("data/new.txt"), "new");
+    }
+}
+
+TEST(AtomicFileWriterTest, ALinkLoopIsRefusedAndLeftAsItWas)
+{
+    CTempTree tree;
+    std::filesystem::create_symlink(tree.Native("b"), tree.Native("a"));
+    std::filesystem::create_symlink(tree.Native("a"), tree.Native("b"));
+    CAtomicFileWriter writer(tree.Path("a"));
+    EXPECT_FALSE(writer.Open());
+    EXPECT_EQ(writer.GetErrno(), ELOOP);
+    EXPECT_TRUE(std::filesystem::is_symlink(tree.Native("a")));
+}

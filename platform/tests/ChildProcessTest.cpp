@@ -4,6 +4,9 @@
 #include "platform/win32/SystemError.h"
 
 #include <chrono>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -188,4 +191,39 @@ TEST_F(ChildProcessTest, ADetachedProgramIsReapedWhenItEnds)
     while (std::filesystem::exists("/proc/" + std::to_string(pid)) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid)));
+}
+
+TEST_F(ChildProcessTest, AProgramThatEndsWithItsCallerDiesWhenTheCallerIsKilled)
+{
+    struct {
+        const char* pszCase;
+        bool bEndsWithCaller;
+    } const rows[] = {{"ends with the caller", true}, {"left running", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        // The caller: a process of its own that starts the program and is then killed outright.
+        const pid_t pidCaller = fork();
+        ASSERT_GE(pidCaller, 0);
+        if (pidCaller == 0) {
+            CChildProcess process;
+            process.SetEndsWithCaller(row.bEndsWithCaller);
+            pid_t pidProgram = -1;
+            if (process.Start(kChild, Args({"forever"}), "", CChildProcess::kNullDevice, CChildProcess::kNullDevice) == 0)
+                pidProgram = static_cast<pid_t>(process.GetProcessId());
+            (void)!write(fds[1], &pidProgram, sizeof pidProgram);
+            pause();
+            _exit(0);
+        }
+        close(fds[1]);
+        pid_t pidProgram = -1;
+        ASSERT_EQ(read(fds[0], &pidProgram, sizeof pidProgram), static_cast<ssize_t>(sizeof pidProgram));
+        close(fds[0]);
+        ASSERT_GT(pidProgram, 0);
+        kill(pidCaller, SIGKILL);
+        waitpid(pidCaller, nullptr, 0);
+        EXPECT_EQ(EndsWithin(pidProgram, std::chrono::milliseconds(3000)), row.bEndsWithCaller);
+        kill(pidProgram, SIGKILL);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -99,3 +100,19 @@ TEST_F(FileTest, WritingAReadOnlyFileThrows)
 }
 
 }  // namespace
+
+TEST_F(FileTest, AFifoOrADeviceIsNoFileToReadButADeviceTakesWrites)
+{
+    const std::string strFifo = (m_dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(strFifo.c_str(), 0600), 0);
+    for (const std::string& path : {strFifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        CFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone, &error));
+        EXPECT_EQ(error.m_lOsError, EINVAL);
+    }
+    CFile sink;
+    ASSERT_TRUE(sink.Open("/dev/null", CFile::modeWrite));
+    sink.Write("x", 1);
+}

@@ -132,3 +132,29 @@ TEST(ImageKitTest, HeaderSizesBeyondTheLimitsAreNotDecoded)
     EXPECT_NE(CImageKit::Decode(source, EImageFileType::Png, 24, 0, false, image), 0u);
     EXPECT_EQ(image.GetBits(), nullptr);
 }
+
+TEST(ImageKitTest, ABmpHeightIsTakenWithoutItsSignAndTheLowestOneIsRefused)
+{
+    struct {
+        DWORD dwHeight;
+        bool bAccepted;
+        int nHeight;
+    } const rows[] = {{2, true, 2}, {0xFFFFFFFEu, true, 2}, {0x80000000u, false, 0}, {0x80000001u, false, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.dwHeight);
+        std::vector<BYTE> bmp(54 + 16, 0);
+        bmp[0] = 'B';
+        bmp[1] = 'M';
+        bmp[10] = 54;
+        bmp[14] = 40;
+        bmp[18] = 2;  // width
+        for (int i = 0; i < 4; ++i)
+            bmp[22 + i] = static_cast<BYTE>(row.dwHeight >> (8 * i));
+        bmp[26] = 1;
+        bmp[28] = 24;
+        CImageHeaderInfo info;
+        EXPECT_EQ(CImageProbe::Query(bmp.data(), bmp.size(), EImageFileType::Bmp, info), row.bAccepted);
+        if (row.bAccepted)
+            EXPECT_EQ(info.nHeight, row.nHeight);
+    }
+}

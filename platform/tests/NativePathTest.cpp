@@ -27,3 +27,25 @@ TEST(NativePathTest, ADoubleByteTrailBackslashStaysInItsCharacter)
     EXPECT_EQ(ToNativePath("a\\\x83\x5C"), "a/\xE3\x82\xBD");
     ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
 }
+
+TEST(NativePathTest, APathIsTakenOnlyWhenTheCodePageHoldsItExactly)
+{
+    struct {
+        const char* pszNative;
+        bool bExact;
+        const char* pszPath;
+    } const rows[] = {
+        {"/tmp/caf\xC3\xA9", true, "/tmp/caf\xE9"},
+        {"/tmp/plain", true, "/tmp/plain"},
+        {"/tmp/tmp-\xD0\xB6", false, "/tmp/tmp-?"},  // not in Windows-1252
+        {"/tmp/t\\x", false, "/tmp/t\\x"},           // would be read back as /tmp/t/x
+        {"/tmp/bad-\xFF", false, nullptr},             // no UTF-8
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszNative);
+        CString strPath;
+        EXPECT_EQ(TryFromNativePath(row.pszNative, strPath), row.bExact);
+        if (row.pszPath)
+            EXPECT_STREQ(strPath, row.pszPath);
+    }
+}

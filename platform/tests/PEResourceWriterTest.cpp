@@ -31,6 +31,8 @@ TEST(PEResourceWriterTest, ImagesWhoseSectionsDoNotHoldTogetherAreRefused)
         {"data beyond the file", MakeImage({{".text", 0x1000, 0x200, 0x200, 0x400}}, 0x400)},
         {"file alignment above 64K", MakeImage({{".text", 0x1000, 0x200, 0x200, 0x200}}, 0x400)},
         {"file alignment no power of two", MakeImage({{".text", 0x1000, 0x200, 0x200, 0x200}}, 0x400)},
+        {"addresses of .data over .rsrc",
+         MakeImage({{".data", 0x1000, 0x400, 0x200, 0x400}, {".rsrc", 0x1200, 0x200, 0x600, 0x200}}, 0x800)},
     };
     Put32(rows[3].image, 0x98 + 36, 0x20000);
     Put32(rows[3].image, 0x98 + 32, 0x20000);

@@ -14,13 +14,27 @@
 
 namespace {
 
+// Links a chain may hold before it counts as a loop, as the system counts them.
+constexpr int kMaxLinkDepth = 40;
+
+// Where the path leads: the target of a link, also of a dangling one (the save creates it there, as the
+// link asks), never the link itself.
 std::string ResolveLink(const std::string& native)
 {
-    struct stat st;
-    if (lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return native;
-    char szResolved[PATH_MAX];
-    return realpath(native.c_str(), szResolved) ? std::string(szResolved) : native;
+    std::string path = native;
+    for (int nDepth = 0; nDepth < kMaxLinkDepth; ++nDepth) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        char szTarget[PATH_MAX];
+        const ssize_t nLength = readlink(path.c_str(), szTarget, sizeof szTarget - 1);
+        if (nLength <= 0)
+            return path;
+        const std::string target(szTarget, static_cast<size_t>(nLength));
+        const size_t nSlash = path.find_last_of('/');
+        path = target.front() == '/' || nSlash == std::string::npos ? target : path.substr(0, nSlash + 1) + target;
+    }
+    return std::string();  // a loop: there is no file to write
 }
 
 // The umask read without changing it (umask() would change it for every thread for a moment).
@@ -67,7 +81,12 @@ bool CAtomicFileWriter::Open()
     Discard();
     m_strError.Empty();
     m_nErrno = 0;
-    m_strNativeTarget = ResolveLink(ToNativePath(m_strTarget.Str()));
+    const std::string strNative = ToNativePath(m_strTarget.Str());
+    m_strNativeTarget = ResolveLink(strNative);
+    if (m_strNativeTarget.empty() && !strNative.empty()) {
+        errno = ELOOP;
+        return Fail("Cannot write");
+    }
     if (m_strNativeTarget.empty() || m_strNativeTarget.back() == '/') {
         errno = EISDIR;
         return Fail("Cannot write");

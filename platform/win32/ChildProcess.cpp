@@ -5,12 +5,13 @@
 #include "platform/win32/SystemError.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,66 +29,136 @@ constexpr int kDefaultSignals[] = {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SI
 constexpr int kStatusLost = -1;
 constexpr DWORD kExitCodeLost = 0xFFFFFFFF;
 
-class CSpawnSetup {
-public:
-    CSpawnSetup()
-    {
-        posix_spawn_file_actions_init(&m_actions);
-        posix_spawnattr_init(&m_attr);
+// Where execvp would look for the program: the name itself when it holds a "/", else each folder of PATH.
+std::vector<std::string> ProgramCandidates(const std::string& strProgram)
+{
+    if (strProgram.empty() || strProgram.find('/') != std::string::npos)
+        return {strProgram};
+    const char* pszPath = std::getenv("PATH");
+    const std::string strPath = pszPath ? pszPath : "/bin:/usr/bin";
+    std::vector<std::string> candidates;
+    for (size_t nStart = 0; nStart <= strPath.size();) {
+        size_t nEnd = strPath.find(':', nStart);
+        if (nEnd == std::string::npos)
+            nEnd = strPath.size();
+        const std::string strFolder = nEnd > nStart ? strPath.substr(nStart, nEnd - nStart) : ".";
+        candidates.push_back(strFolder + "/" + strProgram);
+        nStart = nEnd + 1;
     }
-    ~CSpawnSetup()
-    {
-        posix_spawn_file_actions_destroy(&m_actions);
-        posix_spawnattr_destroy(&m_attr);
-    }
-    CSpawnSetup(const CSpawnSetup&) = delete;
-    CSpawnSetup& operator=(const CSpawnSetup&) = delete;
+    return candidates;
+}
 
-    int Prepare(int fdStdOut, int fdStdErr, const std::string& strFolder)
-    {
-        int nError = 0;
-        // The output descriptors first: opening the null device on 0 must not replace one of them.
-        nError = nError ? nError : PlaceOutput(fdStdOut, STDOUT_FILENO);
-        nError = nError ? nError : PlaceOutput(fdStdErr, STDERR_FILENO);
-        nError = nError ? nError : posix_spawn_file_actions_addopen(&m_actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        nError = nError ? nError : posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1);
-        if (!nError && !strFolder.empty())
-            nError = posix_spawn_file_actions_addchdir_np(&m_actions, strFolder.c_str());
-        return nError ? nError : PrepareAttributes();
-    }
-
-    posix_spawn_file_actions_t* Actions() { return &m_actions; }
-    posix_spawnattr_t* Attributes() { return &m_attr; }
-
-private:
-    int PlaceOutput(int fd, int fdTarget)
-    {
-        if (fd == CChildProcess::kInherit)
-            return 0;
-        if (fd == CChildProcess::kNullDevice)
-            return posix_spawn_file_actions_addopen(&m_actions, fdTarget, "/dev/null", O_WRONLY, 0);
-        return posix_spawn_file_actions_adddup2(&m_actions, fd, fdTarget);
-    }
-
-    int PrepareAttributes()
-    {
-        sigset_t empty;
-        sigset_t defaults;
-        sigemptyset(&empty);
-        sigemptyset(&defaults);
-        for (int nSignal : kDefaultSignals)
-            sigaddset(&defaults, nSignal);
-        int nError = posix_spawnattr_setpgroup(&m_attr, 0);
-        nError = nError ? nError : posix_spawnattr_setsigmask(&m_attr, &empty);
-        nError = nError ? nError : posix_spawnattr_setsigdefault(&m_attr, &defaults);
-        return nError ? nError
-                      : posix_spawnattr_setflags(&m_attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
-                                                              POSIX_SPAWN_SETSIGDEF);
-    }
-
-    posix_spawn_file_actions_t m_actions;
-    posix_spawnattr_t m_attr;
+// Everything the new process needs, prepared before the fork: after it only calls that are safe in the
+// child of a process with threads may run.
+struct SSpawnPlan {
+    std::vector<std::string> candidates;
+    std::vector<char*> argv;
+    std::string strFolder;
+    int fdStdOut = CChildProcess::kNullDevice;
+    int fdStdErr = CChildProcess::kNullDevice;
+    bool bEndsWithCaller = false;
+    pid_t pidCaller = 0;
 };
+
+[[noreturn]] void FailInChild(int fdReport)
+{
+    const int nError = errno;
+    (void)!write(fdReport, &nError, sizeof nError);
+    _exit(127);
+}
+
+// fd on fdTarget, open across the exec: the null device for kNullDevice, nothing for kInherit.
+bool PlaceInChild(int fd, int fdTarget, int nNullFlags)
+{
+    if (fd == CChildProcess::kInherit)
+        return true;
+    if (fd == CChildProcess::kNullDevice) {
+        const int fdNull = open("/dev/null", nNullFlags);
+        if (fdNull < 0)
+            return false;
+        if (fdNull == fdTarget)
+            return true;
+        const bool bPlaced = dup2(fdNull, fdTarget) >= 0;
+        close(fdNull);
+        return bPlaced;
+    }
+    if (fd == fdTarget)
+        return fcntl(fd, F_SETFD, 0) == 0;
+    return dup2(fd, fdTarget) >= 0;
+}
+
+[[noreturn]] void RunChild(const SSpawnPlan& plan, int fdReport)
+{
+    if (setpgid(0, 0) != 0)
+        FailInChild(fdReport);
+    // The program dies with the thread that started it, also when the whole caller is killed (SIGKILL
+    // ends no group but its own process); the check closes the gap of a caller that died before.
+    if (plan.bEndsWithCaller && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != plan.pidCaller))
+        _exit(127);
+    struct sigaction defaultAction = {};
+    defaultAction.sa_handler = SIG_DFL;
+    for (int nSignal : kDefaultSignals)
+        sigaction(nSignal, &defaultAction, nullptr);
+    sigset_t empty;
+    sigemptyset(&empty);
+    sigprocmask(SIG_SETMASK, &empty, nullptr);
+    // The output descriptors first: opening the null device on 0 must not replace one of them.
+    if (!PlaceInChild(plan.fdStdOut, STDOUT_FILENO, O_WRONLY) || !PlaceInChild(plan.fdStdErr, STDERR_FILENO, O_WRONLY) ||
+        !PlaceInChild(CChildProcess::kNullDevice, STDIN_FILENO, O_RDONLY))
+        FailInChild(fdReport);
+    if (fdReport > STDERR_FILENO + 1)
+        close_range(STDERR_FILENO + 1, static_cast<unsigned>(fdReport - 1), 0);
+    close_range(static_cast<unsigned>(fdReport + 1), ~0u, 0);
+    if (!plan.strFolder.empty() && chdir(plan.strFolder.c_str()) != 0)
+        FailInChild(fdReport);
+    // As execvp: a name that is nowhere goes on to the next folder, one found but not allowed to run is
+    // the answer unless a later one runs, any other failure is the answer at once.
+    bool bDenied = false;
+    for (const std::string& strCandidate : plan.candidates) {
+        execve(strCandidate.c_str(), plan.argv.data(), environ);
+        if (errno == EACCES)
+            bDenied = true;
+        else if (errno != ENOENT && errno != ENOTDIR)
+            FailInChild(fdReport);
+    }
+    const int nError = bDenied ? EACCES : ENOENT;
+    errno = nError;
+    FailInChild(fdReport);
+}
+
+// Starts the plan in a new process; 0 and its id, or the errno that stopped it before its program ran.
+// vfork: the new process borrows this one's memory until its exec, so a large caller (a build holding
+// tens of thousands of entries) pays no copy of its page tables per program. Until then the child only
+// makes system calls on data prepared before, and this thread waits.
+int Spawn(const SSpawnPlan& plan, pid_t& pid)
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return errno;
+    pid = vfork();
+    if (pid == 0) {
+        close(fds[0]);
+        RunChild(plan, fds[1]);
+    }
+    const int nForkError = pid < 0 ? errno : 0;
+    close(fds[1]);
+    if (nForkError) {
+        close(fds[0]);
+        return nForkError;
+    }
+    int nError = 0;
+    ssize_t nRead;
+    do
+        nRead = read(fds[0], &nError, sizeof nError);
+    while (nRead < 0 && errno == EINTR);
+    close(fds[0]);
+    if (nRead != static_cast<ssize_t>(sizeof nError))
+        return 0;  // the exec closed the pipe: the program runs
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    pid = -1;
+    return nError ? nError : ENOEXEC;
+}
 
 bool IsFolder(const std::string& strPath)
 {
@@ -136,12 +207,16 @@ DWORD CChildProcess::Start(const CString& strProgram, const std::vector<CString>
         argvPointers.push_back(strArg.data());
     argvPointers.push_back(nullptr);
 
-    CSpawnSetup setup;
-    int nError = setup.Prepare(fdStdOut, fdStdErr, strFolderUtf8);
+    SSpawnPlan plan;
+    plan.candidates = ProgramCandidates(argv[0]);
+    plan.argv = std::move(argvPointers);
+    plan.strFolder = strFolderUtf8;
+    plan.fdStdOut = fdStdOut;
+    plan.fdStdErr = fdStdErr;
+    plan.bEndsWithCaller = m_bEndsWithCaller;
+    plan.pidCaller = getpid();
     pid_t pid = -1;
-    if (!nError)
-        nError = posix_spawnp(&pid, argv[0].c_str(), setup.Actions(), setup.Attributes(), argvPointers.data(), environ);
-    if (nError)
+    if (const int nError = Spawn(plan, pid))
         return CSystemError::FromErrno(nError);
 
     m_pid = pid;

@@ -23,6 +23,10 @@ public:
     CChildProcess(const CChildProcess&) = delete;
     CChildProcess& operator=(const CChildProcess&) = delete;
 
+    /// Programs started from here on are killed when the thread that started them ends, the caller's
+    /// process killed included: a program the caller waits for must not outlive it.
+    void SetEndsWithCaller(bool bEnds) { m_bEndsWithCaller = bEnds; }
+
     /// Starts the program (found on PATH when the name has no "/") with argv[0] = the program and the
     /// arguments after it; an empty folder keeps the caller's. 0 or a system error number.
     [[nodiscard]] DWORD Start(const CString& strProgram, const std::vector<CString>& arguments,
@@ -50,4 +54,5 @@ private:
     int m_pid = -1;
     int m_fdPid = -1;
     DWORD m_dwExitCode = 0;
+    bool m_bEndsWithCaller = false;
 };

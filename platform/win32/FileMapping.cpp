@@ -13,7 +13,8 @@ ESystemError CFileMapping::OpenFile(const char* pszPath)
     Close();
     if (!pszPath || !*pszPath)
         return ERROR_PATH_NOT_FOUND;
-    int fd = ::open(ToNativePath(pszPath).c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK the open of a FIFO waits for a writer before the check below can refuse it.
+    int fd = ::open(ToNativePath(pszPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return PEErrorFromErrno(errno, ERROR_READ_FAULT);
     struct stat st {};

@@ -36,6 +36,8 @@ DWORD AttributesOf(const std::string& native, mode_t mode)
     DWORD dwAttributes = 0;
     if (S_ISDIR(mode))
         dwAttributes |= FILE_ATTRIBUTE_DIRECTORY;
+    else if (!S_ISREG(mode) && !S_ISLNK(mode))
+        dwAttributes |= FILE_ATTRIBUTE_DEVICE;
     if ((mode & S_IWUSR) == 0)
         dwAttributes |= FILE_ATTRIBUTE_READONLY;
     if (IsHiddenName(native))
@@ -151,7 +153,10 @@ BOOL GetDiskFreeSpaceExA(LPCSTR lpDirectoryName, ULONGLONG* pFreeBytesAvailable,
 DWORD GetTempPathA(DWORD nBufferLength, LPSTR lpBuffer)
 {
     const char* pszTmp = std::getenv("TMPDIR");
-    CString strPath = FromNativePath(pszTmp && *pszTmp == '/' ? pszTmp : "/tmp");
+    CString strPath;
+    // A folder the code page cannot name has no stand-in: any other folder would be a different one.
+    if (!TryFromNativePath(pszTmp && *pszTmp == '/' ? pszTmp : "/tmp", strPath))
+        return 0;
     strPath.TrimRight('/');
     strPath += '/';
     const DWORD nLength = static_cast<DWORD>(strPath.GetLength());

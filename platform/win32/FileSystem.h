@@ -15,6 +15,7 @@ enum EFileAttribute : DWORD {
     FILE_ATTRIBUTE_SYSTEM = 0x04,
     FILE_ATTRIBUTE_DIRECTORY = 0x10,
     FILE_ATTRIBUTE_ARCHIVE = 0x20,
+    FILE_ATTRIBUTE_DEVICE = 0x40,  // a FIFO, a device or a socket: not a file to read
     FILE_ATTRIBUTE_NORMAL = 0x80,
 };
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
@@ -56,7 +57,8 @@ constexpr ULONGLONG FileTimeToQuad(const FILETIME& ft)
                                        ULONGLONG* pTotalNumberOfBytes, ULONGLONG* pTotalNumberOfFreeBytes);
 
 /// The temporary folder ($TMPDIR, else /tmp) with a final "/". Returns its length, or the size needed
-/// (terminator included) when the buffer is too small, copying nothing then.
+/// (terminator included) when the buffer is too small, copying nothing then; 0 when the code page cannot
+/// name $TMPDIR exactly (TryFromNativePath).
 DWORD GetTempPathA(DWORD nBufferLength, LPSTR lpBuffer);
 /// "<folder>/<up to 3 prefix characters><hex number>.TMP" into a buffer of MAX_PATH. With uUnique 0 a
 /// number is chosen and the file is created empty, atomically (an existing name is never reused), and the

@@ -62,7 +62,22 @@ private:
             m_pe.GetSectionAlignment() < m_pe.GetFileAlignment() || m_pe.GetSizeOfHeaders() > m_pe.GetImage().size() ||
             m_pe.GetDirectorySlots() <= CPEFile::DIR_RESOURCE)
             return ERROR_BAD_EXE_FORMAT;
-        return RawDataHoldsTogether() ? ERROR_SUCCESS : ERROR_BAD_EXE_FORMAT;
+        return RawDataHoldsTogether() && AddressesHoldTogether() ? ERROR_SUCCESS : ERROR_BAD_EXE_FORMAT;
+    }
+
+    // No two sections claim one address: a reader takes the first section that holds an address, so the
+    // directory written into one section could be read back from another.
+    bool AddressesHoldTogether() const
+    {
+        std::vector<std::pair<unsigned long long, unsigned long long>> ranges;
+        for (const CPESection& s : m_sections)
+            if (s.nVirtualSize != 0 || s.nSizeOfRawData != 0)
+                ranges.emplace_back(s.nVirtualAddress, VirtualEnd(s, m_pe.GetSectionAlignment()));
+        std::sort(ranges.begin(), ranges.end());
+        for (size_t i = 1; i < ranges.size(); ++i)
+            if (ranges[i].first < ranges[i - 1].second)
+                return false;
+        return true;
     }
 
     // Section data lies after the headers and section table, inside the file, and never overlaps:

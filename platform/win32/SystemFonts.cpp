@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -103,6 +104,31 @@ bool CSystemFonts::IsFaceInstalled(const CString& strFace, BYTE nCharSet)
     }
     FcFontSetDestroy(pFonts);
     return bFound;
+}
+
+std::vector<CString> CSystemFonts::ListTextOutlineFaces()
+{
+    CPattern pattern(FcPatternCreate());
+    FcPatternAddBool(pattern.get(), FC_OUTLINE, FcTrue);
+    FcObjectSet* pObjects = FcObjectSetBuild(FC_FAMILY, FC_SYMBOL, nullptr);
+    FcFontSet* pFonts = FcFontList(nullptr, pattern.get(), pObjects);
+    FcObjectSetDestroy(pObjects);
+    std::vector<CString> faces;
+    if (!pFonts)
+        return faces;
+    for (int i = 0; i < pFonts->nfont; ++i) {
+        FcBool bSymbol = FcFalse;
+        FcChar8* pszName = nullptr;
+        if (FcPatternGetBool(pFonts->fonts[i], FC_SYMBOL, 0, &bSymbol) == FcResultMatch && bSymbol)
+            continue;
+        if (FcPatternGetString(pFonts->fonts[i], FC_FAMILY, 0, &pszName) != FcResultMatch)
+            continue;
+        const CString strFace(CCodePage::FromUtf8(reinterpret_cast<const char*>(pszName)));
+        if (std::find(faces.begin(), faces.end(), strFace) == faces.end())
+            faces.push_back(strFace);
+    }
+    FcFontSetDestroy(pFonts);
+    return faces;
 }
 
 bool CSystemFonts::AddProcessFont(const CString& strFile)

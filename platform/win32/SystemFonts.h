@@ -5,6 +5,8 @@
 
 #include "platform/mfc/String.h"
 
+#include <vector>
+
 struct CFontMatch {
     CString strFile;    // path in the code page
     int nFace = 0;      // face index inside a collection file
@@ -21,6 +23,9 @@ public:
                                            CFontMatch& match);
     /// True when an outline font whose family is exactly the face (and covers the character set) is known.
     static bool IsFaceInstalled(const CString& strFace, BYTE nCharSet);
+    /// The families of the outline fonts that are not symbol fonts, each once, in the order the system
+    /// lists its fonts.
+    static std::vector<CString> ListTextOutlineFaces();
     /// Makes a font file known to this process; false when it holds no font.
     [[nodiscard]] static bool AddProcessFont(const CString& strFile);
     /// Forgets every font AddProcessFont added.

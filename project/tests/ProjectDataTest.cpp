@@ -148,10 +148,12 @@ TEST(ProjectDataTest, BinaryCopyReplacesTheListsAndKeepsEveryField)
     EXPECT_EQ(pFile->m_StoredSize, 4u);
 }
 
-TEST(ProjectDataTest, PrivilegeLevelTravelsBesideTheRuntimeLayout)
+TEST(ProjectDataTest, PrivilegeLevelAndRuntimeModulesTravelBesideTheRuntimeLayout)
 {
     CProjectData source;
     source.m_UserPrivilegeLevel = PRIVILEGE_HIGHEST_AVAILABLE;
+    source.m_RuntimeModules.AddTail("Module B");
+    source.m_RuntimeModules.AddTail("Module A");
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
@@ -167,6 +169,11 @@ TEST(ProjectDataTest, PrivilegeLevelTravelsBesideTheRuntimeLayout)
         copy.SerializeDesignFields(a);
     }));
     EXPECT_EQ(copy.m_UserPrivilegeLevel, PRIVILEGE_HIGHEST_AVAILABLE);
+    ASSERT_EQ(copy.m_RuntimeModules.GetCount(), 2);
+    EXPECT_EQ(copy.m_RuntimeModules.GetHead(), "Module B");
+    EXPECT_EQ(copy.m_RuntimeModules.GetTail(), "Module A");
+    copy.SetDefaults();
+    EXPECT_TRUE(copy.m_RuntimeModules.IsEmpty());
 }
 
 TEST(ProjectDataTest, XmlRoundTripKeepsEveryField)

@@ -91,3 +91,16 @@ TEST(SetupDependencyTest, ExpansionCoversEveryTextAndTheSupportFiles)
     EXPECT_EQ(module.m_DetectFunction, "f9");
     EXPECT_EQ(SourcePaths(module), std::vector<CString>{"/9/x"});
 }
+
+TEST(SetupDependencyTest, ReplacedSupportFilesKnowOnlyTheirPathsInOrder)
+{
+    CSetupDependency module;
+    auto* pOld = new CDependencyFile("/deps/old.exe");
+    pOld->m_Size = 1000;
+    module.m_SupportFiles.AddTail(pOld);
+    module.ReplaceSupportFiles({"/deps/b.dll", "/deps/a.dll"});
+    EXPECT_EQ(SourcePaths(module), (std::vector<CString>{"/deps/b.dll", "/deps/a.dll"}));
+    EXPECT_EQ(static_cast<const CDependencyFile*>(module.m_SupportFiles.GetHead())->m_Size, 0u);
+    module.ReplaceSupportFiles({});
+    EXPECT_TRUE(module.m_SupportFiles.IsEmpty());
+}

@@ -18,7 +18,7 @@ namespace {
 // Edits an action by replacing its arguments, or cancels.
 class CFakeDialogs : public IActionDialogs {
 public:
-    bool EditAction(const CActionTemplate& actionTemplate, CTSYAction& action) override
+    bool EditAction(const CActionTemplate& actionTemplate, CTSYAction& action, const SActionDialogContext&) override
     {
         m_strEditedTemplate = actionTemplate.m_strName;
         m_Received = ListStrings(action.m_Arguments);
@@ -29,7 +29,7 @@ public:
             action.m_Arguments.AddTail(CString(arg));
         return true;
     }
-    bool NewAction(CTSYAction& action) override
+    bool NewAction(CTSYAction& action, const SActionDialogContext&) override
     {
         if (!m_bAccept)
             return false;
@@ -223,7 +223,7 @@ TEST_F(ActionCallParserTest, EditingReplacesOnlyTheStatementAndPutsTheCaretBack)
         buffer.SetCaret(0, row.nCaret);
         CFakeDialogs dialogs;
         dialogs.m_NewArguments = {"\"x\"", ""};
-        EXPECT_TRUE(CActionCallParser(&m_List).EditAction(buffer, dialogs));
+        EXPECT_TRUE(CActionCallParser(&m_List).EditAction(buffer, dialogs, {}));
         EXPECT_EQ(dialogs.m_strEditedTemplate, "Obj.Act");
         EXPECT_EQ(buffer.GetText(), row.pszEdited);
         EXPECT_EQ(buffer.GetCaret(), (SEditorPosition{0, row.nCaret}));
@@ -236,14 +236,14 @@ TEST_F(ActionCallParserTest, CancelledOrUnrecognisedEditsLeaveTheText)
     buffer.SetCaret(0, 6);
     CFakeDialogs dialogs;
     dialogs.m_bAccept = false;
-    EXPECT_FALSE(CActionCallParser(&m_List).EditAction(buffer, dialogs));
+    EXPECT_FALSE(CActionCallParser(&m_List).EditAction(buffer, dialogs, {}));
     EXPECT_EQ(dialogs.m_Received, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(buffer.GetText(), "x = Obj.Act(1, 2)");
     EXPECT_EQ(buffer.GetCaret(), (SEditorPosition{0, 6}));
 
     buffer.SetCaret(0, 1);
     dialogs.m_bAccept = true;
-    EXPECT_FALSE(CActionCallParser(&m_List).EditAction(buffer, dialogs));
+    EXPECT_FALSE(CActionCallParser(&m_List).EditAction(buffer, dialogs, {}));
     EXPECT_EQ(buffer.GetText(), "x = Obj.Act(1, 2)");
 }
 
@@ -252,17 +252,17 @@ TEST_F(ActionCallParserTest, ANewActionAtALineEndGetsALineBreakButNotInTheMiddle
     CFakeDialogs dialogs;
     CTextEditorBuffer buffer("x = 1\r\ny = 2");
     buffer.SetCaret(0, 5);
-    EXPECT_TRUE(CActionCallParser(&m_List).NewActionWizard(buffer, dialogs));
+    EXPECT_TRUE(CActionCallParser(&m_List).NewActionWizard(buffer, dialogs, {}));
     EXPECT_EQ(buffer.GetText(), "x = 1Obj.Act(1);\r\n\r\ny = 2");
     EXPECT_EQ(buffer.GetCaret(), (SEditorPosition{1, 0}));
 
     CTextEditorBuffer middle("ab");
     middle.SetCaret(0, 1);
-    EXPECT_TRUE(CActionCallParser(&m_List).NewActionWizard(middle, dialogs));
+    EXPECT_TRUE(CActionCallParser(&m_List).NewActionWizard(middle, dialogs, {}));
     EXPECT_EQ(middle.GetText(), "aObj.Act(1);b");
     EXPECT_EQ(middle.GetCaret(), (SEditorPosition{0, 12}));
 
     dialogs.m_bAccept = false;
-    EXPECT_FALSE(CActionCallParser(&m_List).NewActionWizard(middle, dialogs));
+    EXPECT_FALSE(CActionCallParser(&m_List).NewActionWizard(middle, dialogs, {}));
     EXPECT_EQ(middle.GetText(), "aObj.Act(1);b");
 }

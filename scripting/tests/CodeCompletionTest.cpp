@@ -159,7 +159,8 @@ TEST_F(CodeCompletionTest, TheArgumentIndexCountsOnlyTheCallsOwnCommas)
         {"File.Copy(1, Str(1, 2, ", "inside an inner call", 2},
         {"File.Copy(1, [[x, y]], ", "long string", 2},
         {"File.Copy(1, -- a, b\r\n2, ", "Lua comment", 2},
-        {"File.Copy(1, /* a, b */ 2, ", "block comment", 2},
+        {"File.Copy(1, --[[ a, b ]] 2, ", "Lua block comment", 2},
+        {"File.Copy(1, /* a, b */ 2, ", "no C comments in Lua", 3},
         {"File.Copy(1, 2)", "closed call", -1},
         {"File.Copy(1,\r\n  2,\r\n  ", "over lines", 2},
     };
@@ -192,4 +193,41 @@ TEST(CodeCompletionFilesTest, TheShippedGlobalsLoadWithTheirHints)
     ASSERT_EQ(completion.GetAllNames().size(), 22u);
     EXPECT_EQ(completion.GetAllNames()[0], "_SourceFolder");
     EXPECT_EQ(completion.GetItemTip({"_TempFolder", CODE_ITEM_GLOBAL}), "The user's folder for temporary files.");
+}
+
+TEST_F(CodeCompletionTest, TheArgumentIndexOfNestedCallsCountsByDepth)
+{
+    struct { const char* pszText; const char* pszCase; int nIndex; } const rows[] = {
+        {"File.Copy(Str(1, Up(2, 3)), ", "two closed levels", 1},
+        {"File.Copy(1, Str(2, Up(3, ", "the innermost open call", 1},
+        {"File.Copy(1, Str(2, Up(3)), ", "back at the outer call", 2},
+        {"File.Copy(1, Str(\"(\", ", "a parenthesis in a string", 1},
+        {"File.Copy(1, -- x(y,\r\nStr(2), ", "a parenthesis in a Lua comment", 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CTextEditorBuffer buffer(row.pszText);
+        const int nLast = buffer.GetLineCount() - 1;
+        buffer.SetCaret(nLast, buffer.GetLineText(nLast).GetLength());
+        EXPECT_EQ(CCodeCompletion::GetArgumentIndexAtCaret(buffer, {0, 10}), row.nIndex);
+    }
+}
+
+TEST(CodeCompletionPrototypeTest, AnArgumentsBytesAreFoundBetweenItsCommas)
+{
+    const CString strPrototype = "number File.Copy(string Source, string Dest = \"x\")";
+    struct { int nArgument; bool bFound; const char* pszText; } const rows[] = {
+        {0, true, "string Source"}, {1, true, "string Dest = \"x\""}, {2, false, ""}, {-1, false, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nArgument);
+        int nStart = -1;
+        int nEnd = -1;
+        ASSERT_EQ(CCodeCompletion::GetPrototypeArgumentRange(strPrototype, row.nArgument, nStart, nEnd), row.bFound);
+        if (row.bFound)
+            EXPECT_EQ(strPrototype.Mid(nStart, nEnd - nStart), row.pszText);
+    }
+    int nStart = 0;
+    int nEnd = 0;
+    EXPECT_FALSE(CCodeCompletion::GetPrototypeArgumentRange("Exit()", 0, nStart, nEnd));
 }

@@ -1,10 +1,14 @@
 // The action templates the program ships in its data folder.
 
+#include "common/TextFunctions.h"
 #include "scripting/ActionArgument.h"
+#include "scripting/ActionCallParser.h"
 #include "scripting/ActionTemplate.h"
 #include "scripting/ActionTemplateManager.h"
 #include "scripting/LuaSyntaxCheck.h"
 #include "scripting/ScriptingNotes.h"
+#include "scripting/TSYAction.h"
+#include "scripting/TextEditorBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,24 @@
 #include <vector>
 
 namespace {
+
+// The wizard and the edit sheet as a user leaves them: the wizard hands back the action it was given, the
+// sheet keeps what it was shown.
+class CWrittenAction : public IActionDialogs {
+public:
+    explicit CWrittenAction(const CTSYAction& action) : m_Action(action) {}
+    bool NewAction(CTSYAction& action, const SActionDialogContext&) override
+    {
+        action.m_Name = m_Action.m_Name;
+        action.m_Arguments.AddTail(&m_Action.m_Arguments);
+        action.m_ReturnVariables.AddTail(&m_Action.m_ReturnVariables);
+        return true;
+    }
+    bool EditAction(const CActionTemplate&, CTSYAction&, const SActionDialogContext&) override { return true; }
+
+private:
+    const CTSYAction& m_Action;
+};
 
 class ShippedActionTemplatesTest : public testing::Test {
 protected:
@@ -104,5 +126,47 @@ TEST_F(ShippedActionTemplatesTest, ANewActionsCallTextIsValidLua)
         SLuaSyntaxError error;
         EXPECT_TRUE(CheckLuaSyntax(strCall, kSyntaxCheckChunkName, error)) << strCall.GetString() << "\n"
                                                                            << error.strMessage.GetString();
+    }
+}
+
+// Every shipped action written by the wizard, with its starting values and with values that need escaping,
+// reads back from the inserted line as the same action, arguments and result; edited without change, it
+// still does, its empty strings written as "".
+TEST_F(ShippedActionTemplatesTest, EveryActionInsertedOrEditedParsesBackToTheSameCall)
+{
+    const CActionCallParser parser(&m_manager.GetTemplates());
+    const CString strAwkward = "\"" + EscapeLuaString("C:\\a\"b, (c)\r\n") + "\"";
+    for (const CActionTemplate* pTemplate : m_templates) {
+        for (bool bAwkward : {false, true}) {
+            SCOPED_TRACE(pTemplate->m_strName + (bAwkward ? " with escaped values" : " with its defaults"));
+            CTSYAction written;
+            written.InitFromTemplate(pTemplate);
+            if (bAwkward)
+                for (POSITION pos = written.m_Arguments.GetHeadPosition(); pos;)
+                    written.m_Arguments.GetNext(pos) = strAwkward;
+            CWrittenAction dialogs(written);
+            CTextEditorBuffer buffer("-- first\r\n");
+            buffer.SetCaret(1, 0);
+            ASSERT_TRUE(parser.NewActionWizard(buffer, dialogs, {}));
+            const CString strLine = buffer.GetLineText(1);
+            EXPECT_EQ(strLine, written.GetLuaCallText() + ";");
+
+            buffer.SetCaret(1, strLine.Find(pTemplate->m_strName));
+            CTSYAction read;
+            ASSERT_EQ(parser.ParseActionAtCaret(buffer, &read).m_strName, pTemplate->m_strName) << strLine.GetString();
+            EXPECT_EQ(read.GetReturnVariable(0), written.GetReturnVariable(0));
+            const std::vector<const CActionArgument*> arguments = Arguments(*pTemplate);
+            for (int i = 0; i < static_cast<int>(arguments.size()); ++i)
+                EXPECT_EQ(read.GetArgument(i), written.GetArgument(i)) << i;
+
+            ASSERT_TRUE(parser.EditAction(buffer, dialogs, {}));
+            CTSYAction edited;
+            ASSERT_EQ(parser.ParseActionAtCaret(buffer, &edited).m_strName, pTemplate->m_strName);
+            EXPECT_EQ(buffer.GetLineText(1), read.GetTypedLuaCallText(pTemplate) + ";");
+            for (int i = 0; i < static_cast<int>(arguments.size()); ++i) {
+                const bool bEmptyString = written.GetArgument(i).IsEmpty() && arguments[i]->m_strType == "string";
+                EXPECT_EQ(edited.GetArgument(i), bEmptyString ? CString("\"\"") : written.GetArgument(i)) << i;
+            }
+        }
     }
 }

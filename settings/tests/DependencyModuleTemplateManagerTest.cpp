@@ -186,10 +186,12 @@ TEST_F(DependencyModuleTemplateManagerTest, ImportAppendsTheModuleEvenWhenTheNam
     EXPECT_EQ(m_UI.Boxes().size(), 1u);
 }
 
-TEST_F(DependencyModuleTemplateManagerTest, TheShippedRuntimeTemplatesLoadAndAddByTheNamesTheScanUses)
+TEST_F(DependencyModuleTemplateManagerTest, TheShippedRuntimeTemplatesLoadAddByNameAndHaveSoundScripts)
 {
     m_Manager.LoadTemplates(TESSALY_SOURCE_DATA_DIR "/Dependencies");
-    for (const char* pszName : {"Visual Basic 6.0 Runtime", "Visual Basic 5.0 Runtime"}) {
+    EXPECT_EQ(m_Manager.GetTemplates().GetCount(), 3);
+    for (const char* pszName :
+         {"Visual Basic 6.0 Runtime", "Visual Basic 5.0 Runtime", "Visual C++ 2015-2022 Runtime (x86)"}) {
         SCOPED_TRACE(pszName);
         ASSERT_TRUE(m_Manager.AddToProject(pszName, m_Project));
         const auto* pModule = static_cast<const CSetupDependency*>(m_Project.m_DependencyModules.GetTail());

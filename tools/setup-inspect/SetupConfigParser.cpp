@@ -2,6 +2,7 @@
 
 #include "common/ImageInfoList.h"
 #include "common/PathHelpers.h"
+#include "common/VLEvent.h"
 #include "common/VLTTFManager.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
@@ -10,6 +11,7 @@
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/PrimerFile.h"
 #include "project/ProjectData.h"
+#include "project/SessionVar.h"
 #include "project/SessionVariableManager.h"
 #include "project/SetupDependency.h"
 #include "project/SetupFileData.h"
@@ -22,6 +24,7 @@
 #include "screens/TSYScreenBase.h"
 #include "screens/TSYScreenCustom.h"
 #include "settings/UninstallData.h"
+#include "tools/setup-inspect/SetupContentsText.h"
 #include "tools/setup-inspect/SetupLayout.h"
 
 #include <cinttypes>
@@ -105,15 +108,18 @@ void ReadGlobalIncludes(CArchive& ar, SSetupConfig& config)
 void ReadArchiveFiles(CArchive& ar, SSetupConfig& config)
 {
     std::vector<SArchiveFileData> files;
-    for (const CSetupFileData* pFile : ReadObjectList<CSetupFileData>(ar, config, CONFIG_ARCHIVE_FILES))
+    for (const CSetupFileData* pFile : ReadObjectList<CSetupFileData>(ar, config, CONFIG_ARCHIVE_FILES)) {
         files.push_back({pFile->m_FullName, pFile->m_Size, pFile->m_CompSize, pFile->m_CRC, pFile->m_StoreOnly != 0,
                          !(pFile->m_StoreOnly && pFile->m_NoCRC)});
+        config.contents.push_back(CSetupContentsText::DescribeFile("archive file", *pFile));
+    }
     config.archiveFiles = std::move(files);
 }
 
 void ReadExternalFiles(CArchive& ar, SSetupConfig& config)
 {
-    (void)ReadObjectList<CSetupFileData>(ar, config, CONFIG_EXTERNAL_FILES);
+    for (const CSetupFileData* pFile : ReadObjectList<CSetupFileData>(ar, config, CONFIG_EXTERNAL_FILES))
+        config.contents.push_back(CSetupContentsText::DescribeFile("external file", *pFile));
 }
 
 // A screen's class must be the one its kind number makes.
@@ -166,7 +172,9 @@ void ReadAfterScreens(CArchive& ar, SSetupConfig& config) { ReadScreenList(ar, c
 
 void ReadUninstall(CArchive& ar, SSetupConfig& config)
 {
-    Keep<CUninstallData>(config).Serialize(ar);
+    CUninstallData& uninstall = Keep<CUninstallData>(config);
+    uninstall.Serialize(ar);
+    config.contents.push_back(CSetupContentsText::DescribeUninstall(uninstall));
 }
 
 void ReadSessionVariables(CArchive& ar, SSetupConfig& config)
@@ -174,11 +182,15 @@ void ReadSessionVariables(CArchive& ar, SSetupConfig& config)
     CSessionVariableManager& variables = Keep<CSessionVariableManager>(config);
     variables.Serialize(ar);
     config.itemCounts[CONFIG_SESSION_VARIABLES] = static_cast<size_t>(variables.GetList().GetCount());
+    for (POSITION pos = variables.GetList().GetHeadPosition(); pos;)
+        config.contents.push_back(
+            CSetupContentsText::DescribeSessionVariable(*static_cast<const CSessionVar*>(variables.GetList().GetNext(pos))));
 }
 
 void ReadPackages(CArchive& ar, SSetupConfig& config)
 {
-    (void)ReadObjectList<CTSYPackage>(ar, config, CONFIG_PACKAGES);
+    for (const CTSYPackage* pPackage : ReadObjectList<CTSYPackage>(ar, config, CONFIG_PACKAGES))
+        config.contents.push_back(CSetupContentsText::DescribePackage(*pPackage));
 }
 
 // The support files of the dependency modules, module by module, each with its size twice.
@@ -207,6 +219,11 @@ void ReadProject(CArchive& ar, SSetupConfig& config)
     for (const CPrimerFile* pPrimer : ObjectsOf<CPrimerFile>(project.m_PrimerFiles, config, CONFIG_PROJECT))
         primers.push_back(GetNamePart(pPrimer->m_SourcePath));
     config.primerNames = std::move(primers);
+    std::vector<SSetupConfig::SEventScript> events;
+    for (const CVLEvent* pEvent : ObjectsOf<CVLEvent>(project.m_Events, config, CONFIG_PROJECT))
+        events.push_back({pEvent->m_Name, pEvent->m_Script});
+    config.projectEvents = std::move(events);
+    CSetupContentsText::DescribeProject(project, config.contents);
 }
 
 void ReadImages(CArchive& ar, SSetupConfig& config)
@@ -217,6 +234,8 @@ void ReadImages(CArchive& ar, SSetupConfig& config)
     for (const CImageInfo* pImage : ObjectsOf<CImageInfo>(images, config, CONFIG_IMAGES))
         names.push_back(pImage->GetFileName());
     config.itemCounts[CONFIG_IMAGES] = names.size();
+    for (const CString& strName : names)
+        config.contents.push_back("image: " + strName);
     config.imageNames = std::move(names);
 }
 
@@ -229,7 +248,8 @@ void ReadFonts(CArchive& ar, SSetupConfig& config)
 
 void ReadLanguageFiles(CArchive& ar, SSetupConfig& config)
 {
-    (void)ReadObjectList<CTSYLanguageFile>(ar, config, CONFIG_LANGUAGE_FILES);
+    for (const CTSYLanguageFile* pTable : ReadObjectList<CTSYLanguageFile>(ar, config, CONFIG_LANGUAGE_FILES))
+        config.contents.push_back(CSetupContentsText::DescribeLanguage(*pTable));
 }
 
 void ReadBuildTime(CArchive& ar, SSetupConfig& config)

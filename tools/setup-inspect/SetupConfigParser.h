@@ -65,8 +65,14 @@ struct SSetupConfig {
     std::vector<SArchiveFileData> archiveFiles;
     std::vector<ULONGLONG> dependencyFileSizes;  // in data order
     std::vector<CString> primerNames;            // file names, without folders
+    struct SEventScript {
+        CString strName;
+        CString strScript;
+    };
+    std::vector<SEventScript> projectEvents;     // the project's events, in order
     std::vector<CString> imageNames;             // as the header records name them
     std::vector<SScreenSummary> screens;         // in list order
+    std::vector<CString> contents;               // the contents listing, in the file's order
     DWORD dwTimeMarker = 0;
     LONGLONG nBuildTime = 0;
 

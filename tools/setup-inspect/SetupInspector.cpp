@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "common/SetupEngineKey.h"
+#include "common/TextFunctions.h"
 #include "tools/setup-inspect/SetupLayout.h"
 
 #include <algorithm>
@@ -308,7 +309,16 @@ bool CSetupInspector::ParseConfig()
         if (const auto& nCount = m_config.itemCounts[static_cast<size_t>(i)])
             *m_pReport << "  " << CSetupConfigParser::GetItemName(i) << ": " << *nCount << "\n";
     *m_pReport << "  build time: " << FormatUtc(m_config.nBuildTime).GetString() << "\n";
+    for (const SSetupConfig::SEventScript& event : m_config.projectEvents)
+        if (!event.strScript.IsEmpty())
+            *m_pReport << "  project event \"" << event.strName.GetString()
+                       << "\": " << EscapeControlChars(event.strScript).GetString() << "\n";
     ReportScreens();
+    if (m_bListContents) {
+        *m_pReport << "Contents:\n";
+        for (const CString& strLine : m_config.contents)
+            *m_pReport << "  " << strLine.GetString() << "\n";
+    }
     return true;
 }
 

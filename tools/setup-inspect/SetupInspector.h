@@ -18,6 +18,9 @@ public:
     /// after a "Fault:" line with the first fault.
     [[nodiscard]] bool Inspect(const char* pszSetupPath, std::ostream& report);
 
+    /// After the configuration's counts the report lists its contents (files, variables, packages, ...).
+    void SetListContents(bool bList) { m_bListContents = bList; }
+
     /// What "vlsetup.dat" held, after Inspect read it.
     const SSetupConfig& GetConfig() const { return m_config; }
 
@@ -73,6 +76,7 @@ private:
     std::vector<CString> m_headerNames;
     std::vector<BYTE> m_configBytes;
     SSetupConfig m_config;
+    bool m_bListContents = false;
     std::vector<CInputFile> m_segments;
     std::vector<SPart> m_data;  // the project data, part by part
     ULONGLONG m_nDataSize = 0;

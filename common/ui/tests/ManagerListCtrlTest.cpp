@@ -396,6 +396,18 @@ TEST_F(ManagerListCtrlTest, PasteInsertsNewObjectsAtTheFocusedRowInClipboardOrde
     EXPECT_EQ(m_pList->GetSelectedRows(), (std::vector<int>{7, 8, 9}));
 }
 
+TEST_F(ManagerListCtrlTest, PasteCallsBackOnceEachObjectIsIn)
+{
+    ShowFiles({"a"});
+    CPrimerFile copied[2];
+    copied[0].m_SourcePath = "x";
+    copied[1].m_SourcePath = "y";
+    ASSERT_TRUE(CopyObjectsToClipboard(kPrimerKind, {&copied[0], &copied[1]}));
+    std::vector<Names> seen;
+    EXPECT_EQ(m_pList->PasteFromClipboard(kPrimerKind, [&] { seen.push_back(RowNames()); }), 2);
+    EXPECT_EQ(seen, (std::vector<Names>{{"a", "x"}, {"a", "x", "y"}}));
+}
+
 TEST_F(ManagerListCtrlTest, PasteTakesNothingButTextOfItsOwnFormat)
 {
     ShowFiles({"a"});

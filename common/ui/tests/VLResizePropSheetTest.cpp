@@ -336,3 +336,83 @@ TEST(VLResizePropPageTest, AnchorsBecomeSizerFlags)
         EXPECT_EQ((flags.GetFlags() & wxALIGN_RIGHT) != 0, row.bRight);
     }
 }
+
+namespace {
+
+// A page that records what the sheet tells it and answers as the test says.
+class CListeningPage : public CVLResizePropPage {
+public:
+    CListeningPage(wxWindow* pBook, const wxString& strTitle) : CVLResizePropPage(pBook, strTitle) {}
+    void OnSetActive() override { m_Heard.push_back("active"); }
+    bool OnKillActive() override
+    {
+        m_Heard.push_back("leave");
+        return m_bMayLeave;
+    }
+    bool OnQueryCancel() override
+    {
+        m_Heard.push_back("cancel");
+        return m_bMayCancel;
+    }
+    void OnSheetEnding() override { m_Heard.push_back("end"); }
+    void OnHelp() override { m_Heard.push_back("help"); }
+
+    bool m_bMayLeave = true;
+    bool m_bMayCancel = true;
+    std::vector<std::string> m_Heard;
+};
+
+}  // namespace
+
+TEST_F(CResizePropSheetTest, PagesHearWhenTheyAreLeftShownCancelledAndEndedAndMayRefuse)
+{
+    auto pSheet = std::make_unique<CVLResizePropSheet>();
+    ASSERT_TRUE(pSheet->Create(nullptr, "Sheet"));
+    pSheet->CreateButtons(wxOK | wxCANCEL | wxHELP);
+    auto* pFirst = new CListeningPage(pSheet->GetBookCtrl(), "First");
+    auto* pSecond = new CListeningPage(pSheet->GetBookCtrl(), "Second");
+    pSheet->AddPage(pFirst);
+    pSheet->AddPage(pSecond);
+    pSheet->LayoutDialog();
+    wxBookCtrlBase& book = *pSheet->GetBookCtrl();
+    const auto change = [&](int nNew) {
+        wxBookCtrlEvent changing(wxEVT_BOOKCTRL_PAGE_CHANGING, book.GetId(), nNew, book.GetSelection());
+        changing.SetEventObject(&book);
+        book.ProcessWindowEvent(changing);
+        if (changing.IsAllowed()) {
+            wxBookCtrlEvent changed(wxEVT_BOOKCTRL_PAGE_CHANGED, book.GetId(), nNew, book.GetSelection());
+            changed.SetEventObject(&book);
+            book.ProcessWindowEvent(changed);
+        }
+        return changing.IsAllowed();
+    };
+    pFirst->m_bMayLeave = false;
+    EXPECT_FALSE(change(1));
+    pFirst->m_bMayLeave = true;
+    EXPECT_TRUE(change(1));
+    EXPECT_EQ(pFirst->m_Heard, (std::vector<std::string>{"leave", "leave"}));
+    EXPECT_EQ(pSecond->m_Heard, (std::vector<std::string>{"active"}));
+    book.ChangeSelection(1);
+
+    pSecond->m_bMayLeave = false;  // OK leaves the shown page first
+    EXPECT_FALSE(pSheet->Validate());
+    wxCommandEvent help(wxEVT_BUTTON, wxID_HELP);
+    pSheet->ProcessWindowEvent(help);
+    EXPECT_EQ(pSecond->m_Heard.back(), "help");
+
+    pSecond->m_bMayCancel = false;
+    int nEnded = 0;
+    pSheet->CallAfter([&] {
+        wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+        pSheet->ProcessWindowEvent(cancel);  // refused: the sheet stays
+        pSecond->m_bMayCancel = true;
+        pSheet->ProcessWindowEvent(cancel);
+        nEnded = 1;
+    });
+    EXPECT_EQ(pSheet->ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(nEnded, 1);
+    EXPECT_EQ(std::count(pSecond->m_Heard.begin(), pSecond->m_Heard.end(), "cancel"), 2);
+    EXPECT_EQ(std::count(pFirst->m_Heard.begin(), pFirst->m_Heard.end(), "cancel"), 0);  // only the shown page
+    EXPECT_EQ(pFirst->m_Heard.back(), "end");
+    EXPECT_EQ(pSecond->m_Heard.back(), "end");
+}

@@ -251,6 +251,18 @@ TEST_F(DesignerProgramTest, LogFileGetsTheBuildAndTheConsoleStaysQuiet)
     EXPECT_EQ(lines.back().rfind("Build failed - 1 Error(s)", 0), 0u);
 }
 
+TEST_F(DesignerProgramTest, ALogThatCannotBeWrittenFailsAGoodBuildAndIsSaidOnBothStreams)
+{
+    NewProject();
+    const std::string strLog = Path("no/such/folder/build.log").GetString();
+    const SRun run = Run({"/BUILD", "/LOG:" + strLog, SaveProject()});
+    EXPECT_EQ(run.nStatus, 1);
+    const std::string strLine = "Error 1030: Could not write the build log: " + strLog + " (No such file or directory)";
+    EXPECT_EQ(Lines(run.strOut), (std::vector<std::string>{strLine, strLine}));
+    EXPECT_EQ(Lines(run.strErr), (std::vector<std::string>{strLine, strLine}));
+    EXPECT_TRUE(TempFolderIsEmpty());
+}
+
 TEST_F(DesignerProgramTest, FolderReferenceOfTenThousandFilesWithALinkLoopExpandsAndEnds)
 {
     NewProject();

@@ -9,12 +9,14 @@
 #include "designer/ui/MainFrame.h"
 #include "designer/ui/MainFrameCommands.h"
 #include "document/DesignDoc.h"
+#include "files/ui/DesignView.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "project/BuildConfig.h"
 #include "shell/tests/PrivateHomeEnvironment.h"
 
 #include <wx/event.h>
+#include <wx/listctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -58,10 +60,12 @@ struct SInspection {
     std::string strReport;
 };
 
-inline SInspection InspectSetup(const CString& strSetup)
+/// setup-inspect on the setup; extra arguments (such as "--contents") come first.
+inline SInspection InspectSetup(const CString& strSetup, const std::string& strOptions = "")
 {
     SInspection result;
-    const std::string command = std::string("'") + TESSALY_SETUP_INSPECT + "' '" + strSetup.GetString() + "' 2>&1";
+    const std::string command =
+        std::string("'") + TESSALY_SETUP_INSPECT + "' " + strOptions + " '" + strSetup.GetString() + "' 2>&1";
     FILE* pPipe = popen(command.c_str(), "r");
     if (!pPipe)
         return result;
@@ -151,6 +155,10 @@ protected:
     }
 
     static CTempTree& Tree() { return CPrivateHomeEnvironment::Tree(); }
+    static int ListCount(wxWindow* pPane)
+    {
+        return static_cast<int>(static_cast<CDesignView*>(pPane)->GetListCtrl()->GetItemCount());
+    }
     /// The test's own folder in the home's tree.
     static std::string Folder()
     {

@@ -8,7 +8,7 @@
 namespace {
 
 const auto* const g_pHome = ::testing::AddGlobalTestEnvironment(new CPrivateHomeEnvironment(
-    "<General><StartupAction>2</StartupAction></General>"
+    "<General><StartupAction>2</StartupAction><ShowProjWizard>0</ShowProjWizard></General>"
     "<AutoSave><AutoSaveEnabled>0</AutoSaveEnabled></AutoSave>"
     "<Build><BuildConfirm>1</BuildConfirm><OpenFolderAfterBuild>0</OpenFolderAfterBuild></Build>"));
 

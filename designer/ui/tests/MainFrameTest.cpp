@@ -11,6 +11,7 @@
 #include "designer/ui/DesignSession.h"
 #include "designer/ui/FileListPanes.h"
 #include "designer/ui/MainFrameCommands.h"
+#include "designer/ui/tests/DesignSessionFixture.h"
 #include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
 #include "platform/tests/TempTree.h"
@@ -18,12 +19,21 @@
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/BuildConfig.h"
+#include "project/SetupFileData.h"
 #include "screens/ScreenCtrlMsg.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/ui/ScreenCanvasWnd.h"
 #include "screens/ui/TSYButton.h"
 #include "screens/ui/TSYEditScreenCtrl.h"
-#include "project/SetupFileData.h"
+#include "common/ui/VLResizeWizardSheet.h"
+#include "scripting/ui/ActWizSelectActionPage.h"
+#include "scripting/ui/ActWizSettingsPage.h"
+#include "scripting/ui/ScriptEditorEmbedded.h"
+#include "scripting/ui/TSYXTPPropertyGridItem.h"
+#include "scripting/ui/VLActionSettingsGrid.h"
+#include "scripting/ui/ScriptPage.h"
+#include "scripting/ui/VLCodeEditorWnd.h"
+#include "settings/ui/ProjectScriptsSheet.h"
 #include "shell/AppProfile.h"
 #include "shell/RecentFileList.h"
 #include "shell/tests/PrivateHomeEnvironment.h"
@@ -32,6 +42,9 @@
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>
 #include <wx/aui/framemanager.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 
@@ -49,10 +62,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainFrameTest : public CDesignSessionFixture {
-protected:
-    static int ListCount(wxWindow* pPane) { return static_cast<int>(static_cast<CDesignView*>(pPane)->GetListCtrl()->GetItemCount()); }
-};
+class MainFrameTest : public CDesignSessionFixture {};
 
 }  // namespace
 
@@ -564,4 +574,208 @@ TEST_F(MainFrameTest, EverySampleScreenPreviewsWithLiveControlsAndLeavesTheProje
     ASSERT_TRUE(Doc().OnSaveDocument(strAfter));
     EXPECT_EQ(ReadAll(strAfter.GetString()), strBytes);
     EXPECT_TRUE(fs::exists(strPath.GetString()));
+}
+
+namespace {
+
+// The script sheet a command opened, while its modal loop runs.
+CProjectScriptsSheet* OpenScriptsSheet()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pSheet = dynamic_cast<CProjectScriptsSheet*>(pWindow); pSheet && pSheet->IsModal())
+            return pSheet;
+    return nullptr;
+}
+
+void PressSheetButton(CProjectScriptsSheet& sheet, int nButton)
+{
+    wxCommandEvent click(wxEVT_BUTTON, nButton);
+    click.SetEventObject(sheet.FindWindow(nButton));
+    sheet.FindWindow(nButton)->ProcessWindowEvent(click);
+}
+
+CVLCodeEditorWnd& ScriptEditor(CProjectScriptsSheet& sheet, size_t nPage)
+{
+    return *sheet.GetScriptPage(nPage)->GetEditor().GetEditorWindow();
+}
+
+}  // namespace
+
+TEST_F(MainFrameTest, TheScriptCommandsOpenWhileNoBuildRuns)
+{
+    for (int nId : {ID_PROJECT_ACTIONS, ID_GLOBAL_FUNCTIONS}) {
+        SCOPED_TRACE(nId);
+        EXPECT_NE(Frame().GetMenuBar()->FindItem(ToWxId(nId)), nullptr);
+        EXPECT_TRUE(IsEnabled(nId));
+        Doc().m_bBuilding = 1;
+        EXPECT_FALSE(IsEnabled(nId));
+        Doc().m_bBuilding = 0;
+    }
+}
+
+TEST_F(MainFrameTest, AnOnStartupScriptWrittenInProjectActionsIsSavedAndReachesTheSetup)
+{
+    const CString strProject = OpenSample();
+    const CString strScript = "Dialog.Message(\"Sample\", \"Welcome to the setup.\");\r\n-- Caf\xE9";
+    bool bSheetSeen = false;
+    Frame().CallAfter([&] {
+        CProjectScriptsSheet* pSheet = OpenScriptsSheet();
+        ASSERT_NE(pSheet, nullptr);
+        bSheetSeen = true;
+        EXPECT_EQ(pSheet->GetTitle(), "Project Actions");
+        EXPECT_EQ(pSheet->GetScriptPage(0)->GetTitle(), "On Startup");
+        ScriptEditor(*pSheet, 0).SetAllText(strScript);
+        PressSheetButton(*pSheet, wxID_OK);
+    });
+    Command(ID_PROJECT_ACTIONS);
+    ASSERT_TRUE(bSheetSeen);
+    EXPECT_TRUE(Doc().IsModified());
+    Idle();
+    EXPECT_EQ(Frame().GetTitle(), wxString("Sample.ty8* - Tessaly"));
+    ASSERT_TRUE(Frame().SaveProject());
+
+    StartSession(CCommandLine());
+    ASSERT_TRUE(Frame().OpenProject(strProject));
+    ASSERT_NE(Doc().m_ProjectData.FindEvent("On Startup"), nullptr);
+    EXPECT_EQ(Doc().m_ProjectData.FindEvent("On Startup")->m_Script, strScript);
+
+    if (!HaveRuntime())
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
+    m_Ui.QueueAnswer(IDYES);
+    ASSERT_EQ(Frame().RunBuildCommand(), 0) << Output().GetLastLine();
+    const SInspection inspection = InspectSetup(SetupPath());
+    EXPECT_EQ(inspection.nStatus, 0) << inspection.strReport;
+    EXPECT_NE(inspection.strReport.find("project event \"On Startup\": Dialog.Message(\"Sample\", \"Welcome to the "
+                                        "setup.\");\\n-- Caf\xE9"),
+              std::string::npos)
+        << inspection.strReport;
+}
+
+TEST_F(MainFrameTest, CancellingAnEditedScriptAsksAndYesLeavesTheProjectAsItWas)
+{
+    const CString strProject = OpenSample();
+    ASSERT_TRUE(Doc().WriteProjectFile(strProject));
+    const std::string before = ReadAll(strProject.GetString());
+    m_Ui.QueueAnswer(IDYES);
+    Frame().CallAfter([&] {
+        CProjectScriptsSheet* pSheet = OpenScriptsSheet();
+        ASSERT_NE(pSheet, nullptr);
+        ScriptEditor(*pSheet, 0).SetAllText("-- thrown away");
+        PressSheetButton(*pSheet, wxID_CANCEL);
+    });
+    Command(ID_PROJECT_ACTIONS);
+    ASSERT_EQ(m_Ui.Boxes().size(), 1u);
+    EXPECT_EQ(m_Ui.Boxes()[0].strCaption, "Confirm");
+    EXPECT_FALSE(Doc().IsModified());
+    ASSERT_TRUE(Doc().WriteProjectFile(strProject));
+    EXPECT_TRUE(ReadAll(strProject.GetString()) == before) << "the project changed";
+}
+
+TEST_F(MainFrameTest, TheGlobalFunctionsOpenInTheirOwnSheet)
+{
+    OpenSample();
+    Frame().CallAfter([&] {
+        CProjectScriptsSheet* pSheet = OpenScriptsSheet();
+        ASSERT_NE(pSheet, nullptr);
+        EXPECT_EQ(pSheet->GetTitle(), "Globals");
+        ScriptEditor(*pSheet, 0).SetAllText("function Twice(n) return 2 * n end");
+        PressSheetButton(*pSheet, wxID_OK);
+    });
+    Command(ID_GLOBAL_FUNCTIONS);
+    EXPECT_EQ(Doc().m_ProjectData.FindEvent("Global Functions")->m_Script, "function Twice(n) return 2 * n end");
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+namespace {
+
+CVLResizeWizardSheet* OpenWizard()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pWizard = dynamic_cast<CVLResizeWizardSheet*>(pWindow); pWizard && pWizard->IsModal())
+            return pWizard;
+    return nullptr;
+}
+
+// What the user's clicks in the wizard tell it: a category, an action, a row's typed text, a button.
+void ChooseInWizard(CActWizSelectActionPage& page, const char* pszCategory, const char* pszAction)
+{
+    wxChoice& categories = *page.GetCategoryList();
+    categories.SetSelection(categories.FindString(pszCategory, true));
+    wxCommandEvent category(wxEVT_CHOICE, categories.GetId());
+    category.SetEventObject(&categories);
+    categories.ProcessWindowEvent(category);
+    wxListBox& actions = *page.GetActionList();
+    actions.SetSelection(actions.FindString(pszAction, true));
+    wxCommandEvent action(wxEVT_LISTBOX, actions.GetId());
+    action.SetEventObject(&actions);
+    actions.ProcessWindowEvent(action);
+}
+
+void TypeInRow(CVLActionSettingsGrid& grid, const char* pszCaption, const char* pszText)
+{
+    CTSYXTPPropertyGridItem* pRow = grid.FindRow(pszCaption);
+    ASSERT_NE(pRow, nullptr) << pszCaption;
+    ASSERT_TRUE(grid.GetGrid()->SelectProperty(pRow, true));
+    ASSERT_NE(pRow->GetInplaceEdit().GetField(), nullptr);
+    pRow->GetInplaceEdit().GetField()->SetValue(pszText);
+}
+
+void ClickIn(wxWindow& window, int nId)
+{
+    wxCommandEvent click(wxEVT_BUTTON, nId);
+    click.SetEventObject(window.FindWindow(nId));
+    window.FindWindow(nId)->ProcessWindowEvent(click);
+}
+
+}  // namespace
+
+TEST_F(MainFrameTest, AnActionWrittenWithTheWizardInProjectActionsIsSavedAndReachesTheSetup)
+{
+    const CString strProject = OpenSample();
+    const CString strLine = "result = Dialog.Message(\"Sample\", \"Welcome to the setup.\", MB_OK, MB_ICONINFORMATION);";
+    bool bWizardSeen = false;
+    Frame().CallAfter([&] {
+        CProjectScriptsSheet* pSheet = OpenScriptsSheet();
+        ASSERT_NE(pSheet, nullptr);
+        CScriptEditorEmbedded& editor = pSheet->GetScriptPage(0)->GetEditor();
+        editor.GetEditorWindow()->SetAllText("");
+        Frame().CallAfter([&] {
+            CVLResizeWizardSheet* pWizard = OpenWizard();
+            ASSERT_NE(pWizard, nullptr);
+            bWizardSeen = true;
+            auto* pSelect = dynamic_cast<CActWizSelectActionPage*>(pWizard->GetBookCtrl()->GetPage(0));
+            ASSERT_NE(pSelect, nullptr);
+            ChooseInWizard(*pSelect, "Dialog", "Dialog.Message");
+            ClickIn(*pWizard, CVLResizeWizardSheet::ID_WIZARD_NEXT);
+            auto* pSettings = dynamic_cast<CActWizSettingsPage*>(pWizard->GetBookCtrl()->GetPage(1));
+            ASSERT_NE(pSettings, nullptr);
+            ASSERT_NE(pSettings->GetGrid(), nullptr);
+            TypeInRow(*pSettings->GetGrid(), "Title", "\"Sample\"");
+            TypeInRow(*pSettings->GetGrid(), "Text", "\"Welcome to the setup.\"");
+            ClickIn(*pWizard, CVLResizeWizardSheet::ID_WIZARD_FINISH);
+        });
+        EXPECT_TRUE(editor.RunCommand(CScriptEditorEmbedded::ID_NEW_ACTION));
+        EXPECT_EQ(editor.GetEditorWindow()->GetLineText(0), strLine);
+        PressSheetButton(*pSheet, wxID_OK);
+    });
+    Command(ID_PROJECT_ACTIONS);
+    ASSERT_TRUE(bWizardSeen);
+    EXPECT_EQ(Doc().m_strLastActionCategory, "Dialog");
+    EXPECT_TRUE(Doc().IsModified());
+    ASSERT_TRUE(Frame().SaveProject());
+
+    StartSession(CCommandLine());
+    ASSERT_TRUE(Frame().OpenProject(strProject));
+    ASSERT_NE(Doc().m_ProjectData.FindEvent("On Startup"), nullptr);
+    EXPECT_EQ(Doc().m_ProjectData.FindEvent("On Startup")->m_Script, strLine + "\r\n");
+
+    if (!HaveRuntime())
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
+    m_Ui.QueueAnswer(IDYES);
+    ASSERT_EQ(Frame().RunBuildCommand(), 0) << Output().GetLastLine();
+    const SInspection inspection = InspectSetup(SetupPath());
+    EXPECT_EQ(inspection.nStatus, 0) << inspection.strReport;
+    EXPECT_NE(inspection.strReport.find(std::string("project event \"On Startup\": ") + strLine.GetString()),
+              std::string::npos)
+        << inspection.strReport;
 }

@@ -320,7 +320,10 @@ TEST_F(ProjectCommandsTest, ThePublishWizardBuildsTheSampleToItsEndAndSavesItsLo
     EXPECT_EQ(Doc().m_Preferences.m_OpenFolderAfterBuild, 1);
     EXPECT_NE(ReadAll(Doc().m_Preferences.GetPath().GetString()).find("<OpenFolderAfterBuild>1</OpenFolderAfterBuild>"),
               std::string::npos);
-    Doc().m_Preferences.m_OpenFolderAfterBuild = 0;  // as the other tests expect it
+    // As the other tests of the program expect them: a later Build must not open the wizard.
+    Doc().m_Preferences.m_OpenFolderAfterBuild = 0;
+    Doc().m_Preferences.m_BuildWithWizard = 0;
+    Doc().m_Preferences.m_BuildConfirm = 1;
     ASSERT_TRUE(Doc().m_Preferences.Save());
 }
 

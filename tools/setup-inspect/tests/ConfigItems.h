@@ -3,6 +3,7 @@
 // description of a project, and setups assembled around them with the project's data.
 
 #include "common/ImageInfoList.h"
+#include "common/VLEvent.h"
 #include "common/VLTTFManager.h"
 #include "project/DependencyFile.h"
 #include "project/GlobalIncludeFileList.h"
@@ -26,6 +27,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace setuptest {
@@ -44,6 +46,7 @@ struct STestProject {
     std::vector<std::string> primerPaths;  // the header names them from the last separator on
     bool bImagesReferToAFile = false;      // a damaged file: the image list refers back to an archive file
     int nWrongScreenKind = 0;              // a damaged file: the first screen names this kind
+    std::vector<std::pair<std::string, std::string>> eventScripts;  // project events given a script
     bool bCustomScreen = false;            // a Custom screen with a placed button after the other screens
 };
 
@@ -118,6 +121,9 @@ inline void FillProjectData(CProjectData& data, const STestProject& project)
         pPrimer->m_SourcePath = strPath.c_str();
         data.m_PrimerFiles.AddTail(pPrimer);
     }
+    for (const auto& [strName, strScript] : project.eventScripts)
+        if (CVLEvent* pEvent = data.FindEvent(strName.c_str()))
+            pEvent->m_Script = strScript.c_str();
 }
 
 inline void FillImages(CImageInfoList& images, const STestProject& project)

@@ -88,6 +88,17 @@ TEST(SetupInspectorTest, AWholeProjectIsSoundAndItsDataChecked)
     }
 }
 
+TEST(SetupInspectorTest, TheReportGivesTheScriptsOfTheProjectsEventsOnOneLineEach)
+{
+    STestProject project = SampleProject();
+    project.eventScripts = {{"On Startup", "Dialog.Message(\"Hi\", \"there\")\r\nx = 1"}, {"On Shutdown", ""}};
+    const SOutcome outcome = Inspect(AssembleProject(project));
+    ASSERT_TRUE(outcome.bSound) << outcome.strReport;
+    EXPECT_NE(outcome.strReport.find("  project event \"On Startup\": Dialog.Message(\"Hi\", \"there\")\\nx = 1\n"),
+              std::string::npos) << outcome.strReport;
+    EXPECT_EQ(outcome.strReport.find("project event \"On Shutdown\""), std::string::npos);  // no script, no line
+}
+
 TEST(SetupInspectorTest, TheReportListsTheScreensAndTheControlsPlacedOnACustomScreen)
 {
     STestProject project = SampleProject();

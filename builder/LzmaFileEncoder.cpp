@@ -1,0 +1,141 @@
+#include "builder/LzmaFileEncoder.h"
+
+#include "builder/SetupArchiveWriter.h"
+#include "platform/codec/PkwareCrc32.h"
+#include "platform/mfc/Exception.h"
+#include "platform/mfc/File.h"
+#include "project/CompressionType.h"
+
+#include <lzma.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr size_t kBlock = 1 << 16;
+
+using ECode = CSetupArchiveWriter::ECompressCode;
+
+struct SStreamDeleter {
+    void operator()(lzma_stream* pStream) const
+    {
+        lzma_end(pStream);
+        delete pStream;
+    }
+};
+using StreamPtr = std::unique_ptr<lzma_stream, SStreamDeleter>;
+
+// The options the outside compressor takes for its switches; no end marker: the head holds the size.
+lzma_options_lzma OptionsFor(const CCompressionType& type)
+{
+    lzma_options_lzma options{};
+    (void)lzma_lzma_preset(&options, LZMA_PRESET_DEFAULT);
+    const bool bNormal = type.GetType() == COMPRESSION_LZMA_HIGH;
+    options.dict_size = 1u << type.GetDictionarySize();
+    options.lc = 3;
+    options.lp = 0;
+    options.pb = 2;
+    options.mode = bNormal ? LZMA_MODE_NORMAL : LZMA_MODE_FAST;
+    options.mf = bNormal ? LZMA_MF_BT4 : LZMA_MF_HC4;
+    options.nice_len = static_cast<uint32_t>(type.GetWordSize());
+    options.depth = 0;
+    options.ext_flags = 0;
+    return options;
+}
+
+std::array<BYTE, CLzmaFileEncoder::kHeadSize> Head(unsigned nDictionary, ULONGLONG nSize)
+{
+    std::array<BYTE, CLzmaFileEncoder::kHeadSize> head{};
+    head[0] = CLzmaFileEncoder::kProperties;
+    for (int i = 0; i < 4; ++i)
+        head[static_cast<size_t>(1 + i)] = static_cast<BYTE>(nDictionary >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        head[static_cast<size_t>(5 + i)] = static_cast<BYTE>(nSize >> (8 * i));
+    return head;
+}
+
+// Runs the encoder over the source to its end; the output goes to the destination as it comes.
+int Pump(lzma_stream& stream, CFile& source, CFile& dest, SSourceState& read)
+{
+    std::vector<BYTE> in(kBlock);
+    std::vector<BYTE> out(kBlock);
+    DWORD dwCrc = 0xFFFFFFFFu;
+    lzma_action action = LZMA_RUN;
+    stream.next_out = out.data();
+    stream.avail_out = out.size();
+    for (;;) {
+        if (stream.avail_in == 0 && action == LZMA_RUN) {
+            UINT nRead = 0;
+            try {
+                nRead = source.Read(in.data(), static_cast<UINT>(in.size()));
+            } catch (const CException&) {
+                return ECode::COMPRESS_READ;
+            }
+            dwCrc = CPkwareCrc32::Update(in.data(), nRead, dwCrc);
+            read.nSize += nRead;
+            stream.next_in = in.data();
+            stream.avail_in = nRead;
+            if (nRead == 0)
+                action = LZMA_FINISH;
+        }
+        const lzma_ret ret = lzma_code(&stream, action);
+        if (stream.avail_out == 0 || ret == LZMA_STREAM_END) {
+            try {
+                dest.Write(out.data(), static_cast<UINT>(out.size() - stream.avail_out));
+            } catch (const CException&) {
+                return ECode::COMPRESS_WRITE;
+            }
+            stream.next_out = out.data();
+            stream.avail_out = out.size();
+        }
+        if (ret == LZMA_STREAM_END)
+            break;
+        if (ret != LZMA_OK)
+            return ECode::COMPRESS_LZMA_FAILED;
+    }
+    read.bRead = true;
+    read.dwCrc = ~dwCrc;
+    return 0;
+}
+
+}  // namespace
+
+CLzmaFileEncoder::SOutcome CLzmaFileEncoder::Encode(const CString& strSource, const CString& strDest,
+                                                    const CCompressionType& type, CString& strFailedPath)
+{
+    SOutcome outcome;
+    const auto fail = [&](int nCode, const CString& strPath) {
+        outcome.nCode = nCode;
+        strFailedPath = strPath;
+        return outcome;
+    };
+    CFile source;
+    if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+        return fail(ECode::COMPRESS_OPEN_INPUT, strSource);
+    CFile dest;
+    if (!dest.Open(strDest, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
+        return fail(ECode::COMPRESS_OPEN_OUTPUT, strDest);
+    lzma_options_lzma options = OptionsFor(type);
+    const std::array<lzma_filter, 2> filters = {{{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}}};
+    StreamPtr pStream(new lzma_stream(LZMA_STREAM_INIT));
+    if (lzma_raw_encoder(pStream.get(), filters.data()) != LZMA_OK)
+        return fail(ECode::COMPRESS_LZMA_FAILED, strSource);
+    try {
+        // The size the head promises is the file's now; a file that then reads otherwise has changed, and
+        // the build's check of the bytes read fails it.
+        const auto head = Head(options.dict_size, source.GetLength());
+        dest.Write(head.data(), static_cast<UINT>(head.size()));
+    } catch (const CException&) {
+        return fail(ECode::COMPRESS_WRITE, strDest);
+    }
+    if (const int nCode = Pump(*pStream, source, dest, outcome.read))
+        return fail(nCode, nCode == ECode::COMPRESS_WRITE ? strDest : strSource);
+    try {
+        dest.Close();
+    } catch (const CException&) {
+        return fail(ECode::COMPRESS_WRITE, strDest);
+    }
+    return outcome;
+}

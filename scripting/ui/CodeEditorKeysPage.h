@@ -1,0 +1,46 @@
+#pragma once
+// The hot keys of the code editor control's settings dialog: every command with its keys; a key pressed in
+// the capture field is bound to the chosen command or the command's keys removed, and the control's
+// defaults can be restored.
+
+#include "common/ui/VLResizePropPage.h"
+#include "scripting/CodePreferences.h"
+#include "scripting/HotKeyTable.h"
+
+class wxButton;
+class wxListCtrl;
+class wxTextCtrl;
+
+class CCodeEditorKeysPage : public CVLResizePropPage {
+public:
+    CCodeEditorKeysPage(wxWindow* pBook, CCodePreferences& settings);
+
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+    /// What the capture field holds, as a key pressed there sets it.
+    void SetCapturedKey(const SHotKey& hotKey);
+    /// The handlers of the page's buttons.
+    void AssignKey();
+    void RemoveKeys();
+    void ResetKeys();
+
+    wxListCtrl* GetCommandList() const { return m_pCommands; }
+    const CHotKeyTable& GetTable() const { return m_Table; }
+
+private:
+    enum { ID_COMMANDS = wxID_HIGHEST + 1, ID_CAPTURE, ID_ASSIGN, ID_REMOVE, ID_RESET };
+
+    void CreateControls();
+    void FillCommands();
+    int SelectedCommand() const;
+    void OnCaptureKey(wxKeyEvent& event);
+    void OnUpdateButtons(wxUpdateUIEvent& event);
+
+    CCodePreferences& m_Settings;
+    CHotKeyTable m_Table;
+    SHotKey m_Captured;
+    bool m_bCaptured = false;
+    wxListCtrl* m_pCommands = nullptr;
+    wxTextCtrl* m_pCapture = nullptr;
+};

@@ -1,0 +1,117 @@
+#include "scripting/ui/VLActionSettingsGrid.h"
+
+#include "platform/ui/UserInterface.h"
+#include "platform/ui/wx/WxText.h"
+#include "scripting/ActionGridRows.h"
+#include "scripting/ActionTemplate.h"
+#include "scripting/ActionWizardHost.h"
+#include "scripting/TSYAction.h"
+#include "scripting/ui/TSYXTPPropertyGridItem.h"
+
+#include <wx/propgrid/props.h>
+
+CVLActionSettingsGrid::CVLActionSettingsGrid(ICodeEditorHost* pEditorHost, IActionWizardHost* pWizardHost)
+    : m_pEditorHost(pEditorHost), m_pWizardHost(pWizardHost)
+{
+}
+
+bool CVLActionSettingsGrid::Create(wxWindow* pParent, wxWindowID nId, CTSYAction* pAction,
+                                   const CActionTemplate* pTemplate, const CActionObjectList* pObjects)
+{
+    if (!pAction || !pTemplate)
+        return false;
+    m_pAction = pAction;
+    m_pTemplate = pTemplate;
+    if (pObjects)
+        m_pObjects = pObjects;
+    if (!wxPropertyGridManager::Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxPG_DESCRIPTION))
+        return false;
+    AddPage();  // the rows' one page
+    // A value is checked when the page stores it and said through the user interface: the toolkit's own
+    // box would stand outside it.
+    GetGrid()->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL);
+    Bind(wxEVT_SIZE, &CVLActionSettingsGrid::OnSize, this);
+    Fill();
+    return true;
+}
+
+void CVLActionSettingsGrid::ApplyLook()
+{
+    SetDescBoxHeight(kHelpHeight);
+    SetSplitterPosition(static_cast<int>(GetClientSize().x * kDividerRatio));
+}
+
+void CVLActionSettingsGrid::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    SetSplitterPosition(static_cast<int>(event.GetSize().x * kDividerRatio));
+}
+
+void CVLActionSettingsGrid::Fill()
+{
+    if (!m_pAction || !m_pTemplate)
+        return;
+    wxPGProperty* pCategory = Append(new wxPropertyCategory(ToWx(m_pAction->m_Name)));
+    const bool bProjectFiles = m_pWizardHost && m_pWizardHost->HasProjectFiles();
+    for (const SActionGridRow& row : CActionGridRows::Build(*m_pAction, *m_pTemplate, m_pObjects, bProjectFiles)) {
+        auto* pItem = new CTSYXTPPropertyGridItem(ToWx(row.m_strCaption), ToWx(row.m_strValue));
+        pItem->SetHelpString(ToWx(row.m_strDescription));
+        pItem->SetHosts(m_pEditorHost, m_pWizardHost);
+        pItem->SetButtonKind(row.m_nButton);
+        pItem->SetTextEditable(row.m_bTextEditable);
+        pItem->SetEscape(row.m_bEscape);
+        pItem->SetChoiceTexts(row.m_Choices);
+        AppendIn(pCategory, pItem);
+    }
+    pCategory->SetExpanded(true);
+    GetGrid()->Refresh();
+}
+
+void CVLActionSettingsGrid::Empty()
+{
+    ClearPage(0);
+}
+
+bool CVLActionSettingsGrid::StoreValues(CString& strError, CTSYAction& action)
+{
+    if (!m_pAction || !m_pTemplate)
+        return true;
+    (void)CommitChangesFromEditor();
+    return CActionArgumentStore::StoreValues(*m_pTemplate, *this, action, strError);
+}
+
+bool CVLActionSettingsGrid::StoreValuesOrSay(CTSYAction& action)
+{
+    CString strError;
+    if (StoreValues(strError, action))
+        return true;
+    GetUserInterface().MessageBox(strError, kValidationCaption, MB_OK | MB_ICONERROR);
+    return false;
+}
+
+void CVLActionSettingsGrid::SayCreationFailed()
+{
+    GetUserInterface().MessageBox(kCreationFailedText, kCreationFailedCaption, MB_OK | MB_ICONERROR);
+}
+
+std::vector<CString> CVLActionSettingsGrid::GetObjectNames(const CString& strType) const
+{
+    return CActionGridRows::GetObjectNames(m_pObjects, strType);
+}
+
+CTSYXTPPropertyGridItem* CVLActionSettingsGrid::FindRow(const CString& strCaption) const
+{
+    for (wxPropertyGridConstIterator it = GetGrid()->GetIterator(wxPG_ITERATE_PROPERTIES); !it.AtEnd(); ++it)
+        if (FromWx((*it)->GetLabel()) == strCaption)
+            return dynamic_cast<CTSYXTPPropertyGridItem*>(const_cast<wxPGProperty*>(*it));
+    return nullptr;
+}
+
+bool CVLActionSettingsGrid::FindRowValue(const CString& strCaption, CString& strValue) const
+{
+    const CTSYXTPPropertyGridItem* pRow = FindRow(strCaption);
+    if (!pRow)
+        return false;
+    strValue = FromWx(pRow->GetValueAsString());
+    return true;
+}

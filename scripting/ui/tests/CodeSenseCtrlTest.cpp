@@ -1,0 +1,322 @@
+// The code editor control over the real edit control: byte columns against UTF-8, CR LF line ends, the
+// colouring of the language definition, settings kept and applied, hot keys, the clipboard of the user
+// interface, macros, bookmarks, finding and printing.
+
+#include "scripting/ui/CodeSenseCtrl.h"
+
+#include "platform/tests/TempTree.h"
+#include "platform/ui/RecordingUserInterface.h"
+#include "platform/win32/VirtualKeys.h"
+#include "scripting/CodeEditorCommands.h"
+#include "scripting/CodeStyler.h"
+#include "scripting/ui/CodePrintout.h"
+
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class CodeSenseCtrlTest : public ::testing::Test {
+protected:
+    CodeSenseCtrlTest()
+    {
+        m_pFrame = new wxFrame(nullptr, wxID_ANY, "control", wxDefaultPosition, wxSize(600, 400));
+        m_pControl = new CCodeSenseCtrl(m_pFrame);
+        auto* pSizer = new wxBoxSizer(wxVERTICAL);
+        pSizer->Add(m_pControl, wxSizerFlags(1).Expand());
+        m_pFrame->SetSizer(pSizer);
+        m_pFrame->Show();
+        m_pFrame->Layout();
+        m_pControl->RegisterLanguage("LUA", CCodeLanguage::Lua());
+        EXPECT_TRUE(m_pControl->SelectLanguage("LUA"));
+    }
+    ~CodeSenseCtrlTest() override { m_pFrame->Destroy(); }
+
+    void PressKey(int nKeyCode, bool bCtrl = false, bool bShift = false)
+    {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = nKeyCode;
+        event.SetControlDown(bCtrl);
+        event.SetShiftDown(bShift);
+        event.SetEventObject(m_pControl);
+        m_pControl->ProcessWindowEvent(event);
+    }
+    void TypeChar(wxChar ch)
+    {
+        wxKeyEvent event(wxEVT_CHAR);
+        event.m_keyCode = ch;
+        event.m_uniChar = ch;
+        event.SetEventObject(m_pControl);
+        m_pControl->ProcessWindowEvent(event);
+    }
+    SEditorPosition Caret() const
+    {
+        SEditorPosition start;
+        SEditorPosition end;
+        m_pControl->GetSelection(start, end);
+        return end;
+    }
+
+    CRecordingUserInterface m_Ui;
+    wxFrame* m_pFrame = nullptr;
+    CCodeSenseCtrl* m_pControl = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CodeSenseCtrlTest, TheScriptsBytesComeBackAndColumnsCountBytesOfTheCodePage)
+{
+    const CString strScript = "\tCaf\xE9 = \"\xE9t\xE9\"\r\nx = 1";
+    m_pControl->SetAllText(strScript);
+    EXPECT_EQ(m_pControl->GetAllText(), strScript);
+    EXPECT_EQ(m_pControl->GetLineCount(), 2);
+    EXPECT_EQ(m_pControl->GetLineText(0), "\tCaf\xE9 = \"\xE9t\xE9\"");
+    EXPECT_EQ(m_pControl->GetLineText(5), "");
+    m_pControl->SetSelection({0, 1}, {0, 5});  // "Café" without the tab
+    const wxCharBuffer selected = m_pControl->GetSelectedTextRaw();
+    EXPECT_STREQ(selected.data(), "Caf\xC3\xA9");
+    m_pControl->ReplaceSelection("Th\xE9");
+    EXPECT_EQ(Caret(), (SEditorPosition{0, 4}));
+    m_pControl->InsertText({1, 1}, "y");
+    EXPECT_EQ(m_pControl->GetAllText(), "\tTh\xE9 = \"\xE9t\xE9\"\r\nxy = 1");
+    m_pControl->InsertAtCaret("a");
+    m_pControl->InsertAtCaret("b");
+    EXPECT_EQ(m_pControl->GetLineText(0),
+              "\tTh\xE9"
+              "ab = \"\xE9t\xE9\"");
+}
+
+TEST_F(CodeSenseCtrlTest, TypedLinesEndWithCrLf)
+{
+    m_pControl->SetAllText("a");
+    m_pControl->GotoPos(1);
+    m_pControl->NewLine();
+    EXPECT_EQ(m_pControl->GetAllText(), "a\r\n");
+    EXPECT_EQ(Caret(), (SEditorPosition{1, 0}));
+}
+
+TEST_F(CodeSenseCtrlTest, TheLanguageDefinitionColoursTheText)
+{
+    m_pControl->SetAllText("local s = \"x\" -- note\r\n--[[ a\r\nb ]] f(1)");
+    m_pControl->Colourise(0, -1);
+    const int nSecondLine = m_pControl->PositionFromLine(1);
+    const int nThirdLine = m_pControl->PositionFromLine(2);
+    struct {
+        int nPosition;
+        int nStyle;
+    } const rows[] = {
+        {0, CODE_STYLE_KEYWORD},
+        {6, CODE_STYLE_PLAIN},
+        {8, CODE_STYLE_OPERATOR},
+        {10, CODE_STYLE_STRING},
+        {14, CODE_STYLE_COMMENT},
+        {nSecondLine + 2, CODE_STYLE_COMMENT},
+        {nThirdLine, CODE_STYLE_COMMENT},
+        {nThirdLine + 5, CODE_STYLE_PLAIN},
+        {nThirdLine + 6, CODE_STYLE_PLAIN},
+        {nThirdLine + 7, CODE_STYLE_NUMBER},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nPosition);
+        EXPECT_EQ(m_pControl->GetStyleAt(row.nPosition), row.nStyle);
+    }
+    // Closing the comment early colours the rest again.
+    m_pControl->InsertText({1, 6}, " ]]");
+    m_pControl->Colourise(0, -1);
+    EXPECT_EQ(m_pControl->GetStyleAt(m_pControl->PositionFromLine(2)), CODE_STYLE_PLAIN);
+    m_pControl->SetProperty(CODE_PROP_COLORSYNTAX, 0);
+    m_pControl->Colourise(0, -1);
+    EXPECT_EQ(m_pControl->GetStyleAt(0), CODE_STYLE_PLAIN);
+}
+
+TEST_F(CodeSenseCtrlTest, SettingsWithoutACounterpartAreKeptAndTheOthersApplied)
+{
+    CCodePreferences settings = m_pControl->GetSettings();
+    settings.m_Properties[CODE_PROP_SMOOTHSCROLLING] = 7;
+    settings.m_Properties[CODE_PROP_HSPLITTER] = 0;
+    settings.m_Properties[CODE_PROP_TABSIZE] = 3;
+    settings.m_Properties[CODE_PROP_TABEXPAND] = 1;
+    settings.m_Properties[CODE_PROP_LEFTMARGIN] = 1;
+    settings.m_nUndoLimit = 33;
+    settings.m_nLineNumbersEnabled = 1;
+    settings.m_nLineNumbersStyle = 10;
+    settings.m_Colors[8] = RGB(1, 2, 3);
+    settings.m_FontStyles[2] = 1;
+    m_pControl->ApplySettings(settings);
+    const CCodePreferences back = m_pControl->GetSettings();
+    EXPECT_EQ(back.m_Properties, settings.m_Properties);
+    EXPECT_EQ(back.m_nUndoLimit, 33);
+    EXPECT_EQ(back.m_nLineNumbersStyle, 10u);
+    EXPECT_EQ(back.m_strLanguage, "LUA");
+    EXPECT_EQ(m_pControl->GetTabWidth(), 3);
+    EXPECT_FALSE(m_pControl->GetUseTabs());
+    EXPECT_GT(m_pControl->GetMarginWidth(CCodeSenseCtrl::kBookmarkMargin), 0);
+    EXPECT_GT(m_pControl->GetMarginWidth(CCodeSenseCtrl::kLineNumberMargin), 0);
+    EXPECT_EQ(m_pControl->StyleGetForeground(CODE_STYLE_KEYWORD), wxColour(1, 2, 3));
+    EXPECT_TRUE(m_pControl->StyleGetBold(CODE_STYLE_KEYWORD));
+    m_pControl->SetProperty(CODE_PROP_LEFTMARGIN, 0);
+    EXPECT_EQ(m_pControl->GetMarginWidth(CCodeSenseCtrl::kBookmarkMargin), 0);
+}
+
+TEST_F(CodeSenseCtrlTest, HotKeysRunThroughTheTableAndTheClipboardIsTheUserInterfaces)
+{
+    m_pControl->SetAllText("one two");
+    ASSERT_TRUE(m_Ui.SetClipboardText("kept"));
+    PressKey('C', true);  // nothing selected: nothing copied
+    CString strClip;
+    ASSERT_TRUE(m_Ui.GetClipboardText(strClip));
+    EXPECT_EQ(strClip, "kept");
+    PressKey('A', true);
+    EXPECT_EQ(m_pControl->GetSelectionEnd(), 7);
+    PressKey('C', true);
+    ASSERT_TRUE(m_Ui.GetClipboardText(strClip));
+    EXPECT_EQ(strClip, "one two");
+    m_pControl->SetSelection({0, 4}, {0, 7});
+    PressKey('X', true);
+    EXPECT_EQ(m_pControl->GetAllText(), "one ");
+    PressKey('V', true);
+    PressKey('V', true);
+    EXPECT_EQ(m_pControl->GetAllText(), "one twotwo");
+    PressKey('Z', true);
+    EXPECT_EQ(m_pControl->GetAllText(), "one two");
+
+    m_pControl->GetHotKeys().Bind(SHotKey{HOTKEYF_CONTROL, 'K', HOTKEYF_CONTROL, 'U'}, CODE_CMD_UPPER_CASE);
+    m_pControl->SetSelection({0, 0}, {0, 3});
+    PressKey('K', true);
+    EXPECT_EQ(m_pControl->GetAllText(), "one two");  // the pair waits for its second key
+    PressKey('U', true);
+    EXPECT_EQ(m_pControl->GetAllText(), "ONE two");
+}
+
+TEST_F(CodeSenseCtrlTest, AMacroRecordsTypingAndKeysAndPlaysThemBack)
+{
+    m_pControl->SetMacroSlotChooser([] { return 2; });
+    m_pControl->SetAllText("");
+    m_pControl->ExecuteCommand(CODE_CMD_RECORD_MACRO);
+    TypeChar('a');
+    TypeChar('b');
+    m_pControl->CmdKeyExecute(wxSTC_CMD_CHARLEFT);
+    TypeChar('-');
+    m_pControl->ExecuteCommand(CODE_CMD_RECORD_MACRO);
+    EXPECT_EQ(m_pControl->GetAllText(), "a-b");
+    m_pControl->DocumentEnd();
+    m_pControl->ExecuteCommand(CODE_CMD_PLAY_MACRO_1 + 2);
+    EXPECT_EQ(m_pControl->GetAllText(), "a-ba-b");
+    EXPECT_FALSE(m_pControl->GetSettings().m_Macros[2].IsEmpty());
+
+    // A macro from a file plays only the control's own steps: a message that takes a pointer is left out.
+    CEditorMacro hostile;
+    hostile.Add({2182, 100, 0x1000, false, {}});  // would copy the text to an address
+    hostile.Add({2170, 0, 0, true, "!"});
+    CCodePreferences settings = m_pControl->GetSettings();
+    settings.m_Macros[5] = hostile.ToBytes();
+    m_pControl->ApplySettings(settings);
+    m_pControl->ExecuteCommand(CODE_CMD_PLAY_MACRO_1 + 5);
+    EXPECT_EQ(m_pControl->GetAllText(), "a-ba-!b");  // typed where the macro left the caret
+}
+
+TEST_F(CodeSenseCtrlTest, BookmarksAreLinesOfTheMargin)
+{
+    m_pControl->SetAllText("a\r\nb\r\nc\r\nd");
+    m_pControl->SetBookmarks({3, 1, 9});
+    EXPECT_EQ(m_pControl->GetBookmarks(), (std::vector<int>{1, 3}));
+    m_pControl->GotoLine(2);
+    m_pControl->ExecuteCommand(CODE_CMD_BOOKMARK_TOGGLE);
+    EXPECT_EQ(m_pControl->GetBookmarks(), (std::vector<int>{1, 2, 3}));
+    m_pControl->ExecuteCommand(CODE_CMD_BOOKMARK_NEXT);
+    EXPECT_EQ(m_pControl->GetCurrentLine(), 3);
+    m_pControl->ExecuteCommand(CODE_CMD_BOOKMARK_NEXT);
+    EXPECT_EQ(m_pControl->GetCurrentLine(), 1);
+    m_pControl->ExecuteCommand(CODE_CMD_BOOKMARK_CLEAR_ALL);
+    EXPECT_TRUE(m_pControl->GetBookmarks().empty());
+}
+
+TEST_F(CodeSenseCtrlTest, FindWrapsRoundAndReplaceAllKeepsTheCaseOnlyWhenAsked)
+{
+    m_pControl->SetAllText("abc Abc ABC");
+    m_pControl->GotoPos(5);
+    EXPECT_TRUE(m_pControl->FindText("abc", 0, false));
+    EXPECT_EQ(m_pControl->GetSelectionStart(), 8);
+    EXPECT_TRUE(m_pControl->FindText("abc", 0, false));
+    EXPECT_EQ(m_pControl->GetSelectionStart(), 0);  // once round the text
+    EXPECT_TRUE(m_pControl->FindText("ABC", wxFR_MATCHCASE, false));
+    EXPECT_EQ(m_pControl->GetSelectionStart(), 8);
+    EXPECT_FALSE(m_pControl->FindText("xyz", 0, false));
+
+    m_pControl->SetProperty(CODE_PROP_PRESERVECASE, 1);
+    wxFindDialogEvent replaceAll(wxEVT_FIND_REPLACE_ALL);
+    replaceAll.SetFindString("abc");
+    replaceAll.SetReplaceString("xy");
+    replaceAll.SetFlags(wxFR_DOWN);
+    m_pControl->ProcessWindowEvent(replaceAll);
+    EXPECT_EQ(m_pControl->GetAllText(), "xy xy XY");
+    m_pControl->SetProperty(CODE_PROP_PRESERVECASE, 0);
+    replaceAll.SetFindString("xy");
+    replaceAll.SetReplaceString("Q");
+    m_pControl->ProcessWindowEvent(replaceAll);
+    EXPECT_EQ(m_pControl->GetAllText(), "Q Q Q");
+}
+
+TEST_F(CodeSenseCtrlTest, ThePrintoutLaysTheScriptOverPages)
+{
+    CString strScript;
+    for (int i = 0; i < 400; ++i)
+        strScript += "x = 1 -- a line of the script\r\n";
+    m_pControl->SetAllText(strScript);
+    wxBitmap page(850, 1100);
+    wxMemoryDC dc(page);
+    CCodePrintout printout(*m_pControl, "Script");
+    printout.SetDC(&dc);
+    printout.SetPageSizePixels(850, 1100);
+    printout.SetPageSizeMM(210, 297);
+    printout.SetPPIScreen(96, 96);
+    printout.SetPPIPrinter(100, 100);
+    printout.SetPaperRectPixels(wxRect(0, 0, 850, 1100));
+    printout.OnPreparePrinting();
+    EXPECT_GT(printout.GetPageCount(), 2);
+    EXPECT_TRUE(printout.HasPage(1));
+    EXPECT_FALSE(printout.HasPage(printout.GetPageCount() + 1));
+    EXPECT_TRUE(printout.OnPrintPage(printout.GetPageCount()));
+    printout.SetDC(nullptr);
+}
+
+TEST_F(CodeSenseCtrlTest, TheTextKindBeforeTheCaretComesFromTheColouring)
+{
+    m_pControl->SetAllText("x = 'str' -- c");
+    struct {
+        int nPosition;
+        ECodeTextKind nKind;
+    } const rows[] = {
+        {0, CODE_TEXT_NONE},
+        {1, CODE_TEXT_CODE},
+        {6, CODE_TEXT_STRING},
+        {14, CODE_TEXT_COMMENT},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nPosition);
+        m_pControl->GotoPos(row.nPosition);
+        EXPECT_EQ(m_pControl->GetTextKindAtCaret(), row.nKind);
+    }
+}
+
+TEST_F(CodeSenseCtrlTest, TheListAndTheTipsShowWhatTheyAreGiven)
+{
+    m_pControl->SetAllText("x = ");
+    m_pControl->GotoPos(4);
+    m_pControl->ShowList({{"File.Copy", CODE_ITEM_ACTION}, {"MB_OK", CODE_ITEM_CONSTANT}}, 1);
+    EXPECT_TRUE(m_pControl->IsListShown());
+    EXPECT_EQ(m_pControl->AutoCompGetCurrent(), 1);
+    m_pControl->CloseList();
+    EXPECT_FALSE(m_pControl->IsListShown());
+    m_pControl->ShowTip("File.Copy(string Source, string Dest)", CODE_TIP_ARGUMENTS);
+    EXPECT_TRUE(m_pControl->IsTipShown());
+    EXPECT_EQ(m_pControl->GetTipKind(), CODE_TIP_ARGUMENTS);
+    m_pControl->SetTipArgument(1);
+    m_pControl->CloseTip();
+    EXPECT_FALSE(m_pControl->IsTipShown());
+}

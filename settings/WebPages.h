@@ -1,0 +1,18 @@
+#pragma once
+// The maker's web pages of further dependency modules, plug-ins and runtime modules, and the one way the
+// settings pages open an address: only an http or https address goes to the desktop's opener.
+
+#include "platform/mfc/String.h"
+
+class CWebPages {
+public:
+    static constexpr const char* kDependencyModules = "https://www.tessaly.org/route.php?pid=tsy80dependencies";
+    static constexpr const char* kPlugins = "https://www.tessaly.org/route.php?pid=tsy80plugins";
+    static constexpr const char* kRuntimeModules = "https://www.tessaly.org/route.php?pid=tsy80runtimes";
+
+    /// The text begins with "http://" or "https://" (any case) and has something after it.
+    static bool IsWebAddress(const CString& strText);
+    /// Hands a web address to the desktop's opener: the shell's result, above 32 on success. Any other
+    /// text opens nothing and gives SE_ERR_ACCESSDENIED.
+    static INT_PTR Open(const CString& strAddress);
+};

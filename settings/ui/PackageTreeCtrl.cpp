@@ -1,0 +1,155 @@
+#include "settings/ui/PackageTreeCtrl.h"
+
+#include "platform/mfc/ObList.h"
+#include "platform/ui/wx/WxText.h"
+#include "project/SetupFileData.h"
+#include "project/TSYLanguageMap.h"
+#include "project/TSYPackage.h"
+#include "settings/PackageTreeText.h"
+
+#include <wx/artprov.h>
+#include <wx/imaglist.h>
+
+namespace {
+
+enum EImage : int { IMAGE_PACKAGE = 0, IMAGE_PACKAGE_OPEN = 1, IMAGE_FILE = 2 };
+
+// The tree's item data: a package or a file, not owned.
+class CItemData : public wxTreeItemData {
+public:
+    explicit CItemData(CTSYPackage* pPackage) : m_pPackage(pPackage) {}
+    explicit CItemData(CSetupFileData* pFile) : m_pFile(pFile) {}
+    CTSYPackage* m_pPackage = nullptr;
+    CSetupFileData* m_pFile = nullptr;
+};
+
+}  // namespace
+
+CPackageTreeCtrl::CPackageTreeCtrl(wxWindow* pParent, wxWindowID nId, const CObList& archiveFiles,
+                                   const CObList& externalFiles, const CTSYLanguageMap* pDefaultLanguage)
+    : wxTreeCtrl(pParent, nId, wxDefaultPosition, wxSize(320, 300),
+                 wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_LINES_AT_ROOT),
+      m_ArchiveFiles(archiveFiles), m_ExternalFiles(externalFiles), m_pDefaultLanguage(pDefaultLanguage)
+{
+    auto* pImages = new wxImageList(16, 16);
+    for (const char* pszArt : {wxART_FOLDER, wxART_FOLDER_OPEN, wxART_NORMAL_FILE})
+        pImages->Add(wxArtProvider::GetBitmap(pszArt, wxART_LIST, wxSize(16, 16)));
+    AssignImageList(pImages);
+    AddRoot(wxEmptyString);
+    Bind(wxEVT_LEFT_DOWN, &CPackageTreeCtrl::OnLeftDown, this);
+    Bind(wxEVT_TREE_ITEM_GETTOOLTIP, &CPackageTreeCtrl::OnToolTip, this);
+}
+
+wxTreeItemId CPackageTreeCtrl::InsertPackageItem(CTSYPackage* pPackage, const CString& strFilesOf,
+                                                 const wxTreeItemId& before)
+{
+    if (!pPackage)
+        return wxTreeItemId();
+    const wxTreeItemId root = GetRootItem();
+    wxTreeItemId item;
+    if (before.IsOk()) {
+        const wxTreeItemId previous = GetPrevSibling(before);
+        item = previous.IsOk() ? InsertItem(root, previous, ToWx(pPackage->m_ID), IMAGE_PACKAGE)
+                               : PrependItem(root, ToWx(pPackage->m_ID), IMAGE_PACKAGE);
+    } else {
+        item = AppendItem(root, ToWx(pPackage->m_ID), IMAGE_PACKAGE);
+    }
+    SetItemImage(item, IMAGE_PACKAGE_OPEN, wxTreeItemIcon_Expanded);
+    SetItemData(item, new CItemData(pPackage));
+    if (!strFilesOf.IsEmpty())
+        AddFiles(item, strFilesOf);
+    EnsureVisible(item);
+    SelectItem(item);
+    return item;
+}
+
+void CPackageTreeCtrl::AddFiles(const wxTreeItemId& parent, const CString& strId)
+{
+    if (!m_bShowFiles)
+        return;
+    for (const CObList* pList : {&m_ArchiveFiles, &m_ExternalFiles})
+        for (POSITION pos = pList->GetHeadPosition(); pos;) {
+            auto* pFile = static_cast<CSetupFileData*>(pList->GetNext(pos));
+            if (!pFile->m_Packages.Find(strId))
+                continue;
+            const wxString strText = ToWx(CPackageTreeText::GetFileItemText(*pFile, pList == &m_ExternalFiles));
+            SetItemData(AppendItem(parent, strText, IMAGE_FILE), new CItemData(pFile));
+        }
+}
+
+void CPackageTreeCtrl::Refill()
+{
+    DeleteChildren(GetRootItem());
+    if (!m_pPackages)
+        return;
+    for (POSITION pos = m_pPackages->GetHeadPosition(); pos;) {
+        auto* pPackage = static_cast<CTSYPackage*>(m_pPackages->GetNext(pos));
+        if (m_pDefaultLanguage)
+            (void)pPackage->m_LanguageAccess.SelectLanguage(m_pDefaultLanguage->m_Primary, m_pDefaultLanguage->m_Secondary);
+        const wxTreeItemId item = AppendItem(GetRootItem(), ToWx(pPackage->m_ID), IMAGE_PACKAGE);
+        SetItemImage(item, IMAGE_PACKAGE_OPEN, wxTreeItemIcon_Expanded);
+        SetItemData(item, new CItemData(pPackage));
+        AddFiles(item, pPackage->m_ID);
+    }
+}
+
+CTSYPackage* CPackageTreeCtrl::GetItemPackage(const wxTreeItemId& item) const
+{
+    const auto* pData = item.IsOk() ? static_cast<CItemData*>(GetItemData(item)) : nullptr;
+    return pData ? pData->m_pPackage : nullptr;
+}
+
+CSetupFileData* CPackageTreeCtrl::GetItemFile(const wxTreeItemId& item) const
+{
+    const auto* pData = item.IsOk() ? static_cast<CItemData*>(GetItemData(item)) : nullptr;
+    return pData ? pData->m_pFile : nullptr;
+}
+
+CTSYPackage* CPackageTreeCtrl::GetSelectedPackage() const
+{
+    const wxTreeItemId item = GetSelection();
+    return item.IsOk() && GetItemParent(item) == GetRootItem() ? GetItemPackage(item) : nullptr;
+}
+
+wxTreeItemId CPackageTreeCtrl::FindPackageItem(const CTSYPackage* pPackage) const
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = GetFirstChild(GetRootItem(), cookie); item.IsOk(); item = GetNextChild(GetRootItem(), cookie))
+        if (GetItemPackage(item) == pPackage)
+            return item;
+    return wxTreeItemId();
+}
+
+CString CPackageTreeCtrl::GetItemTip(const wxTreeItemId& item) const
+{
+    if (!m_bInfoTips)
+        return CString();
+    if (const CTSYPackage* pPackage = GetItemPackage(item))
+        return CPackageTreeText::FitToBuffer(CPackageTreeText::GetPackageTip(*pPackage));
+    if (const CSetupFileData* pFile = GetItemFile(item))
+        return CPackageTreeText::FitToBuffer(CPackageTreeText::GetFileTip(*pFile));
+    return CString();
+}
+
+// Beside every item, or on nothing, the click clears the selection and goes no further.
+void CPackageTreeCtrl::OnLeftDown(wxMouseEvent& event)
+{
+    int nFlags = 0;
+    const wxTreeItemId item = HitTest(event.GetPosition(), nFlags);
+    if (!item.IsOk() || (nFlags & (wxTREE_HITTEST_NOWHERE | wxTREE_HITTEST_ONITEMRIGHT))) {
+        Unselect();  // the whole selection, the current item included
+        wxTreeEvent changed(wxEVT_TREE_SEL_CHANGED, this, wxTreeItemId());
+        ProcessWindowEvent(changed);
+        return;
+    }
+    event.Skip();
+}
+
+void CPackageTreeCtrl::OnToolTip(wxTreeEvent& event)
+{
+    const CString strTip = GetItemTip(event.GetItem());
+    if (strTip.IsEmpty())
+        event.Veto();
+    else
+        event.SetToolTip(ToWx(strTip));
+}

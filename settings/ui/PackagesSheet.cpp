@@ -1,0 +1,61 @@
+#include "settings/ui/PackagesSheet.h"
+
+#include "common/ArchiveCopy.h"
+#include "common/ObjectListFunctions.h"
+#include "document/DesignDoc.h"
+#include "platform/ui/UserInterface.h"
+#include "project/FilePackageMapManager.h"
+#include "settings/PackageListEditor.h"
+#include "settings/ui/PackagesPage.h"
+#include "settings/ui/SettingsSheet.h"
+
+#include <wx/bookctrl.h>
+
+namespace {
+
+constexpr int kCopyGrowBytes = 32768;
+
+bool CopyPackages(CObList& source, CObList& target)
+{
+    CMemFile file(kCopyGrowBytes);
+    DeleteAllObjects(target);
+    return CopyThroughArchive(source, target, file);
+}
+
+}  // namespace
+
+CPackagesSheet::CPackagesSheet(wxWindow* pParent, CDesignDoc& doc)
+    : m_Doc(doc), m_pMembership(std::make_unique<CFilePackageMapManager>())
+{
+    (void)CopyPackages(doc.m_Packages, m_Packages);
+    (void)m_pMembership->Build(doc.m_ArchiveFiles, doc.m_ExternalFiles);
+    m_pEditor = std::make_unique<CPackageListEditor>(m_Packages, doc.m_ArchiveFiles, doc.m_ExternalFiles, *m_pMembership,
+                                                     doc.m_Languages, doc.m_LanguageMapManager,
+                                                     doc.GetDefaultLanguage());
+    m_pSheet = new CSettingsSheet(pParent, kTitle);
+    m_pPage = new CPackagesPage(m_pSheet->GetBookCtrl(), doc, *m_pEditor, true);
+    m_pSheet->AddSettingsPage(m_pPage);
+}
+
+CPackagesSheet::~CPackagesSheet()
+{
+    m_pSheet->Destroy();
+    DeleteAllObjects(m_Packages);
+}
+
+int CPackagesSheet::Run()
+{
+    if (m_pSheet->Run() != IDOK)
+        return IDCANCEL;
+    Commit();
+    return IDOK;
+}
+
+void CPackagesSheet::Commit()
+{
+    if (!CopyPackages(m_Packages, m_Doc.m_Packages))
+        GetUserInterface().MessageBox("The packages could not be copied back.", "Error", MB_OK | MB_ICONERROR);
+    m_pMembership->Apply();
+    m_Doc.CheckPoint();
+    m_Doc.SetModifiedFlag();
+}

@@ -1,0 +1,73 @@
+#include "settings/ui/ProjectSettingsSheet.h"
+
+#include "common/ArchiveCopy.h"
+#include "document/DesignDoc.h"
+#include "platform/ui/UserInterface.h"
+#include "project/ProjectData.h"
+#include "project/SessionVariableManager.h"
+#include "settings/ui/AppearanceBGWindowPage.h"
+#include "settings/ui/GenDesignOptions.h"
+#include "settings/ui/GenDesignSessionVariablesPg.h"
+#include "settings/ui/ProjSettingsLogsPage.h"
+#include "settings/ui/SettingsSheet.h"
+#include "settings/ui/SystemRequirementsPage.h"
+
+#include <wx/bookctrl.h>
+
+namespace {
+
+constexpr int kCopyGrowBytes = 32768;
+
+// The project settings with the fields their setup form lacks.
+bool CopyProjectData(CProjectData& source, CProjectData& target)
+{
+    CMemFile file(kCopyGrowBytes);
+    return CopyThroughArchive(
+        [&source](CArchive& ar) {
+            source.Serialize(ar);
+            source.SerializeDesignFields(ar);
+        },
+        [&target](CArchive& ar) {
+            target.Serialize(ar);
+            target.SerializeDesignFields(ar);
+        },
+        file);
+}
+
+bool CopyVariables(CSessionVariableManager& source, CSessionVariableManager& target)
+{
+    CMemFile file(kCopyGrowBytes);
+    return CopyThroughArchive(source, target, file);
+}
+
+}  // namespace
+
+CProjectSettingsSheet::CProjectSettingsSheet(wxWindow* pParent, CDesignDoc& doc)
+    : m_Doc(doc), m_pProject(std::make_unique<CProjectData>()), m_pVariables(std::make_unique<CSessionVariableManager>())
+{
+    (void)CopyProjectData(doc.m_ProjectData, *m_pProject);
+    (void)CopyVariables(doc.m_SessionVars, *m_pVariables);
+    m_pSheet = new CSettingsSheet(pParent, kTitle);
+    wxWindow* pBook = m_pSheet->GetBookCtrl();
+    m_pSheet->AddSettingsPage(new CGenDesignSessionVariablesPg(pBook, doc, *m_pVariables));
+    m_pSheet->AddSettingsPage(new CAppearanceBGWindowPage(pBook, doc, m_pProject->m_MainWindowSettings));
+    m_pSheet->AddSettingsPage(new CSystemRequirementsPage(pBook, doc, m_pProject->m_SetupRequirements));
+    m_pSheet->AddSettingsPage(new CProjSettingsLogsPage(pBook, doc, *m_pProject));
+    m_pSheet->AddSettingsPage(new CGenDesignOptions(pBook, doc, *m_pProject));
+}
+
+CProjectSettingsSheet::~CProjectSettingsSheet()
+{
+    m_pSheet->Destroy();
+}
+
+int CProjectSettingsSheet::Run()
+{
+    if (m_pSheet->Run() != IDOK)
+        return IDCANCEL;
+    if (!CopyProjectData(*m_pProject, m_Doc.m_ProjectData) || !CopyVariables(*m_pVariables, m_Doc.m_SessionVars))
+        GetUserInterface().MessageBox("The project settings could not be copied back.", "Error", MB_OK | MB_ICONERROR);
+    m_Doc.CheckPoint();
+    m_Doc.SetModifiedFlag();
+    return IDOK;
+}

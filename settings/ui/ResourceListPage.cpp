@@ -1,0 +1,175 @@
+#include "settings/ui/ResourceListPage.h"
+
+#include "common/ui/ManagerListCtrl.h"
+#include "common/ui/MenuCommandId.h"
+#include "document/DesignDoc.h"
+
+#include <wx/button.h>
+#include <wx/menu.h>
+
+namespace {
+
+constexpr int kPictureSize = 16;
+constexpr int kHeaderPadding = 24;  // the header's own margins around its text
+
+// The widths the lists are given were measured in another font: a header must still show its whole text.
+void FitColumnsToHeaders(CManagerListCtrl& list)
+{
+    for (int nColumn = 0; nColumn < list.GetColumnCount(); ++nColumn) {
+        wxListItem column;
+        column.SetMask(wxLIST_MASK_TEXT);
+        if (!list.GetColumn(nColumn, column))
+            continue;
+        const int nNeeded = list.GetTextExtent(column.GetText()).x + kHeaderPadding;
+        if (list.GetColumnWidth(nColumn) < nNeeded)
+            list.SetColumnWidth(nColumn, nNeeded);
+    }
+}
+
+}  // namespace
+
+CResourceListPage::CResourceListPage(wxWindow* pBook, const wxString& strTitle, CDesignDoc& doc,
+                                     const char* pszHelpTopic)
+    : CVLResizePropPage(pBook, strTitle),
+      m_Doc(doc),
+      m_pszHelpTopic(pszHelpTopic)
+{}
+
+const std::vector<CResourceListPage::SMenuItem>& CResourceListPage::GetListMenuItems()
+{
+    static const std::vector<SMenuItem> kItems = {
+        {ID_LIST_UNDO, "&Undo\tCtrl+Z"},
+        {ID_LIST_REDO, "&Redo\tCtrl+Y"},
+        {0, nullptr},
+        {ID_LIST_CUT, "Cu&t\tCtrl+X"},
+        {ID_LIST_COPY, "&Copy\tCtrl+C"},
+        {ID_LIST_PASTE, "&Paste\tCtrl+V"},
+        {0, nullptr},
+        {ID_LIST_SELECT_ALL, "Select &All\tCtrl+A"},
+        {ID_LIST_SELECT_NONE, "Select &None\tCtrl+U"},
+        {0, nullptr},
+        {ID_LIST_ADD, "A&dd...\tIns"},
+        {ID_LIST_REMOVE, "R&emove\tDel"},
+        {0, nullptr},
+        {ID_LIST_MOVE_UP, "Move &Up\tAlt+Up"},
+        {ID_LIST_MOVE_DOWN, "Move Do&wn\tAlt+Down"},
+        {0, nullptr},
+        {ID_LIST_PROPERTIES, "P&roperties...\tCtrl+P"},
+    };
+    return kItems;
+}
+
+void CResourceListPage::SetList(CManagerListCtrl* pList, const IClipboardObjectKind* pKind)
+{
+    m_pList = pList;
+    m_pKind = pKind;
+    FitColumnsToHeaders(*pList);
+    Bind(EVT_MANAGERLIST_SELCHANGED, &CResourceListPage::OnListSelectionChanged, this, pList->GetId());
+    Bind(EVT_MANAGERLIST_EDITITEM, &CResourceListPage::OnListEditItem, this, pList->GetId());
+    pList->Bind(wxEVT_CONTEXT_MENU, &CResourceListPage::OnListContextMenu, this);
+}
+
+wxButton* CResourceListPage::MakeButton(int nId, const wxString& strLabel, const wxArtID& art, const char* pszTip,
+                                        int nCommand)
+{
+    auto* pButton =
+        new wxButton(this, nId, strLabel, wxDefaultPosition, wxDefaultSize, strLabel.empty() ? wxBU_EXACTFIT : 0);
+    pButton->SetBitmap(wxArtProvider::GetBitmap(art, wxART_BUTTON, wxSize(kPictureSize, kPictureSize)));
+    pButton->SetToolTip(pszTip);
+    pButton->Bind(wxEVT_BUTTON, [this, nCommand](wxCommandEvent&) { RunCommand(nCommand); });
+    m_Buttons.emplace_back(pButton, nCommand);
+    return pButton;
+}
+
+std::unique_ptr<wxMenu> CResourceListPage::BuildMenu(const std::vector<SMenuItem>& items) const
+{
+    auto pMenu = std::make_unique<wxMenu>();
+    for (const SMenuItem& item : items) {
+        if (item.nCommand == 0) {
+            pMenu->AppendSeparator();
+            continue;
+        }
+        pMenu->Append(MenuIdOfCommand(item.nCommand), item.pszLabel);
+        pMenu->Enable(MenuIdOfCommand(item.nCommand), IsCommandEnabled(item.nCommand));
+    }
+    return pMenu;
+}
+
+void CResourceListPage::ShowMenu(wxWindow& window, const wxPoint& point, const std::vector<SMenuItem>& items)
+{
+    const std::unique_ptr<wxMenu> pMenu = BuildMenu(items);
+    const int nChosen = window.GetPopupMenuSelectionFromUser(*pMenu, point);
+    if (nChosen != wxID_NONE)
+        RunCommand(CommandOfMenuId(nChosen));
+}
+
+void CResourceListPage::RunCommand(int nCommand)
+{
+    m_pList->RunListCommand(nCommand);
+    UpdateButtons();
+}
+
+CListPageStates CResourceListPage::GetStates() const
+{
+    const std::vector<int> selected = m_pList->GetSelectedRows();
+    return {m_pList->GetRowCount(), static_cast<int>(selected.size()), selected.size() == 1 ? selected.front() : -1};
+}
+
+bool CResourceListPage::IsCommandEnabled(int nCommand) const
+{
+    const CListPageStates states = GetStates();
+    switch (nCommand) {
+    case ID_LIST_UNDO:
+        return m_pList->CanUndo();
+    case ID_LIST_REDO:
+        return m_pList->CanRedo();
+    case ID_LIST_CUT:
+    case ID_LIST_COPY:
+    case ID_LIST_SELECT_NONE:
+    case ID_LIST_REMOVE:
+        return states.CanRemove();
+    case ID_LIST_PASTE:
+        return m_pKind && CManagerListCtrl::CanPaste(*m_pKind);
+    case ID_LIST_SELECT_ALL:
+        return states.CanSelectAll();
+    case ID_LIST_MOVE_UP:
+        return states.CanMoveUp();
+    case ID_LIST_MOVE_DOWN:
+        return states.CanMoveDown();
+    case ID_LIST_PROPERTIES:
+        return states.CanEdit();
+    default:
+        return true;
+    }
+}
+
+void CResourceListPage::UpdateButtons()
+{
+    for (const auto& [pButton, nCommand] : m_Buttons)
+        pButton->Enable(IsCommandEnabled(nCommand));
+}
+
+void CResourceListPage::OnHelp()
+{
+    (void)m_Doc.m_HelpTopics.DisplayTopic(m_pszHelpTopic);
+}
+
+void CResourceListPage::OnListSelectionChanged(wxCommandEvent&)
+{
+    UpdateButtons();
+}
+
+void CResourceListPage::OnListEditItem(wxCommandEvent&)
+{
+    RunCommand(ID_LIST_PROPERTIES);
+}
+
+void CResourceListPage::OnListContextMenu(wxContextMenuEvent& event)
+{
+    const std::vector<SMenuItem> items = GetContextMenuItems();
+    if (items.empty())
+        return;
+    const wxPoint point =
+        event.GetPosition() == wxDefaultPosition ? wxPoint(0, 0) : m_pList->ScreenToClient(event.GetPosition());
+    ShowMenu(*m_pList, point, items);
+}

@@ -1,0 +1,126 @@
+#include "settings/ui/RuntimeModulesPropPage.h"
+
+#include "document/DesignDoc.h"
+#include "platform/ui/UserInterface.h"
+#include "project/TSY7RTMData.h"
+#include "project/ui/RTModulesListCtrl.h"
+#include "settings/WebPages.h"
+#include "settings/ui/AddRuntimeModuleDlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+namespace {
+
+constexpr int kListHeight = 260;
+
+}  // namespace
+
+CRuntimeModulesPropPage::CRuntimeModulesPropPage(wxWindow* pBook, CDesignDoc& doc)
+    : CResourceListPage(pBook, "Runtime Modules", doc, kHelpTopic)
+{
+    CreateControls();
+    InitList();
+    Bind(wxEVT_MENU, &CRuntimeModulesPropPage::OnCommand, this);
+}
+
+void CRuntimeModulesPropPage::CreateControls()
+{
+    m_pList = new CRTModulesListCtrl(this, ID_LIST);
+    m_pList->SetMinSize(wxSize(-1, kListHeight));
+    auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
+    const auto add = [&](wxWindow* pButton) { pButtons->Add(pButton, wxSizerFlags().Border(wxRIGHT)); };
+    add(MakeButton(ID_ADD_BUTTON, "&Add...", wxART_PLUS, "Add a runtime module", ID_LIST_ADD));
+    add(MakeButton(ID_REMOVE_BUTTON, "&Remove", wxART_MINUS, "Remove selected module(s)", ID_LIST_REMOVE));
+    add(MakeButton(ID_DETAILS_BUTTON, "&Details...", wxART_INFORMATION, "See more details about the selected module",
+                   ID_DETAILS_BUTTON));
+    add(MakeButton(ID_MOVE_UP_BUTTON, "", wxART_GO_UP, "Move selected module up", ID_LIST_MOVE_UP));
+    add(MakeButton(ID_MOVE_DOWN_BUTTON, "", wxART_GO_DOWN, "Move selected module down", ID_LIST_MOVE_DOWN));
+    pButtons->AddStretchSpacer();
+    pButtons->Add(
+        MakeButton(ID_MORE_MODULES, "&More Modules...", wxART_GO_HOME, "More modules on the Web", ID_MORE_MODULES));
+    auto* pTop = new wxBoxSizer(wxVERTICAL);
+    pTop->Add(m_pList, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
+    pTop->Add(pButtons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
+    SetSizer(pTop);
+}
+
+void CRuntimeModulesPropPage::InitList()
+{
+    m_pList->AddColumn("Name", 198);
+    m_pList->AddColumn("Size", 116);
+    m_pList->AddColumn("Description", 100);
+    m_pList->SetProfileSection("RTModulesFilesList");
+    if (!m_pList->InitList())
+        return;
+    m_Modules.Load(m_Doc.m_ProjectData.m_RuntimeModules, m_Doc.m_RuntimeModules);
+    m_pList->SetObjectList(&m_Modules.GetModules());
+    m_pList->RefreshList();
+    SetList(m_pList, nullptr);
+    UpdateButtons();
+}
+
+bool CRuntimeModulesPropPage::IsCommandEnabled(int nCommand) const
+{
+    switch (nCommand) {
+    case ID_LIST_REMOVE:
+    case ID_DETAILS_BUTTON:
+    case ID_LIST_MOVE_UP:
+    case ID_LIST_MOVE_DOWN:
+        return GetStates().CanEdit();
+    default:
+        return CResourceListPage::IsCommandEnabled(nCommand);
+    }
+}
+
+// Remove and the moves take no snapshot and ask nothing; Details does nothing.
+void CRuntimeModulesPropPage::OnCommand(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case ID_LIST_ADD:
+        OnAdd();
+        break;
+    case ID_LIST_REMOVE:
+        (void)m_pList->DeleteSelected();
+        break;
+    case ID_LIST_MOVE_UP:
+        (void)m_pList->MoveSelectedUp();
+        break;
+    case ID_LIST_MOVE_DOWN:
+        (void)m_pList->MoveSelectedDown();
+        break;
+    case ID_MORE_MODULES:
+        OnMoreModules();
+        break;
+    default:
+        event.Skip();
+        break;
+    }
+}
+
+bool CRuntimeModulesPropPage::OnKillActive()
+{
+    m_Modules.Store(m_Doc.m_ProjectData.m_RuntimeModules);
+    return true;
+}
+
+// A module already listed may be added again.
+void CRuntimeModulesPropPage::OnAdd()
+{
+    CAddRuntimeModuleDlg dlg(this, m_Doc);
+    if (dlg.DoModal() != IDOK)
+        return;
+    if (CTSY7RTMData* pModule = m_Modules.Add(dlg.m_strModuleName, m_Doc.m_RuntimeModules))
+        m_pList->InsertObject(pModule, m_pList->GetRowCount());
+}
+
+void CRuntimeModulesPropPage::OnMoreModules()
+{
+    const INT_PTR nResult = CWebPages::Open(CWebPages::kRuntimeModules);
+    if (nResult > 32)
+        return;
+    CString strText;
+    strText.Format("Failed to open the Tessaly Runtime Modules download\npage on the Web.  Error # %d",
+                   static_cast<int>(nResult));
+    GetUserInterface().MessageBox(strText, "Error Opening Web Page", MB_OK | MB_ICONWARNING);
+}

@@ -1,0 +1,66 @@
+#include "settings/ui/UninstallSettingsSheet.h"
+
+#include "common/ArchiveCopy.h"
+#include "document/DesignDoc.h"
+#include "platform/ui/UserInterface.h"
+#include "settings/UninstallData.h"
+#include "settings/ui/AppearanceBGWindowPage.h"
+#include "settings/ui/SettingsSheet.h"
+#include "settings/ui/UninstallBasicSettingsPage.h"
+#include "settings/ui/UninstallControlPanelPage.h"
+#include "settings/ui/UninstallLogsPage.h"
+#include "settings/ui/UninstallShortcutPage.h"
+
+#include <wx/bookctrl.h>
+
+namespace {
+
+constexpr int kCopyGrowBytes = 32768;
+
+// The uninstall settings with the fields their setup form lacks.
+bool CopyUninstallData(CUninstallData& source, CUninstallData& target)
+{
+    CMemFile file(kCopyGrowBytes);
+    return CopyThroughArchive(
+        [&source](CArchive& ar) {
+            source.Serialize(ar);
+            source.SerializeDesignFields(ar);
+        },
+        [&target](CArchive& ar) {
+            target.Serialize(ar);
+            target.SerializeDesignFields(ar);
+        },
+        file);
+}
+
+}  // namespace
+
+CUninstallSettingsSheet::CUninstallSettingsSheet(wxWindow* pParent, CDesignDoc& doc)
+    : m_Doc(doc), m_pUninstall(std::make_unique<CUninstallData>())
+{
+    (void)CopyUninstallData(doc.m_UninstallData, *m_pUninstall);
+    m_pSheet = new CSettingsSheet(pParent, kTitle);
+    wxWindow* pBook = m_pSheet->GetBookCtrl();
+    m_pSheet->AddSettingsPage(new CUninstallBasicSettingsPage(pBook, doc, *m_pUninstall));
+    m_pSheet->AddSettingsPage(new CAppearanceBGWindowPage(pBook, doc, m_pUninstall->m_WindowSettings,
+                                                          &m_pUninstall->m_CreateUninstall));
+    m_pSheet->AddSettingsPage(new CUninstallControlPanelPage(pBook, doc, *m_pUninstall));
+    m_pSheet->AddSettingsPage(new CUninstallShortcutPage(pBook, doc, *m_pUninstall));
+    m_pSheet->AddSettingsPage(new CUninstallLogsPage(pBook, doc, *m_pUninstall));
+}
+
+CUninstallSettingsSheet::~CUninstallSettingsSheet()
+{
+    m_pSheet->Destroy();
+}
+
+int CUninstallSettingsSheet::Run()
+{
+    if (m_pSheet->Run() != IDOK)
+        return IDCANCEL;
+    if (!CopyUninstallData(*m_pUninstall, m_Doc.m_UninstallData))
+        GetUserInterface().MessageBox("The uninstall settings could not be copied back.", "Error", MB_OK | MB_ICONERROR);
+    m_Doc.CheckPoint();
+    m_Doc.SetModifiedFlag();
+    return IDOK;
+}
