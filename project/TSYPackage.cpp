@@ -44,6 +44,7 @@ CTSYPackage::~CTSYPackage()
 void CTSYPackage::RemoveAllLanguages()
 {
     DeleteAllObjects(m_Languages);
+    m_LanguageAccess.SetLanguageFiles(&m_Languages);  // its current table was one of them
 }
 
 void CTSYPackage::Serialize(CArchive& ar)

@@ -37,6 +37,12 @@ public:
     void SetSel(int nStart, int nEnd, BOOL bNoScroll);
     const CString& GetMask() const { return m_strMask; }
     const CString& GetPlaceholder() const { return m_strPlaceholder; }
+    /// The window takes them when next created.
+    void SetMaskTexts(const CString& strMask, const CString& strPlaceholder)
+    {
+        m_strMask = strMask;
+        m_strPlaceholder = strPlaceholder;
+    }
 
     std::int32_t m_TextAlign = 0;  // 0 left, 1 centred, 2 right
     BOOL m_VertScroll = TRUE;

@@ -68,7 +68,7 @@ int LoadTextFile(const CString& strPath, CString& strText)
     if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyNone))
         return LOADTEXT_CANNOT_OPEN;
     try {
-        if (file.GetLength() > kMaxTextFileSize)
+        if (file.GetLength() > static_cast<ULONGLONG>(kMaxTextFileSize))
             return LOADTEXT_TOO_LARGE;
         std::array<char, kReadBlockSize> block{};
         CString strResult;
@@ -182,6 +182,16 @@ void CTSYCtrlScrollingText::NavigateToFile(const CString& strBlank)
     CString strLocal;
     const bool bMissingFile = GetFileAddressPath(m_FilePath, strLocal) && !IsExistingPath(strLocal);
     GetWnd()->Navigate(bMissingFile ? strBlank : m_FilePath);
+}
+
+BOOL CTSYCtrlScrollingText::LoadPendingHTML()
+{
+    if (!m_bHTMLPending)
+        return FALSE;
+    m_bHTMLPending = FALSE;
+    SetHTMLText(WrapHTML(m_strText));  // the browser's own text is still its blank page
+    SetVisible(m_Visible);
+    return TRUE;
 }
 
 void CTSYCtrlScrollingText::SetText(const CString& strText)

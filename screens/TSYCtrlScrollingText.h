@@ -8,6 +8,8 @@
 
 #include "screens/TSYCtrlBase.h"
 
+#include "common/VLTextFile.h"  // kMaxTextFileSize: files up to that size are read
+
 /// Results of LoadTextFile.
 enum ELoadTextFileResult : int {
     LOADTEXT_OK = 0,
@@ -16,9 +18,6 @@ enum ELoadTextFileResult : int {
     LOADTEXT_TOO_LARGE = 3,
     LOADTEXT_READ_ERROR = 4,
 };
-
-/// Files up to this size are read.
-constexpr ULONGLONG kMaxTextFileSize = 10485760;
 
 /// Reads the whole file, every byte kept; the result code tells what failed.
 [[nodiscard]] int LoadTextFile(const CString& strPath, CString& strText);
@@ -60,6 +59,9 @@ public:
     BOOL HasLegacyFilePath() const { return m_bLegacyFilePath; }
     BOOL IsHTMLPending() const { return m_bHTMLPending; }
     void SetHTMLPending(BOOL bPending) { m_bHTMLPending = bPending; }
+    /// The browser's page is ready: a waiting text is loaded into it, wrapped, and the control shown or
+    /// hidden by its flag. False when no text was waiting.
+    BOOL LoadPendingHTML();
     /// The text as the browser shows it: wrapped in html tags unless it holds "<HTML" in any case.
     static CString WrapHTML(const CString& strText);
 

@@ -28,18 +28,6 @@ namespace {
 
 constexpr const char* kListElement = "CtrlIDList";
 
-CString CategoryID(bool bCustom, bool bName, int nItemNumber, int nCategory)
-{
-    CString strID;
-    if (bCustom)
-        strID.Format(bName ? "IDS_CTRL_CATEGORY_NAME_%02d_%.3d" : "IDS_CTRL_CATEGORY_DESCRIPTION_%02d_%.3d",
-                     nItemNumber, nCategory + 1);
-    else
-        strID = bName ? CTSYScreenSelectPackages::GetCategoryNameID(nCategory)
-                      : CTSYScreenSelectPackages::GetCategoryDescriptionID(nCategory);
-    return strID;
-}
-
 bool IsCustom(const CTSYScreenBase* pScreen)
 {
     return pScreen && pScreen->m_ScreenKind == SCREEN_KIND_CUSTOM;
@@ -144,8 +132,9 @@ void CTSYCtrlSelectPackageTree::RemoveMessageIDs(CTSYScreenBase* pScreen)
     CTSYCtrlBase::RemoveMessageIDs(pScreen);
     for (INT_PTR i = 0; i < m_CategoryNumbers.GetSize(); ++i) {
         const int nCategory = static_cast<int>(m_CategoryNumbers[i]);
-        pScreen->RemoveMessageID(CategoryID(IsCustom(pScreen), true, GetItemNumber(), nCategory));
-        pScreen->RemoveMessageID(CategoryID(IsCustom(pScreen), false, GetItemNumber(), nCategory));
+        const int nTree = IsCustom(pScreen) ? GetItemNumber() : kNoCtrlItem;
+        pScreen->RemoveMessageID(FormatCategoryNameID(nTree, nCategory));
+        pScreen->RemoveMessageID(FormatCategoryDescriptionID(nTree, nCategory));
     }
 }
 
@@ -177,14 +166,32 @@ void CTSYCtrlSelectPackageTree::SetCategoryNumbers(const CDWordArray& list)
     CopyNumberList(list, m_CategoryNumbers, true);
 }
 
+CString CTSYCtrlSelectPackageTree::FormatCategoryNameID(int nTree, int nCategory)
+{
+    if (nTree == kNoCtrlItem)
+        return CTSYScreenSelectPackages::GetCategoryNameID(nCategory);
+    CString strID;
+    strID.Format("IDS_CTRL_CATEGORY_NAME_%02d_%.3d", nTree, nCategory + 1);
+    return strID;
+}
+
+CString CTSYCtrlSelectPackageTree::FormatCategoryDescriptionID(int nTree, int nCategory)
+{
+    if (nTree == kNoCtrlItem)
+        return CTSYScreenSelectPackages::GetCategoryDescriptionID(nCategory);
+    CString strID;
+    strID.Format("IDS_CTRL_CATEGORY_DESCRIPTION_%02d_%.3d", nTree, nCategory + 1);
+    return strID;
+}
+
 CString CTSYCtrlSelectPackageTree::GetCategoryNameID(int nCategory) const
 {
-    return CategoryID(IsCustom(m_pScreen), true, GetItemNumber(), nCategory);
+    return FormatCategoryNameID(IsCustom(m_pScreen) ? GetItemNumber() : kNoCtrlItem, nCategory);
 }
 
 CString CTSYCtrlSelectPackageTree::GetCategoryDescriptionID(int nCategory) const
 {
-    return CategoryID(IsCustom(m_pScreen), false, GetItemNumber(), nCategory);
+    return FormatCategoryDescriptionID(IsCustom(m_pScreen) ? GetItemNumber() : kNoCtrlItem, nCategory);
 }
 
 void CTSYCtrlSelectPackageTree::TakeStateTree(CVLTreeNode* pRoot)

@@ -46,8 +46,12 @@ public:
     void SetCategoryNumbers(const CDWordArray& list);
     const CDWordArray& GetCategoryNumberList() const { return m_CategoryNumbers; }
 
-    /// On a Custom screen "IDS_CTRL_CATEGORY_NAME_%02d_%.3d" (item number, category + 1), else
-    /// "IDS_CTRL_CATEGORY_NAME_%.3d" (category + 1); the description ids likewise.
+    /// The ids of a category of a tree: tree -99 is a Select Packages screen's ("IDS_CTRL_CATEGORY_NAME_%.3d"
+    /// of category + 1), any other number the item number of a Custom screen's package-tree control
+    /// ("IDS_CTRL_CATEGORY_NAME_%02d_%.3d" of tree, category + 1); the description ids likewise.
+    static CString FormatCategoryNameID(int nTree, int nCategory);
+    static CString FormatCategoryDescriptionID(int nTree, int nCategory);
+    /// The ids of FormatCategoryNameID for this control: a Custom screen's tree, else the screen's.
     CString GetCategoryNameID(int nCategory) const;
     CString GetCategoryDescriptionID(int nCategory) const;
     /// The tree of the screen the control belongs to; null without one.

@@ -5,6 +5,7 @@
 #include "project/TSYLanguageMapManager.h"
 #include "project/TSYMessageID.h"
 #include "screens/Canvas.h"
+#include "screens/ControlFactory.h"
 #include "screens/ScreenCtrlConstant.h"
 #include "screens/ScreenCtrlMsg.h"
 #include "screens/ScreenDocument.h"
@@ -12,16 +13,8 @@
 #include "screens/ScreenKinds.h"
 #include "screens/ScreenText.h"
 #include "screens/TSYCtrlBase.h"
-#include "screens/TSYCtrlButton.h"
-#include "screens/TSYCtrlCheckBox.h"
-#include "screens/TSYCtrlComboBox.h"
-#include "screens/TSYCtrlEditField.h"
-#include "screens/TSYCtrlGroupBox.h"
-#include "screens/TSYCtrlListBox.h"
-#include "screens/TSYCtrlProgressBar.h"
 #include "screens/TSYCtrlRadioButton.h"
 #include "screens/TSYCtrlScrollingText.h"
-#include "screens/TSYCtrlStaticText.h"
 
 #include "common/VLEvent.h"
 #include "common/XMLDocument.h"
@@ -53,29 +46,6 @@ void DeleteOwned(CObList& list)
 {
     while (!list.IsEmpty())
         delete static_cast<T*>(list.RemoveHead());
-}
-
-// A control of a type number as the "Control" reader creates it; null for 9 and unknown types.
-CTSYCtrlBase* CreateCtrlByType(int nType)
-{
-    switch (nType) {
-    case CTRL_TYPE_BUTTON: return new CTSYCtrlButton;
-    case CTRL_TYPE_STATIC_TEXT: return new CTSYCtrlStaticText;
-    case CTRL_TYPE_SCROLLING_TEXT: return new CTSYCtrlScrollingText;
-    case CTRL_TYPE_COMBO_BOX: return new CTSYCtrlComboBox;
-    case CTRL_TYPE_RADIO_BUTTON: return new CTSYCtrlRadioButton;
-    case CTRL_TYPE_EDIT_FIELD: return new CTSYCtrlEditField;
-    case CTRL_TYPE_PROGRESS_BAR: return new CTSYCtrlProgressBar;
-    case CTRL_TYPE_SELECT_PACKAGES: {
-        // The package-tree control lives with the package screens; it registers itself by name.
-        const CRuntimeClass* pClass = CRuntimeClass::FromName("CTSYCtrlSelectPackageTree");
-        return pClass ? static_cast<CTSYCtrlBase*>(pClass->CreateObject()) : nullptr;
-    }
-    case CTRL_TYPE_CHECK_BOX: return new CTSYCtrlCheckBox;
-    case CTRL_TYPE_LIST_BOX: return new CTSYCtrlListBox;
-    case CTRL_TYPE_GROUP_BOX: return new CTSYCtrlGroupBox;
-    default: return nullptr;
-    }
 }
 
 bool IsNavButtonID(int nID)
@@ -358,7 +328,7 @@ void CTSYScreenBase::ReadControlsXML(CXMLDocument& doc, std::vector<CTSYCtrlScro
             XmlReadIntElem(doc, "Type", nType);
             XmlLeaveElem(doc);
         }
-        std::unique_ptr<CTSYCtrlBase> pCtrl(CreateCtrlByType(nType));
+        std::unique_ptr<CTSYCtrlBase> pCtrl(CreateControlByType(nType));
         if (!pCtrl || !pCtrl->ReadXML(doc))
             continue;
         if (nType == CTRL_TYPE_SCROLLING_TEXT) {

@@ -2,6 +2,8 @@
 // The main window's one command table: every menu item and toolbar button is a row here, under the
 // command's fixed number, so that the pages and sheets of the other folders hook in by number.
 
+#include "platform/ui/wx/WxCommandIds.h"
+
 #include <span>
 
 /// The main window's commands with the numbers the program's windows and pages know them by.
@@ -33,16 +35,6 @@ enum EMainCommand : int {
     ID_VIEW_OUTPUT = 57700,
 };
 
-/// wx takes window ids below 0x7FFF only: a command's wx id is its number shifted down by a fixed amount.
-constexpr int kWxCommandShift = 26000;
-constexpr int ToWxId(int nCommand)
-{
-    return nCommand - kWxCommandShift;
-}
-constexpr int FromWxId(int nWxId)
-{
-    return nWxId + kWxCommandShift;
-}
 static_assert(ToWxId(ID_BUILD) > 5999 && ToWxId(ID_VIEW_OUTPUT) < 0x7FFF, "clear of wx's own ids, below its limit");
 
 /// The menus of the menu bar, in their order.

@@ -138,6 +138,20 @@ TEST_F(CPackageLanguages, XmlAndBinaryFormsKeepTheTables)
     EXPECT_EQ(Table(viaXml, 0).m_Language.m_Default, TRUE);
 }
 
+TEST_F(CPackageLanguages, ReadingAPackageBackLeavesNoCurrentTableOfTheTablesItReplaced)
+{
+    CTSYPackage package;
+    package.SyncLanguages(m_Project, m_Known);
+    CTSYPackage copy;
+    ASSERT_TRUE(BinaryCopy(package, copy));
+    ASSERT_NE(copy.m_LanguageAccess.SelectLanguage(7, CByteArray()), nullptr);
+    ASSERT_TRUE(BinaryCopy(package, copy));  // the tables of the first read are gone now
+    EXPECT_FALSE(copy.m_LanguageAccess.HasCurrentLanguage());
+    EXPECT_EQ(copy.m_LanguageAccess.GetMessageText("IDS_PACKAGE_NAME"), "IDS_PACKAGE_NAME");
+    ASSERT_NE(copy.m_LanguageAccess.SelectLanguage(7, CByteArray()), nullptr);
+    EXPECT_EQ(copy.m_LanguageAccess.GetMessageText("IDS_PACKAGE_NAME"), "New Package");
+}
+
 TEST(TSYPackageTest, BinaryFormCarriesTheSizeAsText)
 {
     CTSYPackage package;

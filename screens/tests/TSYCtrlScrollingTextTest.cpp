@@ -132,10 +132,10 @@ TEST_F(CtrlScrollingTextTest, LoadTextFileKeepsEveryByteAndReportsEachFailure)
 TEST_F(CtrlScrollingTextTest, AFileOfExactlyTheLimitIsReadOneByteMoreIsTooLarge)
 {
     CString strText;
-    const CString strAtLimit = WriteFile("limit.txt", std::string(kMaxTextFileSize, 'a'));
+    const CString strAtLimit = WriteFile("limit.txt", std::string(static_cast<size_t>(kMaxTextFileSize), 'a'));
     EXPECT_EQ(LoadTextFile(strAtLimit, strText), LOADTEXT_OK);
-    EXPECT_EQ(static_cast<ULONGLONG>(strText.GetLength()), kMaxTextFileSize);
-    const CString strOver = WriteFile("over.txt", std::string(kMaxTextFileSize + 1, 'a'));
+    EXPECT_EQ(strText.GetLength(), kMaxTextFileSize);
+    const CString strOver = WriteFile("over.txt", std::string(static_cast<size_t>(kMaxTextFileSize) + 1, 'a'));
     EXPECT_EQ(LoadTextFile(strOver, strText), LOADTEXT_TOO_LARGE);
 }
 
@@ -172,12 +172,20 @@ TEST_F(CtrlScrollingTextTest, AGivenHtmlTextWaitsForTheBlankPage)
     EXPECT_EQ(m_Text.GetLiveWindowKind(), 2);
     EXPECT_TRUE(m_Text.IsHTMLPending());
     EXPECT_EQ(pWnd->m_Navigations, std::vector<CString>{"about:blank"});
-    m_Text.SetText("Again");
+    m_Text.m_Visible = FALSE;
+    EXPECT_TRUE(m_Text.LoadPendingHTML());
+    EXPECT_FALSE(m_Text.IsHTMLPending());
+    EXPECT_FALSE(m_Text.LoadPendingHTML());
     ASSERT_EQ(pWnd->m_LoadedHTML.size(), 1u);
-    EXPECT_STREQ(pWnd->m_LoadedHTML[0], "<html>\r\nAgain\r\n</html>");
+    EXPECT_STREQ(pWnd->m_LoadedHTML[0], "<html>\r\nHello\r\n</html>");
+    EXPECT_FALSE(pWnd->m_bShown);
+    m_Text.SetVisible(TRUE);
+    m_Text.SetText("Again");
+    ASSERT_EQ(pWnd->m_LoadedHTML.size(), 2u);
+    EXPECT_STREQ(pWnd->m_LoadedHTML[1], "<html>\r\nAgain\r\n</html>");
     m_Text.SetDesignMode(TRUE);
     m_Text.Paint(&m_Canvas, CPoint(0, 0));
-    EXPECT_EQ(pWnd->m_LoadedHTML.size(), 2u);
+    EXPECT_EQ(pWnd->m_LoadedHTML.size(), 3u);
 }
 
 TEST_F(CtrlScrollingTextTest, AnHtmlFileIsNavigatedToUnlessItIsAMissingLocalFile)

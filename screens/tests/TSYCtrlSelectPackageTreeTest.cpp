@@ -276,3 +276,23 @@ TEST_F(CtrlSelectPackageTreeTest, ATreeItemMessageCarriesTheItemsDetails)
               "Description = \"The Widget core\";Size = 4096;State = 5;strCtrlID = \"Core\";nCtrlID = 0;"
               "Type = 1;};");
 }
+
+TEST(CtrlSelectPackageTreeIdsTest, ACategoryIdNamesItsTreeAndTheCategoryNumberPlusOne)
+{
+    struct {
+        int nTree;
+        int nCategory;
+        const char* pszName;
+        const char* pszDescription;
+    } const rows[] = {
+        {-99, 0, "IDS_CTRL_CATEGORY_NAME_001", "IDS_CTRL_CATEGORY_DESCRIPTION_001"},
+        {-99, 127, "IDS_CTRL_CATEGORY_NAME_128", "IDS_CTRL_CATEGORY_DESCRIPTION_128"},
+        {2, 0, "IDS_CTRL_CATEGORY_NAME_02_001", "IDS_CTRL_CATEGORY_DESCRIPTION_02_001"},
+        {12, 41, "IDS_CTRL_CATEGORY_NAME_12_042", "IDS_CTRL_CATEGORY_DESCRIPTION_12_042"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        EXPECT_EQ(CTSYCtrlSelectPackageTree::FormatCategoryNameID(row.nTree, row.nCategory), row.pszName);
+        EXPECT_EQ(CTSYCtrlSelectPackageTree::FormatCategoryDescriptionID(row.nTree, row.nCategory), row.pszDescription);
+    }
+}

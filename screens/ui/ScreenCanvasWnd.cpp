@@ -51,7 +51,13 @@ std::unique_ptr<ICtrlWindow> Make(wxWindow* pCanvas, const SCtrlWindowSpec& spec
 }  // namespace
 
 CScreenCanvasWnd::CScreenCanvasWnd(wxWindow* pParent, const wxSize& size)
-    : wxWindow(pParent, wxID_ANY, wxDefaultPosition, size, wxBORDER_NONE, "ScreenCanvas")
+    : CScreenCanvasWnd(pParent, wxID_ANY, size, wxBORDER_NONE, "ScreenCanvas")
+{
+}
+
+CScreenCanvasWnd::CScreenCanvasWnd(wxWindow* pParent, wxWindowID nId, const wxSize& size, long nStyle,
+                                   const wxString& strName)
+    : wxWindow(pParent, nId, wxDefaultPosition, size, nStyle, strName)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CScreenCanvasWnd::OnPaint, this);
@@ -84,7 +90,7 @@ void CScreenCanvasWnd::PressDefaultButton()
     }
 }
 
-void CScreenCanvasWnd::OnBrowserEvent(int nEvent, const CString& /*strAddress*/)
+void CScreenCanvasWnd::OnBrowserEvent(int nEvent, const CString& /*strAddress*/, int /*nCtrlID*/)
 {
     if (nEvent != CTRLMSG_BROWSER_DOCUMENT_COMPLETE || !m_pScreen)
         return;
@@ -92,11 +98,7 @@ void CScreenCanvasWnd::OnBrowserEvent(int nEvent, const CString& /*strAddress*/)
         auto* pText = dynamic_cast<CTSYCtrlScrollingText*>(static_cast<CObject*>(m_pScreen->GetControlList().GetNext(pos)));
         if (!pText || !pText->m_IsHTML)
             continue;
-        if (pText->IsHTMLPending()) {
-            pText->SetHTMLPending(FALSE);
-            pText->SetHTMLText(CTSYCtrlScrollingText::WrapHTML(pText->GetText()));
-            pText->SetVisible(pText->m_Visible);
-        }
+        (void)pText->LoadPendingHTML();
         return;  // later ones are not looked at
     }
 }
@@ -188,11 +190,15 @@ void CScreenCanvasWnd::OnCtrlMessage(const CScreenCtrlMsg& msg)
 void CScreenCanvasWnd::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    if (!m_pScreen)
-        return;
     m_pDC = &dc;
-    m_pScreen->Paint(this, m_ptOrigin);
+    PaintCanvas();
     m_pDC = nullptr;
+}
+
+void CScreenCanvasWnd::PaintCanvas()
+{
+    if (m_pScreen)
+        m_pScreen->Paint(this, m_ptOrigin);
 }
 
 void CScreenCanvasWnd::FillRect(const CRect& rect, COLORREF color)

@@ -35,9 +35,9 @@ public:
     void SetMessageObserver(std::function<void(const CScreenCtrlMsg&)> onMessage) { m_OnMessage = std::move(onMessage); }
     /// Presses the screen's default button: the first push button whose window is the default one.
     void PressDefaultButton();
-    /// A web view's event (145: its page is complete): the first HTML scrolling text of the screen loads
-    /// its waiting text.
-    void OnBrowserEvent(int nEvent, const CString& strAddress);
+    /// A web view's event (145: its page is complete) from the window of the control with the id: the
+    /// first HTML scrolling text of the screen loads its waiting text.
+    virtual void OnBrowserEvent(int nEvent, const CString& strAddress, int nCtrlID);
 
     // ICanvas
     int CalcText(const CVLFont& font, const CString& strText, CRect& rect, UINT nFormat) override;
@@ -57,6 +57,13 @@ public:
     bool DrawImage(const CString& strPath, const CRect& rect) override;
     bool DrawThemeBackground(const char* pszClass, int nPart, int nState, const CRect& rect) override;
     void DrawRectangle(const CRect& rect, COLORREF penColor, std::optional<COLORREF> fill, int nCorner) override;
+
+protected:
+    CScreenCanvasWnd(wxWindow* pParent, wxWindowID nId, const wxSize& size, long nStyle, const wxString& strName);
+    /// Draws during a paint, through the drawing operations; the screen at its origin unless overridden.
+    virtual void PaintCanvas();
+    /// The paint's device context while a paint runs, else null.
+    wxDC* GetPaintDC() const { return m_pDC; }
 
 private:
     void OnPaint(wxPaintEvent& event);

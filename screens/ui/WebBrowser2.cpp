@@ -42,7 +42,7 @@ bool CWebBrowser2::LoadHTML(const CString& strHTML)
 void CWebBrowser2::OnLoaded(wxWebViewEvent& event)
 {
     if (auto* pCanvas = dynamic_cast<CScreenCanvasWnd*>(GetParent()))
-        pCanvas->OnBrowserEvent(CTRLMSG_BROWSER_DOCUMENT_COMPLETE, FromWx(event.GetURL()));
+        pCanvas->OnBrowserEvent(CTRLMSG_BROWSER_DOCUMENT_COMPLETE, FromWx(event.GetURL()), GetId());
 }
 
 // A page that cannot be shown leaves the blank page, never the view's own error page.

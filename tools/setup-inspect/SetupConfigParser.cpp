@@ -19,7 +19,10 @@
 #include "project/TSYPackage.h"
 #include "screens/DuringInstallingScreenData.h"
 #include "screens/ScreenFactory.h"
+#include "screens/CustomCtrlInfo.h"
+#include "screens/TSYCtrlBase.h"
 #include "screens/TSYScreenBase.h"
+#include "screens/TSYScreenCustom.h"
 #include "settings/UninstallData.h"
 #include "tools/setup-inspect/SetupContentsText.h"
 #include "tools/setup-inspect/SetupLayout.h"
@@ -131,9 +134,26 @@ void CheckScreenKinds(const std::vector<CTSYScreenBase*>& screens, int nItem)
     }
 }
 
+void SummarizeScreens(const std::vector<CTSYScreenBase*>& screens, int nItem, SSetupConfig& config)
+{
+    for (const CTSYScreenBase* pScreen : screens) {
+        SScreenSummary summary{nItem, pScreen->m_Name, pScreen->m_ScreenKind,
+                               static_cast<size_t>(pScreen->GetControlList().GetCount()), {}};
+        if (const auto* pCustom = dynamic_cast<const CTSYScreenCustom*>(pScreen))
+            for (POSITION pos = pCustom->GetCtrlInfoList().GetHeadPosition(); pos;) {
+                const auto* pInfo = static_cast<const CCustomCtrlInfo*>(pCustom->GetCtrlInfoList().GetNext(pos));
+                const CTSYCtrlBase* pCtrl = pCustom->FindControlByID(pInfo->m_nID);
+                summary.placed.push_back({pCtrl ? pCtrl->GetType() : 0, pInfo->m_nID, pInfo->m_Rect});
+            }
+        config.screens.push_back(std::move(summary));
+    }
+}
+
 void ReadScreenList(CArchive& ar, SSetupConfig& config, int nItem)
 {
-    CheckScreenKinds(ReadObjectList<CTSYScreenBase>(ar, config, nItem), nItem);
+    const std::vector<CTSYScreenBase*> screens = ReadObjectList<CTSYScreenBase>(ar, config, nItem);
+    CheckScreenKinds(screens, nItem);
+    SummarizeScreens(screens, nItem, config);
 }
 
 void ReadBeforeScreens(CArchive& ar, SSetupConfig& config) { ReadScreenList(ar, config, CONFIG_BEFORE_SCREENS); }
@@ -144,6 +164,7 @@ void ReadDuringScreens(CArchive& ar, SSetupConfig& config)
     during.Serialize(ar);
     std::vector<CTSYScreenBase*> screens = ObjectsOf<CTSYScreenBase>(during.m_Screens, config, CONFIG_DURING_SCREENS);
     CheckScreenKinds(screens, CONFIG_DURING_SCREENS);
+    SummarizeScreens(screens, CONFIG_DURING_SCREENS, config);
     config.itemCounts[CONFIG_DURING_SCREENS] = screens.size();
 }
 

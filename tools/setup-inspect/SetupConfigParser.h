@@ -3,6 +3,7 @@
 // items in a fixed order, each read through its records' own archive forms, the last the build time.
 
 #include "platform/base/WinTypes.h"
+#include "platform/mfc/Rect.h"
 #include "platform/mfc/String.h"
 
 #include <array>
@@ -41,6 +42,22 @@ struct SArchiveFileData {
     bool bCrcRecorded = true;    // false for a stored file whose CRC was not computed
 };
 
+/// A control placed on a Custom screen: its placement record with the control it names.
+struct SPlacedControl {
+    int nType = 0;  // 0 when the record names no control of the screen
+    int nID = 0;
+    CRect rect;
+};
+
+/// One screen of the before, while and after lists, for the report.
+struct SScreenSummary {
+    int nItem = 0;  // the list it is in (ESetupConfigItem)
+    CString strName;
+    int nKind = 0;
+    size_t nControls = 0;
+    std::vector<SPlacedControl> placed;  // a Custom screen's placed controls, in tab order
+};
+
 /// What the file holds, as far as the setup's layout depends on it.
 struct SSetupConfig {
     int nItemsRead = 0;  // items read from the start, in order
@@ -55,6 +72,7 @@ struct SSetupConfig {
     std::vector<SEventScript> projectEvents;     // the project's events, in order
     std::vector<SEventScript> uninstallEvents;   // the uninstaller's events, in order
     std::vector<CString> imageNames;             // as the header records name them
+    std::vector<SScreenSummary> screens;         // in list order
     std::vector<CString> contents;               // the contents listing, in the file's order
     DWORD dwTimeMarker = 0;
     LONGLONG nBuildTime = 0;

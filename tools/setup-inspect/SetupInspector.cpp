@@ -321,12 +321,29 @@ bool CSetupInspector::ParseConfig()
     *m_pReport << "  build time: " << FormatUtc(m_config.nBuildTime).GetString() << "\n";
     ReportEventScripts(*m_pReport, "project", m_config.projectEvents);
     ReportEventScripts(*m_pReport, "uninstall", m_config.uninstallEvents);
+    ReportScreens();
     if (m_bListContents) {
         *m_pReport << "Contents:\n";
         for (const CString& strLine : m_config.contents)
             *m_pReport << "  " << strLine.GetString() << "\n";
     }
     return true;
+}
+
+void CSetupInspector::ReportScreens()
+{
+    for (const SScreenSummary& screen : m_config.screens) {
+        CString strLine;
+        strLine.Format("  screen \"%s\" (kind %d, %s): %zu controls", screen.strName.GetString(), screen.nKind,
+                       CSetupConfigParser::GetItemName(screen.nItem), screen.nControls);
+        *m_pReport << strLine.GetString() << "\n";
+        for (const SPlacedControl& placed : screen.placed) {
+            strLine.Format("    placed control %d (type %d) at %d,%d size %dx%d", placed.nID, placed.nType,
+                           static_cast<int>(placed.rect.left), static_cast<int>(placed.rect.top), placed.rect.Width(),
+                           placed.rect.Height());
+            *m_pReport << strLine.GetString() << "\n";
+        }
+    }
 }
 
 // After "vlsetup.dat" and the optional icon come the images, then the primer files, as the configuration

@@ -46,6 +46,8 @@ private:
     [[nodiscard]] bool ReadHeaderFile(int nIndex, ULONGLONG& nAt);
     [[nodiscard]] bool CheckRecord(int nIndex, const BYTE* pRecord, SRecord& record);
     [[nodiscard]] bool ParseConfig();
+    /// Each screen with its count of controls; a Custom screen with its placed controls.
+    void ReportScreens();
     [[nodiscard]] bool CheckHeaderNames();
     [[nodiscard]] bool OpenSegments();
     [[nodiscard]] bool CheckSegmentSizes();

@@ -4,7 +4,7 @@
 #include "builder/ui/NewBuildConfigDlg.h"
 #include "builder/ui/SelectBuildConfiguration.h"
 
-#include "builder/ui/tests/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "document/tests/DesignDocFixture.h"
 #include "document/ui/BuildConfigSelectorCombo.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"

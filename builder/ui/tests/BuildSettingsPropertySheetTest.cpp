@@ -10,7 +10,7 @@
 #include "builder/ui/BuildSettingsPrePostBuild.h"
 #include "builder/ui/BuildSettingsResources.h"
 #include "builder/ui/NewBuildConfigDlg.h"
-#include "builder/ui/tests/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "document/tests/DesignDocFixture.h"
 #include "document/ui/BuildConfigSelectorCombo.h"
 #include "files/ui/NewSessionVarDlg.h"

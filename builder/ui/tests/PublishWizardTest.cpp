@@ -9,7 +9,7 @@
 #include "builder/ui/PublishWizardFinishedPage.h"
 #include "builder/ui/PublishWizardMediaType.h"
 #include "builder/ui/PublishWizardOutputLocation.h"
-#include "builder/ui/tests/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "builder/ui/tests/WizardSteps.h"
 #include "common/ui/HistoryEdit.h"
 #include "document/tests/DesignDocFixture.h"

@@ -7,7 +7,7 @@
 
 #include "designer/ui/tests/DesignSessionFixture.h"
 
-#include "builder/ui/tests/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "common/tests/SyntheticImportImage.h"
 #include "common/ui/ManagerListCtrl.h"
 #include "designer/ui/MainFrameCommands.h"

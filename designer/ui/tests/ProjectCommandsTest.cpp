@@ -9,7 +9,7 @@
 #include "builder/ui/BuildSettingsPropertySheet.h"
 #include "builder/ui/NewBuildConfigDlg.h"
 #include "builder/ui/SelectBuildConfiguration.h"
-#include "builder/ui/tests/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "builder/ui/tests/WizardSteps.h"
 #include "common/PathHelpers.h"
 #include "common/ui/HistoryEdit.h"

@@ -5,7 +5,7 @@
 
 #include "settings/ui/DependencyModulePropsSheet.h"
 
-#include "builder/ui/tests/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/ui/RecordingUserInterface.h"

@@ -4,7 +4,7 @@
 
 #include "settings/ui/DependencyScannerDlg.h"
 
-#include "builder/ui/tests/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "common/tests/SyntheticImportImage.h"
 #include "document/tests/DesignDocFixture.h"
 #include "platform/tests/StringListTools.h"

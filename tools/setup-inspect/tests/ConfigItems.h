@@ -18,7 +18,9 @@
 #include "project/TSYPackage.h"
 #include "screens/DuringInstallingScreenData.h"
 #include "screens/ScreenFactory.h"
+#include "screens/TSYCtrlButton.h"
 #include "screens/TSYScreenBase.h"
+#include "screens/TSYScreenCustom.h"
 #include "settings/UninstallData.h"
 #include "tools/setup-inspect/SetupConfigParser.h"
 #include "tools/setup-inspect/tests/SetupAssembler.h"
@@ -46,6 +48,7 @@ struct STestProject {
     int nWrongScreenKind = 0;              // a damaged file: the first screen names this kind
     std::vector<std::pair<std::string, std::string>> eventScripts;  // project events given a script
     std::vector<std::pair<std::string, std::string>> uninstallEventScripts;  // uninstall events given a script
+    bool bCustomScreen = false;            // a Custom screen with a placed button after the other screens
 };
 
 /// The bytes each archive file occupies in the data area.
@@ -152,6 +155,14 @@ inline void FillScreens(STestRecords& records, const STestProject& project)
     records.afterScreens.AddTail(CreateScreenByType(105));
     if (project.nWrongScreenKind)
         static_cast<CTSYScreenBase*>(records.beforeScreens.GetHead())->m_ScreenKind = project.nWrongScreenKind;
+    if (project.bCustomScreen) {
+        auto* pCustom = static_cast<CTSYScreenCustom*>(CreateScreenByType(170));
+        pCustom->m_Name = "Layout";
+        auto* pButton = new CTSYCtrlButton;
+        pButton->SetRect(CRect(20, 30, 110, 55));
+        pCustom->AddControl(pButton);
+        records.afterScreens.AddTail(pCustom);
+    }
 }
 
 /// Items 1 to 13 of the configuration (the build time follows from MakeConfig).

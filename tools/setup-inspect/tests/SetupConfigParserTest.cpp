@@ -47,6 +47,29 @@ TEST(SetupConfigParserTest, EveryItemIsReadToTheBuildTimeAtTheEnd)
     EXPECT_EQ(config.primerNames, (std::vector<CString>{"pre.dll"}));
 }
 
+TEST(SetupConfigParserTest, EveryScreenIsSummedUpAndACustomScreenWithItsPlacedControls)
+{
+    STestProject project = SampleProject();
+    project.bCustomScreen = true;
+    SSetupConfig config;
+    CString strError;
+    ASSERT_TRUE(Parse(ConfigOf(project), config, strError)) << strError.GetString();
+    ASSERT_EQ(config.screens.size(), 5u);
+    const std::vector<int> kinds = {config.screens[0].nKind, config.screens[1].nKind, config.screens[2].nKind,
+                                    config.screens[3].nKind, config.screens[4].nKind};
+    EXPECT_EQ(kinds, (std::vector<int>{100, 110, 130, 105, 170}));
+    EXPECT_EQ(config.screens[2].nItem, CONFIG_DURING_SCREENS);
+    const SScreenSummary& custom = config.screens[4];
+    EXPECT_EQ(custom.strName, "Layout");
+    EXPECT_EQ(custom.nItem, CONFIG_AFTER_SCREENS);
+    EXPECT_EQ(custom.nControls, 5u);  // the four navigation buttons and the placed one
+    ASSERT_EQ(custom.placed.size(), 1u);
+    EXPECT_EQ(custom.placed[0].nID, 121);
+    EXPECT_EQ(custom.placed[0].nType, 1);
+    EXPECT_EQ(custom.placed[0].rect, CRect(20, 30, 110, 55));
+    EXPECT_TRUE(config.screens[0].placed.empty());
+}
+
 // Golden bytes: the time form the file ends with, marker 8000000A and 64-bit seconds.
 TEST(SetupConfigParserTest, TheFileEndsWithTheFrameworksTimeForm)
 {

@@ -121,6 +121,19 @@ TEST(SetupInspectorTest, TheReportGivesTheScriptsOfTheUninstallersEventsOnOneLin
     EXPECT_EQ(outcome.strReport.find("uninstall event \"On Post Install\""), std::string::npos);
 }
 
+TEST(SetupInspectorTest, TheReportListsTheScreensAndTheControlsPlacedOnACustomScreen)
+{
+    STestProject project = SampleProject();
+    project.bCustomScreen = true;
+    SOutcome outcome = Inspect(AssembleProject(project));
+    EXPECT_TRUE(outcome.bSound) << outcome.strReport;
+    EXPECT_NE(outcome.strReport.find("  screen \"Layout\" (kind 170, screens after installing): 5 controls\n"
+                                     "    placed control 121 (type 1) at 20,30 size 90x25\n"),
+              std::string::npos)
+        << outcome.strReport;
+    EXPECT_NE(outcome.strReport.find("(kind 130, screens while installing)"), std::string::npos) << outcome.strReport;
+}
+
 TEST(SetupInspectorTest, EachDamagedFieldIsTheFault)
 {
     struct SRow {
