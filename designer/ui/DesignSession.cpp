@@ -4,6 +4,8 @@
 #include "designer/ui/ProjectCommands.h"
 #include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
+#include "screendesign/ui/PackagePropertiesEditor.h"
+#include "settings/ui/PackagePropertiesDlg.h"
 #include "shell/AppProfile.h"
 #include "shell/DesignAppState.h"
 
@@ -14,6 +16,7 @@ CDesignSession::CDesignSession(const CCommandLine& commandLine)
 
 CDesignSession::~CDesignSession()
 {
+    SetPackagePropertiesEditor({});
     // The file lists of the window are views of the document: the window goes first.
     delete m_pFrame.get();
     m_pDocument.reset();
@@ -32,6 +35,7 @@ bool CDesignSession::Start()
     CProjectCommands::Install(*m_pFrame, *m_pDocument);
     m_pDocument->SetAutoSaveTimer(m_pFrame.get());
     m_pDocument->SetScreenPreviewer(&m_Previewer);
+    InstallPackageEditor();
     const bool bStarted = m_CommandLine.m_strFileName.IsEmpty() ? m_pFrame->NewProject()
                                                                  : m_pFrame->OpenProject(m_CommandLine.m_strFileName);
     // A project that did not open leaves an empty one to work on.
@@ -41,6 +45,16 @@ bool CDesignSession::Start()
     // The archive list posts this after its first update, when the window is whole.
     m_pFrame->Bind(EVT_DESIGN_VIEW_START, [this](wxCommandEvent&) { OnStartMessage(); });
     return true;
+}
+
+// The screen design windows edit a package through the project settings' own dialog.
+void CDesignSession::InstallPackageEditor()
+{
+    SetPackagePropertiesEditor([this](wxWindow* pParent, CTSYPackage& package) {
+        CPackagePropertiesDlg dialog(pParent, *m_pDocument, package);
+        dialog.SetPackageList(&m_pDocument->m_Packages);
+        return dialog.DoModal();
+    });
 }
 
 void CDesignSession::OnStartMessage()

@@ -30,6 +30,7 @@ public:
     [[nodiscard]] bool Start();
     /// The start message: the autosave timer, then, without a project on the command line, the start-up
     /// behaviour of the preferences. Runs once.
+    void InstallPackageEditor();
     void OnStartMessage();
     /// Acts on one answer of the start choice.
     void ApplyStartupChoice(EStartupChoice nChoice);

@@ -7,6 +7,7 @@
 #include "designer/ui/tests/DesignSessionFixture.h"
 
 #include "common/ui/HistoryEdit.h"
+#include "common/ui/VLResizeWizardSheet.h"
 #include "designer/CommandLine.h"
 #include "designer/ui/DesignSession.h"
 #include "designer/ui/FileListPanes.h"
@@ -17,22 +18,25 @@
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/BuildConfig.h"
 #include "project/SetupFileData.h"
+#include "project/TSYPackage.h"
+#include "screendesign/ui/PackagePropertiesEditor.h"
 #include "screens/ScreenCtrlMsg.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/ui/ScreenCanvasWnd.h"
 #include "screens/ui/TSYButton.h"
 #include "screens/ui/TSYEditScreenCtrl.h"
-#include "common/ui/VLResizeWizardSheet.h"
 #include "scripting/ui/ActWizSelectActionPage.h"
 #include "scripting/ui/ActWizSettingsPage.h"
 #include "scripting/ui/ScriptEditorEmbedded.h"
+#include "scripting/ui/ScriptPage.h"
 #include "scripting/ui/TSYXTPPropertyGridItem.h"
 #include "scripting/ui/VLActionSettingsGrid.h"
-#include "scripting/ui/ScriptPage.h"
 #include "scripting/ui/VLCodeEditorWnd.h"
+#include "settings/ui/PackagePropertiesDlg.h"
 #include "settings/ui/ProjectScriptsSheet.h"
 #include "shell/AppProfile.h"
 #include "shell/RecentFileList.h"
@@ -819,4 +823,20 @@ TEST_F(MainFrameTest, AnActionWrittenWithTheWizardInProjectActionsIsSavedAndReac
     EXPECT_NE(inspection.strReport.find(std::string("project event \"On Startup\": ") + strLine.GetString()),
               std::string::npos)
         << inspection.strReport;
+}
+
+TEST_F(MainFrameTest, TheScreenDesignWindowsEditAPackageThroughThePackageDialog)
+{
+    OpenSample();
+    ASSERT_FALSE(Doc().m_Packages.IsEmpty());
+    auto* pPackage = static_cast<CTSYPackage*>(Doc().m_Packages.GetHead());
+    const CPackagePropertiesEditor& editor = GetPackagePropertiesEditor();
+    ASSERT_TRUE(editor);
+    bool bShown = false;
+    AnswerModal<CPackagePropertiesDlg>([&](CPackagePropertiesDlg& dialog) {
+        bShown = true;
+        PressButton(dialog, wxID_CANCEL);
+    });
+    EXPECT_EQ(editor(&Frame(), *pPackage), IDCANCEL);
+    EXPECT_TRUE(bShown);
 }
