@@ -21,6 +21,7 @@ bool CVLCodeEditorView::OnCreate(wxDocument* pDoc, long nFlags)
     pSizer->Add(m_pWindow, wxSizerFlags(1).Expand());
     pFrame->SetSizer(pSizer);
     m_pWindow->GetEditor().InitializeControl();
+    m_pWindow->SetModEventMask(wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT);  // the document's modified mark
     m_pWindow->Bind(wxEVT_STC_MODIFIED, &CVLCodeEditorView::OnTextModified, this);
     Bind(wxEVT_MENU, &CVLCodeEditorView::OnMenu, this);
     Bind(wxEVT_UPDATE_UI, &CVLCodeEditorView::OnUpdateMenu, this);

@@ -16,6 +16,8 @@
 #include "shell/AppProfile.h"
 #include "shell/ProgramVersion.h"
 
+#include <wx/app.h>
+
 
 CVLScriptEditorApp::CVLScriptEditorApp() = default;
 
@@ -95,12 +97,17 @@ bool CVLScriptEditorApp::InitInstance(const std::vector<CString>& arguments)
 
 void CVLScriptEditorApp::ExitInstance()
 {
+    // The frames go before the document manager, which they ask as they go: the scripts' frames first,
+    // which their notebook cannot lose while it is itself being destroyed.
     if (m_pDocManager)
         (void)m_pDocManager->Clear(true);
-    if (m_pFrame) {
+    if (wxTheApp)
+        (void)wxTheApp->ProcessIdle();
+    if (m_pFrame)
         m_pFrame->Destroy();
-        m_pFrame = nullptr;
-    }
+    if (wxTheApp)
+        (void)wxTheApp->ProcessIdle();
+    m_pFrame = nullptr;
     m_pDocManager.reset();
     if (m_pProfile) {
         SetAppProfile(nullptr);

@@ -81,8 +81,10 @@ bool CVLScriptEditorDoc::SaveAs()
 bool CVLScriptEditorDoc::DoOpenDocument(const wxString& strFile)
 {
     CVLCodeEditorView* pView = GetEditorView();
-    if (pView && pView->LoadFile(FromWx(strFile)))
+    if (pView && pView->LoadFile(FromWx(strFile))) {
+        SetTitle(ToWx(GetNamePart(FromWx(strFile))));
         return true;
+    }
     GetUserInterface().MessageBox(kOpenFailedText + FromWx(strFile), CHelpHandler::kErrorCaption,
                                   MB_OK | MB_ICONEXCLAMATION);
     return false;
