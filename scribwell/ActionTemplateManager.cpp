@@ -20,9 +20,9 @@ bool LoadNames(const CString& strFile, const char* pszRoot, const char* pszEntry
     names.clear();
     if (!IsExistingFile(strFile))
         return false;
-    return ReadNamedEntryFile(strFile, pszRoot, pszEntry, "Value", [&names](const CString& strName, const CString& strText) {
-        names.emplace_back(strName, strText);
-    });
+    return ReadNamedEntryFile(
+        strFile, pszRoot, pszEntry, "Value",
+        [&names](const CString& strName, const CString& strText) { names.emplace_back(strName, strText); });
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ bool CActionTemplateManager::LoadAll(const CString& strActionsFolder, const CStr
                                      const CString& strGlobalsFile, const CString& strCodeTemplatesFile)
 {
     return LoadActionFolder(strActionsFolder) && LoadConstants(strConstantsFile) && LoadGlobals(strGlobalsFile) &&
-           LoadCodeTemplates(strCodeTemplatesFile);
+        LoadCodeTemplates(strCodeTemplatesFile);
 }
 
 bool CActionTemplateManager::LoadActionFolder(const CString& strFolder)

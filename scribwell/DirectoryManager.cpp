@@ -43,8 +43,8 @@ CDirectoryManager::CDirectoryManager(const CString& strProgramFolder, const CStr
 CDirectoryManager& CDirectoryManager::GetInstance()
 {
     if (!Instance()) {
-        Instance() = std::make_unique<CDirectoryManager>(::CDirectoryManager::Get().GetProgramFolder(),
-                                                         GetConfigHome(), CEditorConfig::GetProgramFile());
+        Instance() = std::make_unique<CDirectoryManager>(::CDirectoryManager::Get().GetProgramFolder(), GetConfigHome(),
+                                                         CEditorConfig::GetProgramFile());
     }
     return *Instance();
 }
@@ -93,25 +93,38 @@ void CDirectoryManager::ApplyConfiguration()
 CString CDirectoryManager::GetFile(int nKind) const
 {
     switch (nKind) {
-    case FILE_PROFILE: return JoinPath(m_strUserFolder, "AppData.ini");
-    case FILE_LAYOUT: return JoinPath(m_strUserFolder, "XTP.xml");
-    case FILE_HELP: return m_strHelpFile;
-    case FILE_CONSTANTS: return m_strConstantsFile;
-    case FILE_GLOBAL_VARS: return m_strGlobalVarsFile;
-    case FILE_CODE_PREFS: return JoinPath(m_strUserFolder, "_codeprefs.xml");
-    case FILE_CODE_TEMPLATES: return m_strCodeTemplatesFile;
-    case FILE_CONFIG: return m_strConfigFile;
-    default: return CString();
+    case FILE_PROFILE:
+        return JoinPath(m_strUserFolder, "AppData.ini");
+    case FILE_LAYOUT:
+        return JoinPath(m_strUserFolder, "XTP.xml");
+    case FILE_HELP:
+        return m_strHelpFile;
+    case FILE_CONSTANTS:
+        return m_strConstantsFile;
+    case FILE_GLOBAL_VARS:
+        return m_strGlobalVarsFile;
+    case FILE_CODE_PREFS:
+        return JoinPath(m_strUserFolder, "_codeprefs.xml");
+    case FILE_CODE_TEMPLATES:
+        return m_strCodeTemplatesFile;
+    case FILE_CONFIG:
+        return m_strConfigFile;
+    default:
+        return CString();
     }
 }
 
 CString CDirectoryManager::GetFolder(int nKind) const
 {
     switch (nKind) {
-    case FOLDER_ACTIONS: return TrimTrailingSeparators(m_strActionsFolder);
-    case FOLDER_PROGRAM: return m_strProgramFolder;
-    case FOLDER_USER: return m_strUserFolder;
-    default: return CString();  // FOLDER_FILE_DIALOGS names no folder
+    case FOLDER_ACTIONS:
+        return TrimTrailingSeparators(m_strActionsFolder);
+    case FOLDER_PROGRAM:
+        return m_strProgramFolder;
+    case FOLDER_USER:
+        return m_strUserFolder;
+    default:
+        return CString();  // FOLDER_FILE_DIALOGS names no folder
     }
 }
 

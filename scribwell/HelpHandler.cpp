@@ -21,8 +21,7 @@ std::unique_ptr<CHelpHandler>& Instance()
 
 CHelpHandler::CHelpHandler()
     : m_Viewer([](const SHelpRequest& request) { (void)ShellExecute("open", request.strPage); })
-{
-}
+{}
 
 CHelpHandler& CHelpHandler::GetInstance()
 {
@@ -46,7 +45,8 @@ bool CHelpHandler::SetHelpFile(const CString& strHelpFilePath)
 
 CString CHelpHandler::GetTopicPage(const CString& strTopic) const
 {
-    const CString strFolder = IsExistingFolder(m_strHelpFilePath) ? m_strHelpFilePath : GetFolderPart(m_strHelpFilePath);
+    const CString strFolder =
+        IsExistingFolder(m_strHelpFilePath) ? m_strHelpFilePath : GetFolderPart(m_strHelpFilePath);
     return JoinPath(strFolder, strTopic);
 }
 

@@ -4,7 +4,8 @@ namespace {
 
 bool BeginsWithNoCase(const CString& strText, const CString& strStart)
 {
-    return strText.GetLength() >= strStart.GetLength() && strText.Left(strStart.GetLength()).CompareNoCase(strStart) == 0;
+    return strText.GetLength() >= strStart.GetLength() &&
+        strText.Left(strStart.GetLength()).CompareNoCase(strStart) == 0;
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ CString CVLSECommandLineInfo::FindSwitch(const std::vector<CString>& arguments, 
     return CString();
 }
 
-bool CVLSECommandLineInfo::OpenInOrder(const std::vector<CString>& files, const std::function<bool(const CString&)>& open)
+bool CVLSECommandLineInfo::OpenInOrder(const std::vector<CString>& files,
+                                       const std::function<bool(const CString&)>& open)
 {
     for (const CString& strFile : files)
         if (!open(strFile))

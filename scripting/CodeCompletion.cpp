@@ -58,15 +58,17 @@ void CCodeCompletion::AddConstantsFromFile(const CString& strPath)
 
 void CCodeCompletion::AddGlobalVariablesFromFile(const CString& strPath)
 {
-    (void)ReadNamedEntryFile(strPath, "Globals", "GlobalVar", "Hint", [this](const CString& strName, const CString& strHint) {
-        AddGlobalVariable(strName, strHint);
-    });
+    (void)ReadNamedEntryFile(
+        strPath, "Globals", "GlobalVar", "Hint",
+        [this](const CString& strName, const CString& strHint) { AddGlobalVariable(strName, strHint); });
 }
 
 bool CCodeCompletion::IsListedAction(const CString& strName) const
 {
     bool bFound = false;
-    ForEachTemplate(m_pTemplates, [&](const CActionTemplate& t) { bFound = bFound || (t.m_bListedInEditor && t.m_strName == strName); });
+    ForEachTemplate(m_pTemplates, [&](const CActionTemplate& t) {
+        bFound = bFound || (t.m_bListedInEditor && t.m_strName == strName);
+    });
     return bFound;
 }
 
@@ -260,7 +262,9 @@ int CCodeCompletion::GetArgumentIndexAtCaret(const IEditorBuffer& buffer, const 
                     chQuote = 0;
             } else if (ch == '"' || ch == '\'') {
                 chQuote = ch;
-            } else if (const int nLevel = CLuaLineScanner::GetLongBracketLevel(text, ch == '-' && chNext == '-' ? i + 2 : i); nLevel >= 0) {
+            } else if (const int nLevel =
+                           CLuaLineScanner::GetLongBracketLevel(text, ch == '-' && chNext == '-' ? i + 2 : i);
+                       nLevel >= 0) {
                 strLongClose = CString("]" + std::string(static_cast<size_t>(nLevel), '=') + "]");
                 i = text.find('[', text.find('[', i) + 1);
             } else if (ch == '-' && chNext == '-') {

@@ -89,7 +89,7 @@ private:
     std::filesystem::path m_path;
 };
 
-} // namespace
+}  // namespace
 
 CString MakeProjectMimePackage()
 {
@@ -152,6 +152,6 @@ bool RegisterDocumentType(const CString& strProgramPath, CString& strError)
         return false;
     }
     return RunTool("xdg-mime", "install --mode user " + QuoteArgument(strMimeFile), strError) &&
-           RunTool("xdg-desktop-menu", "install --mode user --novendor " + QuoteArgument(strDesktopFile), strError) &&
-           RunTool("xdg-mime", CString("default ") + kDesignerDesktopFile + " " + kProjectMimeType, strError);
+        RunTool("xdg-desktop-menu", "install --mode user --novendor " + QuoteArgument(strDesktopFile), strError) &&
+        RunTool("xdg-mime", CString("default ") + kDesignerDesktopFile + " " + kProjectMimeType, strError);
 }

@@ -30,13 +30,16 @@ class ScribwellActionLibraryTest : public testing::Test {
 protected:
     ScribwellActionLibraryTest()
     {
-        m_Tree.Write("Constants.xml", "<Constants><Constant><Name>IDOK</Name><Value>1</Value></Constant>"
-                                      "<Constant><Value>9</Value></Constant><Constant><Name>NOVALUE</Name>"
-                                      "</Constant></Constants>");
-        m_Tree.Write("Globals.xml", "<Globals><GlobalVar><Name>_SourceFolder</Name><Hint>The folder.</Hint>"
-                                    "</GlobalVar><GlobalVar><Name>_Count</Name><Value>3</Value></GlobalVar></Globals>");
-        m_Tree.Write("Templates.xml", "<VLCodeTemplates><Template><Name>If</Name><Top>if x then</Top></Template>"
-                                      "</VLCodeTemplates>");
+        m_Tree.Write("Constants.xml",
+                     "<Constants><Constant><Name>IDOK</Name><Value>1</Value></Constant>"
+                     "<Constant><Value>9</Value></Constant><Constant><Name>NOVALUE</Name>"
+                     "</Constant></Constants>");
+        m_Tree.Write("Globals.xml",
+                     "<Globals><GlobalVar><Name>_SourceFolder</Name><Hint>The folder.</Hint>"
+                     "</GlobalVar><GlobalVar><Name>_Count</Name><Value>3</Value></GlobalVar></Globals>");
+        m_Tree.Write("Templates.xml",
+                     "<VLCodeTemplates><Template><Name>If</Name><Top>if x then</Top></Template>"
+                     "</VLCodeTemplates>");
     }
     bool LoadAll(const char* pszActions)
     {

@@ -33,7 +33,10 @@ TEST_F(ScribwellDirectoryManagerTest, EveryKindHasItsDefaultAndOtherKindsAreEmpt
     const CDirectoryManager dirs = Make();
     const CString strUser = m_Tree.Path("config/Velloran/Velloran Script Editor/1.0");
     EXPECT_TRUE(m_Tree.Exists("config/Velloran/Velloran Script Editor/1.0"));
-    struct { int nKind; CString strFile; } const files[] = {
+    struct {
+        int nKind;
+        CString strFile;
+    } const files[] = {
         {FILE_PROFILE, strUser + "/AppData.ini"},
         {FILE_LAYOUT, strUser + "/XTP.xml"},
         {FILE_HELP, m_Tree.Path("data/Help/index.html")},
@@ -49,7 +52,10 @@ TEST_F(ScribwellDirectoryManagerTest, EveryKindHasItsDefaultAndOtherKindsAreEmpt
         SCOPED_TRACE(row.nKind);
         EXPECT_EQ(dirs.GetFile(row.nKind), row.strFile);
     }
-    struct { int nKind; CString strFolder; } const folders[] = {
+    struct {
+        int nKind;
+        CString strFolder;
+    } const folders[] = {
         {FOLDER_ACTIONS, m_Tree.Path("data/Data/Actions")},
         {FOLDER_PROGRAM, m_Tree.Path("data")},
         {FOLDER_USER, strUser},
@@ -66,10 +72,10 @@ TEST_F(ScribwellDirectoryManagerTest, TheConfigurationReplacesWhatExistsAndKeeps
 {
     m_Tree.MakeFolder("mine/Actions");
     m_Tree.Write("mine/consts.xml");
-    const CString strConfig = m_Tree.Write(
-        "mine/my.config.xml", "<Scribwell><ActionsFolder Path=\"" + m_Tree.PathString("mine/Actions") +
-                                  "\"/><ConstantsFile Path=\"" + m_Tree.PathString("mine/consts.xml") +
-                                  "\"/><GlobalVarsFile Path=\"/no/such.xml\"/></Scribwell>");
+    const CString strConfig = m_Tree.Write("mine/my.config.xml",
+                                           "<Scribwell><ActionsFolder Path=\"" + m_Tree.PathString("mine/Actions") +
+                                               "\"/><ConstantsFile Path=\"" + m_Tree.PathString("mine/consts.xml") +
+                                               "\"/><GlobalVarsFile Path=\"/no/such.xml\"/></Scribwell>");
     CDirectoryManager dirs = Make();
     dirs.LoadConfiguration(strConfig);
     EXPECT_EQ(dirs.GetFile(FILE_CONFIG), strConfig);
@@ -94,7 +100,10 @@ TEST(FindSortedInsertPositionTest, FindsTheFirstEntryThatSortsAfterTheText)
     CStringList list;
     for (const char* pszEntry : {"Apple", "Pear", "apple"})
         list.AddTail(pszEntry);
-    struct { const char* pszText; const char* pszAt; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszAt;
+    } const rows[] = {
         {"Banana", "Pear"}, {"A", "Apple"}, {"Zoo", "apple"}, {"b", nullptr}, {"Pear", "apple"},
     };
     for (const auto& row : rows) {

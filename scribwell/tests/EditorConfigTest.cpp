@@ -28,12 +28,14 @@ TEST_F(EditorConfigTest, ReadsEveryChildInAnyOrderAndResolvesBelowTheProgramFold
     m_Tree.Write("prog/Data/consts.xml");
     m_Tree.Write("prog/help/scribwell.html");
     const CString strGlobals = m_Tree.Write("elsewhere/globals.xml");
-    const CString strPath = WriteConfig(
-        "<Scribwell><HelpFile Path=\"help\\scribwell.html\" ActionsPath=\"/Ref/Acts/\" HelpTitle=\"Main\"/>"
-        "<ActionsFolder Path=\"MyActions\"/><ConstantsFile Path=\"Data\\consts.xml\"/>"
-        "<GlobalVarsFile Path=\"" + std::string(strGlobals.GetString()) + "\"/>"
-        "<CodeTemplatesFile Path=\"missing.xml\"/><ActionsFolder Path=\"ignored\"/></Scribwell>",
-        "cfg/custom.xml");
+    const CString strPath =
+        WriteConfig("<Scribwell><HelpFile Path=\"help\\scribwell.html\" ActionsPath=\"/Ref/Acts/\" HelpTitle=\"Main\"/>"
+                    "<ActionsFolder Path=\"MyActions\"/><ConstantsFile Path=\"Data\\consts.xml\"/>"
+                    "<GlobalVarsFile Path=\"" +
+                        std::string(strGlobals.GetString()) +
+                        "\"/>"
+                        "<CodeTemplatesFile Path=\"missing.xml\"/><ActionsFolder Path=\"ignored\"/></Scribwell>",
+                    "cfg/custom.xml");
     CEditorConfig config(strPath, Program());
     EXPECT_EQ(config.GetConfigPath(), strPath);
     EXPECT_EQ(config.GetBaseFolder(), m_Tree.Path("prog") + "/");

@@ -11,7 +11,10 @@
 
 TEST(HelpHandlerTest, AnActionsTopicLiesInTheConfiguredFolder)
 {
-    struct { const char* pszActionsPath; const char* pszTopic; } const rows[] = {
+    struct {
+        const char* pszActionsPath;
+        const char* pszTopic;
+    } const rows[] = {
         {"", "/Program_Reference/Actions/File.Copy.htm"},
         {"Ref/Acts", "/Ref/Acts/File.Copy.htm"},
         {"/Ref/Acts/", "/Ref/Acts/File.Copy.htm"},

@@ -25,7 +25,12 @@ TEST(VLSECommandLineInfoTest, WithoutArgumentsThereIsNoFile)
 TEST(VLSECommandLineInfoTest, FindSwitchComparesWithoutCaseAndKeepsTheArgumentsCase)
 {
     const std::vector<CString> args = {"/CONFIG:prog", "a.lua", "/Config:/Home/U/My.xml", "/CONFIG:"};
-    struct { const char* pszSwitch; bool bExact; bool bStrip; const char* pszResult; } const rows[] = {
+    struct {
+        const char* pszSwitch;
+        bool bExact;
+        bool bStrip;
+        const char* pszResult;
+    } const rows[] = {
         {"/CONFIG:", false, true, "prog"},  // argument 0 counts too
         {"/CONFIG:", true, false, "/CONFIG:"},
         {"/CONFIG:", true, true, ""},

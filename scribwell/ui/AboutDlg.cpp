@@ -8,7 +8,8 @@
 #include <wx/stattext.h>
 
 CAboutDlg::CAboutDlg(wxWindow* pParent, const CString& strVersionLine)
-    : wxDialog(pParent, wxID_ANY, "About Scribwell"), m_strVersion(strVersionLine)
+    : wxDialog(pParent, wxID_ANY, "About Scribwell"),
+      m_strVersion(strVersionLine)
 {
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);

@@ -2,5 +2,4 @@
 
 CChildFrame::CChildFrame(wxDocument* pDoc, wxView* pView, wxAuiMDIParentFrame* pParent)
     : CChildFrameBase(pDoc, pView, pParent, wxID_ANY, pDoc->GetTitle())
-{
-}
+{}

@@ -1,7 +1,9 @@
 #pragma once
 // The frame of one script: a tab of the main frame's notebook, titled by the document.
 
-#include <wx/docview.h>  // first: it brings the settings that the AUI header tests
+// First: it brings the settings that the AUI headers test.
+#include <wx/docview.h>
+
 #include <wx/aui/tabmdi.h>
 
 using CChildFrameBase = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;

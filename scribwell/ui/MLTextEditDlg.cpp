@@ -52,9 +52,12 @@ CMLTextEditDlg::CMLTextEditDlg(wxWindow* pParent) : CVLResizeDialog(pParent, kTi
     CreateControls();
     SetPlacementKey(kPlacementKey);
     (void)RestorePlacement();
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveTextFile(); }, ID_SAVE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoadTextFile(); }, ID_LOAD);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrintText(); }, ID_PRINT);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveTextFile(); }, ID_SAVE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoadTextFile(); }, ID_LOAD);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrintText(); }, ID_PRINT);
 }
 
 void CMLTextEditDlg::CreateControls()

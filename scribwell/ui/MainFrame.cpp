@@ -9,11 +9,11 @@
 #include "scribwell/ui/VLSEDocManager.h"
 
 #include <wx/accel.h>
-#include <wx/filehistory.h>
 #include <wx/artprov.h>
 #include <wx/aui/auibar.h>
 #include <wx/choicdlg.h>
 #include <wx/display.h>
+#include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
@@ -204,20 +204,29 @@ CMainFrame::CMainFrame(wxDocManager* pManager)
     Bind(wxEVT_MENU, &CMainFrame::OnWindowList, this, Id(ID_WINDOW_LIST));
     Bind(wxEVT_MENU, &CMainFrame::OnNextWindow, this, wxID_FORWARD);
     Bind(wxEVT_MENU, &CMainFrame::OnNextWindow, this, wxID_BACKWARD);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDocumentCommand, this);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        wxAuiPaneInfo& pane = m_Layout.GetPane(kToolbarName);
-        pane.Show(!pane.IsShown());
-        m_Layout.Update();
-    }, wxID_VIEW_LIST);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(m_Layout.GetPane(kToolbarName).IsShown()); },
-         wxID_VIEW_LIST);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        GetStatusBar()->Show(!GetStatusBar()->IsShown());
-        SendSizeEvent();
-    }, wxID_VIEW_DETAILS);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(GetStatusBar()->IsShown()); }, wxID_VIEW_DETAILS);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            wxAuiPaneInfo& pane = m_Layout.GetPane(kToolbarName);
+            pane.Show(!pane.IsShown());
+            m_Layout.Update();
+        },
+        wxID_VIEW_LIST);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(m_Layout.GetPane(kToolbarName).IsShown()); },
+        wxID_VIEW_LIST);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            GetStatusBar()->Show(!GetStatusBar()->IsShown());
+            SendSizeEvent();
+        },
+        wxID_VIEW_DETAILS);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(GetStatusBar()->IsShown()); }, wxID_VIEW_DETAILS);
 }
 
 CMainFrame::~CMainFrame()
@@ -251,11 +260,22 @@ void CMainFrame::CreateBars()
     m_Layout.SetManagedWindow(this);
     m_pToolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
     m_pToolBar->SetToolBitmapSize(wxSize(24, 24));
-    const struct { int nId; const char* pszArt; const char* pszTip; } tools[] = {
-        {wxID_NEW, wxART_NEW, "New"}, {wxID_OPEN, wxART_FILE_OPEN, "Open"}, {wxID_SAVE, wxART_FILE_SAVE, "Save"},
-        {Id(ID_FILE_SAVE_ALL), wxART_FILE_SAVE_AS, "Save All"}, {0, nullptr, nullptr},
-        {wxID_UNDO, wxART_UNDO, "Undo"}, {wxID_REDO, wxART_REDO, "Redo"}, {0, nullptr, nullptr},
-        {wxID_CUT, wxART_CUT, "Cut"}, {wxID_COPY, wxART_COPY, "Copy"}, {wxID_PASTE, wxART_PASTE, "Paste"},
+    const struct {
+        int nId;
+        const char* pszArt;
+        const char* pszTip;
+    } tools[] = {
+        {wxID_NEW, wxART_NEW, "New"},
+        {wxID_OPEN, wxART_FILE_OPEN, "Open"},
+        {wxID_SAVE, wxART_FILE_SAVE, "Save"},
+        {Id(ID_FILE_SAVE_ALL), wxART_FILE_SAVE_AS, "Save All"},
+        {0, nullptr, nullptr},
+        {wxID_UNDO, wxART_UNDO, "Undo"},
+        {wxID_REDO, wxART_REDO, "Redo"},
+        {0, nullptr, nullptr},
+        {wxID_CUT, wxART_CUT, "Cut"},
+        {wxID_COPY, wxART_COPY, "Copy"},
+        {wxID_PASTE, wxART_PASTE, "Paste"},
     };
     for (const auto& tool : tools) {
         if (!tool.pszArt) {
@@ -284,9 +304,10 @@ bool CMainFrame::SaveLayout() const
 {
     CXMLDocument doc;
     CString strText = CString("<") + kLayoutRoot + "><" + kLayoutSection + "><CommandBars/></" + kLayoutSection +
-                      "></" + kLayoutRoot + ">";
-    if (!doc.SetDocumentText(strText) || !doc.SetDataByPath(CString(kLayoutSection) + "/CommandBars",
-                                                            FromWx(const_cast<wxAuiManager&>(m_Layout).SavePerspective())))
+        "></" + kLayoutRoot + ">";
+    if (!doc.SetDocumentText(strText) ||
+        !doc.SetDataByPath(CString(kLayoutSection) + "/CommandBars",
+                           FromWx(const_cast<wxAuiManager&>(m_Layout).SavePerspective())))
         return false;
     return doc.SaveFile(LayoutFile()) != FALSE;
 }
@@ -323,8 +344,14 @@ void CMainFrame::OnUpdateIndicators(wxIdleEvent& event)
     event.Skip();
     if (!GetStatusBar())
         return;
-    const struct { int nPane; wxKeyCode nKey; const char* pszText; } indicators[] = {
-        {PANE_CAPS, WXK_CAPITAL, "CAP"}, {PANE_NUM, WXK_NUMLOCK, "NUM"}, {PANE_SCROLL, WXK_SCROLL, "SCRL"},
+    const struct {
+        int nPane;
+        wxKeyCode nKey;
+        const char* pszText;
+    } indicators[] = {
+        {PANE_CAPS, WXK_CAPITAL, "CAP"},
+        {PANE_NUM, WXK_NUMLOCK, "NUM"},
+        {PANE_SCROLL, WXK_SCROLL, "SCRL"},
     };
     for (const auto& indicator : indicators) {
         const wxString strText = wxGetKeyState(indicator.nKey) ? indicator.pszText : "";
@@ -368,14 +395,17 @@ void CMainFrame::OnWindowList(wxCommandEvent&)
 // A script's command that no open script answers is greyed; the frame's own need an open script.
 void CMainFrame::OnUpdateDocumentCommand(wxUpdateUIEvent& event)
 {
-    static constexpr int kViewCommands[] = {wxID_SAVE, wxID_PRINT, wxID_UNDO, wxID_REDO, wxID_CUT,
+    static constexpr int kViewCommands[] = {wxID_SAVE, wxID_PRINT, wxID_UNDO, wxID_REDO,   wxID_CUT,
                                             wxID_COPY, wxID_PASTE, wxID_FIND, wxID_REPLACE};
     static constexpr int kFrameCommands[] = {ID_FILE_SAVE_ALL, ID_WINDOW_CLOSE_ALL, ID_WINDOW_LIST, wxID_CLOSE,
-                                             wxID_SAVEAS, wxID_FORWARD, wxID_BACKWARD};
-    const auto contains = [](const auto& ids, int nId) { return std::find(std::begin(ids), std::end(ids), nId) != std::end(ids); };
+                                             wxID_SAVEAS,      wxID_FORWARD,        wxID_BACKWARD};
+    const auto contains = [](const auto& ids, int nId) {
+        return std::find(std::begin(ids), std::end(ids), nId) != std::end(ids);
+    };
     const int nCommand = FromWxMenuId(event.GetId());
     const bool bFrameCommand = contains(kFrameCommands, nCommand);
-    if (!bFrameCommand && !contains(kViewCommands, nCommand) && (nCommand < ID_ACTION_WIZARD || nCommand > ID_INSERT_FOLDER_PATH)) {
+    if (!bFrameCommand && !contains(kViewCommands, nCommand) &&
+        (nCommand < ID_ACTION_WIZARD || nCommand > ID_INSERT_FOLDER_PATH)) {
         event.Skip();
         return;
     }

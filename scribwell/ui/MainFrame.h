@@ -5,8 +5,10 @@
 
 #include "platform/mfc/String.h"
 
+// First: it brings the settings that the AUI headers test.
+#include <wx/docview.h>
+
 #include <wx/aui/framemanager.h>
-#include <wx/docview.h>  // first: it brings the settings that the AUI header tests
 #include <wx/aui/tabmdi.h>
 
 #include <memory>

@@ -72,13 +72,31 @@ bool CVLCodeEditorView::RunEditCommand(int nCommand)
         return false;
     ICodeEditorControl& control = *m_pWindow;
     switch (nCommand) {
-    case wxID_COPY: if (control.CanCopy()) control.Copy(); return true;
-    case wxID_CUT: if (control.CanCut()) control.Cut(); return true;
-    case wxID_PASTE: if (control.CanPaste()) control.Paste(); return true;
-    case wxID_UNDO: if (control.CanUndo()) control.Undo(); return true;
-    case wxID_REDO: if (control.CanRedo()) control.Redo(); return true;
-    case wxID_PRINT: control.PrintText(); return true;
-    default: return false;
+    case wxID_COPY:
+        if (control.CanCopy())
+            control.Copy();
+        return true;
+    case wxID_CUT:
+        if (control.CanCut())
+            control.Cut();
+        return true;
+    case wxID_PASTE:
+        if (control.CanPaste())
+            control.Paste();
+        return true;
+    case wxID_UNDO:
+        if (control.CanUndo())
+            control.Undo();
+        return true;
+    case wxID_REDO:
+        if (control.CanRedo())
+            control.Redo();
+        return true;
+    case wxID_PRINT:
+        control.PrintText();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -88,13 +106,26 @@ bool CVLCodeEditorView::GetEditCommandState(int nCommand, SCodeMenuItemState& st
         return false;
     const ICodeEditorControl& control = *m_pWindow;
     switch (nCommand) {
-    case wxID_COPY: state.m_bEnabled = control.CanCopy(); return true;
-    case wxID_CUT: state.m_bEnabled = control.CanCut(); return true;
-    case wxID_PASTE: state.m_bEnabled = control.CanPaste(); return true;
-    case wxID_UNDO: state.m_bEnabled = control.CanUndo(); return true;
-    case wxID_REDO: state.m_bEnabled = control.CanRedo(); return true;
-    case wxID_SAVE: state.m_bEnabled = GetDocument() && GetDocument()->IsModified(); return true;
-    default: return false;
+    case wxID_COPY:
+        state.m_bEnabled = control.CanCopy();
+        return true;
+    case wxID_CUT:
+        state.m_bEnabled = control.CanCut();
+        return true;
+    case wxID_PASTE:
+        state.m_bEnabled = control.CanPaste();
+        return true;
+    case wxID_UNDO:
+        state.m_bEnabled = control.CanUndo();
+        return true;
+    case wxID_REDO:
+        state.m_bEnabled = control.CanRedo();
+        return true;
+    case wxID_SAVE:
+        state.m_bEnabled = GetDocument() && GetDocument()->IsModified();
+        return true;
+    default:
+        return false;
     }
 }
 

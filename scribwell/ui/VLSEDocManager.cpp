@@ -9,7 +9,10 @@
 
 #include <wx/filehistory.h>
 
-CVLSEDocManager::CVLSEDocManager(ICodeEditorHost& host) : wxDocManager(0, false), m_Host(host), m_RecentFiles(GetAppProfile())
+CVLSEDocManager::CVLSEDocManager(ICodeEditorHost& host)
+    : wxDocManager(0, false),
+      m_Host(host),
+      m_RecentFiles(GetAppProfile())
 {
     Initialize();  // here, so that the history is the one this class makes
     m_RecentFiles.Load();
@@ -77,8 +80,8 @@ bool CVLSEDocManager::DoPromptFileName(CString& strPath, bool bOpen, wxDocTempla
     return true;
 }
 
-wxDocTemplate* CVLSEDocManager::SelectDocumentPath(wxDocTemplate** templates, int nTemplates, wxString& strPath,
-                                                   long, bool bSave)
+wxDocTemplate* CVLSEDocManager::SelectDocumentPath(wxDocTemplate** templates, int nTemplates, wxString& strPath, long,
+                                                   bool bSave)
 {
     if (nTemplates <= 0)
         return nullptr;

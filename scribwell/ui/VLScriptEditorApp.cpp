@@ -18,7 +18,6 @@
 
 #include <wx/app.h>
 
-
 CVLScriptEditorApp::CVLScriptEditorApp() = default;
 
 CVLScriptEditorApp::~CVLScriptEditorApp()
@@ -41,8 +40,9 @@ void CVLScriptEditorApp::LoadConfiguration(const std::vector<CString>& arguments
     scribwell::CDirectoryManager& dirs = scribwell::CDirectoryManager::GetInstance();
     if (!strConfig.IsEmpty() && IsExistingPath(strConfig))
         dirs.LoadConfiguration(strConfig);
-    (void)scribwell::CActionTemplateManager::GetInstance().LoadAll(dirs.GetFolder(scribwell::FOLDER_ACTIONS), dirs.GetFile(scribwell::FILE_CONSTANTS),
-                                                        dirs.GetFile(scribwell::FILE_GLOBAL_VARS), dirs.GetFile(scribwell::FILE_CODE_TEMPLATES));
+    (void)scribwell::CActionTemplateManager::GetInstance().LoadAll(
+        dirs.GetFolder(scribwell::FOLDER_ACTIONS), dirs.GetFile(scribwell::FILE_CONSTANTS),
+        dirs.GetFile(scribwell::FILE_GLOBAL_VARS), dirs.GetFile(scribwell::FILE_CODE_TEMPLATES));
 }
 
 void CVLScriptEditorApp::CreateDocumentManager()
@@ -54,9 +54,12 @@ void CVLScriptEditorApp::CreateDocumentManager()
 
 void CVLScriptEditorApp::BindAppCommands()
 {
-    m_pFrame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileSaveAll(); }, ToWxMenuId(ID_FILE_SAVE_ALL));
-    m_pFrame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileCloseAll(); }, ToWxMenuId(ID_WINDOW_CLOSE_ALL));
-    m_pFrame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnAppAbout(); }, wxID_ABOUT);
+    m_pFrame->Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnFileSaveAll(); }, ToWxMenuId(ID_FILE_SAVE_ALL));
+    m_pFrame->Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnFileCloseAll(); }, ToWxMenuId(ID_WINDOW_CLOSE_ALL));
+    m_pFrame->Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnAppAbout(); }, wxID_ABOUT);
     m_pFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
         event.Skip();
         if (event.GetEventObject() == m_pFrame)

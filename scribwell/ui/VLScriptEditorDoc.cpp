@@ -53,7 +53,8 @@ bool CVLScriptEditorDoc::OnSaveModified()
         strName = CVLSEDocManager::kUntitledName;
     CString strText;
     strText.Format(kSavePromptFormat, strName.GetString());
-    switch (GetUserInterface().MessageBox(strText, CVLSEDocManager::kProgramTitle, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    switch (
+        GetUserInterface().MessageBox(strText, CVLSEDocManager::kProgramTitle, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDYES:
         return Save();
     case IDNO:

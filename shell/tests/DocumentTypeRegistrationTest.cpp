@@ -37,8 +37,9 @@ TEST(DocumentTypeRegistrationTest, InstallsForTheUserThroughTheDesktopTools)
     CString strError;
     ASSERT_TRUE(RegisterDocumentType("/usr/bin/designer", strError)) << strError.GetString();
     EXPECT_TRUE(tree.Exists("home/.local/share/mime/packages/tessaly-project.xml"));
-    EXPECT_NE(tree.Read("home/.local/share/applications/tessaly-designer.desktop").find("Exec=\"/usr/bin/designer\" %f"),
-              std::string::npos);
+    EXPECT_NE(
+        tree.Read("home/.local/share/applications/tessaly-designer.desktop").find("Exec=\"/usr/bin/designer\" %f"),
+        std::string::npos);
     EXPECT_NE(tree.Read("home/.config/mimeapps.list").find("application/x-tessaly-project=tessaly-designer.desktop"),
               std::string::npos);
 }

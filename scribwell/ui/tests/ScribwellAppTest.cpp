@@ -5,6 +5,7 @@
 
 #include "scribwell/ui/VLScriptEditorApp.h"
 
+#include "common/ui/VLResizeWizardSheet.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxMenuIds.h"
@@ -20,7 +21,6 @@
 #include "scribwell/ui/VLScriptEditorDoc.h"
 #include "scribwell/ui/VLScriptEditorView.h"
 #include "scripting/ActionGridRows.h"
-#include "common/ui/VLResizeWizardSheet.h"
 #include "scripting/ui/ActWizSelectActionPage.h"
 #include "scripting/ui/ActWizSettingsPage.h"
 #include "scripting/ui/VLCodeEditorWnd.h"
@@ -198,8 +198,9 @@ TEST_F(ScribwellAppTest, ASaveThatFailsSaysSoAndKeepsTheMarker)
 TEST_F(ScribwellAppTest, TheConfigurationSwitchNamesTheActionLibrary)
 {
     m_Tree.Write("mine/Actions/Mine.xml", "<ActionTemplates><Action><Name>Mine.Run</Name></Action></ActionTemplates>");
-    const CString strConfig = m_Tree.Write(
-        "mine/My.config.xml", "<Scribwell><ActionsFolder Path=\"" + m_Tree.PathString("mine/Actions") + "\"/></Scribwell>");
+    const CString strConfig =
+        m_Tree.Write("mine/My.config.xml",
+                     "<Scribwell><ActionsFolder Path=\"" + m_Tree.PathString("mine/Actions") + "\"/></Scribwell>");
     ASSERT_TRUE(Start({"/CoNfIg:" + strConfig, m_strA}));
     EXPECT_NE(scribwell::FindActionTemplate("Mine.Run"), nullptr);
     EXPECT_EQ(scribwell::FindActionTemplate("Dialog.Message"), nullptr);
@@ -250,7 +251,8 @@ TEST_F(ScribwellAppTest, AMultilineValueComesBackFromTheTextDialogUnchanged)
         CString strShown;
         AnswerModal<CMLTextEditDlg>([&](CMLTextEditDlg& dialog) {
             strShown = FromWx(dialog.GetTextControl()->GetValue());
-            Snapshot(dialog, "scribwell_multiline_text_dialog.png");
+            if (strShown.Find('\n') >= 0)
+                Snapshot(dialog, "scribwell_multiline_text_dialog.png");
             PressButton(dialog, wxID_OK);
         });
         ASSERT_TRUE(wizardHost.EditMultilineText(strText));
