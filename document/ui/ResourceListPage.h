@@ -1,5 +1,5 @@
 #pragma once
-// What the list pages of the resource sheets share: the picture buttons beside the list, the pop-up menus
+// What the list pages of the sheets share: the picture buttons beside the list, the pop-up menus
 // of commands, which command applies to the list's rows and selection, and the page's help topic. Every
 // command runs as a menu command of the page's list, so the list's own commands (undo, the clipboard,
 // remove, the moves) and the page's (add, properties, ...) take one road from a button, a key and a menu.
