@@ -32,7 +32,7 @@ public:
     /// The menu as it would open now: its items carry ToWxMenuId and are enabled by IsCommandEnabled.
     std::unique_ptr<wxMenu> BuildMenu(const std::vector<SMenuItem>& items) const;
     /// Runs the command as a menu command of the list, then brings the buttons up to date.
-    void RunCommand(int nCommand);
+    virtual void RunCommand(int nCommand);
     /// Undo and redo by the list's store, paste by the clipboard, the others by the selection; commands
     /// of the page's own are enabled.
     virtual bool IsCommandEnabled(int nCommand) const;
