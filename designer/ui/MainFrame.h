@@ -95,6 +95,8 @@ public:
     bool ScanFileDependencies();
     /// The "Screens" sheet, or the "Uninstall Screens" sheet; true when OK kept its changes.
     bool ShowScreens(bool bUninstall);
+    /// The "Languages" sheet; on OK every screen and package gets a table per project language.
+    bool ShowLanguages();
 
     /// The title, the file lists and the recent-file menu after the document was emptied and refilled.
     void OnDocumentReplaced();
