@@ -43,7 +43,7 @@ void CAddScreenGallery::CreateControls()
     pLeft->Add(m_pList, wxSizerFlags(1).Expand());
     auto* pAbout = new wxStaticBoxSizer(wxVERTICAL, this, "Description");
     m_pDescription =
-        new wxStaticText(pAbout->GetStaticBox(), ID_DESCRIPTION, wxEmptyString, wxDefaultPosition, wxSize(220, 100));
+        new wxStaticText(pAbout->GetStaticBox(), ID_DESCRIPTION, wxEmptyString, wxDefaultPosition, wxSize(220, 100), wxST_NO_AUTORESIZE);
     pAbout->Add(m_pDescription, wxSizerFlags(1).Expand().Border());
     pLeft->Add(pAbout, wxSizerFlags().Expand().Border(wxTOP));
     pColumns->Add(pLeft, wxSizerFlags().Expand().Border());

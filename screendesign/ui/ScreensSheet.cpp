@@ -2,6 +2,7 @@
 
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
+#include "screendesign/ui/AppearanceThemePage.h"
 #include "screendesign/ui/ScreensManagerPage.h"
 #include "screendesign/ui/ScreensWhileInstallingPage.h"
 
@@ -59,6 +60,10 @@ void CScreensSheet::CreatePages()
     m_pAfter = new CScreensManagerPage(pBook, m_bUninstall ? "After Uninstalling" : "After Installing", m_Doc, m_Host,
                                        m_bUninstall ? "AFTER_UNINSTALLING" : "AFTER_INSTALLING");
     m_pAfter->SetStage(&m_AfterScreens, m_bUninstall ? 8 : 2, m_Doc.m_ScreenDlgState[nRowBase + 1]);
+    if (!m_bUninstall) {
+        m_pTheme = new CAppearanceThemePage(pBook, m_Doc);
+        AddPage(m_pTheme);
+    }
     AddPage(m_pBefore);
     AddPage(m_pWhile);
     AddPage(m_pAfter);
@@ -86,6 +91,11 @@ void CScreensSheet::Commit()
     (void)m_pAfter->OnKillActive();
     m_Doc.m_ScreenDlgState[nRowBase] = m_pBefore->GetSelectedRow();
     m_Doc.m_ScreenDlgState[nRowBase + 1] = m_pAfter->GetSelectedRow();
+    if (m_pTheme) {
+        (void)m_pTheme->TransferDataFromWindow();
+        m_Doc.m_ProjectData.m_ProjectTheme = m_pTheme->m_strThemeName;
+        m_Doc.ApplyProjectTheme();
+    }
     m_Doc.CheckPoint();
     m_Doc.SetModifiedFlag();
 }

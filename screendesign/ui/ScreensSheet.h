@@ -10,6 +10,7 @@
 
 #include <array>
 
+class CAppearanceThemePage;
 class CDesignDoc;
 class CDuringInstallingScreenData;
 class CObList;
@@ -30,6 +31,8 @@ public:
     void Commit();
     void Restore();
 
+    /// The theme page of the "Screens" sheet; null in the "Uninstall Screens" sheet.
+    CAppearanceThemePage* GetThemePage() const { return m_pTheme; }
     CScreensManagerPage* GetBeforePage() const { return m_pBefore; }
     CScreensWhileInstallingPage* GetWhilePage() const { return m_pWhile; }
     CScreensManagerPage* GetAfterPage() const { return m_pAfter; }
@@ -48,6 +51,7 @@ private:
     CString m_strOldTheme;
     BOOL m_bWasModified = FALSE;
     bool m_bKept = false;
+    CAppearanceThemePage* m_pTheme = nullptr;
     CScreensManagerPage* m_pBefore = nullptr;
     CScreensWhileInstallingPage* m_pWhile = nullptr;
     CScreensManagerPage* m_pAfter = nullptr;

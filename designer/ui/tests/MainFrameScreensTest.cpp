@@ -10,6 +10,7 @@
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "screendesign/ui/AddScreenGallery.h"
+#include "screendesign/ui/AppearanceThemePage.h"
 #include "screendesign/ui/ScreensListCtrl.h"
 #include "screendesign/ui/ScreensManagerPage.h"
 #include "screendesign/ui/ScreensSheet.h"
@@ -78,6 +79,9 @@ TEST_F(MainFrameScreensTest, AGalleryScreenAddedAndMovedUpIsSavedAndCountedInThe
         ASSERT_NE(pSheet, nullptr);
         bSheetSeen = true;
         EXPECT_EQ(pSheet->GetTitle(), "Screens");
+        ASSERT_NE(pSheet->GetThemePage(), nullptr);
+        EXPECT_EQ(pSheet->GetBookCtrl()->GetPage(0), static_cast<wxWindow*>(pSheet->GetThemePage()));
+        pSheet->GetBookCtrl()->SetSelection(1);
         CScreensManagerPage& page = *pSheet->GetBeforePage();
         EXPECT_EQ(page.GetTitle(), "Before Installing");
         AddFromGallery(page, "Select Shortcut Folder");
@@ -85,8 +89,10 @@ TEST_F(MainFrameScreensTest, AGalleryScreenAddedAndMovedUpIsSavedAndCountedInThe
         page.RunCommand(ID_LIST_MOVE_UP);
         EXPECT_EQ(page.GetScreenList()->GetSelectedRows(), (std::vector<int>{3}));
         EXPECT_TRUE(SaveWindowSnapshot(*pSheet, TESSALY_BINARY_DIR "/screenshots/screens_before_installing.png"));
-        pSheet->GetBookCtrl()->SetSelection(1);
+        pSheet->GetBookCtrl()->SetSelection(2);
         EXPECT_TRUE(SaveWindowSnapshot(*pSheet, TESSALY_BINARY_DIR "/screenshots/screens_while_installing.png"));
+        pSheet->GetBookCtrl()->SetSelection(0);
+        EXPECT_TRUE(SaveWindowSnapshot(*pSheet, TESSALY_BINARY_DIR "/screenshots/screens_theme.png"));
         PressButton(*pSheet, wxID_OK);
     });
     Command(ID_SCREENS);
