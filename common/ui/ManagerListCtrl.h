@@ -8,6 +8,7 @@
 // refreshed or the object was inserted. The owner changes the bound list and then calls RefreshList, or
 // InsertObject for one new object it has put into the list.
 
+#include "common/ListCommands.h"
 #include "common/Undo.h"
 #include "platform/mfc/String.h"
 
@@ -24,22 +25,6 @@ class IClipboardObjectKind;
 wxDECLARE_EVENT(EVT_MANAGERLIST_SELCHANGED, wxCommandEvent);
 /// Sent to the parent on a double click of one row: GetInt() the row, GetClientData() its object.
 wxDECLARE_EVENT(EVT_MANAGERLIST_EDITITEM, wxCommandEvent);
-
-/// The command set the list pages share, with its fixed ids (menu commands of the pages).
-enum EListCommand : int {
-    ID_LIST_UNDO = 32906,
-    ID_LIST_REDO = 32907,
-    ID_LIST_CUT = 33055,
-    ID_LIST_COPY = 33056,
-    ID_LIST_PASTE = 33057,
-    ID_LIST_SELECT_ALL = 33058,
-    ID_LIST_SELECT_NONE = 33059,
-    ID_LIST_ADD = 33060,
-    ID_LIST_REMOVE = 33061,
-    ID_LIST_MOVE_UP = 33062,
-    ID_LIST_MOVE_DOWN = 33063,
-    ID_LIST_PROPERTIES = 33064,
-};
 
 class CManagerListCtrl : public wxListCtrl, public CUndo {
 public:

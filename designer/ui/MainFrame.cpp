@@ -70,6 +70,7 @@ CMainFrame::CMainFrame(CDesignDoc& document, CRecentFileList& recentFiles)
     BindScriptCommands();
     BindProjectCommands();
     BindResourceCommands();
+    BindScreenCommands();
     Bind(wxEVT_MENU, &CMainFrame::OnRecentFile, this, ToWxId(ID_FILE_MRU_FIRST), ToWxId(ID_FILE_MRU_LAST));
     Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);

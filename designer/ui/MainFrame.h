@@ -93,6 +93,10 @@ public:
     bool ShowResources();
     /// The dependency scanner; what it returns becomes archive files. True when OK added its files.
     bool ScanFileDependencies();
+    /// The "Screens" sheet, or the "Uninstall Screens" sheet; true when OK kept its changes.
+    bool ShowScreens(bool bUninstall);
+    /// The "Languages" sheet; on OK every screen and package gets a table per project language.
+    bool ShowLanguages();
 
     /// The title, the file lists and the recent-file menu after the document was emptied and refilled.
     void OnDocumentReplaced();
@@ -114,6 +118,7 @@ private:
     void RunVBScanCommand();
     bool ImportProject(const CString& strPath);
     void BindResourceCommands();
+    void BindScreenCommands();
     void RebuildRecentFileMenu();
     CBuildConfig* ChooseBuildConfig();
     bool ConfirmBuildStart(CBuildConfig& config);

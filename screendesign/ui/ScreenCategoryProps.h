@@ -14,7 +14,14 @@ class CTSYScreenBase;
 
 class CScreenCategoryProps : public CScreenLanguageDlg {
 public:
-    enum { IDD = 1395, ID_NAME = 1348, ID_DESCRIPTION = 1278, ID_ENABLED = 1363, ID_INSTALL = 1012, ID_EXPANDED = 1013 };
+    enum {
+        IDD = 1395,
+        ID_NAME = 1348,
+        ID_DESCRIPTION = 1278,
+        ID_ENABLED = 1363,
+        ID_INSTALL = 1012,
+        ID_EXPANDED = 1013
+    };
     static constexpr const char* kHelpTopic = "CATEGORY_PROPERTIES";
 
     /// The tree number: -99 for a Select Packages screen's tree, else the item number of the Custom

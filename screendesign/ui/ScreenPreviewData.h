@@ -10,7 +10,7 @@ public:
     explicit CScreenPreviewData(const CTSYScreenBase* pScreen) : m_pScreen(pScreen) {}
 
     const CTSYScreenBase* m_pScreen;  // the cache key, not owned
-    CISImageEx m_Picture;             // 24 bits per pixel
+    CISImageEx m_Picture;  // 24 bits per pixel
     CISImageEx m_Scaled;
     int m_nWidth = 0;
     int m_nHeight = 0;

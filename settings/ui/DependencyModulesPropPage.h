@@ -7,7 +7,7 @@
 #include "common/ClipboardObjectKind.h"
 #include "project/SetupDependency.h"
 #include "settings/DependencyModuleTemplateManager.h"
-#include "settings/ui/ResourceListPage.h"
+#include "document/ui/ResourceListPage.h"
 
 class CDependencyModulesListCtrl;
 class CVLXTPopupButton;

@@ -7,7 +7,7 @@
 
 #include "common/ClipboardObjectKind.h"
 #include "project/GlobalIncludeLuaFile.h"
-#include "settings/ui/ResourceListPage.h"
+#include "document/ui/ResourceListPage.h"
 
 class CScriptFilesListCtrl;
 

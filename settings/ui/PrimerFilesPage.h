@@ -5,7 +5,7 @@
 
 #include "common/ClipboardObjectKind.h"
 #include "project/PrimerFile.h"
-#include "settings/ui/ResourceListPage.h"
+#include "document/ui/ResourceListPage.h"
 
 class CPrimerFilesListCtrl;
 

@@ -5,7 +5,7 @@
 // No sheet of the design environment shows it.
 
 #include "settings/RuntimeModuleList.h"
-#include "settings/ui/ResourceListPage.h"
+#include "document/ui/ResourceListPage.h"
 
 class CRTModulesListCtrl;
 

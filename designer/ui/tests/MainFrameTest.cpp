@@ -90,8 +90,11 @@ TEST_F(MainFrameTest, StartsWithANewProjectItsPanesAndTheBuildCommands)
 
 TEST_F(MainFrameTest, CommandsWithoutAHandlerAreDisabledUntilOneHooksInByNumber)
 {
+    // Every command of the menus has its handler now: three are unhooked to stand for one without.
     for (int nId : {ID_PROJECT_LANGUAGES, ID_SCREENS, ID_UNINSTALL_SCREENS}) {
         SCOPED_TRACE(nId);
+        EXPECT_TRUE(IsEnabled(nId));
+        Frame().SetCommandHandler(nId, {});
         EXPECT_NE(FindMainCommand(nId), nullptr);
         EXPECT_NE(Frame().GetMenuBar()->FindItem(ToWxId(nId)), nullptr);
         EXPECT_FALSE(IsEnabled(nId));

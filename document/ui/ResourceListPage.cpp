@@ -1,4 +1,4 @@
-#include "settings/ui/ResourceListPage.h"
+#include "document/ui/ResourceListPage.h"
 
 #include "common/ui/ManagerListCtrl.h"
 #include "document/DesignDoc.h"

@@ -1,5 +1,5 @@
 #pragma once
-// What the list pages of the resource sheets share: the picture buttons beside the list, the pop-up menus
+// What the list pages of the sheets share: the picture buttons beside the list, the pop-up menus
 // of commands, which command applies to the list's rows and selection, and the page's help topic. Every
 // command runs as a menu command of the page's list, so the list's own commands (undo, the clipboard,
 // remove, the moves) and the page's (add, properties, ...) take one road from a button, a key and a menu.
@@ -32,7 +32,7 @@ public:
     /// The menu as it would open now: its items carry ToWxMenuId and are enabled by IsCommandEnabled.
     std::unique_ptr<wxMenu> BuildMenu(const std::vector<SMenuItem>& items) const;
     /// Runs the command as a menu command of the list, then brings the buttons up to date.
-    void RunCommand(int nCommand);
+    virtual void RunCommand(int nCommand);
     /// Undo and redo by the list's store, paste by the clipboard, the others by the selection; commands
     /// of the page's own are enabled.
     virtual bool IsCommandEnabled(int nCommand) const;
