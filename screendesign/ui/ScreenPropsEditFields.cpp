@@ -14,10 +14,5 @@ CScreenPropsEditFields::CScreenPropsEditFields(wxWindow* pBook, CDesignDoc& doc,
 
 bool CScreenPropsEditFields::RunEntryDialog(CObject& entry)
 {
-    auto& record = static_cast<CEditElement&>(entry);
-    CScreenEditFieldProps dialog(this, &m_Screen, record);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    record = dialog.m_Entry;
-    return true;
+    return RunDialogOn<CScreenEditFieldProps, CEditElement>(entry);
 }

@@ -9,11 +9,13 @@
 #include "screens/TSYScreenItemsBase.h"
 
 #include "common/ClipboardFunctions.h"
+#include "common/ui/SpinEdit.h"
 #include "platform/ui/UserInterface.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -24,6 +26,8 @@ namespace {
 
 constexpr int kInstructionsHeight = 48;
 constexpr int kListHeight = 150;
+constexpr int kMinColumns = 1;
+constexpr int kMaxColumns = 4;
 
 constexpr std::array<SScreenMessageBinding, 2> kInstructionTexts{{
     {CScreenPropsEntryList::ID_TOP_INSTRUCTIONS, kKindTopTextMessage},
@@ -164,6 +168,37 @@ wxSizer* CScreenPropsEntryList::CreateListButtons()
     return pRow;
 }
 
+wxSizer* CScreenPropsEntryList::CreateColumnControls()
+{
+    auto* pGroup = new wxStaticBoxSizer(new wxStaticBox(this, ID_SETTINGS_FRAME, "Layout"), wxVERTICAL);
+    wxWindow* pBox = pGroup->GetStaticBox();
+    pGroup->Add(new wxStaticText(pBox, ID_COLUMNS_LABEL, "&Columns:"), wxSizerFlags().Border(wxLEFT | wxTOP, 4));
+    m_pColumns = new CSpinEdit(pBox, ID_COLUMNS, ID_COLUMNS_SPIN, kMinColumns, kMaxColumns);
+    pGroup->Add(m_pColumns, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, 4));
+    pGroup->Add(new wxStaticText(pBox, ID_DISTRIBUTE_LABEL, "Fill:"), wxSizerFlags().Border(wxLEFT | wxTOP, 4));
+    m_pDownColumns =
+        new wxRadioButton(pBox, ID_DOWN_COLUMNS, "&Down the columns", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_pAcrossRows = new wxRadioButton(pBox, ID_ACROSS_ROWS, "Across the ro&ws");
+    pGroup->Add(m_pDownColumns, wxSizerFlags().Border(wxLEFT | wxTOP, 4));
+    pGroup->Add(m_pAcrossRows, wxSizerFlags().Border(wxALL, 4));
+    return pGroup;
+}
+
+bool CScreenPropsEntryList::ExchangeColumns(bool bSave, std::int32_t& nCols, std::int32_t& nDistribute)
+{
+    if (!bSave) {
+        m_pColumns->SetValue(nCols);
+        (nDistribute == 1 ? m_pAcrossRows : m_pDownColumns)->SetValue(true);
+        return true;
+    }
+    int nValue = 0;
+    if (!m_pColumns->GetValue(nValue, kMinColumns, kMaxColumns))
+        return false;
+    nCols = nValue;
+    nDistribute = m_pAcrossRows->GetValue() ? 1 : 0;
+    return true;
+}
+
 void CScreenPropsEntryList::ExchangeScreenControls(bool bSave)
 {
     CScreenSettingsPage::ExchangeScreenControls(bSave);
@@ -279,7 +314,6 @@ void CScreenPropsEntryList::Add()
     ReselectLanguage();
     if (!bOK)
         return;
-    const int nNumber = m_pKind->GetNumber(*pEntry);
     const int nRow = m_Entries.AddEntry(std::move(pEntry));
     if (nRow < 0)
         return;
@@ -287,7 +321,6 @@ void CScreenPropsEntryList::Add()
     m_pList->DeselectAll();
     m_pList->SelectAndFocusRow(nRow);
     m_pList->SetFocus();
-    OnNumberAdded(nNumber);
 }
 
 void CScreenPropsEntryList::Edit()
@@ -309,15 +342,10 @@ void CScreenPropsEntryList::Edit()
 
 void CScreenPropsEntryList::Remove()
 {
-    std::vector<int> numbers;
     const std::vector<int> rows = m_pList->GetSelectedRows();
-    for (int nRow : rows)
-        numbers.push_back(m_pKind->GetNumber(*m_Entries.GetAt(nRow)));
     if (m_Entries.Remove(rows) == 0)
         return;
     StoreEntries();
-    for (int nNumber : numbers)
-        OnNumberRemoved(nNumber);
     if (!rows.empty() && m_Entries.GetCount() > 0)
         m_pList->SelectAndFocusRow(std::min(rows.front(), m_Entries.GetCount() - 1));
     m_pList->SetFocus();
@@ -343,10 +371,8 @@ void CScreenPropsEntryList::UndoRedo(bool bUndo)
     const bool bStepped = bUndo ? m_Entries.UndoStep() : m_Entries.RedoStep();
     m_pList->SetObjectList(&m_Entries.GetEntries());
     RefreshRows();
-    if (!bStepped)
-        return;
-    OnEntriesRestored();
-    TransferDataFromWindow();
+    if (bStepped)
+        TransferDataFromWindow();
 }
 
 void CScreenPropsEntryList::Copy()
@@ -364,10 +390,8 @@ void CScreenPropsEntryList::Paste()
     GetUserInterface().SetWaitCursor(true);
     const std::vector<int> rows = m_Entries.Paste(GetClipboardText(), nInsert);
     StoreEntries();
-    for (int nRow : rows) {
+    for (int nRow : rows)
         m_pList->SelectAndFocusRow(nRow);
-        OnNumberAdded(m_pKind->GetNumber(*m_Entries.GetAt(nRow)));
-    }
     GetUserInterface().SetWaitCursor(false);
 }
 
@@ -388,6 +412,7 @@ void CScreenPropsEntryList::StoreEntries()
 void CScreenPropsEntryList::RefreshRows()
 {
     m_pList->RefreshList();
+    OnRowsRefreshed();
     RefreshButtons();
 }
 

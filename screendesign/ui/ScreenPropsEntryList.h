@@ -8,9 +8,12 @@
 #include "screendesign/ScreenEntryList.h"
 #include "screendesign/ui/ScreenSettingsPage.h"
 
+#include <cstdint>
 #include <memory>
 
 class CScreenEntriesListCtrl;
+class CSpinEdit;
+class wxRadioButton;
 class wxButton;
 class wxContextMenuEvent;
 class wxListEvent;
@@ -32,6 +35,13 @@ public:
         ID_EDIT = 1331,
         ID_MOVE_UP = 1334,
         ID_MOVE_DOWN = 1335,
+        ID_SETTINGS_FRAME = 1014,
+        ID_COLUMNS_LABEL = 1759,
+        ID_COLUMNS = 1760,
+        ID_COLUMNS_SPIN = 1485,
+        ID_DISTRIBUTE_LABEL = 1761,
+        ID_DOWN_COLUMNS = 1762,
+        ID_ACROSS_ROWS = 1763,
     };
 
     CScreenPropsEntryList(wxWindow* pBook, const wxString& strTitle, CDesignDoc& doc, CTSYScreenItemsBase& screen,
@@ -55,11 +65,24 @@ protected:
     void CreatePage(wxSizer* pOwnControls);
     /// Runs the kind's entry dialog on the entry (the screen and its number are the entry's); true on OK.
     virtual bool RunEntryDialog(CObject& entry) = 0;
-    /// After an entry's number came into use or went out of it (the radio page's default choices).
-    virtual void OnNumberAdded(int) {}
-    virtual void OnNumberRemoved(int) {}
-    /// After undo and redo, before the page is stored.
-    virtual void OnEntriesRestored() {}
+    /// The dialog on a copy of the record, read back on OK.
+    template <typename TDialog, typename TRecord>
+    bool RunDialogOn(CObject& entry)
+    {
+        auto& record = static_cast<TRecord&>(entry);
+        TDialog dialog(this, &m_Screen, record);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        record = dialog.m_Entry;
+        return true;
+    }
+    /// The columns field (1 to 4) and the two fill directions of the check box and radio button pages,
+    /// in their group box.
+    wxSizer* CreateColumnControls();
+    /// Loading shows the values; saving refuses columns outside 1 to 4 (with the standard prompt).
+    bool ExchangeColumns(bool bSave, std::int32_t& nCols, std::int32_t& nDistribute);
+    /// After the rows were rebuilt from the entries (the radio page's default choices follow them).
+    virtual void OnRowsRefreshed() {}
     /// The bound fields, then the entries (loading only while the list exists).
     void ExchangeScreenControls(bool bSave) override;
 
@@ -90,4 +113,7 @@ private:
 
     SEntryPageIds m_Ids;
     CScreenEntriesListCtrl* m_pList = nullptr;
+    CSpinEdit* m_pColumns = nullptr;
+    wxRadioButton* m_pDownColumns = nullptr;
+    wxRadioButton* m_pAcrossRows = nullptr;
 };
