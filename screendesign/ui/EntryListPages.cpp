@@ -5,11 +5,13 @@
 #include "screendesign/ui/ScreenPropsComboBoxes.h"
 #include "screendesign/ui/ScreenPropsEditFields.h"
 #include "screendesign/ui/ScreenPropsRadioButtons.h"
+#include "screendesign/ui/ScreenPropsSelectPackages.h"
 #include "screens/TSYScreenButtons.h"
 #include "screens/TSYScreenCheckBoxes.h"
 #include "screens/TSYScreenComboBoxes.h"
 #include "screens/TSYScreenEditFields.h"
 #include "screens/TSYScreenRadioButtons.h"
+#include "screens/TSYScreenSelectPackages.h"
 
 CVLResizePropPage* CreateEntryListPage(wxWindow* pBook, CDesignDoc& doc, CTSYScreenBase& screen)
 {
@@ -23,5 +25,7 @@ CVLResizePropPage* CreateEntryListPage(wxWindow* pBook, CDesignDoc& doc, CTSYScr
         return new CScreenPropsComboBoxes(pBook, doc, *pCombos);
     if (auto* pRadios = dynamic_cast<CTSYScreenRadioButtons*>(&screen))
         return new CScreenPropsRadioButtons(pBook, doc, *pRadios);
+    if (auto* pSelect = dynamic_cast<CTSYScreenSelectPackages*>(&screen))
+        return new CScreenPropsSelectPackages(pBook, doc, *pSelect);
     return nullptr;
 }
