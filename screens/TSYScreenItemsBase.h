@@ -49,6 +49,8 @@ public:
     void RemoveItemIndex(int nNumber);
     void ClearItemIndexes() { m_Items.ClearSlots(); }
     CScreenItemSlots& GetItems() { return m_Items; }
+    /// The texts of one item number, in the order the tables list them.
+    std::vector<SKindItemMessage> GetItemTexts(int nNumber) const { return GetItemMessages(nNumber); }
     const CScreenItemSlots& GetItems() const { return m_Items; }
 
 protected:

@@ -3,6 +3,7 @@
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
 #include "screendesign/MemoryBackup.h"
+#include "screendesign/ui/EntryListPages.h"
 #include "screendesign/ui/ScreenPropsCustom.h"
 #include "screendesign/ui/ScreenPropsPropertySheet.h"
 #include "screens/ScreenCtrlConstant.h"
@@ -74,6 +75,8 @@ CVLResizePropPage* CScreenPropertiesDisplayer::CreateSettingsPage(wxWindow* pBoo
 {
     if (auto* pCustom = dynamic_cast<CTSYScreenCustom*>(m_pScreen))
         return new CScreenPropsCustom(pBook, m_Doc, *pCustom);
+    if (CVLResizePropPage* pEntryPage = CreateEntryListPage(pBook, m_Doc, *m_pScreen))
+        return pEntryPage;
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "settings/ui/PackagePropertiesDlg.h"
 
+#include "common/ui/SpinEdit.h"
 #include "document/DesignDoc.h"
 #include "document/ui/LanguageSelectorComboBox.h"
 #include "files/ui/TSYEdit.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/wx/WxText.h"
 #include "project/TSYLanguageMap.h"
 #include "project/TSYPackage.h"
-#include "settings/ui/SpinEdit.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,8 +1,8 @@
 #include "settings/ui/SystemRequirementsPage.h"
 
+#include "common/ui/SpinEdit.h"
 #include "project/TSYSetupRequirements.h"
 #include "project/ui/OSCheckTreeCtrl.h"
-#include "settings/ui/SpinEdit.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>

@@ -1,11 +1,11 @@
 #include "settings/ui/UninstallEntryPage.h"
 
+#include "common/ui/SpinEdit.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/wx/WxText.h"
 #include "settings/SettingsPageRules.h"
 #include "settings/UninstallData.h"
 #include "settings/ui/ProjectFileChoice.h"
-#include "settings/ui/SpinEdit.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>

@@ -23,6 +23,8 @@
 #include "screens/TSYCtrlBase.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/TSYScreenCustom.h"
+#include "screens/TSYScreenItemsBase.h"
+#include "project/TSYMessageID.h"
 #include "settings/UninstallData.h"
 #include "tools/setup-inspect/SetupContentsText.h"
 #include "tools/setup-inspect/SetupLayout.h"
@@ -134,17 +136,35 @@ void CheckScreenKinds(const std::vector<CTSYScreenBase*>& screens, int nItem)
     }
 }
 
+// The text a table holds under an item's first id; "-" when it holds none.
+void SummarizeItems(const CTSYScreenItemsBase& screen, SScreenSummary& summary)
+{
+    summary.items = screen.GetItems().GetUsed();
+    const CObList& tables = const_cast<CTSYScreenItemsBase&>(screen).GetLanguageFiles();
+    for (POSITION pos = tables.GetHeadPosition(); pos;) {
+        const auto* pTable = static_cast<const CTSYLanguageFile*>(tables.GetNext(pos));
+        std::vector<CString> texts;
+        for (int nNumber : summary.items) {
+            const CTSYMessageID* pMessage = pTable->FindMessage(screen.GetItemTexts(nNumber).front().strID);
+            texts.push_back(pMessage ? pMessage->m_Text : CString("-"));
+        }
+        summary.itemTexts.emplace_back(pTable->m_Language.m_Name, std::move(texts));
+    }
+}
+
 void SummarizeScreens(const std::vector<CTSYScreenBase*>& screens, int nItem, SSetupConfig& config)
 {
     for (const CTSYScreenBase* pScreen : screens) {
         SScreenSummary summary{nItem, pScreen->m_Name, pScreen->m_ScreenKind,
-                               static_cast<size_t>(pScreen->GetControlList().GetCount()), {}};
+                               static_cast<size_t>(pScreen->GetControlList().GetCount()), {}, {}, {}};
         if (const auto* pCustom = dynamic_cast<const CTSYScreenCustom*>(pScreen))
             for (POSITION pos = pCustom->GetCtrlInfoList().GetHeadPosition(); pos;) {
                 const auto* pInfo = static_cast<const CCustomCtrlInfo*>(pCustom->GetCtrlInfoList().GetNext(pos));
                 const CTSYCtrlBase* pCtrl = pCustom->FindControlByID(pInfo->m_nID);
                 summary.placed.push_back({pCtrl ? pCtrl->GetType() : 0, pInfo->m_nID, pInfo->m_Rect});
             }
+        if (const auto* pItems = dynamic_cast<const CTSYScreenItemsBase*>(pScreen))
+            SummarizeItems(*pItems, summary);
         config.screens.push_back(std::move(summary));
     }
 }

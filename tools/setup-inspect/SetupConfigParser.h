@@ -56,6 +56,9 @@ struct SScreenSummary {
     int nKind = 0;
     size_t nControls = 0;
     std::vector<SPlacedControl> placed;  // a Custom screen's placed controls, in tab order
+    std::vector<int> items;              // a list screen's item numbers, in display order
+    /// Per table of a list screen: its language and each item's first text, in display order.
+    std::vector<std::pair<CString, std::vector<CString>>> itemTexts;
 };
 
 /// What the file holds, as far as the setup's layout depends on it.

@@ -343,6 +343,23 @@ void CSetupInspector::ReportScreens()
                            placed.rect.Height());
             *m_pReport << strLine.GetString() << "\n";
         }
+        ReportItems(screen);
+    }
+}
+
+void CSetupInspector::ReportItems(const SScreenSummary& screen)
+{
+    if (screen.items.empty())
+        return;
+    *m_pReport << "    items:";
+    for (int nNumber : screen.items)
+        *m_pReport << " " << nNumber;
+    *m_pReport << "\n";
+    for (const auto& [strLanguage, texts] : screen.itemTexts) {
+        *m_pReport << "    item texts (" << strLanguage.GetString() << "):";
+        for (const CString& strText : texts)
+            *m_pReport << " \"" << strText.GetString() << "\"";
+        *m_pReport << "\n";
     }
 }
 

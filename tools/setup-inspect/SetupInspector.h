@@ -48,6 +48,8 @@ private:
     [[nodiscard]] bool ParseConfig();
     /// Each screen with its count of controls; a Custom screen with its placed controls.
     void ReportScreens();
+    /// A list screen's item numbers and, per table, each item's first text.
+    void ReportItems(const SScreenSummary& screen);
     [[nodiscard]] bool CheckHeaderNames();
     [[nodiscard]] bool OpenSegments();
     [[nodiscard]] bool CheckSegmentSizes();

@@ -9,18 +9,14 @@
 #include "screendesign/ScreenEditorCommands.h"
 #include "screendesign/ui/ScreenEditorWnd.h"
 #include "screendesign/ui/tests/ScreenEditorFixture.h"
-#include "builder/DesignDocBuild.h"
-#include "builder/DesignDocBuildDocument.h"
-#include "builder/SetupBuilderUnattended.h"
+#include "screendesign/ui/tests/SetupInspection.h"
 #include "common/ui/VLResizePropSheet.h"
 #include "document/ui/LanguageSelectorComboBox.h"
-#include "project/BuildConfig.h"
 #include "screens/CustomCtrlInfo.h"
 #include "screens/ScreenCtrlConstant.h"
 #include "screens/TSYCtrlBase.h"
 #include "screens/TSYCtrlButton.h"
 
-#include "platform/win32/ChildProcess.h"
 #include "platform/ui/wx/WxCommandIds.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
@@ -32,32 +28,9 @@
 
 #include <filesystem>
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <string>
 
 namespace {
-
-struct SInspection {
-    DWORD dwExit = 1;
-    std::string strReport;
-};
-
-// The setup reader's report of the setup, through a file in the test's tree.
-SInspection InspectSetup(CTempTree& tree, const CString& strSetup)
-{
-    SInspection result;
-    const CString strReport = tree.Path("inspection.txt");
-    const int fd = open(strReport.GetString(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    CChildProcess inspector;
-    if (fd < 0 || inspector.Start(TESSALY_SETUP_INSPECT, {strSetup}, CString(), fd, fd) != 0)
-        return result;
-    inspector.WaitForEnd();
-    close(fd);
-    result.dwExit = inspector.GetExitCode();
-    result.strReport = tree.Read("inspection.txt");
-    return result;
-}
 
 // The page in a sheet as the Screen Properties sheet holds it.
 class CTestScreenSheet : public CVLResizePropSheet {
@@ -263,7 +236,7 @@ TEST_F(ScreenPropsCustomTest, SavesAPictureOfThePageInItsSheet)
 
 TEST_F(ScreenPropsCustomTest, AnAuthorsControlReachesTheSavedProjectAndTheBuiltSetup)
 {
-    if (!std::filesystem::exists(std::filesystem::path(TESSALY_SOURCE_DATA_DIR) / "Data" / "w32wiz.da1"))
+    if (!CanBuildSetups())
         GTEST_SKIP() << "the setup runtime stand-ins are not built";
     wxCommandEvent choose(wxEVT_MENU, ToWxId(ID_INSERT_PUSH_BUTTON));
     Page().ProcessWindowEvent(choose);
@@ -289,14 +262,7 @@ TEST_F(ScreenPropsCustomTest, AnAuthorsControlReachesTheSavedProjectAndTheBuiltS
     EXPECT_EQ(pReopened->FindCtrlInfo(121)->m_Rect, rcPlaced);
     ASSERT_NE(pReopened->FindControlByID(121), nullptr);
 
-    CBuildConfig* pConfig = Doc().m_BuildConfigs.GetFirst();
-    ASSERT_NE(pConfig, nullptr);
-    Doc().m_strCurrentBuildConfig = pConfig->m_Name;
-    Doc().RefreshBuildConstants(pConfig, nullptr);
-    CDesignDocBuildDocument buildDocument(Doc());
-    SetupBuilderUnattended builder(buildDocument);
-    ASSERT_EQ(BuildDocumentConfiguration(Doc(), *pConfig, builder), 0);
-    const SInspection inspection = InspectSetup(m_Tree, m_Tree.Path("out/" + std::string(pConfig->m_Filename.GetString())));
+    const SInspection inspection = BuildAndInspect(Doc(), m_Tree);
     EXPECT_EQ(inspection.dwExit, 0u) << inspection.strReport;
     EXPECT_NE(inspection.strReport.find("screen \"Layout\" (kind 170, screens before installing): 5 controls\n"
                                      "    placed control 121 (type 1) at 100,110 size 110x35\n"),

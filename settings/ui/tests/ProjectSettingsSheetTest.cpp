@@ -3,6 +3,7 @@
 
 #include "settings/ui/ProjectSettingsSheet.h"
 
+#include "common/ui/SpinEdit.h"
 #include "files/ui/NewSessionVarDlg.h"
 #include "project/SessionVar.h"
 #include "project/SessionVariableManager.h"
@@ -12,7 +13,6 @@
 #include "settings/ui/GenDesignOptions.h"
 #include "settings/ui/GenDesignSessionVariablesPg.h"
 #include "settings/ui/ProjSettingsLogsPage.h"
-#include "settings/ui/SpinEdit.h"
 #include "settings/ui/SystemRequirementsPage.h"
 #include "settings/ui/tests/SettingsSheetFixture.h"
 

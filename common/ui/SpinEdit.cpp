@@ -1,4 +1,4 @@
-#include "settings/ui/SpinEdit.h"
+#include "common/ui/SpinEdit.h"
 
 #include "platform/ui/UserInterface.h"
 

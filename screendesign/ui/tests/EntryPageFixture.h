@@ -1,0 +1,83 @@
+#pragma once
+// The sample project opened with a new screen of a list kind added before installing, with English and
+// German tables, and the Screen Properties sheet shown for it with the test's answer working it.
+
+#include "files/ui/tests/SampleProjectFixture.h"
+#include "project/TSYLanguageFile.h"
+#include "project/TSYLanguageMap.h"
+#include "project/TSYMessageID.h"
+#include "screendesign/ui/ScreenPropertiesDisplayer.h"
+#include "screendesign/ui/ScreenPropsPropertySheet.h"
+#include "screens/TSYScreenBase.h"
+#include "scripting/ui/tests/TestScriptHost.h"
+
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
+
+#include <wx/bookctrl.h>
+
+#include <functional>
+
+template <typename TScreen>
+class CEntryPageFixture : public CSampleProjectFixture {
+protected:
+    static constexpr int kEnglish = 9;
+    static constexpr int kGerman = 7;
+
+    explicit CEntryPageFixture(const char* pszName)
+    {
+        OpenSample();
+        m_pScreen = new TScreen;
+        m_pScreen->m_Name = pszName;
+        m_pScreen->SyncLanguages(Doc().m_Languages);
+        for (POSITION pos = m_pScreen->GetLanguageFiles().GetHeadPosition(); pos;)
+            m_pScreen->SetDefaultMessages(*static_cast<CTSYLanguageFile*>(m_pScreen->GetLanguageFiles().GetNext(pos)));
+        Doc().m_BeforeScreens.AddTail(m_pScreen);
+        SelectProjectLanguage(kEnglish);
+    }
+
+    void SelectProjectLanguage(int nPrimary)
+    {
+        for (POSITION pos = Doc().m_Languages.GetHeadPosition(); pos;) {
+            const auto* pLanguage = static_cast<const CTSYLanguageMap*>(Doc().m_Languages.GetNext(pos));
+            if (pLanguage->m_Primary == nPrimary)
+                Doc().m_CurrentLanguage = *pLanguage;
+        }
+    }
+    /// The text of the id in the screen's table of that language; "<none>" without the message.
+    std::string Text(CTSYScreenBase& screen, int nPrimary, const char* pszID) const
+    {
+        const CTSYLanguageFile* pTable = screen.GetLanguageManager().FindLanguageFile(nPrimary, CByteArray());
+        const CTSYMessageID* pMessage = pTable ? pTable->FindMessage(pszID) : nullptr;
+        return pMessage ? static_cast<const char*>(pMessage->m_Text) : "<none>";
+    }
+
+    /// Shows the sheet for the screen; the answer works its settings page and closes it.
+    template <typename TPage>
+    int ShowSheet(std::function<void(CScreenPropsPropertySheet&, TPage&)> answer)
+    {
+        AnswerModal<CScreenPropsPropertySheet>([answer](CScreenPropsPropertySheet& sheet) {
+            auto* pPage = dynamic_cast<TPage*>(sheet.GetBookCtrl()->GetPage(0));
+            if (!pPage) {
+                ADD_FAILURE() << "the settings page is not the kind's";
+                sheet.EndModal(wxID_CANCEL);
+                return;
+            }
+            answer(sheet, *pPage);
+        });
+        CScreenPropertiesDisplayer displayer(Doc(), m_Host);
+        return displayer.Show(m_pScreen, m_pFrame);
+    }
+
+    /// The screen of that name among those before installing, after a reopen.
+    TScreen* FindScreen(const char* pszName)
+    {
+        for (POSITION pos = Doc().m_BeforeScreens.GetHeadPosition(); pos;)
+            if (auto* pScreen = dynamic_cast<TScreen*>(static_cast<CObject*>(Doc().m_BeforeScreens.GetNext(pos))))
+                if (pScreen->m_Name == pszName)
+                    return pScreen;
+        return nullptr;
+    }
+
+    TScreen* m_pScreen = nullptr;  // the document's
+    CTestScriptHost m_Host;
+};
