@@ -3,9 +3,20 @@
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
 #include "screendesign/MemoryBackup.h"
+#include "screendesign/ui/ScreenPropsAttributesNavBtns.h"
+#include "screendesign/ui/ScreenPropsAttributesProgress.h"
 #include "screendesign/ui/ScreenPropsCustom.h"
+#include "screendesign/ui/ScreenPropsInstallFolder.h"
+#include "screendesign/ui/ScreenPropsLicenseAgreement.h"
+#include "screendesign/ui/ScreenPropsListBox.h"
+#include "screendesign/ui/ScreenPropsProgressBars.h"
+#include "screendesign/ui/ScreenPropsScrollingText.h"
+#include "screendesign/ui/ScreenPropsScrollingTextProgress.h"
+#include "screendesign/ui/ScreenPropsShortcutFolder.h"
+#include "screendesign/ui/ScreenPropsStaticText.h"
 #include "screendesign/ui/ScreenPropsPropertySheet.h"
 #include "screens/ScreenCtrlConstant.h"
+#include "screens/ScreenKinds.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/TSYScreenCustom.h"
 #include "scripting/ui/ScriptMultiTabsPage.h"
@@ -74,11 +85,35 @@ CVLResizePropPage* CScreenPropertiesDisplayer::CreateSettingsPage(wxWindow* pBoo
 {
     if (auto* pCustom = dynamic_cast<CTSYScreenCustom*>(m_pScreen))
         return new CScreenPropsCustom(pBook, m_Doc, *pCustom);
-    return nullptr;
+    switch (m_pScreen->m_ScreenKind) {
+    case SCREEN_KIND_STATIC_TEXT:
+        return new CScreenPropsStaticText(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_SCROLLING_TEXT:
+        return new CScreenPropsScrollingText(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_INSTALL_FOLDER:
+        return new CScreenPropsInstallFolder(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_SELECT_SHORTCUT_FOLDER:
+        return new CScreenPropsShortcutFolder(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_LICENSE_AGREEMENT:
+        return new CScreenPropsLicenseAgreement(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_PROGRESS_BARS:
+        return new CScreenPropsProgressBars(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_SCROLLING_TEXT_PROGRESS:
+        return new CScreenPropsScrollingTextProgress(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_LIST_BOX:
+        return new CScreenPropsListBox(pBook, m_Doc, *m_pScreen);
+    default:
+        return nullptr;
+    }
 }
 
-CVLResizePropPage* CScreenPropertiesDisplayer::CreateAttributesPage(wxWindow*)
+CVLResizePropPage* CScreenPropertiesDisplayer::CreateAttributesPage(wxWindow* pBook)
 {
+    const int nKind = m_pScreen->m_ScreenKind;
+    if (nKind == SCREEN_KIND_PROGRESS_BARS || nKind == SCREEN_KIND_SCROLLING_TEXT_PROGRESS)
+        return new CScreenPropsAttributesProgress(pBook, m_Doc, *m_pScreen, &m_StageNames);
+    if (nKind >= SCREEN_KIND_STATIC_TEXT && nKind <= SCREEN_KIND_CUSTOM && nKind % 5 == 0)
+        return new CScreenPropsAttributesNavBtns(pBook, m_Doc, *m_pScreen, &m_StageNames);
     return nullptr;
 }
 

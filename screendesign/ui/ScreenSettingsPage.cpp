@@ -60,6 +60,16 @@ wxStaticText* CScreenSettingsPage::AddLabel(wxWindow* pParent, int nId, const wx
     return new wxStaticText(pParent, nId, strLabel);
 }
 
+CTSYEdit* CScreenSettingsPage::AddLabelledText(wxWindow* pParent, wxSizer* pSizer, int nLabelId,
+                                               const wxString& strLabel, int nId, long nStyle)
+{
+    if (nLabelId != 0)
+        pSizer->Add(AddLabel(pParent, nLabelId, strLabel), wxSizerFlags().Border(wxTOP, 4));
+    CTSYEdit* pEdit = AddTextBox(pParent, nId, nStyle);
+    pSizer->Add(pEdit, wxSizerFlags((nStyle & wxTE_MULTILINE) ? 1 : 0).Expand().Border(wxTOP, 2));
+    return pEdit;
+}
+
 bool CScreenSettingsPage::TransferDataToWindow()
 {
     ExchangeScreenControls(false);
@@ -70,6 +80,7 @@ bool CScreenSettingsPage::TransferDataToWindow()
     else
         m_ShownLanguage.m_Primary = -1;
     ValuesToControls();
+    UpdateControlStates();
     return true;
 }
 
@@ -158,6 +169,11 @@ void CScreenSettingsPage::OnSetActive()
     if (m_bActivated)
         TransferDataToWindow();
     m_bActivated = true;
+}
+
+bool CScreenSettingsPage::OnKillActive()
+{
+    return TransferDataFromWindow();
 }
 
 void CScreenSettingsPage::OnLanguageChanged(wxCommandEvent&)
