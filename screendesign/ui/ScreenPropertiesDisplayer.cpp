@@ -14,6 +14,7 @@
 #include "screendesign/ui/ScreenPropsScrollingTextProgress.h"
 #include "screendesign/ui/ScreenPropsShortcutFolder.h"
 #include "screendesign/ui/ScreenPropsStaticText.h"
+#include "screendesign/ui/ScreenPropsStyle.h"
 #include "screendesign/ui/ScreenPropsPropertySheet.h"
 #include "screens/ScreenCtrlConstant.h"
 #include "screens/ScreenKinds.h"
@@ -144,8 +145,9 @@ int CScreenPropertiesDisplayer::Show(CTSYScreenBase* pScreen, wxWindow* pParent)
     pSheet->CreateButtons(wxOK | wxCANCEL | wxHELP);
     wxWindow* pBook = pSheet->GetBookCtrl();
     CScriptMultiTabsPage* pActions = CreateActionsPage(pBook);
-    for (CVLResizePropPage* pPage :
-         {CreateSettingsPage(pBook), CreateAttributesPage(pBook), static_cast<CVLResizePropPage*>(pActions)})
+    auto* pStyle = new CScreenPropsStyle(pBook, m_Doc, pScreen->m_StyleData, pScreen);
+    for (CVLResizePropPage* pPage : {CreateSettingsPage(pBook), CreateAttributesPage(pBook),
+                                     static_cast<CVLResizePropPage*>(pStyle), static_cast<CVLResizePropPage*>(pActions)})
         if (pPage)
             pSheet->AddPage(pPage);
     pSheet->SetScreen(pScreen);

@@ -133,7 +133,7 @@ void CScreenPropsAttributesPage::OnBanner(wxCommandEvent&)
 bool CScreenPropsAttributesPage::IsDuplicateScreenID(const CString& strID) const
 {
     return m_pStageNames && !m_strInitialScreenID.IsEmpty() && strID != m_strInitialScreenID &&
-           m_pStageNames->Find(strID) != nullptr;
+        m_pStageNames->Find(strID) != nullptr;
 }
 
 bool CScreenPropsAttributesPage::OnKillActive()

@@ -9,8 +9,8 @@ enum { ID_CANCEL_LABEL = 1494 };
 
 }  // namespace
 
-CScreenPropsAttributesProgress::CScreenPropsAttributesProgress(wxWindow* pBook, CDesignDoc& doc,
-                                                               CTSYScreenBase& screen, const CStringList* pStageNames)
+CScreenPropsAttributesProgress::CScreenPropsAttributesProgress(wxWindow* pBook, CDesignDoc& doc, CTSYScreenBase& screen,
+                                                               const CStringList* pStageNames)
     : CScreenPropsAttributesPage(pBook, doc, screen, pStageNames, GetHelpTopicOf(screen.m_ScreenKind),
                                  CScreenKindBindings::AttributesProgress())
 {

@@ -9,7 +9,8 @@
 
 CScreenPropsScrollingTextProgress::CScreenPropsScrollingTextProgress(wxWindow* pBook, CDesignDoc& doc,
                                                                      CTSYScreenBase& screen)
-    : CScreenSettingsPage(pBook, "Scrolling Text", doc, screen, kHelpTopic, CScreenKindBindings::ScrollingTextProgress())
+    : CScreenSettingsPage(pBook, "Scrolling Text", doc, screen, kHelpTopic,
+                          CScreenKindBindings::ScrollingTextProgress())
 {
     SetId(IDD);
     CreateControls();

@@ -49,8 +49,8 @@ wxSizer* CScreenPropsShortcutFolder::CreateFolderGroup()
 
     auto* pVariable = new wxStaticBoxSizer(new wxStaticBox(this, ID_VARIABLE_GROUP, "Variable"), wxVERTICAL);
     auto* pVariableFields = new wxBoxSizer(wxVERTICAL);
-    AddLabelledText(pVariable->GetStaticBox(), pVariableFields, ID_VARIABLE_LABEL, "Store the folder name &in:",
-                    SHORTCUT_VARIABLE);
+    AddLabelledText(pVariable->GetStaticBox(), pVariableFields, ID_VARIABLE_LABEL,
+                    "Store the folder name &in:", SHORTCUT_VARIABLE);
     pVariable->Add(pVariableFields, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
     pRow->Add(pFolder, wxSizerFlags(3).Expand().Border(wxRIGHT));
