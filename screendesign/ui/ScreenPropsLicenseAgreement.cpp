@@ -26,7 +26,7 @@ void CScreenPropsLicenseAgreement::CreateControls()
 {
     auto* pText = new wxStaticBoxSizer(new wxStaticBox(this, ID_TEXT_GROUP, "License text"), wxVERTICAL);
     AddSourceControls(pText->GetStaticBox(), pText);
-    pText->Add(CreateFormatRadios(pText->GetStaticBox()), wxSizerFlags().Border(wxTOP | wxBOTTOM, 6));
+    pText->Add(CreateFormatRadios(pText->GetStaticBox()), wxSizerFlags().Border(wxLEFT | wxBOTTOM, 6));
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     pTop->Add(pText, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
     pTop->Add(CreateOptions(), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));

@@ -28,7 +28,7 @@ namespace {
 
 using R = CStyleGridRows;
 
-constexpr int kGridWidth = 300;
+constexpr int kGridWidth = 330;
 constexpr int kPreviewMinWidth = 250;
 constexpr int kPreviewMinHeight = 190;
 
@@ -121,8 +121,7 @@ void CScreenPropsStyle::CreateControls()
     } else {
         pCaption->Hide();
     }
-    m_pGrid = new wxPropertyGrid(this, ID_GRID, wxDefaultPosition, wxSize(kGridWidth, -1),
-                                 wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED);
+    m_pGrid = new wxPropertyGrid(this, ID_GRID, wxDefaultPosition, wxSize(kGridWidth, -1), wxPG_SPLITTER_AUTO_CENTER);
     m_pPreview =
         new CScreenPreviewWindow(this, ID_PREVIEW, wxDefaultPosition, wxSize(kPreviewMinWidth, kPreviewMinHeight));
     m_pBannerLabel = new wxStaticText(this, ID_BANNER_LABEL, "Preview with:");
@@ -195,6 +194,7 @@ void CScreenPropsStyle::BuildGrid()
             SetOffsetSummary(row.nId);
     }
     m_pGrid->ExpandAll();
+    m_pGrid->SetSplitterLeft();
     for (int nSummary : {R::ROW_TOP_BANNER_OFFSETS, R::ROW_SIDE_BANNER_OFFSETS, R::ROW_NO_BANNER_OFFSETS})
         m_pGrid->Collapse(m_Rows[static_cast<size_t>(nSummary)]);
 }

@@ -42,8 +42,12 @@ wxBitmapButton* CScreenPropsTextFilePage::MakeButton(wxWindow* pParent, int nId,
     return pButton;
 }
 
-void CScreenPropsTextFilePage::AddSourceControls(wxWindow* pParent, wxSizer* pSizer)
+void CScreenPropsTextFilePage::AddSourceControls(wxWindow* pParent, wxSizer* pGroup)
 {
+    // Inside the group the controls keep a margin from its frame.
+    auto* pInner = new wxBoxSizer(wxVERTICAL);
+    pGroup->Add(pInner, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 4));
+    wxSizer* pSizer = pInner;
     auto* pFromFile = new wxRadioButton(pParent, SCROLL_FROM_FILE, "Read the text from this &file:", wxDefaultPosition,
                                         wxDefaultSize, wxRB_GROUP);
     auto* pGivenHere = new wxRadioButton(pParent, SCROLL_GIVEN_HERE, "Use &this text:");

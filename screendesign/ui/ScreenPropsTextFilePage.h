@@ -25,7 +25,7 @@ protected:
                              const char* pszHelpTopic, const CScreenTextBindings& bindings, bool bImportTextFirst);
 
     /// The source radio buttons with the path, the browse and import buttons and the body box.
-    void AddSourceControls(wxWindow* pParent, wxSizer* pSizer);
+    void AddSourceControls(wxWindow* pParent, wxSizer* pGroup);
     /// The plain text and HTML radio buttons in a row.
     wxSizer* CreateFormatRadios(wxWindow* pParent);
 
