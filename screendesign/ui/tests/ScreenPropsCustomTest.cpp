@@ -9,6 +9,7 @@
 #include "screendesign/ScreenEditorCommands.h"
 #include "screendesign/ui/ScreenEditorWnd.h"
 #include "screendesign/ui/tests/ScreenEditorFixture.h"
+#include "screendesign/ui/tests/SetupInspection.h"
 #include "builder/DesignDocBuild.h"
 #include "builder/DesignDocBuildDocument.h"
 #include "builder/SetupBuilderUnattended.h"
@@ -20,7 +21,6 @@
 #include "screens/TSYCtrlBase.h"
 #include "screens/TSYCtrlButton.h"
 
-#include "platform/win32/ChildProcess.h"
 #include "platform/ui/wx/WxCommandIds.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
@@ -32,32 +32,9 @@
 
 #include <filesystem>
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <string>
 
 namespace {
-
-struct SInspection {
-    DWORD dwExit = 1;
-    std::string strReport;
-};
-
-// The setup reader's report of the setup, through a file in the test's tree.
-SInspection InspectSetup(CTempTree& tree, const CString& strSetup)
-{
-    SInspection result;
-    const CString strReport = tree.Path("inspection.txt");
-    const int fd = open(strReport.GetString(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    CChildProcess inspector;
-    if (fd < 0 || inspector.Start(TESSALY_SETUP_INSPECT, {strSetup}, CString(), fd, fd) != 0)
-        return result;
-    inspector.WaitForEnd();
-    close(fd);
-    result.dwExit = inspector.GetExitCode();
-    result.strReport = tree.Read("inspection.txt");
-    return result;
-}
 
 // The page in a sheet as the Screen Properties sheet holds it.
 class CTestScreenSheet : public CVLResizePropSheet {
