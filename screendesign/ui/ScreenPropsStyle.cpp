@@ -7,6 +7,7 @@
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
+#include "screendesign/ui/NewThemeName.h"
 #include "screendesign/ui/ScreenPreviewWindow.h"
 #include "screens/ScreenKinds.h"
 #include "screens/TSYScreenBase.h"
@@ -14,6 +15,7 @@
 #include "scripting/ui/TSYXTPPropertyGridItemNumberSpin.h"
 
 #include <wx/checkbox.h>
+#include <wx/menu.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/props.h>
 #include <wx/radiobut.h>
@@ -100,6 +102,9 @@ CScreenPropsStyle::CScreenPropsStyle(wxWindow* pBook, CDesignDoc& doc, CStyleDat
     for (int nId : {ID_TOP_BANNER, ID_SIDE_BANNER, ID_NO_BANNER})
         Bind(wxEVT_RADIOBUTTON, &CScreenPropsStyle::OnBanner, this, nId);
     m_pGrid->Bind(wxEVT_PG_CHANGED, &CScreenPropsStyle::OnGridChanged, this);
+    m_pPreview->Bind(wxEVT_CONTEXT_MENU, &CScreenPropsStyle::OnContextMenu, this);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnSaveAsTheme(); }, ID_SAVE_AS_THEME);
     Bind(wxEVT_HELP, &CScreenPropsStyle::OnHelpKey, this);
     ExchangeScreenData(false);
     BuildGrid();
@@ -399,6 +404,36 @@ void CScreenPropsStyle::BrowseImageRow(int nId)
     pRow->SetValueFromString(ToWx(strValue));
     m_pGrid->RefreshProperty(pRow);
     RefreshPreview();
+}
+
+bool CScreenPropsStyle::HasContextMenu()
+{
+    if (m_bThemeMode)
+        return false;
+    ReadControls();
+    return m_bOverride;
+}
+
+void CScreenPropsStyle::OnContextMenu(wxContextMenuEvent&)
+{
+    if (!HasContextMenu())
+        return;
+    wxMenu menu;
+    menu.Append(ID_SAVE_AS_THEME, kSaveAsThemeCaption);
+    PopupMenu(&menu);
+}
+
+void CScreenPropsStyle::OnSaveAsTheme()
+{
+    CNewThemeName dialog(this, m_Doc.GetDirectories());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    CTSYThemeManager& themes = m_Doc.m_ThemeManager;
+    if (themes.CreateThemeFromScreen(&m_Style, dialog.m_strName, m_Doc.m_ProjectData.m_ProjectTheme)) {
+        GetUserInterface().MessageBox(kThemeAdded, "Status", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    GetUserInterface().MessageBox(CString(kThemeFailed) + themes.GetLastErrorText(), "Error", MB_OK | MB_ICONERROR);
 }
 
 const char* CScreenPropsStyle::GetHelpTopic() const

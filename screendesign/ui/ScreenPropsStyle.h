@@ -4,7 +4,8 @@
 //
 // Screen mode (the Screen Properties sheet): the screen's own style, editable only while the screen
 // overrides the project theme; turning the override off puts the project theme's style back, turning it
-// on makes bare image names that are not found point into the project theme's folder.
+// on makes bare image names that are not found point into the project theme's folder. While the override is
+// on, the preview's context menu saves the style as a new theme.
 // Theme mode (the Theme Properties sheet): an installed theme's style, always editable; the host's sample
 // screen shows it in the banner layout the three radio buttons choose. The host keeps the copy for Cancel
 // and saves the theme on OK.
@@ -19,6 +20,7 @@ class CDesignDoc;
 class CScreenPreviewWindow;
 class CTSYScreenBase;
 class wxCheckBox;
+class wxContextMenuEvent;
 class wxHelpEvent;
 class wxPGProperty;
 class wxPropertyGrid;
@@ -39,6 +41,7 @@ public:
         ID_TOP_BANNER = 1888,
         ID_SIDE_BANNER = 1889,
         ID_NO_BANNER = 1890,
+        ID_SAVE_AS_THEME = 33090,
     };
     static constexpr const char* kThemeCaptionFormat = "Style Settings for Theme \"%s\"";
     static constexpr const char* kThemeHelpTopic = "THEME_PROPERTIES";
@@ -56,6 +59,9 @@ public:
         "The selected image file is not located in the theme's folder. Would you like to copy it to and reference "
         "it from the theme's folder? Select No to reference it from its current location.";
     static constexpr const char* kCopyCaption = "Confirm File Copy";
+    static constexpr const char* kSaveAsThemeCaption = "&Save Style as New Theme...";
+    static constexpr const char* kThemeAdded = "Theme added successfully.";
+    static constexpr const char* kThemeFailed = "Failed to save theme: ";
     static constexpr const char* kCopyFailed = "The image file could not be copied to the theme's folder:\n%s";
 
     /// The theme a page in theme mode edits.
@@ -87,6 +93,10 @@ public:
     CString PickImageFile();
     /// Sets an image row from its button: the pick, the row, the style and the preview.
     void BrowseImageRow(int nId);
+    /// Whether the preview's context menu is offered now (screen mode with the override on).
+    bool HasContextMenu();
+    /// Command 33090: asks for a name and makes a theme of the edited style; a box says how it went.
+    void OnSaveAsTheme();
     /// Redraws the preview from the current style (nothing before the page was first shown).
     void RefreshPreview();
 
@@ -105,6 +115,7 @@ private:
     void OnOverride(wxCommandEvent& event);
     void OnBanner(wxCommandEvent& event);
     void OnGridChanged(wxPropertyGridEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
     void OnHelpKey(wxHelpEvent& event);
 
     CDesignDoc& m_Doc;

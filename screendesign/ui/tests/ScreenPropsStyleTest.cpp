@@ -9,6 +9,7 @@
 #include "document/DesignDoc.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "screendesign/ui/NewThemeName.h"
 #include "screendesign/ui/tests/ScreenPropsPagesFixture.h"
 #include "screens/ScreenKinds.h"
 #include "screens/TSYThemeData.h"
@@ -226,4 +227,31 @@ TEST_F(ScreenPropsStyleTest, EachKindShowsItsStyleTopic)
         CScreenPropsStyle page(m_pFrame, Doc(), pScreen->m_StyleData, pScreen);
         EXPECT_STREQ(page.GetHelpTopic(), pszTopic);
     }
+}
+
+TEST_F(ScreenPropsStyleTest, WithTheOverrideTheEditedStyleIsSavedAsANewTheme)
+{
+    CTSYScreenBase* pWelcome = FindScreen("Welcome");
+    ASSERT_NE(pWelcome, nullptr);
+    (void)Show(pWelcome, [this, pWelcome](CScreenPropsPropertySheet& sheet) {
+        CScreenPropsStyle& page = StylePage(sheet);
+        EXPECT_FALSE(page.HasContextMenu());
+        Click(page, CScreenPropsStyle::ID_OVERRIDE, true);
+        EXPECT_TRUE(page.HasContextMenu());
+        Change(page, R::ROW_CUSTOM_COLORS, true);
+        pWelcome->m_StyleData.m_TBBG = 0x00336699;
+        AnswerModal<CNewThemeName>([](CNewThemeName& dialog) {
+            dialog.GetNameEdit()->ChangeValue("Ocean");
+            PressButton(dialog, wxID_OK);
+        });
+        wxCommandEvent command(wxEVT_MENU, CScreenPropsStyle::ID_SAVE_AS_THEME);
+        page.ProcessWindowEvent(command);
+        ASSERT_FALSE(m_UI.Boxes().empty());
+        EXPECT_EQ(m_UI.Boxes().back().strText, "Theme added successfully.");
+        EXPECT_EQ(m_UI.Boxes().back().strCaption, "Status");
+        const CTSYThemeData* pTheme = Doc().m_ThemeManager.FindTheme("Ocean");
+        ASSERT_NE(pTheme, nullptr);
+        EXPECT_EQ(pTheme->m_Style.m_TBBG, 0x00336699u);
+        PressButton(sheet, wxID_CANCEL);
+    });
 }
