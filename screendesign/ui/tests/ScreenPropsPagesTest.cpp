@@ -5,6 +5,7 @@
 #include "screendesign/ui/tests/ScreenPropsPagesFixture.h"
 
 #include "common/VLTextFile.h"
+#include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "screendesign/ScreenKindBindings.h"
 #include "screendesign/ui/ScreenPropsAttributesNavBtns.h"
@@ -287,4 +288,41 @@ TEST_F(ScreenPropsPagesTest, TheListBoxPageWritesItsChoicesWithTheNextSave)
         EXPECT_NE(TableTextOf(*pList, kGerman, "IDS_CTRL_LISTBOX"), "One\r\nTwo\r\nThree");
         PressButton(sheet, wxID_OK);
     });
+}
+
+TEST_F(ScreenPropsPagesTest, BrowsingForTheTextFileListsHTMLFirstWhenHTMLIsChosenAndStoresThePath)
+{
+    CTSYScreenBase* pScrolling = AddScreen(SCREEN_KIND_SCROLLING_TEXT, "Readme");
+    const CString strFile = m_Tree.Write("readme.html", "<p>Hi</p>");
+    m_UI.QueueFiles({strFile});
+    m_UI.QueueFiles({strFile});
+    (void)Show(pScrolling, [&](CScreenPropsPropertySheet& sheet) {
+        auto* pPage = Page<CScreenPropsScrollingText>(sheet, 0);
+        ASSERT_NE(pPage, nullptr);
+        Click(*pPage, SCROLL_HTML);
+        Click(*pPage, SCROLL_FROM_FILE);
+        pPage->BrowseForTextFile();
+        EXPECT_EQ(Text(*pPage, SCROLL_FILE)->GetValue(), ToWx(strFile));
+        EXPECT_EQ(TableTextOf(*pScrolling, kEnglish, "IDS_CTRL_SCROLLTEXT_FILE"), strFile.GetString());
+        Click(*pPage, SCROLL_GIVEN_HERE);
+        pPage->ImportTextFromFile();
+        EXPECT_EQ(Text(*pPage, SCROLL_BODY)->GetValue(), "<p>Hi</p>");
+        PressButton(sheet, wxID_OK);
+    });
+    ASSERT_EQ(m_UI.FileRequests().size(), 2u);
+    for (const SFileDialogRequest& request : m_UI.FileRequests())
+        EXPECT_EQ(request.strFilter,
+                  "HTML Files (*.htm;*.html)|*.htm;*.html|Text Files (*.txt;*.text)|*.txt;*.text|"
+                  "All Files (*.*)|*.*||");
+    EXPECT_EQ(static_cast<CTSYCtrlScrollingText*>(pScrolling->FindControlByID(400))->m_IsHTML, 1);
+}
+
+TEST(ScreenPropsPagesTopics, EachPageShowsTheTopicOfItsKind)
+{
+    EXPECT_STREQ(CScreenPropsAttributesNavBtns::GetHelpTopicOf(SCREEN_KIND_LIST_BOX), "LIST_BOX_ATTRIBUTES");
+    EXPECT_STREQ(CScreenPropsAttributesNavBtns::GetHelpTopicOf(SCREEN_KIND_CUSTOM), "CUSTOM_ATTRIBUTES");
+    EXPECT_EQ(CScreenPropsAttributesNavBtns::GetHelpTopicOf(SCREEN_KIND_PROGRESS_BARS), nullptr);
+    EXPECT_STREQ(CScreenPropsAttributesProgress::GetHelpTopicOf(SCREEN_KIND_SCROLLING_TEXT_PROGRESS),
+                 "SCROLLING_TEXT_PROGRESS_ATTRIBUTES");
+    EXPECT_EQ(CScreenPropsAttributesProgress::GetHelpTopicOf(SCREEN_KIND_STATIC_TEXT), nullptr);
 }
