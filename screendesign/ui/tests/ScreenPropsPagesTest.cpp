@@ -326,3 +326,20 @@ TEST(ScreenPropsPagesTopics, EachPageShowsTheTopicOfItsKind)
                  "SCROLLING_TEXT_PROGRESS_ATTRIBUTES");
     EXPECT_EQ(CScreenPropsAttributesProgress::GetHelpTopicOf(SCREEN_KIND_STATIC_TEXT), nullptr);
 }
+
+TEST_F(ScreenPropsPagesTest, TheSheetsHelpButtonShowsTheShownPagesTopic)
+{
+    CTSYScreenBase* pWelcome = FindScreen("Welcome");
+    ASSERT_NE(pWelcome, nullptr);
+    std::vector<CString> opened;
+    Doc().m_HelpTopics.SetOpener([&](const CString& strTarget) {
+        opened.push_back(strTarget);
+        return INT_PTR(33);
+    });
+    (void)Show(pWelcome, [&](CScreenPropsPropertySheet& sheet) {
+        PressButton(sheet, wxID_HELP);
+        PressButton(sheet, wxID_CANCEL);
+    });
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened.back().Find("#static_text_properties"), -1) << opened.back().GetString();
+}
