@@ -10,6 +10,27 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+namespace {
+
+// The stored texts break their lines with CR LF (the list box splits its items there); a text box breaks
+// them with LF, which is also what typing Enter gives.
+wxString ToBoxLines(const CString& strText)
+{
+    wxString strBox = ToWx(strText);
+    strBox.Replace("\r\n", "\n");
+    return strBox;
+}
+
+CString ToStoredLines(const wxString& strBox)
+{
+    wxString strText = strBox;
+    strText.Replace("\r\n", "\n");
+    strText.Replace("\n", "\r\n");
+    return FromWx(strText);
+}
+
+}  // namespace
+
 CScreenSettingsPage::CScreenSettingsPage(wxWindow* pBook, const wxString& strTitle, CDesignDoc& doc,
                                          CTSYScreenBase& screen, const char* pszHelpTopic,
                                          const CScreenTextBindings& bindings)
@@ -102,7 +123,7 @@ void CScreenSettingsPage::ValuesToControls()
 {
     for (const auto& [nId, pEdit] : m_TextBoxes)
         if (const auto it = m_Values.texts.find(nId); it != m_Values.texts.end())
-            pEdit->ChangeValue(ToWx(it->second));
+            pEdit->ChangeValue(pEdit->IsMultiLine() ? ToBoxLines(it->second) : ToWx(it->second));
     for (const auto& [nId, pCheck] : m_CheckBoxes)
         if (const auto it = m_Values.numbers.find(nId); it != m_Values.numbers.end())
             pCheck->SetValue(it->second != 0);
@@ -115,7 +136,7 @@ void CScreenSettingsPage::ValuesToControls()
 void CScreenSettingsPage::ControlsToValues()
 {
     for (const auto& [nId, pEdit] : m_TextBoxes)
-        m_Values.texts[nId] = FromWx(pEdit->GetValue());
+        m_Values.texts[nId] = pEdit->IsMultiLine() ? ToStoredLines(pEdit->GetValue()) : FromWx(pEdit->GetValue());
     for (const auto& [nId, pCheck] : m_CheckBoxes)
         m_Values.numbers[nId] = pCheck->GetValue() ? 1 : 0;
     for (const auto& [nId, buttons] : m_RadioGroups)

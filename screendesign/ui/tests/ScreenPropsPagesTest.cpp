@@ -19,6 +19,7 @@
 #include "screendesign/ui/ScreenPropsShortcutFolder.h"
 #include "screendesign/ui/ScreenPropsStaticText.h"
 #include "screendesign/ui/ScreenPropsStyle.h"
+#include "screens/ItemLines.h"
 #include "screens/ScreenKinds.h"
 #include "screens/TSYCtrlListBox.h"
 #include "screens/TSYCtrlScrollingText.h"
@@ -110,7 +111,8 @@ TEST_F(ScreenPropsPagesTest, ChoosingALanguageSavesTheShownTextsAndShowsTheChose
 {
     CTSYScreenBase* pWelcome = FindScreen("Welcome");
     ASSERT_NE(pWelcome, nullptr);
-    const std::string strEnglishBody = TableTextOf(*pWelcome, kEnglish, "IDS_CTRL_STATICTEXT_BODY");
+    wxString strEnglishBody = TableTextOf(*pWelcome, kEnglish, "IDS_CTRL_STATICTEXT_BODY");
+    strEnglishBody.Replace("\r\n", "\n");  // as the box shows the lines
     (void)Show(pWelcome, [&](CScreenPropsPropertySheet& sheet) {
         wxWindow& page = *sheet.GetBookCtrl()->GetPage(0);
         EXPECT_EQ(Text(page, STATIC_BODY)->GetValue(), strEnglishBody);
@@ -281,13 +283,14 @@ TEST_F(ScreenPropsPagesTest, TheListBoxPageWritesItsChoicesWithTheNextSave)
         wxWindow& page = *sheet.GetBookCtrl()->GetPage(0);
         Click(page, LIST_CHECKS);
         EXPECT_EQ(pBox->m_ListType, 0);  // a click writes nothing
-        Type(page, LIST_ITEMS, "One\r\nTwo\r\nThree");
+        Type(page, LIST_ITEMS, "One\nTwo\nThree");  // as typed: Enter gives LF
         ChooseLanguage(page, kGerman);
         EXPECT_EQ(pBox->m_ListType, 1);
         EXPECT_EQ(TableTextOf(*pList, kEnglish, "IDS_CTRL_LISTBOX"), "One\r\nTwo\r\nThree");
         EXPECT_NE(TableTextOf(*pList, kGerman, "IDS_CTRL_LISTBOX"), "One\r\nTwo\r\nThree");
         PressButton(sheet, wxID_OK);
     });
+    EXPECT_EQ(SplitItemLines(TableTextOf(*pList, kEnglish, "IDS_CTRL_LISTBOX").c_str()).size(), 3u);
 }
 
 TEST_F(ScreenPropsPagesTest, BrowsingForTheTextFileListsHTMLFirstWhenHTMLIsChosenAndStoresThePath)
