@@ -25,7 +25,7 @@ struct SDepthText {
     const char* pszText;
 };
 constexpr SDepthText kDepthTexts[] = {
-    {1, "1 bit (Monochrome)"},     {4, "4 bit (16 Colors)"},   {8, "8 bit (256 Colors)"},
+    {1, "1 bit (Monochrome)"},     {4, "4 bit (16 Colors)"},    {8, "8 bit (256 Colors)"},
     {16, "16 bit (65536 Colors)"}, {24, "24 bit (16M Colors)"}, {32, "32 bit (4 Billion Colors)"},
 };
 
@@ -33,9 +33,11 @@ constexpr SDepthText kDepthTexts[] = {
 
 CImagePreviewFileDlg::CImagePreviewFileDlg(bool bOpen, const CString& strDefaultExt, const CString& strFileName,
                                            const CString& strFilter)
-    : m_bOpen(bOpen), m_strDefaultExt(strDefaultExt), m_strFileName(strFileName), m_strFilter(strFilter)
-{
-}
+    : m_bOpen(bOpen),
+      m_strDefaultExt(strDefaultExt),
+      m_strFileName(strFileName),
+      m_strFilter(strFilter)
+{}
 
 // The panel's handlers call this object: a panel still alive goes first.
 CImagePreviewFileDlg::~CImagePreviewFileDlg()
@@ -52,6 +54,7 @@ int CImagePreviewFileDlg::DoModal()
     request.strInitialName = m_strFileName;
     request.strFilter = m_strFilter;
     request.strTitle = m_strTitle;
+    request.strInitialFolder = m_strInitialFolder;
     request.pPreview = this;
     std::vector<CString> paths;
     if (!GetUserInterface().FileDialog(request, paths) || paths.empty())
@@ -84,8 +87,8 @@ wxWindow* CImagePreviewFileDlg::CreatePreviewWindow(wxWindow* pParent)
     pGroup->GetStaticBox()->SetId(ID_PREVIEW_GROUP);
     wxWindow* pBox = pGroup->GetStaticBox();
     m_pShowCheck = new wxCheckBox(pBox, ID_SHOW_PREVIEW_CHECK, "&Show preview");
-    m_pPreviewArea = new wxWindow(pBox, ID_PREVIEW_AREA, wxDefaultPosition, wxSize(kPreviewWidth, kPreviewHeight),
-                                  wxBORDER_NONE);
+    m_pPreviewArea =
+        new wxWindow(pBox, ID_PREVIEW_AREA, wxDefaultPosition, wxSize(kPreviewWidth, kPreviewHeight), wxBORDER_NONE);
     m_pWidthText = new wxStaticText(pBox, ID_WIDTH_TEXT, "Width:");
     m_pHeightText = new wxStaticText(pBox, ID_HEIGHT_TEXT, "Height:");
     m_pDepthLabel = new wxStaticText(pBox, ID_DEPTH_LABEL, "Color depth:");
@@ -118,9 +121,9 @@ void CImagePreviewFileDlg::OnShowPreviewClick(wxCommandEvent&)
 
 void CImagePreviewFileDlg::ShowPreviewControls(bool bShow)
 {
-    for (wxWindow* pControl : {static_cast<wxWindow*>(m_pWidthText), static_cast<wxWindow*>(m_pHeightText),
-                               static_cast<wxWindow*>(m_pDepthLabel), static_cast<wxWindow*>(m_pDepthText),
-                               m_pPreviewArea})
+    for (wxWindow* pControl :
+         {static_cast<wxWindow*>(m_pWidthText), static_cast<wxWindow*>(m_pHeightText),
+          static_cast<wxWindow*>(m_pDepthLabel), static_cast<wxWindow*>(m_pDepthText), m_pPreviewArea})
         pControl->Show(bShow);
     m_pPanel->Layout();
 }

@@ -31,12 +31,14 @@ public:
     static constexpr int kPreviewHeight = 120;
 
     /// An open or a save dialog; the filter in the "Text|*.txt|All|*.*||" form.
-    CImagePreviewFileDlg(bool bOpen, const CString& strDefaultExt, const CString& strFileName, const CString& strFilter);
+    CImagePreviewFileDlg(bool bOpen, const CString& strDefaultExt, const CString& strFileName,
+                         const CString& strFilter);
     ~CImagePreviewFileDlg() override;
     CImagePreviewFileDlg(const CImagePreviewFileDlg&) = delete;
     CImagePreviewFileDlg& operator=(const CImagePreviewFileDlg&) = delete;
 
     void SetTitle(const CString& strTitle) { m_strTitle = strTitle; }
+    void SetInitialFolder(const CString& strFolder) { m_strInitialFolder = strFolder; }
     /// Runs the dialog through the seam: IDOK with the chosen path, else IDCANCEL.
     int DoModal();
     const CString& GetPathName() const { return m_strPathName; }
@@ -72,6 +74,7 @@ private:
     CString m_strFileName;
     CString m_strFilter;
     CString m_strTitle;
+    CString m_strInitialFolder;
     CString m_strPathName;
     CString m_strSelected;
 

@@ -4,9 +4,21 @@
 #include "platform/ui/UserInterface.h"
 #include "screendesign/MemoryBackup.h"
 #include "screendesign/ui/EntryListPages.h"
+#include "screendesign/ui/ScreenPropsAttributesNavBtns.h"
+#include "screendesign/ui/ScreenPropsAttributesProgress.h"
 #include "screendesign/ui/ScreenPropsCustom.h"
+#include "screendesign/ui/ScreenPropsInstallFolder.h"
+#include "screendesign/ui/ScreenPropsLicenseAgreement.h"
+#include "screendesign/ui/ScreenPropsListBox.h"
+#include "screendesign/ui/ScreenPropsProgressBars.h"
+#include "screendesign/ui/ScreenPropsScrollingText.h"
+#include "screendesign/ui/ScreenPropsScrollingTextProgress.h"
+#include "screendesign/ui/ScreenPropsShortcutFolder.h"
+#include "screendesign/ui/ScreenPropsStaticText.h"
+#include "screendesign/ui/ScreenPropsStyle.h"
 #include "screendesign/ui/ScreenPropsPropertySheet.h"
 #include "screens/ScreenCtrlConstant.h"
+#include "screens/ScreenKinds.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/TSYScreenCustom.h"
 #include "scripting/ui/ScriptMultiTabsPage.h"
@@ -77,11 +89,35 @@ CVLResizePropPage* CScreenPropertiesDisplayer::CreateSettingsPage(wxWindow* pBoo
         return new CScreenPropsCustom(pBook, m_Doc, *pCustom);
     if (CVLResizePropPage* pEntryPage = CreateEntryListPage(pBook, m_Doc, *m_pScreen))
         return pEntryPage;
-    return nullptr;
+    switch (m_pScreen->m_ScreenKind) {
+    case SCREEN_KIND_STATIC_TEXT:
+        return new CScreenPropsStaticText(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_SCROLLING_TEXT:
+        return new CScreenPropsScrollingText(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_INSTALL_FOLDER:
+        return new CScreenPropsInstallFolder(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_SELECT_SHORTCUT_FOLDER:
+        return new CScreenPropsShortcutFolder(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_LICENSE_AGREEMENT:
+        return new CScreenPropsLicenseAgreement(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_PROGRESS_BARS:
+        return new CScreenPropsProgressBars(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_SCROLLING_TEXT_PROGRESS:
+        return new CScreenPropsScrollingTextProgress(pBook, m_Doc, *m_pScreen);
+    case SCREEN_KIND_LIST_BOX:
+        return new CScreenPropsListBox(pBook, m_Doc, *m_pScreen);
+    default:
+        return nullptr;
+    }
 }
 
-CVLResizePropPage* CScreenPropertiesDisplayer::CreateAttributesPage(wxWindow*)
+CVLResizePropPage* CScreenPropertiesDisplayer::CreateAttributesPage(wxWindow* pBook)
 {
+    const int nKind = m_pScreen->m_ScreenKind;
+    if (nKind == SCREEN_KIND_PROGRESS_BARS || nKind == SCREEN_KIND_SCROLLING_TEXT_PROGRESS)
+        return new CScreenPropsAttributesProgress(pBook, m_Doc, *m_pScreen, &m_StageNames);
+    if (nKind >= SCREEN_KIND_STATIC_TEXT && nKind <= SCREEN_KIND_CUSTOM && nKind % 5 == 0)
+        return new CScreenPropsAttributesNavBtns(pBook, m_Doc, *m_pScreen, &m_StageNames);
     return nullptr;
 }
 
@@ -112,8 +148,9 @@ int CScreenPropertiesDisplayer::Show(CTSYScreenBase* pScreen, wxWindow* pParent)
     pSheet->CreateButtons(wxOK | wxCANCEL | wxHELP);
     wxWindow* pBook = pSheet->GetBookCtrl();
     CScriptMultiTabsPage* pActions = CreateActionsPage(pBook);
-    for (CVLResizePropPage* pPage :
-         {CreateSettingsPage(pBook), CreateAttributesPage(pBook), static_cast<CVLResizePropPage*>(pActions)})
+    auto* pStyle = new CScreenPropsStyle(pBook, m_Doc, pScreen->m_StyleData, pScreen);
+    for (CVLResizePropPage* pPage : {CreateSettingsPage(pBook), CreateAttributesPage(pBook),
+                                     static_cast<CVLResizePropPage*>(pStyle), static_cast<CVLResizePropPage*>(pActions)})
         if (pPage)
             pSheet->AddPage(pPage);
     pSheet->SetScreen(pScreen);

@@ -10,6 +10,27 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+namespace {
+
+// The stored texts break their lines with CR LF (the list box splits its items there); a text box breaks
+// them with LF, which is also what typing Enter gives.
+wxString ToBoxLines(const CString& strText)
+{
+    wxString strBox = ToWx(strText);
+    strBox.Replace("\r\n", "\n");
+    return strBox;
+}
+
+CString ToStoredLines(const wxString& strBox)
+{
+    wxString strText = strBox;
+    strText.Replace("\r\n", "\n");
+    strText.Replace("\n", "\r\n");
+    return FromWx(strText);
+}
+
+}  // namespace
+
 CScreenSettingsPage::CScreenSettingsPage(wxWindow* pBook, const wxString& strTitle, CDesignDoc& doc,
                                          CTSYScreenBase& screen, const char* pszHelpTopic,
                                          const CScreenTextBindings& bindings)
@@ -60,6 +81,16 @@ wxStaticText* CScreenSettingsPage::AddLabel(wxWindow* pParent, int nId, const wx
     return new wxStaticText(pParent, nId, strLabel);
 }
 
+CTSYEdit* CScreenSettingsPage::AddLabelledText(wxWindow* pParent, wxSizer* pSizer, int nLabelId,
+                                               const wxString& strLabel, int nId, long nStyle)
+{
+    if (nLabelId != 0)
+        pSizer->Add(AddLabel(pParent, nLabelId, strLabel), wxSizerFlags().Border(wxTOP, 4));
+    CTSYEdit* pEdit = AddTextBox(pParent, nId, nStyle);
+    pSizer->Add(pEdit, wxSizerFlags((nStyle & wxTE_MULTILINE) ? 1 : 0).Expand().Border(wxTOP, 2));
+    return pEdit;
+}
+
 bool CScreenSettingsPage::TransferDataToWindow()
 {
     ExchangeScreenControls(false);
@@ -70,6 +101,7 @@ bool CScreenSettingsPage::TransferDataToWindow()
     else
         m_ShownLanguage.m_Primary = -1;
     ValuesToControls();
+    UpdateControlStates();
     return true;
 }
 
@@ -91,7 +123,7 @@ void CScreenSettingsPage::ValuesToControls()
 {
     for (const auto& [nId, pEdit] : m_TextBoxes)
         if (const auto it = m_Values.texts.find(nId); it != m_Values.texts.end())
-            pEdit->ChangeValue(ToWx(it->second));
+            pEdit->ChangeValue(pEdit->IsMultiLine() ? ToBoxLines(it->second) : ToWx(it->second));
     for (const auto& [nId, pCheck] : m_CheckBoxes)
         if (const auto it = m_Values.numbers.find(nId); it != m_Values.numbers.end())
             pCheck->SetValue(it->second != 0);
@@ -104,7 +136,7 @@ void CScreenSettingsPage::ValuesToControls()
 void CScreenSettingsPage::ControlsToValues()
 {
     for (const auto& [nId, pEdit] : m_TextBoxes)
-        m_Values.texts[nId] = FromWx(pEdit->GetValue());
+        m_Values.texts[nId] = pEdit->IsMultiLine() ? ToStoredLines(pEdit->GetValue()) : FromWx(pEdit->GetValue());
     for (const auto& [nId, pCheck] : m_CheckBoxes)
         m_Values.numbers[nId] = pCheck->GetValue() ? 1 : 0;
     for (const auto& [nId, buttons] : m_RadioGroups)
@@ -158,6 +190,11 @@ void CScreenSettingsPage::OnSetActive()
     if (m_bActivated)
         TransferDataToWindow();
     m_bActivated = true;
+}
+
+bool CScreenSettingsPage::OnKillActive()
+{
+    return TransferDataFromWindow();
 }
 
 void CScreenSettingsPage::OnLanguageChanged(wxCommandEvent&)

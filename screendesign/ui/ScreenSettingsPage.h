@@ -40,6 +40,8 @@ public:
     /// The saving exchange; never refuses.
     bool TransferDataFromWindow() override;
     void OnSetActive() override;
+    /// Leaving saves (a later page may change the language).
+    bool OnKillActive() override;
     void OnHelp() override;
 
     const char* GetHelpTopic() const { return m_pszHelpTopic; }
@@ -56,10 +58,13 @@ protected:
     /// A radio group bound by the first button's id; the value is the checked button's index.
     void AddRadioGroup(std::initializer_list<wxRadioButton*> buttons);
     wxStaticText* AddLabel(wxWindow* pParent, int nId, const wxString& strLabel);
+    /// A label (when nLabelId is not 0) above a bound text box, both added to the sizer.
+    CTSYEdit* AddLabelledText(wxWindow* pParent, wxSizer* pSizer, int nLabelId, const wxString& strLabel, int nId,
+                              long nStyle = 0);
 
     /// The bound fields between the screen and the values; a page with fields of its own adds them here.
     virtual void ExchangeScreenControls(bool bSave);
-    /// The page's enabling rules, run after the first load and by the clicks that ask for them.
+    /// The page's enabling rules, run after each load and by the clicks that ask for them.
     virtual void UpdateControlStates() {}
     /// A saving exchange, then the enabling rules: what a click that changes a rule's source runs.
     void SaveAndUpdate();

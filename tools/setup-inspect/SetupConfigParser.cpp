@@ -154,7 +154,8 @@ void SummarizeItems(const CTSYScreenItemsBase& screen, SScreenSummary& summary)
 
 void SummarizeScreens(const std::vector<CTSYScreenBase*>& screens, int nItem, SSetupConfig& config)
 {
-    for (const CTSYScreenBase* pScreen : screens) {
+    for (CTSYScreenBase* pScreen : screens) {
+        CSetupContentsText::DescribeScreen(*pScreen, config.contents);
         SScreenSummary summary{nItem, pScreen->m_Name, pScreen->m_ScreenKind,
                                static_cast<size_t>(pScreen->GetControlList().GetCount()), {}, {}, {}};
         if (const auto* pCustom = dynamic_cast<const CTSYScreenCustom*>(pScreen))

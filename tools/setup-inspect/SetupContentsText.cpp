@@ -5,7 +5,9 @@
 #include "project/SetupDependency.h"
 #include "project/SetupFileData.h"
 #include "project/TSYLanguageFile.h"
+#include "project/TSYMessageID.h"
 #include "project/TSYPackage.h"
+#include "screens/TSYScreenBase.h"
 #include "settings/UninstallData.h"
 
 #include <vector>
@@ -20,6 +22,13 @@ CString Joined(const CStringList& list)
             strText += ", ";
         strText += list.GetNext(pos);
     }
+    return strText;
+}
+
+CString OneLine(CString strText)
+{
+    strText.Replace("\r", "\\r");
+    strText.Replace("\n", "\\n");
     return strText;
 }
 
@@ -52,7 +61,8 @@ CString CSetupContentsText::DescribePackage(const CTSYPackage& package)
 CString CSetupContentsText::DescribeLanguage(const CTSYLanguageFile& table)
 {
     CString strLine;
-    strLine.Format("language: %s%s", table.m_Language.m_Name.GetString(), table.m_Language.m_Default ? " (default)" : "");
+    strLine.Format("language: %s%s", table.m_Language.m_Name.GetString(),
+                   table.m_Language.m_Default ? " (default)" : "");
     return strLine;
 }
 
@@ -81,4 +91,24 @@ CString CSetupContentsText::DescribeUninstall(const CUninstallData& uninstall)
     strLine.Format("uninstall: create %d, Control Panel \"%s\", log %d \"%s\"", uninstall.m_CreateUninstall,
                    uninstall.m_CPDesc.GetString(), uninstall.m_LFCreate, uninstall.m_LFFilename.GetString());
     return strLine;
+}
+
+void CSetupContentsText::DescribeScreen(CTSYScreenBase& screen, std::vector<CString>& lines)
+{
+    const CStyleData& style = screen.m_StyleData;
+    CString strLine;
+    strLine.Format("screen \"%s\" style: override %d, custom colours %d, top banner %06X, custom fonts %d",
+                   screen.m_Name.GetString(), screen.m_OverrideProjTheme, style.m_CstClrs,
+                   static_cast<unsigned>(style.m_TBBG), style.m_CstFnts);
+    lines.push_back(strLine);
+    for (POSITION pos = screen.GetLanguageFiles().GetHeadPosition(); pos;) {
+        const auto* pTable = static_cast<const CTSYLanguageFile*>(screen.GetLanguageFiles().GetNext(pos));
+        for (POSITION msg = pTable->m_Messages.GetHeadPosition(); msg;) {
+            const auto* pMessage = static_cast<const CTSYMessageID*>(pTable->m_Messages.GetNext(msg));
+            strLine.Format("screen \"%s\" text (%s) %s: %s", screen.m_Name.GetString(),
+                           pTable->m_Language.m_Name.GetString(), pMessage->m_ID.GetString(),
+                           OneLine(pMessage->m_Text).GetString());
+            lines.push_back(strLine);
+        }
+    }
 }

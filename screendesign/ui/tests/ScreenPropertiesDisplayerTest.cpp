@@ -6,14 +6,19 @@
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "screendesign/ScreenKindBindings.h"
+#include "screendesign/ui/ScreenPropsAttributesNavBtns.h"
 #include "screendesign/ui/ScreenPropsCustom.h"
 #include "screendesign/ui/ScreenPropsPropertySheet.h"
+#include "screendesign/ui/ScreenPropsStyle.h"
 #include "screendesign/ui/tests/ScreenEditorFixture.h"
 #include "scripting/ui/ScriptMultiTabsPage.h"
 #include "scripting/ui/tests/TestScriptHost.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -42,13 +47,19 @@ TEST_F(ScreenPropertiesDisplayerTest, ANullScreenShowsNothing)
     EXPECT_EQ(displayer.Show(nullptr, m_pFrame), IDCANCEL);
 }
 
-TEST_F(ScreenPropertiesDisplayerTest, ACustomScreenGetsItsSettingsPageAndTheActionsPage)
+TEST_F(ScreenPropertiesDisplayerTest, ACustomScreenGetsItsSettingsAttributesStyleAndActionsPages)
 {
     const int nResult = Show(m_pScreen, [](CScreenPropsPropertySheet& sheet) {
         EXPECT_EQ(sheet.GetTitle(), "Screen Properties");
-        ASSERT_EQ(sheet.GetBookCtrl()->GetPageCount(), 2u);
+        if (sheet.GetBookCtrl()->GetPageCount() != 4u) {
+            ADD_FAILURE() << sheet.GetBookCtrl()->GetPageCount() << " pages";
+            PressButton(sheet, wxID_CANCEL);
+            return;
+        }
         EXPECT_NE(dynamic_cast<CScreenPropsCustom*>(Page(sheet, 0)), nullptr);
-        EXPECT_NE(dynamic_cast<CScriptMultiTabsPage*>(Page(sheet, 1)), nullptr);
+        EXPECT_NE(dynamic_cast<CScreenPropsAttributesNavBtns*>(Page(sheet, 1)), nullptr);
+        EXPECT_NE(dynamic_cast<CScreenPropsStyle*>(Page(sheet, 2)), nullptr);
+        EXPECT_NE(dynamic_cast<CScriptMultiTabsPage*>(Page(sheet, 3)), nullptr);
         ASSERT_NE(sheet.GetPreviewButton(), nullptr);
         EXPECT_TRUE(sheet.GetPreviewButton()->IsEnabled());
         EXPECT_LT(sheet.GetPreviewButton()->GetPosition().x, sheet.FindWindow(wxID_OK)->GetPosition().x);
@@ -63,9 +74,10 @@ TEST_F(ScreenPropertiesDisplayerTest, CancelPutsTheScreenBackAndOKKeepsTheChange
 {
     const std::string strBefore = SavedText("before.ty8");
     auto renameAndClose = [this](int nButton) {
-        return [this, nButton](CScreenPropsPropertySheet& sheet) {
-            m_pScreen->m_Name = "Renamed";
-            m_pScreen->m_BannerStyle = BANNER_SIDE;
+        return [nButton](CScreenPropsPropertySheet& sheet) {
+            wxWindow* pAttributes = Page(sheet, 1);
+            static_cast<wxTextCtrl*>(pAttributes->FindWindow(ATTR_SCREEN_ID))->ChangeValue("Renamed");
+            static_cast<wxRadioButton*>(pAttributes->FindWindow(ATTR_SIDE_BANNER))->SetValue(true);
             PressButton(sheet, nButton);
         };
     };
@@ -74,17 +86,18 @@ TEST_F(ScreenPropertiesDisplayerTest, CancelPutsTheScreenBackAndOKKeepsTheChange
 
     EXPECT_EQ(Show(m_pScreen, renameAndClose(wxID_OK)), IDOK);
     EXPECT_EQ(m_pScreen->m_Name, "Renamed");
+    EXPECT_EQ(m_pScreen->m_BannerStyle, BANNER_SIDE);
 }
 
 TEST_F(ScreenPropertiesDisplayerTest, TheSheetReopensOnThePageItClosedOn)
 {
     (void)Show(m_pScreen, [](CScreenPropsPropertySheet& sheet) {
-        sheet.GetBookCtrl()->SetSelection(1);
+        sheet.GetBookCtrl()->SetSelection(2);
         PressButton(sheet, wxID_CANCEL);
     });
-    EXPECT_EQ(m_pScreen->m_LastPropertyPage, 1);
+    EXPECT_EQ(m_pScreen->m_LastPropertyPage, 2);
     (void)Show(m_pScreen, [](CScreenPropsPropertySheet& sheet) {
-        EXPECT_EQ(sheet.GetBookCtrl()->GetSelection(), 1);
+        EXPECT_EQ(sheet.GetBookCtrl()->GetSelection(), 2);
         PressButton(sheet, wxID_OK);
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The document built with its first build configuration and the setup read back by the setup reader, for
-// the author's flows that end in the built setup.
+// the author's flows that end in the built setup; with the contents listing when asked.
 
 #include "builder/DesignDocBuild.h"
 #include "builder/DesignDocBuildDocument.h"
@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,13 +32,17 @@ inline bool CanBuildSetups()
 
 /// The setup reader's report of the setup, through a file in the test's tree.
 template <typename TTree>
-SInspection InspectSetup(TTree& tree, const CString& strSetup)
+SInspection InspectSetup(TTree& tree, const CString& strSetup, bool bContents = false)
 {
     SInspection result;
     const CString strReport = tree.Path("inspection.txt");
     const int fd = open(strReport.GetString(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     CChildProcess inspector;
-    if (fd < 0 || inspector.Start(TESSALY_SETUP_INSPECT, {strSetup}, CString(), fd, fd) != 0)
+    std::vector<CString> args;
+    if (bContents)
+        args.push_back("--contents");
+    args.push_back(strSetup);
+    if (fd < 0 || inspector.Start(TESSALY_SETUP_INSPECT, args, CString(), fd, fd) != 0)
         return result;
     inspector.WaitForEnd();
     close(fd);
@@ -49,7 +54,7 @@ SInspection InspectSetup(TTree& tree, const CString& strSetup)
 /// Builds the document's first configuration and reads the setup back; an empty report when the build
 /// failed.
 template <typename TTree>
-SInspection BuildAndInspect(CDesignDoc& doc, TTree& tree)
+SInspection BuildAndInspect(CDesignDoc& doc, TTree& tree, bool bContents = false)
 {
     CBuildConfig* pConfig = doc.m_BuildConfigs.GetFirst();
     if (!pConfig)
@@ -60,5 +65,5 @@ SInspection BuildAndInspect(CDesignDoc& doc, TTree& tree)
     SetupBuilderUnattended builder(buildDocument);
     if (BuildDocumentConfiguration(doc, *pConfig, builder) != 0)
         return {};
-    return InspectSetup(tree, tree.Path("out/" + std::string(pConfig->m_Filename.GetString())));
+    return InspectSetup(tree, tree.Path("out/" + std::string(pConfig->m_Filename.GetString())), bContents);
 }

@@ -6,6 +6,7 @@
 #include "project/SetupFileData.h"
 #include "project/TSYLanguageFile.h"
 #include "project/TSYPackage.h"
+#include "screens/TSYScreenBase.h"
 #include "settings/UninstallData.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@ TEST(SetupContentsTextTest, EachRecordBecomesOneLineOfTheListing)
     CSetupFileData file;
     file.m_FileName = "readme.txt";
     file.m_Dest = "%AppFolder%\\Docs";
-    EXPECT_EQ(CSetupContentsText::DescribeFile("archive file", file), CString("archive file: readme.txt -> %AppFolder%\\Docs"));
+    EXPECT_EQ(CSetupContentsText::DescribeFile("archive file", file),
+              CString("archive file: readme.txt -> %AppFolder%\\Docs"));
     file.m_Packages.AddTail("Docs");
     file.m_Packages.AddTail("Extras");
     EXPECT_EQ(CSetupContentsText::DescribeFile("external file", file),
@@ -55,8 +57,31 @@ TEST(SetupContentsTextTest, TheProjectGivesItsRequirementsLogWindowAndModules)
     std::vector<CString> lines;
     CSetupContentsText::DescribeProject(project, lines);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], CString("requirements: RAM 1024 MB, screen 800x600, colour depth 0, administrator 1, action 0"));
+    EXPECT_EQ(lines[0],
+              CString("requirements: RAM 1024 MB, screen 800x600, colour depth 0, administrator 1, action 0"));
     EXPECT_EQ(lines[1], CString("log: create 1, file \"%AppFolder%\\install.log\", mode 0"));
     EXPECT_EQ(lines[2].Find("background window: shown 0"), 0);
     EXPECT_EQ(lines[3], CString("dependency module: Visual Basic 6.0 Runtime"));
+}
+
+TEST(SetupContentsTextTest, AScreenGivesItsStyleLineAndOneLinePerMessageOfEachTable)
+{
+    CTSYScreenBase screen;
+    screen.m_Name = "Welcome";
+    screen.m_OverrideProjTheme = TRUE;
+    screen.m_StyleData.m_CstClrs = TRUE;
+    screen.m_StyleData.m_TBBG = 0x00FF8000;
+    auto* pGerman = new CTSYLanguageFile;
+    pGerman->m_Language.m_Name = "German";
+    CTSYScreenBase::SetTableMessage(*pGerman, "IDS_CTRL_HEADINGTEXT_BODY", "Willkommen");
+    CTSYScreenBase::SetTableMessage(*pGerman, "IDS_CTRL_STATICTEXT_BODY", "Zeile 1\r\nZeile 2");
+    screen.GetLanguageFiles().AddTail(pGerman);
+    std::vector<CString> lines;
+    CSetupContentsText::DescribeScreen(screen, lines);
+    EXPECT_EQ(lines,
+              (std::vector<CString>{
+                  "screen \"Welcome\" style: override 1, custom colours 1, top banner FF8000, custom fonts 0",
+                  "screen \"Welcome\" text (German) IDS_CTRL_HEADINGTEXT_BODY: Willkommen",
+                  "screen \"Welcome\" text (German) IDS_CTRL_STATICTEXT_BODY: Zeile 1\\r\\nZeile 2",
+              }));
 }
