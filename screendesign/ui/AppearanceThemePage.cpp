@@ -1,15 +1,18 @@
 #include "screendesign/ui/AppearanceThemePage.h"
 
 #include "common/PathHelpers.h"
+#include "common/ui/VLResizePropSheet.h"
 #include "document/DesignDoc.h"
 #include "platform/mfc/ObList.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/wx/WxText.h"
+#include "screendesign/MemoryBackup.h"
 #include "screendesign/ScreenGalleryData.h"
 #include "screendesign/ThemePreviewStyle.h"
 #include "screendesign/ui/NewThemeName.h"
 #include "screendesign/ui/ScreenPreviewWindow.h"
+#include "screendesign/ui/ScreenPropsStyle.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/TSYThemeData.h"
 #include "shell/AppProfile.h"
@@ -204,14 +207,43 @@ void CAppearanceThemePage::SaveAs()
 // default theme is offered a copy, which can then be edited.
 void CAppearanceThemePage::EditTheme()
 {
-    const CTSYThemeData* pTheme = GetSelectedTheme();
-    if (!m_pSample || !pTheme || !pTheme->m_IsDefault)
+    CTSYThemeData* pTheme = GetSelectedTheme();
+    if (!m_pSample || !pTheme)
         return;
-    const CString strQuestion = "The current theme is Tessaly's default setup theme and cannot be edited.\r\nWould "
-                                "you like to create a new theme based on " +
-        pTheme->m_Name + ".";
-    if (GetUserInterface().MessageBox(strQuestion, "Cannot Edit Theme", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        SaveAs();
+    if (pTheme->m_IsDefault) {
+        const CString strQuestion = "The current theme is Tessaly's default setup theme and cannot be edited.\r\nWould "
+                                    "you like to create a new theme based on " +
+            pTheme->m_Name + ".";
+        if (GetUserInterface().MessageBox(strQuestion, "Cannot Edit Theme", MB_YESNO | MB_ICONQUESTION) == IDYES)
+            SaveAs();
+        return;
+    }
+    CMemoryBackup backup;
+    // Without the copy Cancel could not put the style back, so the sheet is not shown.
+    if (!backup.Store(pTheme->m_Style))
+        return;
+    if (RunThemeSheet(*pTheme)) {
+        if (!m_Doc.m_ThemeManager.SaveTheme(pTheme))
+            GetUserInterface().MessageBox(kUpdateFailed + m_Doc.m_ThemeManager.GetLastErrorText(), "Error",
+                                          MB_OK | MB_ICONERROR);
+    } else {
+        pTheme->m_Style.SetDefaults();
+        (void)backup.Restore(pTheme->m_Style);
+    }
+    // The style page drew the sample with what it held; show the theme as it now is.
+    RefreshPreview();
+}
+
+bool CAppearanceThemePage::RunThemeSheet(CTSYThemeData& theme)
+{
+    CVLResizePropSheet sheet;
+    sheet.Create(this, kThemeSheetCaption);
+    sheet.SetPlacementKey(kThemeSheetPlacement);
+    sheet.CreateButtons(wxOK | wxCANCEL | wxHELP);
+    const CScreenPropsStyle::STheme info{theme.m_Name, theme.m_strThemeFolder};
+    sheet.AddPage(new CScreenPropsStyle(sheet.GetBookCtrl(), m_Doc, theme.m_Style, m_pSample->m_pScreen.get(), &info));
+    sheet.LayoutDialog();
+    return sheet.ShowModal() == wxID_OK;
 }
 
 void CAppearanceThemePage::RemoveTheme()

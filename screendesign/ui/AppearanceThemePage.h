@@ -1,7 +1,7 @@
 #pragma once
 // The first page of the "Screens" sheet: the installed themes, the chosen one previewed on the Select
 // Shortcut Folder gallery screen in the chosen banner style, and the theme operations: save as a new
-// theme, remove one. Choosing a theme sets the project's theme name at once; leaving the page applies it
+// theme, edit one's style, remove one. Choosing a theme sets the project's theme name at once; leaving the page applies it
 // to every screen so the other pages show it. Theme files change on disk at once, whatever the sheet's
 // outcome.
 
@@ -31,6 +31,9 @@ public:
         ID_NO_BANNER = 1890,
     };
     static constexpr const char* kHelpTopic = "THEME";
+    static constexpr const char* kThemeSheetCaption = "Theme Properties";
+    static constexpr const char* kThemeSheetPlacement = "ThemeProps";
+    static constexpr const char* kUpdateFailed = "Failed to update theme: ";
 
     CAppearanceThemePage(wxWindow* pBook, CDesignDoc& doc);
     ~CAppearanceThemePage() override;
@@ -54,6 +57,8 @@ public:
 
 private:
     void CreateControls();
+    /// The theme's style in the Theme Properties sheet, edited in place; true on OK.
+    bool RunThemeSheet(CTSYThemeData& theme);
     void FillThemes();
     void LoadSample();
 

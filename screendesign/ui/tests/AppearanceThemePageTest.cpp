@@ -4,15 +4,21 @@
 #include "document/tests/DesignDocFixture.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "screendesign/StyleGridRows.h"
 #include "screendesign/ui/NewThemeName.h"
 #include "screendesign/ui/ScreenPreviewWindow.h"
+#include "screendesign/ui/ScreenPropsStyle.h"
 #include "screens/TSYThemeData.h"
 #include "screens/TSYThemeManager.h"
 
 #include <wx/choice.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -38,6 +44,12 @@ protected:
     CVLResizePropSheet* m_pSheet = nullptr;
     CAppearanceThemePage* m_pPage = nullptr;
 };
+
+std::string ReadFile(const CString& strPath)
+{
+    std::ifstream in(strPath.GetString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 }  // namespace
 
@@ -90,4 +102,46 @@ TEST_F(AppearanceThemePageTest, SaveAsMakesTheCopyTheProjectsThemeAndRemoveFalls
     EXPECT_FALSE(std::filesystem::exists(strFolder));
     EXPECT_EQ(Doc().m_ProjectData.m_ProjectTheme, kDefaultThemeName);
     EXPECT_EQ(page.GetThemeList()->GetStringSelection(), kDefaultThemeName);
+}
+
+TEST_F(AppearanceThemePageTest, EditSavesTheThemesStyleOnOKAndPutsItBackOnCancel)
+{
+    CAppearanceThemePage& page = MakePage();
+    m_pSheet->Show();
+    AnswerModal<CNewThemeName>([](CNewThemeName& dlg) {
+        dlg.GetNameEdit()->ChangeValue("Ocean");
+        PressButton(dlg, wxID_OK);
+    });
+    page.SaveAs();
+    CTSYThemeData* pOcean = Doc().m_ThemeManager.FindTheme("Ocean");
+    ASSERT_NE(pOcean, nullptr);
+    ASSERT_FALSE(pOcean->m_Style.m_CstClrs);
+    const std::string strSavedBefore = ReadFile(pOcean->m_strThemeFile);
+
+    auto switchCustomColours = [](int nButton) {
+        return [nButton](CVLResizePropSheet& sheet) {
+            EXPECT_EQ(sheet.GetTitle(), "Theme Properties");
+            auto* pStyle = dynamic_cast<CScreenPropsStyle*>(sheet.GetBookCtrl()->GetPage(0));
+            ASSERT_NE(pStyle, nullptr);
+            pStyle->GetGrid()->ChangePropertyValue(pStyle->GetRow(CStyleGridRows::ROW_CUSTOM_COLORS), true);
+            if (nButton == wxID_OK)
+                EXPECT_TRUE(SaveWindowSnapshot(sheet, TESSALY_BINARY_DIR "/screenshots/screens_theme_properties.png"));
+            PressButton(sheet, nButton);
+        };
+    };
+    AnswerModal<CVLResizePropSheet>(switchCustomColours(wxID_CANCEL));
+    page.EditTheme();
+    EXPECT_FALSE(pOcean->m_Style.m_CstClrs);
+    EXPECT_EQ(ReadFile(pOcean->m_strThemeFile), strSavedBefore);
+
+    AnswerModal<CVLResizePropSheet>(switchCustomColours(wxID_OK));
+    page.EditTheme();
+    EXPECT_TRUE(pOcean->m_Style.m_CstClrs);
+    EXPECT_NE(ReadFile(pOcean->m_strThemeFile), strSavedBefore);
+    CStringList folders;
+    folders.AddTail(m_Dirs.GetAppFolder(APP_FOLDER_USER_THEMES));
+    CTSYThemeManager reread;
+    ASSERT_TRUE(reread.LoadThemes(folders));
+    ASSERT_NE(reread.FindTheme("Ocean"), nullptr);
+    EXPECT_TRUE(reread.FindTheme("Ocean")->m_Style.m_CstClrs);
 }
