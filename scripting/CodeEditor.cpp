@@ -112,16 +112,9 @@ void CCodeEditor::LoadCodePreferences()
     const SHotKey ctrlA = SHotKey::Of(kCtrl, 'A');
     CCodePreferences prefs = m_Control.GetSettings();
     switch (prefs.LoadFile(m_strPreferencesFile)) {
-    case CODE_PREFS_NO_FILE: {
-        hotKeys.RestoreDefaults();
-        const std::vector<SHotKey> selectAll = hotKeys.GetHotKeys(CODE_CMD_SELECT_ALL);
-        if (!selectAll.empty())
-            (void)hotKeys.Unbind(selectAll.front());
-        (void)hotKeys.Unbind(ctrlA);
-        hotKeys.Bind(ctrlA, CODE_CMD_SELECT_ALL);
-        hotKeys.Bind(SHotKey::Of(kCtrl, 'Z'), CODE_CMD_UNDO);
+    case CODE_PREFS_NO_FILE:
+        SetFirstRunHotKeys(hotKeys);
         return;
-    }
     case CODE_PREFS_NO_ROOT:
         return;
     case CODE_PREFS_LOADED:
@@ -132,6 +125,18 @@ void CCodeEditor::LoadCodePreferences()
         }
         return;
     }
+}
+
+void CCodeEditor::SetFirstRunHotKeys(CHotKeyTable& hotKeys)
+{
+    const SHotKey ctrlA = SHotKey::Of(kCtrl, 'A');
+    hotKeys.RestoreDefaults();
+    const std::vector<SHotKey> selectAll = hotKeys.GetHotKeys(CODE_CMD_SELECT_ALL);
+    if (!selectAll.empty())
+        (void)hotKeys.Unbind(selectAll.front());
+    (void)hotKeys.Unbind(ctrlA);
+    hotKeys.Bind(ctrlA, CODE_CMD_SELECT_ALL);
+    hotKeys.Bind(SHotKey::Of(kCtrl, 'Z'), CODE_CMD_UNDO);
 }
 
 bool CCodeEditor::SaveCodePreferences()

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+class CHotKeyTable;
 class ICodeEditorControl;
 class ICodeEditorHost;
 
@@ -91,6 +92,8 @@ public:
     void SetPreferencesFile(const CString& strPath) { m_strPreferencesFile = strPath; }
     /// Applies the preferences file; without one the control gets the first-run hot keys.
     void LoadCodePreferences();
+    /// The first-run hot keys: the control's defaults with Ctrl+A selecting all and Ctrl+Z undoing.
+    static void SetFirstRunHotKeys(CHotKeyTable& hotKeys);
     /// Writes the control's settings into the preferences file; false when it was not written.
     bool SaveCodePreferences();
     /// Reading and writing the double-click flag go to this one (not owned) instead of the editor's own.

@@ -1,0 +1,54 @@
+#pragma once
+// The commands of Scribwell's script window, by the ids its menus, toolbar, context menu and keyboard
+// shortcuts carry, and the framework commands of the main frame's shortcuts.
+
+enum EScriptWindowCommand : int {
+    ID_SCRIPT_ACTION_WIZARD = 32771,
+    ID_SCRIPT_EDIT_ACTION = 32772,
+    ID_SCRIPT_QUICK_SCRIPTS = 32773,  // the place of the quick scripts in a menu; no command of its own
+    ID_SCRIPT_DELETE = 32774,
+    ID_SCRIPT_SELECT_ALL = 32775,
+    ID_SCRIPT_EDITOR_SETTINGS = 32776,
+    ID_SCRIPT_OPEN = 32810,
+    ID_SCRIPT_SAVE = 32811,
+    ID_SCRIPT_PRINT = 32812,
+    ID_SCRIPT_BOOKMARK_TOGGLE = 32816,
+    ID_SCRIPT_BOOKMARK_CLEAR_ALL = 32817,
+    ID_SCRIPT_BOOKMARK_FIRST = 32818,
+    ID_SCRIPT_BOOKMARK_PREVIOUS = 32819,
+    ID_SCRIPT_BOOKMARK_NEXT = 32820,
+    ID_SCRIPT_BOOKMARK_LAST = 32821,
+    ID_SCRIPT_RECORD_MACRO = 32822,
+    ID_SCRIPT_PLAY_MACRO_1 = 32823,  // macros 1 to 10 follow one by one
+    ID_SCRIPT_PLAY_MACRO_10 = 32832,
+    ID_SCRIPT_SYNTAX_CHECK = 32833,
+    ID_SCRIPT_DOUBLE_CLICK_EDIT = 32834,
+    ID_SCRIPT_SHOW_WHITESPACE = 32835,
+    ID_SCRIPT_IMPORT_REGISTRY = 32836,
+    ID_SCRIPT_IMPORT_REG_FILE = 32837,
+    ID_SCRIPT_IMPORT = 32838,
+    ID_SCRIPT_EXPORT = 32839,
+    ID_SCRIPT_INSERT_VARIABLE = 32840,
+    ID_SCRIPT_INSERT_FILE_PATH = 32841,
+    ID_SCRIPT_INSERT_FOLDER_PATH = 32842,
+    ID_SCRIPT_FILE_PRINT = 57607,
+    ID_SCRIPT_COPY = 57634,
+    ID_SCRIPT_CUT = 57635,
+    ID_SCRIPT_FIND = 57636,
+    ID_SCRIPT_PASTE = 57637,
+    ID_SCRIPT_REPLACE = 57641,
+    ID_SCRIPT_UNDO = 57643,
+    ID_SCRIPT_REDO = 57644,
+    ID_SCRIPT_QUICK_SCRIPT_FIRST = 20000,
+    ID_SCRIPT_QUICK_SCRIPT_LAST = 20500,
+};
+
+/// The main frame's commands that its keyboard shortcuts carry besides the script window's.
+enum EScribwellFrameCommand : int {
+    ID_SCRIB_FILE_SAVE_ALL = 109,
+    ID_SCRIB_FILE_NEW = 57600,
+    ID_SCRIB_FILE_OPEN = 57601,
+    ID_SCRIB_FILE_SAVE = 57603,
+    ID_SCRIB_NEXT_PANE = 57680,
+    ID_SCRIB_PREV_PANE = 57681,
+};
