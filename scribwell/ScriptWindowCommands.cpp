@@ -4,6 +4,7 @@
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/WorkingWithCancel.h"
 #include "platform/win32/RegistryStore.h"
+#include "platform/win32/VirtualKeys.h"
 #include "scribwell/HotKeySynchonizer.h"
 #include "scribwell/QuickScripts.h"
 #include "scribwell/RegisteredEditorCommands.h"
@@ -283,6 +284,12 @@ SCodeMenuItemState CScriptWindowCommands::GetCommandState(int nId) const
 CString CScriptWindowCommands::GetActionNameAtCaret() const
 {
     return m_Editor.GetActionAtCaret().m_strName;
+}
+
+// The editor's own rule for Ctrl+C alone; a hot key with more modifiers runs its command.
+bool CScriptWindowCommands::OnControlKey(UINT nKey, BYTE nModifiers)
+{
+    return nModifiers == HOTKEYF_CONTROL && m_Editor.OnControlKey(nKey, nModifiers);
 }
 
 bool CScriptWindowCommands::OnRegisteredCommand(int nCommand)

@@ -78,7 +78,7 @@ public:
     void OnCharAdded(char ch, bool bCtrlDown) override { m_Editor.OnCharAdded(ch, bCtrlDown); }
     void OnSelectionChanged() override { m_Editor.OnSelectionChanged(); }
     void OnSettingsChanged() override { (void)SaveCodePreferences(); }
-    bool OnControlKey(UINT nKey, BYTE nModifiers) override { return m_Editor.OnControlKey(nKey, nModifiers); }
+    bool OnControlKey(UINT nKey, BYTE nModifiers) override;
     bool OnRegisteredCommand(int nCommand) override;
     void OnListRequested() override { m_Editor.OnListRequested(); }
     void OnListItemChosen(const SCodeListItem& item) override { m_Editor.OnListItemChosen(item); }

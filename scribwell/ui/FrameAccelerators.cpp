@@ -1,6 +1,6 @@
 #include "scribwell/ui/FrameAccelerators.h"
 
-#include "platform/ui/wx/WxMenuIds.h"
+#include "scribwell/ui/ScriptMenuIds.h"
 #include "scripting/ui/CodeSenseCtrl.h"
 
 #include <wx/window.h>
@@ -32,7 +32,7 @@ wxAcceleratorTable CFrameAccelerators::ToWx(const CAcceleratorTable& table)
             nFlags |= wxACCEL_SHIFT;
         if (entry.m_nFlags & CAcceleratorTable::kAlt)
             nFlags |= wxACCEL_ALT;
-        entries.emplace_back(nFlags, nKeyCode, ToWxMenuId(entry.m_nCommand));
+        entries.emplace_back(nFlags, nKeyCode, ToScriptMenuId(entry.m_nCommand));
     }
     return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }

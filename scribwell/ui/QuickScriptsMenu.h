@@ -24,6 +24,6 @@ private:
     wxMenu& m_Menu;
     CObList* m_pTemplates;
     bool m_bHasPlaceholder = false;
-    size_t m_nPlace = 0;              // where the placeholder stands, or stood
+    size_t m_nPlace = 0;  // where the placeholder stands, or stood
     wxMenuItem* m_pDetached = nullptr;  // the placeholder while it is hidden; owned then
 };

@@ -1,10 +1,10 @@
 #include "scribwell/ui/ScriptContextMenu.h"
 
-#include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
 #include "scribwell/AcceleratorTable.h"
 #include "scribwell/ScriptWindowCommandIds.h"
 #include "scribwell/ScriptWindowCommands.h"
+#include "scribwell/ui/ScriptMenuIds.h"
 
 #include <wx/menu.h>
 
@@ -35,25 +35,22 @@ constexpr SMenuEntry kQuickScripts[] = {
 };
 
 constexpr SMenuEntry kBookmarks[] = {
-    {ID_SCRIPT_BOOKMARK_TOGGLE, "&Toggle Bookmark"}, {ID_SCRIPT_BOOKMARK_CLEAR_ALL, "&Clear All Bookmarks"},
+    {ID_SCRIPT_BOOKMARK_TOGGLE, "&Toggle Bookmark"},
+    {ID_SCRIPT_BOOKMARK_CLEAR_ALL, "&Clear All Bookmarks"},
     kSeparator,
-    {ID_SCRIPT_BOOKMARK_FIRST, "&First Bookmark"},   {ID_SCRIPT_BOOKMARK_PREVIOUS, "&Previous Bookmark"},
-    {ID_SCRIPT_BOOKMARK_NEXT, "&Next Bookmark"},     {ID_SCRIPT_BOOKMARK_LAST, "&Last Bookmark"},
+    {ID_SCRIPT_BOOKMARK_FIRST, "&First Bookmark"},
+    {ID_SCRIPT_BOOKMARK_PREVIOUS, "&Previous Bookmark"},
+    {ID_SCRIPT_BOOKMARK_NEXT, "&Next Bookmark"},
+    {ID_SCRIPT_BOOKMARK_LAST, "&Last Bookmark"},
 };
 
 constexpr SMenuEntry kMacros[] = {
-    {ID_SCRIPT_RECORD_MACRO, "&Record Macro"},
-    kSeparator,
-    {ID_SCRIPT_PLAY_MACRO_1, "Play Macro &1"},
-    {ID_SCRIPT_PLAY_MACRO_1 + 1, "Play Macro &2"},
-    {ID_SCRIPT_PLAY_MACRO_1 + 2, "Play Macro &3"},
-    {ID_SCRIPT_PLAY_MACRO_1 + 3, "Play Macro &4"},
-    {ID_SCRIPT_PLAY_MACRO_1 + 4, "Play Macro &5"},
-    {ID_SCRIPT_PLAY_MACRO_1 + 5, "Play Macro &6"},
-    {ID_SCRIPT_PLAY_MACRO_1 + 6, "Play Macro &7"},
-    {ID_SCRIPT_PLAY_MACRO_1 + 7, "Play Macro &8"},
-    {ID_SCRIPT_PLAY_MACRO_1 + 8, "Play Macro &9"},
-    {ID_SCRIPT_PLAY_MACRO_10, "Play Macro 1&0"},
+    {ID_SCRIPT_RECORD_MACRO, "&Record Macro"},     kSeparator,
+    {ID_SCRIPT_PLAY_MACRO_1, "Play Macro &1"},     {ID_SCRIPT_PLAY_MACRO_1 + 1, "Play Macro &2"},
+    {ID_SCRIPT_PLAY_MACRO_1 + 2, "Play Macro &3"}, {ID_SCRIPT_PLAY_MACRO_1 + 3, "Play Macro &4"},
+    {ID_SCRIPT_PLAY_MACRO_1 + 4, "Play Macro &5"}, {ID_SCRIPT_PLAY_MACRO_1 + 5, "Play Macro &6"},
+    {ID_SCRIPT_PLAY_MACRO_1 + 6, "Play Macro &7"}, {ID_SCRIPT_PLAY_MACRO_1 + 7, "Play Macro &8"},
+    {ID_SCRIPT_PLAY_MACRO_1 + 8, "Play Macro &9"}, {ID_SCRIPT_PLAY_MACRO_10, "Play Macro 1&0"},
 };
 
 constexpr SMenuEntry kAdvanced[] = {
@@ -104,11 +101,8 @@ struct SSubmenu {
 };
 
 constexpr SSubmenu kSubmenus[] = {
-    {INSERT_MENU, kInsert, true},
-    {QUICK_SCRIPTS_MENU, kQuickScripts, false},
-    {BOOKMARKS_MENU, kBookmarks, true},
-    {MACROS_MENU, kMacros, true},
-    {ADVANCED_MENU, kAdvanced, true},
+    {INSERT_MENU, kInsert, true}, {QUICK_SCRIPTS_MENU, kQuickScripts, false}, {BOOKMARKS_MENU, kBookmarks, true},
+    {MACROS_MENU, kMacros, true}, {ADVANCED_MENU, kAdvanced, true},
 };
 
 class CMenuFiller {
@@ -116,8 +110,7 @@ public:
     CMenuFiller(const CScriptWindowCommands& commands, const CAcceleratorTable* pShortcuts)
         : m_Commands(commands),
           m_pShortcuts(pShortcuts)
-    {
-    }
+    {}
 
     std::unique_ptr<wxMenu> Fill(std::span<const SMenuEntry> entries) const
     {
@@ -149,7 +142,7 @@ private:
             m_pShortcuts ? m_pShortcuts->GetShortcutText(static_cast<WORD>(entry.nId)) : CString();
         if (!strShortcut.IsEmpty())
             strLabel += "\t" + strShortcut;
-        wxMenuItem* pItem = menu.Append(ToWxMenuId(entry.nId), ToWx(strLabel), wxEmptyString,
+        wxMenuItem* pItem = menu.Append(ToScriptMenuId(entry.nId), ToWx(strLabel), wxEmptyString,
                                         entry.bCheck ? wxITEM_CHECK : wxITEM_NORMAL);
         const SCodeMenuItemState state = m_Commands.GetCommandState(entry.nId);
         pItem->Enable(state.m_bEnabled && CScriptWindowCommands::HasCommand(entry.nId));

@@ -3,11 +3,10 @@
 #include "common/ui/VarListDlg.h"
 #include "common/ui/WorkingWithCancelWindow.h"
 #include "platform/ui/UserInterface.h"
-#include "platform/ui/wx/WxMenuIds.h"
 #include "platform/win32/VirtualKeys.h"
 #include "scribwell/AcceleratorTableOwner.h"
-#include "scribwell/QuickScripts.h"
 #include "scribwell/ui/ScriptContextMenu.h"
+#include "scribwell/ui/ScriptMenuIds.h"
 #include "scribwell/ui/ScriptWindowSite.h"
 #include "scripting/RegFileImporter.h"
 #include "scripting/ui/ImportRegistryValuesDlg.h"
@@ -28,7 +27,7 @@ CScriptWindow::CScriptWindow(wxWindow* pParent, IScriptWindowSite& site, wxWindo
 
 int CScriptWindow::CommandOfMenuId(int nMenuId)
 {
-    return CQuickScripts::IsCommandId(nMenuId) ? nMenuId : FromWxMenuId(nMenuId);
+    return FromScriptMenuId(nMenuId);
 }
 
 std::unique_ptr<wxMenu> CScriptWindow::BuildContextMenu() const
