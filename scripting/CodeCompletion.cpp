@@ -1,11 +1,10 @@
 #include "scripting/CodeCompletion.h"
 
 #include "common/TextFunctions.h"
-#include "common/XMLChildText.h"
-#include "common/XMLDocument.h"
 #include "platform/mfc/ObList.h"
 #include "scripting/ActionTemplate.h"
 #include "scripting/LuaLineScanner.h"
+#include "scripting/NamedEntryFile.h"
 
 #include <algorithm>
 
@@ -24,27 +23,6 @@ CString Lower(CString strText)
 {
     strText.MakeLower();
     return strText;
-}
-
-// One entry per element of that name under the root: its name, and the name, "=" and the extra text.
-template <typename Add>
-void ReadNameFile(const CString& strPath, const char* pszRoot, const char* pszEntry, const char* pszExtra, Add add)
-{
-    CXMLDocument doc;
-    if (!doc.LoadFile(strPath))
-        return;
-    doc.ResetPosition();
-    if (!doc.FindNextElement(pszRoot))
-        return;
-    while (doc.FindNextChildElement(pszEntry)) {
-        if (!doc.EnterElement())
-            continue;
-        CString strName;
-        CString strExtra;
-        if (ReadChildText(doc, "Name", strName))
-            add(strName, ReadChildText(doc, pszExtra, strExtra) ? strName + "=" + strExtra : strName);
-        (void)doc.LeaveElement();
-    }
 }
 
 SEditorPosition GetCaret(const IEditorBuffer& buffer)
@@ -74,20 +52,23 @@ void CCodeCompletion::AddGlobalVariable(const CString& strName, const CString& s
 
 void CCodeCompletion::AddConstantsFromFile(const CString& strPath)
 {
-    ReadNameFile(strPath, "Constants", "Constant", "Value",
-                 [this](const CString& strName, const CString& strHint) { AddConstant(strName, strHint); });
+    (void)ReadNamedEntryFile(strPath, "Constants", "Constant", "Value",
+                             [this](const CString& strName, const CString& strHint) { AddConstant(strName, strHint); });
 }
 
 void CCodeCompletion::AddGlobalVariablesFromFile(const CString& strPath)
 {
-    ReadNameFile(strPath, "Globals", "GlobalVar", "Hint",
-                 [this](const CString& strName, const CString& strHint) { AddGlobalVariable(strName, strHint); });
+    (void)ReadNamedEntryFile(
+        strPath, "Globals", "GlobalVar", "Hint",
+        [this](const CString& strName, const CString& strHint) { AddGlobalVariable(strName, strHint); });
 }
 
 bool CCodeCompletion::IsListedAction(const CString& strName) const
 {
     bool bFound = false;
-    ForEachTemplate(m_pTemplates, [&](const CActionTemplate& t) { bFound = bFound || (t.m_bListedInEditor && t.m_strName == strName); });
+    ForEachTemplate(m_pTemplates, [&](const CActionTemplate& t) {
+        bFound = bFound || (t.m_bListedInEditor && t.m_strName == strName);
+    });
     return bFound;
 }
 
@@ -281,7 +262,9 @@ int CCodeCompletion::GetArgumentIndexAtCaret(const IEditorBuffer& buffer, const 
                     chQuote = 0;
             } else if (ch == '"' || ch == '\'') {
                 chQuote = ch;
-            } else if (const int nLevel = CLuaLineScanner::GetLongBracketLevel(text, ch == '-' && chNext == '-' ? i + 2 : i); nLevel >= 0) {
+            } else if (const int nLevel =
+                           CLuaLineScanner::GetLongBracketLevel(text, ch == '-' && chNext == '-' ? i + 2 : i);
+                       nLevel >= 0) {
                 strLongClose = CString("]" + std::string(static_cast<size_t>(nLevel), '=') + "]");
                 i = text.find('[', text.find('[', i) + 1);
             } else if (ch == '-' && chNext == '-') {

@@ -89,7 +89,7 @@ private:
     std::filesystem::path m_path;
 };
 
-} // namespace
+}  // namespace
 
 CString MakeProjectMimePackage()
 {
@@ -121,6 +121,22 @@ CString MakeDesignerDesktopEntry(const CString& strProgramPath)
     return strEntry;
 }
 
+CString MakeScribwellDesktopEntry(const CString& strProgramPath)
+{
+    CString strEntry;
+    strEntry.Format("[Desktop Entry]\n"
+                    "Type=Application\n"
+                    "Name=Scribwell\n"
+                    "Comment=Edit Lua scripts and action libraries\n"
+                    "Exec=%s %%F\n"
+                    "Icon=%s\n"
+                    "MimeType=%s;\n"
+                    "Terminal=false\n"
+                    "Categories=Development;TextEditor;\n",
+                    QuoteDesktopExecArgument(strProgramPath).GetString(), kDesignerIconName, kLuaMimeType);
+    return strEntry;
+}
+
 bool RegisterDocumentType(const CString& strProgramPath, CString& strError)
 {
     CScratchFolder folder;
@@ -136,6 +152,6 @@ bool RegisterDocumentType(const CString& strProgramPath, CString& strError)
         return false;
     }
     return RunTool("xdg-mime", "install --mode user " + QuoteArgument(strMimeFile), strError) &&
-           RunTool("xdg-desktop-menu", "install --mode user --novendor " + QuoteArgument(strDesktopFile), strError) &&
-           RunTool("xdg-mime", CString("default ") + kDesignerDesktopFile + " " + kProjectMimeType, strError);
+        RunTool("xdg-desktop-menu", "install --mode user --novendor " + QuoteArgument(strDesktopFile), strError) &&
+        RunTool("xdg-mime", CString("default ") + kDesignerDesktopFile + " " + kProjectMimeType, strError);
 }

@@ -1,9 +1,9 @@
 #include "screendesign/ui/ScreenPropsCustom.h"
 
-#include "screendesign/ScreenEditorCommands.h"
-#include "screendesign/ui/ScreenEditorWnd.h"
 #include "document/DesignDoc.h"
 #include "document/ui/LanguageSelectorComboBox.h"
+#include "screendesign/ScreenEditorCommands.h"
+#include "screendesign/ui/ScreenEditorWnd.h"
 #include "screens/TSYCtrlBase.h"
 #include "screens/TSYScreenCustom.h"
 
@@ -39,7 +39,8 @@ CScreenPropsCustom::CScreenPropsCustom(wxWindow* pBook, CDesignDoc& doc, CTSYScr
     Bind(wxEVT_BUTTON, &CScreenPropsCustom::OnProperties, this, ID_PROPERTIES);
     Bind(wxEVT_BUTTON, &CScreenPropsCustom::OnRemove, this, ID_REMOVE);
     Bind(wxEVT_CHOICE, &CScreenPropsCustom::OnControlChosen, this, ID_CONTROL_LIST);
-    Bind(wxEVT_MENU, &CScreenPropsCustom::OnInsertType, this, ToWxId(ID_INSERT_BITMAP), ToWxId(ID_INSERT_VOLUME_SELECT_COMBO));
+    Bind(wxEVT_MENU, &CScreenPropsCustom::OnInsertType, this, ToWxId(ID_INSERT_BITMAP),
+         ToWxId(ID_INSERT_VOLUME_SELECT_COMBO));
     Bind(EVT_SCREEN_CTRL_SELECTED, &CScreenPropsCustom::OnSelectionNotice, this);
     Bind(WM_SCREENEDIT_RESELECT_LANGUAGE, &CScreenPropsCustom::OnReselectLanguage, this);
     Bind(WM_LANGSEL_CHANGED, &CScreenPropsCustom::OnLanguageChanged, this);
@@ -57,13 +58,15 @@ void CScreenPropsCustom::CreateControls()
     m_pControlList->SetMinSize(wxSize(kControlListWidth, -1));
     m_pLanguages = new CLanguageSelectorComboBox(this, ID_LANGUAGE_SELECTOR);
     auto* pTools = new wxBoxSizer(wxHORIZONTAL);
-    pTools->Add(MakeToolButton(ID_INSERT, wxART_NEW, "Add a new item"), wxSizerFlags().CentreVertical().Border(wxRIGHT, 4));
+    pTools->Add(MakeToolButton(ID_INSERT, wxART_NEW, "Add a new item"),
+                wxSizerFlags().CentreVertical().Border(wxRIGHT, 4));
     pTools->Add(m_pControlList, wxSizerFlags(1).CentreVertical().Border(wxRIGHT, 4));
     m_pProperties = MakeToolButton(ID_PROPERTIES, wxART_EDIT, "Edit the selected item");
     pTools->Add(m_pProperties, wxSizerFlags().CentreVertical().Border(wxRIGHT, 2));
     pTools->Add(MakeToolButton(ID_REMOVE, wxART_DELETE, "Remove the selected item"), wxSizerFlags().CentreVertical());
     pTools->AddSpacer(16);
-    pTools->Add(new wxStaticText(this, ID_LANGUAGE_LABEL, "&Language:"), wxSizerFlags().CentreVertical().Border(wxRIGHT, 4));
+    pTools->Add(new wxStaticText(this, ID_LANGUAGE_LABEL, "&Language:"),
+                wxSizerFlags().CentreVertical().Border(wxRIGHT, 4));
     pTools->Add(m_pLanguages, wxSizerFlags().CentreVertical());
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     pTop->Add(pFrame, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
@@ -74,7 +77,8 @@ void CScreenPropsCustom::CreateControls()
 wxBitmapButton* CScreenPropsCustom::MakeToolButton(int nId, const char* pszArt, const char* pszToolTip)
 {
     auto* pButton = new wxBitmapButton(
-        this, nId, wxArtProvider::GetBitmapBundle(pszArt, wxART_BUTTON, wxSize(kButtonPictureSize, kButtonPictureSize)));
+        this, nId,
+        wxArtProvider::GetBitmapBundle(pszArt, wxART_BUTTON, wxSize(kButtonPictureSize, kButtonPictureSize)));
     pButton->SetToolTip(pszToolTip);
     return pButton;
 }
@@ -189,8 +193,13 @@ void CScreenPropsCustom::OnReselectLanguage(wxCommandEvent&)
     SelectCurrentLanguage();
 }
 
-void CScreenPropsCustom::OnHelp(wxHelpEvent& event)
+void CScreenPropsCustom::OnHelp()
 {
     (void)m_Doc.m_HelpTopics.DisplayTopic(kHelpTopic);
+}
+
+void CScreenPropsCustom::OnHelp(wxHelpEvent& event)
+{
+    OnHelp();
     event.Skip();
 }

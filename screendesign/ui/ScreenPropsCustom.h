@@ -43,6 +43,10 @@ public:
     /// The page is left (also by OK): the screen's control constants are rebuilt for the action editor.
     bool Leave();
 
+    void OnSetActive() override { Activate(); }
+    bool OnKillActive() override { return Leave(); }
+    void OnHelp() override;
+
     CScreenEditorWnd* GetEditor() const { return m_pEditor; }
     wxChoice* GetControlList() const { return m_pControlList; }
     CLanguageSelectorComboBox* GetLanguageSelector() const { return m_pLanguages; }

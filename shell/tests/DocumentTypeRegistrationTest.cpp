@@ -17,6 +17,15 @@ TEST(DocumentTypeRegistrationTest, DesktopEntryOpensProjectsWithTheProgramQuoted
     EXPECT_NE(MakeProjectMimePackage().Find("<glob pattern=\"*.ty8\"/>"), -1);
 }
 
+TEST(DocumentTypeRegistrationTest, ScriptEditorEntryOpensLuaFilesWithTheProgramQuoted)
+{
+    const CString strEntry = MakeScribwellDesktopEntry("/opt/my apps/bin/scribwell");
+    EXPECT_EQ(strEntry.Find("[Desktop Entry]\n"), 0);
+    EXPECT_NE(strEntry.Find("Exec=\"/opt/my apps/bin/scribwell\" %F\n"), -1) << strEntry.GetString();
+    EXPECT_NE(strEntry.Find("MimeType=text/x-lua;\n"), -1);
+    EXPECT_NE(strEntry.Find("Name=Scribwell\n"), -1);
+}
+
 TEST(DocumentTypeRegistrationTest, InstallsForTheUserThroughTheDesktopTools)
 {
     if (std::system("command -v xdg-mime >/dev/null 2>&1") != 0)
@@ -28,8 +37,9 @@ TEST(DocumentTypeRegistrationTest, InstallsForTheUserThroughTheDesktopTools)
     CString strError;
     ASSERT_TRUE(RegisterDocumentType("/usr/bin/designer", strError)) << strError.GetString();
     EXPECT_TRUE(tree.Exists("home/.local/share/mime/packages/tessaly-project.xml"));
-    EXPECT_NE(tree.Read("home/.local/share/applications/tessaly-designer.desktop").find("Exec=\"/usr/bin/designer\" %f"),
-              std::string::npos);
+    EXPECT_NE(
+        tree.Read("home/.local/share/applications/tessaly-designer.desktop").find("Exec=\"/usr/bin/designer\" %f"),
+        std::string::npos);
     EXPECT_NE(tree.Read("home/.config/mimeapps.list").find("application/x-tessaly-project=tessaly-designer.desktop"),
               std::string::npos);
 }

@@ -1,0 +1,28 @@
+#include "scribwell/ui/AboutDlg.h"
+
+#include "platform/ui/wx/WxText.h"
+
+#include <wx/artprov.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+CAboutDlg::CAboutDlg(wxWindow* pParent, const CString& strVersionLine)
+    : wxDialog(pParent, wxID_ANY, "About Scribwell"),
+      m_strVersion(strVersionLine)
+{
+    auto* pTop = new wxBoxSizer(wxVERTICAL);
+    auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+    pRow->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)),
+              wxSizerFlags().Border());
+    auto* pTexts = new wxBoxSizer(wxVERTICAL);
+    auto* pName = new wxStaticText(this, wxID_ANY, "Scribwell, the Tessaly script editor");
+    pName->SetFont(pName->GetFont().Bold());
+    pTexts->Add(pName, wxSizerFlags().Border(wxBOTTOM));
+    pTexts->Add(new wxStaticText(this, wxID_ANY, ToWx(m_strVersion)), wxSizerFlags().Border(wxBOTTOM));
+    pTexts->Add(new wxStaticText(this, wxID_ANY, "Edits Lua scripts and action libraries."));
+    pRow->Add(pTexts, wxSizerFlags().Border());
+    pTop->Add(pRow);
+    pTop->Add(CreateStdDialogButtonSizer(wxOK), wxSizerFlags().Expand().Border());
+    SetSizerAndFit(pTop);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The script editor's main window: menus, the "Standard" toolbar in a layout the user may rearrange, the
+// status bar, a notebook tab per open script and the program's keys. The layout is kept in the per-user
+// "XTP.xml" and the window's place in the profile, both written when the window closes.
+
+#include "platform/mfc/String.h"
+
+// First: it brings the settings that the AUI headers test.
+#include <wx/docview.h>
+
+#include <wx/aui/framemanager.h>
+#include <wx/aui/tabmdi.h>
+
+#include <memory>
+
+class CWindowPlacementProfile;
+class wxAuiToolBar;
+class wxMenuBar;
+
+using CMainFrameBase = wxDocParentFrameAny<wxAuiMDIParentFrame>;
+
+class CMainFrame : public CMainFrameBase {
+public:
+    static constexpr const char* kLayoutRoot = "Settings";
+    static constexpr const char* kLayoutSection = "DefaultLayout";
+    static constexpr const char* kPlacementSection = "Settings";
+    static constexpr const char* kToolbarName = "Standard";
+    static constexpr int kDefaultWidth = 800;
+    static constexpr int kDefaultHeight = 600;
+
+    explicit CMainFrame(wxDocManager* pManager);
+    ~CMainFrame() override;
+
+    /// The saved place, or 800 by 600 centred in the work area (no larger than it).
+    void ShowMainWindow();
+    /// The rectangle of a new window in the work area.
+    static wxRect GetDefaultRect(const wxRect& workArea);
+    /// The program's menus; a script's commands are greyed while no script is open.
+    static wxMenuBar* CreateMenuBar();
+
+    wxAuiManager& GetLayout() { return m_Layout; }
+    wxAuiToolBar* GetStandardBar() const { return m_pToolBar; }
+    /// Writes the layout to the per-user file; false when it cannot be written.
+    bool SaveLayout() const;
+    /// Applies the layout of the per-user file; false when there is none.
+    bool LoadLayout();
+
+private:
+    void CreateBars();
+    void SetKeys();
+    void OnClose(wxCloseEvent& event);
+    void OnUpdateIndicators(wxIdleEvent& event);
+    void OnDropFiles(wxDropFilesEvent& event);
+    void OnWindowList(wxCommandEvent& event);
+    void OnNextWindow(wxCommandEvent& event);
+    void OnUpdateDocumentCommand(wxUpdateUIEvent& event);
+
+    wxAuiManager m_Layout;
+    wxAuiToolBar* m_pToolBar = nullptr;
+    std::unique_ptr<CWindowPlacementProfile> m_pPlacement;
+};

@@ -1,0 +1,292 @@
+// The script editor as the user meets it: started on two scripts, both edited and saved with Save All,
+// Close All asking about a modified script, the command line stopping at a file that does not open, a
+// new untitled script saved under a name, a save that fails, an action written through the wizard, the
+// multi-line text dialog, the action help, and the program started as the design environment starts it.
+
+#include "scribwell/ui/VLScriptEditorApp.h"
+
+#include "common/ui/VLResizeWizardSheet.h"
+#include "platform/tests/TempTree.h"
+#include "platform/ui/RecordingUserInterface.h"
+#include "platform/ui/wx/WxMenuIds.h"
+#include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "platform/win32/ChildProcess.h"
+#include "scribwell/ActionTemplateManager.h"
+#include "scribwell/ScribwellCommands.h"
+#include "scribwell/ui/MLTextEditDlg.h"
+#include "scribwell/ui/MainFrame.h"
+#include "scribwell/ui/VLSEDocManager.h"
+#include "scribwell/ui/VLScriptEditorDoc.h"
+#include "scribwell/ui/VLScriptEditorView.h"
+#include "scripting/ActionGridRows.h"
+#include "scripting/ui/ActWizSelectActionPage.h"
+#include "scripting/ui/ActWizSettingsPage.h"
+#include "scripting/ui/VLCodeEditorWnd.h"
+#include "shell/AppProfile.h"
+
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+void Snapshot(wxWindow& window, const char* pszName)
+{
+    EXPECT_TRUE(SaveWindowSnapshot(window, wxString(TESSALY_BINARY_DIR "/screenshots/") + pszName));
+}
+
+void Pump()
+{
+    for (int n = 0; n < 5; ++n) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+}
+
+class ScribwellAppTest : public testing::Test {
+protected:
+    ScribwellAppTest()
+    {
+        setenv("XDG_CONFIG_HOME", m_Tree.MakeFolder("config"), 1);
+        m_strA = m_Tree.Write("scripts/a.lua", "-- first\r\n");
+        m_strB = m_Tree.Write("scripts/b.lua", "-- second\r\n");
+    }
+    ~ScribwellAppTest() override
+    {
+        m_pApp.reset();
+        Pump();
+    }
+    bool Start(std::vector<CString> files)
+    {
+        files.insert(files.begin(), "/usr/bin/scribwell");
+        m_pApp = std::make_unique<CVLScriptEditorApp>();
+        const bool bStarted = m_pApp->InitInstance(files);
+        Pump();
+        return bStarted;
+    }
+    std::vector<wxDocument*> Documents() const
+    {
+        const wxDocVector docs = m_pApp->GetDocManager()->GetDocumentsVector();
+        return std::vector<wxDocument*>(docs.begin(), docs.end());
+    }
+    static CVLScriptEditorDoc& Doc(wxDocument* pDoc) { return *dynamic_cast<CVLScriptEditorDoc*>(pDoc); }
+    static CVLCodeEditorWnd& Window(wxDocument* pDoc) { return *Doc(pDoc).GetEditorView()->GetScriptWindow(); }
+    static void Type(wxDocument* pDoc, const char* pszText)
+    {
+        CVLCodeEditorWnd& window = Window(pDoc);
+        window.GotoPos(window.GetLength());
+        window.AddText(pszText);
+    }
+    void Command(int nCommand) const
+    {
+        wxCommandEvent event(wxEVT_MENU, ToWxMenuId(nCommand));
+        m_pApp->GetMainFrame()->ProcessWindowEvent(event);
+    }
+
+    CTempTree m_Tree;
+    CRecordingUserInterface m_Ui;
+    CString m_strA;
+    CString m_strB;
+    std::unique_ptr<CVLScriptEditorApp> m_pApp;
+};
+
+}  // namespace
+
+TEST_F(ScribwellAppTest, TwoScriptsAreEditedAndSavedWithSaveAll)
+{
+    ASSERT_TRUE(Start({m_strA, m_strB}));
+    ASSERT_EQ(Documents().size(), 2u);
+    EXPECT_EQ(Window(Documents()[0]).GetAllText(), "-- first\r\n");
+    EXPECT_EQ(Window(Documents()[1]).GetAllText(), "-- second\r\n");
+    EXPECT_FALSE(Documents()[0]->IsModified());
+    Type(Documents()[0], "x = 1\r\n");
+    Type(Documents()[1], "y = 2\r\n");
+    for (wxDocument* pDoc : Documents()) {
+        EXPECT_TRUE(pDoc->IsModified());
+        EXPECT_TRUE(pDoc->GetTitle().EndsWith("*")) << pDoc->GetTitle();
+        EXPECT_EQ(pDoc->GetFirstView()->GetFrame()->GetLabel(), pDoc->GetTitle());
+    }
+    Type(Documents()[0], "-- more\r\n");
+    EXPECT_EQ(Documents()[0]->GetTitle(), "a.lua*");  // one marker however much is typed
+    Pump();
+    Snapshot(*m_pApp->GetMainFrame(), "scribwell_main_frame_two_scripts.png");
+
+    Command(ID_FILE_SAVE_ALL);
+    EXPECT_EQ(m_Tree.Read("scripts/a.lua"), "-- first\r\nx = 1\r\n-- more\r\n");
+    EXPECT_EQ(m_Tree.Read("scripts/b.lua"), "-- second\r\ny = 2\r\n");
+    for (wxDocument* pDoc : Documents()) {
+        EXPECT_FALSE(pDoc->IsModified());
+        EXPECT_FALSE(pDoc->GetTitle().EndsWith("*")) << pDoc->GetTitle();
+    }
+    EXPECT_TRUE(m_Ui.Boxes().empty());
+    EXPECT_NE(GetAppProfile().GetProfileString("Recent File List", "File1").Find("b.lua"), -1);
+}
+
+TEST_F(ScribwellAppTest, CloseAllAsksAboutAModifiedScriptAndCancelKeepsIt)
+{
+    ASSERT_TRUE(Start({m_strA, m_strB}));
+    Type(Documents()[1], "changed\r\n");
+    m_Ui.QueueAnswer(IDCANCEL);
+    Command(ID_WINDOW_CLOSE_ALL);
+    ASSERT_EQ(m_Ui.Boxes().size(), 1u);
+    EXPECT_EQ(m_Ui.Boxes()[0].strText, "Save changes to b.lua?");
+    EXPECT_EQ(m_Ui.Boxes()[0].nType & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL));
+    ASSERT_EQ(Documents().size(), 1u);  // a.lua had no changes and closed; b.lua stays
+    EXPECT_TRUE(Documents()[0]->IsModified());
+
+    m_Ui.QueueAnswer(IDNO);
+    Command(ID_WINDOW_CLOSE_ALL);
+    Pump();
+    EXPECT_EQ(m_Ui.Boxes().size(), 2u);  // asked once more, not again by the closing view
+    EXPECT_TRUE(Documents().empty());
+    EXPECT_EQ(m_Tree.Read("scripts/b.lua"), "-- second\r\n");
+}
+
+TEST_F(ScribwellAppTest, TheCommandLineStopsAtTheFirstFileThatDoesNotOpen)
+{
+    const CString strMissing = m_Tree.Path("scripts/missing.lua");
+    EXPECT_FALSE(Start({m_strA, strMissing, m_strB}));
+    ASSERT_EQ(m_Ui.Boxes().size(), 1u);
+    EXPECT_EQ(m_Ui.Boxes()[0].strText, "Failed to open file:\r\n\r\n" + strMissing);
+    ASSERT_EQ(Documents().size(), 1u);
+    EXPECT_EQ(Documents()[0]->GetFilename(), ToWx(m_strA));
+}
+
+TEST_F(ScribwellAppTest, WithoutFilesANewScriptIsSavedUnderTheNameTheUserGives)
+{
+    ASSERT_TRUE(Start({}));
+    ASSERT_EQ(Documents().size(), 1u);
+    CVLScriptEditorDoc& doc = Doc(Documents()[0]);
+    EXPECT_EQ(doc.GetTitle(), "Untitled");
+    Type(&doc, "print(1)");
+    EXPECT_EQ(doc.GetTitle(), "Untitled*");
+    const CString strTarget = m_Tree.Path("scripts/new.lua");
+    m_Ui.QueueFiles({strTarget});
+    Command(wxID_SAVE);
+    ASSERT_EQ(m_Ui.FileRequests().size(), 1u);
+    EXPECT_FALSE(m_Ui.FileRequests()[0].bOpen);
+    EXPECT_EQ(m_Ui.FileRequests()[0].strInitialName, "Untitled");  // no marker in the proposed name
+    EXPECT_EQ(m_Ui.FileRequests()[0].strFilter, "Lua Script Files (*.lua)|*.lua|All Files (*.*)|*.*||");
+    EXPECT_EQ(m_Tree.Read("scripts/new.lua"), "print(1)");
+    EXPECT_EQ(doc.GetTitle(), "new.lua");
+    EXPECT_EQ(GetAppProfile().GetProfileString("Directories", "LastFileSaveAsDir"), m_Tree.Path("scripts"));
+}
+
+TEST_F(ScribwellAppTest, ASaveThatFailsSaysSoAndKeepsTheMarker)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    std::filesystem::remove(m_Tree.Native("scripts/a.lua"));
+    m_Tree.Write("scripts/a.lua/inside", "a folder stands where the script was");
+    Type(Documents()[0], "lost?\r\n");
+    Command(wxID_SAVE);
+    ASSERT_EQ(m_Ui.Boxes().size(), 1u);
+    EXPECT_EQ(m_Ui.Boxes()[0].strText, "Failed to save file:\r\n\r\n" + m_strA);
+    EXPECT_EQ(Documents()[0]->GetTitle(), "a.lua*");
+    EXPECT_TRUE(Documents()[0]->IsModified());
+}
+
+TEST_F(ScribwellAppTest, TheConfigurationSwitchNamesTheActionLibrary)
+{
+    m_Tree.Write("mine/Actions/Mine.xml", "<ActionTemplates><Action><Name>Mine.Run</Name></Action></ActionTemplates>");
+    const CString strConfig =
+        m_Tree.Write("mine/My.config.xml",
+                     "<Scribwell><ActionsFolder Path=\"" + m_Tree.PathString("mine/Actions") + "\"/></Scribwell>");
+    ASSERT_TRUE(Start({"/CoNfIg:" + strConfig, m_strA}));
+    EXPECT_NE(scribwell::FindActionTemplate("Mine.Run"), nullptr);
+    EXPECT_EQ(scribwell::FindActionTemplate("Dialog.Message"), nullptr);
+    EXPECT_EQ(Documents().size(), 1u);
+}
+
+TEST_F(ScribwellAppTest, TheWizardInsertsAnActionIntoTheScript)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    wxDocument* pDoc = Documents()[0];
+    Window(pDoc).GotoPos(Window(pDoc).GetLength());
+    bool bSeen = false;
+    wxTheApp->CallAfter([&] {
+        CVLResizeWizardSheet* pWizard = nullptr;
+        for (wxWindow* pWindow : wxTopLevelWindows)
+            if (auto* pSheet = dynamic_cast<CVLResizeWizardSheet*>(pWindow); pSheet && pSheet->IsModal())
+                pWizard = pSheet;
+        ASSERT_NE(pWizard, nullptr);
+        bSeen = true;
+        auto& select = *dynamic_cast<CActWizSelectActionPage*>(pWizard->GetBookCtrl()->GetPage(0));
+        wxListBox& actions = *select.GetActionList();
+        const int nAction = actions.FindString("Folder.GetCurrent", true);
+        ASSERT_NE(nAction, wxNOT_FOUND);
+        actions.SetSelection(nAction);
+        wxCommandEvent selected(wxEVT_LISTBOX, actions.GetId());
+        selected.SetInt(nAction);
+        selected.SetEventObject(&actions);
+        actions.ProcessWindowEvent(selected);
+        Snapshot(*pWizard, "scribwell_action_wizard.png");
+        PressButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_NEXT);
+        PressButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_FINISH);
+    });
+    Command(ID_ACTION_WIZARD);
+    EXPECT_TRUE(bSeen);
+    EXPECT_NE(Window(pDoc).GetAllText().Find("Folder.GetCurrent("), -1) << Window(pDoc).GetAllText().GetString();
+    EXPECT_TRUE(pDoc->IsModified());
+    EXPECT_EQ(GetAppProfile().GetProfileString("Actions", "LastSelectedActionCategory"), "All Actions");
+}
+
+TEST_F(ScribwellAppTest, AMultilineValueComesBackFromTheTextDialogUnchanged)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    ICodeEditorHost& host = *m_pApp->GetDocManager()->GetScriptHost();
+    auto& wizardHost = dynamic_cast<IActionWizardHost&>(host);
+    for (const char* pszValue : {"\"C:\\\\bin\"", "\"Line 1\\r\\nLine 2\"", "\"\""}) {
+        SCOPED_TRACE(pszValue);
+        CString strText = CActionGridRows::GetMultilineText(pszValue);
+        CString strShown;
+        AnswerModal<CMLTextEditDlg>([&](CMLTextEditDlg& dialog) {
+            strShown = FromWx(dialog.GetTextControl()->GetValue());
+            if (strShown.Find('\n') >= 0)
+                Snapshot(dialog, "scribwell_multiline_text_dialog.png");
+            PressButton(dialog, wxID_OK);
+        });
+        ASSERT_TRUE(wizardHost.EditMultilineText(strText));
+        EXPECT_EQ(CActionGridRows::MakeMultilineValue(strText), pszValue);
+        if (CString(pszValue) == "\"C:\\\\bin\"")
+            EXPECT_EQ(strShown, "C:\\bin");
+    }
+}
+
+TEST_F(ScribwellAppTest, HelpForAnActionTheLibraryLacksIsSaid)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    CVLScriptEditorView::ShowActionHelp("Nothing.Here");
+    ASSERT_EQ(m_Ui.Boxes().size(), 1u);
+    EXPECT_EQ(m_Ui.Boxes()[0].strText, "The action \"Nothing.Here\" does not have a help topic");
+}
+
+// The design environment starts the program with the script's path as an argument, without a shell.
+TEST(ScribwellProgramTest, TheProgramOpensTheScriptItIsStartedOn)
+{
+    CTempTree tree;
+    const CString strScript = tree.Write("my scripts/global.lua", "-- global\r\n");
+    setenv("XDG_CONFIG_HOME", tree.MakeFolder("config"), 1);
+    CChildProcess process;
+    ASSERT_EQ(process.Start(TESSALY_SCRIBWELL, {strScript}, CString(), CChildProcess::kNullDevice,
+                            CChildProcess::kNullDevice),
+              0u);
+    const std::string strProfile = "config/Velloran/Velloran Script Editor/1.0/AppData.ini";
+    bool bOpened = false;
+    for (int n = 0; n < 100 && !bOpened && !process.HasEnded(); ++n) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        bOpened = tree.Read(strProfile).find("global.lua") != std::string::npos;
+    }
+    EXPECT_TRUE(bOpened) << tree.Read(strProfile);
+    EXPECT_FALSE(process.HasEnded());
+    process.Terminate();
+}
