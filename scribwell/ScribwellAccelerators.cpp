@@ -1,6 +1,7 @@
 #include "scribwell/ScribwellAccelerators.h"
 
 #include "platform/win32/VirtualKeys.h"
+#include "scribwell/ScribwellCommands.h"
 #include "scribwell/ScriptWindowCommandIds.h"
 
 namespace {
@@ -13,10 +14,10 @@ constexpr BYTE kCtrlShift = kCtrl | CAcceleratorTable::kShift;
 constexpr WORD kF6 = VK_F1 + 5;
 
 constexpr SAccelerator kEntries[] = {
-    {kCtrl, 'N', ID_SCRIB_FILE_NEW},
-    {kCtrl, 'O', ID_SCRIB_FILE_OPEN},
-    {kCtrl, 'S', ID_SCRIB_FILE_SAVE},
-    {kCtrlShift, 'S', ID_SCRIB_FILE_SAVE_ALL},
+    {kCtrl, 'N', ID_FILE_NEW},
+    {kCtrl, 'O', ID_FILE_OPEN},
+    {kCtrl, 'S', ID_FILE_SAVE},
+    {kCtrlShift, 'S', ID_FILE_SAVE_ALL},
     {kCtrl, 'P', ID_SCRIPT_FILE_PRINT},
     {kCtrl, 'Z', ID_SCRIPT_UNDO},
     {kAlt, VK_BACK, ID_SCRIPT_UNDO},
@@ -41,8 +42,8 @@ constexpr SAccelerator kEntries[] = {
     {kShift, VK_F3, ID_SCRIPT_BOOKMARK_PREVIOUS},
     {kCtrlShift, 'R', ID_SCRIPT_RECORD_MACRO},
     {kAlt, VK_RETURN, ID_SCRIPT_EDITOR_SETTINGS},
-    {kKey, kF6, ID_SCRIB_NEXT_PANE},
-    {kShift, kF6, ID_SCRIB_PREV_PANE},
+    {kKey, kF6, ID_NEXT_PANE},
+    {kShift, kF6, ID_PREV_PANE},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The commands of Scribwell's script window, by the ids its menus, toolbar, context menu and keyboard
-// shortcuts carry, and the framework commands of the main frame's shortcuts.
+// shortcuts carry.
 
 enum EScriptWindowCommand : int {
     ID_SCRIPT_ACTION_WIZARD = 32771,
@@ -41,14 +41,4 @@ enum EScriptWindowCommand : int {
     ID_SCRIPT_REDO = 57644,
     ID_SCRIPT_QUICK_SCRIPT_FIRST = 20000,
     ID_SCRIPT_QUICK_SCRIPT_LAST = 20500,
-};
-
-/// The main frame's commands that its keyboard shortcuts carry besides the script window's.
-enum EScribwellFrameCommand : int {
-    ID_SCRIB_FILE_SAVE_ALL = 109,
-    ID_SCRIB_FILE_NEW = 57600,
-    ID_SCRIB_FILE_OPEN = 57601,
-    ID_SCRIB_FILE_SAVE = 57603,
-    ID_SCRIB_NEXT_PANE = 57680,
-    ID_SCRIB_PREV_PANE = 57681,
 };

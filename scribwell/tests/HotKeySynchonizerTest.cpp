@@ -3,6 +3,7 @@
 #include "platform/win32/VirtualKeys.h"
 #include "scribwell/AcceleratorTable.h"
 #include "scribwell/ScribwellAccelerators.h"
+#include "scribwell/ScribwellCommands.h"
 #include "scribwell/ScriptWindowCommandIds.h"
 #include "scribwell/tests/ScriptWindowFixture.h"
 #include "scripting/CodeEditorCommands.h"
@@ -88,9 +89,8 @@ TEST_F(EditorSettingsTest, TheSettingsCommandSynchronisesTheFramesShortcuts)
     EXPECT_EQ(after.FindCommand(kCtrlAlt, 'K'), ID_SCRIPT_SYNTAX_CHECK);
     EXPECT_EQ(after.FindCommand(kCtrl, 'K'), 0);
     // what no pair names stays as it was
-    for (int nCommand :
-         {int{ID_SCRIB_FILE_NEW}, int{ID_SCRIB_FILE_OPEN}, int{ID_SCRIB_FILE_SAVE}, int{ID_SCRIB_FILE_SAVE_ALL},
-          int{ID_SCRIB_NEXT_PANE}, int{ID_SCRIB_PREV_PANE}, int{ID_SCRIPT_EDITOR_SETTINGS}})
+    for (int nCommand : {int{ID_FILE_NEW}, int{ID_FILE_OPEN}, int{ID_FILE_SAVE}, int{ID_FILE_SAVE_ALL},
+                         int{ID_NEXT_PANE}, int{ID_PREV_PANE}, int{ID_SCRIPT_EDITOR_SETTINGS}})
         EXPECT_EQ(after.GetCommandEntries(static_cast<WORD>(nCommand)),
                   before.GetCommandEntries(static_cast<WORD>(nCommand)))
             << nCommand;

@@ -1,14 +1,14 @@
 #include "scribwell/ui/QuickScriptsMenu.h"
 
+#include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
 #include "scribwell/QuickScripts.h"
 #include "scribwell/ScriptWindowCommandIds.h"
-#include "scribwell/ui/ScriptMenuIds.h"
 
 CQuickScriptsMenu::CQuickScriptsMenu(wxMenu& menu, CObList* pTemplates) : m_Menu(menu), m_pTemplates(pTemplates)
 {
     for (const wxMenuItem* pItem : m_Menu.GetMenuItems()) {
-        if (pItem->GetId() == ToScriptMenuId(ID_SCRIPT_QUICK_SCRIPTS)) {
+        if (pItem->GetId() == ToWxMenuId(ID_SCRIPT_QUICK_SCRIPTS)) {
             m_bHasPlaceholder = true;
             return;
         }

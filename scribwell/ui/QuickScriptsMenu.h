@@ -19,6 +19,7 @@ public:
     /// from 20000 and listed in the placeholder's place.
     void OnPopup(bool bCustomizing = false);
     bool IsPlaceholderShown() const { return m_pDetached == nullptr; }
+    wxMenu& GetMenu() const { return m_Menu; }
 
 private:
     wxMenu& m_Menu;

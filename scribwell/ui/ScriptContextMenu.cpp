@@ -1,10 +1,10 @@
 #include "scribwell/ui/ScriptContextMenu.h"
 
+#include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
 #include "scribwell/AcceleratorTable.h"
 #include "scribwell/ScriptWindowCommandIds.h"
 #include "scribwell/ScriptWindowCommands.h"
-#include "scribwell/ui/ScriptMenuIds.h"
 
 #include <wx/menu.h>
 
@@ -142,7 +142,7 @@ private:
             m_pShortcuts ? m_pShortcuts->GetShortcutText(static_cast<WORD>(entry.nId)) : CString();
         if (!strShortcut.IsEmpty())
             strLabel += "\t" + strShortcut;
-        wxMenuItem* pItem = menu.Append(ToScriptMenuId(entry.nId), ToWx(strLabel), wxEmptyString,
+        wxMenuItem* pItem = menu.Append(ToWxMenuId(entry.nId), ToWx(strLabel), wxEmptyString,
                                         entry.bCheck ? wxITEM_CHECK : wxITEM_NORMAL);
         const SCodeMenuItemState state = m_Commands.GetCommandState(entry.nId);
         pItem->Enable(state.m_bEnabled && CScriptWindowCommands::HasCommand(entry.nId));

@@ -3,10 +3,10 @@
 #include "common/ui/VarListDlg.h"
 #include "common/ui/WorkingWithCancelWindow.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/wx/WxMenuIds.h"
 #include "platform/win32/VirtualKeys.h"
 #include "scribwell/AcceleratorTableOwner.h"
 #include "scribwell/ui/ScriptContextMenu.h"
-#include "scribwell/ui/ScriptMenuIds.h"
 #include "scribwell/ui/ScriptWindowSite.h"
 #include "scripting/RegFileImporter.h"
 #include "scripting/ui/ImportRegistryValuesDlg.h"
@@ -22,12 +22,8 @@ CScriptWindow::CScriptWindow(wxWindow* pParent, IScriptWindowSite& site, wxWindo
     Bind(wxEVT_CONTEXT_MENU, &CScriptWindow::OnContextMenu, this);
     Bind(wxEVT_MENU, &CScriptWindow::OnMenuCommand, this);
     Bind(wxEVT_STC_DOUBLECLICK, &CScriptWindow::OnDoubleClick, this);
+    SetModEventMask(wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT);  // the site hears of each text change
     Bind(wxEVT_STC_CHANGE, &CScriptWindow::OnTextChange, this);
-}
-
-int CScriptWindow::CommandOfMenuId(int nMenuId)
-{
-    return FromScriptMenuId(nMenuId);
 }
 
 std::unique_ptr<wxMenu> CScriptWindow::BuildContextMenu() const
@@ -59,7 +55,7 @@ void CScriptWindow::OnContextMenu(wxContextMenuEvent&)
 
 void CScriptWindow::OnMenuCommand(wxCommandEvent& event)
 {
-    if (!ProcessScriptCommand(CommandOfMenuId(event.GetId())))
+    if (!ProcessScriptCommand(FromWxMenuId(event.GetId())))
         event.Skip();
 }
 

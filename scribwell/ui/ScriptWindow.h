@@ -24,8 +24,6 @@ public:
     CScriptWindowCommands& GetCommands() { return m_Commands; }
     /// A command of the frame's menus or shortcuts (EScriptWindowCommand); false for one it does not handle.
     bool ProcessScriptCommand(int nCommand) { return m_Commands.RunCommand(nCommand); }
-    /// The command of a menu item's or shortcut's id (ScriptMenuIds.h).
-    static int CommandOfMenuId(int nMenuId);
     /// The context menu as it would open now.
     std::unique_ptr<wxMenu> BuildContextMenu() const;
     bool IsContextMenuShown() const { return m_bContextMenu; }

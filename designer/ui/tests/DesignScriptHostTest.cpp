@@ -6,8 +6,8 @@
 #include "document/tests/DesignDocFixture.h"
 #include "platform/mfc/StringList.h"
 #include "platform/tests/StringListTools.h"
-#include "reports/tests/RecordingBusyDialog.h"
 #include "scripting/TextEditorBuffer.h"
+#include "scripting/tests/RecordingBusyDialog.h"
 
 #include <gtest/gtest.h>
 

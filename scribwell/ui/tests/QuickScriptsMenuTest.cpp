@@ -3,8 +3,8 @@
 #include "scribwell/ui/QuickScriptsMenu.h"
 
 #include "platform/mfc/ObList.h"
+#include "platform/ui/wx/WxMenuIds.h"
 #include "scribwell/ScriptWindowCommandIds.h"
-#include "scribwell/ui/ScriptMenuIds.h"
 #include "scripting/CodeTemplate.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ protected:
     QuickScriptsMenuTest()
     {
         m_Menu.Append(100, "Before");
-        m_Menu.Append(ToScriptMenuId(ID_SCRIPT_QUICK_SCRIPTS), "Quick Scripts");
+        m_Menu.Append(ToWxMenuId(ID_SCRIPT_QUICK_SCRIPTS), "Quick Scripts");
         m_Menu.AppendSeparator();
         m_Menu.Append(101, "After");
     }

@@ -15,15 +15,16 @@
 #include "platform/win32/ChildProcess.h"
 #include "scribwell/ActionTemplateManager.h"
 #include "scribwell/ScribwellCommands.h"
+#include "scribwell/ScriptWindowCommandIds.h"
 #include "scribwell/ui/MLTextEditDlg.h"
 #include "scribwell/ui/MainFrame.h"
+#include "scribwell/ui/ScriptWindow.h"
 #include "scribwell/ui/VLSEDocManager.h"
 #include "scribwell/ui/VLScriptEditorDoc.h"
 #include "scribwell/ui/VLScriptEditorView.h"
 #include "scripting/ActionGridRows.h"
 #include "scripting/ui/ActWizSelectActionPage.h"
 #include "scripting/ui/ActWizSettingsPage.h"
-#include "scripting/ui/VLCodeEditorWnd.h"
 #include "shell/AppProfile.h"
 
 #include <wx/app.h>
@@ -80,10 +81,10 @@ protected:
         return std::vector<wxDocument*>(docs.begin(), docs.end());
     }
     static CVLScriptEditorDoc& Doc(wxDocument* pDoc) { return *dynamic_cast<CVLScriptEditorDoc*>(pDoc); }
-    static CVLCodeEditorWnd& Window(wxDocument* pDoc) { return *Doc(pDoc).GetEditorView()->GetScriptWindow(); }
+    static CScriptWindow& Window(wxDocument* pDoc) { return *Doc(pDoc).GetEditorView()->GetScriptWindow(); }
     static void Type(wxDocument* pDoc, const char* pszText)
     {
-        CVLCodeEditorWnd& window = Window(pDoc);
+        CScriptWindow& window = Window(pDoc);
         window.GotoPos(window.GetLength());
         window.AddText(pszText);
     }
@@ -233,7 +234,7 @@ TEST_F(ScribwellAppTest, TheWizardInsertsAnActionIntoTheScript)
         PressButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_NEXT);
         PressButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_FINISH);
     });
-    Command(ID_ACTION_WIZARD);
+    Command(ID_SCRIPT_ACTION_WIZARD);
     EXPECT_TRUE(bSeen);
     EXPECT_NE(Window(pDoc).GetAllText().Find("Folder.GetCurrent("), -1) << Window(pDoc).GetAllText().GetString();
     EXPECT_TRUE(pDoc->IsModified());

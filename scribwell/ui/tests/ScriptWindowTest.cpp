@@ -8,16 +8,17 @@
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/ScreenGrab.h"
+#include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/win32/RegistryStore.h"
 #include "platform/win32/VirtualKeys.h"
 #include "scribwell/AcceleratorTable.h"
 #include "scribwell/RegisteredEditorCommands.h"
 #include "scribwell/ScribwellAccelerators.h"
+#include "scribwell/ScribwellCommands.h"
 #include "scribwell/ScriptWindowCommandIds.h"
 #include "scribwell/ui/FrameAccelerators.h"
 #include "scribwell/ui/ScriptContextMenu.h"
-#include "scribwell/ui/ScriptMenuIds.h"
 #include "scribwell/ui/ScriptWindowSite.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionDialogs.h"
@@ -106,7 +107,7 @@ protected:
         m_pFrame->SetSizer(pSizer);
         // the frame hands its menus' and shortcuts' commands to the active script window
         m_pFrame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
-            if (!m_pWindow->ProcessScriptCommand(CScriptWindow::CommandOfMenuId(event.GetId())))
+            if (!m_pWindow->ProcessScriptCommand(FromWxMenuId(event.GetId())))
                 event.Skip();
         });
         m_pFrame->Show();
@@ -243,7 +244,7 @@ TEST_F(ScriptWindowTest, EveryRegisteredCommandRunsByItsHotKeyAndTheFramesShortc
     // the shortcuts the frame had for them before are gone: Ctrl+E edited actions, Ctrl+W opened the wizard
     EXPECT_EQ(shortcuts.FindCommand(CAcceleratorTable::kVirtKey | CAcceleratorTable::kControl, 'E'), 0);
     EXPECT_EQ(shortcuts.FindCommand(CAcceleratorTable::kVirtKey | CAcceleratorTable::kControl, 'W'), 0);
-    EXPECT_EQ(shortcuts.FindCommand(CAcceleratorTable::kVirtKey | CAcceleratorTable::kControl, 'N'), ID_SCRIB_FILE_NEW);
+    EXPECT_EQ(shortcuts.FindCommand(CAcceleratorTable::kVirtKey | CAcceleratorTable::kControl, 'N'), ID_FILE_NEW);
 }
 
 TEST_F(ScriptWindowTest, TheFramesShortcutsReachTheWindow)
@@ -251,7 +252,7 @@ TEST_F(ScriptWindowTest, TheFramesShortcutsReachTheWindow)
     const CAcceleratorTable& shortcuts = *m_pShortcuts->GetAcceleratorTable();
     const WORD nWizard = shortcuts.FindCommand(CAcceleratorTable::kVirtKey | CAcceleratorTable::kControl, 'W');
     ASSERT_EQ(nWizard, ID_SCRIPT_ACTION_WIZARD);
-    wxCommandEvent command(wxEVT_MENU, ToScriptMenuId(nWizard));
+    wxCommandEvent command(wxEVT_MENU, ToWxMenuId(nWizard));
     m_pFrame->ProcessWindowEvent(command);
     EXPECT_EQ(m_Site.m_Dialogs, std::vector<CString>{"wizard"});
     EXPECT_TRUE(CFrameAccelerators::ToWx(shortcuts).IsOk());
