@@ -7,7 +7,6 @@
 #include "common/ui/VarListDlg.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
-#include "platform/ui/wx/ScreenGrab.h"
 #include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/win32/RegistryStore.h"
@@ -20,6 +19,7 @@
 #include "scribwell/ui/FrameAccelerators.h"
 #include "scribwell/ui/ScriptContextMenu.h"
 #include "scribwell/ui/ScriptWindowSite.h"
+#include "scribwell/ui/tests/OpenMenuSnapshot.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionDialogs.h"
 #include "scripting/ActionTemplate.h"
@@ -30,7 +30,6 @@
 #include "scripting/ui/CodeEditorSettingsSheet.h"
 #include "scripting/ui/ImportRegistryValuesDlg.h"
 
-#include <gtk/gtk.h>
 #include <wx/bookctrl.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -284,29 +283,6 @@ TEST_F(ScriptWindowTest, AHotKeyGivenInTheSettingsDialogReachesTheFrameAndTheNex
     pNext->Destroy();
 }
 
-// Pops the menu up at the window's corner, opens one of its sub-menus, and takes a picture of the screen.
-bool SnapshotOpenMenu(wxWindow& window, wxMenu& menu, int nSubmenuPosition, const wxString& strPath)
-{
-    bool bSaved = false;
-    wxTheApp->CallAfter([&] {
-        if (nSubmenuPosition >= 0) {
-            wxMenuItem* pItem = menu.FindItemByPosition(static_cast<size_t>(nSubmenuPosition));
-            gtk_menu_shell_select_item(GTK_MENU_SHELL(menu.m_menu), pItem->GetMenuItem());
-        }
-        for (int i = 0; i < 40; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(20);
-        }
-        wxImage image;
-        const wxRect area(window.GetScreenPosition() - wxPoint(4, 4), wxSize(720, 700));
-        bSaved = GrabScreenArea(area.Intersect(wxRect(wxGetDisplaySize())), image) &&
-            image.SaveFile(strPath, wxBITMAP_TYPE_PNG);
-        gtk_menu_popdown(GTK_MENU(menu.m_menu));
-    });
-    window.PopupMenu(&menu, wxPoint(0, 0));
-    return bSaved;
-}
-
 TEST_F(ScriptWindowTest, TheContextMenuWithItsSubmenus)
 {
     m_pFrame->SetSize(wxSize(760, 700));
@@ -339,7 +315,8 @@ TEST_F(ScriptWindowTest, TheContextMenuWithItsSubmenus)
     for (size_t i = 0; i < std::size(names); ++i) {
         const wxString strPath = kScreenshots + "scribwell_ui_context_menu_" + names[i] + ".png";
         pMenu = m_pWindow->BuildContextMenu();
-        EXPECT_TRUE(SnapshotOpenMenu(*m_pWindow, *pMenu, positions[i], strPath)) << names[i];
+        const wxRect area(m_pWindow->GetScreenPosition() - wxPoint(4, 4), wxSize(720, 700));
+        EXPECT_TRUE(SnapshotOpenMenu(*m_pWindow, *pMenu, positions[i], area, strPath)) << names[i];
         for (int nRound = 0; nRound < 10; ++nRound)
             wxTheApp->Yield(true);
     }
