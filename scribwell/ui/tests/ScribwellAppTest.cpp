@@ -27,6 +27,7 @@
 #include "scribwell/ui/VLScriptEditorDoc.h"
 #include "scribwell/ui/VLScriptEditorView.h"
 #include "scribwell/ui/tests/OpenMenuSnapshot.h"
+#include "scribwell/ui/tests/ScriptWindowKeys.h"
 #include "scripting/ActionGridRows.h"
 #include "scripting/HotKeyTable.h"
 #include "scripting/ui/ActWizSelectActionPage.h"
@@ -121,16 +122,6 @@ protected:
             PressButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_NEXT);
             PressButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_FINISH);
         });
-    }
-    static void PressKey(CScriptWindow& window, UINT nKey, BYTE nModifiers)
-    {
-        wxKeyEvent event(wxEVT_KEY_DOWN);
-        event.m_keyCode = CCodeSenseCtrl::ToWxKeyCode(nKey);
-        event.SetControlDown((nModifiers & HOTKEYF_CONTROL) != 0);
-        event.SetAltDown((nModifiers & HOTKEYF_ALT) != 0);
-        event.SetShiftDown((nModifiers & HOTKEYF_SHIFT) != 0);
-        event.SetEventObject(&window);
-        window.ProcessWindowEvent(event);
     }
     // The frame's shortcut of the keystroke, as the frame's accelerator table sends it.
     void Shortcut(BYTE nFlags, WORD nKey) const
@@ -334,6 +325,20 @@ TEST_F(ScribwellAppTest, AScriptIsWrittenThroughTheScriptWindowsCommandsAndSaved
     EXPECT_FALSE(pDoc->IsModified());
     EXPECT_EQ(CString(m_Tree.Read("scripts/a.lua").c_str()), strText);
     EXPECT_TRUE(m_Ui.Boxes().empty());
+}
+
+// The program has the design environment's importer of registry files.
+TEST_F(ScribwellAppTest, ARegistryFileIsImportedIntoTheScript)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    CScriptWindow& window = Window(Documents()[0]);
+    window.GotoPos(window.GetLength());
+    m_Ui.QueueFiles({TESSALY_SOURCE_DATA_DIR "/../scripting/tests/data/regedit4.reg"});
+    Command(ID_SCRIPT_IMPORT_REG_FILE);
+    ASSERT_EQ(m_Ui.FileRequests().size(), 1u);
+    EXPECT_TRUE(m_Ui.Boxes().empty());
+    EXPECT_NE(window.GetAllText().Find("Registry.SetValue("), -1) << window.GetAllText().GetString();
+    EXPECT_TRUE(Documents()[0]->IsModified());
 }
 
 TEST_F(ScribwellAppTest, AMultilineValueComesBackFromTheTextDialogUnchanged)

@@ -20,6 +20,7 @@
 #include "scribwell/ui/ScriptContextMenu.h"
 #include "scribwell/ui/ScriptWindowSite.h"
 #include "scribwell/ui/tests/OpenMenuSnapshot.h"
+#include "scribwell/ui/tests/ScriptWindowKeys.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionDialogs.h"
 #include "scripting/ActionTemplate.h"
@@ -132,16 +133,6 @@ protected:
         commands.SetCodePreferencesFile(m_strPrefs);
         commands.LoadCodePreferences();
         return pWindow;
-    }
-    void PressKey(CScriptWindow& window, UINT nKey, BYTE nModifiers)
-    {
-        wxKeyEvent event(wxEVT_KEY_DOWN);
-        event.m_keyCode = CCodeSenseCtrl::ToWxKeyCode(nKey);
-        event.SetControlDown((nModifiers & HOTKEYF_CONTROL) != 0);
-        event.SetAltDown((nModifiers & HOTKEYF_ALT) != 0);
-        event.SetShiftDown((nModifiers & HOTKEYF_SHIFT) != 0);
-        event.SetEventObject(&window);
-        window.ProcessWindowEvent(event);
     }
     void SetText(const CString& strText, int nColumn)
     {
