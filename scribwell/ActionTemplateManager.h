@@ -39,6 +39,7 @@ public:
     const std::vector<CVLCodeEditOb>& GetConstants() const { return m_Constants; }
     const std::vector<CVLCodeEditOb>& GetGlobals() const { return m_Globals; }
     const CCodeTemplateManager& GetCodeTemplates() const { return m_CodeTemplates; }
+    CCodeTemplateManager& GetCodeTemplates() { return m_CodeTemplates; }
     /// The first template of exactly that name (letter case counts), or null.
     const CActionTemplate* FindActionTemplate(const CString& strName) const { return m_Actions.FindTemplate(strName); }
 

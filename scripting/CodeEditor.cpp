@@ -78,7 +78,7 @@ CCodeEditor::~CCodeEditor()
 // ---------------------------------------------------------------------------------------------------
 // Set-up
 
-void CCodeEditor::InitializeControl()
+void CCodeEditor::InitializeControl(bool bBindTipKey)
 {
     for (CodeWindowProperty nProperty : {CODE_PROP_HSCROLLBAR, CODE_PROP_VSCROLLBAR, CODE_PROP_COLORSYNTAX,
                                          CODE_PROP_HSPLITTER, CODE_PROP_VSPLITTER, CODE_PROP_SELBOUNDS})
@@ -93,7 +93,8 @@ void CCodeEditor::InitializeControl()
     m_Control.ApplySettings(settings);
     m_Control.RegisterLanguage(kLuaLanguageName, CCodeLanguage::Lua());
     (void)m_Control.SelectLanguage(kLuaLanguageName);
-    m_Control.GetHotKeys().Bind(SHotKey::Of(HOTKEYF_CONTROL | HOTKEYF_SHIFT, VK_SPACE), CODE_CMD_CODE_TIP);
+    if (bBindTipKey)
+        m_Control.GetHotKeys().Bind(SHotKey::Of(HOTKEYF_CONTROL | HOTKEYF_SHIFT, VK_SPACE), CODE_CMD_CODE_TIP);
 }
 
 bool CCodeEditor::SetActionTemplates(const CObList* pTemplates)
@@ -111,16 +112,9 @@ void CCodeEditor::LoadCodePreferences()
     const SHotKey ctrlA = SHotKey::Of(kCtrl, 'A');
     CCodePreferences prefs = m_Control.GetSettings();
     switch (prefs.LoadFile(m_strPreferencesFile)) {
-    case CODE_PREFS_NO_FILE: {
-        hotKeys.RestoreDefaults();
-        const std::vector<SHotKey> selectAll = hotKeys.GetHotKeys(CODE_CMD_SELECT_ALL);
-        if (!selectAll.empty())
-            (void)hotKeys.Unbind(selectAll.front());
-        (void)hotKeys.Unbind(ctrlA);
-        hotKeys.Bind(ctrlA, CODE_CMD_SELECT_ALL);
-        hotKeys.Bind(SHotKey::Of(kCtrl, 'Z'), CODE_CMD_UNDO);
+    case CODE_PREFS_NO_FILE:
+        SetFirstRunHotKeys(hotKeys);
         return;
-    }
     case CODE_PREFS_NO_ROOT:
         return;
     case CODE_PREFS_LOADED:
@@ -131,6 +125,18 @@ void CCodeEditor::LoadCodePreferences()
         }
         return;
     }
+}
+
+void CCodeEditor::SetFirstRunHotKeys(CHotKeyTable& hotKeys)
+{
+    const SHotKey ctrlA = SHotKey::Of(kCtrl, 'A');
+    hotKeys.RestoreDefaults();
+    const std::vector<SHotKey> selectAll = hotKeys.GetHotKeys(CODE_CMD_SELECT_ALL);
+    if (!selectAll.empty())
+        (void)hotKeys.Unbind(selectAll.front());
+    (void)hotKeys.Unbind(ctrlA);
+    hotKeys.Bind(ctrlA, CODE_CMD_SELECT_ALL);
+    hotKeys.Bind(SHotKey::Of(kCtrl, 'Z'), CODE_CMD_UNDO);
 }
 
 bool CCodeEditor::SaveCodePreferences()
@@ -150,6 +156,12 @@ void CCodeEditor::SetTipLine(CTipLine tipLine)
         return;
     m_TipLine = std::move(tipLine);
     ShowActionTip();
+}
+
+void CCodeEditor::SetTipTexts(const CString& strAfterPrototype, const CString& strNoAction)
+{
+    m_strTipAfterPrototype = strAfterPrototype;
+    m_strNoActionTip = strNoAction;
 }
 
 int CCodeEditor::GetDoubleClickEdit() const
@@ -215,7 +227,7 @@ void CCodeEditor::ShowActionTip()
     const CActionCallParser parser(&m_Templates);
     const SActionCallRange call = parser.GetActionAtCaret(m_Control);
     const CActionTemplate* pTemplate = call.m_strName.IsEmpty() ? nullptr : parser.FindTemplate(call.m_strName);
-    m_TipLine(pTemplate ? pTemplate->GetPrototype() : CString(kNoActionTip));
+    m_TipLine(pTemplate ? pTemplate->GetPrototype() + m_strTipAfterPrototype : m_strNoActionTip);
 }
 
 void CCodeEditor::RefreshBookmarkMargin()
@@ -267,13 +279,13 @@ void CCodeEditor::InsertFileReference()
         Insert(MakeSessionVarExpandCall(strReference));
 }
 
-void CCodeEditor::OnScriptOpen()
+void CCodeEditor::OnScriptOpen(const char* pszFailureFormat)
 {
     std::vector<CString> paths;
     if (!GetUserInterface().FileDialog(LuaFileRequest(true), paths) || paths.empty())
         return;
     if (!m_Control.LoadFile(paths.front()))
-        ReportFileFailure("Failed to load text file:\n\n%s", paths.front());
+        ReportFileFailure(pszFailureFormat, paths.front());
 }
 
 void CCodeEditor::OnScriptSave()
@@ -447,10 +459,9 @@ SCodeMenuItemState CCodeEditor::GetMenuItemState(int nId) const
 // ---------------------------------------------------------------------------------------------------
 // Keys, clicks, drops and help
 
-bool CCodeEditor::OnKeyDown(UINT nKey, BYTE nModifiers)
+bool CCodeEditor::OnCompletionKey(UINT nKey, BYTE nModifiers)
 {
-    const bool bCtrl = HasModifier(nModifiers, kCtrl);
-    if ((nKey == VK_TAB || (nKey == VK_SPACE && bCtrl)) && m_bCompletionTip) {
+    if ((nKey == VK_TAB || (nKey == VK_SPACE && HasModifier(nModifiers, kCtrl))) && m_bCompletionTip) {
         AcceptCompletion();
         return true;
     }
@@ -458,9 +469,16 @@ bool CCodeEditor::OnKeyDown(UINT nKey, BYTE nModifiers)
         m_bMemberList = false;
         m_bListJustClosed = false;
         m_Control.CloseList();
-        return false;
     }
-    if (!bCtrl)
+    return false;
+}
+
+bool CCodeEditor::OnKeyDown(UINT nKey, BYTE nModifiers)
+{
+    const bool bMemberList = m_bMemberList;
+    if (OnCompletionKey(nKey, nModifiers))
+        return true;
+    if (bMemberList != m_bMemberList || !HasModifier(nModifiers, kCtrl))
         return false;
     switch (nKey) {
     case 'E':

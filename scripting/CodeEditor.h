@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+class CHotKeyTable;
 class ICodeEditorControl;
 class ICodeEditorHost;
 
@@ -66,6 +67,7 @@ public:
 
     static constexpr const char* kNoActionTip = "Tip: Press Ctrl+Space to view a list of all available actions.";
     static constexpr const char* kEditorHelpTopic = "ACTION_EDITOR_GENERAL";
+    static constexpr const char* kLoadFailure = "Failed to load text file:\n\n%s";
 
     /// Becomes the control's listener; the host (not owned, may be null) answers the dialogs and the help.
     CCodeEditor(ICodeEditorControl& control, ICodeEditorHost* pHost);
@@ -75,8 +77,8 @@ public:
 
     // Set-up, in this order.
     /// Scroll bars, colouring, splitters, selection bounds, the left margin hidden, line numbers from 1,
-    /// the Lua language, Ctrl+Shift+Space for a tip and the default font.
-    void InitializeControl();
+    /// the Lua language, Ctrl+Shift+Space for a tip (when asked) and the default font.
+    void InitializeControl(bool bBindTipKey = true);
     void SetHelpCallback(CActionHelp help) { m_ActionHelp = std::move(help); }
     /// Appends a copy of every template of the list (CActionTemplate); false when there is no list.
     bool SetActionTemplates(const CObList* pTemplates);
@@ -90,6 +92,8 @@ public:
     void SetPreferencesFile(const CString& strPath) { m_strPreferencesFile = strPath; }
     /// Applies the preferences file; without one the control gets the first-run hot keys.
     void LoadCodePreferences();
+    /// The first-run hot keys: the control's defaults with Ctrl+A selecting all and Ctrl+Z undoing.
+    static void SetFirstRunHotKeys(CHotKeyTable& hotKeys);
     /// Writes the control's settings into the preferences file; false when it was not written.
     bool SaveCodePreferences();
     /// Reading and writing the double-click flag go to this one (not owned) instead of the editor's own.
@@ -99,6 +103,9 @@ public:
     void SetBookmarks(const std::vector<int>& lines);
     /// Where the prototype of the action at the caret is shown; shows it at once.
     void SetTipLine(CTipLine tipLine);
+    /// What follows the prototype on the tip line, and what it says where no action is (the hint about
+    /// the list by default).
+    void SetTipTexts(const CString& strAfterPrototype, const CString& strNoAction);
     /// The screen's controls that the action dialogs offer (not owned); null for none.
     void SetObjectList(const CActionObjectList* pObjects) { m_pObjectList = pObjects; }
 
@@ -125,7 +132,8 @@ public:
     void InsertFilePath();
     void InsertFolderPath();
     void InsertFileReference();
-    void OnScriptOpen();
+    /// Replaces the text by a ".lua" file's; a failure is shown with the format (the path for its "%s").
+    void OnScriptOpen(const char* pszFailureFormat = kLoadFailure);
     void OnScriptSave();
 
     /// A command of the context menu; false for an id that is none of them.
@@ -135,6 +143,9 @@ public:
     // What the window passes on.
     /// A key going down (HOTKEYF_* modifiers held); true when it is used up and the control must not see it.
     bool OnKeyDown(UINT nKey, BYTE nModifiers);
+    /// The part of OnKeyDown that completes a word and closes a member list, without the editor's own
+    /// Ctrl+letter commands.
+    bool OnCompletionKey(UINT nKey, BYTE nModifiers);
     /// A key released after the control handled it, with the modifiers still down.
     void OnKeyUp(UINT nKey, BYTE nModifiersDown);
     void OnDoubleClick(bool bCtrlDown);
@@ -148,6 +159,7 @@ public:
     void OnSelectionChanged() override { ShowActionTip(); }
     void OnSettingsChanged() override { (void)SaveCodePreferences(); }
     bool OnControlKey(UINT nKey, BYTE nModifiers) override;
+    bool OnRegisteredCommand(int) override { return false; }
     void OnListRequested() override;
     void OnListItemChosen(const SCodeListItem& item) override;
     void OnListClosed() override { m_bMemberList = false; }
@@ -176,6 +188,8 @@ private:
     int* m_pnDoubleClickEdit = nullptr;
     CActionHelp m_ActionHelp;
     CTipLine m_TipLine;
+    CString m_strTipAfterPrototype;
+    CString m_strNoActionTip = kNoActionTip;
     CString m_strWizardImagePath;
     const CActionObjectList* m_pObjectList = nullptr;
     CString m_strTypedWord;

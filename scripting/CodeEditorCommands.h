@@ -1,23 +1,27 @@
 #pragma once
 // The commands of the code editor control, by the numbers its hot-key table and its callers know them.
 
+#include "platform/mfc/String.h"
+
 #include <span>
 
 /// Commands the control executes (ICodeEditorControl::ExecuteCommand) and its hot keys bind.
 enum ECodeCommand : int {
     CODE_CMD_UPPER_CASE = 125,
     CODE_CMD_UNDO = 129,
-    CODE_CMD_CUT = 130,
-    CODE_CMD_COPY = 131,
-    CODE_CMD_PASTE = 132,
-    CODE_CMD_REDO = 133,
     CODE_CMD_SELECT_ALL = 137,
+    CODE_CMD_REDO = 139,
+    CODE_CMD_PASTE = 140,
     CODE_CMD_LOWER_CASE = 147,
     CODE_CMD_REPLACE = 169,
+    CODE_CMD_FIND_SELECTION = 176,  // the next place of the selected text, or of the word at the caret
     CODE_CMD_FIND = 178,
     CODE_CMD_FIND_NEXT = 179,
     CODE_CMD_FIND_PREVIOUS = 180,
     CODE_CMD_TOGGLE_WHITESPACE = 185,
+    CODE_CMD_DELETE = 195,  // the selection, or the character after the caret
+    CODE_CMD_CUT = 197,
+    CODE_CMD_COPY = 198,
     CODE_CMD_BOOKMARK_TOGGLE = 204,
     CODE_CMD_BOOKMARK_PREVIOUS = 205,
     CODE_CMD_BOOKMARK_NEXT = 206,
@@ -39,5 +43,13 @@ struct SCodeCommandName {
     const char* pszName;
 };
 
-/// The commands a hot key can run, in the order the key list shows them.
+/// A command of the control's owner, registered with the control so that its key list offers it and a hot key
+/// can run it; the control tells its listener when one runs.
+struct SRegisteredCodeCommand {
+    int nCommand = 0;
+    CString strName;
+    CString strDescription;
+};
+
+/// The control's own commands a hot key can run, in the order the key list shows them.
 std::span<const SCodeCommandName> GetCodeCommandNames();

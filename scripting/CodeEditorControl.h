@@ -6,6 +6,7 @@
 // memory for tests.
 
 #include "scripting/CodeCompletion.h"
+#include "scripting/CodeEditorCommands.h"
 #include "scripting/CodePreferences.h"
 #include "scripting/EditorBuffer.h"
 
@@ -62,8 +63,12 @@ public:
     /// Nothing selected: the clipboard is left alone.
     virtual void Copy() = 0;
     virtual void Paste() = 0;
-    /// One of the control's commands (ECodeCommand); an unknown number does nothing.
+    /// One of the control's commands (ECodeCommand) or a registered one, which the listener runs; an unknown
+    /// number does nothing.
     virtual void ExecuteCommand(int nCommand) = 0;
+    /// Adds an owner's command to the key list; registering a number again replaces its name.
+    virtual void RegisterCommand(const SRegisteredCodeCommand& command) = 0;
+    virtual const std::vector<SRegisteredCodeCommand>& GetRegisteredCommands() const = 0;
     virtual void PrintText() = 0;
     virtual void TakeFocus() = 0;
     virtual void Redraw() = 0;

@@ -21,6 +21,8 @@ public:
     virtual void OnSettingsChanged() = 0;
     /// A keystroke found a command in the hot-key table (HOTKEYF_* modifiers); true: the control ignores it.
     virtual bool OnControlKey(UINT nKey, BYTE nModifiers) = 0;
+    /// A registered command ran (its hot key or ExecuteCommand); false when the owner does not know it.
+    virtual bool OnRegisteredCommand(int nCommand) = 0;
 
     /// The list is asked for (its command, or its hot key); the owner shows it, or not.
     virtual void OnListRequested() = 0;

@@ -13,29 +13,29 @@ constexpr const char* kRoot = "CodePreferences";
 constexpr const char* kBuffSize = "BuffSize";
 
 constexpr std::array<const char*, CODE_PROP_COUNT> kPropertyNames = {
-    "COLORSYNTAX", "HSPLITTER", "VSPLITTER", "HSCROLLBAR", "VSCROLLBAR", "WHOLEWORD",
-    "AUTOINDENTMODE", "SMOOTHSCROLLING", "LINETOOLTIPS", "LEFTMARGIN", "COLUMNSEL", "DRAGDROP",
-    "CASESENSITIVE", "PRESERVECASE", "TABEXPAND", "TABSIZE", "NORMALIZECASE", "SELBOUNDS"};
+    "COLORSYNTAX",    "HSPLITTER",       "VSPLITTER",    "HSCROLLBAR", "VSCROLLBAR",    "WHOLEWORD",
+    "AUTOINDENTMODE", "SMOOTHSCROLLING", "LINETOOLTIPS", "LEFTMARGIN", "COLUMNSEL",     "DRAGDROP",
+    "CASESENSITIVE",  "PRESERVECASE",    "TABEXPAND",    "TABSIZE",    "NORMALIZECASE", "SELBOUNDS"};
 
 constexpr std::array<const char*, CCodePreferences::kColorCount> kColorNames = {
-    "WindowBackground", "LeftMarginBackground", "BookmarkForeground", "BookmarkBackground",
-    "PlainTextForeground", "PlainTextBackground", "NumericLiteralForeground", "NumericLiteralBackground",
-    "KeywordForeground", "KeywordBackground", "OperatorForeground", "OperatorBackground",
-    "ScopeKeywordForeground", "ScopeKeywordBackground", "CommentForeground", "CommentBackground",
-    "StringForeground", "StringBackground", "PlainTagTextForeground", "PlainTagTextBackground",
-    "TagEntityForeground", "TagEntityBackground", "TagElementNameForeground", "TagElementNameBackground",
-    "TagAttributeNameForeground", "TagAttributeNameBackground", "LineNumberForeground", "LineNumberBackground",
-    "LineNumberSeparateLine", "LeftMarginSeparateLine", "LighlightedLine"};
+    "WindowBackground",           "LeftMarginBackground",       "BookmarkForeground",       "BookmarkBackground",
+    "PlainTextForeground",        "PlainTextBackground",        "NumericLiteralForeground", "NumericLiteralBackground",
+    "KeywordForeground",          "KeywordBackground",          "OperatorForeground",       "OperatorBackground",
+    "ScopeKeywordForeground",     "ScopeKeywordBackground",     "CommentForeground",        "CommentBackground",
+    "StringForeground",           "StringBackground",           "PlainTagTextForeground",   "PlainTagTextBackground",
+    "TagEntityForeground",        "TagEntityBackground",        "TagElementNameForeground", "TagElementNameBackground",
+    "TagAttributeNameForeground", "TagAttributeNameBackground", "LineNumberForeground",     "LineNumberBackground",
+    "LineNumberSeparateLine",     "LeftMarginSeparateLine",     "LighlightedLine"};
 
 constexpr std::array<const char*, CCodePreferences::kFontStyleCount> kFontStyleNames = {
-    "NumericLiteral", "PlainText", "Keyword", "Operator", "ScopeKeyword", "Comment",
-    "String", "TagText", "TagEntity", "TagElementName", "TagAttributeName", "LineNumber"};
+    "NumericLiteral", "PlainText", "Keyword",   "Operator",       "ScopeKeyword",     "Comment",
+    "String",         "TagText",   "TagEntity", "TagElementName", "TagAttributeName", "LineNumber"};
 
 // The LOGFONT's number fields, in their order in the file.
 struct SFontField {
     const char* pszName;
-    LONG LOGFONT::* pLong;
-    BYTE LOGFONT::* pByte;
+    LONG LOGFONT::*pLong;
+    BYTE LOGFONT::*pByte;
 };
 
 constexpr std::array<SFontField, 13> kFontFields = {{
@@ -71,7 +71,7 @@ void SetFaceName(LOGFONT& font, const CString& strFace)
 bool AddBlob(CXMLDocument& doc, const char* pszName, const CString& strBytes)
 {
     return XmlAddBase64Elem(doc, pszName, strBytes) &&
-           doc.SetAttributeIntAt(doc.GetChildPos(), kBuffSize, strBytes.GetLength());
+        doc.SetAttributeIntAt(doc.GetChildPos(), kBuffSize, strBytes.GetLength());
 }
 
 // The decoded bytes, no more than "BuffSize" claims and never more than the text holds; false (bytes
@@ -90,9 +90,7 @@ bool ReadBlob(CXMLDocument& doc, const char* pszName, CString& strBytes)
 
 }  // namespace
 
-CCodePreferences::CCodePreferences() : m_Font(GetDefaultFont())
-{
-}
+CCodePreferences::CCodePreferences() : m_Font(GetDefaultFont()) {}
 
 LOGFONT CCodePreferences::GetDefaultFont()
 {
@@ -114,22 +112,37 @@ CCodePreferences CCodePreferences::GetControlDefaults()
     constexpr COLORREF kWhite = RGB(255, 255, 255);
     constexpr COLORREF kBlack = RGB(0, 0, 0);
     prefs.m_Colors = {
-        kWhite,           RGB(240, 240, 240),  // window, left margin
-        kBlack,           RGB(0, 255, 255),    // bookmark
-        kBlack,           kWhite,              // plain text
-        RGB(0, 128, 128), kWhite,              // numbers
-        RGB(0, 0, 255),   kWhite,              // keywords
-        RGB(128, 0, 0),   kWhite,              // operators
-        RGB(0, 0, 128),   kWhite,              // scope keywords
-        RGB(0, 128, 0),   kWhite,              // comments
-        RGB(128, 0, 128), kWhite,              // strings
-        kBlack,           kWhite,              // tag text
-        RGB(128, 0, 0),   kWhite,              // tag entities
-        RGB(0, 0, 128),   kWhite,              // tag element names
-        RGB(255, 0, 0),   kWhite,              // tag attribute names
-        RGB(0, 128, 128), kWhite,              // line numbers
-        RGB(128, 128, 128), RGB(128, 128, 128),  // separator lines
-        RGB(255, 255, 192),                    // highlighted line
+        kWhite,
+        RGB(240, 240, 240),  // window, left margin
+        kBlack,
+        RGB(0, 255, 255),  // bookmark
+        kBlack,
+        kWhite,  // plain text
+        RGB(0, 128, 128),
+        kWhite,  // numbers
+        RGB(0, 0, 255),
+        kWhite,  // keywords
+        RGB(128, 0, 0),
+        kWhite,  // operators
+        RGB(0, 0, 128),
+        kWhite,  // scope keywords
+        RGB(0, 128, 0),
+        kWhite,  // comments
+        RGB(128, 0, 128),
+        kWhite,  // strings
+        kBlack,
+        kWhite,  // tag text
+        RGB(128, 0, 0),
+        kWhite,  // tag entities
+        RGB(0, 0, 128),
+        kWhite,  // tag element names
+        RGB(255, 0, 0),
+        kWhite,  // tag attribute names
+        RGB(0, 128, 128),
+        kWhite,  // line numbers
+        RGB(128, 128, 128),
+        RGB(128, 128, 128),  // separator lines
+        RGB(255, 255, 192),  // highlighted line
     };
     prefs.m_nLineNumbersEnabled = 0;
     prefs.m_nLineNumbersStartAt = 1;
@@ -147,7 +160,8 @@ bool CCodePreferences::SaveFile(const CString& strPath) const
     if (XmlAddAndEnterElem(doc, "WindowProperties")) {
         for (size_t i = 0; i < kPropertyNames.size(); ++i)
             XmlAddIntElem(doc, kPropertyNames[i], m_Properties[i]);
-        XmlAddStringElem(doc, "CODE_LANGUAGE", m_strLanguage);
+        if (m_bWithLanguage)
+            XmlAddStringElem(doc, "CODE_LANGUAGE", m_strLanguage);
         XmlLeaveElem(doc);
     }
     if (XmlAddAndEnterElem(doc, "ColorInfo")) {
@@ -162,8 +176,10 @@ bool CCodePreferences::SaveFile(const CString& strPath) const
     }
     if (m_bHasFont && XmlAddAndEnterElem(doc, "Font")) {
         for (const SFontField& field : kFontFields)
-            XmlAddIntElem(doc, field.pszName, field.pLong ? static_cast<int>(m_Font.*field.pLong) : m_Font.*field.pByte);
-        XmlAddStringElem(doc, "lfFaceName", CString(m_Font.lfFaceName, static_cast<int>(strnlen(m_Font.lfFaceName, LF_FACESIZE))));
+            XmlAddIntElem(doc, field.pszName,
+                          field.pLong ? static_cast<int>(m_Font.*field.pLong) : m_Font.*field.pByte);
+        XmlAddStringElem(doc, "lfFaceName",
+                         CString(m_Font.lfFaceName, static_cast<int>(strnlen(m_Font.lfFaceName, LF_FACESIZE))));
         XmlLeaveElem(doc);
     }
     if (XmlAddAndEnterElem(doc, "LineNumbering")) {
@@ -200,7 +216,8 @@ CodePrefsLoadResult CCodePreferences::LoadFile(const CString& strPath)
     if (XmlEnterChildElem(doc, "WindowProperties")) {
         for (size_t i = 0; i < kPropertyNames.size(); ++i)
             XmlReadIntElem(doc, kPropertyNames[i], m_Properties[i]);
-        XmlReadStringElem(doc, "CODE_LANGUAGE", m_strLanguage);
+        if (m_bWithLanguage)
+            XmlReadStringElem(doc, "CODE_LANGUAGE", m_strLanguage);
         XmlLeaveElem(doc);
     }
     if (XmlEnterChildElem(doc, "ColorInfo")) {

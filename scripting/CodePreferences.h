@@ -60,6 +60,9 @@ public:
 
     std::array<int, CODE_PROP_COUNT> m_Properties{};
     CString m_strLanguage = "LUA";
+    /// Whether the file carries the language ("CODE_LANGUAGE"), read and written; a program whose editor
+    /// has one language keeps it out.
+    bool m_bWithLanguage = true;
     std::array<COLORREF, kColorCount> m_Colors{};
     std::array<BYTE, kFontStyleCount> m_FontStyles{};
     bool m_bHasFont = true;
@@ -69,7 +72,7 @@ public:
     DWORD m_nLineNumbersStyle = 0;
     int m_nUndoLimit = 0;
     std::array<CString, kMacroCount> m_Macros;  // the bytes of each recorded macro, "" for none
-    CString m_HotKeys;                          // the bytes of the whole hot-key table
+    CString m_HotKeys;  // the bytes of the whole hot-key table
     /// Set by LoadFile: false when the file has no "HotKeys", and the editor then restores the control's
     /// default hot keys and binds Ctrl+A to select all.
     bool m_bHotKeysInFile = false;

@@ -28,6 +28,8 @@ public:
     const CCodeTemplate* FindByCommandId(int nCommandId) const;
 
     const CObList& GetTemplates() const { return m_Templates; }
+    /// The list the quick-scripts menu numbers as it lists it.
+    CObList& GetTemplates() { return m_Templates; }
 
 private:
     void AssignIds(int nFirst);

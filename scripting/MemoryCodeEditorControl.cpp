@@ -262,9 +262,31 @@ void CMemoryCodeEditorControl::ChangeCase(bool bUpper)
     m_Buffer.SetSelection(start, end);
 }
 
+void CMemoryCodeEditorControl::DeleteForward()
+{
+    SEditorPosition start;
+    SEditorPosition end;
+    m_Buffer.GetSelection(start, end);
+    if (start == end) {
+        if (end.m_nColumn < GetLineText(end.m_nLine).GetLength())
+            ++end.m_nColumn;
+        else if (end.m_nLine + 1 < GetLineCount())
+            end = {end.m_nLine + 1, 0};
+        else
+            return;
+        m_Buffer.SetSelection(start, end);
+    }
+    ReplaceSelection(CString());
+}
+
 void CMemoryCodeEditorControl::ExecuteCommand(int nCommand)
 {
     m_Commands.push_back(nCommand);
+    if (m_Registered.Contains(nCommand)) {
+        if (m_pListener)
+            (void)m_pListener->OnRegisteredCommand(nCommand);
+        return;
+    }
     if (nCommand >= CODE_CMD_PLAY_MACRO_1 && nCommand <= CODE_CMD_PLAY_MACRO_10) {
         PlayMacro(nCommand - CODE_CMD_PLAY_MACRO_1);
         return;
@@ -290,6 +312,9 @@ void CMemoryCodeEditorControl::ExecuteCommand(int nCommand)
         break;
     case CODE_CMD_PASTE:
         Paste();
+        break;
+    case CODE_CMD_DELETE:
+        DeleteForward();
         break;
     case CODE_CMD_SELECT_ALL: {
         const int nLast = GetLineCount() - 1;

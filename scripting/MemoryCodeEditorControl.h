@@ -5,6 +5,7 @@
 // and printing is counted. Tests type, press hot keys, move the caret and choose list items through it,
 // and see the pop-ups it was asked to show.
 
+#include "scripting/CodeCommandRegister.h"
 #include "scripting/CodeEditorControl.h"
 #include "scripting/CodeLanguage.h"
 #include "scripting/EditorMacro.h"
@@ -85,6 +86,11 @@ public:
     void Copy() override;
     void Paste() override;
     void ExecuteCommand(int nCommand) override;
+    void RegisterCommand(const SRegisteredCodeCommand& command) override { m_Registered.Register(command); }
+    const std::vector<SRegisteredCodeCommand>& GetRegisteredCommands() const override
+    {
+        return m_Registered.GetCommands();
+    }
     void PrintText() override { ++m_nPrints; }
     void TakeFocus() override { ++m_nFocus; }
     void Redraw() override {}
@@ -113,6 +119,7 @@ private:
     void RememberForUndo();
     void Edit(const std::function<void()>& change);
     void ChangeCase(bool bUpper);
+    void DeleteForward();
     void ToggleBookmark();
     void GoToBookmark(int nCommand);
     void ToggleRecording();
@@ -144,6 +151,7 @@ private:
     int m_nTipArgument = 0;
     bool m_bTipShown = false;
     std::vector<int> m_Commands;
+    CCodeCommandRegister m_Registered;
     int m_nPrints = 0;
     int m_nFocus = 0;
 };

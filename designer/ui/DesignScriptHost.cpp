@@ -4,7 +4,7 @@
 #include "document/DesignDoc.h"
 #include "files/ui/InsertFileReferenceDlg.h"
 #include "platform/ui/UserInterface.h"
-#include "reports/ImportREGFile.h"
+#include "scripting/ImportREGFile.h"
 
 #include <wx/app.h>
 #include <wx/window.h>
@@ -17,21 +17,6 @@ wxWindow* DialogParent()
     wxWindow* pActive = wxGetActiveWindow();
     return pActive ? pActive : wxTheApp->GetTopWindow();
 }
-
-class CReportsRegFileImporter : public IRegFileImporter {
-public:
-    int* GetCancelFlag() override { return &m_Importer.m_bCancelled; }
-    bool ImportFile(const CString& strPath, IEditorBuffer& target, IWorkingWithCancel& busy) override
-    {
-        m_Importer.m_pTargetWindow = &target;
-        m_Importer.m_pBusyDialog = &busy;
-        return m_Importer.ImportFile(strPath) != FALSE;
-    }
-    CString GetErrorText() const override { return m_Importer.GetErrorText(); }
-
-private:
-    CImportREGFile m_Importer;
-};
 
 }  // namespace
 
@@ -100,7 +85,7 @@ void CDesignScriptHost::ShowGlobalFunctions(void* pParentWindow)
 
 std::unique_ptr<IRegFileImporter> CDesignScriptHost::CreateRegFileImporter()
 {
-    return std::make_unique<CReportsRegFileImporter>();
+    return std::make_unique<CImportREGFile>();
 }
 
 CString CDesignScriptHost::GetLastActionCategory()

@@ -5,7 +5,7 @@
 #include "reports/ImporterLibraryLoader.h"
 #include "reports/ProjectImportFrame.h"
 #include "reports/ProjectImporterInterface.h"
-#include "reports/tests/RecordingBusyDialog.h"
+#include "scripting/tests/RecordingBusyDialog.h"
 
 #include <fstream>
 #include <functional>

@@ -4,11 +4,16 @@
 #include "common/ui/WindowPlacementProfile.h"
 #include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
+#include "scribwell/ActionTemplateManager.h"
 #include "scribwell/DirectoryManager.h"
+#include "scribwell/ScribwellAccelerators.h"
 #include "scribwell/ScribwellCommands.h"
+#include "scribwell/ScriptWindowCommandIds.h"
+#include "scribwell/ScriptWindowCommands.h"
+#include "scribwell/ui/FrameAccelerators.h"
+#include "scribwell/ui/QuickScriptsMenu.h"
 #include "scribwell/ui/VLSEDocManager.h"
 
-#include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/aui/auibar.h>
 #include <wx/choicdlg.h>
@@ -31,45 +36,19 @@ constexpr int Id(int nCommand)
 
 enum EStatusPane { PANE_MESSAGE, PANE_CAPS, PANE_NUM, PANE_SCROLL, PANE_COUNT };
 
-struct SKey {
-    int nFlags;
-    int nKey;
+struct SDocumentCommand {
     int nCommand;
+    int nWxId;
 };
 
-// The program's keys, as the accelerator table of the frame.
-constexpr SKey kKeys[] = {
-    {wxACCEL_CTRL, 'N', wxID_NEW},
-    {wxACCEL_CTRL, 'O', wxID_OPEN},
-    {wxACCEL_CTRL, 'S', wxID_SAVE},
-    {wxACCEL_CTRL | wxACCEL_SHIFT, 'S', ID_FILE_SAVE_ALL},
-    {wxACCEL_CTRL, 'P', wxID_PRINT},
-    {wxACCEL_CTRL, 'Z', wxID_UNDO},
-    {wxACCEL_ALT, WXK_BACK, wxID_UNDO},
-    {wxACCEL_CTRL, 'Y', wxID_REDO},
-    {wxACCEL_CTRL, 'X', wxID_CUT},
-    {wxACCEL_SHIFT, WXK_DELETE, wxID_CUT},
-    {wxACCEL_CTRL, 'C', wxID_COPY},
-    {wxACCEL_CTRL, WXK_INSERT, wxID_COPY},
-    {wxACCEL_CTRL, 'V', wxID_PASTE},
-    {wxACCEL_SHIFT, WXK_INSERT, wxID_PASTE},
-    {wxACCEL_NORMAL, WXK_DELETE, ID_EDIT_DELETE},
-    {wxACCEL_CTRL, 'A', ID_EDIT_SELECT_ALL},
-    {wxACCEL_CTRL, 'F', wxID_FIND},
-    {wxACCEL_CTRL, 'H', wxID_REPLACE},
-    {wxACCEL_CTRL, 'W', ID_ACTION_WIZARD},
-    {wxACCEL_CTRL, 'E', ID_EDIT_ACTION},
-    {wxACCEL_CTRL, 'B', ID_INSERT_VARIABLE},
-    {wxACCEL_CTRL, 'I', ID_INSERT_FILE_PATH},
-    {wxACCEL_CTRL, 'D', ID_INSERT_FOLDER_PATH},
-    {wxACCEL_CTRL, WXK_F3, ID_BOOKMARK_TOGGLE},
-    {wxACCEL_NORMAL, WXK_F3, ID_BOOKMARK_NEXT},
-    {wxACCEL_SHIFT, WXK_F3, ID_BOOKMARK_PREVIOUS},
-    {wxACCEL_CTRL | wxACCEL_SHIFT, 'R', ID_MACRO_RECORD},
-    {wxACCEL_ALT, WXK_RETURN, ID_EDITOR_SETTINGS},
-    {wxACCEL_NORMAL, WXK_F6, wxID_FORWARD},
-    {wxACCEL_SHIFT, WXK_F6, wxID_BACKWARD},
+// The framework's file commands, which wx's document manager carries out under its own ids.
+constexpr SDocumentCommand kDocumentCommands[] = {
+    {ID_FILE_NEW, wxID_NEW},   {ID_FILE_OPEN, wxID_OPEN},      {ID_FILE_CLOSE, wxID_CLOSE},
+    {ID_FILE_SAVE, wxID_SAVE}, {ID_FILE_SAVE_AS, wxID_SAVEAS}, {ID_FILE_PRINT_SETUP, wxID_PRINT_SETUP},
 };
+
+// The frame's own commands that need an open script.
+constexpr int kFrameCommands[] = {ID_FILE_SAVE_ALL, ID_WINDOW_CLOSE_ALL, ID_WINDOW_LIST, ID_NEXT_PANE, ID_PREV_PANE};
 
 void Append(wxMenu* pMenu, int nCommand, const char* pszText)
 {
@@ -79,15 +58,15 @@ void Append(wxMenu* pMenu, int nCommand, const char* pszText)
 wxMenu* FileMenu()
 {
     auto* pMenu = new wxMenu;
-    Append(pMenu, wxID_NEW, "&New\tCtrl+N");
-    Append(pMenu, wxID_OPEN, "&Open...\tCtrl+O");
-    Append(pMenu, wxID_CLOSE, "&Close");
-    Append(pMenu, wxID_SAVE, "&Save\tCtrl+S");
-    Append(pMenu, wxID_SAVEAS, "Save &As...");
-    Append(pMenu, ID_FILE_SAVE_ALL, "Save A&ll\tCtrl+Shift+S");
+    Append(pMenu, ID_FILE_NEW, "&New");
+    Append(pMenu, ID_FILE_OPEN, "&Open...");
+    Append(pMenu, ID_FILE_CLOSE, "&Close");
+    Append(pMenu, ID_FILE_SAVE, "&Save");
+    Append(pMenu, ID_FILE_SAVE_AS, "Save &As...");
+    Append(pMenu, ID_FILE_SAVE_ALL, "Save A&ll");
     pMenu->AppendSeparator();
-    Append(pMenu, wxID_PRINT, "&Print...\tCtrl+P");
-    Append(pMenu, wxID_PRINT_SETUP, "P&rint Setup...");
+    Append(pMenu, ID_SCRIPT_FILE_PRINT, "&Print...");
+    Append(pMenu, ID_FILE_PRINT_SETUP, "P&rint Setup...");
     pMenu->AppendSeparator();
     Append(pMenu, wxID_EXIT, "E&xit");
     return pMenu;
@@ -96,53 +75,53 @@ wxMenu* FileMenu()
 wxMenu* EditMenu()
 {
     auto* pMenu = new wxMenu;
-    Append(pMenu, ID_ACTION_WIZARD, "Action &Wizard...\tCtrl+W");
-    Append(pMenu, ID_EDIT_ACTION, "&Edit Action...\tCtrl+E");
+    Append(pMenu, ID_SCRIPT_ACTION_WIZARD, "Action &Wizard...");
+    Append(pMenu, ID_SCRIPT_EDIT_ACTION, "&Edit Action...");
     auto* pInsert = new wxMenu;
-    Append(pInsert, ID_INSERT_VARIABLE, "&Variable...\tCtrl+B");
-    Append(pInsert, ID_INSERT_FILE_PATH, "&File Path...\tCtrl+I");
-    Append(pInsert, ID_INSERT_FOLDER_PATH, "F&older Path...\tCtrl+D");
+    Append(pInsert, ID_SCRIPT_INSERT_VARIABLE, "&Variable...");
+    Append(pInsert, ID_SCRIPT_INSERT_FILE_PATH, "&File Path...");
+    Append(pInsert, ID_SCRIPT_INSERT_FOLDER_PATH, "F&older Path...");
     pMenu->AppendSubMenu(pInsert, "&Insert");
     auto* pQuick = new wxMenu;
-    Append(pQuick, ID_QUICK_SCRIPTS, "(Quick Scripts)");
+    Append(pQuick, ID_SCRIPT_QUICK_SCRIPTS, "(Quick Scripts)");
     pMenu->AppendSubMenu(pQuick, "&Quick Scripts");
     pMenu->AppendSeparator();
-    Append(pMenu, wxID_UNDO, "&Undo\tCtrl+Z");
-    Append(pMenu, wxID_REDO, "&Redo\tCtrl+Y");
+    Append(pMenu, ID_SCRIPT_UNDO, "&Undo");
+    Append(pMenu, ID_SCRIPT_REDO, "&Redo");
     pMenu->AppendSeparator();
-    Append(pMenu, wxID_CUT, "Cu&t\tCtrl+X");
-    Append(pMenu, wxID_COPY, "&Copy\tCtrl+C");
-    Append(pMenu, wxID_PASTE, "&Paste\tCtrl+V");
-    Append(pMenu, ID_EDIT_DELETE, "&Delete\tDel");
-    Append(pMenu, ID_EDIT_SELECT_ALL, "Select &All\tCtrl+A");
+    Append(pMenu, ID_SCRIPT_CUT, "Cu&t");
+    Append(pMenu, ID_SCRIPT_COPY, "&Copy");
+    Append(pMenu, ID_SCRIPT_PASTE, "&Paste");
+    Append(pMenu, ID_SCRIPT_DELETE, "&Delete");
+    Append(pMenu, ID_SCRIPT_SELECT_ALL, "Select &All");
     pMenu->AppendSeparator();
-    Append(pMenu, wxID_FIND, "&Find...\tCtrl+F");
-    Append(pMenu, wxID_REPLACE, "R&eplace...\tCtrl+H");
+    Append(pMenu, ID_SCRIPT_FIND, "&Find...");
+    Append(pMenu, ID_SCRIPT_REPLACE, "R&eplace...");
     auto* pBookmarks = new wxMenu;
-    Append(pBookmarks, ID_BOOKMARK_TOGGLE, "&Toggle Bookmark\tCtrl+F3");
-    Append(pBookmarks, ID_BOOKMARK_CLEAR_ALL, "&Clear All Bookmarks");
-    Append(pBookmarks, ID_BOOKMARK_FIRST, "&First Bookmark");
-    Append(pBookmarks, ID_BOOKMARK_PREVIOUS, "&Previous Bookmark\tShift+F3");
-    Append(pBookmarks, ID_BOOKMARK_NEXT, "&Next Bookmark\tF3");
-    Append(pBookmarks, ID_BOOKMARK_LAST, "&Last Bookmark");
+    Append(pBookmarks, ID_SCRIPT_BOOKMARK_TOGGLE, "&Toggle Bookmark");
+    Append(pBookmarks, ID_SCRIPT_BOOKMARK_CLEAR_ALL, "&Clear All Bookmarks");
+    Append(pBookmarks, ID_SCRIPT_BOOKMARK_FIRST, "&First Bookmark");
+    Append(pBookmarks, ID_SCRIPT_BOOKMARK_PREVIOUS, "&Previous Bookmark");
+    Append(pBookmarks, ID_SCRIPT_BOOKMARK_NEXT, "&Next Bookmark");
+    Append(pBookmarks, ID_SCRIPT_BOOKMARK_LAST, "&Last Bookmark");
     pMenu->AppendSubMenu(pBookmarks, "&Bookmarks");
     auto* pMacros = new wxMenu;
-    Append(pMacros, ID_MACRO_RECORD, "&Record Macro\tCtrl+Shift+R");
-    for (int n = 0; n <= ID_MACRO_PLAY_10 - ID_MACRO_PLAY_1; ++n)
-        pMacros->Append(Id(ID_MACRO_PLAY_1 + n), wxString::Format("Play Macro &%d", (n + 1) % 10));
+    Append(pMacros, ID_SCRIPT_RECORD_MACRO, "&Record Macro");
+    for (int n = 0; n <= ID_SCRIPT_PLAY_MACRO_10 - ID_SCRIPT_PLAY_MACRO_1; ++n)
+        pMacros->Append(Id(ID_SCRIPT_PLAY_MACRO_1 + n), wxString::Format("Play Macro &%d", (n + 1) % 10));
     pMenu->AppendSubMenu(pMacros, "&Macros");
     auto* pAdvanced = new wxMenu;
-    Append(pAdvanced, ID_SYNTAX_CHECK, "&Syntax Check");
-    pAdvanced->AppendCheckItem(Id(ID_DOUBLE_CLICK_EDITS), "&Double-Click Edits Action");
-    pAdvanced->AppendCheckItem(Id(ID_SHOW_WHITESPACE), "Show &Whitespace");
+    Append(pAdvanced, ID_SCRIPT_SYNTAX_CHECK, "&Syntax Check");
+    pAdvanced->AppendCheckItem(Id(ID_SCRIPT_DOUBLE_CLICK_EDIT), "&Double-Click Edits Action");
+    pAdvanced->AppendCheckItem(Id(ID_SCRIPT_SHOW_WHITESPACE), "Show &Whitespace");
     pAdvanced->AppendSeparator();
-    Append(pAdvanced, ID_REGISTRY_VALUES, "Import Registry &Values...");
-    Append(pAdvanced, ID_REG_IMPORT, "Import .&REG File...");
+    Append(pAdvanced, ID_SCRIPT_IMPORT_REGISTRY, "Import Registry &Values...");
+    Append(pAdvanced, ID_SCRIPT_IMPORT_REG_FILE, "Import .&REG File...");
     Append(pAdvanced, ID_SCRIPT_IMPORT, "&Import Script...");
     Append(pAdvanced, ID_SCRIPT_EXPORT, "&Export Script...");
     pAdvanced->AppendSeparator();
-    Append(pAdvanced, wxID_PRINT, "&Print...");
-    Append(pAdvanced, ID_EDITOR_SETTINGS, "Editor &Settings...\tAlt+Enter");
+    Append(pAdvanced, ID_SCRIPT_FILE_PRINT, "&Print...");
+    Append(pAdvanced, ID_SCRIPT_EDITOR_SETTINGS, "Editor &Settings...");
     pMenu->AppendSubMenu(pAdvanced, "Ad&vanced");
     return pMenu;
 }
@@ -165,8 +144,8 @@ wxMenu* HelpMenu()
 wxMenu* WindowMenu()
 {
     auto* pMenu = new wxMenu;
-    Append(pMenu, wxID_FORWARD, "&Next Window\tF6");
-    Append(pMenu, wxID_BACKWARD, "&Previous Window\tShift+F6");
+    Append(pMenu, ID_NEXT_PANE, "&Next Window");
+    Append(pMenu, ID_PREV_PANE, "&Previous Window");
     Append(pMenu, ID_WINDOW_CLOSE_ALL, "Close &All");
     pMenu->AppendSeparator();
     Append(pMenu, ID_WINDOW_LIST, "&Windows...");
@@ -193,20 +172,33 @@ CMainFrame::CMainFrame(wxDocManager* pManager)
     CreateStatusBar(PANE_COUNT);
     const int widths[PANE_COUNT] = {-1, 48, 48, 48};
     GetStatusBar()->SetStatusWidths(PANE_COUNT, widths);
+    SetStatusText(CScriptWindowCommands::kIdleText, PANE_MESSAGE);
     CreateBars();
-    SetKeys();
+    m_pShortcuts = std::make_unique<CFrameAccelerators>(*this, GetScribwellAccelerators());
+    wxMenu* pQuickScripts = nullptr;
+    (void)GetMenuBar()->FindItem(Id(ID_SCRIPT_QUICK_SCRIPTS), &pQuickScripts);
+    m_pQuickScripts = std::make_unique<CQuickScriptsMenu>(
+        *pQuickScripts, &scribwell::CActionTemplateManager::GetInstance().GetCodeTemplates().GetTemplates());
     SetSize(GetDefaultRect(wxDisplay(0u).GetClientArea()));
     m_pPlacement = std::make_unique<CWindowPlacementProfile>(*this);
     DragAcceptFiles(true);
+    BindCommands();
+}
+
+void CMainFrame::BindCommands()
+{
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnUpdateIndicators, this);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
+    Bind(wxEVT_MENU_OPEN, &CMainFrame::OnMenuOpen, this);
     Bind(wxEVT_MENU, &CMainFrame::OnWindowList, this, Id(ID_WINDOW_LIST));
-    Bind(wxEVT_MENU, &CMainFrame::OnNextWindow, this, wxID_FORWARD);
-    Bind(wxEVT_MENU, &CMainFrame::OnNextWindow, this, wxID_BACKWARD);
+    Bind(wxEVT_MENU, &CMainFrame::OnNextWindow, this, Id(ID_NEXT_PANE));
+    Bind(wxEVT_MENU, &CMainFrame::OnNextWindow, this, Id(ID_PREV_PANE));
+    for (const SDocumentCommand& command : kDocumentCommands)
+        Bind(wxEVT_MENU, &CMainFrame::OnDocumentCommand, this, Id(command.nCommand));
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDocumentCommand, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&) {
@@ -232,6 +224,19 @@ CMainFrame::CMainFrame(wxDocManager* pManager)
 CMainFrame::~CMainFrame()
 {
     m_Layout.UnInit();
+}
+
+int CMainFrame::GetDocumentCommand(int nCommand)
+{
+    for (const SDocumentCommand& command : kDocumentCommands)
+        if (command.nCommand == nCommand)
+            return command.nWxId;
+    return 0;
+}
+
+IAcceleratorTableOwner& CMainFrame::GetShortcuts()
+{
+    return *m_pShortcuts;
 }
 
 wxRect CMainFrame::GetDefaultRect(const wxRect& workArea)
@@ -265,39 +270,31 @@ void CMainFrame::CreateBars()
         const char* pszArt;
         const char* pszTip;
     } tools[] = {
-        {wxID_NEW, wxART_NEW, "New"},
-        {wxID_OPEN, wxART_FILE_OPEN, "Open"},
-        {wxID_SAVE, wxART_FILE_SAVE, "Save"},
-        {Id(ID_FILE_SAVE_ALL), wxART_FILE_SAVE_AS, "Save All"},
+        {ID_FILE_NEW, wxART_NEW, "New"},
+        {ID_FILE_OPEN, wxART_FILE_OPEN, "Open"},
+        {ID_FILE_SAVE, wxART_FILE_SAVE, "Save"},
+        {ID_FILE_SAVE_ALL, wxART_FILE_SAVE_AS, "Save All"},
         {0, nullptr, nullptr},
-        {wxID_UNDO, wxART_UNDO, "Undo"},
-        {wxID_REDO, wxART_REDO, "Redo"},
+        {ID_SCRIPT_UNDO, wxART_UNDO, "Undo"},
+        {ID_SCRIPT_REDO, wxART_REDO, "Redo"},
         {0, nullptr, nullptr},
-        {wxID_CUT, wxART_CUT, "Cut"},
-        {wxID_COPY, wxART_COPY, "Copy"},
-        {wxID_PASTE, wxART_PASTE, "Paste"},
+        {ID_SCRIPT_CUT, wxART_CUT, "Cut"},
+        {ID_SCRIPT_COPY, wxART_COPY, "Copy"},
+        {ID_SCRIPT_PASTE, wxART_PASTE, "Paste"},
     };
     for (const auto& tool : tools) {
         if (!tool.pszArt) {
             m_pToolBar->AddSeparator();
             continue;
         }
-        m_pToolBar->AddTool(tool.nId, tool.pszTip, wxArtProvider::GetBitmap(tool.pszArt, wxART_TOOLBAR, wxSize(24, 24)),
-                            tool.pszTip);
+        m_pToolBar->AddTool(Id(tool.nId), tool.pszTip,
+                            wxArtProvider::GetBitmap(tool.pszArt, wxART_TOOLBAR, wxSize(24, 24)), tool.pszTip);
     }
     m_pToolBar->Realize();
     m_Layout.AddPane(m_pToolBar, wxAuiPaneInfo().Name(kToolbarName).Caption(kToolbarName).ToolbarPane().Top());
     m_Layout.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Scripts").CenterPane().PaneBorder(false));
     (void)LoadLayout();
     m_Layout.Update();
-}
-
-void CMainFrame::SetKeys()
-{
-    std::vector<wxAcceleratorEntry> entries;
-    for (const SKey& key : kKeys)
-        entries.emplace_back(key.nFlags, key.nKey, Id(key.nCommand));
-    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 
 bool CMainFrame::SaveLayout() const
@@ -368,7 +365,7 @@ void CMainFrame::OnDropFiles(wxDropFilesEvent& event)
 
 void CMainFrame::OnNextWindow(wxCommandEvent& event)
 {
-    if (event.GetId() == wxID_FORWARD)
+    if (event.GetId() == Id(ID_NEXT_PANE))
         ActivateNext();
     else
         ActivatePrevious();
@@ -392,22 +389,39 @@ void CMainFrame::OnWindowList(wxCommandEvent&)
             pChild->Activate();
 }
 
-// A script's command that no open script answers is greyed; the frame's own need an open script.
-void CMainFrame::OnUpdateDocumentCommand(wxUpdateUIEvent& event)
+void CMainFrame::OnDocumentCommand(wxCommandEvent& event)
 {
-    static constexpr int kViewCommands[] = {wxID_SAVE, wxID_PRINT, wxID_UNDO, wxID_REDO,   wxID_CUT,
-                                            wxID_COPY, wxID_PASTE, wxID_FIND, wxID_REPLACE};
-    static constexpr int kFrameCommands[] = {ID_FILE_SAVE_ALL, ID_WINDOW_CLOSE_ALL, ID_WINDOW_LIST, wxID_CLOSE,
-                                             wxID_SAVEAS,      wxID_FORWARD,        wxID_BACKWARD};
-    const auto contains = [](const auto& ids, int nId) {
-        return std::find(std::begin(ids), std::end(ids), nId) != std::end(ids);
-    };
+    wxCommandEvent command(wxEVT_MENU, GetDocumentCommand(FromWxMenuId(event.GetId())));
+    command.SetEventObject(this);
+    (void)ProcessWindowEvent(command);
+}
+
+// The active script's view answers first; a script's command that reaches the frame has no script to run
+// in and is greyed, and the frame's own need an open script.
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+{
     const int nCommand = FromWxMenuId(event.GetId());
-    const bool bFrameCommand = contains(kFrameCommands, nCommand);
-    if (!bFrameCommand && !contains(kViewCommands, nCommand) &&
-        (nCommand < ID_ACTION_WIZARD || nCommand > ID_INSERT_FOLDER_PATH)) {
+    if (const int nWxId = GetDocumentCommand(nCommand)) {
+        wxUpdateUIEvent asked(nWxId);
+        asked.SetEventObject(this);
+        if (m_docManager->ProcessEvent(asked) && asked.GetSetEnabled())
+            event.Enable(asked.GetEnabled());
+        return;
+    }
+    if (CScriptWindowCommands::HasCommand(nCommand) || nCommand == ID_SCRIPT_QUICK_SCRIPTS) {
+        event.Enable(false);
+        return;
+    }
+    if (std::find(std::begin(kFrameCommands), std::end(kFrameCommands), nCommand) == std::end(kFrameCommands)) {
         event.Skip();
         return;
     }
-    event.Enable(bFrameCommand && !m_docManager->GetDocumentsVector().empty());
+    event.Enable(!m_docManager->GetDocumentsVector().empty());
+}
+
+void CMainFrame::OnMenuOpen(wxMenuEvent& event)
+{
+    event.Skip();
+    if (event.GetMenu() == &m_pQuickScripts->GetMenu())
+        m_pQuickScripts->OnPopup();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The script editor's main window: menus, the "Standard" toolbar in a layout the user may rearrange, the
-// status bar, a notebook tab per open script and the program's keys. The layout is kept in the per-user
-// "XTP.xml" and the window's place in the profile, both written when the window closes.
+// status bar, a notebook tab per open script and the program's keyboard shortcuts, which the script
+// windows' hot keys are kept in step with. The active script's view runs the script window's commands;
+// those no script answers are greyed. The layout is kept in the per-user "XTP.xml" and the window's place
+// in the profile, both written when the window closes.
 
 #include "platform/mfc/String.h"
 
@@ -13,9 +15,13 @@
 
 #include <memory>
 
+class CFrameAccelerators;
+class CQuickScriptsMenu;
 class CWindowPlacementProfile;
+class IAcceleratorTableOwner;
 class wxAuiToolBar;
 class wxMenuBar;
+class wxMenuEvent;
 
 using CMainFrameBase = wxDocParentFrameAny<wxAuiMDIParentFrame>;
 
@@ -37,6 +43,11 @@ public:
     static wxRect GetDefaultRect(const wxRect& workArea);
     /// The program's menus; a script's commands are greyed while no script is open.
     static wxMenuBar* CreateMenuBar();
+    /// The wx document command of a framework command (ID_FILE_NEW, ...); 0 for any other.
+    static int GetDocumentCommand(int nCommand);
+
+    /// The keyboard shortcuts, which the script windows' hot-key synchroniser changes.
+    IAcceleratorTableOwner& GetShortcuts();
 
     wxAuiManager& GetLayout() { return m_Layout; }
     wxAuiToolBar* GetStandardBar() const { return m_pToolBar; }
@@ -47,15 +58,19 @@ public:
 
 private:
     void CreateBars();
-    void SetKeys();
+    void BindCommands();
     void OnClose(wxCloseEvent& event);
     void OnUpdateIndicators(wxIdleEvent& event);
     void OnDropFiles(wxDropFilesEvent& event);
     void OnWindowList(wxCommandEvent& event);
     void OnNextWindow(wxCommandEvent& event);
-    void OnUpdateDocumentCommand(wxUpdateUIEvent& event);
+    void OnDocumentCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
 
     wxAuiManager m_Layout;
     wxAuiToolBar* m_pToolBar = nullptr;
     std::unique_ptr<CWindowPlacementProfile> m_pPlacement;
+    std::unique_ptr<CFrameAccelerators> m_pShortcuts;
+    std::unique_ptr<CQuickScriptsMenu> m_pQuickScripts;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// What the script windows and the action dialogs ask of the script editor: the library's global
+// What the action dialogs (and their argument grids) ask of the script editor: the library's global
 // variables to insert, the action dialogs with the profile's last category, the multi-line text dialog for
 // "multiline" arguments, plain text for "file" arguments, no project files and no spelling check.
 

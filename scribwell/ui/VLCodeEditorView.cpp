@@ -1,10 +1,14 @@
 #include "scribwell/ui/VLCodeEditorView.h"
 
 #include "platform/ui/wx/WxMenuIds.h"
-#include "platform/ui/wx/WxText.h"
+#include "scribwell/HelpHandler.h"
+#include "scribwell/ScriptWindowCommands.h"
 #include "scribwell/ui/ChildFrame.h"
+#include "scribwell/ui/MainFrame.h"
+#include "scribwell/ui/ScribwellScriptHost.h"
+#include "scribwell/ui/ScriptWindow.h"
 #include "scribwell/ui/VLSEDocManager.h"
-#include "scripting/ui/VLCodeEditorWnd.h"
+#include "scripting/ImportREGFile.h"
 
 #include <wx/sizer.h>
 
@@ -12,17 +16,15 @@ bool CVLCodeEditorView::OnCreate(wxDocument* pDoc, long nFlags)
 {
     if (!wxView::OnCreate(pDoc, nFlags))
         return false;
-    auto* pManager = dynamic_cast<CVLSEDocManager*>(pDoc->GetDocumentManager());
-    if (!pManager || !pManager->GetMainFrame())
+    m_pManager = dynamic_cast<CVLSEDocManager*>(pDoc->GetDocumentManager());
+    if (!m_pManager || !m_pManager->GetMainFrame())
         return false;
-    auto* pFrame = new CChildFrame(pDoc, this, pManager->GetMainFrame());
-    m_pWindow = new CVLCodeEditorWnd(pFrame, ID_SCRIPT_WINDOW, pManager->GetScriptHost());
+    auto* pFrame = new CChildFrame(pDoc, this, m_pManager->GetMainFrame());
+    m_pWindow = new CScriptWindow(pFrame, *this);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(m_pWindow, wxSizerFlags(1).Expand());
     pFrame->SetSizer(pSizer);
-    m_pWindow->GetEditor().InitializeControl();
-    m_pWindow->SetModEventMask(wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT);  // the document's modified mark
-    m_pWindow->Bind(wxEVT_STC_MODIFIED, &CVLCodeEditorView::OnTextModified, this);
+    m_pWindow->GetCommands().InitializeControl();
     Bind(wxEVT_MENU, &CVLCodeEditorView::OnMenu, this);
     Bind(wxEVT_UPDATE_UI, &CVLCodeEditorView::OnUpdateMenu, this);
     OnInitialUpdate();
@@ -35,12 +37,6 @@ void CVLCodeEditorView::OnChangeFilename()
 {
     if (wxWindow* pFrame = GetFrame(); pFrame && GetDocument())
         pFrame->SetLabel(GetDocument()->GetTitle());
-}
-
-void CVLCodeEditorView::AddCommands(std::unique_ptr<IScriptViewCommands> pCommands)
-{
-    if (pCommands)
-        m_Commands.push_back(std::move(pCommands));
 }
 
 bool CVLCodeEditorView::LoadFile(const CString& strPath)
@@ -58,110 +54,53 @@ bool CVLCodeEditorView::SaveFile(const CString& strPath)
     return m_pWindow && m_pWindow->SaveFile(strPath);
 }
 
-// Typing or any other change of the text marks the document; loading it does not.
-void CVLCodeEditorView::OnTextModified(wxStyledTextEvent& event)
+// ---------------------------------------------------------------------------------------------------
+// What the script window asks
+
+IActionDialogs* CVLCodeEditorView::GetActionDialogs()
 {
-    event.Skip();
-    if (!m_bLoading && (event.GetModificationType() & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT)) && GetDocument())
+    return m_pManager->GetScriptHost()->GetActionDialogs();
+}
+
+void CVLCodeEditorView::DisplayHelpTopic(const CString& strTopicId)
+{
+    (void)ShowHelpTopicByName(strTopicId);
+}
+
+// Typing or any other change of the text marks the document; loading it does not.
+void CVLCodeEditorView::OnScriptTextChanged()
+{
+    if (!m_bLoading && GetDocument())
         GetDocument()->Modify(true);
 }
 
-bool CVLCodeEditorView::RunEditCommand(int nCommand)
+std::unique_ptr<IRegFileImporter> CVLCodeEditorView::CreateRegFileImporter()
 {
-    if (!m_pWindow)
-        return false;
-    ICodeEditorControl& control = *m_pWindow;
-    switch (nCommand) {
-    case wxID_COPY:
-        if (control.CanCopy())
-            control.Copy();
-        return true;
-    case wxID_CUT:
-        if (control.CanCut())
-            control.Cut();
-        return true;
-    case wxID_PASTE:
-        if (control.CanPaste())
-            control.Paste();
-        return true;
-    case wxID_UNDO:
-        if (control.CanUndo())
-            control.Undo();
-        return true;
-    case wxID_REDO:
-        if (control.CanRedo())
-            control.Redo();
-        return true;
-    case wxID_PRINT:
-        control.PrintText();
-        return true;
-    default:
-        return false;
-    }
+    return std::make_unique<CImportREGFile>();
 }
 
-bool CVLCodeEditorView::GetEditCommandState(int nCommand, SCodeMenuItemState& state) const
+IAcceleratorTableOwner* CVLCodeEditorView::GetAcceleratorTableOwner()
 {
-    if (!m_pWindow)
-        return false;
-    const ICodeEditorControl& control = *m_pWindow;
-    switch (nCommand) {
-    case wxID_COPY:
-        state.m_bEnabled = control.CanCopy();
-        return true;
-    case wxID_CUT:
-        state.m_bEnabled = control.CanCut();
-        return true;
-    case wxID_PASTE:
-        state.m_bEnabled = control.CanPaste();
-        return true;
-    case wxID_UNDO:
-        state.m_bEnabled = control.CanUndo();
-        return true;
-    case wxID_REDO:
-        state.m_bEnabled = control.CanRedo();
-        return true;
-    case wxID_SAVE:
-        state.m_bEnabled = GetDocument() && GetDocument()->IsModified();
-        return true;
-    default:
-        return false;
-    }
+    return &m_pManager->GetMainFrame()->GetShortcuts();
 }
 
-bool CVLCodeEditorView::RunCommand(int nCommand)
-{
-    if (RunEditCommand(nCommand))
-        return true;
-    for (const auto& pCommands : m_Commands)
-        if (pCommands->RunCommand(nCommand))
-            return true;
-    return false;
-}
-
-bool CVLCodeEditorView::GetCommandState(int nCommand, SCodeMenuItemState& state)
-{
-    if (GetEditCommandState(nCommand, state))
-        return true;
-    for (const auto& pCommands : m_Commands)
-        if (pCommands->GetCommandState(nCommand, state))
-            return true;
-    return false;
-}
+// ---------------------------------------------------------------------------------------------------
+// The main frame's commands
 
 void CVLCodeEditorView::OnMenu(wxCommandEvent& event)
 {
-    if (!RunCommand(FromWxMenuId(event.GetId())))
+    if (!m_pWindow || !m_pWindow->ProcessScriptCommand(FromWxMenuId(event.GetId())))
         event.Skip();
 }
 
 void CVLCodeEditorView::OnUpdateMenu(wxUpdateUIEvent& event)
 {
-    SCodeMenuItemState state;
-    if (!GetCommandState(FromWxMenuId(event.GetId()), state)) {
+    const int nCommand = FromWxMenuId(event.GetId());
+    if (!m_pWindow || !CScriptWindowCommands::HasCommand(nCommand)) {
         event.Skip();
         return;
     }
+    const SCodeMenuItemState state = m_pWindow->GetCommands().GetCommandState(nCommand);
     event.Enable(state.m_bEnabled);
     if (event.IsCheckable())
         event.Check(state.m_bChecked);

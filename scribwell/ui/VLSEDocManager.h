@@ -9,7 +9,7 @@
 #include <wx/docview.h>
 
 class ICodeEditorHost;
-class wxAuiMDIParentFrame;
+class CMainFrame;
 
 class CVLSEDocManager : public wxDocManager {
 public:
@@ -23,8 +23,8 @@ public:
     /// The host (not owned) answers the script windows; the recent files come from the profile.
     explicit CVLSEDocManager(ICodeEditorHost& host);
 
-    void SetMainFrame(wxAuiMDIParentFrame* pFrame) { m_pMainFrame = pFrame; }
-    wxAuiMDIParentFrame* GetMainFrame() const { return m_pMainFrame; }
+    void SetMainFrame(CMainFrame* pFrame) { m_pMainFrame = pFrame; }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     ICodeEditorHost* GetScriptHost() const { return &m_Host; }
 
     /// The file dialog: Open or Save As, filters from the template (or every template) and "All Files";
@@ -42,7 +42,7 @@ private:
     CString BuildFilter(wxDocTemplate* pTemplate) const;
 
     ICodeEditorHost& m_Host;
-    wxAuiMDIParentFrame* m_pMainFrame = nullptr;
+    CMainFrame* m_pMainFrame = nullptr;
     CRecentFileList m_RecentFiles;
     int m_nUntitled = 0;
 };

@@ -1,30 +1,11 @@
 #include "scribwell/ui/VLScriptEditorView.h"
 
-#include "platform/ui/UserInterface.h"
 #include "scribwell/ActionTemplateManager.h"
 #include "scribwell/DirectoryManager.h"
 #include "scribwell/HelpHandler.h"
-#include "scribwell/ui/CodeEditorCommandRouter.h"
-#include "scripting/ui/VLCodeEditorWnd.h"
-
-#include <vector>
+#include "scribwell/ui/ScriptWindow.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVLScriptEditorView, wxView);
-
-namespace {
-
-std::vector<CScriptViewCommandsMaker>& Makers()
-{
-    static std::vector<CScriptViewCommandsMaker> s_makers;
-    return s_makers;
-}
-
-}  // namespace
-
-void CVLScriptEditorView::AddCommandsMaker(CScriptViewCommandsMaker maker)
-{
-    Makers().push_back(std::move(maker));
-}
 
 void CVLScriptEditorView::ShowActionHelp(const CString& strAction)
 {
@@ -33,20 +14,19 @@ void CVLScriptEditorView::ShowActionHelp(const CString& strAction)
 
 void CVLScriptEditorView::OnInitialUpdate()
 {
-    CVLCodeEditorWnd& window = *GetScriptWindow();
-    CCodeEditor& editor = window.GetEditor();
+    CScriptWindowCommands& commands = GetScriptWindow()->GetCommands();
     const scribwell::CActionTemplateManager& library = scribwell::CActionTemplateManager::GetInstance();
-    (void)editor.SetActionTemplates(&library.GetActionTemplates());
+    commands.SetActionTemplates(&library.GetActionTemplates());
     for (const CVLCodeEditOb& constant : library.GetConstants())
-        editor.AddConstant(constant.m_strName, constant.m_strText);
+        commands.AddConstant(constant.m_strName, constant.m_strText);
     for (const CVLCodeEditOb& global : library.GetGlobals())
-        editor.AddGlobalVariable(global.m_strName, global.m_strText);
-    editor.BuildNameLists();
-    editor.SetPreferencesFile(scribwell::GetFile(scribwell::FILE_CODE_PREFS));
-    editor.LoadCodePreferences();
-    editor.SetHelpCallback(&CVLScriptEditorView::ShowActionHelp);
-    editor.SetTipLine([](const CString& strTip) { GetUserInterface().SetStatusText(strTip); });
-    for (const CScriptViewCommandsMaker& maker : Makers())
-        AddCommands(maker(window));
-    AddCommands(std::make_unique<CCodeEditorCommandRouter>(editor));
+        commands.AddGlobalVariable(global.m_strName, global.m_strText);
+    commands.BuildCompletionLists();
+    commands.SetCodePreferencesFile(scribwell::GetFile(scribwell::FILE_CODE_PREFS));
+    commands.LoadCodePreferences();
+    commands.SetActionHelpCallback(&CVLScriptEditorView::ShowActionHelp);
+    commands.SetStatusBarTips(true);
+    GetScriptWindow()->DragAcceptFiles(false);
+    if (!library.GetCodeTemplates().GetTemplates().IsEmpty())
+        commands.SetCodeTemplates(&library.GetCodeTemplates().GetTemplates());
 }

@@ -13,14 +13,20 @@
 namespace {
 
 constexpr int kCommandColumnWidth = 220;
-constexpr int kKeysColumnWidth = 200;
+constexpr int kKeysColumnWidth = 160;
+constexpr int kDescriptionColumnWidth = 300;
 
 }  // namespace
 
-CCodeEditorKeysPage::CCodeEditorKeysPage(wxWindow* pBook, CCodePreferences& settings)
+CCodeEditorKeysPage::CCodeEditorKeysPage(wxWindow* pBook, CCodePreferences& settings,
+                                         const std::vector<SRegisteredCodeCommand>& registered)
     : CVLResizePropPage(pBook, "Keyboard"),
       m_Settings(settings)
 {
+    for (const SCodeCommandName& name : GetCodeCommandNames())
+        m_Commands.push_back({name.nCommand, name.pszName, CString()});
+    for (const SRegisteredCodeCommand& command : registered)
+        m_Commands.push_back({command.nCommand, command.strName, command.strDescription});
     CreateControls();
     m_pCapture->Bind(wxEVT_KEY_DOWN, &CCodeEditorKeysPage::OnCaptureKey, this);
     Bind(
@@ -37,6 +43,7 @@ void CCodeEditorKeysPage::CreateControls()
     m_pCommands = new wxListCtrl(this, ID_COMMANDS, wxDefaultPosition, wxSize(-1, 240), wxLC_REPORT | wxLC_SINGLE_SEL);
     m_pCommands->AppendColumn("Command", wxLIST_FORMAT_LEFT, kCommandColumnWidth);
     m_pCommands->AppendColumn("Keys", wxLIST_FORMAT_LEFT, kKeysColumnWidth);
+    m_pCommands->AppendColumn("Description", wxLIST_FORMAT_LEFT, kDescriptionColumnWidth);
     m_pCapture = new wxTextCtrl(this, ID_CAPTURE, wxEmptyString, wxDefaultPosition, wxSize(180, -1), wxTE_READONLY);
     auto* pKeyRow = new wxBoxSizer(wxHORIZONTAL);
     pKeyRow->Add(new wxStaticText(this, wxID_ANY, "&Press the new keys:"),
@@ -70,13 +77,13 @@ void CCodeEditorKeysPage::FillCommands()
 {
     const int nSelected = m_pCommands->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     m_pCommands->DeleteAllItems();
-    const auto names = GetCodeCommandNames();
-    for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t i = 0; i < m_Commands.size(); ++i) {
         CString strKeys;
-        for (const SHotKey& hotKey : m_Table.GetHotKeys(names[i].nCommand))
+        for (const SHotKey& hotKey : m_Table.GetHotKeys(m_Commands[i].nCommand))
             strKeys += (strKeys.IsEmpty() ? "" : "; ") + hotKey.GetName();
-        const long nRow = m_pCommands->InsertItem(static_cast<long>(i), names[i].pszName);
+        const long nRow = m_pCommands->InsertItem(static_cast<long>(i), ToWx(m_Commands[i].strName));
         m_pCommands->SetItem(nRow, 1, ToWx(strKeys));
+        m_pCommands->SetItem(nRow, 2, ToWx(m_Commands[i].strDescription));
     }
     if (nSelected >= 0)
         m_pCommands->SetItemState(nSelected, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
@@ -85,8 +92,8 @@ void CCodeEditorKeysPage::FillCommands()
 int CCodeEditorKeysPage::SelectedCommand() const
 {
     const long nRow = m_pCommands->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    const auto names = GetCodeCommandNames();
-    return nRow >= 0 && static_cast<size_t>(nRow) < names.size() ? names[static_cast<size_t>(nRow)].nCommand : 0;
+    return nRow >= 0 && static_cast<size_t>(nRow) < m_Commands.size() ? m_Commands[static_cast<size_t>(nRow)].nCommand
+                                                                      : 0;
 }
 
 void CCodeEditorKeysPage::SetCapturedKey(const SHotKey& hotKey)

@@ -4,8 +4,11 @@
 // defaults can be restored.
 
 #include "common/ui/VLResizePropPage.h"
+#include "scripting/CodeEditorCommands.h"
 #include "scripting/CodePreferences.h"
 #include "scripting/HotKeyTable.h"
+
+#include <vector>
 
 class wxButton;
 class wxListCtrl;
@@ -13,7 +16,9 @@ class wxTextCtrl;
 
 class CCodeEditorKeysPage : public CVLResizePropPage {
 public:
-    CCodeEditorKeysPage(wxWindow* pBook, CCodePreferences& settings);
+    /// The list shows the control's commands, then the registered ones with their descriptions.
+    CCodeEditorKeysPage(wxWindow* pBook, CCodePreferences& settings,
+                        const std::vector<SRegisteredCodeCommand>& registered = {});
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -32,12 +37,19 @@ private:
     enum { ID_COMMANDS = wxID_HIGHEST + 1, ID_CAPTURE, ID_ASSIGN, ID_REMOVE, ID_RESET };
 
     void CreateControls();
+    struct SListedCommand {
+        int nCommand;
+        CString strName;
+        CString strDescription;
+    };
+
     void FillCommands();
     int SelectedCommand() const;
     void OnCaptureKey(wxKeyEvent& event);
     void OnUpdateButtons(wxUpdateUIEvent& event);
 
     CCodePreferences& m_Settings;
+    std::vector<SListedCommand> m_Commands;
     CHotKeyTable m_Table;
     SHotKey m_Captured;
     bool m_bCaptured = false;

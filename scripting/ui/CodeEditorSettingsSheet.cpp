@@ -4,7 +4,8 @@
 #include "scripting/ui/CodeEditorKeysPage.h"
 #include "scripting/ui/CodeEditorOptionsPage.h"
 
-CCodeEditorSettingsSheet::CCodeEditorSettingsSheet(wxWindow* pParent, const CCodePreferences& settings)
+CCodeEditorSettingsSheet::CCodeEditorSettingsSheet(wxWindow* pParent, const CCodePreferences& settings,
+                                                   const std::vector<SRegisteredCodeCommand>& registered)
     : m_Settings(settings)
 {
     Create(pParent, "Editor Settings");
@@ -12,6 +13,6 @@ CCodeEditorSettingsSheet::CCodeEditorSettingsSheet(wxWindow* pParent, const CCod
     CreateButtons(wxOK | wxCANCEL);
     AddPage(new CCodeEditorOptionsPage(GetBookCtrl(), m_Settings));
     AddPage(new CCodeEditorColorsPage(GetBookCtrl(), m_Settings));
-    AddPage(new CCodeEditorKeysPage(GetBookCtrl(), m_Settings));
+    AddPage(new CCodeEditorKeysPage(GetBookCtrl(), m_Settings, registered));
     LayoutDialog();
 }

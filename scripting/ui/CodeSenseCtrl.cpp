@@ -250,18 +250,36 @@ void CCodeSenseCtrl::ClearOwnKeys()
     CmdKeyClear(wxSTC_KEY_BACK, wxSTC_KEYMOD_ALT | wxSTC_KEYMOD_SHIFT);
 }
 
+namespace {
+
+struct SKey {
+    int nWx;
+    UINT nVirtual;
+};
+
+// The keys with names; letters, digits and function keys map by their ranges.
+constexpr SKey kKeys[] = {
+    {WXK_BACK, VK_BACK},     {WXK_TAB, VK_TAB},     {WXK_RETURN, VK_RETURN}, {WXK_NUMPAD_ENTER, VK_RETURN},
+    {WXK_ESCAPE, VK_ESCAPE}, {WXK_SPACE, VK_SPACE}, {WXK_PAGEUP, VK_PRIOR},  {WXK_PAGEDOWN, VK_NEXT},
+    {WXK_END, VK_END},       {WXK_HOME, VK_HOME},   {WXK_LEFT, VK_LEFT},     {WXK_UP, VK_UP},
+    {WXK_RIGHT, VK_RIGHT},   {WXK_DOWN, VK_DOWN},   {WXK_INSERT, VK_INSERT}, {WXK_DELETE, VK_DELETE},
+};
+
+}  // namespace
+
+int CCodeSenseCtrl::ToWxKeyCode(UINT nKey)
+{
+    if ((nKey >= 'A' && nKey <= 'Z') || (nKey >= '0' && nKey <= '9'))
+        return static_cast<int>(nKey);
+    if (nKey >= VK_F1 && nKey < VK_F1 + (WXK_F24 - WXK_F1 + 1))
+        return WXK_F1 + static_cast<int>(nKey - VK_F1);
+    const auto* pKey =
+        std::find_if(std::begin(kKeys), std::end(kKeys), [&](const SKey& key) { return key.nVirtual == nKey; });
+    return pKey == std::end(kKeys) ? 0 : pKey->nWx;
+}
+
 bool CCodeSenseCtrl::ToVirtualKey(const wxKeyEvent& event, UINT& nKey, BYTE& nModifiers)
 {
-    struct SKey {
-        int nWx;
-        UINT nVirtual;
-    };
-    static constexpr SKey kKeys[] = {
-        {WXK_BACK, VK_BACK},     {WXK_TAB, VK_TAB},     {WXK_RETURN, VK_RETURN}, {WXK_NUMPAD_ENTER, VK_RETURN},
-        {WXK_ESCAPE, VK_ESCAPE}, {WXK_SPACE, VK_SPACE}, {WXK_PAGEUP, VK_PRIOR},  {WXK_PAGEDOWN, VK_NEXT},
-        {WXK_END, VK_END},       {WXK_HOME, VK_HOME},   {WXK_LEFT, VK_LEFT},     {WXK_UP, VK_UP},
-        {WXK_RIGHT, VK_RIGHT},   {WXK_DOWN, VK_DOWN},   {WXK_INSERT, VK_INSERT}, {WXK_DELETE, VK_DELETE},
-    };
     int nCode = event.GetKeyCode();
     if (nCode >= 'a' && nCode <= 'z')
         nCode -= 'a' - 'A';
@@ -470,6 +488,11 @@ void CCodeSenseCtrl::Paste()
 
 void CCodeSenseCtrl::ExecuteCommand(int nCommand)
 {
+    if (m_Registered.Contains(nCommand)) {
+        if (m_pListener)
+            (void)m_pListener->OnRegisteredCommand(nCommand);
+        return;
+    }
     if (nCommand >= CODE_CMD_PLAY_MACRO_1 && nCommand <= CODE_CMD_PLAY_MACRO_10) {
         PlayMacro(nCommand - CODE_CMD_PLAY_MACRO_1);
         return;
@@ -496,6 +519,10 @@ void CCodeSenseCtrl::ExecuteCommand(int nCommand)
     case CODE_CMD_PASTE:
         Paste();
         break;
+    case CODE_CMD_DELETE:
+        if (!GetReadOnly())
+            Clear();
+        break;
     case CODE_CMD_SELECT_ALL:
         SelectAll();
         break;
@@ -510,6 +537,9 @@ void CCodeSenseCtrl::ExecuteCommand(int nCommand)
         break;
     case CODE_CMD_FIND_PREVIOUS:
         FindNext(true);
+        break;
+    case CODE_CMD_FIND_SELECTION:
+        FindSelection();
         break;
     case CODE_CMD_TOGGLE_WHITESPACE:
         SetViewWhiteSpace(IsWhitespaceShown() ? wxSTC_WS_INVISIBLE : wxSTC_WS_VISIBLEALWAYS);
@@ -781,7 +811,7 @@ void CCodeSenseCtrl::ApplySettings(const CCodePreferences& settings)
 
 void CCodeSenseCtrl::ShowSettingsDialog()
 {
-    CCodeEditorSettingsSheet sheet(this, GetSettings());
+    CCodeEditorSettingsSheet sheet(this, GetSettings(), m_Registered.GetCommands());
     if (sheet.ShowModal() != wxID_OK)
         return;
     ApplySettings(sheet.GetSettings());
@@ -1092,6 +1122,22 @@ void CCodeSenseCtrl::FindNext(bool bBackwards)
     }
     if (!FindText(strFind, m_FindData.GetFlags(), bBackwards))
         GetUserInterface().MessageBox("Cannot find \"" + strFind + "\".", "Find", MB_ICONINFORMATION);
+}
+
+void CCodeSenseCtrl::FindSelection()
+{
+    SEditorPosition start;
+    SEditorPosition end;
+    GetSelection(start, end);
+    if (start == end)
+        CCodeCompletion::GetWordRangeAtCaret(*this, start, end);
+    if (start.m_nLine != end.m_nLine || start == end)
+        return;
+    const int nFrom = std::min(start.m_nColumn, end.m_nColumn);
+    const int nTo = std::max(start.m_nColumn, end.m_nColumn);
+    m_FindData.SetFindString(ToWx(GetLineText(start.m_nLine).Mid(nFrom, nTo - nFrom)));
+    SetSelection({start.m_nLine, nTo}, {start.m_nLine, nTo});
+    FindNext(false);
 }
 
 void CCodeSenseCtrl::ReplaceOne()

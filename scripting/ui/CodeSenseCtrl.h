@@ -6,6 +6,7 @@
 // (blobs of our own), finds and replaces, prints through wxPrinter, and its settings dialog tells the
 // listener when the user changed something. Cut, copy and paste go through the user interface's clipboard.
 
+#include "scripting/CodeCommandRegister.h"
 #include "scripting/CodeEditorControl.h"
 #include "scripting/CodeLanguage.h"
 #include "scripting/EditorMacro.h"
@@ -29,6 +30,8 @@ public:
 
     /// The virtual key and hot-key modifiers of a key event; false for a key without a virtual key.
     static bool ToVirtualKey(const wxKeyEvent& event, UINT& nKey, BYTE& nModifiers);
+    /// The wx key code of a virtual key; 0 for one that ToVirtualKey does not make.
+    static int ToWxKeyCode(UINT nKey);
     /// Chooses the slot (0 to 9) that a stopped recording stores its macro in, -1 to throw it away; by
     /// default the user picks one.
     void SetMacroSlotChooser(std::function<int()> chooser) { m_MacroSlotChooser = std::move(chooser); }
@@ -68,6 +71,11 @@ public:
     void Copy() override;
     void Paste() override;
     void ExecuteCommand(int nCommand) override;
+    void RegisterCommand(const SRegisteredCodeCommand& command) override { m_Registered.Register(command); }
+    const std::vector<SRegisteredCodeCommand>& GetRegisteredCommands() const override
+    {
+        return m_Registered.GetCommands();
+    }
     void PrintText() override;
     void TakeFocus() override { SetFocus(); }
     void Redraw() override;
@@ -116,6 +124,7 @@ private:
     void PlayMacro(int nSlot);
     void ShowFindDialog(bool bReplace);
     void FindNext(bool bBackwards);
+    void FindSelection();
     void ReplaceOne();
     void ReplaceAll();
     int SearchFlags() const;
@@ -142,6 +151,7 @@ private:
     CString m_strLanguage;
     const CCodeLanguage* m_pLanguage = nullptr;
     CHotKeyTable m_HotKeys;
+    CCodeCommandRegister m_Registered;
     SHotKey m_PendingKey;
     bool m_bKeyPending = false;
     std::array<CEditorMacro, CCodePreferences::kMacroCount> m_Macros;

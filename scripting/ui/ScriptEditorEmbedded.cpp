@@ -9,6 +9,7 @@
 #include "platform/win32/RegistryStore.h"
 #include "scripting/CodeEditorCommands.h"
 #include "scripting/CodeTemplate.h"
+#include "scripting/RegFileImportCommand.h"
 #include "scripting/RegistryScriptWriter.h"
 #include "scripting/RegistryValuesImport.h"
 #include "scripting/ScriptEditorHost.h"
@@ -365,13 +366,9 @@ void CScriptEditorEmbedded::ImportRegistryValues(int nRoot, const CString& strKe
 
 void CScriptEditorEmbedded::ChooseRegFile()
 {
-    SFileDialogRequest request;
-    request.strFilter = "Registration Entries (*.reg)|*.reg|All files (*.*)|*.*||";
-    request.strDefaultExt = "reg";
-    request.bOverwritePrompt = false;
-    std::vector<CString> paths;
-    if (GetUserInterface().FileDialog(request, paths) && !paths.empty())
-        ImportRegFile(paths.front());
+    CString strPath;
+    if (CRegFileImportCommand::ChooseFile(strPath))
+        ImportRegFile(strPath);
 }
 
 void CScriptEditorEmbedded::ImportRegFile(const CString& strPath)
@@ -380,11 +377,5 @@ void CScriptEditorEmbedded::ImportRegFile(const CString& strPath)
     if (!pImporter)
         return;
     CWorkingWithCancelWindow busy(this);
-    busy.Open(pImporter->GetCancelFlag());
-    busy.SetStatusText("Importing REG values...");
-    const bool bImported = pImporter->ImportFile(strPath, *m_pEditor, busy);
-    busy.Close();
-    if (!bImported)
-        GetUserInterface().MessageBox("Failed to import REG file:\r\n" + pImporter->GetErrorText(), "Error",
-                                      MB_ICONWARNING);
+    (void)CRegFileImportCommand::Run(*pImporter, strPath, *m_pEditor, busy);
 }

@@ -6,8 +6,8 @@
 #include "document/tests/DesignDocFixture.h"
 #include "platform/mfc/StringList.h"
 #include "platform/tests/StringListTools.h"
-#include "reports/tests/RecordingBusyDialog.h"
 #include "scripting/TextEditorBuffer.h"
+#include "scripting/tests/RecordingBusyDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST_F(DesignScriptHostTest, TheTemplatesPreferencesAndFoldersAreTheDocuments)
     EXPECT_EQ(m_nGlobalFunctions, 1);
 }
 
-TEST_F(DesignScriptHostTest, TheRegistryFileImporterIsTheReportsOne)
+TEST_F(DesignScriptHostTest, TheRegistryFileImporterIsTheSharedOne)
 {
     const std::unique_ptr<IRegFileImporter> pImporter = m_Host.CreateRegFileImporter();
     ASSERT_NE(pImporter, nullptr);
@@ -59,7 +59,7 @@ TEST_F(DesignScriptHostTest, TheRegistryFileImporterIsTheReportsOne)
     CTextEditorBuffer target;
     CRecordingBusyDialog busy;
     busy.Open(pImporter->GetCancelFlag());
-    ASSERT_TRUE(pImporter->ImportFile(TESSALY_SOURCE_DATA_DIR "/../reports/tests/data/regedit4.reg", target, busy))
+    ASSERT_TRUE(pImporter->ImportFile(TESSALY_SOURCE_DATA_DIR "/../scripting/tests/data/regedit4.reg", target, busy))
         << pImporter->GetErrorText();
     EXPECT_NE(target.GetText().Find("Registry.SetValue("), -1);
     EXPECT_FALSE(busy.m_Statuses.empty());

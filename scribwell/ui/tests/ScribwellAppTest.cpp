@@ -13,22 +13,33 @@
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "platform/win32/ChildProcess.h"
+#include "platform/win32/VirtualKeys.h"
+#include "scribwell/AcceleratorTable.h"
+#include "scribwell/AcceleratorTableOwner.h"
 #include "scribwell/ActionTemplateManager.h"
 #include "scribwell/ScribwellCommands.h"
+#include "scribwell/ScriptWindowCommandIds.h"
+#include "scribwell/ScriptWindowCommands.h"
 #include "scribwell/ui/MLTextEditDlg.h"
 #include "scribwell/ui/MainFrame.h"
+#include "scribwell/ui/ScriptWindow.h"
 #include "scribwell/ui/VLSEDocManager.h"
 #include "scribwell/ui/VLScriptEditorDoc.h"
 #include "scribwell/ui/VLScriptEditorView.h"
+#include "scribwell/ui/tests/OpenMenuSnapshot.h"
+#include "scribwell/ui/tests/ScriptWindowKeys.h"
 #include "scripting/ActionGridRows.h"
+#include "scripting/HotKeyTable.h"
 #include "scripting/ui/ActWizSelectActionPage.h"
 #include "scripting/ui/ActWizSettingsPage.h"
-#include "scripting/ui/VLCodeEditorWnd.h"
+#include "scripting/ui/CodeEditorSettingsSheet.h"
 #include "shell/AppProfile.h"
 
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
@@ -80,12 +91,45 @@ protected:
         return std::vector<wxDocument*>(docs.begin(), docs.end());
     }
     static CVLScriptEditorDoc& Doc(wxDocument* pDoc) { return *dynamic_cast<CVLScriptEditorDoc*>(pDoc); }
-    static CVLCodeEditorWnd& Window(wxDocument* pDoc) { return *Doc(pDoc).GetEditorView()->GetScriptWindow(); }
+    static CScriptWindow& Window(wxDocument* pDoc) { return *Doc(pDoc).GetEditorView()->GetScriptWindow(); }
     static void Type(wxDocument* pDoc, const char* pszText)
     {
-        CVLCodeEditorWnd& window = Window(pDoc);
+        CScriptWindow& window = Window(pDoc);
         window.GotoPos(window.GetLength());
         window.AddText(pszText);
+    }
+    // The next action wizard chooses the action on its first page and finishes.
+    static void AnswerWizard(const char* pszAction, bool& bSeen, const char* pszSnapshot = nullptr)
+    {
+        wxTheApp->CallAfter([pszAction, &bSeen, pszSnapshot] {
+            CVLResizeWizardSheet* pWizard = nullptr;
+            for (wxWindow* pWindow : wxTopLevelWindows)
+                if (auto* pSheet = dynamic_cast<CVLResizeWizardSheet*>(pWindow); pSheet && pSheet->IsModal())
+                    pWizard = pSheet;
+            ASSERT_NE(pWizard, nullptr);
+            bSeen = true;
+            auto& select = *dynamic_cast<CActWizSelectActionPage*>(pWizard->GetBookCtrl()->GetPage(0));
+            wxListBox& actions = *select.GetActionList();
+            const int nAction = actions.FindString(pszAction, true);
+            ASSERT_NE(nAction, wxNOT_FOUND);
+            actions.SetSelection(nAction);
+            wxCommandEvent selected(wxEVT_LISTBOX, actions.GetId());
+            selected.SetInt(nAction);
+            selected.SetEventObject(&actions);
+            actions.ProcessWindowEvent(selected);
+            if (pszSnapshot)
+                Snapshot(*pWizard, pszSnapshot);
+            PressButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_NEXT);
+            PressButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_FINISH);
+        });
+    }
+    // The frame's shortcut of the keystroke, as the frame's accelerator table sends it.
+    void Shortcut(BYTE nFlags, WORD nKey) const
+    {
+        const WORD nCommand = m_pApp->GetMainFrame()->GetShortcuts().GetAcceleratorTable()->FindCommand(
+            CAcceleratorTable::kVirtKey | nFlags, nKey);
+        ASSERT_NE(nCommand, 0) << nKey;
+        Command(nCommand);
     }
     void Command(int nCommand) const
     {
@@ -213,31 +257,88 @@ TEST_F(ScribwellAppTest, TheWizardInsertsAnActionIntoTheScript)
     wxDocument* pDoc = Documents()[0];
     Window(pDoc).GotoPos(Window(pDoc).GetLength());
     bool bSeen = false;
-    wxTheApp->CallAfter([&] {
-        CVLResizeWizardSheet* pWizard = nullptr;
-        for (wxWindow* pWindow : wxTopLevelWindows)
-            if (auto* pSheet = dynamic_cast<CVLResizeWizardSheet*>(pWindow); pSheet && pSheet->IsModal())
-                pWizard = pSheet;
-        ASSERT_NE(pWizard, nullptr);
-        bSeen = true;
-        auto& select = *dynamic_cast<CActWizSelectActionPage*>(pWizard->GetBookCtrl()->GetPage(0));
-        wxListBox& actions = *select.GetActionList();
-        const int nAction = actions.FindString("Folder.GetCurrent", true);
-        ASSERT_NE(nAction, wxNOT_FOUND);
-        actions.SetSelection(nAction);
-        wxCommandEvent selected(wxEVT_LISTBOX, actions.GetId());
-        selected.SetInt(nAction);
-        selected.SetEventObject(&actions);
-        actions.ProcessWindowEvent(selected);
-        Snapshot(*pWizard, "scribwell_action_wizard.png");
-        PressButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_NEXT);
-        PressButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_FINISH);
-    });
-    Command(ID_ACTION_WIZARD);
+    AnswerWizard("Folder.GetCurrent", bSeen, "scribwell_action_wizard.png");
+    Command(ID_SCRIPT_ACTION_WIZARD);
     EXPECT_TRUE(bSeen);
     EXPECT_NE(Window(pDoc).GetAllText().Find("Folder.GetCurrent("), -1) << Window(pDoc).GetAllText().GetString();
     EXPECT_TRUE(pDoc->IsModified());
     EXPECT_EQ(GetAppProfile().GetProfileString("Actions", "LastSelectedActionCategory"), "All Actions");
+}
+
+// The user's flow through the program: an action by the frame's Ctrl+W, a quick script from the Edit
+// menu around the first line, a hot key given to a registered command in the settings dialog, the frame's
+// Ctrl+S, and the file holds it all; the status line and the context menu in the frame are pictured.
+TEST_F(ScribwellAppTest, AScriptIsWrittenThroughTheScriptWindowsCommandsAndSaved)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    wxDocument* pDoc = Documents()[0];
+    CScriptWindow& window = Window(pDoc);
+    CMainFrame& frame = *m_pApp->GetMainFrame();
+    EXPECT_EQ(frame.GetStatusBar()->GetStatusText(0), CScriptWindowCommands::kIdleText);
+    window.GotoPos(window.GetLength());
+    bool bSeen = false;
+    AnswerWizard("Folder.GetCurrent", bSeen);
+    Shortcut(CAcceleratorTable::kControl, 'W');
+    ASSERT_TRUE(bSeen);
+    ASSERT_NE(window.GetAllText().Find("Folder.GetCurrent("), -1) << window.GetAllText().GetString();
+
+    wxMenu* pQuickScripts = nullptr;
+    ASSERT_NE(frame.GetMenuBar()->FindItem(ToWxMenuId(ID_SCRIPT_QUICK_SCRIPTS), &pQuickScripts), nullptr);
+    wxMenuEvent opened(wxEVT_MENU_OPEN, 0, pQuickScripts);
+    frame.ProcessWindowEvent(opened);
+    const int nWhile = pQuickScripts->FindItem("while ... end");
+    ASSERT_NE(nWhile, wxNOT_FOUND);
+    window.SetSelection({0, 0}, {0, 8});  // "-- first"
+    Command(nWhile);
+    EXPECT_EQ(window.GetAllText().Left(32), "while (condition) do\r\n-- first\r\n") << window.GetAllText().GetString();
+
+    const SHotKey ctrlAltI = SHotKey::Of(HOTKEYF_CONTROL | HOTKEYF_ALT, 'I');
+    window.GetHotKeys().Bind(ctrlAltI, 1010);  // the registered "Insert File Path"
+    AnswerModal<CCodeEditorSettingsSheet>([](CCodeEditorSettingsSheet& sheet) { PressButton(sheet, wxID_OK); });
+    Shortcut(CAcceleratorTable::kAlt, VK_RETURN);
+    wxMenuItem* pFilePath = frame.GetMenuBar()->FindItem(ToWxMenuId(ID_SCRIPT_INSERT_FILE_PATH));
+    ASSERT_NE(pFilePath, nullptr);
+    EXPECT_EQ(pFilePath->GetItemLabel(), "&File Path...\tCtrl+Alt+I");  // the frame's menus follow the hot key
+    window.GotoPos(window.GetLength());
+    m_Ui.QueueFiles({"/opt/data/readme.txt"});
+    PressKey(window, 'I', HOTKEYF_CONTROL | HOTKEYF_ALT);
+    EXPECT_EQ(window.GetAllText().Right(20), "/opt/data/readme.txt") << window.GetAllText().GetString();
+
+    window.SetSelection({window.GetLineCount() - 1, 0}, {window.GetLineCount() - 1, 0});
+    const CString strText = window.GetAllText();
+    const int nCall = strText.Find("Folder.GetCurrent(");
+    window.GotoPos(nCall + 3);
+    Pump();
+    ASSERT_FALSE(m_Ui.StatusTexts().empty());
+    EXPECT_NE(m_Ui.StatusTexts().back().Find("Folder.GetCurrent"), -1) << m_Ui.StatusTexts().back().GetString();
+    EXPECT_EQ(m_Ui.StatusTexts().back().Right(20), CScriptWindowCommands::kTipSuffix);
+    frame.SetStatusText(ToWx(m_Ui.StatusTexts().back()), 0);  // where the program's seam puts it
+    Pump();
+    Snapshot(frame, "scribwell_main_frame_status_line.png");
+    frame.Move(0, 0);
+    Pump();
+    std::unique_ptr<wxMenu> pMenu = window.BuildContextMenu();
+    EXPECT_TRUE(SnapshotOpenMenu(window, *pMenu, 2, frame.GetScreenRect(),
+                                 TESSALY_BINARY_DIR "/screenshots/scribwell_frame_context_menu.png"));
+
+    Shortcut(CAcceleratorTable::kControl, 'S');
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_EQ(CString(m_Tree.Read("scripts/a.lua").c_str()), strText);
+    EXPECT_TRUE(m_Ui.Boxes().empty());
+}
+
+// The program has the design environment's importer of registry files.
+TEST_F(ScribwellAppTest, ARegistryFileIsImportedIntoTheScript)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    CScriptWindow& window = Window(Documents()[0]);
+    window.GotoPos(window.GetLength());
+    m_Ui.QueueFiles({TESSALY_SOURCE_DATA_DIR "/../scripting/tests/data/regedit4.reg"});
+    Command(ID_SCRIPT_IMPORT_REG_FILE);
+    ASSERT_EQ(m_Ui.FileRequests().size(), 1u);
+    EXPECT_TRUE(m_Ui.Boxes().empty());
+    EXPECT_NE(window.GetAllText().Find("Registry.SetValue("), -1) << window.GetAllText().GetString();
+    EXPECT_TRUE(Documents()[0]->IsModified());
 }
 
 TEST_F(ScribwellAppTest, AMultilineValueComesBackFromTheTextDialogUnchanged)

@@ -1,4 +1,4 @@
-#include "reports/REGImportDelimitedString.h"
+#include "scripting/REGImportDelimitedString.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/mfc/NativePath.h"

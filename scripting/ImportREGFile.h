@@ -11,20 +11,22 @@
 
 #include "platform/mfc/Object.h"
 #include "platform/mfc/String.h"
-#include "reports/REGImportDelimitedString.h"
+#include "scripting/REGImportDelimitedString.h"
+#include "scripting/RegFileImporter.h"
 
-class IEditorBuffer;
-class IWorkingWithCancel;
-
-class CImportREGFile : public CObject {
+class CImportREGFile : public CObject, public IRegFileImporter {
 public:
     CImportREGFile() = default;
+
+    // IRegFileImporter, for the script windows' command
+    int* GetCancelFlag() override { return &m_bCancelled; }
+    [[nodiscard]] bool ImportFile(const CString& strPath, IEditorBuffer& target, IWorkingWithCancel& busy) override;
 
     /// TRUE when every section was processed and the user did not cancel; otherwise the reason is in
     /// GetErrorText. Before the call the caller sets the busy dialog, the target and hands the dialog the
     /// cancel flag's address.
     [[nodiscard]] BOOL ImportFile(const CString& strPath);
-    CString GetErrorText() const { return m_strErrorText; }
+    CString GetErrorText() const override { return m_strErrorText; }
     /// The statements, each followed by CR LF, when there is no target.
     const CString& GetOutputText() const { return m_strOutputText; }
 
@@ -44,9 +46,9 @@ public:
     /// The long root name of a root written in a section header ("HKLM", "hkey_local_machine"), or "".
     static CString GetRootName(const CString& strRoot);
 
-    int m_bCancelled = 0;                        // set to 1 by the busy dialog's Cancel
+    int m_bCancelled = 0;  // set to 1 by the busy dialog's Cancel
     IWorkingWithCancel* m_pBusyDialog = nullptr;  // optional, not owned
-    IEditorBuffer* m_pTargetWindow = nullptr;    // optional, not owned
+    IEditorBuffer* m_pTargetWindow = nullptr;  // optional, not owned
 
 private:
     bool IsCancelled();

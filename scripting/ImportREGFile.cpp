@@ -1,4 +1,4 @@
-#include "reports/ImportREGFile.h"
+#include "scripting/ImportREGFile.h"
 
 #include "common/TextFunctions.h"
 #include "platform/base/CodePage.h"
@@ -127,6 +127,13 @@ bool CImportREGFile::CheckHeader()
         return true;
     }
     return false;
+}
+
+bool CImportREGFile::ImportFile(const CString& strPath, IEditorBuffer& target, IWorkingWithCancel& busy)
+{
+    m_pTargetWindow = &target;
+    m_pBusyDialog = &busy;
+    return ImportFile(strPath) != FALSE;
 }
 
 BOOL CImportREGFile::ImportFile(const CString& strPath)

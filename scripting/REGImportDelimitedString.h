@@ -15,9 +15,9 @@ public:
     /// FALSE only when the file cannot be opened.
     [[nodiscard]] BOOL ReadFile(const CString& strPath);
 
-    int* m_pnCancel = nullptr;                  // the importer's cancel flag, or null
+    int* m_pnCancel = nullptr;  // the importer's cancel flag, or null
     IWorkingWithCancel* m_pBusyDialog = nullptr;  // not owned
-    double m_dTotalBytes = 0;                    // 0: no progress shown
+    double m_dTotalBytes = 0;  // 0: no progress shown
     double m_dBytesRead = 0;
     int m_nDotCount = 0;
 

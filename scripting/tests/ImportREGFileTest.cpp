@@ -1,10 +1,10 @@
-#include "reports/ImportREGFile.h"
+#include "scripting/ImportREGFile.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/tests/TempTree.h"
-#include "reports/tests/RecordingBusyDialog.h"
 #include "scripting/LuaSyntaxCheck.h"
 #include "scripting/TextEditorBuffer.h"
+#include "scripting/tests/RecordingBusyDialog.h"
 
 #include <gtest/gtest.h>
 
