@@ -30,7 +30,9 @@ unsigned long long GetAvailableMemory()
         return nKilobytes * 1024;
     const long nPages = sysconf(_SC_AVPHYS_PAGES);
     const long nPageSize = sysconf(_SC_PAGESIZE);
-    return nPages > 0 && nPageSize > 0 ? static_cast<unsigned long long>(nPages) * static_cast<unsigned long long>(nPageSize) : 0;
+    return nPages > 0 && nPageSize > 0
+        ? static_cast<unsigned long long>(nPages) * static_cast<unsigned long long>(nPageSize)
+        : 0;
 }
 
 }  // namespace
@@ -105,6 +107,19 @@ int CCompressionBatch::Add(SJob job)
     return nJob;
 }
 
+int CCompressionBatch::AddAll(std::vector<SJob> jobs)
+{
+    int nFirst = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        nFirst = static_cast<int>(m_entries.size());
+        for (SJob& job : jobs)
+            m_entries.push_back(SEntry{std::move(job), {}, false});
+    }
+    m_workAvailable.notify_all();
+    return nFirst;
+}
+
 void CCompressionBatch::Cancel()
 {
     m_bCancelled = true;
@@ -116,6 +131,7 @@ CCompressionBatch::SResult CCompressionBatch::Wait(int nJob, const std::function
         {
             std::unique_lock lock(m_mutex);
             SEntry& entry = m_entries[static_cast<size_t>(nJob)];
+            m_nWaited = static_cast<size_t>(nJob);
             if (m_jobDone.wait_for(lock, std::chrono::milliseconds(CVLExecute::kWaitStepMs),
                                    [&] { return entry.bDone; }))
                 return entry.result;
@@ -137,11 +153,15 @@ void CCompressionBatch::WorkerLoop()
             pEntry = &m_entries[m_nNext++];
         }
         RunJob(*pEntry);
+        bool bWaited = false;
         {
             std::lock_guard lock(m_mutex);
             pEntry->bDone = true;
+            bWaited = m_nWaited < m_entries.size() && &m_entries[m_nWaited] == pEntry;
         }
-        m_jobDone.notify_all();
+        // Only the job being waited for wakes the build: a wake per tiny file cost more than the file.
+        if (bWaited)
+            m_jobDone.notify_all();
     }
 }
 
@@ -165,9 +185,8 @@ void CCompressionBatch::RunJob(SEntry& entry)
         return;
     }
     CReceiver receiver(*this, result);
-    result.nRunResult = CVLExecute::Run(receiver, entry.job.strProgram, entry.job.strArguments, nullptr,
-                                        &result.dwExitCode);
+    result.nRunResult =
+        CVLExecute::Run(receiver, entry.job.strProgram, entry.job.strArguments, nullptr, &result.dwExitCode);
     if (result.nRunResult == 0 && result.dwExitCode == 0)
         result.after = ReadSourceState(entry.job.strSource);
 }
-

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -29,11 +30,11 @@ public:
     };
 
     struct SResult {
-        int nRunResult = 0;      // of CVLExecute::Run or of the compress step; 1223 when cancelled before
-        CString strError;        // the compress step's text of its failure
+        int nRunResult = 0;  // of CVLExecute::Run or of the compress step; 1223 when cancelled before
+        CString strError;  // the compress step's text of its failure
         DWORD dwExitCode = 0;
-        SSourceState before;     // the source as the compressor was given it
-        SSourceState after;      // the source when the run succeeded
+        SSourceState before;  // the source as the compressor was given it
+        SSourceState after;  // the source when the run succeeded
         std::vector<CString> output;  // the pieces of standard output and error, as they came
     };
 
@@ -46,6 +47,8 @@ public:
 
     /// Queues a job; jobs start in the order they were added. Returns its number (0, 1, ...).
     int Add(SJob job);
+    /// Queues the jobs in their order and wakes the workers once; the number of the first.
+    int AddAll(std::vector<SJob> jobs);
     /// Waits for the job's end, calling idle about every 100 milliseconds; when idle returns true the
     /// batch is cancelled. The job's result.
     SResult Wait(int nJob, const std::function<bool()>& idle);
@@ -73,7 +76,8 @@ private:
     std::condition_variable m_workAvailable;
     std::condition_variable m_jobDone;
     std::deque<SEntry> m_entries;  // stable addresses while growing at the back
-    size_t m_nNext = 0;            // the next job to start
+    size_t m_nNext = 0;  // the next job to start
+    size_t m_nWaited = SIZE_MAX;  // the job Wait waits for
     bool m_bStopping = false;
     std::atomic<bool> m_bCancelled{false};
     std::vector<std::thread> m_workers;

@@ -119,9 +119,14 @@ CLzmaFileEncoder::SOutcome CLzmaFileEncoder::Encode(const CString& strSource, co
         return fail(ECode::COMPRESS_OPEN_OUTPUT, strDest);
     lzma_options_lzma options = OptionsFor(type);
     const std::array<lzma_filter, 2> filters = {{{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}}};
-    StreamPtr pStream(new lzma_stream(LZMA_STREAM_INIT));
-    if (lzma_raw_encoder(pStream.get(), filters.data()) != LZMA_OK)
+    // Each thread keeps its encoder: a new one maps and clears its tables afresh, which for a small file
+    // takes longer than compressing it. A stream set up again encodes as a new one does.
+    thread_local StreamPtr t_pStream(new lzma_stream(LZMA_STREAM_INIT));
+    lzma_stream* pStream = t_pStream.get();
+    if (lzma_raw_encoder(pStream, filters.data()) != LZMA_OK)
         return fail(ECode::COMPRESS_LZMA_FAILED, strSource);
+    pStream->next_in = nullptr;
+    pStream->avail_in = 0;
     try {
         // The size the head promises is the file's now; a file that then reads otherwise has changed, and
         // the build's check of the bytes read fails it.

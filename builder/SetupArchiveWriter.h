@@ -38,21 +38,21 @@ struct SCodeSignRequest;
 /// What the writer takes from the program and the open document rather than from the build copy.
 struct SSetupWriterEnvironment {
     CString strProgramFolder;  // its Data folder holds the launcher, the engine and the manifests
-    CString strLzmaPath;       // the outside LZMA compressor
-    CString strPackerPath;     // the executable packer; empty when none is installed
-    bool bNoUPX = true;        // preference "NoUPX": the runtime is not packed
+    CString strLzmaPath;  // the outside LZMA compressor
+    CString strPackerPath;  // the executable packer; empty when none is installed
+    bool bNoUPX = true;  // preference "NoUPX": the runtime is not packed
     bool bSupressResourceStampError = false;  // preference: stamping failures are warnings
-    int nUserPrivilegeLevel = -1;             // the open document's; -1 without an open document
-    int nWorkers = 0;                         // files compressed at once; 0: as many as the machine holds
+    int nUserPrivilegeLevel = -1;  // the open document's; -1 without an open document
+    int nWorkers = 0;  // files compressed at once; 0: as many as the machine holds
 };
 
 /// The builder's lists and settings the writer reads; the builder owns them.
 struct SSetupWriterInputs {
     ISetupBuildOutput* pOutput = nullptr;
-    CBuildConfig* pConfig = nullptr;         // the configuration being built
-    CProjectData* pProjectData = nullptr;    // the build copy: dependency modules, the setup icon
-    CObList* pArchiveFiles = nullptr;        // of CSetupFileData, in data order
-    CImageInfoList* pImages = nullptr;       // converted images of the header
+    CBuildConfig* pConfig = nullptr;  // the configuration being built
+    CProjectData* pProjectData = nullptr;  // the build copy: dependency modules, the setup icon
+    CObList* pArchiveFiles = nullptr;  // of CSetupFileData, in data order
+    CImageInfoList* pImages = nullptr;  // converted images of the header
     const CStringList* pPrimerFiles = nullptr;  // full paths, in header order
 };
 
@@ -119,7 +119,8 @@ public:
     /// data size is the destination's size. A COMPRESS_* code, or a library code 1-4 of implode.
     [[nodiscard]] int CompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
     /// CompressFile for a setup header file; LZMA in the program.
-    [[nodiscard]] int CompressHeaderFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
+    [[nodiscard]] int CompressHeaderFile(const CString& strSource, const CString& strDest,
+                                         const CCompressionType& type);
     [[nodiscard]] int ImplodeFile(const CString& strSource, const CString& strDest);
     [[nodiscard]] int LzmaCompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
     /// The CRC-32 of the file, also kept as the last CRC; 0 (last CRC unchanged) when it cannot be read.
@@ -174,11 +175,11 @@ public:
 private:
     struct SDataFile {
         CString strSource;  // for the log
-        CString strData;    // whose bytes are copied
-        ULONGLONG nSize;    // as the configuration file records it
+        CString strData;  // whose bytes are copied
+        ULONGLONG nSize;  // as the configuration file records it
         bool bDependency;
-        bool bTemporary;    // a numbered temporary file of the build
-        bool bCheckCrc;     // the bytes are the source's own, and dwCrc their recorded CRC-32
+        bool bTemporary;  // a numbered temporary file of the build
+        bool bCheckCrc;  // the bytes are the source's own, and dwCrc their recorded CRC-32
         DWORD dwCrc;
     };
 
@@ -205,6 +206,7 @@ private:
     int PrepareDependencyFiles();
     int CompressEntry(CSetupFileData& entry, int nIndex, const CCompressionType& type);
     int CompressEntryData(CSetupFileData& entry, int nIndex, const CCompressionType& type);
+    /// Checks the outside compressor and removes the destination (none when empty); 0 or a COMPRESS_* code.
     int PrepareLzma(const CString& strDest);
     int CheckSourceUnchanged(const CSetupFileData& entry, const SSourceState& now);
     void StartBatch(const CCompressionType& type);
@@ -217,7 +219,8 @@ private:
 
     // The header
     bool OpenHeaderForAppend(CFile& file) const;
-    int AppendHeaderField(const void* pData, UINT nLength, ESetupWriterMessage nMessage, ULONGLONG* pPosition = nullptr);
+    int AppendHeaderField(const void* pData, UINT nLength, ESetupWriterMessage nMessage,
+                          ULONGLONG* pPosition = nullptr);
     int WriteLauncher();
     int WriteRuntime(const CString& strRuntime);
     int ScrambleRuntimeHead(const CString& strRuntime, const CSetupEngineKey& key);
@@ -231,7 +234,8 @@ private:
 
     // The output files
     std::vector<SDataFile> CollectDataFiles(int& nResult);
-    int CopyDataFile(const SDataFile& file, ULONGLONG nSegmentSize, ULONGLONG& nCurrent, std::unique_ptr<CFile>& pOutput);
+    int CopyDataFile(const SDataFile& file, ULONGLONG nSegmentSize, ULONGLONG& nCurrent,
+                     std::unique_ptr<CFile>& pOutput);
     int CopyAcrossSegments(const CString& strPath, ULONGLONG nSize, ULONGLONG nSegmentSize, ULONGLONG& nCurrent,
                            std::unique_ptr<CFile>& pOutput, DWORD* pCrc);
     int OpenNextSegment(std::unique_ptr<CFile>& pOutput);

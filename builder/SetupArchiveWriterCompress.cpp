@@ -154,9 +154,9 @@ CString CompressErrorText(int nCode, const CString& strPath)
 
 // One file imploded, with no state of the writer: the build runs many at once.
 struct SImplodeOutcome {
-    int nCode = 0;          // a COMPRESS_* code or a library code 1-4
+    int nCode = 0;  // a COMPRESS_* code or a library code 1-4
     CString strError;
-    SSourceState read;      // the source as the coder read it
+    SSourceState read;  // the source as the coder read it
     ULONGLONG nWritten = 0;
 };
 
@@ -280,9 +280,9 @@ int CSetupArchiveWriter::CompressEntry(CSetupFileData& entry, int nIndex, const 
     entry.m_CompSize = m_nLastDataSize;
     entry.m_CRC = m_dwLastCrc;
     const int nRatio = entry.m_Size == 0
-                           ? 0
-                           : static_cast<int>((static_cast<double>(entry.m_Size) - static_cast<double>(entry.m_CompSize))
-                                              / static_cast<double>(entry.m_Size) * 100.0);
+        ? 0
+        : static_cast<int>((static_cast<double>(entry.m_Size) - static_cast<double>(entry.m_CompSize)) /
+                           static_cast<double>(entry.m_Size) * 100.0);
     CString strLine;
     strLine.Format("... compression ratio: %d%% (%llu bytes -> %llu bytes)", nRatio,
                    static_cast<unsigned long long>(entry.m_Size), static_cast<unsigned long long>(entry.m_CompSize));
@@ -326,8 +326,8 @@ int CSetupArchiveWriter::CompressEntryData(CSetupFileData& entry, int nIndex, co
 
 int CSetupArchiveWriter::CompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type)
 {
-    const int nCode = IsLzmaType(type.GetType()) ? LzmaCompressFile(strSource, strDest, type)
-                                                 : ImplodeFile(strSource, strDest);
+    const int nCode =
+        IsLzmaType(type.GetType()) ? LzmaCompressFile(strSource, strDest, type) : ImplodeFile(strSource, strDest);
     // A compressor that ends well but leaves no file has failed: the setup would miss the file's data.
     if (nCode == 0 && !ReadFileSize(strDest, m_nLastDataSize))
         return SetCompressError(COMPRESS_WRITE, strDest);
@@ -371,9 +371,10 @@ CString CSetupArchiveWriter::GetLzmaArguments(const CString& strSource, const CS
                                               const CCompressionType& type)
 {
     CString strOptions;
-    strOptions.Format(" -a%d -d%d -fb%d", type.GetType() == COMPRESSION_LZMA_HIGH ? 1 : 0,
-                      type.GetDictionarySize(), type.GetWordSize());
-    return "e " + CWinCommandLine::QuoteArgument(strSource) + " " + CWinCommandLine::QuoteArgument(strDest) + strOptions;
+    strOptions.Format(" -a%d -d%d -fb%d", type.GetType() == COMPRESSION_LZMA_HIGH ? 1 : 0, type.GetDictionarySize(),
+                      type.GetWordSize());
+    return "e " + CWinCommandLine::QuoteArgument(strSource) + " " + CWinCommandLine::QuoteArgument(strDest) +
+        strOptions;
 }
 
 int CSetupArchiveWriter::LzmaCompressFile(const CString& strSource, const CString& strDest,
@@ -402,7 +403,7 @@ int CSetupArchiveWriter::PrepareLzma(const CString& strDest)
 {
     if (m_Environment.strLzmaPath.IsEmpty() || GetFileAttributesA(m_Environment.strLzmaPath) == INVALID_FILE_ATTRIBUTES)
         return SetCompressError(COMPRESS_LZMA_MISSING, m_Environment.strLzmaPath);
-    if (!RemoveFile(strDest))
+    if (!strDest.IsEmpty() && !RemoveFile(strDest))
         return SetCompressError(COMPRESS_LZMA_REMOVE, strDest);
     return 0;
 }
@@ -437,8 +438,8 @@ void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
 {
     const bool bLzma = IsLzmaType(type.GetType());
     m_batchJobs.assign(static_cast<size_t>(m_nArchiveFileCount), -1);
-    const int nMachine = bLzma ? CCompressionBatch::GetWorkerCount(type.GetDictionarySize())
-                               : CCompressionBatch::GetCoreCount();
+    const int nMachine =
+        bLzma ? CCompressionBatch::GetWorkerCount(type.GetDictionarySize()) : CCompressionBatch::GetCoreCount();
     m_pBatch = std::make_unique<CCompressionBatch>(m_Environment.nWorkers > 0 ? m_Environment.nWorkers : nMachine);
     std::vector<std::pair<int, const CSetupFileData*>> compressed;
     int nIndex = 0;
@@ -449,23 +450,35 @@ void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
     }
     std::stable_sort(compressed.begin(), compressed.end(),
                      [](const auto& a, const auto& b) { return a.second->m_Size > b.second->m_Size; });
+    // An LZMA build needs the outside compressor, also when its small files do without it; without it no
+    // job starts, and the loop reports it at the first file.
+    if (bLzma && PrepareLzma(CString()) != 0)
+        return;
+    std::vector<int> files;
+    std::vector<CCompressionBatch::SJob> jobs;
     for (const auto& [nFile, pEntry] : compressed) {
         const CString strDest = GetNumberedTempPath(nFile);
         if (!bLzma) {
-            m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(ImplodeJob(pEntry->m_FullName, strDest));
+            files.push_back(nFile);
+            jobs.push_back(ImplodeJob(pEntry->m_FullName, strDest));
             continue;
         }
-        // An LZMA build needs the outside compressor, also when its small files do without it.
-        if (PrepareLzma(strDest) != 0)
+        if (!RemoveFile(strDest))
             continue;  // the loop reports it when it reaches the file
+        files.push_back(nFile);
         const CCompressionType fitted = FitDictionary(type, pEntry->m_Size);
-        if (pEntry->m_Size <= kInProgramLzmaLimit) {
-            m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(LzmaJob(pEntry->m_FullName, strDest, fitted));
-            continue;
-        }
-        m_batchJobs[static_cast<size_t>(nFile)] = m_pBatch->Add(
-            {m_Environment.strLzmaPath, GetLzmaArguments(pEntry->m_FullName, strDest, fitted), pEntry->m_FullName, {}});
+        if (pEntry->m_Size <= kInProgramLzmaLimit)
+            jobs.push_back(LzmaJob(pEntry->m_FullName, strDest, fitted));
+        else
+            jobs.push_back({m_Environment.strLzmaPath,
+                            GetLzmaArguments(pEntry->m_FullName, strDest, fitted),
+                            pEntry->m_FullName,
+                            {}});
     }
+    // One wake for all: a wake per queued tiny file cost more than the file.
+    const int nFirst = m_pBatch->AddAll(std::move(jobs));
+    for (size_t i = 0; i < files.size(); ++i)
+        m_batchJobs[static_cast<size_t>(files[i])] = nFirst + static_cast<int>(i);
 }
 
 CCompressionBatch::SJob CSetupArchiveWriter::ImplodeJob(const CString& strSource, const CString& strDest)
@@ -482,7 +495,7 @@ CCompressionBatch::SJob CSetupArchiveWriter::ImplodeJob(const CString& strSource
 }
 
 CCompressionBatch::SJob CSetupArchiveWriter::LzmaJob(const CString& strSource, const CString& strDest,
-                                                    const CCompressionType& type)
+                                                     const CCompressionType& type)
 {
     CCompressionBatch::SJob job;
     job.strSource = strSource;
@@ -500,8 +513,8 @@ CCompressionBatch::SJob CSetupArchiveWriter::LzmaJob(const CString& strSource, c
 int CSetupArchiveWriter::CollectBatchResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type,
                                             SSourceState& now)
 {
-    const int nJob = m_pBatch && nIndex < static_cast<int>(m_batchJobs.size()) ? m_batchJobs[static_cast<size_t>(nIndex)]
-                                                                               : -1;
+    const int nJob =
+        m_pBatch && nIndex < static_cast<int>(m_batchJobs.size()) ? m_batchJobs[static_cast<size_t>(nIndex)] : -1;
     if (nJob < 0) {
         const int nCode = CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
         if (nCode == 0)
@@ -544,7 +557,8 @@ int CSetupArchiveWriter::CheckSourceUnchanged(const CSetupFileData& entry, const
 {
     for (const SSourceState* pState : std::array<const SSourceState*, 2>{&m_lastSource, &now})
         if (!pState->bRead || pState->nSize != entry.m_Size)
-            return Report(WMSG_FILE_CHANGED, entry.m_FullName.GetString(), FormatNumberGrouped64(entry.m_Size).GetString(),
+            return Report(WMSG_FILE_CHANGED, entry.m_FullName.GetString(),
+                          FormatNumberGrouped64(entry.m_Size).GetString(),
                           FormatNumberGrouped64(pState->nSize).GetString());
     if (now.dwCrc != m_lastSource.dwCrc)
         return Report(WMSG_FILE_REWRITTEN, entry.m_FullName.GetString());

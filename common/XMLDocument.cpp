@@ -79,6 +79,9 @@ bool IsValidName(const char* pszName)
     return true;
 }
 
+// The text with its markup characters as references, appended to out.
+void AppendEscaped(std::string& out, const char* pszText, int nFlags);
+
 CString CDataMarkup(const char* pszText)
 {
     CString strText(pszText ? pszText : "");
@@ -144,6 +147,7 @@ void CXMLDocument::CopyFrom(const CXMLDocument& other)
 {
     if (this == &other)
         return;
+    Touch();
     m_strDoc = other.m_strDoc;
     m_strResult = other.m_strResult;
     m_nParent = other.m_nParent;
@@ -157,8 +161,8 @@ void CXMLDocument::CopyFrom(const CXMLDocument& other)
     m_nNodeLength = other.m_nNodeLength;
     m_nDocFlags = other.m_nDocFlags;
     m_nUnconverted = other.m_nUnconverted;
-    m_pSavedPositions = other.m_pSavedPositions ? std::make_unique<CXMLSavedPositions>(*other.m_pSavedPositions)
-                                                : nullptr;
+    m_pSavedPositions =
+        other.m_pSavedPositions ? std::make_unique<CXMLSavedPositions>(*other.m_pSavedPositions) : nullptr;
     // The copy's pages hold exactly the records in use.
     m_nAllocRecords = std::max(m_nUsedRecords, kMinRecords);
     int nPages = (m_nAllocRecords + kPageSize - 1) >> kPageBits;
@@ -168,7 +172,8 @@ void CXMLDocument::CopyFrom(const CXMLDocument& other)
         int nFirst = p << kPageBits;
         int nSize = std::min(kPageSize, m_nAllocRecords - nFirst);
         int nUsed = std::clamp(m_nUsedRecords - nFirst, 0, nSize);
-        m_Pages[static_cast<size_t>(p)] = std::make_unique_for_overwrite<XMLElementRecord[]>(static_cast<size_t>(nSize));
+        m_Pages[static_cast<size_t>(p)] =
+            std::make_unique_for_overwrite<XMLElementRecord[]>(static_cast<size_t>(nSize));
         std::copy_n(other.m_Pages[static_cast<size_t>(p)].get(), nUsed, m_Pages[static_cast<size_t>(p)].get());
     }
 }
@@ -188,6 +193,15 @@ BOOL CXMLDocument::SetDocumentTextSz(const char* pszText)
     m_strDoc = pszText ? pszText : "";
     m_strResult.Empty();
     return ParseDocument();
+}
+
+void CXMLDocument::ReserveText(size_t nBytes)
+{
+    try {
+        m_strDoc.Str().reserve(std::min(nBytes, static_cast<size_t>(kMaxTextLength)));
+    } catch (const std::exception&) {
+        // The text grows step by step instead.
+    }
 }
 
 BOOL CXMLDocument::IsWellFormed() const
@@ -243,6 +257,7 @@ BOOL CXMLDocument::ParseDocument()
 
 void CXMLDocument::ResetIndex(int nRecords)
 {
+    Touch();
     ResetPosition();
     m_pSavedPositions.reset();
     m_nUsedRecords = 1;
@@ -288,6 +303,7 @@ void CXMLDocument::GrowElementIndex(int nRecords)
 
 int CXMLDocument::AllocElementRecord()
 {
+    Touch();
     int nPos;
     if (m_nFreeHead) {
         nPos = m_nFreeHead;
@@ -304,6 +320,7 @@ int CXMLDocument::AllocElementRecord()
 
 void CXMLDocument::FreeElementRecord(int nPos)
 {
+    Touch();
     XMLElementRecord& r = Rec(nPos);
     r.m_nNext = m_nFreeHead;
     r.m_nFlags = XMLELEM_FREE;
@@ -338,6 +355,7 @@ void CXMLDocument::FreeSubtree(int nPos)
 
 void CXMLDocument::LinkElement(int nParent, int nAfter, int nPos)
 {
+    Touch();
     XMLElementRecord& r = Rec(nPos);
     r.m_nParent = nParent;
     if (nAfter) {
@@ -370,6 +388,7 @@ void CXMLDocument::LinkElement(int nParent, int nAfter, int nPos)
 
 int CXMLDocument::UnlinkElement(int nPos)
 {
+    Touch();
     const XMLElementRecord& r = Rec(nPos);
     int nParent = r.m_nParent;
     int nFirst = Rec(nParent).m_nFirstChild;
@@ -408,7 +427,8 @@ int CXMLDocument::ParseElement(int nParent, XMLToken& token)
         // Text and white space are not indexed: go straight to the next markup.
         if (s[token.m_nNext] != '<' && s[token.m_nNext] != '\0') {
             const char* pOpen = std::strchr(s + token.m_nNext, '<');
-            token.m_nNext = pOpen ? static_cast<int>(pOpen - s) : token.m_nNext + static_cast<int>(std::strlen(s + token.m_nNext));
+            token.m_nNext =
+                pOpen ? static_cast<int>(pOpen - s) : token.m_nNext + static_cast<int>(std::strlen(s + token.m_nNext));
         }
         int nType = XMLToken_NextNode(token, node);
         if (nType == XMLTOKEN_END)
@@ -458,8 +478,8 @@ int CXMLDocument::AddParsedElement(int nParent, const XMLNodeInfo& node, int nLe
 }
 
 // Returns the parent for the elements that follow.
-int CXMLDocument::ParseEndTag(int nParseParent, int nCurrentParent, XMLElementStack& stack,
-                              const XMLNodeInfo& node, const char* pszText)
+int CXMLDocument::ParseEndTag(int nParseParent, int nCurrentParent, XMLElementStack& stack, const XMLNodeInfo& node,
+                              const char* pszText)
 {
     int nMatch = stack.FindMatch(node.m_nTextStart, node.m_nTextLength);
     if (nMatch < 0) {
@@ -514,6 +534,7 @@ void CXMLDocument::CloseUnended(int nParseParent, XMLElementStack& stack, int nF
 // The element keeps its start tag alone; its children follow it as siblings.
 void CXMLDocument::UnendElement(int nPos)
 {
+    Touch();
     XMLElementRecord& r = Rec(nPos);
     r.m_nLength = r.m_nStartTagLength;
     r.m_nEndTagLength = 0;
@@ -695,7 +716,10 @@ BOOL CXMLDocument::FindFirstChildElement(const char* pszName)
         ResetChildCursor();
         return FindNextChildElement(pszName);
     }
-    const int nFound = FirstChildNamed(m_nCurrent, pszName, nLength);
+    const std::string_view name(pszName, nLength);
+    int nFound = FindDistinctChild(m_nCurrent, name);
+    if (nFound < 0)
+        nFound = FindChildNamed(m_nCurrent, name);
     ResetChildCursor();
     if (!nFound)
         return FALSE;
@@ -705,21 +729,66 @@ BOOL CXMLDocument::FindFirstChildElement(const char* pszName)
     return TRUE;
 }
 
-// NameMatches for a case-sensitive document with the name's length known: one byte, then the rest.
-int CXMLDocument::FirstChildNamed(int nParent, const char* pszName, size_t nLength) const
+bool CXMLDocument::HasName(int nPos, std::string_view name) const
 {
+    const XMLElementRecord& r = Rec(nPos);
+    const char* pszTag = m_strDoc.GetString() + r.m_nStart + 1;
+    if (pszTag[0] != name[0] || static_cast<int>(name.size()) + 1 >= r.m_nStartTagLength ||
+        std::memcmp(pszTag, name.data(), name.size()) != 0)
+        return false;
+    const char chAfter = pszTag[name.size()];
+    return chAfter == '>' || chAfter == '/' || XMLIsSpace(chAfter);
+}
+
+// NameMatches for a case-sensitive document with the name's length known.
+int CXMLDocument::FindChildNamed(int nParent, std::string_view name) const
+{
+    for (int e = Rec(nParent).m_nFirstChild; e; e = Rec(e).m_nNext)
+        if (HasName(e, name))
+            return e;
+    return 0;
+}
+
+// A reader looks up each of a record's fields by name, and a missing field would scan them all: a table of
+// the child names, built once per element and edit, answers each lookup at once. When two children share a
+// name the table is not used (-1), as the first of them must be found.
+int CXMLDocument::FindDistinctChild(int nParent, std::string_view name) const
+{
+    SChildNameTable& table = m_childNames;
+    if (table.nParent != nParent || table.nStamp != m_nEditStamp)
+        BuildChildNameTable(nParent);
+    if (!table.bDistinct)
+        return -1;
+    const size_t nMask = table.slots.size() - 1;
+    for (size_t i = std::hash<std::string_view>{}(name)&nMask; table.slots[i]; i = (i + 1) & nMask)
+        if (HasName(table.slots[i], name))
+            return table.slots[i];
+    return 0;
+}
+
+void CXMLDocument::BuildChildNameTable(int nParent) const
+{
+    SChildNameTable& table = m_childNames;
+    table.nParent = nParent;
+    table.nStamp = m_nEditStamp;
+    table.bDistinct = false;
+    size_t nCount = 0;
+    for (int e = Rec(nParent).m_nFirstChild; e; e = Rec(e).m_nNext)
+        ++nCount;
+    size_t nSlots = 16;
+    while (nSlots < 2 * nCount)
+        nSlots *= 2;
+    table.slots.assign(nSlots, 0);
     const char* pszDoc = m_strDoc.GetString();
     for (int e = Rec(nParent).m_nFirstChild; e; e = Rec(e).m_nNext) {
-        const XMLElementRecord& r = Rec(e);
-        const char* pszTag = pszDoc + r.m_nStart + 1;
-        if (pszTag[0] != pszName[0] || static_cast<int>(nLength) + 1 >= r.m_nStartTagLength ||
-            std::memcmp(pszTag, pszName, nLength) != 0)
-            continue;
-        const char chAfter = pszTag[nLength];
-        if (chAfter == '>' || chAfter == '/' || XMLIsSpace(chAfter))
-            return e;
+        const std::string_view name(pszDoc + Rec(e).m_nStart + 1, static_cast<size_t>(ElementNameLength(e)));
+        size_t i = std::hash<std::string_view>{}(name) & (nSlots - 1);
+        for (; table.slots[i]; i = (i + 1) & (nSlots - 1))
+            if (HasName(table.slots[i], name))
+                return;
+        table.slots[i] = e;
     }
-    return 0;
+    table.bDistinct = true;
 }
 
 BOOL CXMLDocument::EnterElement()
@@ -1238,31 +1307,27 @@ bool CXMLDocument::InsertNodeText(XMLInsertRequest& req)
 {
     const int nParent = req.m_nParent;
     const bool bNoNewline = req.m_nFlags & XMLINS_NO_NEWLINE;
-    CString strText = req.m_strMarkup;
-    if (!bNoNewline)
-        strText += "\r\n";
+    const std::string_view newline = bNoNewline ? "" : "\r\n";
     if (nParent && IsEmptyElement(nParent))
-        return OpenAndInsert(req, strText);
+        return OpenAndInsert(req, req.m_strMarkup + CString(newline.data()));
     int nOffset = req.m_nOffset;
     int nRemove = 0;
-    int nLead = 0;
+    std::string_view lead;
     if (req.m_nFlags & XMLINS_REPLACE_CONTENT) {
         nOffset = ContentStart(nParent);
         nRemove = ContentEnd(nParent) - nOffset;
     } else if (nParent && ContentStart(nParent) == ContentEnd(nParent)) {
         // '<p></p>': the new line goes onto a line of its own.
         nOffset = ContentStart(nParent);
-        if (!bNoNewline) {
-            strText = "\r\n" + strText;
-            nLead = 2;
-        }
+        lead = newline;
     } else if (!bNoNewline) {
         nOffset = SkipSpaceToMarkup(nOffset);
     }
-    if (!ReplaceText(nOffset, nRemove, strText))
+    const std::string_view markup = req.m_strMarkup.Str();
+    if (!ReplaceText(nOffset, nRemove, {lead, markup, newline}))
         return false;
-    AdjustOffsets(nParent, nOffset, strText.GetLength() - nRemove);
-    req.m_nMarkupOffset = nOffset + nLead;
+    AdjustOffsets(nParent, nOffset, static_cast<int>(lead.size() + markup.size() + newline.size()) - nRemove);
+    req.m_nMarkupOffset = nOffset + static_cast<int>(lead.size());
     return true;
 }
 
@@ -1301,23 +1366,46 @@ bool CXMLDocument::CanReplace(int nRemove, int nInsert) const
 
 bool CXMLDocument::ReplaceText(int nOffset, int nRemove, const CString& strText)
 {
-    if (!CanReplace(nRemove, strText.GetLength()))
+    return ReplaceText(nOffset, nRemove, {std::string_view(strText.Str())});
+}
+
+// The tail moves once, however many pieces go in: an append moves only the end tags behind it.
+bool CXMLDocument::ReplaceText(int nOffset, int nRemove, std::initializer_list<std::string_view> pieces)
+{
+    size_t nInsert = 0;
+    for (std::string_view piece : pieces)
+        nInsert += piece.size();
+    if (!CanReplace(nRemove, static_cast<int>(std::min<size_t>(nInsert, INT_MAX))))
         return false;
     std::string& str = m_strDoc.Str();
+    const size_t nAt = static_cast<size_t>(nOffset);
+    const size_t nTail = str.size() - nAt - static_cast<size_t>(nRemove);
+    const size_t nNewLength = str.size() - static_cast<size_t>(nRemove) + nInsert;
     try {
-        long long nNewLength = static_cast<long long>(str.size()) - nRemove + strText.GetLength();
-        if (static_cast<size_t>(nNewLength) > str.capacity())
-            str.reserve(static_cast<size_t>(std::min(nNewLength * 3 / 2 + 128, kMaxTextLength)));
-        str.replace(static_cast<size_t>(nOffset), static_cast<size_t>(nRemove), strText.Str());
+        if (nNewLength > str.capacity())
+            str.reserve(
+                static_cast<size_t>(std::min(static_cast<long long>(nNewLength) * 3 / 2 + 128, kMaxTextLength)));
+        if (nNewLength > str.size())
+            str.resize(nNewLength);
     } catch (const std::bad_alloc&) {
         return false;
     } catch (const std::length_error&) {
         return false;
     }
+    char* p = str.data();
+    size_t nPut = 0;
+    std::memmove(p + nAt + nInsert, p + nAt + static_cast<size_t>(nRemove), nTail);
+    str.resize(nNewLength);
+    for (std::string_view piece : pieces) {
+        if (!piece.empty())
+            std::memcpy(p + nAt + nPut, piece.data(), piece.size());
+        nPut += piece.size();
+    }
     m_nDocFlags |= XMLDOC_MODIFIED;
+    Touch();
     // A current node behind the change moves with the text.
     if (m_nNodeLength && m_nNodeOffset >= nOffset + nRemove)
-        m_nNodeOffset += strText.GetLength() - nRemove;
+        m_nNodeOffset += static_cast<int>(nInsert) - nRemove;
     return true;
 }
 
@@ -1367,23 +1455,32 @@ BOOL CXMLDocument::InsertElement(const char* pszName, const char* pszText, int n
     XMLInsertRequest req;
     if (!PrepareInsert(nFlags, req))
         return FALSE;
-    const CString strName(pszName);
-    const int n = strName.GetLength();
-    int nStartTag;
+    const std::string_view name(pszName);
+    const int n = static_cast<int>(name.size());
+    int nStartTag = n + 2;
     int nEndTag = 0;
     int nElementFlags = 0;
+    // Built in one string: the writers of a project file insert a million of these.
+    std::string& markup = req.m_strMarkup.Str();
+    markup.reserve(2 * name.size() + 5 + (bText ? std::strlen(pszText) + 8 : 0));
+    markup += '<';
+    markup += name;
     if (bText) {
-        CString strContent = (nFlags & XMLINS_CDATA) ? CDataMarkup(pszText) : EscapeText(pszText, nFlags);
-        req.m_strMarkup = "<" + strName + ">" + strContent + "</" + strName + ">";
-        nStartTag = n + 2;
+        markup += '>';
+        if (nFlags & XMLINS_CDATA)
+            markup += CDataMarkup(pszText).Str();
+        else
+            AppendEscaped(markup, pszText, nFlags);
+        markup += "</";
+        markup += name;
+        markup += '>';
         nEndTag = n + 3;
     } else if (nFlags & XMLINS_START_TAG_ONLY) {
-        req.m_strMarkup = "<" + strName + ">";
-        nStartTag = n + 2;
+        markup += '>';
         nElementFlags = XMLELEM_UNENDED;
     } else {
-        req.m_strMarkup = "<" + strName + ((nFlags & XMLINS_SPACE_BEFORE_SLASH) ? " />" : "/>");
-        nStartTag = req.m_strMarkup.GetLength();
+        markup += (nFlags & XMLINS_SPACE_BEFORE_SLASH) ? " />" : "/>";
+        nStartTag = static_cast<int>(markup.size());
     }
     if (!InsertNodeText(req))
         return FALSE;
@@ -1733,8 +1830,8 @@ bool CXMLDocument::CreatePath(int nParent, const char* pszSteps, const char* psz
             return false;
         p = *pEnd ? pEnd + 1 : pEnd;
     }
-    const int nTextFlags = nFlags & (XMLINS_CDATA | XMLINS_NO_NEWLINE | XMLINS_SPACE_BEFORE_SLASH |
-                                     XMLINS_KEEP_REFERENCES | XMLINS_ESCAPE_QUOTES);
+    const int nTextFlags = nFlags &
+        (XMLINS_CDATA | XMLINS_NO_NEWLINE | XMLINS_SPACE_BEFORE_SLASH | XMLINS_KEEP_REFERENCES | XMLINS_ESCAPE_QUOTES);
     int nAt = nParent;
     for (size_t i = 0; i < names.size(); ++i) {
         bool bLast = i + 1 == names.size();
@@ -1892,16 +1989,21 @@ bool ReadAll(std::FILE* pFile, std::string& bytes)
 {
     constexpr size_t kChunk = 1 << 16;
     bytes.clear();
+    // A file's size read first gives one buffer and one read; growing by chunks copied it again and again.
+    struct stat st {};
+    if (fstat(fileno(pFile), &st) == 0 && st.st_size > 0 && st.st_size < kMaxTextLength)
+        bytes.reserve(static_cast<size_t>(st.st_size) + 1);
     for (;;) {
         size_t nOld = bytes.size();
-        if (nOld + kChunk > static_cast<size_t>(kMaxTextLength)) {
+        const size_t nWant = std::max(kChunk, bytes.capacity() - nOld);
+        if (nOld + nWant > static_cast<size_t>(kMaxTextLength)) {
             errno = EFBIG;
             return false;
         }
-        bytes.resize(nOld + kChunk);
-        size_t nRead = std::fread(bytes.data() + nOld, 1, kChunk, pFile);
+        bytes.resize(nOld + nWant);
+        size_t nRead = std::fread(bytes.data() + nOld, 1, nWant, pFile);
         bytes.resize(nOld + nRead);
-        if (nRead < kChunk)
+        if (nRead < nWant)
             return !std::ferror(pFile);
     }
 }
@@ -1980,9 +2082,12 @@ BOOL CXMLDocument::ReadFileText(const char* pszPath, CString& strText, CString* 
             bytes.erase(0, 3);
         }
         CString strBytes(std::move(bytes));
-        strText = DeclaresUtf8OrNothing(GetDeclaredEncoding(strBytes))
-                      ? XMLUtf8ToCodePage(strBytes, &nUnconverted) : strBytes;
-        strResult.Format(kBytesRead, bMark ? kUtf8Mark : "", strBytes.GetLength());
+        const int nBytes = strBytes.GetLength();
+        if (DeclaresUtf8OrNothing(GetDeclaredEncoding(strBytes)))
+            strText = XMLUtf8ToCodePage(strBytes, &nUnconverted);
+        else
+            strText = std::move(strBytes);
+        strResult.Format(kBytesRead, bMark ? kUtf8Mark : "", nBytes);
     }
     strResult += UnconvertedNote(nUnconverted);
     if (pstrResult)
@@ -1998,6 +2103,8 @@ BOOL CXMLDocument::WriteFileText(const char* pszPath, const CString& strText, CS
 {
     const int nFlags = pnFlags ? *pnFlags : 0;
     std::string bytes;
+    std::string_view mark;
+    std::string_view body;
     CString strResult;
     if (nFlags & XMLDOC_UTF16LE) {
         std::u16string wide = CCodePage::ToUtf16(strText.Str());
@@ -2007,17 +2114,24 @@ BOOL CXMLDocument::WriteFileText(const char* pszPath, const CString& strText, CS
             bytes += static_cast<char>(ch & 0xFF);
             bytes += static_cast<char>(ch >> 8);
         }
+        body = bytes;
         strResult.Format(kWideWritten, strText.GetLength(), kUtf16Mark, static_cast<int>(wide.size()));
     } else {
-        bool bMark = nFlags & XMLDOC_UTF8_BOM;
-        CString strBody = DeclaresUtf8OrNothing(GetDeclaredEncoding(strText)) ? XMLCodePageToUtf8(strText) : strText;
+        const bool bMark = nFlags & XMLDOC_UTF8_BOM;
         if (bMark)
-            bytes = "\xEF\xBB\xBF";
-        bytes += strBody.Str();
-        strResult.Format(kBytesRead, bMark ? kUtf8Mark : "", strBody.GetLength());
+            mark = "\xEF\xBB\xBF";
+        // A code-page text goes out as it is, with no copy of a file's worth of bytes.
+        if (DeclaresUtf8OrNothing(GetDeclaredEncoding(strText))) {
+            bytes = std::move(XMLCodePageToUtf8(strText).Str());
+            body = bytes;
+        } else {
+            body = strText.Str();
+        }
+        strResult.Format(kBytesRead, bMark ? kUtf8Mark : "", static_cast<int>(body.size()));
     }
     CAtomicFileWriter writer(pszPath ? pszPath : "");
-    if (!pszPath || !writer.Open() || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
+    if (!pszPath || !writer.Open() || !writer.Write(mark.data(), mark.size()) ||
+        !writer.Write(body.data(), body.size()) || !writer.Commit()) {
         errno = pszPath ? writer.GetErrno() : ENOENT;
         if (pstrResult)
             *pstrResult = GetFileErrorText();
@@ -2107,9 +2221,10 @@ int DecodeCharReference(const char* p, int nLeft, std::string& out)
     int nDigits = 0;
     for (; i < nLeft && i - 2 < kMaxDigits; ++i, ++nDigits) {
         char c = p[i];
-        int d = c >= '0' && c <= '9' ? c - '0'
-              : bHex && c >= 'a' && c <= 'f' ? c - 'a' + 10
-              : bHex && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int d = c >= '0' && c <= '9'       ? c - '0'
+            : bHex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+            : bHex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
         if (d < 0)
             break;
         nCode = nCode * (bHex ? 16 : 10) + static_cast<unsigned long>(d);
@@ -2135,15 +2250,8 @@ int DecodeNamedReference(const char* p, int nLeft, std::string& out)
     return 0;
 }
 
-}  // namespace
-
-CString CXMLDocument::EscapeText(const char* pszText, int nFlags)
+void AppendEscaped(std::string& out, const char* pszText, int nFlags)
 {
-    if (!pszText)
-        return CString();
-    const size_t n = std::strlen(pszText);
-    std::string out;
-    out.reserve(n + n / 10 + 7);
     const char* pszSpecial = (nFlags & XMLINS_ESCAPE_QUOTES) ? "<>&'\"" : "<>&";
     for (const char* p = pszText; *p;) {
         size_t nPlain = std::strcspn(p, pszSpecial);
@@ -2170,6 +2278,18 @@ CString CXMLDocument::EscapeText(const char* pszText, int nFlags)
         }
         ++p;
     }
+}
+
+}  // namespace
+
+CString CXMLDocument::EscapeText(const char* pszText, int nFlags)
+{
+    if (!pszText)
+        return CString();
+    const size_t n = std::strlen(pszText);
+    std::string out;
+    out.reserve(n + n / 10 + 7);
+    AppendEscaped(out, pszText, nFlags);
     return CString(std::move(out));
 }
 
@@ -2250,15 +2370,17 @@ int CXMLDocument::Base64Decode(const CString& strText, BYTE* pBuffer, int nBuffe
     const size_t nGroups = symbols.size() / 4;  // an incomplete last group is dropped
     size_t nTotal = 0;
     for (size_t g = 0; g < nGroups; ++g)
-        nTotal += 3 - static_cast<size_t>(std::count(symbols.begin() + static_cast<long>(4 * g),
-                                                     symbols.begin() + static_cast<long>(4 * g + 4), '='));
+        nTotal += 3 -
+            static_cast<size_t>(std::count(symbols.begin() + static_cast<long>(4 * g),
+                                           symbols.begin() + static_cast<long>(4 * g + 4), '='));
     if (!pBuffer || nBufferLength < 0 || nTotal > static_cast<size_t>(nBufferLength))
         return 0;
     size_t nOut = 0;
     for (size_t g = 0; g < nGroups; ++g) {
         const char* p = symbols.data() + 4 * g;
-        unsigned v = (static_cast<unsigned>(Base64Value(p[0])) << 18) | (static_cast<unsigned>(Base64Value(p[1])) << 12) |
-                     (static_cast<unsigned>(Base64Value(p[2])) << 6) | static_cast<unsigned>(Base64Value(p[3]));
+        unsigned v = (static_cast<unsigned>(Base64Value(p[0])) << 18) |
+            (static_cast<unsigned>(Base64Value(p[1])) << 12) | (static_cast<unsigned>(Base64Value(p[2])) << 6) |
+            static_cast<unsigned>(Base64Value(p[3]));
         size_t nBytes = 3 - static_cast<size_t>(std::count(p, p + 4, '='));
         const BYTE bytes[3] = {static_cast<BYTE>(v >> 16), static_cast<BYTE>(v >> 8), static_cast<BYTE>(v)};
         for (size_t k = 0; k < nBytes; ++k)

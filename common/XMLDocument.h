@@ -7,7 +7,9 @@
 #include "common/XMLToken.h"
 #include "platform/mfc/String.h"
 
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class CXMLSavedPositions;
@@ -15,49 +17,49 @@ class XMLElementStack;
 
 /// `XMLElementRecord::m_nFlags`.
 enum XMLElementFlags : int {
-    XMLELEM_FREE = 0x20000,         // on the free list
+    XMLELEM_FREE = 0x20000,  // on the free list
     XMLELEM_FIRST_CHILD = 0x80000,  // first child of its parent
-    XMLELEM_UNENDED = 0x100000,     // start tag only; Length covers the start tag alone
-    XMLELEM_ERROR = 0x200000,       // a parse error was found inside this element
-    XMLELEM_ERROR_BELOW = 0x800000, // a parse error below the parse's start; on record 0: not well formed
+    XMLELEM_UNENDED = 0x100000,  // start tag only; Length covers the start tag alone
+    XMLELEM_ERROR = 0x200000,  // a parse error was found inside this element
+    XMLELEM_ERROR_BELOW = 0x800000,  // a parse error below the parse's start; on record 0: not well formed
 };
 
 /// Flags of the insert operations.
 enum XMLInsertFlags : int {
-    XMLINS_CDATA = 1,               // the text goes into a CDATA section
-    XMLINS_NO_NEWLINE = 2,          // no CR LF after the node; an empty parent opens without a line break
+    XMLINS_CDATA = 1,  // the text goes into a CDATA section
+    XMLINS_NO_NEWLINE = 2,  // no CR LF after the node; an empty parent opens without a line break
     XMLINS_SPACE_BEFORE_SLASH = 4,  // "<name />" instead of "<name/>"
-    XMLINS_KEEP_REFERENCES = 8,     // an "&" that begins a well-formed reference is kept when escaping
-    XMLINS_START_TAG_ONLY = 0x10,   // "<name>" without end tag; it gets one with its first child
-    XMLINS_ESCAPE_QUOTES = 0x100,   // apostrophes and double quotes are escaped too
-    XMLINS_REPLACE_CONTENT = 0x1000,// internal: the parent's whole content is replaced
-    XMLINS_BEFORE = 0x2000,         // before the element or node it is placed by
-    XMLINS_CHILD = 0x4000,          // into the current element, by the child cursor
+    XMLINS_KEEP_REFERENCES = 8,  // an "&" that begins a well-formed reference is kept when escaping
+    XMLINS_START_TAG_ONLY = 0x10,  // "<name>" without end tag; it gets one with its first child
+    XMLINS_ESCAPE_QUOTES = 0x100,  // apostrophes and double quotes are escaped too
+    XMLINS_REPLACE_CONTENT = 0x1000,  // internal: the parent's whole content is replaced
+    XMLINS_BEFORE = 0x2000,  // before the element or node it is placed by
+    XMLINS_CHILD = 0x4000,  // into the current element, by the child cursor
 };
 
 /// One element of the index. The end-tag length and the level have fields of their own, so that long
 /// names and deep nesting cannot overflow a packed word.
 struct XMLElementRecord {
-    int m_nStart;           // offset of the "<"
-    int m_nLength;          // "<" of the start tag to ">" of the end tag (the start tag alone when empty or unended)
+    int m_nStart;  // offset of the "<"
+    int m_nLength;  // "<" of the start tag to ">" of the end tag (the start tag alone when empty or unended)
     int m_nStartTagLength;
-    int m_nEndTagLength;    // 0 for an empty or unended element
-    int m_nFlags;           // XMLElementFlags
-    int m_nLevel;           // 0 for a top-level element
-    int m_nParent;          // 0 for a top-level element
+    int m_nEndTagLength;  // 0 for an empty or unended element
+    int m_nFlags;  // XMLElementFlags
+    int m_nLevel;  // 0 for a top-level element
+    int m_nParent;  // 0 for a top-level element
     int m_nFirstChild;
-    int m_nNext;            // 0 for the last child
-    int m_nPrev;            // for the first child: the last child
+    int m_nNext;  // 0 for the last child
+    int m_nPrev;  // for the first child: the last child
 };
 
 /// Where a new node goes (in) and where its markup landed (out).
 struct XMLInsertRequest {
-    int m_nOffset = 0;      // behind or before the reference, before the white-space rule
+    int m_nOffset = 0;  // behind or before the reference, before the white-space rule
     int m_nNodeLength = 0;  // length of the reference node; 0 when placed by an element
     int m_nFlags = 0;
     CString m_strMarkup;
-    int m_nParent = 0;      // element the node goes into (0 = the document)
-    int m_nAfter = 0;       // element it follows in the index (0 = first)
+    int m_nParent = 0;  // element the node goes into (0 = the document)
+    int m_nAfter = 0;  // element it follows in the index (0 = first)
     int m_nMarkupOffset = 0;
 };
 
@@ -86,6 +88,8 @@ public:
     int ParseElement(int nParent, XMLToken& token);
     BOOL IsWellFormed() const;
     const CString& GetDocumentText() const { return m_strDoc; }
+    /// Room for a text of that many bytes, so that appends do not move it; only a hint, it never fails.
+    void ReserveText(size_t nBytes);
     const CString& GetResultText() const { return m_strResult; }
     int GetElementCount() const;
     int GetDocFlags() const { return m_nDocFlags; }
@@ -200,10 +204,7 @@ private:
     void UnendElement(int nPos);
 
     // Structure helpers
-    bool IsElement(int nPos) const
-    {
-        return nPos > 0 && nPos < m_nUsedRecords && !(Rec(nPos).m_nFlags & XMLELEM_FREE);
-    }
+    bool IsElement(int nPos) const { return nPos > 0 && nPos < m_nUsedRecords && !(Rec(nPos).m_nFlags & XMLELEM_FREE); }
     bool IsEmptyElement(int nPos) const { return Rec(nPos).m_nStartTagLength == Rec(nPos).m_nLength; }
     int End(int nPos) const { return Rec(nPos).m_nStart + Rec(nPos).m_nLength; }
     int ContentStart(int nPos) const { return Rec(nPos).m_nStart + Rec(nPos).m_nStartTagLength; }
@@ -217,7 +218,12 @@ private:
     int NextInDocumentOrder(int nPos) const;
     int SkipSpaceToMarkup(int nOffset) const;
     bool NameMatches(int nPos, const char* pszName) const;
-    int FirstChildNamed(int nParent, const char* pszName, size_t nLength) const;
+    bool HasName(int nPos, std::string_view name) const;
+    int FindChildNamed(int nParent, std::string_view name) const;
+    int FindDistinctChild(int nParent, std::string_view name) const;
+    void BuildChildNameTable(int nParent) const;
+    /// Every change of the text or of the index's links moves the stamp, so no kept answer outlives it.
+    void Touch() { ++m_nEditStamp; }
     bool SameName(int nPos, int nOther) const;
     int ElementNameLength(int nPos) const;
     XMLToken TagToken(int nPos) const;
@@ -234,6 +240,8 @@ private:
     bool InsertNodeText(XMLInsertRequest& req);
     bool OpenAndInsert(XMLInsertRequest& req, const CString& strText);
     bool ReplaceText(int nOffset, int nRemove, const CString& strText);
+    /// The pieces, one after another, in place of nRemove bytes at nOffset.
+    bool ReplaceText(int nOffset, int nRemove, std::initializer_list<std::string_view> pieces);
     bool CanReplace(int nRemove, int nInsert) const;
     BOOL EditTag(int nPos, int nAnchor, int nOffset, int nRemove, const CString& strText);
     void AdjustOffsets(int nAnchor, int nOffset, int nDelta);
@@ -264,4 +272,12 @@ private:
     std::unique_ptr<CXMLSavedPositions> m_pSavedPositions;
     std::vector<std::unique_ptr<XMLElementRecord[]>> m_Pages;  // 65536 records a page
     int m_nAllocRecords = 0;
+    unsigned m_nEditStamp = 0;
+    struct SChildNameTable {
+        int nParent = -1;
+        unsigned nStamp = 0;
+        bool bDistinct = false;
+        std::vector<int> slots;  // children by the hash of their names, open addressing; 0 = free
+    };
+    mutable SChildNameTable m_childNames;
 };

@@ -91,14 +91,24 @@ BOOL AddFormatted(CXMLDocument& doc, const char* pszName, const CString& strText
     return doc.InsertElement(pszName, strText, XMLINS_CHILD);
 }
 
+// The digits of "%d", "%u" or "%llu" without the formatter: the writers add hundreds of thousands.
+template <typename T>
+BOOL AddDecimal(CXMLDocument& doc, const char* pszName, T nValue)
+{
+    char szText[24];
+    *std::to_chars(szText, szText + sizeof(szText) - 1, nValue).ptr = '\0';
+    return doc.InsertElement(pszName, szText, XMLINS_CHILD);
+}
+
 }  // namespace
 
 int XmlTextToInt(const char* pszText)
 {
     const SDecimal dec = ScanDecimal(pszText);
     if (dec.bNegative)
-        return dec.bOverflow || dec.nMagnitude > 0x80000000ull ? INT_MIN
-                                                              : static_cast<int>(0 - static_cast<LONGLONG>(dec.nMagnitude));
+        return dec.bOverflow || dec.nMagnitude > 0x80000000ull
+            ? INT_MIN
+            : static_cast<int>(0 - static_cast<LONGLONG>(dec.nMagnitude));
     return dec.bOverflow || dec.nMagnitude > INT_MAX ? INT_MAX : static_cast<int>(dec.nMagnitude);
 }
 
@@ -215,9 +225,7 @@ BOOL XmlAddStringElem(CXMLDocument& doc, const char* pszName, const char* pszVal
 
 BOOL XmlAddIntElem(CXMLDocument& doc, const char* pszName, int nValue)
 {
-    CString strText;
-    strText.Format("%d", nValue);
-    return AddFormatted(doc, pszName, strText);
+    return AddDecimal(doc, pszName, nValue);
 }
 
 BOOL XmlAddLongElem(CXMLDocument& doc, const char* pszName, LONG nValue)
@@ -227,9 +235,7 @@ BOOL XmlAddLongElem(CXMLDocument& doc, const char* pszName, LONG nValue)
 
 BOOL XmlAddUIntElem(CXMLDocument& doc, const char* pszName, UINT nValue)
 {
-    CString strText;
-    strText.Format("%u", nValue);
-    return AddFormatted(doc, pszName, strText);
+    return AddDecimal(doc, pszName, nValue);
 }
 
 BOOL XmlAddDwordElem(CXMLDocument& doc, const char* pszName, DWORD nValue)
@@ -254,9 +260,7 @@ BOOL XmlAddBoolElem(CXMLDocument& doc, const char* pszName, BYTE bValue)
 
 BOOL XmlAddUInt64Elem(CXMLDocument& doc, const char* pszName, ULONGLONG nValue)
 {
-    CString strText;
-    strText.Format("%llu", static_cast<unsigned long long>(nValue));
-    return AddFormatted(doc, pszName, strText);
+    return AddDecimal(doc, pszName, nValue);
 }
 
 BOOL XmlAddInt64Elem(CXMLDocument& doc, const char* pszName, LONGLONG nValue)
@@ -273,8 +277,8 @@ BOOL XmlAddFloatElem(CXMLDocument& doc, const char* pszName, float fValue)
 {
     // to_chars keeps "." whatever locale the program runs in, as "%f" does in the C locale.
     char szText[400];
-    const auto result = std::to_chars(szText, szText + sizeof(szText), static_cast<double>(fValue),
-                                      std::chars_format::fixed, 6);
+    const auto result =
+        std::to_chars(szText, szText + sizeof(szText), static_cast<double>(fValue), std::chars_format::fixed, 6);
     return AddFormatted(doc, pszName, CString(szText, static_cast<int>(result.ptr - szText)));
 }
 
@@ -340,8 +344,7 @@ BOOL XmlFindElem(CXMLDocument& doc, const char* pszName)
     return doc.FindNextChildElement(pszName);
 }
 
-BOOL XmlWriteStringList(CXMLDocument& doc, const char* pszListName, const char* pszItemName,
-                        const CStringList& list)
+BOOL XmlWriteStringList(CXMLDocument& doc, const char* pszListName, const char* pszItemName, const CStringList& list)
 {
     if (!XmlAddAndEnterElem(doc, pszListName))
         return FALSE;
@@ -351,8 +354,7 @@ BOOL XmlWriteStringList(CXMLDocument& doc, const char* pszListName, const char* 
     return TRUE;
 }
 
-BOOL XmlReadStringListElem(CXMLDocument& doc, const char* pszListName, const char* pszItemName,
-                           CStringList& list)
+BOOL XmlReadStringListElem(CXMLDocument& doc, const char* pszListName, const char* pszItemName, CStringList& list)
 {
     list.RemoveAll();
     if (!XmlEnterChildElem(doc, pszListName))

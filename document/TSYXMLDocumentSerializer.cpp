@@ -161,13 +161,14 @@ bool CTSYXMLDocumentSerializer::BuildDocument(CXMLDocument& doc, bool bCreateNew
         return Fail("Class has not been initialized");
     if (!PrepareDocument(doc, bCreateNew))
         return false;
+    doc.ReserveText(EstimateTextBytes());
     if (!WriteHeader(doc))
         return Fail("Failed to add main document headers.");
     return WriteFileList(doc, true) && WriteFileList(doc, false) &&
-           WriteScreenList(doc, kBeforeScreens, m_pData->m_pBeforeScreens) && WriteDuringInstallScreens(doc) &&
-           WriteScreenList(doc, kAfterScreens, m_pData->m_pAfterScreens) && WritePackages(doc) &&
-           WriteUninstallData(doc) && WriteProjectData(doc) && WriteLanguages(doc) && WriteSessionVariables(doc) &&
-           WriteBuildConfigurations(doc) && WriteGlobalIncludes(doc);
+        WriteScreenList(doc, kBeforeScreens, m_pData->m_pBeforeScreens) && WriteDuringInstallScreens(doc) &&
+        WriteScreenList(doc, kAfterScreens, m_pData->m_pAfterScreens) && WritePackages(doc) &&
+        WriteUninstallData(doc) && WriteProjectData(doc) && WriteLanguages(doc) && WriteSessionVariables(doc) &&
+        WriteBuildConfigurations(doc) && WriteGlobalIncludes(doc);
 }
 
 // The declaration in front and the root as the current element.
@@ -191,6 +192,18 @@ bool CTSYXMLDocumentSerializer::PrepareDocument(CXMLDocument& doc, bool bCreateN
     return true;
 }
 
+// About what a file entry and a screen with its languages take, on the large side: unused room costs no
+// memory that is touched, and too little only means a move of the text.
+size_t CTSYXMLDocumentSerializer::EstimateTextBytes() const
+{
+    constexpr size_t kFixedBytes = 256 * 1024;
+    constexpr size_t kFileEntryBytes = 1536;
+    constexpr size_t kScreenBytes = 64 * 1024;
+    auto count = [](const CObList* pList) { return pList ? static_cast<size_t>(pList->GetCount()) : 0; };
+    return kFixedBytes + kFileEntryBytes * (count(m_pData->m_pArchiveFiles) + count(m_pData->m_pExternalFiles)) +
+        kScreenBytes * (count(m_pData->m_pBeforeScreens) + count(m_pData->m_pAfterScreens));
+}
+
 void CTSYXMLDocumentSerializer::Rewind(CXMLDocument& doc) const
 {
     doc.ResetChildCursor();
@@ -198,8 +211,9 @@ void CTSYXMLDocumentSerializer::Rewind(CXMLDocument& doc) const
 
 bool CTSYXMLDocumentSerializer::WriteHeader(CXMLDocument& doc)
 {
-    return XmlAddStringElem(doc, "ProductID", kProductID) && XmlAddStringElem(doc, "ProductVersion", m_strProductVersion) &&
-           XmlAddStringElem(doc, "ProductType", kProductType);
+    return XmlAddStringElem(doc, "ProductID", kProductID) &&
+        XmlAddStringElem(doc, "ProductVersion", m_strProductVersion) &&
+        XmlAddStringElem(doc, "ProductType", kProductType);
 }
 
 bool CTSYXMLDocumentSerializer::LoadFile(const CString& strPath)
@@ -231,10 +245,10 @@ bool CTSYXMLDocumentSerializer::ParseDocument(CXMLDocument& doc)
     if (!doc.FindNextElement(kRootElement))
         return Fail("Failed to find main document element.");
     return ReadHeader(doc) && ReadFileList(doc, true) && ReadFileList(doc, false) &&
-           ReadScreenList(doc, kBeforeScreens, m_pData->m_pBeforeScreens) && ReadDuringInstallScreens(doc) &&
-           ReadScreenList(doc, kAfterScreens, m_pData->m_pAfterScreens) && ReadPackages(doc) &&
-           ReadUninstallData(doc) && ReadProjectData(doc) && ReadLanguages(doc) && ReadSessionVariables(doc) &&
-           ReadBuildConfigurations(doc) && ReadGlobalIncludes(doc);
+        ReadScreenList(doc, kBeforeScreens, m_pData->m_pBeforeScreens) && ReadDuringInstallScreens(doc) &&
+        ReadScreenList(doc, kAfterScreens, m_pData->m_pAfterScreens) && ReadPackages(doc) && ReadUninstallData(doc) &&
+        ReadProjectData(doc) && ReadLanguages(doc) && ReadSessionVariables(doc) && ReadBuildConfigurations(doc) &&
+        ReadGlobalIncludes(doc);
 }
 
 bool CTSYXMLDocumentSerializer::ReadHeader(CXMLDocument& doc)
@@ -381,8 +395,10 @@ bool CTSYXMLDocumentSerializer::ReadSessionVariables(CXMLDocument& doc)
     if (!m_pData->m_pSessionVars)
         return Fail("Invalid session var manager pointer.");
     const bool bPresent = HasSection(doc, kSessionVars);
-    CXMLDocument copy(doc);
-    const bool bRead = m_pData->m_pSessionVars->ReadXML(copy, TRUE) != FALSE;
+    // The reader only reads; the cursor is put back for the sections after it.
+    const SXmlCursor cursor = XmlGetCursor(doc);
+    const bool bRead = m_pData->m_pSessionVars->ReadXML(doc, TRUE) != FALSE;
+    XmlSetCursor(doc, cursor);
     m_pData->m_pSessionVars->AddBuiltInVariables();
     return bRead || !bPresent;
 }

@@ -83,6 +83,8 @@ public:
 private:
     bool Fail(const char* pszError);
     bool PrepareDocument(CXMLDocument& doc, bool bCreateNew);
+    /// The room the file's text will about need, so that the writers append into one buffer.
+    size_t EstimateTextBytes() const;
     void Rewind(CXMLDocument& doc) const;
 
     CString m_strFileVersion;

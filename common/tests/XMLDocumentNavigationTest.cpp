@@ -12,7 +12,10 @@ constexpr const char* kSiblings = "<r><a/><b/><a x='1'/></r>";
 
 TEST(XMLDocumentNavigationTest, ChildPathsWithPredicates)
 {
-    struct { const char* pszPath; const char* pszFound; } const rows[] = {
+    struct {
+        const char* pszPath;
+        const char* pszFound;
+    } const rows[] = {
         {"a", "/r/a"},
         {"a[2]", "/r/a[2]"},
         {"a[1]", "/r/a"},
@@ -120,7 +123,10 @@ TEST(XMLDocumentNavigationTest, ChildSearchWithoutCurrentElementFindsTheRootFirs
 
 TEST(XMLDocumentNavigationTest, ElementDataJoinsTextAndCData)
 {
-    struct { const char* pszText; const char* pszData; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszData;
+    } const rows[] = {
         {"<a>x&amp;y<![CDATA[<z>]]></a>", "x&y<z>"},
         {"<a><b/>t</a>", ""},
         {"<a/>", ""},
@@ -147,15 +153,14 @@ TEST(XMLDocumentNavigationTest, NodesAreSteppedThroughAtOneLevel)
     CXMLDocument doc("<r>t<!--c--><a><i/></a><?p x='1'?><![CDATA[d]]>x</q>y</r>");
     ASSERT_TRUE(doc.FindNextElement("r"));
     ASSERT_TRUE(doc.EnterElement());
-    struct { int nType; const char* pszName; const char* pszData; } const expected[] = {
-        {XMLNODE_TEXT, "#text", "t"},
-        {XMLNODE_COMMENT, "#comment", "c"},
-        {XMLNODE_ELEMENT, "a", ""},
-        {XMLNODE_PI, "p", "p x='1'"},
-        {XMLNODE_CDATA, "#cdata-section", "d"},
-        {XMLNODE_TEXT, "#text", "x"},
-        {XMLNODE_LONE_END_TAG, "q", "q"},
-        {XMLNODE_TEXT, "#text", "y"},
+    struct {
+        int nType;
+        const char* pszName;
+        const char* pszData;
+    } const expected[] = {
+        {XMLNODE_TEXT, "#text", "t"},     {XMLNODE_COMMENT, "#comment", "c"},     {XMLNODE_ELEMENT, "a", ""},
+        {XMLNODE_PI, "p", "p x='1'"},     {XMLNODE_CDATA, "#cdata-section", "d"}, {XMLNODE_TEXT, "#text", "x"},
+        {XMLNODE_LONE_END_TAG, "q", "q"}, {XMLNODE_TEXT, "#text", "y"},
     };
     for (const auto& row : expected) {
         SCOPED_TRACE(row.pszName);
@@ -268,7 +273,12 @@ TEST(XMLDocumentNavigationTest, SavedPositionsRestoreTheCursor)
     ASSERT_TRUE(doc.EnterElement());
     ASSERT_TRUE(doc.EnterElement());
     ASSERT_TRUE(doc.SavePosition("below"));
-    struct { const char* pszName; const char* pszParent; const char* pszCurrent; const char* pszChild; } const rows[] = {
+    struct {
+        const char* pszName;
+        const char* pszParent;
+        const char* pszCurrent;
+        const char* pszChild;
+    } const rows[] = {
         {"current", "", "r", ""},
         {"child", "", "r", "a"},
         {"below", "a", "", ""},
@@ -372,6 +382,44 @@ TEST(XMLDocumentNavigationTest, SetCursorRefusesPositionsThatAreNoParentAndChild
     EXPECT_EQ(doc.GetNodeType(), XMLNODE_ELEMENT);
     EXPECT_EQ(doc.GetElementName(12345), "");
     EXPECT_EQ(doc.GetElementData(-3), "");
+}
+
+// The lookup by name answers from a table of the child names while no two share one; every edit between two
+// lookups must be seen, and a twin means the first of the two.
+TEST(XMLDocumentNavigationTest, FirstChildByNameFollowsEditsBetweenLookups)
+{
+    CXMLDocument doc("<r><f1>1</f1><f2>2</f2><f3>3</f3><f4>4</f4><f5>5</f5></r>");
+    ASSERT_TRUE(doc.FindNextElement("r"));
+    auto find = [&](const char* pszName) {
+        return doc.FindFirstChildElement(pszName) ? doc.GetChildData() : CString("(none)");
+    };
+    EXPECT_EQ(find("f4"), "4");
+    EXPECT_EQ(find("f1"), "1");
+    EXPECT_EQ(find("f"), "(none)") << "a name that only begins a child's";
+    EXPECT_EQ(find("f44"), "(none)");
+
+    ASSERT_TRUE(doc.FindFirstChildElement("f2"));
+    ASSERT_TRUE(doc.InsertElement("f5", "new", XMLINS_CHILD | XMLINS_BEFORE));
+    EXPECT_EQ(find("f5"), "new") << "the twin put in front is the first";
+    EXPECT_EQ(find("f3"), "3");
+
+    ASSERT_TRUE(doc.FindFirstChildElement("f5"));
+    ASSERT_TRUE(doc.RemoveChildElement());
+    EXPECT_EQ(find("f5"), "5");
+    ASSERT_TRUE(doc.FindFirstChildElement("f1"));
+    ASSERT_TRUE(doc.RemoveChildElement());
+    EXPECT_EQ(find("f1"), "(none)");
+
+    ASSERT_TRUE(doc.SetChildrenMarkup("<g>a</g><f3>b</f3><g>c</g>"));
+    EXPECT_EQ(find("f3"), "b");
+    EXPECT_EQ(find("g"), "a");
+    EXPECT_EQ(find("f4"), "(none)");
+
+    CXMLDocument other("<r><f4>x</f4><f4>y</f4></r>");
+    ASSERT_TRUE(other.FindNextElement("r") && other.FindFirstChildElement("f4"));
+    doc = other;
+    EXPECT_EQ(find("f4"), "x") << "an assigned document brings its own children";
+    EXPECT_EQ(find("g"), "(none)");
 }
 
 }  // namespace

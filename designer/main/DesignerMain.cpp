@@ -17,9 +17,14 @@
 #include "designer/ui/DesignApp.h"
 #endif
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -47,7 +52,29 @@ void InstallRegistry()
     SetRegistryStore(&s_store);
 }
 
-} // namespace
+#ifndef TESSALY_HAS_GUI
+// The design environment's program beside this one takes over the process with the same arguments.
+int RunWindowsProgram(char** argv)
+{
+#ifdef TESSALY_WINDOWS_PROGRAM
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::string strWindows = (program.parent_path() / TESSALY_WINDOWS_PROGRAM).string();
+        execv(strWindows.c_str(), argv);
+        std::fprintf(stderr, "designer: %s could not be started: %s\n", strWindows.c_str(), std::strerror(errno));
+        return kExitFailure;
+    }
+#else
+    (void)argv;
+#endif
+    std::fputs("designer: this program was built without its windows; build a project with /BUILD (see --help)\n",
+               stderr);
+    return kExitFailure;
+}
+#endif
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -66,6 +93,10 @@ int main(int argc, char** argv)
     }
     if (commandLine.m_bRegistryInit)
         return RegisterAndReport();
+#ifndef TESSALY_HAS_GUI
+    if (!commandLine.m_bBuild)
+        return RunWindowsProgram(argv);
+#endif
     // Before anything writes there: the registry's own file, the profile, the preferences, the filters.
     const CDirectoryManager& dirs = CDirectoryManager::Get();
     if (!dirs.CreateUserFolder())
@@ -73,13 +104,11 @@ int main(int argc, char** argv)
                      dirs.GetUserFolder().GetString());
     InstallRegistry();
     CDesignDoc::SetImportManagerMaker([] { return std::make_unique<CProjectImportManager>(); });
-    if (commandLine.m_bBuild)
-        return ToProcessExitStatus(RunUnattendedBuild(commandLine));
 #ifdef TESSALY_HAS_GUI
-    return RunDesignEnvironment(commandLine, argc, argv);
+    if (!commandLine.m_bBuild)
+        return RunDesignEnvironment(commandLine, argc, argv);
 #else
-    std::fputs("designer: this program was built without its windows; build a project with /BUILD (see --help)\n",
-               stderr);
-    return kExitFailure;
+    (void)argc;
 #endif
+    return ToProcessExitStatus(RunUnattendedBuild(commandLine));
 }

@@ -83,9 +83,15 @@ std::vector<SCase> Cases()
     std::string runs;
     for (int i = 0; i < 5000; ++i)
         runs += std::string(static_cast<size_t>(i % 700), static_cast<char>('a' + i % 26));
-    return {{"empty", ""}, {"one byte", "x"}, {"two bytes", "ab"}, {"text", Text(100000)},
-            {"random", RandomBytes(70000, 1)}, {"zeros", std::string(1 << 20, '\0')}, {"mixed", mixed},
-            {"long runs", runs}, {"all bytes", RandomBytes(256, 9) + std::string("\xFF\xFE\x00\x01", 4)}};
+    return {{"empty", ""},
+            {"one byte", "x"},
+            {"two bytes", "ab"},
+            {"text", Text(100000)},
+            {"random", RandomBytes(70000, 1)},
+            {"zeros", std::string(1 << 20, '\0')},
+            {"mixed", mixed},
+            {"long runs", runs},
+            {"all bytes", RandomBytes(256, 9) + std::string("\xFF\xFE\x00\x01", 4)}};
 }
 
 }  // namespace
@@ -101,12 +107,35 @@ TEST(PkwareCodecTest, Crc32MatchesTheStandardCheckValues)
     EXPECT_EQ(~dwRunning, CPkwareCrc32::Of(big.data(), big.size()));
 }
 
+// Long runs take the carry-less multiplication where the processor has it; every length and alignment
+// must give what the bitwise definition gives.
+TEST(PkwareCodecTest, Crc32OfEveryLengthAndAlignmentMatchesTheBitwiseDefinition)
+{
+    const std::string data = RandomBytes(4096 + 64, 9);
+    auto bitwise = [](const char* p, size_t n) {
+        DWORD c = 0xFFFFFFFFu;
+        for (size_t i = 0; i < n; ++i) {
+            c ^= static_cast<BYTE>(p[i]);
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        return ~c;
+    };
+    for (size_t nOffset = 0; nOffset < 16; ++nOffset) {
+        for (size_t nLength : {0, 1, 15, 16, 63, 64, 65, 79, 80, 127, 128, 129, 200, 255, 256, 1000, 4096}) {
+            SCOPED_TRACE("offset " + std::to_string(nOffset) + " length " + std::to_string(nLength));
+            EXPECT_EQ(CPkwareCrc32::Of(data.data() + nOffset, nLength), bitwise(data.data() + nOffset, nLength));
+        }
+    }
+}
+
 TEST(PkwareCodecTest, ImplodeRoundTripsInEveryModeAndDictionary)
 {
     for (const auto& c : Cases()) {
         for (unsigned nMode : {CMP_BINARY, CMP_ASCII}) {
             for (unsigned nDict : {1024u, 2048u, 4096u}) {
-                SCOPED_TRACE(std::string(c.pszName) + " mode " + std::to_string(nMode) + " dict " + std::to_string(nDict));
+                SCOPED_TRACE(std::string(c.pszName) + " mode " + std::to_string(nMode) + " dict " +
+                             std::to_string(nDict));
                 std::string packed = Implode(c.data, nMode, nDict, 1000);
                 ASSERT_GE(packed.size(), 2u);
                 EXPECT_EQ(static_cast<unsigned>(packed[0]), nMode);
@@ -135,7 +164,11 @@ TEST(PkwareCodecTest, BadArgumentsAndBadStreamsGiveTheLibraryCodes)
 
     std::string packed = Implode(Text(5000), CMP_BINARY, 4096);
     std::string out;
-    struct { const char* pszName; std::string data; unsigned nResult; } const rows[] = {
+    struct {
+        const char* pszName;
+        std::string data;
+        unsigned nResult;
+    } const rows[] = {
         {"empty", "", CMP_BAD_DATA},
         {"bad mode", std::string("\x02\x06", 2) + packed.substr(2), CMP_INVALID_MODE},
         {"bad dictionary", std::string("\x00\x07", 2) + packed.substr(2), CMP_INVALID_DICTSIZE},
@@ -185,17 +218,17 @@ TEST_F(PkwareNodeCrossCheck, OurStreamsDecodeWithTheOutsideExplodeAndBack)
         for (unsigned nMode : {CMP_BINARY, CMP_ASCII}) {
             SCOPED_TRACE(std::string(c.pszName) + " mode " + std::to_string(nMode));
             WriteFile(m_dir / "in.imp", Implode(c.data, nMode, 4096));
-            std::string cmd = "node " + m_strTool + "explode.js " + (m_dir / "in.imp").string() + " --output="
-                            + (m_dir / "out.bin").string() + " >/dev/null 2>&1";
+            std::string cmd = "node " + m_strTool + "explode.js " + (m_dir / "in.imp").string() +
+                " --output=" + (m_dir / "out.bin").string() + " >/dev/null 2>&1";
             ASSERT_EQ(std::system(cmd.c_str()), 0);
             EXPECT_TRUE(ReadFile(m_dir / "out.bin") == c.data);
             if (c.data.size() < 3)
                 continue;  // the outside implode writes no literal for inputs this short
 
             WriteFile(m_dir / "plain.bin", c.data);
-            cmd = "node " + m_strTool + "implode.js " + (m_dir / "plain.bin").string()
-                + (nMode == CMP_ASCII ? " --ascii" : " --binary") + " --large --output=" + (m_dir / "theirs.imp").string()
-                + " >/dev/null 2>&1";
+            cmd = "node " + m_strTool + "implode.js " + (m_dir / "plain.bin").string() +
+                (nMode == CMP_ASCII ? " --ascii" : " --binary") +
+                " --large --output=" + (m_dir / "theirs.imp").string() + " >/dev/null 2>&1";
             ASSERT_EQ(std::system(cmd.c_str()), 0);
             std::string ours;
             ASSERT_EQ(Explode(ReadFile(m_dir / "theirs.imp"), ours), CMP_NO_ERROR);

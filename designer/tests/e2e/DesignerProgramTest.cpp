@@ -133,7 +133,7 @@ public:
     CDesignDoc m_Document;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DesignerProgramTest, HelpAndVersionNeedNoProject)
 {
@@ -146,6 +146,19 @@ TEST_F(DesignerProgramTest, HelpAndVersionNeedNoProject)
     const SRun unknown = Run({"--colour"});
     EXPECT_EQ(unknown.nStatus, 1);
     EXPECT_NE(unknown.strErr.find("Unknown option: --colour"), std::string::npos);
+}
+
+// Loading the window toolkit's libraries takes longer than a stored build of 50 MB: the program a build
+// script runs loads none of them (the dynamic loader names every library it loads).
+TEST_F(DesignerProgramTest, TheProgramOfTheUnattendedBuildLoadsNoWindowToolkit)
+{
+    setenv("LD_DEBUG", "files", 1);
+    const SRun run = Run({"--version"});
+    unsetenv("LD_DEBUG");
+    EXPECT_EQ(run.nStatus, 0);
+    ASSERT_NE(run.strErr.find("libstdc++"), std::string::npos) << "the loader named no library";
+    for (const char* pszLibrary : {"libgtk-3", "libwx_gtk3u_core", "libwebkit2gtk"})
+        EXPECT_EQ(run.strErr.find(pszLibrary), std::string::npos) << pszLibrary;
 }
 
 TEST_F(DesignerProgramTest, ProjectThatCannotBeOpenedExitsWith252)
@@ -178,8 +191,8 @@ TEST_F(DesignerProgramTest, ProjectOfAPreviousVersionExitsWith251)
     const std::string strProject = SaveProject();
     const SRun run = Run({"/BUILD", "/STDOUT", strProject});
     EXPECT_EQ(run.nStatus, 251);
-    EXPECT_EQ(run.strOut, "Error (-5): Unattended build failed.  Project file is from a previous version: " +
-                              strProject + "\r\n");
+    EXPECT_EQ(run.strOut,
+              "Error (-5): Unattended build failed.  Project file is from a previous version: " + strProject + "\r\n");
 }
 
 TEST_F(DesignerProgramTest, BadInputEndsWithItsErrorLineAndStatus1)
@@ -194,9 +207,7 @@ TEST_F(DesignerProgramTest, BadInputEndsWithItsErrorLineAndStatus1)
         {"missing file",
          [](DesignerProgramTest& t) { fs::remove(t.Tree().Native(t.Folder() + "/files/readme.txt")); },
          {},
-         [](DesignerProgramTest& t) {
-             return "Error 2051: File missing: " + std::string(t.Path("files/readme.txt"));
-         }},
+         [](DesignerProgramTest& t) { return "Error 2051: File missing: " + std::string(t.Path("files/readme.txt")); }},
         {"script with a syntax error",
          [](DesignerProgramTest& t) { t.m_Document.m_ProjectData.FindEvent("On Startup")->m_Script = "if then"; },
          {},
@@ -210,12 +221,15 @@ TEST_F(DesignerProgramTest, BadInputEndsWithItsErrorLineAndStatus1)
              t.m_Document.m_BuildConfigs.GetFirst()->m_OutputFolder = t.Path("blocker/output");
          },
          {},
-         [](DesignerProgramTest&) { return std::string("Error 1024: Output folder does not exist and cannot be created."); }},
-        {"constants file that does not exist", [](DesignerProgramTest&) {},
+         [](DesignerProgramTest&) {
+             return std::string("Error 1024: Output folder does not exist and cannot be created.");
+         }},
+        {"constants file that does not exist",
+         [](DesignerProgramTest&) {},
          {"/CONST:" + std::string(CPrivateHomeEnvironment::Tree().Path("no-such-constants.ini"))},
          [](DesignerProgramTest& t) {
              return "Error 1026: Could not find unattended build constants file: " +
-                    std::string(t.Tree().Path("no-such-constants.ini"));
+                 std::string(t.Tree().Path("no-such-constants.ini"));
          }},
     };
     for (const SRow& row : rows) {
@@ -283,9 +297,8 @@ TEST_F(DesignerProgramTest, FolderReferenceOfTenThousandFilesWithALinkLoopExpand
     const SRun run = Run({"/BUILD", "/STDOUT", SaveProject()});
     EXPECT_EQ(run.nStatus, 1);
     const std::vector<std::string> lines = Lines(run.strOut);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-                  return line.rfind(">> File added: ", 0) == 0;
-              }),
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind(">> File added: ", 0) == 0; }),
               10000);
     EXPECT_EQ(lines.back().rfind("Build failed - ", 0), 0u);
     EXPECT_TRUE(TempFolderIsEmpty());
