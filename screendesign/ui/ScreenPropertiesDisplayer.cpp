@@ -3,6 +3,7 @@
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
 #include "screendesign/MemoryBackup.h"
+#include "screendesign/ScreenKindTopics.h"
 #include "screendesign/ui/EntryListPages.h"
 #include "screendesign/ui/ScreenPropsAttributesNavBtns.h"
 #include "screendesign/ui/ScreenPropsAttributesProgress.h"
@@ -11,12 +12,12 @@
 #include "screendesign/ui/ScreenPropsLicenseAgreement.h"
 #include "screendesign/ui/ScreenPropsListBox.h"
 #include "screendesign/ui/ScreenPropsProgressBars.h"
+#include "screendesign/ui/ScreenPropsPropertySheet.h"
 #include "screendesign/ui/ScreenPropsScrollingText.h"
 #include "screendesign/ui/ScreenPropsScrollingTextProgress.h"
 #include "screendesign/ui/ScreenPropsShortcutFolder.h"
 #include "screendesign/ui/ScreenPropsStaticText.h"
 #include "screendesign/ui/ScreenPropsStyle.h"
-#include "screendesign/ui/ScreenPropsPropertySheet.h"
 #include "screens/ScreenCtrlConstant.h"
 #include "screens/ScreenKinds.h"
 #include "screens/TSYScreenBase.h"
@@ -28,29 +29,6 @@
 #include <memory>
 
 namespace {
-
-struct SKindTopic {
-    int nKind;
-    const char* pszActionsHelp;
-};
-
-constexpr SKindTopic kActionsHelp[] = {
-    {100, "STATIC_TEXT_ACTIONS"},
-    {105, "SCROLLING_TEXT_ACTIONS"},
-    {110, "SELECT_INSTALL_FOLDER_ACTIONS"},
-    {115, "SELECT_SHORTCUT_FOLDER_ACTIONS"},
-    {120, "EDIT_FIELD_ACTIONS"},
-    {125, "LICENSE_AGREEMENT_ACTIONS"},
-    {130, "PROGRESS_BARS_ACTIONS"},
-    {135, "RADIO_BUTTONS_ACTIONS"},
-    {140, "COMBO_BOXES_ACTIONS"},
-    {145, "SELECT_PACKAGES_ACTIONS"},
-    {150, "CHECK_BOXES_ACTIONS"},
-    {155, "SCROLLING_TEXT_PROGRESS_ACTIONS"},
-    {160, "LIST_BOX_ACTIONS"},
-    {165, "BUTTONS_ACTIONS"},
-    {170, "CUSTOM_ACTIONS"},
-};
 
 CActionObjectList MakeObjectList(CTSYScreenBase& screen)
 {
@@ -77,10 +55,8 @@ CScreenPropertiesDisplayer::~CScreenPropertiesDisplayer()
 
 const char* CScreenPropertiesDisplayer::GetActionsHelpTopic(int nScreenKind)
 {
-    for (const SKindTopic& entry : kActionsHelp)
-        if (entry.nKind == nScreenKind)
-            return entry.pszActionsHelp;
-    return kOtherKindActionsHelp;
+    const SScreenKindTopics* pTopics = FindScreenKindTopics(nScreenKind);
+    return pTopics ? pTopics->pszActions : kOtherKindActionsHelp;
 }
 
 CVLResizePropPage* CScreenPropertiesDisplayer::CreateSettingsPage(wxWindow* pBook)
@@ -149,8 +125,9 @@ int CScreenPropertiesDisplayer::Show(CTSYScreenBase* pScreen, wxWindow* pParent)
     wxWindow* pBook = pSheet->GetBookCtrl();
     CScriptMultiTabsPage* pActions = CreateActionsPage(pBook);
     auto* pStyle = new CScreenPropsStyle(pBook, m_Doc, pScreen->m_StyleData, pScreen);
-    for (CVLResizePropPage* pPage : {CreateSettingsPage(pBook), CreateAttributesPage(pBook),
-                                     static_cast<CVLResizePropPage*>(pStyle), static_cast<CVLResizePropPage*>(pActions)})
+    for (CVLResizePropPage* pPage :
+         {CreateSettingsPage(pBook), CreateAttributesPage(pBook), static_cast<CVLResizePropPage*>(pStyle),
+          static_cast<CVLResizePropPage*>(pActions)})
         if (pPage)
             pSheet->AddPage(pPage);
     pSheet->SetScreen(pScreen);

@@ -1,31 +1,12 @@
 #include "screendesign/ui/ScreenPropsAttributesNavBtns.h"
 
 #include "screendesign/ScreenKindBindings.h"
+#include "screendesign/ScreenKindTopics.h"
+#include "screens/ScreenKinds.h"
 
 namespace {
 
 enum { ID_NEXT_LABEL = 1492, ID_BACK_LABEL = 1493, ID_CANCEL_LABEL = 1494, ID_HELP_LABEL = 1598 };
-
-struct SKindTopic {
-    int nKind;
-    const char* pszTopic;
-};
-
-constexpr SKindTopic kTopics[] = {
-    {100, "STATIC_TEXT_ATTRIBUTES"},
-    {105, "SCROLLING_TEXT_ATTRIBUTES"},
-    {110, "SELECT_INSTALL_FOLDER_ATTRIBUTES"},
-    {115, "SELECT_SHORTCUT_FOLDER_ATTRIBUTES"},
-    {120, "EDIT_FIELD_ATTRIBUTES"},
-    {125, "LICENSE_AGREEMENT_ATTRIBUTES"},
-    {135, "RADIO_BUTTONS_ATTRIBUTES"},
-    {140, "COMBO_BOXES_ATTRIBUTES"},
-    {145, "SELECT_PACKAGES_ATTRIBUTES"},
-    {150, "CHECK_BOXES_ATTRIBUTES"},
-    {160, "LIST_BOX_ATTRIBUTES"},
-    {165, "BUTTONS_ATTRIBUTES"},
-    {170, "CUSTOM_ATTRIBUTES"},
-};
 
 }  // namespace
 
@@ -40,10 +21,10 @@ CScreenPropsAttributesNavBtns::CScreenPropsAttributesNavBtns(wxWindow* pBook, CD
 
 const char* CScreenPropsAttributesNavBtns::GetHelpTopicOf(int nScreenKind)
 {
-    for (const SKindTopic& entry : kTopics)
-        if (entry.nKind == nScreenKind)
-            return entry.pszTopic;
-    return nullptr;
+    if (nScreenKind == SCREEN_KIND_PROGRESS_BARS || nScreenKind == SCREEN_KIND_SCROLLING_TEXT_PROGRESS)
+        return nullptr;
+    const SScreenKindTopics* pTopics = FindScreenKindTopics(nScreenKind);
+    return pTopics ? pTopics->pszAttributes : nullptr;
 }
 
 void CScreenPropsAttributesNavBtns::AddButtonRows(wxWindow* pParent, wxSizer* pGrid)

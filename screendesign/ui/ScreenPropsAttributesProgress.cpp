@@ -1,6 +1,7 @@
 #include "screendesign/ui/ScreenPropsAttributesProgress.h"
 
 #include "screendesign/ScreenKindBindings.h"
+#include "screendesign/ScreenKindTopics.h"
 #include "screens/ScreenKinds.h"
 
 namespace {
@@ -20,11 +21,9 @@ CScreenPropsAttributesProgress::CScreenPropsAttributesProgress(wxWindow* pBook, 
 
 const char* CScreenPropsAttributesProgress::GetHelpTopicOf(int nScreenKind)
 {
-    if (nScreenKind == SCREEN_KIND_PROGRESS_BARS)
-        return "PROGRESS_BARS_ATTRIBUTES";
-    if (nScreenKind == SCREEN_KIND_SCROLLING_TEXT_PROGRESS)
-        return "SCROLLING_TEXT_PROGRESS_ATTRIBUTES";
-    return nullptr;
+    if (nScreenKind != SCREEN_KIND_PROGRESS_BARS && nScreenKind != SCREEN_KIND_SCROLLING_TEXT_PROGRESS)
+        return nullptr;
+    return FindScreenKindTopics(nScreenKind)->pszAttributes;
 }
 
 void CScreenPropsAttributesProgress::AddButtonRows(wxWindow* pParent, wxSizer* pGrid)

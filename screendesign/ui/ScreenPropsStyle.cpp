@@ -7,6 +7,7 @@
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
+#include "screendesign/ScreenKindTopics.h"
 #include "screendesign/ui/NewThemeName.h"
 #include "screendesign/ui/ScreenPreviewWindow.h"
 #include "screens/ScreenKinds.h"
@@ -59,29 +60,6 @@ public:
 
 private:
     std::function<void()> m_OnButton;
-};
-
-struct SKindTopic {
-    int nKind;
-    const char* pszTopic;
-};
-
-constexpr SKindTopic kTopics[] = {
-    {100, "STATIC_TEXT_STYLE"},
-    {105, "SCROLLING_TEXT_STYLE"},
-    {110, "SELECT_INSTALL_FOLDER_STYLE"},
-    {115, "SELECT_SHORTCUT_FOLDER_STYLE"},
-    {120, "EDIT_FIELD_STYLE"},
-    {125, "LICENSE_AGREEMENT_STYLE"},
-    {130, "PROGRESS_BARS_STYLE"},
-    {135, "RADIO_BUTTONS_STYLE"},
-    {140, "COMBO_BOXES_STYLE"},
-    {145, "SELECT_PACKAGES_STYLE"},
-    {150, "CHECK_BOXES_STYLE"},
-    {155, "SCROLLING_TEXT_PROGRESS_STYLE"},
-    {160, "LIST_BOX_STYLE"},
-    {165, "BUTTONS_STYLE"},
-    {170, "CUSTOM_STYLE"},
 };
 
 }  // namespace
@@ -442,10 +420,8 @@ const char* CScreenPropsStyle::GetHelpTopic() const
         return kThemeHelpTopic;
     if (!m_pScreen)
         return nullptr;
-    for (const SKindTopic& entry : kTopics)
-        if (entry.nKind == m_pScreen->m_ScreenKind)
-            return entry.pszTopic;
-    return nullptr;
+    const SScreenKindTopics* pTopics = FindScreenKindTopics(m_pScreen->m_ScreenKind);
+    return pTopics ? pTopics->pszStyle : nullptr;
 }
 
 void CScreenPropsStyle::OnHelp()
