@@ -39,11 +39,6 @@ CString CScreenTextsFile::GetFileName(const CTSYScreenBase& screen, const CTSYLa
     return screen.m_Name + "_" + table.m_Language.m_Name + ".xml";
 }
 
-CString CScreenTextsFile::GetExportFolder(const CAppProfile& profile, const CString& strProjectsFolder)
-{
-    return CTextsExchangeFile::GetExportFolder(kFormat, profile, strProjectsFolder);
-}
-
 CString CScreenTextsFile::BuildText(CTSYScreenBase& screen, const CTSYLanguageFile& table)
 {
     CXMLDocument doc;

@@ -19,8 +19,6 @@ public:
     static CTSYLanguageFile* GetTable(CTSYScreenBase& screen, int nTable);
     /// "<screen name>_<language name>.xml".
     static CString GetFileName(const CTSYScreenBase& screen, const CTSYLanguageFile& table);
-    /// The folder last exported to, else the projects folder's "Exported Screen Strings".
-    static CString GetExportFolder(const CAppProfile& profile, const CString& strProjectsFolder);
     /// The file's text for the screen's table, without the ids of the screen's unused item slots.
     static CString BuildText(CTSYScreenBase& screen, const CTSYLanguageFile& table);
 
