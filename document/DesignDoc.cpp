@@ -1230,7 +1230,8 @@ CString CDesignDoc::GetTemplateMessageFile(const CString& strTemplateName, const
     if (strTemplateName.IsEmpty() || strFileName.IsEmpty() || strTemplateName.FindOneOf("/\\") >= 0)
         return CString();
     for (int nFolder : {APP_FOLDER_USER_SCREENS, APP_FOLDER_SCREENS}) {
-        const CString strPath = JoinPath(JoinPath(m_Dirs.GetAppFolder(nFolder), strTemplateName), strFileName);
+        // The gallery names its files after the language ("German.xml"), the map after its message file.
+        const CString strPath = FindPathNoCase(m_Dirs.GetAppFolder(nFolder), JoinPath(strTemplateName, strFileName));
         if (IsExistingPath(strPath))
             return strPath;
     }

@@ -31,3 +31,10 @@ CFolderNameRules::ECheck CFolderNameRules::CheckNewThemeName(const CString& strN
         return NAME_EXISTS;
     return IsRefusedName(strName) ? NAME_REFUSED : NAME_FREE;
 }
+
+CFolderNameRules::ECheck CFolderNameRules::CheckGalleryName(const CString& strName, const CString& strUserScreens)
+{
+    if (IsRefusedName(strName))
+        return NAME_REFUSED;
+    return FolderHolds(strUserScreens, strName) ? NAME_EXISTS : NAME_FREE;
+}

@@ -20,4 +20,6 @@ public:
     /// A new theme's name: taken when either themes folder holds it, checked before the characters.
     static ECheck CheckNewThemeName(const CString& strName, const CString& strProgramThemes,
                                     const CString& strUserThemes);
+    /// A gallery screen's name: the characters are checked before the user's screens folder is looked at.
+    static ECheck CheckGalleryName(const CString& strName, const CString& strUserScreens);
 };

@@ -13,7 +13,6 @@ class CPackageTextsFile {
 public:
     static constexpr const char* kRootElement = "ExportedPackageData";
     static constexpr const char* kIdElement = "PackageID";
-    static constexpr const char* kFilter = "XML files (*.xml)|*.xml|All files (*.*)|*.*||";
     static constexpr const char* kFolderKey = "LastExportedPackagesFolder";
 
     /// "<package id>_<language name>.xml".

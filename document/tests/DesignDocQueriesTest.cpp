@@ -14,6 +14,7 @@
 #include "screens/TSYScreenBase.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -310,6 +311,12 @@ TEST_F(DesignDocQueriesTest, GalleryScreensKeepTheirMessageFilesBesideThem)
     EXPECT_EQ(doc.GetTemplateMessageFile("Welcome", german), m_Dirs.GetAppFolder(APP_FOLDER_SCREENS) + "/Welcome/german.xml");
     EXPECT_EQ(doc.GetTemplateMessageFile("No Such Screen", german), "");
     EXPECT_EQ(doc.GetTemplateMessageFile("../Screens/Welcome", german), "");
+    // a screen the author added to the gallery names its files after the language
+    namespace fs = std::filesystem;
+    const fs::path mine = fs::path(m_Dirs.GetAppFolder(APP_FOLDER_USER_SCREENS).GetString()) / "Mine";
+    fs::create_directories(mine);
+    std::ofstream(mine / "German.xml") << "<TSY70Messages/>";
+    EXPECT_EQ(doc.GetTemplateMessageFile("Mine", german), CString((mine / "German.xml").string().c_str()));
     CTSYLanguageMap none;
     EXPECT_EQ(doc.GetTemplateMessageFile("Welcome", none), "");
 }

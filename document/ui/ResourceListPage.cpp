@@ -95,10 +95,20 @@ std::unique_ptr<wxMenu> CResourceListPage::BuildMenu(const std::vector<SMenuItem
     return pMenu;
 }
 
+std::unique_ptr<wxMenu> CResourceListPage::BuildContextMenu() const
+{
+    const std::vector<SMenuItem> items = GetContextMenuItems();
+    return items.empty() ? nullptr : BuildMenu(items);
+}
+
 void CResourceListPage::ShowMenu(wxWindow& window, const wxPoint& point, const std::vector<SMenuItem>& items)
 {
-    const std::unique_ptr<wxMenu> pMenu = BuildMenu(items);
-    const int nChosen = window.GetPopupMenuSelectionFromUser(*pMenu, point);
+    ShowMenu(window, point, *BuildMenu(items));
+}
+
+void CResourceListPage::ShowMenu(wxWindow& window, const wxPoint& point, wxMenu& menu)
+{
+    const int nChosen = window.GetPopupMenuSelectionFromUser(menu, point);
     if (nChosen != wxID_NONE)
         RunCommand(FromWxMenuId(nChosen));
 }
@@ -166,10 +176,10 @@ void CResourceListPage::OnListEditItem(wxCommandEvent&)
 
 void CResourceListPage::OnListContextMenu(wxContextMenuEvent& event)
 {
-    const std::vector<SMenuItem> items = GetContextMenuItems();
-    if (items.empty())
+    const std::unique_ptr<wxMenu> pMenu = BuildContextMenu();
+    if (!pMenu)
         return;
     const wxPoint point =
         event.GetPosition() == wxDefaultPosition ? wxPoint(0, 0) : m_pList->ScreenToClient(event.GetPosition());
-    ShowMenu(*m_pList, point, items);
+    ShowMenu(*m_pList, point, *pMenu);
 }

@@ -40,6 +40,8 @@ public:
     void UpdateButtons();
     /// The menu of a right click in the list; none by default.
     virtual std::vector<SMenuItem> GetContextMenuItems() const { return {}; }
+    /// The context menu as it opens now: the items' menu, null without items; a page adds its submenus.
+    virtual std::unique_ptr<wxMenu> BuildContextMenu() const;
     void OnHelp() override;
 
     const char* GetHelpTopic() const { return m_pszHelpTopic; }
@@ -55,6 +57,7 @@ protected:
     wxButton* MakeButton(int nId, const wxString& strLabel, const wxArtID& art, const char* pszTip, int nCommand);
     /// Shows the menu at the point of the window and runs the command of the item chosen.
     void ShowMenu(wxWindow& window, const wxPoint& point, const std::vector<SMenuItem>& items);
+    void ShowMenu(wxWindow& window, const wxPoint& point, wxMenu& menu);
     CListPageStates GetStates() const;
 
     CDesignDoc& m_Doc;

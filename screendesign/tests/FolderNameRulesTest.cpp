@@ -49,3 +49,26 @@ TEST(FolderNameRulesTest, ANewThemeNameIsTakenInEitherFolderBeforeItsCharactersA
         EXPECT_EQ(CFolderNameRules::CheckNewThemeName(row.pszName, strProgram + "/", strUser), row.nCheck);
     }
 }
+
+TEST(FolderNameRulesTest, AGalleryNameIsCheckedForItsCharactersBeforeTheUsersScreensFolder)
+{
+    CTempTree tree;
+    const CString strUser = tree.MakeFolder("user/Screens");
+    tree.MakeFolder("user/Screens/Mine");
+    struct SRow {
+        const char* pszName;
+        CFolderNameRules::ECheck nCheck;
+    };
+    const SRow rows[] = {
+        {"Fresh", CFolderNameRules::NAME_FREE},
+        {"Mine", CFolderNameRules::NAME_EXISTS},
+        {"a/b", CFolderNameRules::NAME_REFUSED},
+        {"Mine/..", CFolderNameRules::NAME_REFUSED},  // a slash, even where the path exists
+        {"..", CFolderNameRules::NAME_REFUSED},
+        {"C:", CFolderNameRules::NAME_REFUSED},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        EXPECT_EQ(CFolderNameRules::CheckGalleryName(row.pszName, strUser + "/"), row.nCheck);
+    }
+}

@@ -14,10 +14,11 @@
 #include <wx/stattext.h>
 
 CAddScreenGallery::CAddScreenGallery(wxWindow* pParent, CDesignDoc& doc)
-    : wxDialog(pParent, IDD, kCaption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : CVLResizeDialog(pParent, kCaption),
       m_Doc(doc)
 {
     CreateControls();
+    SetPlacementKey(kPlacementKey);
     m_pList->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateDescriptionAndPreview(); });
     m_pList->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {
         if (Validate() && TransferDataFromWindow())
@@ -42,8 +43,8 @@ void CAddScreenGallery::CreateControls()
         new wxListBox(this, ID_SCREEN_LIST, wxDefaultPosition, wxSize(230, 200), 0, nullptr, wxLB_EXTENDED | wxLB_SORT);
     pLeft->Add(m_pList, wxSizerFlags(1).Expand());
     auto* pAbout = new wxStaticBoxSizer(wxVERTICAL, this, "Description");
-    m_pDescription =
-        new wxStaticText(pAbout->GetStaticBox(), ID_DESCRIPTION, wxEmptyString, wxDefaultPosition, wxSize(220, 100), wxST_NO_AUTORESIZE);
+    m_pDescription = new wxStaticText(pAbout->GetStaticBox(), ID_DESCRIPTION, wxEmptyString, wxDefaultPosition,
+                                      wxSize(220, 100), wxST_NO_AUTORESIZE);
     pAbout->Add(m_pDescription, wxSizerFlags(1).Expand().Border());
     pLeft->Add(pAbout, wxSizerFlags().Expand().Border(wxTOP));
     pColumns->Add(pLeft, wxSizerFlags().Expand().Border());
@@ -69,6 +70,7 @@ bool CAddScreenGallery::TransferDataToWindow()
     if (m_pList->GetCount() > 0)
         m_pList->SetSelection(0);
     UpdateDescriptionAndPreview();
+    (void)RestorePlacement();
     return true;
 }
 

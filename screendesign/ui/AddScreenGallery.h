@@ -1,11 +1,10 @@
 #pragma once
 // The screen gallery: the program's and the user's gallery screens that suit the asking stage, sorted by
 // name, with the first selected one's description and a live preview. OK needs a selection (exactly one
-// in single-selection mode) and hands back the chosen files in list order.
+// in single-selection mode) and hands back the chosen files in list order. It keeps its placement.
 
+#include "common/ui/VLResizeDialog.h"
 #include "platform/mfc/StringList.h"
-
-#include <wx/dialog.h>
 
 #include <memory>
 #include <vector>
@@ -16,7 +15,7 @@ class CScreenPreviewWindow;
 class wxListBox;
 class wxStaticText;
 
-class CAddScreenGallery : public wxDialog {
+class CAddScreenGallery : public CVLResizeDialog {
 public:
     enum { IDD = 213, ID_SCREEN_LIST = 1002, ID_DESCRIPTION = 1278, ID_PREVIEW = 1069 };
     static constexpr const char* kCaption = "Screen Gallery";

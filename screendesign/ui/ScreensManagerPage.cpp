@@ -9,15 +9,20 @@
 #include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/TSYLanguageFile.h"
+#include "screendesign/ScreenGalleryWriter.h"
 #include "screendesign/ScreenListRules.h"
+#include "screendesign/ScreenTextsFile.h"
 #include "screendesign/ui/AddScreenGallery.h"
 #include "screendesign/ui/CreateScreenDialog.h"
+#include "screendesign/ui/ExportScreenDlg.h"
 #include "screendesign/ui/ScreenPreviewWindow.h"
 #include "screendesign/ui/ScreenPropertiesDisplayer.h"
 #include "screendesign/ui/ScreensListCtrl.h"
 #include "screens/ScreenFactory.h"
 #include "screens/TSYScreenBase.h"
 #include "settings/ListPageStates.h"
+#include "shell/AppProfile.h"
+#include "shell/DirectoryManager.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -180,8 +185,17 @@ void CScreensManagerPage::OnCommand(wxCommandEvent& event)
     case ID_LIST_PASTE:
         PasteScreens();
         break;
+    case ID_SCREEN_ADD_TO_GALLERY:
+        AddScreenToGallery();
+        break;
+    case ID_SCREEN_IMPORT_TEXTS:
+        ImportScreenStrings();
+        break;
     default:
-        event.Skip();
+        if (event.GetId() >= ID_SCREEN_EXPORT_FIRST && event.GetId() <= ID_SCREEN_EXPORT_LAST)
+            ExportScreenStrings(event.GetId() - ID_SCREEN_EXPORT_FIRST);
+        else
+            event.Skip();
         break;
     }
 }
@@ -319,13 +333,65 @@ void CScreensManagerPage::OnDropped(wxCommandEvent& event)
 
 std::unique_ptr<wxMenu> CScreensManagerPage::BuildAdvancedMenu() const
 {
-    return BuildMenu({{ID_SCREEN_PREVIEW, "Pre&view\tCtrl+T"}});
+    auto pMenu = std::make_unique<wxMenu>();
+    pMenu->Append(ToWxMenuId(ID_SCREEN_ADD_TO_GALLERY), "Add to &Gallery...")
+        ->Enable(IsCommandEnabled(ID_SCREEN_ADD_TO_GALLERY));
+    if (CTSYScreenBase* pScreen = GetSelectedScreen()) {
+        auto* pExport = new wxMenu;
+        int nId = ID_SCREEN_EXPORT_FIRST;
+        const CObList& tables = pScreen->GetLanguageFiles();
+        for (POSITION pos = tables.GetHeadPosition(); pos && nId <= ID_SCREEN_EXPORT_LAST; ++nId)
+            pExport->Append(nId, ToWx(static_cast<const CTSYLanguageFile*>(tables.GetNext(pos))->m_Language.m_Name));
+        pMenu->AppendSubMenu(pExport, "&Export Language");
+    } else {
+        pMenu->Append(ToWxMenuId(ID_SCREEN_EXPORT_LANGUAGE), "&Export Language")->Enable(false);
+    }
+    pMenu->Append(ToWxMenuId(ID_SCREEN_IMPORT_TEXTS), "&Import Language...")
+        ->Enable(IsCommandEnabled(ID_SCREEN_IMPORT_TEXTS));
+    return pMenu;
+}
+
+std::unique_ptr<wxMenu> CScreensManagerPage::BuildContextMenu() const
+{
+    std::unique_ptr<wxMenu> pMenu = BuildMenu(GetContextMenuItems());
+    const size_t nPreview = pMenu->GetMenuItemCount() - 2;  // Preview and Properties close the menu
+    pMenu->Insert(nPreview, wxID_ANY, "Ad&vanced", BuildAdvancedMenu().release());
+    return pMenu;
 }
 
 void CScreensManagerPage::OnAdvanced(wxCommandEvent&)
 {
     wxWindow* pButton = FindWindow(ID_ADVANCED_BUTTON);
-    ShowMenu(*this, pButton->GetPosition() + wxPoint(pButton->GetSize().x, 0),
-             {{ID_SCREEN_PREVIEW, "Pre&view\tCtrl+T"}});
+    const std::unique_ptr<wxMenu> pMenu = BuildAdvancedMenu();
+    ShowMenu(*this, pButton->GetPosition() + wxPoint(pButton->GetSize().x, 0), *pMenu);
     m_pList->SetFocus();
+}
+
+void CScreensManagerPage::AddScreenToGallery()
+{
+    CTSYScreenBase* pScreen = GetSelectedScreen();
+    if (!pScreen)
+        return;
+    CExportScreenDlg dialog(this, m_Doc);
+    dialog.m_strName = pScreen->m_Name;
+    dialog.m_strDescription = pScreen->m_Name + " screen.";
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    (void)CScreenGalleryWriter::Write(*pScreen, m_Doc.GetDirectories().GetAppFolder(APP_FOLDER_USER_SCREENS),
+                                      dialog.m_strName, dialog.m_strDescription, dialog.GetChosenStages());
+}
+
+void CScreensManagerPage::ExportScreenStrings(int nTable)
+{
+    if (CTSYScreenBase* pScreen = GetSelectedScreen())
+        (void)CScreenTextsFile::Export(*pScreen, nTable, GetAppProfile(), m_Doc.m_Preferences.m_ProjectsFolder);
+}
+
+// Neither an undo step nor a new preview: the list shows no texts, and Cancel restores the stage.
+void CScreensManagerPage::ImportScreenStrings()
+{
+    CTSYScreenBase* pScreen = GetSelectedScreen();
+    CString strPath;
+    if (pScreen && CScreenTextsFile::AskImportPath(strPath))
+        (void)CScreenTextsFile::ImportFile(*pScreen, strPath);
 }

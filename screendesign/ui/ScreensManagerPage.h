@@ -38,10 +38,13 @@ public:
     void RunCommand(int nCommand) override;
     bool IsCommandEnabled(int nCommand) const override;
     std::vector<SMenuItem> GetContextMenuItems() const override;
+    /// The list's menu with the Advanced submenu before Preview.
+    std::unique_ptr<wxMenu> BuildContextMenu() const override;
     void OnSetActive() override;
     bool OnKillActive() override;
 
-    /// The Advanced menu as it opens now: the language submenu for the one selected screen.
+    /// The Advanced menu as it opens now: add to the gallery, the language submenu of the one selected
+    /// screen (else a disabled placeholder) and the import.
     std::unique_ptr<wxMenu> BuildAdvancedMenu() const;
     CScreensListCtrl* GetScreenList() const { return m_pList; }
     CScreenPreviewWindow* GetPreview() const { return m_pPreview; }
@@ -61,6 +64,9 @@ private:
     void PreviewScreen();
     void CopyScreens();
     void PasteScreens();
+    void AddScreenToGallery();
+    void ExportScreenStrings(int nTable);
+    void ImportScreenStrings();
 
     IScriptEditorHost& m_Host;
     CObList* m_pScreens = nullptr;

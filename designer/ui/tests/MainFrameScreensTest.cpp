@@ -1,6 +1,7 @@
 // The main window's Screens and Uninstall Screens commands over a real session: a gallery screen added
 // before installing and moved up is saved, opened again and counted in the built setup; Cancel after
-// changes leaves the project byte for byte; the uninstaller's stages take their own gallery screens.
+// changes leaves the project byte for byte; the uninstaller's stages take their own gallery screens; a
+// screen added to the gallery is offered by it; a screen's texts go out to a translator and come back.
 
 #include "designer/ui/MainFrame.h"
 
@@ -9,19 +10,28 @@
 #include "designer/ui/MainFrameCommands.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "project/TSYLanguageFile.h"
+#include "project/TSYMessageID.h"
+#include "screendesign/ScreenListRules.h"
 #include "screendesign/ui/AddScreenGallery.h"
 #include "screendesign/ui/AppearanceThemePage.h"
+#include "screendesign/ui/ExportScreenDlg.h"
 #include "screendesign/ui/ScreensListCtrl.h"
 #include "screendesign/ui/ScreensManagerPage.h"
 #include "screendesign/ui/ScreensSheet.h"
 #include "screendesign/ui/ScreensWhileInstallingPage.h"
 #include "screens/TSYScreenBase.h"
+#include "shell/DirectoryManager.h"
 
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class MainFrameScreensTest : public CDesignSessionFixture {
 protected:
@@ -168,4 +178,99 @@ TEST_F(MainFrameScreensTest, TheUninstallStagesOfferTheirOwnGalleryScreens)
     expected.push_back(oldAfter.empty() || oldAfter.back() != "Uninstall Finished" ? "Uninstall Finished"
                                                                                    : "Uninstall Finished 01");
     EXPECT_EQ(Names(Doc().m_UninstallData.m_AfterScreens), expected);
+}
+
+TEST_F(MainFrameScreensTest, AScreenAddedToTheGalleryIsOfferedByTheGalleryWhichKeepsItsPlacement)
+{
+    OpenSample();
+    const fs::path added =
+        fs::path(Doc().GetDirectories().GetAppFolder(APP_FOLDER_USER_SCREENS).GetString()) / "My Welcome";
+    fs::remove_all(added);
+    bool bOffered = false;
+    Frame().CallAfter([&] {
+        CScreensSheet* pSheet = OpenSheet();
+        ASSERT_NE(pSheet, nullptr);
+        pSheet->GetBookCtrl()->SetSelection(1);
+        CScreensManagerPage& page = *pSheet->GetBeforePage();
+        page.GetScreenList()->DeselectAll();
+        EXPECT_FALSE(page.BuildAdvancedMenu()->FindItemByPosition(1)->IsEnabled());  // the placeholder
+        page.GetScreenList()->SelectAndFocusRow(0);
+        const std::unique_ptr<wxMenu> pAdvanced = page.BuildAdvancedMenu();
+        ASSERT_TRUE(pAdvanced->FindItemByPosition(1)->IsSubMenu());
+        const wxMenu& languages = *pAdvanced->FindItemByPosition(1)->GetSubMenu();
+        ASSERT_EQ(languages.GetMenuItemCount(), 2u);
+        EXPECT_EQ(languages.FindItemByPosition(1)->GetItemLabelText(), "German");
+        EXPECT_EQ(languages.FindItemByPosition(1)->GetId(), ID_SCREEN_EXPORT_FIRST + 1);
+        const std::unique_ptr<wxMenu> pContext = page.BuildContextMenu();
+        const size_t nItems = pContext->GetMenuItemCount();
+        EXPECT_EQ(pContext->FindItemByPosition(nItems - 3)->GetItemLabelText(), "Advanced");
+        EXPECT_TRUE(pContext->FindItemByPosition(nItems - 3)->IsSubMenu());
+
+        AnswerModal<CExportScreenDlg>([](CExportScreenDlg& dialog) {
+            EXPECT_EQ(dialog.GetNameEdit()->GetValue(), "Welcome");
+            EXPECT_EQ(dialog.GetDescriptionEdit()->GetValue(), "Welcome screen.");
+            // the picture first: showing the dialog again fills its controls from the members
+            EXPECT_TRUE(SaveWindowSnapshot(dialog, TESSALY_BINARY_DIR "/screenshots/screens_add_to_gallery.png"));
+            dialog.GetNameEdit()->ChangeValue("My Welcome");
+            dialog.GetStageCheck(CExportScreenDlg::ID_BEFORE_INSTALLING)->SetValue(true);
+            PressButton(dialog, wxID_OK);
+        });
+        page.RunCommand(ID_SCREEN_ADD_TO_GALLERY);
+        AnswerModal<CAddScreenGallery>([&](CAddScreenGallery& gallery) {
+            const int nItem = gallery.GetScreenList()->FindString("My Welcome");
+            bOffered = nItem != wxNOT_FOUND;
+            gallery.SetSize(wxSize(720, 520));
+            PressButton(gallery, wxID_CANCEL);
+        });
+        page.RunCommand(ID_LIST_ADD);
+        AnswerModal<CAddScreenGallery>([](CAddScreenGallery& gallery) {
+            EXPECT_EQ(gallery.GetSize(), wxSize(720, 520));  // the placement it was left in
+            PressButton(gallery, wxID_CANCEL);
+        });
+        page.RunCommand(ID_LIST_ADD);
+        PressButton(*pSheet, wxID_CANCEL);
+    });
+    Command(ID_SCREENS);
+    EXPECT_TRUE(bOffered);
+    for (const char* pszFile : {"My Welcome.dat", "English.xml", "German.xml"})
+        EXPECT_TRUE(fs::is_regular_file(added / pszFile)) << pszFile;
+    fs::remove_all(added);  // other tests read the gallery too
+}
+
+TEST_F(MainFrameScreensTest, AScreensGermanTextsExportedChangedAndImportedAreSaved)
+{
+    const CString strProject = OpenSample();
+    const CString strFile = Tree().Path(Folder() + "/Welcome_German.xml");
+    Frame().CallAfter([&] {
+        CScreensSheet* pSheet = OpenSheet();
+        ASSERT_NE(pSheet, nullptr);
+        pSheet->GetBookCtrl()->SetSelection(1);
+        CScreensManagerPage& page = *pSheet->GetBeforePage();
+        page.GetScreenList()->SelectAndFocusRow(0);
+        m_Ui.QueueFiles({strFile});
+        page.RunCommand(ID_SCREEN_EXPORT_FIRST + 1);
+        EXPECT_EQ(m_Ui.Boxes().back().strText, CString("Messages exported successfully."));
+        std::string text = ReadAll(strFile.GetString());
+        const std::string strHeader = "<IDS_HEADER_TEXT>";
+        const size_t nAt = text.find(strHeader);
+        ASSERT_NE(nAt, std::string::npos) << text;
+        text.replace(nAt, strHeader.size(), strHeader + "Hallo und ");
+        Tree().Write(Folder() + "/Welcome_German.xml", text);
+        m_Ui.QueueFiles({strFile});
+        page.RunCommand(ID_SCREEN_IMPORT_TEXTS);
+        EXPECT_EQ(m_Ui.Boxes().back().strText, CString("Messages imported successfully."));
+        PressButton(*pSheet, wxID_OK);
+    });
+    Command(ID_SCREENS);
+    ASSERT_TRUE(Frame().SaveProject());
+
+    StartSession(CCommandLine());
+    ASSERT_TRUE(Frame().OpenProject(strProject));
+    auto& welcome = *static_cast<CTSYScreenBase*>(Doc().m_BeforeScreens.GetHead());
+    CObList& tables = welcome.GetLanguageFiles();
+    const auto& german = *static_cast<CTSYLanguageFile*>(tables.GetAt(tables.FindIndex(1)));
+    EXPECT_EQ(german.m_Language.m_Name, CString("German"));
+    EXPECT_EQ(german.FindMessage("IDS_HEADER_TEXT")->m_Text.Left(10), CString("Hallo und "));
+    const auto& english = *static_cast<CTSYLanguageFile*>(tables.GetHead());
+    EXPECT_NE(english.FindMessage("IDS_HEADER_TEXT")->m_Text.Left(10), CString("Hallo und "));
 }
