@@ -14,30 +14,13 @@
 bool CScreenListRules::IsCommandEnabled(int nCommand, const CListPageStates& states, const SContext& context)
 {
     switch (nCommand) {
-    case ID_LIST_UNDO:
-        return context.bCanUndo;
-    case ID_LIST_REDO:
-        return context.bCanRedo;
-    case ID_LIST_PASTE:
-        return context.bClipboardHasScreens;
-    case ID_LIST_CUT:
-    case ID_LIST_COPY:
-    case ID_LIST_SELECT_NONE:
-    case ID_LIST_REMOVE:
-        return states.CanRemove();
-    case ID_LIST_SELECT_ALL:
-        return states.CanSelectAll();
-    case ID_LIST_MOVE_UP:
-        return states.CanMoveUp();
-    case ID_LIST_MOVE_DOWN:
-        return states.CanMoveDown();
-    case ID_LIST_PROPERTIES:
     case ID_SCREEN_ADD_TO_GALLERY:
     case ID_SCREEN_EXPORT_LANGUAGE:
     case ID_SCREEN_IMPORT_TEXTS:
         return states.CanEdit();
     default:
-        return true;
+        return states.IsListCommandEnabled(nCommand, context.bCanUndo, context.bCanRedo,
+                                           context.bClipboardHasScreens);
     }
 }
 

@@ -17,4 +17,8 @@ struct CListPageStates {
     bool CanMoveDown() const { return CanEdit() && nRows > 1 && nSelectedRow >= 0 && nSelectedRow < nRows - 1; }
     /// Fewer rows are selected than there are.
     bool CanSelectAll() const { return nSelected < nRows; }
+
+    /// Whether a shared list command applies, given what the page's undo store and the clipboard allow;
+    /// every other command does.
+    bool IsListCommandEnabled(int nCommand, bool bCanUndo, bool bCanRedo, bool bCanPaste) const;
 };

@@ -127,30 +127,9 @@ CListPageStates CResourceListPage::GetStates() const
 
 bool CResourceListPage::IsCommandEnabled(int nCommand) const
 {
-    const CListPageStates states = GetStates();
-    switch (nCommand) {
-    case ID_LIST_UNDO:
-        return m_pList->CanUndo();
-    case ID_LIST_REDO:
-        return m_pList->CanRedo();
-    case ID_LIST_CUT:
-    case ID_LIST_COPY:
-    case ID_LIST_SELECT_NONE:
-    case ID_LIST_REMOVE:
-        return states.CanRemove();
-    case ID_LIST_PASTE:
-        return m_pKind && CManagerListCtrl::CanPaste(*m_pKind);
-    case ID_LIST_SELECT_ALL:
-        return states.CanSelectAll();
-    case ID_LIST_MOVE_UP:
-        return states.CanMoveUp();
-    case ID_LIST_MOVE_DOWN:
-        return states.CanMoveDown();
-    case ID_LIST_PROPERTIES:
-        return states.CanEdit();
-    default:
-        return true;
-    }
+    // The clipboard is asked only for Paste.
+    const bool bCanPaste = nCommand == ID_LIST_PASTE && m_pKind && CManagerListCtrl::CanPaste(*m_pKind);
+    return GetStates().IsListCommandEnabled(nCommand, m_pList->CanUndo(), m_pList->CanRedo(), bCanPaste);
 }
 
 void CResourceListPage::UpdateButtons()
