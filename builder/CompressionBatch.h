@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
         SSourceState before;  // the source as the compressor was given it
         SSourceState after;  // the source when the run succeeded
         std::vector<CString> output;  // the pieces of standard output and error, as they came
+        bool bInMemory = false;  // a job in the program kept its output here instead of writing a file
+        std::string data;
     };
 
     /// Starts nWorkers threads (at least one).

@@ -9,6 +9,7 @@
 #include <lzma.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,7 +58,7 @@ std::array<BYTE, CLzmaFileEncoder::kHeadSize> Head(unsigned nDictionary, ULONGLO
 }
 
 // Runs the encoder over the source to its end; the output goes to the destination as it comes.
-int Pump(lzma_stream& stream, CFile& source, CFile& dest, SSourceState& read)
+int Pump(lzma_stream& stream, CFile& source, const std::function<void(const BYTE*, UINT)>& write, SSourceState& read)
 {
     std::vector<BYTE> in(kBlock);
     std::vector<BYTE> out(kBlock);
@@ -83,7 +84,7 @@ int Pump(lzma_stream& stream, CFile& source, CFile& dest, SSourceState& read)
         const lzma_ret ret = lzma_code(&stream, action);
         if (stream.avail_out == 0 || ret == LZMA_STREAM_END) {
             try {
-                dest.Write(out.data(), static_cast<UINT>(out.size() - stream.avail_out));
+                write(out.data(), static_cast<UINT>(out.size() - stream.avail_out));
             } catch (const CException&) {
                 return ECode::COMPRESS_WRITE;
             }
@@ -105,18 +106,54 @@ int Pump(lzma_stream& stream, CFile& source, CFile& dest, SSourceState& read)
 CLzmaFileEncoder::SOutcome CLzmaFileEncoder::Encode(const CString& strSource, const CString& strDest,
                                                     const CCompressionType& type, CString& strFailedPath)
 {
+    CFile source;
+    if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) {
+        strFailedPath = strSource;
+        return {ECode::COMPRESS_OPEN_INPUT, {}};
+    }
+    CFile dest;
+    if (!dest.Open(strDest, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary)) {
+        strFailedPath = strDest;
+        return {ECode::COMPRESS_OPEN_OUTPUT, {}};
+    }
+    SOutcome outcome = EncodeTo(
+        source, [&dest](const BYTE* p, UINT n) { dest.Write(p, n); }, type, strSource, strDest, strFailedPath);
+    if (outcome.nCode != 0)
+        return outcome;
+    try {
+        dest.Close();
+    } catch (const CException&) {
+        strFailedPath = strDest;
+        outcome.nCode = ECode::COMPRESS_WRITE;
+    }
+    return outcome;
+}
+
+CLzmaFileEncoder::SOutcome CLzmaFileEncoder::EncodeToMemory(const CString& strSource, std::string& data,
+                                                            const CCompressionType& type, CString& strFailedPath)
+{
+    CFile source;
+    if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) {
+        strFailedPath = strSource;
+        return {ECode::COMPRESS_OPEN_INPUT, {}};
+    }
+    data.clear();
+    return EncodeTo(
+        source, [&data](const BYTE* p, UINT n) { data.append(reinterpret_cast<const char*>(p), n); }, type, strSource,
+        CString(), strFailedPath);
+}
+
+CLzmaFileEncoder::SOutcome CLzmaFileEncoder::EncodeTo(CFile& source,
+                                                      const std::function<void(const BYTE*, UINT)>& write,
+                                                      const CCompressionType& type, const CString& strSource,
+                                                      const CString& strDest, CString& strFailedPath)
+{
     SOutcome outcome;
     const auto fail = [&](int nCode, const CString& strPath) {
         outcome.nCode = nCode;
         strFailedPath = strPath;
         return outcome;
     };
-    CFile source;
-    if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
-        return fail(ECode::COMPRESS_OPEN_INPUT, strSource);
-    CFile dest;
-    if (!dest.Open(strDest, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
-        return fail(ECode::COMPRESS_OPEN_OUTPUT, strDest);
     lzma_options_lzma options = OptionsFor(type);
     const std::array<lzma_filter, 2> filters = {{{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}}};
     // Each thread keeps its encoder: a new one maps and clears its tables afresh, which for a small file
@@ -131,16 +168,11 @@ CLzmaFileEncoder::SOutcome CLzmaFileEncoder::Encode(const CString& strSource, co
         // The size the head promises is the file's now; a file that then reads otherwise has changed, and
         // the build's check of the bytes read fails it.
         const auto head = Head(options.dict_size, source.GetLength());
-        dest.Write(head.data(), static_cast<UINT>(head.size()));
+        write(head.data(), static_cast<UINT>(head.size()));
     } catch (const CException&) {
         return fail(ECode::COMPRESS_WRITE, strDest);
     }
-    if (const int nCode = Pump(*pStream, source, dest, outcome.read))
+    if (const int nCode = Pump(*pStream, source, write, outcome.read))
         return fail(nCode, nCode == ECode::COMPRESS_WRITE ? strDest : strSource);
-    try {
-        dest.Close();
-    } catch (const CException&) {
-        return fail(ECode::COMPRESS_WRITE, strDest);
-    }
     return outcome;
 }

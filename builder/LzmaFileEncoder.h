@@ -8,21 +8,34 @@
 #include "builder/SetupWriterFiles.h"
 #include "platform/mfc/String.h"
 
+#include <functional>
+#include <string>
+
 class CCompressionType;
+class CFile;
 
 class CLzmaFileEncoder {
 public:
     struct SOutcome {
-        int nCode = 0;       // 0, or a CSetupArchiveWriter::ECompressCode
-        SSourceState read;   // the source as the encoder read it
+        int nCode = 0;  // 0, or a CSetupArchiveWriter::ECompressCode
+        SSourceState read;  // the source as the encoder read it
     };
 
     /// Compresses the source into the destination (replaced) with the type's mode, dictionary and word
     /// size; the failing path (source or destination) comes back with a code.
     static SOutcome Encode(const CString& strSource, const CString& strDest, const CCompressionType& type,
                            CString& strFailedPath);
+    /// The same stream into memory.
+    static SOutcome EncodeToMemory(const CString& strSource, std::string& data, const CCompressionType& type,
+                                   CString& strFailedPath);
 
     /// The properties byte of the stream's head: (pb * 5 + lp) * 9 + lc.
     static constexpr unsigned char kProperties = (2 * 5 + 0) * 9 + 3;
     static constexpr unsigned kHeadSize = 13;
+
+private:
+    /// Writes the stream through write, which throws CException when it cannot.
+    static SOutcome EncodeTo(CFile& source, const std::function<void(const BYTE*, UINT)>& write,
+                             const CCompressionType& type, const CString& strSource, const CString& strDest,
+                             CString& strFailedPath);
 };

@@ -141,7 +141,8 @@ int CSetupArchiveWriter::AppendFile(const CString& strPath)
 {
     CFile source;
     CFile header;
-    if (!source.Open(strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary) || !OpenHeaderForAppend(header))
+    if (!source.Open(strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary) ||
+        !OpenHeaderForAppend(header))
         return 1;
     try {
         CopyBlocks(source, header, kCopyBlockSize);
@@ -180,7 +181,8 @@ int CSetupArchiveWriter::AppendHeaderField(const void* pData, UINT nLength, ESet
 int CSetupArchiveWriter::CopyFileToArchive(const CString& strPath, CFile* pOutput)
 {
     CFile source;
-    if (!pOutput || !pOutput->IsOpen() || !source.Open(strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+    if (!pOutput || !pOutput->IsOpen() ||
+        !source.Open(strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
         return 1;
     std::vector<BYTE> buffer(kCopyBlockSize);
     try {
@@ -245,7 +247,8 @@ int CSetupArchiveWriter::AddHeaderFile(const CString& strSource, const CString& 
     if (strName.GetLength() > CSetupHeaderRecord::kMaxNameLength)
         return Report(WMSG_NAME_TOO_LONG, strName.GetLength(), CSetupHeaderRecord::kMaxNameLength, strName.GetString());
     const CString strTemp = JoinPath(m_strTempFolder, kHeaderTempFileName);
-    const int nCode = CompressHeaderFile(strSource, strTemp, CCompressionType(nType, kHeaderDictionarySize, kHeaderWordSize));
+    const int nCode =
+        CompressHeaderFile(strSource, strTemp, CCompressionType(nType, kHeaderDictionarySize, kHeaderWordSize));
     int nResult = 1;
     if (nCode == COMPRESS_CANCELLED) {
         nResult = ReportCancel();
@@ -375,7 +378,8 @@ int CSetupArchiveWriter::WriteFileToken()
 {
     const int nImages = m_Inputs.pImages ? static_cast<int>(m_Inputs.pImages->GetCount()) : 0;
     const int nPrimers = m_Inputs.pPrimerFiles ? static_cast<int>(m_Inputs.pPrimerFiles->GetCount()) : 0;
-    const auto token = LittleEndian<DWORD>(static_cast<DWORD>(1 + nImages + nPrimers + (m_strSetupIcon.IsEmpty() ? 0 : 1)));
+    const auto token =
+        LittleEndian<DWORD>(static_cast<DWORD>(1 + nImages + nPrimers + (m_strSetupIcon.IsEmpty() ? 0 : 1)));
     if (const int nResult = AppendHeaderField(token.data(), token.size(), WMSG_FILE_TOKEN))
         return nResult;
     return TestCancelNow();
@@ -425,8 +429,8 @@ int CSetupArchiveWriter::WriteHeaderImages(CFile& header)
     if (m_Inputs.pImages) {
         for (POSITION pos = m_Inputs.pImages->GetHeadPosition(); pos;) {
             const auto& image = *static_cast<CImageInfo*>(m_Inputs.pImages->GetNext(pos));
-            const int nResult = AddHeaderFileReported(image.m_strConvertedPath, image.GetFileName(), header,
-                                                      WMSG_HEADER_IMAGE);
+            const int nResult =
+                AddHeaderFileReported(image.m_strConvertedPath, image.GetFileName(), header, WMSG_HEADER_IMAGE);
             (void)DeleteFileA(image.m_strConvertedPath);
             if (nResult != 0)
                 return nResult;
@@ -468,13 +472,14 @@ std::vector<CSetupArchiveWriter::SDataFile> CSetupArchiveWriter::CollectDataFile
         }
     }
     if (m_Inputs.pArchiveFiles) {
-        for (POSITION pos = m_Inputs.pArchiveFiles->GetHeadPosition(); pos;) {
+        int nIndex = 0;
+        for (POSITION pos = m_Inputs.pArchiveFiles->GetHeadPosition(); pos; ++nIndex) {
             const auto& entry = *static_cast<CSetupFileData*>(m_Inputs.pArchiveFiles->GetNext(pos));
             const bool bTemporary = entry.m_ArchiveDataPath != entry.m_FullName;
             // A stored file's bytes are copied only now: they must still be those its CRC-32 was taken of.
             const bool bCheckCrc = entry.m_StoreOnly && (bTemporary || !entry.m_NoCRC);
             files.push_back({entry.m_FullName, entry.m_ArchiveDataPath, entry.m_CompSize, false, bTemporary, bCheckCrc,
-                             entry.m_CRC});
+                             entry.m_CRC, bTemporary ? GetMemoryData(nIndex) : nullptr});
         }
     }
     return files;
@@ -525,17 +530,17 @@ int CSetupArchiveWriter::CopyDataFile(const SDataFile& file, ULONGLONG nSegmentS
     ULONGLONG nSize = file.nSize;
     int nResult = 0;
     // The configuration file records the size; other bytes would shift every file after this one.
-    if (ReadFileSize(file.strData, nSize) && nSize != file.nSize) {
+    if (!file.pMemory && ReadFileSize(file.strData, nSize) && nSize != file.nSize) {
         nResult = Report(WMSG_FILE_CHANGED, file.strData.GetString(), FormatNumberGrouped64(file.nSize).GetString(),
                          FormatNumberGrouped64(nSize).GetString());
     } else {
         DWORD dwCrc = 0xFFFFFFFFu;
         DWORD* pCrc = file.bCheckCrc ? &dwCrc : nullptr;
         if (nSegmentSize == 0 || nCurrent + nSize <= nSegmentSize) {
-            nResult = CopyFileRange(file.strData, pOutput.get(), 0, nSize, pCrc);
+            nResult = CopyDataRange(file, pOutput.get(), 0, nSize, pCrc);
             nCurrent += nSize;
         } else {
-            nResult = CopyAcrossSegments(file.strData, nSize, nSegmentSize, nCurrent, pOutput, pCrc);
+            nResult = CopyAcrossSegments(file, nSize, nSegmentSize, nCurrent, pOutput, pCrc);
         }
         if (nResult == 0 && pCrc && ~dwCrc != file.dwCrc)
             nResult = Report(WMSG_FILE_REWRITTEN, file.strData.GetString());
@@ -545,22 +550,40 @@ int CSetupArchiveWriter::CopyDataFile(const SDataFile& file, ULONGLONG nSegmentS
     return nResult;
 }
 
-int CSetupArchiveWriter::CopyAcrossSegments(const CString& strPath, ULONGLONG nSize, ULONGLONG nSegmentSize,
+int CSetupArchiveWriter::CopyAcrossSegments(const SDataFile& file, ULONGLONG nSize, ULONGLONG nSegmentSize,
                                             ULONGLONG& nCurrent, std::unique_ptr<CFile>& pOutput, DWORD* pCrc)
 {
     const ULONGLONG nFirst = nCurrent < nSegmentSize ? nSegmentSize - nCurrent : 0;
-    int nResult = CopyFileRange(strPath, pOutput.get(), 0, nFirst, pCrc);
+    int nResult = CopyDataRange(file, pOutput.get(), 0, nFirst, pCrc);
     for (ULONGLONG nOffset = nFirst; nResult == 0 && nOffset < nSize;) {
         if ((nResult = OpenNextSegment(pOutput)) != 0)
             break;
         const ULONGLONG nPart = std::min(nSegmentSize, nSize - nOffset);
-        nResult = CopyFileRange(strPath, pOutput.get(), nOffset, nPart, pCrc);
+        nResult = CopyDataRange(file, pOutput.get(), nOffset, nPart, pCrc);
         nOffset += nPart;
         nCurrent = nPart;
         if (nResult == 0)
             nResult = TestCancelNow();
     }
     return nResult;
+}
+
+int CSetupArchiveWriter::CopyDataRange(const SDataFile& file, CFile* pOutput, ULONGLONG nOffset, ULONGLONG nLength,
+                                       DWORD* pCrc)
+{
+    if (!file.pMemory)
+        return CopyFileRange(file.strData, pOutput, nOffset, nLength, pCrc);
+    if (!pOutput || !pOutput->IsOpen())
+        return WRITER_ERR_NOT_OPEN;
+    const BYTE* p = reinterpret_cast<const BYTE*>(file.pMemory->data()) + nOffset;
+    if (pCrc)
+        *pCrc = CPkwareCrc32::Update(p, nLength, *pCrc);
+    try {
+        pOutput->Write(p, static_cast<UINT>(nLength));
+    } catch (const CException& e) {
+        return Report(WMSG_WRITE_ARCHIVE, e.GetErrorMessage().GetString());
+    }
+    return 0;
 }
 
 int CSetupArchiveWriter::OpenNextSegment(std::unique_ptr<CFile>& pOutput)

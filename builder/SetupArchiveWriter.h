@@ -22,6 +22,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CBuildConfig;
@@ -66,6 +67,9 @@ public:
     static constexpr int kHeaderDictionarySize = 23;
     static constexpr int kHeaderWordSize = 128;
     static constexpr int kImplodeDictionarySize = 4096;
+    /// Files compressed in the program up to this size keep their output in memory, within the budget.
+    static constexpr ULONGLONG kInMemoryFileLimit = 1ull << 20;
+    static constexpr ULONGLONG kInMemoryBudget = 256ull << 20;
 
     /// The codes of one file's compression; they never reach the build as numbers.
     enum ECompressCode : int {
@@ -181,6 +185,7 @@ private:
         bool bTemporary;  // a numbered temporary file of the build
         bool bCheckCrc;  // the bytes are the source's own, and dwCrc their recorded CRC-32
         DWORD dwCrc;
+        const std::string* pMemory = nullptr;  // the bytes themselves, instead of strData's file
     };
 
     ISetupBuildOutput& Output() const;
@@ -210,9 +215,11 @@ private:
     int PrepareLzma(const CString& strDest);
     int CheckSourceUnchanged(const CSetupFileData& entry, const SSourceState& now);
     void StartBatch(const CCompressionType& type);
-    static CCompressionBatch::SJob ImplodeJob(const CString& strSource, const CString& strDest);
+    static CCompressionBatch::SJob ImplodeJob(const CString& strSource, const CString& strDest, bool bInMemory);
     static CCompressionBatch::SJob LzmaJob(const CString& strSource, const CString& strDest,
-                                           const CCompressionType& type);
+                                           const CCompressionType& type, bool bInMemory);
+    /// The compressed bytes of the archive file kept in memory; null when they are in its temporary file.
+    const std::string* GetMemoryData(int nIndex) const;
     int CollectBatchResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type, SSourceState& now);
 
     int CheckFreeSpace(const CString& strRoot, ULONGLONG nHeaderSize);
@@ -236,8 +243,9 @@ private:
     std::vector<SDataFile> CollectDataFiles(int& nResult);
     int CopyDataFile(const SDataFile& file, ULONGLONG nSegmentSize, ULONGLONG& nCurrent,
                      std::unique_ptr<CFile>& pOutput);
-    int CopyAcrossSegments(const CString& strPath, ULONGLONG nSize, ULONGLONG nSegmentSize, ULONGLONG& nCurrent,
+    int CopyAcrossSegments(const SDataFile& file, ULONGLONG nSize, ULONGLONG nSegmentSize, ULONGLONG& nCurrent,
                            std::unique_ptr<CFile>& pOutput, DWORD* pCrc);
+    int CopyDataRange(const SDataFile& file, CFile* pOutput, ULONGLONG nOffset, ULONGLONG nLength, DWORD* pCrc);
     int OpenNextSegment(std::unique_ptr<CFile>& pOutput);
 
     // Output tools
@@ -264,4 +272,5 @@ private:
     CSetupOutputFiles m_OutputFiles;
     std::unique_ptr<CCompressionBatch> m_pBatch;
     std::vector<int> m_batchJobs;  // entry index -> job of m_pBatch, -1 for none
+    std::vector<std::unique_ptr<std::string>> m_memoryData;  // entry index -> its compressed bytes, or null
 };

@@ -100,7 +100,8 @@ CCompressionType FitDictionary(const CCompressionType& type, ULONGLONG nSize)
 // The state the implode callbacks share: the CRC runs over the bytes read.
 struct SImplodeStream {
     CFile* pSource;
-    CFile* pDest;
+    CFile* pDest;  // or, when null, into memory
+    std::string* pMemory;
     ULONGLONG nRead = 0;
     ULONGLONG nWritten = 0;
     DWORD dwCrc = 0xFFFFFFFFu;
@@ -129,7 +130,10 @@ void WriteForImplode(char* pBuffer, unsigned* pSize, void* pParam)
     if (stream.nFailure)
         return;
     try {
-        stream.pDest->Write(pBuffer, *pSize);
+        if (stream.pDest)
+            stream.pDest->Write(pBuffer, *pSize);
+        else
+            stream.pMemory->append(pBuffer, *pSize);
         stream.nWritten += *pSize;
     } catch (const CException&) {
         stream.nFailure = CSetupArchiveWriter::COMPRESS_WRITE;
@@ -160,7 +164,8 @@ struct SImplodeOutcome {
     ULONGLONG nWritten = 0;
 };
 
-SImplodeOutcome ImplodeToFile(const CString& strSource, const CString& strDest)
+// pMemory: the output goes there instead of into the destination file.
+SImplodeOutcome ImplodeToFile(const CString& strSource, const CString& strDest, std::string* pMemory = nullptr)
 {
     SImplodeOutcome outcome;
     const auto fail = [&](int nCode, const CString& strPath) {
@@ -172,10 +177,12 @@ SImplodeOutcome ImplodeToFile(const CString& strSource, const CString& strDest)
     if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
         return fail(CSetupArchiveWriter::COMPRESS_OPEN_INPUT, strSource);
     CFile dest;
-    (void)RemoveFile(strDest);
-    if (!dest.Open(strDest, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
-        return fail(CSetupArchiveWriter::COMPRESS_OPEN_OUTPUT, strDest);
-    SImplodeStream stream{&source, &dest};
+    if (!pMemory) {
+        (void)RemoveFile(strDest);
+        if (!dest.Open(strDest, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
+            return fail(CSetupArchiveWriter::COMPRESS_OPEN_OUTPUT, strDest);
+    }
+    SImplodeStream stream{&source, pMemory ? nullptr : &dest, pMemory};
     unsigned nResult = CMP_NO_ERROR;
     if (source.GetLength() > 0)
         nResult = PkwareImplode(ReadForImplode, WriteForImplode, &stream, CMP_BINARY,
@@ -189,7 +196,8 @@ SImplodeOutcome ImplodeToFile(const CString& strSource, const CString& strDest)
         return outcome;
     }
     try {
-        dest.Close();
+        if (!pMemory)
+            dest.Close();
     } catch (const CException&) {
         return fail(CSetupArchiveWriter::COMPRESS_WRITE, strDest);
     }
@@ -216,7 +224,15 @@ CString CSetupArchiveWriter::GetNumberedTempPath(int nIndex) const
 void CSetupArchiveWriter::DeleteNumberedTempFiles(int nCount) const
 {
     for (int nIndex = 0; nIndex < nCount; ++nIndex)
-        (void)DeleteFileA(GetNumberedTempPath(nIndex));
+        if (!GetMemoryData(nIndex))
+            (void)DeleteFileA(GetNumberedTempPath(nIndex));
+}
+
+const std::string* CSetupArchiveWriter::GetMemoryData(int nIndex) const
+{
+    return nIndex >= 0 && static_cast<size_t>(nIndex) < m_memoryData.size()
+        ? m_memoryData[static_cast<size_t>(nIndex)].get()
+        : nullptr;
 }
 
 // ---- The stage ----
@@ -312,7 +328,8 @@ int CSetupArchiveWriter::CompressEntryData(CSetupFileData& entry, int nIndex, co
         return nResult;
     if (m_nLastDataSize < entry.m_Size)
         return 0;
-    // Compression did not make the file smaller: its own bytes go into the setup.
+    // Compression did not make the file smaller: its own bytes go into the setup, from a copy taken now.
+    m_memoryData[static_cast<size_t>(nIndex)].reset();
     CString strError;
     if (!CopyFileToTemp(entry.m_FullName, entry.m_ArchiveDataPath, strError))
         return ReportText(WMSG_COPY_FAILED, strError);
@@ -450,60 +467,73 @@ void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
     }
     std::stable_sort(compressed.begin(), compressed.end(),
                      [](const auto& a, const auto& b) { return a.second->m_Size > b.second->m_Size; });
+    m_memoryData.clear();
+    m_memoryData.resize(static_cast<size_t>(m_nArchiveFileCount));
     // An LZMA build needs the outside compressor, also when its small files do without it; without it no
     // job starts, and the loop reports it at the first file.
     if (bLzma && PrepareLzma(CString()) != 0)
         return;
+    ULONGLONG nMemoryLeft = kInMemoryBudget;
     std::vector<int> files;
     std::vector<CCompressionBatch::SJob> jobs;
     for (const auto& [nFile, pEntry] : compressed) {
         const CString strDest = GetNumberedTempPath(nFile);
+        // A file of its own for each small output cost more than compressing it.
+        const bool bInMemory = pEntry->m_Size <= kInMemoryFileLimit && pEntry->m_Size <= nMemoryLeft &&
+            (!bLzma || pEntry->m_Size <= kInProgramLzmaLimit);
+        if (bInMemory)
+            nMemoryLeft -= pEntry->m_Size;
+        files.push_back(nFile);
         if (!bLzma) {
-            files.push_back(nFile);
-            jobs.push_back(ImplodeJob(pEntry->m_FullName, strDest));
+            jobs.push_back(ImplodeJob(pEntry->m_FullName, strDest, bInMemory));
             continue;
         }
-        if (!RemoveFile(strDest))
+        if (!bInMemory && !RemoveFile(strDest)) {
+            files.pop_back();
             continue;  // the loop reports it when it reaches the file
-        files.push_back(nFile);
+        }
         const CCompressionType fitted = FitDictionary(type, pEntry->m_Size);
         if (pEntry->m_Size <= kInProgramLzmaLimit)
-            jobs.push_back(LzmaJob(pEntry->m_FullName, strDest, fitted));
+            jobs.push_back(LzmaJob(pEntry->m_FullName, strDest, fitted, bInMemory));
         else
             jobs.push_back({m_Environment.strLzmaPath,
                             GetLzmaArguments(pEntry->m_FullName, strDest, fitted),
                             pEntry->m_FullName,
                             {}});
     }
-    // One wake for all: a wake per queued tiny file cost more than the file.
     const int nFirst = m_pBatch->AddAll(std::move(jobs));
     for (size_t i = 0; i < files.size(); ++i)
         m_batchJobs[static_cast<size_t>(files[i])] = nFirst + static_cast<int>(i);
 }
 
-CCompressionBatch::SJob CSetupArchiveWriter::ImplodeJob(const CString& strSource, const CString& strDest)
+CCompressionBatch::SJob CSetupArchiveWriter::ImplodeJob(const CString& strSource, const CString& strDest,
+                                                        bool bInMemory)
 {
     CCompressionBatch::SJob job;
     job.strSource = strSource;
-    job.compress = [strSource, strDest](CCompressionBatch::SResult& result) {
-        SImplodeOutcome outcome = ImplodeToFile(strSource, strDest);
+    job.compress = [strSource, strDest, bInMemory](CCompressionBatch::SResult& result) {
+        SImplodeOutcome outcome = ImplodeToFile(strSource, strDest, bInMemory ? &result.data : nullptr);
         result.nRunResult = outcome.nCode;
         result.strError = outcome.strError;
         result.before = outcome.read;
+        result.bInMemory = bInMemory;
     };
     return job;
 }
 
 CCompressionBatch::SJob CSetupArchiveWriter::LzmaJob(const CString& strSource, const CString& strDest,
-                                                     const CCompressionType& type)
+                                                     const CCompressionType& type, bool bInMemory)
 {
     CCompressionBatch::SJob job;
     job.strSource = strSource;
-    job.compress = [strSource, strDest, type](CCompressionBatch::SResult& result) {
+    job.compress = [strSource, strDest, type, bInMemory](CCompressionBatch::SResult& result) {
         CString strPath;
-        const CLzmaFileEncoder::SOutcome outcome = CLzmaFileEncoder::Encode(strSource, strDest, type, strPath);
+        const CLzmaFileEncoder::SOutcome outcome = bInMemory
+            ? CLzmaFileEncoder::EncodeToMemory(strSource, result.data, type, strPath)
+            : CLzmaFileEncoder::Encode(strSource, strDest, type, strPath);
         result.nRunResult = outcome.nCode;
         result.before = outcome.read;
+        result.bInMemory = bInMemory;
         if (outcome.nCode != 0)
             result.strError = CompressErrorText(outcome.nCode, strPath);
     };
@@ -522,7 +552,7 @@ int CSetupArchiveWriter::CollectBatchResult(int nIndex, const CSetupFileData& en
         return nCode;
     }
     m_strErrorText.Empty();
-    const CCompressionBatch::SResult result = m_pBatch->Wait(nJob, [this] {
+    CCompressionBatch::SResult result = m_pBatch->Wait(nJob, [this] {
         Output().PumpMessages();
         return Output().IsCancelRequested();
     });
@@ -543,8 +573,12 @@ int CSetupArchiveWriter::CollectBatchResult(int nIndex, const CSetupFileData& en
         return SetCompressError(COMPRESS_OPEN_INPUT, entry.m_FullName);
     if (result.nRunResult != 0 || result.dwExitCode != 0)
         return SetCompressError(COMPRESS_LZMA_FAILED, entry.m_FullName);
-    if (!ReadFileSize(entry.m_ArchiveDataPath, m_nLastDataSize))
+    if (result.bInMemory) {
+        m_nLastDataSize = result.data.size();
+        m_memoryData[static_cast<size_t>(nIndex)] = std::make_unique<std::string>(std::move(result.data));
+    } else if (!ReadFileSize(entry.m_ArchiveDataPath, m_nLastDataSize)) {
         return SetCompressError(COMPRESS_WRITE, entry.m_ArchiveDataPath);
+    }
     m_lastSource = result.before;
     m_dwLastCrc = result.before.dwCrc;
     now = result.after;

@@ -24,11 +24,13 @@ std::vector<std::string> FileLines(const CRecordingBuildOutput& output)
 
 // Files above 64 KiB go to the outside compressor; smaller ones are compressed in the program.
 constexpr size_t kProgramSize = 70000;
+// Outputs of files above this size go through a temporary file each; smaller ones stay in memory.
+constexpr size_t kTempFileSize = CSetupArchiveWriter::kInMemoryFileLimit + 1;
 
 std::string RatioLine(int nRatio, size_t nSize, ULONGLONG nCompSize)
 {
     return "... compression ratio: " + std::to_string(nRatio) + "% (" + std::to_string(nSize) + " bytes -> " +
-           std::to_string(nCompSize) + " bytes)";
+        std::to_string(nCompSize) + " bytes)";
 }
 
 }  // namespace
@@ -43,16 +45,18 @@ TEST(SetupArchiveWriterCompressTest, AnImplodedFileRecordsItsSizesAndCrcAndDecod
     EXPECT_EQ(entry.m_StoreOnly, 0);
     EXPECT_EQ(entry.m_Compress, 1);
     EXPECT_EQ(entry.m_CRC, Crc(strContent));
-    EXPECT_EQ(entry.m_ArchiveDataPath, CString(world.TempFile(0)));
-    const Bytes packed = petest::ReadBytes(world.TempFile(0));
-    EXPECT_EQ(entry.m_CompSize, packed.size());
+    const CRecordingBuildOutput stage = world.m_output;  // the setup's own lines follow
+    const std::vector<Bytes> data = world.DataInSetup();
+    ASSERT_EQ(data.size(), 1u);
+    const Bytes& packed = data[0];
     Bytes unpacked;
     ASSERT_TRUE(Explode(packed, unpacked));
     EXPECT_EQ(unpacked, ToBytes(strContent));
     const int nRatio = static_cast<int>((20000.0 - static_cast<double>(packed.size())) / 20000.0 * 100.0);
-    EXPECT_EQ(FileLines(world.m_output),
-              (std::vector<std::string>{"> Compressing: " + entry.m_FullName.Str(), RatioLine(nRatio, 20000, packed.size())}));
-    EXPECT_EQ(world.m_output.m_nSteps, 1);
+    EXPECT_EQ(FileLines(stage),
+              (std::vector<std::string>{"> Compressing: " + entry.m_FullName.Str(),
+                                        RatioLine(nRatio, 20000, packed.size())}));
+    EXPECT_EQ(stage.m_nSteps, 1);
 }
 
 TEST(SetupArchiveWriterCompressTest, FilesThatCompressionDoesNotShrinkAreStoredAsPlainCopies)
@@ -72,6 +76,7 @@ TEST(SetupArchiveWriterCompressTest, FilesThatCompressionDoesNotShrinkAreStoredA
         EXPECT_EQ(entry.m_CompSize, row.strContent.size());
         EXPECT_EQ(entry.m_CRC, Crc(row.strContent));
         EXPECT_EQ(petest::ReadBytes(world.TempFile(0)), ToBytes(row.strContent)) << "the temporary file is a copy";
+        EXPECT_EQ(world.DataInSetup(), std::vector<Bytes>{ToBytes(row.strContent)});
         EXPECT_TRUE(world.m_output.HasLine(RatioLine(0, row.strContent.size(), row.strContent.size())));
     }
 }
@@ -80,7 +85,8 @@ TEST(SetupArchiveWriterCompressTest, AnUncompressedFileWithoutCrcRecordsZeroNotT
 {
     CWriterWorld world;
     world.Init();
-    world.AddFile("first.txt", Compressible(3000));
+    const std::string strFirst = Compressible(kTempFileSize);
+    world.AddFile("first.txt", strFirst);
     CSetupFileData& plain = world.AddFile("second.txt", "stored as it is", false);
     plain.m_NoCRC = 1;
     CSetupFileData& checked = world.AddFile("third.txt", "stored with a crc", false);
@@ -95,6 +101,13 @@ TEST(SetupArchiveWriterCompressTest, AnUncompressedFileWithoutCrcRecordsZeroNotT
     EXPECT_TRUE(std::filesystem::exists(world.TempFile(0)));
     EXPECT_FALSE(std::filesystem::exists(world.TempFile(1)));
     EXPECT_FALSE(std::filesystem::exists(world.TempFile(2)));
+    const std::vector<Bytes> data = world.DataInSetup();
+    ASSERT_EQ(data.size(), 3u);
+    Bytes unpacked;
+    ASSERT_TRUE(Explode(data[0], unpacked));
+    EXPECT_EQ(unpacked, ToBytes(strFirst));
+    EXPECT_EQ(data[1], ToBytes("stored as it is"));
+    EXPECT_EQ(data[2], ToBytes("stored with a crc"));
 }
 
 TEST(SetupArchiveWriterCompressTest, DependencyFilesGetTheirSizesAndAMissingOneFailsBeforeAnyCompression)
@@ -104,7 +117,7 @@ TEST(SetupArchiveWriterCompressTest, DependencyFilesGetTheirSizesAndAMissingOneF
     auto* pModule = new CSetupDependency;
     pModule->m_SupportFiles.AddTail(new CDependencyFile(world.m_tree.Write("dep/runtime.dll", "0123456789")));
     world.m_project.m_DependencyModules.AddTail(pModule);
-    world.AddFile("a.txt", Compressible(1000));
+    world.AddFile("a.txt", Compressible(kTempFileSize));
     ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 0);
     auto& file = *static_cast<CDependencyFile*>(pModule->m_SupportFiles.GetHead());
     EXPECT_EQ(file.m_Size, 10u);
@@ -117,21 +130,24 @@ TEST(SetupArchiveWriterCompressTest, DependencyFilesGetTheirSizesAndAMissingOneF
     std::filesystem::remove(world.TempFile(0));
     EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 2090);
     ASSERT_EQ(world.m_output.m_errors.size(), 1u);
-    EXPECT_EQ(world.m_output.m_errors[0].strText, "Dependency file not found: " + world.m_tree.Path("dep/missing.dll").Str());
+    EXPECT_EQ(world.m_output.m_errors[0].strText,
+              "Dependency file not found: " + world.m_tree.Path("dep/missing.dll").Str());
     EXPECT_FALSE(std::filesystem::exists(world.TempFile(0))) << "nothing was compressed";
+    EXPECT_TRUE(world.m_output.LinesStartingWith("> Compressing: ").empty());
 }
 
 TEST(SetupArchiveWriterCompressTest, AFileThatCannotBeCompressedEndsTheStageAndRemovesTheFilesBeforeIt)
 {
     CWriterWorld world;
     world.Init();
-    world.AddFile("first.txt", Compressible(3000));
+    world.AddFile("first.txt", Compressible(kTempFileSize));
     CSetupFileData& broken = world.AddFile("second.txt", Compressible(3000));
     std::filesystem::remove(broken.m_FullName.Str());
     world.AddFile("third.txt", Compressible(3000));
     EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 2091);
     ASSERT_EQ(world.m_output.m_errors.size(), 1u);
-    EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not open input file for compression: " + broken.m_FullName.Str());
+    EXPECT_EQ(world.m_output.m_errors[0].strText,
+              "Could not open input file for compression: " + broken.m_FullName.Str());
     EXPECT_FALSE(std::filesystem::exists(world.TempFile(0)));
     EXPECT_FALSE(world.m_output.HasLine("> Compressing: " + world.Entry(2).m_FullName.Str()));
 }
@@ -180,6 +196,9 @@ TEST(SetupArchiveWriterCompressTest, LzmaFilesDecodeWithBothOutsideDecodersAndTh
             world.AddFile("file" + std::to_string(i) + ".txt", contents.back(), i != 5);
         }
         ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(nType)), 0);
+        const CRecordingBuildOutput stage = world.m_output;  // the setup's own lines follow
+        const std::vector<Bytes> data = world.DataInSetup();
+        ASSERT_EQ(data.size(), contents.size());
         std::vector<std::string> expected;
         for (int i = 0; i < 12; ++i) {
             SCOPED_TRACE(i);
@@ -188,22 +207,29 @@ TEST(SetupArchiveWriterCompressTest, LzmaFilesDecodeWithBothOutsideDecodersAndTh
             const bool bCompressed = entry.m_StoreOnly == 0;
             EXPECT_EQ(bCompressed, i % 3 != 2 && i != 5) << "random bytes are stored";
             expected.push_back((i == 5 ? "> Copying (no compression): " : "> Compressing: ") + entry.m_FullName.Str());
-            expected.push_back(RatioLine(entry.m_Size == 0 ? 0 : static_cast<int>((static_cast<double>(entry.m_Size) - static_cast<double>(entry.m_CompSize)) / static_cast<double>(entry.m_Size) * 100.0),
-                                         entry.m_Size, entry.m_CompSize));
-            if (!bCompressed)
+            expected.push_back(RatioLine(
+                entry.m_Size == 0
+                    ? 0
+                    : static_cast<int>((static_cast<double>(entry.m_Size) - static_cast<double>(entry.m_CompSize)) /
+                                       static_cast<double>(entry.m_Size) * 100.0),
+                entry.m_Size, entry.m_CompSize));
+            const Bytes& packed = data[static_cast<size_t>(i)];
+            if (!bCompressed) {
+                EXPECT_EQ(packed, ToBytes(contents[static_cast<size_t>(i)])) << "stored as it is";
                 continue;
+            }
+            const std::string strPacked = world.SaveBytes(std::to_string(i) + ".lzma", packed);
             Bytes decoded;
-            ASSERT_TRUE(LzmaDecode(world.TempFile(i), decoded));
+            ASSERT_TRUE(LzmaDecode(strPacked, decoded));
             EXPECT_EQ(decoded, ToBytes(contents[static_cast<size_t>(i)]));
-            petest::CToolResult xz = petest::RunTool({FindProgram("xz"), "--format=lzma", "-dc", world.TempFile(i)});
+            petest::CToolResult xz = petest::RunTool({FindProgram("xz"), "--format=lzma", "-dc", strPacked});
             EXPECT_EQ(xz.nExit, 0);
             EXPECT_EQ(xz.strOut, contents[static_cast<size_t>(i)]);
-            EXPECT_EQ(entry.m_CompSize, std::filesystem::file_size(world.TempFile(i)));
         }
-        EXPECT_EQ(FileLines(world.m_output), expected);
+        EXPECT_EQ(FileLines(stage), expected);
         // The compressor's own lines sit between a file's first line and its ratio line.
-        const auto itFirst = std::find(world.m_output.m_lines.begin(), world.m_output.m_lines.end(), expected[0]);
-        const auto itRatio = std::find(world.m_output.m_lines.begin(), world.m_output.m_lines.end(), expected[1]);
+        const auto itFirst = std::find(stage.m_lines.begin(), stage.m_lines.end(), expected[0]);
+        const auto itRatio = std::find(stage.m_lines.begin(), stage.m_lines.end(), expected[1]);
         EXPECT_GT(itRatio - itFirst, 1) << "the compressor's banner reaches the log";
     }
 }
@@ -216,15 +242,16 @@ TEST(SetupArchiveWriterCompressTest, AMissingLzmaCompressorFailsWith2091AndItsPa
     world.AddFile("a.txt", Compressible(3000));
     EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 2091);
     ASSERT_EQ(world.m_output.m_errors.size(), 1u);
-    EXPECT_EQ(world.m_output.m_errors[0].strText, "LZMA executable not found: " + world.m_tree.Path("nowhere/lzma_alone").Str());
+    EXPECT_EQ(world.m_output.m_errors[0].strText,
+              "LZMA executable not found: " + world.m_tree.Path("nowhere/lzma_alone").Str());
 }
 
 TEST(SetupArchiveWriterCompressTest, ACompressorThatFailsReportsTheFileAndLaterCompressorsAreStopped)
 {
     CWriterWorld world;
     // A compressor that fails for the second file only.
-    world.m_environment.strLzmaPath = world.m_tree.Write("bin/fake-lzma",
-        "#!/bin/sh\ncase \"$2\" in *second*) exit 3;; esac\ncp \"$2\" \"$3\"\n");
+    world.m_environment.strLzmaPath =
+        world.m_tree.Write("bin/fake-lzma", "#!/bin/sh\ncase \"$2\" in *second*) exit 3;; esac\ncp \"$2\" \"$3\"\n");
     std::filesystem::permissions(world.m_tree.Native("bin/fake-lzma"), std::filesystem::perms::owner_all);
     world.Init();
     world.AddFile("first.txt", Compressible(kProgramSize));
@@ -299,7 +326,8 @@ TEST(SetupArchiveWriterCompressTest, AFileRewrittenWhileTheCompressorReadsItFail
 {
     CWriterWorld world;
     // A compressor that takes the file, and meanwhile the file gets other bytes of the same length.
-    world.m_environment.strLzmaPath = world.m_tree.Write("bin/racing-lzma",
+    world.m_environment.strLzmaPath = world.m_tree.Write(
+        "bin/racing-lzma",
         "#!/bin/sh\ncp \"$2\" \"$3\"\nprintf 'X' | dd of=\"$2\" bs=1 seek=10 conv=notrunc 2>/dev/null\n");
     std::filesystem::permissions(world.m_tree.Native("bin/racing-lzma"), std::filesystem::perms::owner_all);
     world.Init();
@@ -307,7 +335,8 @@ TEST(SetupArchiveWriterCompressTest, AFileRewrittenWhileTheCompressorReadsItFail
     EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 3043);
     ASSERT_EQ(world.m_output.m_errors.size(), 1u);
     EXPECT_EQ(world.m_output.m_errors[0].strText,
-              "File changed during the build: " + entry.m_FullName.Str() + " (its bytes differ from those read before)");
+              "File changed during the build: " + entry.m_FullName.Str() +
+                  " (its bytes differ from those read before)");
 }
 
 TEST(SetupArchiveWriterCompressTest, ASourceThatBecameAFifoIsRefusedWithEitherMethod)
@@ -327,7 +356,8 @@ TEST(SetupArchiveWriterCompressTest, ASourceThatBecameAFifoIsRefusedWithEitherMe
         ASSERT_EQ(mkfifo(entry.m_FullName.GetString(), 0600), 0);
         EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(row.nType)), 2091);
         ASSERT_EQ(world.m_output.m_errors.size(), 1u);
-        EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not open input file for compression: " + entry.m_FullName.Str());
+        EXPECT_EQ(world.m_output.m_errors[0].strText,
+                  "Could not open input file for compression: " + entry.m_FullName.Str());
     }
 }
 
@@ -339,10 +369,10 @@ TEST(SetupArchiveWriterCompressTest, AnArchiveFileGetsTheSmallestDictionaryThatH
         int nConfigured;
         unsigned nDictionary;
     } const rows[] = {
-        {3000, 23, 1u << 16},      // never below 2^16
-        {65537, 23, 1u << 17},     // the next power of two
-        {300000, 17, 1u << 17},    // never above the configuration's
-        {3000, 14, 1u << 14},      // a configuration below 2^16 stays as it is
+        {3000, 23, 1u << 16},  // never below 2^16
+        {65537, 23, 1u << 17},  // the next power of two
+        {300000, 17, 1u << 17},  // never above the configuration's
+        {3000, 14, 1u << 14},  // a configuration below 2^16 stays as it is
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.nSize) + " bytes, -d" + std::to_string(row.nConfigured));
@@ -351,11 +381,13 @@ TEST(SetupArchiveWriterCompressTest, AnArchiveFileGetsTheSmallestDictionaryThatH
         const std::string strContent = Compressible(row.nSize);
         world.AddFile("a.txt", strContent);
         ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW, row.nConfigured, 128)), 0);
-        const Bytes packed = petest::ReadBytes(world.TempFile(0));
+        const std::vector<Bytes> data = world.DataInSetup();
+        ASSERT_EQ(data.size(), 1u);
+        const Bytes& packed = data[0];
         ASSERT_GT(packed.size(), 13u);
         EXPECT_EQ(Get32(packed, 1), row.nDictionary);
         Bytes decoded;
-        ASSERT_TRUE(LzmaDecode(world.TempFile(0), decoded));
+        ASSERT_TRUE(LzmaDecode(world.SaveBytes("a.lzma", packed), decoded));
         EXPECT_EQ(decoded, ToBytes(strContent));
     }
 }
@@ -409,26 +441,69 @@ TEST(SetupArchiveWriterCompressTest, ASmallFileIsCompressedInTheProgramIntoTheCo
         const std::string strContent = Compressible(65536);
         CSetupFileData& entry = world.AddFile("small.txt", strContent);
         ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(nType)), 0);
-        const Bytes packed = petest::ReadBytes(world.TempFile(0));
+        EXPECT_EQ(entry.m_CRC, Crc(strContent));
+        const std::vector<Bytes> data = world.DataInSetup();
+        ASSERT_EQ(data.size(), 1u);
+        const Bytes& packed = data[0];
         ASSERT_GT(packed.size(), 13u);
         EXPECT_EQ(packed[0], 0x5D) << "lc 3, lp 0, pb 2";
         EXPECT_EQ(Get32(packed, 1), 1u << 16);
         EXPECT_EQ(Get64(packed, 5), strContent.size()) << "the size in the head, and no end marker";
-        EXPECT_EQ(entry.m_CompSize, packed.size());
-        EXPECT_EQ(entry.m_CRC, Crc(strContent));
         Bytes decoded;
-        ASSERT_TRUE(LzmaDecode(world.TempFile(0), decoded));
+        ASSERT_TRUE(LzmaDecode(world.SaveBytes("small.lzma", packed), decoded));
         EXPECT_EQ(decoded, ToBytes(strContent));
     }
 }
 
-TEST(SetupArchiveWriterCompressTest, ASmallFileThatCannotBeWrittenFailsWith2091AndItsPath)
+TEST(SetupArchiveWriterCompressTest, AFileWhoseTemporaryFileCannotBeWrittenFailsWith2091AndItsPath)
 {
-    CWriterWorld world;
-    world.Init();
-    world.AddFile("a.txt", Compressible(3000));
-    std::filesystem::remove_all(world.m_tree.Native("build"));  // no folder for its temporary file
-    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_LZMA_LOW)), 2091);
-    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
-    EXPECT_EQ(world.m_output.m_errors[0].strText, "Could not open output file for compression: " + world.TempFile(0));
+    struct {
+        const char* pszName;
+        int nType;
+        size_t nSize;
+        const char* pszError;  // and the path: the temporary file, or else the source
+    } const rows[] = {
+        {"implode", COMPRESSION_TSY_NORMAL, kTempFileSize, "Could not open output file for compression: "},
+        {"lzma outside", COMPRESSION_LZMA_LOW, kProgramSize, "Could not compress file using LZMA: "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        if (row.nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
+            continue;
+        CWriterWorld world;
+        world.Init();
+        CSetupFileData& entry = world.AddFile("a.txt", Compressible(row.nSize));
+        std::filesystem::remove_all(world.m_tree.Native("build"));  // no folder for its temporary file
+        EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(row.nType)), 2091);
+        ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+        const std::string strPath = row.nType == COMPRESSION_TSY_NORMAL ? world.TempFile(0) : entry.m_FullName.Str();
+        EXPECT_EQ(world.m_output.m_errors[0].strText, row.pszError + strPath);
+    }
+}
+
+TEST(SetupArchiveWriterCompressTest, ASmallFileNeedsNoTemporaryFileWithEitherMethod)
+{
+    for (int nType : {COMPRESSION_TSY_NORMAL, COMPRESSION_LZMA_LOW}) {
+        SCOPED_TRACE(nType);
+        if (nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
+            continue;
+        CWriterWorld world;
+        world.Init();
+        const std::string strContent = Compressible(3000);
+        CSetupFileData& entry = world.AddFile("a.txt", strContent);
+        std::filesystem::remove_all(world.m_tree.Native("build"));
+        EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(nType)), 0);
+        EXPECT_TRUE(world.m_output.m_errors.empty());
+        EXPECT_EQ(entry.m_StoreOnly, 0);
+        EXPECT_LT(entry.m_CompSize, strContent.size());
+        world.m_tree.MakeFolder("build");  // for the header file the setup is written after
+        const std::vector<Bytes> data = world.DataInSetup();
+        ASSERT_EQ(data.size(), 1u);
+        Bytes decoded;
+        if (nType == COMPRESSION_TSY_NORMAL)
+            ASSERT_TRUE(Explode(data[0], decoded));
+        else
+            ASSERT_TRUE(LzmaDecode(world.SaveBytes("a.lzma", data[0]), decoded));
+        EXPECT_EQ(decoded, ToBytes(strContent));
+    }
 }

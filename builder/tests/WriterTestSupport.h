@@ -81,10 +81,10 @@ inline std::string FindProgram(const char* pszName)
     return std::string();
 }
 
-#define SKIP_WITHOUT_PROGRAM(name)                                                \
-    do {                                                                          \
-        if (writertest::FindProgram(name).empty())                                \
-            GTEST_SKIP() << name " is not installed";                             \
+#define SKIP_WITHOUT_PROGRAM(name)                                                                                     \
+    do {                                                                                                               \
+        if (writertest::FindProgram(name).empty())                                                                     \
+            GTEST_SKIP() << name " is not installed";                                                                  \
     } while (0)
 
 struct SExplode {
@@ -190,7 +190,8 @@ inline bool ReadHeader(const Bytes& setup, SHeader& header)
 {
     const Bytes marker(CSetupArchiveWriter::kDataMarker.begin(), CSetupArchiveWriter::kDataMarker.end());
     size_t nAt = LauncherEnd(setup);
-    if (nAt == std::string::npos || setup.size() < nAt + 34 || !std::equal(marker.begin(), marker.end(), setup.begin() + static_cast<long>(nAt)))
+    if (nAt == std::string::npos || setup.size() < nAt + 34 ||
+        !std::equal(marker.begin(), marker.end(), setup.begin() + static_cast<long>(nAt)))
         return false;
     header.nLauncherSize = nAt;
     header.nSegmentFlag = setup[nAt + 16];
@@ -239,7 +240,8 @@ public:
         m_tree.MakeFolder("program/Data");
         m_tree.MakeFolder("build");
         m_tree.MakeFolder("out");
-        for (const char* pszManifest : {"invokermanifest.bin", "highestavailablemanifest.bin", "requireadminmanifest.bin"})
+        for (const char* pszManifest :
+             {"invokermanifest.bin", "highestavailablemanifest.bin", "requireadminmanifest.bin"})
             std::filesystem::copy_file(std::string(TESSALY_SOURCE_DATA_DIR) + "/Data/" + pszManifest,
                                        m_tree.Native(std::string("program/Data/") + pszManifest));
         if (petest::HaveFixtures()) {
@@ -262,10 +264,7 @@ public:
             delete m_archiveFiles.GetNext(pos);
     }
 
-    SSetupWriterInputs Inputs()
-    {
-        return {&m_output, &m_config, &m_project, &m_archiveFiles, &m_images, &m_primers};
-    }
+    SSetupWriterInputs Inputs() { return {&m_output, &m_config, &m_project, &m_archiveFiles, &m_images, &m_primers}; }
     /// InitArchive over the world.
     void Init() { ASSERT_EQ(m_writer.InitArchive(Inputs(), m_environment, m_tree.Path("build")), 0); }
 
@@ -279,8 +278,49 @@ public:
         m_archiveFiles.AddTail(pEntry);
         return *pEntry;
     }
-    CSetupFileData& Entry(int nIndex) { return *static_cast<CSetupFileData*>(m_archiveFiles.GetAt(m_archiveFiles.FindIndex(nIndex))); }
-    std::string TempFile(int nIndex) const { return m_tree.Native("build/tmp" + std::to_string(nIndex) + ".tmp").string(); }
+    CSetupFileData& Entry(int nIndex)
+    {
+        return *static_cast<CSetupFileData*>(m_archiveFiles.GetAt(m_archiveFiles.FindIndex(nIndex)));
+    }
+    std::string TempFile(int nIndex) const
+    {
+        return m_tree.Native("build/tmp" + std::to_string(nIndex) + ".tmp").string();
+    }
+    /// Writes the setup after a header of known bytes and reads each archive file's data back out of it, in
+    /// list order; the setup must hold the header and those data and nothing else.
+    std::vector<Bytes> DataInSetup()
+    {
+        const Bytes header = ToBytes(Random(300, 1));
+        WriteFile(m_writer.GetHeaderFilePath().Str(), header);
+        std::vector<Bytes> data;
+        if (m_writer.WriteArchive(m_tree.Path("out"), "setup.exe", 0) != 0 || m_writer.CommitOutput() != 0) {
+            ADD_FAILURE() << "the setup was not written";
+            return data;
+        }
+        const Bytes setup = petest::ReadBytes(m_tree.PathString("out/setup.exe"));
+        if (setup.size() < header.size() || !std::equal(header.begin(), header.end(), setup.begin())) {
+            ADD_FAILURE() << "the setup does not begin with the header";
+            return data;
+        }
+        size_t nAt = header.size();
+        for (POSITION pos = m_archiveFiles.GetHeadPosition(); pos;) {
+            const auto& entry = *static_cast<CSetupFileData*>(m_archiveFiles.GetNext(pos));
+            if (setup.size() - nAt < entry.m_CompSize) {
+                ADD_FAILURE() << "the setup ends inside " << entry.m_FullName.Str();
+                return data;
+            }
+            data.emplace_back(setup.begin() + static_cast<long>(nAt),
+                              setup.begin() + static_cast<long>(nAt + entry.m_CompSize));
+            nAt += entry.m_CompSize;
+        }
+        EXPECT_EQ(nAt, setup.size()) << "bytes after the last file's data";
+        return data;
+    }
+    /// Bytes in a file of the tree, for the outside decoders.
+    std::string SaveBytes(const std::string& strName, const Bytes& bytes) const
+    {
+        return m_tree.Write("decode/" + strName, std::string(bytes.begin(), bytes.end())).Str();
+    }
 
     CTempTree m_tree;
     CRecordingBuildOutput m_output;
