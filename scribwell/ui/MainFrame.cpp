@@ -155,6 +155,20 @@ wxMenu* WindowMenu()
     return pMenu;
 }
 
+// wx adds the recent files at the end of the File menu: Exit, with its separator, goes back below them.
+void KeepExitLast(wxMenu& menu)
+{
+    size_t nPlace = 0;
+    wxMenuItem* pExit = menu.FindChildItem(Id(ID_APP_EXIT), &nPlace);
+    if (!pExit || nPlace + 1 == menu.GetMenuItemCount())
+        return;
+    (void)menu.Remove(pExit);
+    if (nPlace > 0 && menu.FindItemByPosition(nPlace - 1)->IsSeparator())
+        menu.Destroy(menu.FindItemByPosition(nPlace - 1));
+    menu.AppendSeparator();
+    (void)menu.Append(pExit);
+}
+
 CString LayoutFile()
 {
     return scribwell::GetFile(scribwell::FILE_LAYOUT);
@@ -459,7 +473,9 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
 void CMainFrame::OnMenuOpen(wxMenuEvent& event)
 {
     event.Skip();
-    if (event.GetMenu() == &m_pQuickScripts->GetMenu())
+    if (event.GetMenu() && event.GetMenu() == GetMenuBar()->GetMenu(0))
+        KeepExitLast(*event.GetMenu());
+    else if (event.GetMenu() == &m_pQuickScripts->GetMenu())
         m_pQuickScripts->OnPopup();
     else if (event.GetMenu() == &m_pWindowList->GetMenu())
         m_pWindowList->OnPopup();

@@ -475,7 +475,17 @@ TEST_F(ScribwellAppTest, TheMenuBarHasTheScriptCommandsOnlyWhileAScriptIsOpen)
     ASSERT_TRUE(Documents().empty());
     EXPECT_EQ(frame.GetMenuId(), CMainFrame::kNoScriptMenu);
     EXPECT_EQ(CommandsOf(*frame.GetMenuBar()), kNoScriptMenu);
-    EXPECT_NE(frame.GetMenuBar()->FindItem(wxID_FILE1), nullptr);  // a.lua among the recent files
+    wxMenu& file = *frame.GetMenuBar()->GetMenu(0);
+    for (int nOpening = 0; nOpening < 2; ++nOpening) {
+        wxMenuEvent opened(wxEVT_MENU_OPEN, 0, &file);
+        frame.ProcessWindowEvent(opened);
+    }
+    const std::vector<int> kFileItems = {ID_FILE_NEW, ID_FILE_OPEN,   0, ID_FILE_PRINT_SETUP, 0,
+                                         wxID_FILE1,  wxID_FILE1 + 1, 0, ID_APP_EXIT};
+    std::vector<int> fileItems;
+    for (const wxMenuItem* pItem : file.GetMenuItems())
+        fileItems.push_back(pItem->IsSeparator() ? 0 : FromWxMenuId(pItem->GetId()));
+    EXPECT_EQ(fileItems, kFileItems);  // the recent files above Exit
     EXPECT_TRUE(SnapshotOpenMenuBar(frame, 0, TESSALY_BINARY_DIR "/screenshots/scribwell_menu_without_script.png"));
 
     Command(ID_FILE_NEW);
