@@ -1,7 +1,7 @@
 #pragma once
 // The main frame's own command numbers, besides the script window's (ScriptWindowCommandIds.h): Save All,
-// the Window menu's, and the framework's file, pane and About commands, which the frame hands on to wx's
-// document commands.
+// the Window menu's, and the framework's file, pane, bar and About commands; the file commands the frame
+// hands on to wx's document commands.
 
 enum EScribwellCommand : int {
     ID_FILE_SAVE_ALL = 109,
@@ -17,4 +17,6 @@ enum EScribwellCommand : int {
     ID_APP_EXIT = 57665,
     ID_NEXT_PANE = 57680,
     ID_PREV_PANE = 57681,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
 };

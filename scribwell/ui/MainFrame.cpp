@@ -13,6 +13,7 @@
 #include "scribwell/ui/FrameAccelerators.h"
 #include "scribwell/ui/QuickScriptsMenu.h"
 #include "scribwell/ui/VLSEDocManager.h"
+#include "scribwell/ui/WindowListMenu.h"
 
 #include <wx/artprov.h>
 #include <wx/aui/auibar.h>
@@ -55,20 +56,24 @@ void Append(wxMenu* pMenu, int nCommand, const char* pszText)
     pMenu->Append(Id(nCommand), pszText);
 }
 
-wxMenu* FileMenu()
+// Without a script the File menu keeps what needs none.
+wxMenu* FileMenu(bool bScript)
 {
     auto* pMenu = new wxMenu;
     Append(pMenu, ID_FILE_NEW, "&New");
     Append(pMenu, ID_FILE_OPEN, "&Open...");
-    Append(pMenu, ID_FILE_CLOSE, "&Close");
-    Append(pMenu, ID_FILE_SAVE, "&Save");
-    Append(pMenu, ID_FILE_SAVE_AS, "Save &As...");
-    Append(pMenu, ID_FILE_SAVE_ALL, "Save A&ll");
+    if (bScript) {
+        Append(pMenu, ID_FILE_CLOSE, "&Close");
+        Append(pMenu, ID_FILE_SAVE, "&Save");
+        Append(pMenu, ID_FILE_SAVE_AS, "Save &As...");
+        Append(pMenu, ID_FILE_SAVE_ALL, "Save A&ll");
+    }
     pMenu->AppendSeparator();
-    Append(pMenu, ID_SCRIPT_FILE_PRINT, "&Print...");
+    if (bScript)
+        Append(pMenu, ID_SCRIPT_FILE_PRINT, "&Print...");
     Append(pMenu, ID_FILE_PRINT_SETUP, "P&rint Setup...");
     pMenu->AppendSeparator();
-    Append(pMenu, wxID_EXIT, "E&xit");
+    Append(pMenu, ID_APP_EXIT, "E&xit");
     return pMenu;
 }
 
@@ -129,27 +134,39 @@ wxMenu* EditMenu()
 wxMenu* ViewMenu()
 {
     auto* pMenu = new wxMenu;
-    pMenu->AppendCheckItem(wxID_VIEW_LIST, "&Toolbar");
-    pMenu->AppendCheckItem(wxID_VIEW_DETAILS, "&Status Bar");
+    pMenu->AppendCheckItem(Id(ID_VIEW_TOOLBAR), "&Toolbar");
+    pMenu->AppendCheckItem(Id(ID_VIEW_STATUS_BAR), "&Status Bar");
     return pMenu;
 }
 
 wxMenu* HelpMenu()
 {
     auto* pMenu = new wxMenu;
-    Append(pMenu, wxID_ABOUT, "&About Scribwell...");
+    Append(pMenu, ID_APP_ABOUT, "&About Scribwell...");
     return pMenu;
 }
 
 wxMenu* WindowMenu()
 {
     auto* pMenu = new wxMenu;
-    Append(pMenu, ID_NEXT_PANE, "&Next Window");
-    Append(pMenu, ID_PREV_PANE, "&Previous Window");
     Append(pMenu, ID_WINDOW_CLOSE_ALL, "Close &All");
     pMenu->AppendSeparator();
     Append(pMenu, ID_WINDOW_LIST, "&Windows...");
     return pMenu;
+}
+
+// wx adds the recent files at the end of the File menu: Exit, with its separator, goes back below them.
+void KeepExitLast(wxMenu& menu)
+{
+    size_t nPlace = 0;
+    wxMenuItem* pExit = menu.FindChildItem(Id(ID_APP_EXIT), &nPlace);
+    if (!pExit || nPlace + 1 == menu.GetMenuItemCount())
+        return;
+    (void)menu.Remove(pExit);
+    if (nPlace > 0 && menu.FindItemByPosition(nPlace - 1)->IsSeparator())
+        menu.Destroy(menu.FindItemByPosition(nPlace - 1));
+    menu.AppendSeparator();
+    (void)menu.Append(pExit);
 }
 
 CString LayoutFile()
@@ -164,11 +181,14 @@ CMainFrame::CMainFrame(wxDocManager* pManager)
                      wxSize(kDefaultWidth, kDefaultHeight))
 {
     SetWindowMenu(nullptr);  // the program's own Window menu takes its place
-    SetMenuBar(CreateMenuBar());
-    if (wxFileHistory* pHistory = pManager->GetFileHistory()) {
-        pHistory->UseMenu(GetMenuBar()->GetMenu(0));
-        pHistory->AddFilesToMenu();
-    }
+    m_pNoScriptBar = CreateMenuBar(kNoScriptMenu);
+    m_pScriptBar = CreateMenuBar(kScriptMenu);
+    SetMenuBar(m_pNoScriptBar);
+    if (wxFileHistory* pHistory = pManager->GetFileHistory())
+        for (wxMenuBar* pBar : {m_pNoScriptBar, m_pScriptBar}) {
+            pHistory->UseMenu(pBar->GetMenu(0));
+            pHistory->AddFilesToMenu(pBar->GetMenu(0));
+        }
     CreateStatusBar(PANE_COUNT);
     const int widths[PANE_COUNT] = {-1, 48, 48, 48};
     GetStatusBar()->SetStatusWidths(PANE_COUNT, widths);
@@ -176,9 +196,12 @@ CMainFrame::CMainFrame(wxDocManager* pManager)
     CreateBars();
     m_pShortcuts = std::make_unique<CFrameAccelerators>(*this, GetScribwellAccelerators());
     wxMenu* pQuickScripts = nullptr;
-    (void)GetMenuBar()->FindItem(Id(ID_SCRIPT_QUICK_SCRIPTS), &pQuickScripts);
+    (void)m_pScriptBar->FindItem(Id(ID_SCRIPT_QUICK_SCRIPTS), &pQuickScripts);
     m_pQuickScripts = std::make_unique<CQuickScriptsMenu>(
         *pQuickScripts, &scribwell::CActionTemplateManager::GetInstance().GetCodeTemplates().GetTemplates());
+    wxMenu* pWindowMenu = nullptr;
+    (void)m_pScriptBar->FindItem(Id(ID_WINDOW_LIST), &pWindowMenu);
+    m_pWindowList = std::make_unique<CWindowListMenu>(*pWindowMenu, *this);
     SetSize(GetDefaultRect(wxDisplay(0u).GetClientArea()));
     m_pPlacement = std::make_unique<CWindowPlacementProfile>(*this);
     DragAcceptFiles(true);
@@ -189,15 +212,22 @@ void CMainFrame::BindCommands()
 {
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnUpdateIndicators, this);
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        UpdateMenuBar();
+    });
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_MENU_OPEN, &CMainFrame::OnMenuOpen, this);
     Bind(wxEVT_MENU, &CMainFrame::OnWindowList, this, Id(ID_WINDOW_LIST));
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { (void)m_pWindowList->Activate(FromWxMenuId(event.GetId())); },
+        Id(CWindowListMenu::kFirstCommand), Id(CWindowListMenu::kLastCommand));
     Bind(wxEVT_MENU, &CMainFrame::OnNextWindow, this, Id(ID_NEXT_PANE));
     Bind(wxEVT_MENU, &CMainFrame::OnNextWindow, this, Id(ID_PREV_PANE));
     for (const SDocumentCommand& command : kDocumentCommands)
         Bind(wxEVT_MENU, &CMainFrame::OnDocumentCommand, this, Id(command.nCommand));
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, Id(ID_APP_EXIT));
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
     Bind(
         wxEVT_MENU,
@@ -206,24 +236,26 @@ void CMainFrame::BindCommands()
             pane.Show(!pane.IsShown());
             m_Layout.Update();
         },
-        wxID_VIEW_LIST);
+        Id(ID_VIEW_TOOLBAR));
     Bind(
         wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(m_Layout.GetPane(kToolbarName).IsShown()); },
-        wxID_VIEW_LIST);
+        Id(ID_VIEW_TOOLBAR));
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&) {
             GetStatusBar()->Show(!GetStatusBar()->IsShown());
             SendSizeEvent();
         },
-        wxID_VIEW_DETAILS);
+        Id(ID_VIEW_STATUS_BAR));
     Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(GetStatusBar()->IsShown()); }, wxID_VIEW_DETAILS);
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(GetStatusBar()->IsShown()); },
+        Id(ID_VIEW_STATUS_BAR));
 }
 
 CMainFrame::~CMainFrame()
 {
     m_Layout.UnInit();
+    delete (GetMenuBar() == m_pScriptBar ? m_pNoScriptBar : m_pScriptBar);  // the frame deletes the one it shows
 }
 
 int CMainFrame::GetDocumentCommand(int nCommand)
@@ -249,15 +281,34 @@ wxRect CMainFrame::GetDefaultRect(const wxRect& workArea)
     return rect;
 }
 
-wxMenuBar* CMainFrame::CreateMenuBar()
+wxMenuBar* CMainFrame::CreateMenuBar(int nMenu)
 {
+    const bool bScript = nMenu == kScriptMenu;
     auto* pBar = new wxMenuBar;
-    pBar->Append(FileMenu(), "&File");
-    pBar->Append(EditMenu(), "&Edit");
+    pBar->Append(FileMenu(bScript), "&File");
+    if (bScript)
+        pBar->Append(EditMenu(), "&Edit");
     pBar->Append(ViewMenu(), "&View");
-    pBar->Append(WindowMenu(), "&Window");
+    if (bScript)
+        pBar->Append(WindowMenu(), "&Window");
     pBar->Append(HelpMenu(), "&Help");
     return pBar;
+}
+
+void CMainFrame::UpdateMenuBar()
+{
+    wxMenuBar* pBar = m_docManager->GetDocumentsVector().empty() ? m_pNoScriptBar : m_pScriptBar;
+    if (pBar == GetMenuBar())
+        return;
+    SetMenuBar(pBar);
+    if (m_pShortcuts)
+        for (size_t n = 0; n < pBar->GetMenuCount(); ++n)
+            CFrameAccelerators::ShowShortcuts(*pBar->GetMenu(n), *m_pShortcuts->GetAcceleratorTable());
+}
+
+int CMainFrame::GetMenuId() const
+{
+    return GetMenuBar() == m_pScriptBar ? kScriptMenu : kNoScriptMenu;
 }
 
 void CMainFrame::CreateBars()
@@ -422,6 +473,10 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
 void CMainFrame::OnMenuOpen(wxMenuEvent& event)
 {
     event.Skip();
-    if (event.GetMenu() == &m_pQuickScripts->GetMenu())
+    if (event.GetMenu() && event.GetMenu() == GetMenuBar()->GetMenu(0))
+        KeepExitLast(*event.GetMenu());
+    else if (event.GetMenu() == &m_pQuickScripts->GetMenu())
         m_pQuickScripts->OnPopup();
+    else if (event.GetMenu() == &m_pWindowList->GetMenu())
+        m_pWindowList->OnPopup();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The script editor's main window: menus, the "Standard" toolbar in a layout the user may rearrange, the
 // status bar, a notebook tab per open script and the program's keyboard shortcuts, which the script
-// windows' hot keys are kept in step with. The active script's view runs the script window's commands;
-// those no script answers are greyed. The layout is kept in the per-user "XTP.xml" and the window's place
+// windows' hot keys are kept in step with. While no script is open the menu bar has only the commands that
+// need none; the active script's view runs the script window's commands, and those no script answers are
+// greyed. The layout is kept in the per-user "XTP.xml" and the window's place
 // in the profile, both written when the window closes.
 
 #include "platform/mfc/String.h"
@@ -17,6 +18,7 @@
 
 class CFrameAccelerators;
 class CQuickScriptsMenu;
+class CWindowListMenu;
 class CWindowPlacementProfile;
 class IAcceleratorTableOwner;
 class wxAuiToolBar;
@@ -33,6 +35,8 @@ public:
     static constexpr const char* kToolbarName = "Standard";
     static constexpr int kDefaultWidth = 800;
     static constexpr int kDefaultHeight = 600;
+    static constexpr int kNoScriptMenu = 128;
+    static constexpr int kScriptMenu = 129;
 
     explicit CMainFrame(wxDocManager* pManager);
     ~CMainFrame() override;
@@ -41,8 +45,12 @@ public:
     void ShowMainWindow();
     /// The rectangle of a new window in the work area.
     static wxRect GetDefaultRect(const wxRect& workArea);
-    /// The program's menus; a script's commands are greyed while no script is open.
-    static wxMenuBar* CreateMenuBar();
+    /// The menu bar while no script is open (kNoScriptMenu) or while one is (kScriptMenu).
+    static wxMenuBar* CreateMenuBar(int nMenu);
+    /// Shows the menu bar that fits: kScriptMenu's while a script is open, else kNoScriptMenu's.
+    void UpdateMenuBar();
+    /// The menu the frame shows, kNoScriptMenu or kScriptMenu.
+    int GetMenuId() const;
     /// The wx document command of a framework command (ID_FILE_NEW, ...); 0 for any other.
     static int GetDocumentCommand(int nCommand);
 
@@ -70,7 +78,10 @@ private:
 
     wxAuiManager m_Layout;
     wxAuiToolBar* m_pToolBar = nullptr;
+    wxMenuBar* m_pNoScriptBar = nullptr;  // the one not shown is owned here
+    wxMenuBar* m_pScriptBar = nullptr;
     std::unique_ptr<CWindowPlacementProfile> m_pPlacement;
     std::unique_ptr<CFrameAccelerators> m_pShortcuts;
     std::unique_ptr<CQuickScriptsMenu> m_pQuickScripts;
+    std::unique_ptr<CWindowListMenu> m_pWindowList;
 };

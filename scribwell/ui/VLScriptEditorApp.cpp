@@ -59,7 +59,7 @@ void CVLScriptEditorApp::BindAppCommands()
     m_pFrame->Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnFileCloseAll(); }, ToWxMenuId(ID_WINDOW_CLOSE_ALL));
     m_pFrame->Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnAppAbout(); }, wxID_ABOUT);
+        wxEVT_MENU, [this](wxCommandEvent&) { OnAppAbout(); }, ToWxMenuId(ID_APP_ABOUT));
     m_pFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
         event.Skip();
         if (event.GetEventObject() == m_pFrame)

@@ -20,6 +20,7 @@
 #include "scribwell/ScribwellCommands.h"
 #include "scribwell/ScriptWindowCommandIds.h"
 #include "scribwell/ScriptWindowCommands.h"
+#include "scribwell/ui/AboutDlg.h"
 #include "scribwell/ui/MLTextEditDlg.h"
 #include "scribwell/ui/MainFrame.h"
 #include "scribwell/ui/ScriptWindow.h"
@@ -48,6 +49,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -63,6 +65,45 @@ void Pump()
         wxTheApp->Yield(true);
     }
 }
+
+using MenuCommands = std::vector<std::pair<wxString, std::vector<int>>>;
+
+void AddCommands(const wxMenu& menu, std::vector<int>& commands)
+{
+    for (const wxMenuItem* pItem : menu.GetMenuItems()) {
+        if (pItem->IsSubMenu())
+            AddCommands(*pItem->GetSubMenu(), commands);
+        else if (!pItem->IsSeparator() && (pItem->GetId() < wxID_FILE1 || pItem->GetId() > wxID_FILE9))
+            commands.push_back(FromWxMenuId(pItem->GetId()));
+    }
+}
+
+// Each menu's title with the commands of its items and sub-menus in order; the recent files left out.
+MenuCommands CommandsOf(const wxMenuBar& bar)
+{
+    MenuCommands menus;
+    for (size_t n = 0; n < bar.GetMenuCount(); ++n) {
+        menus.emplace_back(bar.GetMenuLabelText(n), std::vector<int>());
+        AddCommands(*bar.GetMenu(n), menus.back().second);
+    }
+    return menus;
+}
+
+const MenuCommands kNoScriptMenu = {
+    {"File", {57600, 57601, 57606, 57665}},
+    {"View", {59392, 59393}},
+    {"Help", {57664}},
+};
+
+const MenuCommands kScriptMenu = {
+    {"File", {57600, 57601, 57602, 57603, 57604, 109, 57607, 57606, 57665}},
+    {"Edit", {32771, 32772, 32840, 32841, 32842, 32773, 57643, 57644, 57635, 57634, 57637, 32774, 32775, 57636,
+              57641, 32816, 32817, 32818, 32819, 32820, 32821, 32822, 32823, 32824, 32825, 32826, 32827, 32828,
+              32829, 32830, 32831, 32832, 32833, 32834, 32835, 32836, 32837, 32838, 32839, 57607, 32776}},
+    {"View", {59392, 59393}},
+    {"Window", {32858, 32859}},
+    {"Help", {57664}},
+};
 
 class ScribwellAppTest : public testing::Test {
 protected:
@@ -130,6 +171,13 @@ protected:
             CAcceleratorTable::kVirtKey | nFlags, nKey);
         ASSERT_NE(nCommand, 0) << nKey;
         Command(nCommand);
+    }
+    bool IsChecked(int nCommand) const
+    {
+        wxUpdateUIEvent asked(ToWxMenuId(nCommand));
+        asked.SetEventObject(m_pApp->GetMainFrame());
+        (void)m_pApp->GetMainFrame()->ProcessWindowEvent(asked);
+        return asked.GetChecked();
     }
     void Command(int nCommand) const
     {
@@ -390,4 +438,99 @@ TEST(ScribwellProgramTest, TheProgramOpensTheScriptItIsStartedOn)
     EXPECT_TRUE(bOpened) << tree.Read(strProfile);
     EXPECT_FALSE(process.HasEnded());
     process.Terminate();
+}
+
+TEST_F(ScribwellAppTest, TheMenuBarHasTheScriptCommandsOnlyWhileAScriptIsOpen)
+{
+    ASSERT_TRUE(Start({m_strA, m_strB}));
+    CMainFrame& frame = *m_pApp->GetMainFrame();
+    frame.Move(0, 0);
+    Pump();
+    EXPECT_EQ(frame.GetMenuId(), CMainFrame::kScriptMenu);
+    EXPECT_EQ(CommandsOf(*frame.GetMenuBar()), kScriptMenu);
+
+    wxMenu* pWindowMenu = frame.GetMenuBar()->GetMenu(3);
+    for (int nOpening = 0; nOpening < 2; ++nOpening) {  // the list is made anew, not added to
+        wxMenuEvent opened(wxEVT_MENU_OPEN, 0, pWindowMenu);
+        frame.ProcessWindowEvent(opened);
+    }
+    ASSERT_EQ(pWindowMenu->GetMenuItemCount(), 5u);
+    const struct {
+        const char* pszLabel;
+        bool bChecked;
+    } windows[] = {{"&1 a.lua", false}, {"&2 b.lua", true}};
+    for (size_t n = 0; n < std::size(windows); ++n) {
+        const wxMenuItem* pItem = pWindowMenu->FindItemByPosition(2 + n);
+        EXPECT_EQ(FromWxMenuId(pItem->GetId()), 35000 + static_cast<int>(n));
+        EXPECT_EQ(pItem->GetItemLabel(), windows[n].pszLabel);
+        EXPECT_EQ(pItem->IsChecked(), windows[n].bChecked) << n;
+    }
+    EXPECT_EQ(FromWxMenuId(pWindowMenu->FindItemByPosition(4)->GetId()), ID_WINDOW_LIST);
+    Command(35000);
+    EXPECT_EQ(frame.GetActiveChild()->GetTitle(), "a.lua");
+    EXPECT_TRUE(SnapshotOpenMenuBar(frame, 0, TESSALY_BINARY_DIR "/screenshots/scribwell_menu_with_script.png"));
+
+    Command(ID_WINDOW_CLOSE_ALL);
+    Pump();
+    ASSERT_TRUE(Documents().empty());
+    EXPECT_EQ(frame.GetMenuId(), CMainFrame::kNoScriptMenu);
+    EXPECT_EQ(CommandsOf(*frame.GetMenuBar()), kNoScriptMenu);
+    wxMenu& file = *frame.GetMenuBar()->GetMenu(0);
+    for (int nOpening = 0; nOpening < 2; ++nOpening) {
+        wxMenuEvent opened(wxEVT_MENU_OPEN, 0, &file);
+        frame.ProcessWindowEvent(opened);
+    }
+    const std::vector<int> kFileItems = {ID_FILE_NEW, ID_FILE_OPEN,   0, ID_FILE_PRINT_SETUP, 0,
+                                         wxID_FILE1,  wxID_FILE1 + 1, 0, ID_APP_EXIT};
+    std::vector<int> fileItems;
+    for (const wxMenuItem* pItem : file.GetMenuItems())
+        fileItems.push_back(pItem->IsSeparator() ? 0 : FromWxMenuId(pItem->GetId()));
+    EXPECT_EQ(fileItems, kFileItems);  // the recent files above Exit
+    EXPECT_TRUE(SnapshotOpenMenuBar(frame, 0, TESSALY_BINARY_DIR "/screenshots/scribwell_menu_without_script.png"));
+
+    Command(ID_FILE_NEW);
+    Pump();
+    ASSERT_EQ(Documents().size(), 1u);
+    EXPECT_EQ(frame.GetMenuId(), CMainFrame::kScriptMenu);
+    wxMenuItem* pSave = frame.GetMenuBar()->FindItem(ToWxMenuId(ID_FILE_SAVE));
+    ASSERT_NE(pSave, nullptr);
+    EXPECT_EQ(pSave->GetItemLabel(), "&Save\tCtrl+S");  // the shortcuts shown in the menu bar just put up
+}
+
+TEST_F(ScribwellAppTest, TheBarsToggleAndAboutOpensWithAndWithoutAScript)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    CMainFrame& frame = *m_pApp->GetMainFrame();
+    for (const bool bScript : {true, false}) {
+        SCOPED_TRACE(bScript);
+        if (!bScript) {
+            Command(ID_WINDOW_CLOSE_ALL);
+            Pump();
+        }
+        ASSERT_EQ(frame.GetMenuId(), bScript ? CMainFrame::kScriptMenu : CMainFrame::kNoScriptMenu);
+        for (int nCommand : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_APP_ABOUT})
+            EXPECT_NE(frame.GetMenuBar()->FindItem(ToWxMenuId(nCommand)), nullptr) << nCommand;
+
+        EXPECT_TRUE(IsChecked(ID_VIEW_TOOLBAR));
+        Command(ID_VIEW_TOOLBAR);
+        EXPECT_FALSE(frame.GetLayout().GetPane(CMainFrame::kToolbarName).IsShown());
+        EXPECT_FALSE(IsChecked(ID_VIEW_TOOLBAR));
+        Command(ID_VIEW_TOOLBAR);
+        EXPECT_TRUE(frame.GetLayout().GetPane(CMainFrame::kToolbarName).IsShown());
+
+        EXPECT_TRUE(IsChecked(ID_VIEW_STATUS_BAR));
+        Command(ID_VIEW_STATUS_BAR);
+        EXPECT_FALSE(frame.GetStatusBar()->IsShown());
+        EXPECT_FALSE(IsChecked(ID_VIEW_STATUS_BAR));
+        Command(ID_VIEW_STATUS_BAR);
+        EXPECT_TRUE(frame.GetStatusBar()->IsShown());
+
+        CString strVersion;
+        AnswerModal<CAboutDlg>([&strVersion](CAboutDlg& dialog) {
+            strVersion = dialog.GetVersionLine();
+            dialog.EndModal(wxID_OK);
+        });
+        Command(ID_APP_ABOUT);
+        EXPECT_EQ(strVersion.Left(9), "Version: ");
+    }
 }
