@@ -10,8 +10,6 @@ const SEntryListParams& CButtonEntryKind::GetParams() const
                                          CLIPFMT_BUTTONS,
                                          "CTRL_BUTTON_%.2d",
                                          {"IDS_CTRL_BUTTON_%02d", "IDS_CTRL_STATICTEXT_LABEL_%02d"},
-                                         {{"ID", 117}, {"Label", 85}, {"Description", 204}},
-                                         "ButtonList",
                                          "BUTTONS_SCREEN_PROPERTIES",
                                          {"Add a button", "Remove selected button", "Edit selected button",
                                           "Move selected button up", "Move selected button down"}};

@@ -10,8 +10,6 @@ const SEntryListParams& CCheckBoxEntryKind::GetParams() const
                                          CLIPFMT_CHECK_BOXES,
                                          "CTRL_CHECK_BOX_%.2d",
                                          {"IDS_CTRL_CHECK_BOX_%02d"},
-                                         {{"ID", 125}, {"Label", 106}, {"Lua Variable", 79}},
-                                         "CheckBoxList",
                                          "CHECK_BOXES_SCREEN_PROPERTIES",
                                          {"Add a check box", "Remove selected check box", "Edit selected check box",
                                           "Move selected check box up", "Move selected check box down"}};

@@ -11,8 +11,6 @@ const SEntryListParams& CComboBoxEntryKind::GetParams() const
         CLIPFMT_COMBO_BOXES,
         "CTRL_COMBOBOX_%.2d",
         {"IDS_CTRL_STATICTEXT_LABEL_%02d", "IDS_CTRL_COMBOBOX_%02d_DEFAULT", "IDS_CTRL_COMBOBOX_%02d_ITEMS"},
-        {{"ID", 163}, {"Label", 164}, {"Session Variable", 163}},
-        "ComboBoxesList",
         "COMBO_BOXES_SCREEN_PROPERTIES",
         {"Add a combo box", "Remove selected combo box(es)", "Edit selected combo box", "Move selected combo box up",
          "Move selected combo box down"}};

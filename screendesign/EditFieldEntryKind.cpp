@@ -36,8 +36,6 @@ const SEntryListParams& CEditFieldEntryKind::GetParams() const
         CLIPFMT_EDIT_FIELDS,
         "CTRL_EDIT_%.2d",
         {"IDS_CTRL_STATICTEXT_LABEL_%02d", "IDS_CTRL_BUTTON_%02d", "IDS_CTRL_EDIT_%02d"},
-        {{"ID", 163}, {"Label", 164}, {"Session Variable", 163}},
-        "EditFieldsList",
         "EDIT_FIELD_SCREEN_PROPERTIES",
         {"Add an edit field", "Remove selected edit field(s)", "Edit selected edit field",
          "Move selected edit field up", "Move selected edit field down"}};

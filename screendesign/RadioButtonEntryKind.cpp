@@ -10,8 +10,6 @@ const SEntryListParams& CRadioButtonEntryKind::GetParams() const
                                          CLIPFMT_RADIO_BUTTONS,
                                          "CTRL_RADIO_BUTTON_%.2d",
                                          {"IDS_CTRL_RADIO_BUTTON_%.2d"},
-                                         {{"ID", 146}, {"Label", 81}},
-                                         "RadioButtonsList",
                                          "RADIO_BUTTONS_SCREEN_PROPERTIES",
                                          {"Add a radio button", "Remove selected radio button(s)",
                                           "Edit selected radio button", "Move selected radio button up",

@@ -1,7 +1,7 @@
 #pragma once
 // What one kind of entry-list screen (buttons, check boxes, combo boxes, edit fields, radio buttons) gives
 // the shared entry-list rules: its parameters (the most entries, the clipboard format, the message-id
-// patterns that travel with a paste, the list's columns, tool tips and help) and how its entry record is
+// patterns that travel with a paste, tool tips and help) and how its entry record is
 // made, numbered, read from and written into the screen's controls of its number, put into XML and shown
 // in a cell. Entry number n names the controls "first ID + n" and the message ids "pattern of n + 1".
 
@@ -17,12 +17,6 @@ class CStaticLanguageManager;
 class CTSYScreenItemsBase;
 class CXMLDocument;
 
-/// A column of the entry list: its name (header, cell key, profile entry) and default width.
-struct SEntryColumn {
-    const char* pszName;
-    int nWidth;
-};
-
 /// The tool tips of Add, Remove, Edit, Move up and Move down, in that order.
 using EntryToolTips = std::array<const char*, 5>;
 
@@ -31,8 +25,6 @@ struct SEntryListParams {
     EClipboardFormat nFormat;  // the clipboard root and the entry's element
     const char* pszConstantPattern;  // the "ID" column, of n + 1
     std::vector<const char*> pastePatterns;  // the message ids whose texts a paste copies
-    std::vector<SEntryColumn> columns;
-    const char* pszProfileSection;  // of the column widths
     const char* pszHelpTopic;
     EntryToolTips toolTips;
 };

@@ -10,16 +10,21 @@ namespace {
 constexpr int kCellPadding = 16;
 }  // namespace
 
-CScreenEntriesListCtrl::CScreenEntriesListCtrl(wxWindow* pParent, wxWindowID nId, const CScreenEntryKind& kind)
+CScreenEntriesListCtrl::CScreenEntriesListCtrl(wxWindow* pParent, wxWindowID nId, const CScreenEntryKind& kind,
+                                               std::initializer_list<SEntryColumn> columns,
+                                               const char* pszProfileSection)
     : CManagerListCtrl(pParent, nId),
       m_Kind(kind)
 {
-    // The constants are long in this toolkit's font: their column is at least as wide as one of them.
+    // Texts are long in this toolkit's font: the constants' column is at least as wide as one of them,
+    // and every column as its header.
     const int nConstantWidth = GetTextExtent(ToWx(kind.GetConstantName(0))).GetWidth() + kCellPadding;
-    for (const SEntryColumn& column : kind.GetParams().columns)
-        AddColumn(column.pszName,
-                  CString(column.pszName) == "ID" ? std::max(column.nWidth, nConstantWidth) : column.nWidth);
-    SetProfileSection(kind.GetParams().pszProfileSection);
+    for (const SEntryColumn& column : columns) {
+        const int nHeaderWidth = GetTextExtent(column.pszName).GetWidth() + kCellPadding;
+        const int nLeast = CString(column.pszName) == "ID" ? std::max(nConstantWidth, nHeaderWidth) : nHeaderWidth;
+        AddColumn(column.pszName, std::max(column.nWidth, nLeast));
+    }
+    SetProfileSection(pszProfileSection);
 }
 
 CString CScreenEntriesListCtrl::GetItemText(CObject* pObject, int, const CString& strColumnName) const

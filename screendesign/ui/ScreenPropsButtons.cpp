@@ -2,6 +2,7 @@
 
 #include "common/ui/SpinEdit.h"
 #include "screendesign/ButtonEntryKind.h"
+#include "screendesign/ui/ButtonInfoListCtrl.h"
 #include "screendesign/ui/ScreenButtonProps.h"
 #include "screens/TSYScreenButtons.h"
 
@@ -56,6 +57,11 @@ void CScreenPropsButtons::ExchangeScreenControls(bool bSave)
         m_pHeight->SetValue(m_nHeight);
         m_pWidth->SetValue(m_nWidth);
     }
+}
+
+CScreenEntriesListCtrl* CScreenPropsButtons::CreateList(wxWindow* pParent, int nId)
+{
+    return new CButtonInfoListCtrl(pParent, nId, *m_pKind);
 }
 
 bool CScreenPropsButtons::RunEntryDialog(CObject& entry)

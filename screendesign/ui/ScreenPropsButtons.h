@@ -29,6 +29,7 @@ public:
     bool TransferDataFromWindow() override;
 
 protected:
+    CScreenEntriesListCtrl* CreateList(wxWindow* pParent, int nId) override;
     bool RunEntryDialog(CObject& entry) override;
     void ExchangeScreenControls(bool bSave) override;
 

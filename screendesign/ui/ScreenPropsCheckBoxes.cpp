@@ -1,6 +1,7 @@
 #include "screendesign/ui/ScreenPropsCheckBoxes.h"
 
 #include "screendesign/CheckBoxEntryKind.h"
+#include "screendesign/ui/CheckBoxInfoListCtrl.h"
 #include "screendesign/ui/ScreenCheckBoxProps.h"
 #include "screens/TSYScreenCheckBoxes.h"
 
@@ -32,6 +33,11 @@ void CScreenPropsCheckBoxes::ExchangeScreenControls(bool bSave)
     m_nDistribute = m_CheckBoxes.m_Distribute;
     if (GetList())
         (void)ExchangeColumns(false, m_nCols, m_nDistribute);
+}
+
+CScreenEntriesListCtrl* CScreenPropsCheckBoxes::CreateList(wxWindow* pParent, int nId)
+{
+    return new CCheckBoxInfoListCtrl(pParent, nId, *m_pKind);
 }
 
 bool CScreenPropsCheckBoxes::RunEntryDialog(CObject& entry)

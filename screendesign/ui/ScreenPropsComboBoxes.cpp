@@ -1,6 +1,7 @@
 #include "screendesign/ui/ScreenPropsComboBoxes.h"
 
 #include "screendesign/ComboBoxEntryKind.h"
+#include "screendesign/ui/ComboElementsListCtrl.h"
 #include "screendesign/ui/ScreenComboBoxProps.h"
 #include "screens/TSYScreenComboBoxes.h"
 
@@ -10,6 +11,11 @@ CScreenPropsComboBoxes::CScreenPropsComboBoxes(wxWindow* pBook, CDesignDoc& doc,
 {
     SetId(IDD);
     CreatePage(nullptr);
+}
+
+CScreenEntriesListCtrl* CScreenPropsComboBoxes::CreateList(wxWindow* pParent, int nId)
+{
+    return new CComboElementsListCtrl(pParent, nId, *m_pKind);
 }
 
 bool CScreenPropsComboBoxes::RunEntryDialog(CObject& entry)

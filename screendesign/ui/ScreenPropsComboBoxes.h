@@ -13,5 +13,6 @@ public:
     CScreenPropsComboBoxes(wxWindow* pBook, CDesignDoc& doc, CTSYScreenComboBoxes& screen);
 
 protected:
+    CScreenEntriesListCtrl* CreateList(wxWindow* pParent, int nId) override;
     bool RunEntryDialog(CObject& entry) override;
 };

@@ -1,6 +1,7 @@
 #include "screendesign/ui/ScreenPropsEditFields.h"
 
 #include "screendesign/EditFieldEntryKind.h"
+#include "screendesign/ui/EditElementsListCtrl.h"
 #include "screendesign/ui/ScreenEditFieldProps.h"
 #include "screens/TSYScreenEditFields.h"
 
@@ -10,6 +11,11 @@ CScreenPropsEditFields::CScreenPropsEditFields(wxWindow* pBook, CDesignDoc& doc,
 {
     SetId(IDD);
     CreatePage(nullptr);
+}
+
+CScreenEntriesListCtrl* CScreenPropsEditFields::CreateList(wxWindow* pParent, int nId)
+{
+    return new CEditElementsListCtrl(pParent, nId, *m_pKind);
 }
 
 bool CScreenPropsEditFields::RunEntryDialog(CObject& entry)

@@ -13,5 +13,6 @@ public:
     CScreenPropsEditFields(wxWindow* pBook, CDesignDoc& doc, CTSYScreenEditFields& screen);
 
 protected:
+    CScreenEntriesListCtrl* CreateList(wxWindow* pParent, int nId) override;
     bool RunEntryDialog(CObject& entry) override;
 };

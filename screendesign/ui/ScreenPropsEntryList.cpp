@@ -133,7 +133,7 @@ void CScreenPropsEntryList::CreatePage(wxSizer* pOwnControls)
 
     auto* pMiddle = new wxBoxSizer(wxHORIZONTAL);
     auto* pListFrame = new wxStaticBoxSizer(new wxStaticBox(this, m_Ids.nListFrame, "Items"), wxVERTICAL);
-    m_pList = new CScreenEntriesListCtrl(pListFrame->GetStaticBox(), m_Ids.nList, *m_pKind);
+    m_pList = CreateList(pListFrame->GetStaticBox(), m_Ids.nList);
     m_pList->SetMinSize(wxSize(-1, kListHeight));
     m_pList->SetLanguageManager(&m_Screen.GetLanguageManager());
     m_pList->Bind(wxEVT_CONTEXT_MENU, &CScreenPropsEntryList::OnListContextMenu, this);

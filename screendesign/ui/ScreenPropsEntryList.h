@@ -63,6 +63,8 @@ protected:
     /// Builds the page: instructions, the list with its buttons beside the kind's own controls (null for
     /// none), the language row; then the list's first rows and snapshot.
     void CreatePage(wxSizer* pOwnControls);
+    /// The kind's list control.
+    virtual CScreenEntriesListCtrl* CreateList(wxWindow* pParent, int nId) = 0;
     /// Runs the kind's entry dialog on the entry (the screen and its number are the entry's); true on OK.
     virtual bool RunEntryDialog(CObject& entry) = 0;
     /// The dialog on a copy of the record, read back on OK.

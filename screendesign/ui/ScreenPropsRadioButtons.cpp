@@ -1,12 +1,12 @@
 #include "screendesign/ui/ScreenPropsRadioButtons.h"
 
 #include "files/ui/TSYEdit.h"
+#include "platform/ui/wx/WxText.h"
 #include "screendesign/RadioButtonEntryKind.h"
+#include "screendesign/ui/RadioElementsListCtrl.h"
 #include "screendesign/ui/ScreenRadioButtonProps.h"
 #include "screens/ScreenItemSlots.h"
 #include "screens/TSYScreenRadioButtons.h"
-
-#include "platform/ui/wx/WxText.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -100,6 +100,11 @@ void CScreenPropsRadioButtons::OnDefaultChosen(wxCommandEvent&)
     const int nSelection = m_pDefault->GetSelection();
     if (nSelection != wxNOT_FOUND)
         m_nDefault = static_cast<std::int32_t>(reinterpret_cast<intptr_t>(m_pDefault->GetClientData(nSelection)));
+}
+
+CScreenEntriesListCtrl* CScreenPropsRadioButtons::CreateList(wxWindow* pParent, int nId)
+{
+    return new CRadioElementsListCtrl(pParent, nId, *m_pKind);
 }
 
 bool CScreenPropsRadioButtons::RunEntryDialog(CObject& entry)

@@ -32,6 +32,7 @@ public:
     wxChoice* GetDefaultList() const { return m_pDefault; }
 
 protected:
+    CScreenEntriesListCtrl* CreateList(wxWindow* pParent, int nId) override;
     bool RunEntryDialog(CObject& entry) override;
     void ExchangeScreenControls(bool bSave) override;
     /// The default list holds "NONE" and one choice per radio button in number order; a default that is

@@ -6,15 +6,11 @@
 #include "platform/mfc/ObList.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/WaitCursor.h"
-#include "platform/ui/wx/WxMenuIds.h"
-#include "platform/ui/wx/WxText.h"
-#include "project/TSYLanguageFile.h"
-#include "screendesign/ScreenGalleryWriter.h"
 #include "screendesign/ScreenListRules.h"
 #include "screendesign/ScreenTextsFile.h"
 #include "screendesign/ui/AddScreenGallery.h"
 #include "screendesign/ui/CreateScreenDialog.h"
-#include "screendesign/ui/ExportScreenDlg.h"
+#include "screendesign/ui/ScreenAdvancedMenu.h"
 #include "screendesign/ui/ScreenPreviewWindow.h"
 #include "screendesign/ui/ScreenPropertiesDisplayer.h"
 #include "screendesign/ui/ScreensListCtrl.h"
@@ -22,7 +18,6 @@
 #include "screens/TSYScreenBase.h"
 #include "settings/ListPageStates.h"
 #include "shell/AppProfile.h"
-#include "shell/DirectoryManager.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -333,22 +328,8 @@ void CScreensManagerPage::OnDropped(wxCommandEvent& event)
 
 std::unique_ptr<wxMenu> CScreensManagerPage::BuildAdvancedMenu() const
 {
-    auto pMenu = std::make_unique<wxMenu>();
-    pMenu->Append(ToWxMenuId(ID_SCREEN_ADD_TO_GALLERY), "Add to &Gallery...")
-        ->Enable(IsCommandEnabled(ID_SCREEN_ADD_TO_GALLERY));
-    if (CTSYScreenBase* pScreen = GetSelectedScreen()) {
-        auto* pExport = new wxMenu;
-        int nId = ID_SCREEN_EXPORT_FIRST;
-        const CObList& tables = pScreen->GetLanguageFiles();
-        for (POSITION pos = tables.GetHeadPosition(); pos && nId <= ID_SCREEN_EXPORT_LAST; ++nId)
-            pExport->Append(nId, ToWx(static_cast<const CTSYLanguageFile*>(tables.GetNext(pos))->m_Language.m_Name));
-        pMenu->AppendSubMenu(pExport, "&Export Language");
-    } else {
-        pMenu->Append(ToWxMenuId(ID_SCREEN_EXPORT_LANGUAGE), "&Export Language")->Enable(false);
-    }
-    pMenu->Append(ToWxMenuId(ID_SCREEN_IMPORT_TEXTS), "&Import Language...")
-        ->Enable(IsCommandEnabled(ID_SCREEN_IMPORT_TEXTS));
-    return pMenu;
+    return CScreenAdvancedMenu::Build(GetSelectedScreen(), IsCommandEnabled(ID_SCREEN_ADD_TO_GALLERY),
+                                      IsCommandEnabled(ID_SCREEN_IMPORT_TEXTS));
 }
 
 std::unique_ptr<wxMenu> CScreensManagerPage::BuildContextMenu() const
@@ -369,16 +350,8 @@ void CScreensManagerPage::OnAdvanced(wxCommandEvent&)
 
 void CScreensManagerPage::AddScreenToGallery()
 {
-    CTSYScreenBase* pScreen = GetSelectedScreen();
-    if (!pScreen)
-        return;
-    CExportScreenDlg dialog(this, m_Doc);
-    dialog.m_strName = pScreen->m_Name;
-    dialog.m_strDescription = pScreen->m_Name + " screen.";
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    (void)CScreenGalleryWriter::Write(*pScreen, m_Doc.GetDirectories().GetAppFolder(APP_FOLDER_USER_SCREENS),
-                                      dialog.m_strName, dialog.m_strDescription, dialog.GetChosenStages());
+    if (CTSYScreenBase* pScreen = GetSelectedScreen())
+        (void)CScreenAdvancedMenu::AddToGallery(this, m_Doc, *pScreen, false);
 }
 
 void CScreensManagerPage::ExportScreenStrings(int nTable)

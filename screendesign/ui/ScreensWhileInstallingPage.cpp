@@ -1,17 +1,24 @@
 #include "screendesign/ui/ScreensWhileInstallingPage.h"
 
+#include "common/ui/VLXTPopupButton.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
+#include "screendesign/ScreenListRules.h"
+#include "screendesign/ScreenTextsFile.h"
 #include "screendesign/ui/AddScreenGallery.h"
+#include "screendesign/ui/ScreenAdvancedMenu.h"
 #include "screendesign/ui/ScreenPreviewWindow.h"
 #include "screendesign/ui/ScreenPropertiesDisplayer.h"
 #include "screens/DuringInstallingScreenData.h"
 #include "screens/TSYScreenBase.h"
+#include "shell/AppProfile.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -42,6 +49,7 @@ CScreensWhileInstallingPage::CScreensWhileInstallingPage(wxWindow* pBook, const 
     Bind(wxEVT_BUTTON, &CScreensWhileInstallingPage::OnReplace, this, ID_REPLACE_BUTTON);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { EditScreen(); }, ID_EDIT_BUTTON);
+    Bind(wxEVT_BUTTON, &CScreensWhileInstallingPage::OnAdvanced, this, ID_ADVANCED_BUTTON);
     UpdateName();
     ApplyCheck();
 }
@@ -63,6 +71,10 @@ void CScreensWhileInstallingPage::CreateControls()
     pEdit->SetToolTip("Edit the current screen");
     pRow->Add(pReplace, wxSizerFlags().Border(wxLEFT));
     pRow->Add(pEdit, wxSizerFlags().Border(wxLEFT));
+    auto* pAdvanced = new CVLXTPopupButton(pBox, ID_ADVANCED_BUTTON, "Advanced");
+    pAdvanced->SetDownArrow(true);
+    pAdvanced->SetToolTip("Advanced options");
+    pRow->Add(pAdvanced, wxSizerFlags().Border(wxLEFT));
     pGroup->Add(pRow, wxSizerFlags().Expand().Border());
     pGroup->Add(new wxStaticText(pBox, wxID_ANY, "Preview:"), wxSizerFlags().Border(wxLEFT | wxRIGHT));
     m_pPreview = new CScreenPreviewWindow(pBox, ID_PREVIEW, wxDefaultPosition, wxSize(kPreviewWidth, kPreviewHeight));
@@ -152,4 +164,53 @@ void CScreensWhileInstallingPage::EditScreen()
     (void)displayer.Show(pScreen, this);
     UpdateName();
     ShowCurrent();
+}
+
+std::unique_ptr<wxMenu> CScreensWhileInstallingPage::BuildAdvancedMenu() const
+{
+    CTSYScreenBase* pScreen = GetCurrentScreen();
+    return pScreen ? CScreenAdvancedMenu::Build(pScreen, true, true) : nullptr;
+}
+
+void CScreensWhileInstallingPage::OnAdvanced(wxCommandEvent&)
+{
+    const std::unique_ptr<wxMenu> pMenu = BuildAdvancedMenu();
+    if (!pMenu)
+        return;
+    wxWindow* pButton = FindWindow(ID_ADVANCED_BUTTON);
+    const wxPoint corner = ScreenToClient(pButton->GetScreenPosition()) + wxPoint(pButton->GetSize().x, 0);
+    const int nChosen = GetPopupMenuSelectionFromUser(*pMenu, corner);
+    if (nChosen != wxID_NONE)
+        RunCommand(FromWxMenuId(nChosen));
+}
+
+void CScreensWhileInstallingPage::RunCommand(int nCommand)
+{
+    CTSYScreenBase* pScreen = GetCurrentScreen();
+    if (!pScreen)
+        return;
+    if (nCommand == ID_SCREEN_ADD_TO_GALLERY)
+        AddScreenToGallery();
+    else if (nCommand == ID_SCREEN_IMPORT_TEXTS)
+        ImportScreenStrings();
+    else if (nCommand >= ID_SCREEN_EXPORT_FIRST && nCommand <= ID_SCREEN_EXPORT_LAST)
+        (void)CScreenTextsFile::Export(*pScreen, nCommand - ID_SCREEN_EXPORT_FIRST, GetAppProfile(),
+                                       m_Doc.m_Preferences.m_ProjectsFolder);
+}
+
+void CScreensWhileInstallingPage::AddScreenToGallery()
+{
+    CTSYScreenBase& screen = *GetCurrentScreen();
+    const CString strName = CScreenAdvancedMenu::AddToGallery(this, m_Doc, screen, true);
+    if (strName.IsEmpty())
+        return;
+    screen.m_Name = strName;
+    UpdateName();
+}
+
+void CScreensWhileInstallingPage::ImportScreenStrings()
+{
+    CString strPath;
+    if (CScreenTextsFile::AskImportPath(strPath) && CScreenTextsFile::ImportFile(*GetCurrentScreen(), strPath))
+        ShowCurrent();
 }

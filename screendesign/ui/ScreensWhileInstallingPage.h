@@ -6,12 +6,15 @@
 #include "common/ui/VLResizePropPage.h"
 #include "platform/mfc/String.h"
 
+#include <memory>
+
 class CDesignDoc;
 class CDuringInstallingScreenData;
 class CScreenPreviewWindow;
 class CTSYScreenBase;
 class IScriptEditorHost;
 class wxCheckBox;
+class wxMenu;
 class wxTextCtrl;
 
 class CScreensWhileInstallingPage : public CVLResizePropPage {
@@ -46,6 +49,10 @@ public:
     /// The replacement from the gallery, after its dialog chose the file.
     void ReplaceScreen(const CString& strPath);
     void EditScreen();
+    /// The Advanced menu's commands: add to the gallery, export a language's texts, import texts.
+    void RunCommand(int nCommand);
+    /// The Advanced menu for the current screen; null without one, as the button then opens nothing.
+    std::unique_ptr<wxMenu> BuildAdvancedMenu() const;
 
     wxCheckBox* GetShowCheck() const { return m_pShow; }
     wxTextCtrl* GetNameEdit() const { return m_pName; }
@@ -57,6 +64,9 @@ private:
     void ShowCurrent();
     void UpdateName();
     void OnReplace(wxCommandEvent& event);
+    void OnAdvanced(wxCommandEvent& event);
+    void AddScreenToGallery();
+    void ImportScreenStrings();
 
     CDesignDoc& m_Doc;
     IScriptEditorHost& m_Host;

@@ -274,3 +274,82 @@ TEST_F(MainFrameScreensTest, AScreensGermanTextsExportedChangedAndImportedAreSav
     const auto& english = *static_cast<CTSYLanguageFile*>(tables.GetHead());
     EXPECT_NE(english.FindMessage("IDS_HEADER_TEXT")->m_Text.Left(10), CString("Hallo und "));
 }
+
+TEST_F(MainFrameScreensTest, TheProgressScreenGoesToTheGalleryUnderItsNewNameAndTakesBackItsTexts)
+{
+    const CString strProject = OpenSample();
+    const fs::path added =
+        fs::path(Doc().GetDirectories().GetAppFolder(APP_FOLDER_USER_SCREENS).GetString()) / "My Progress";
+    fs::remove_all(added);
+    const CString strFile = Tree().Path(Folder() + "/Progress_German.xml");
+    Frame().CallAfter([&] {
+        CScreensSheet* pSheet = OpenSheet();
+        ASSERT_NE(pSheet, nullptr);
+        pSheet->GetBookCtrl()->SetSelection(2);
+        CScreensWhileInstallingPage& page = *pSheet->GetWhilePage();
+        const std::unique_ptr<wxMenu> pAdvanced = page.BuildAdvancedMenu();
+        ASSERT_NE(pAdvanced, nullptr);
+        ASSERT_EQ(pAdvanced->GetMenuItemCount(), 3u);
+        for (size_t nItem = 0; nItem < 3; ++nItem)
+            EXPECT_TRUE(pAdvanced->FindItemByPosition(nItem)->IsEnabled()) << nItem;
+        ASSERT_TRUE(pAdvanced->FindItemByPosition(1)->IsSubMenu());
+        EXPECT_EQ(pAdvanced->FindItemByPosition(1)->GetSubMenu()->FindItemByPosition(1)->GetItemLabelText(), "German");
+
+        AnswerModal<CExportScreenDlg>([](CExportScreenDlg& dialog) {
+            EXPECT_FALSE(dialog.GetStageCheck(CExportScreenDlg::ID_BEFORE_INSTALLING)->IsEnabled());
+            EXPECT_TRUE(dialog.GetStageCheck(CExportScreenDlg::ID_WHILE_UNINSTALLING)->IsEnabled());
+            dialog.GetNameEdit()->ChangeValue("My Progress");
+            dialog.GetStageCheck(CExportScreenDlg::ID_WHILE_INSTALLING)->SetValue(true);
+            PressButton(dialog, wxID_OK);
+        });
+        page.RunCommand(ID_SCREEN_ADD_TO_GALLERY);
+        EXPECT_EQ(page.GetNameEdit()->GetValue(), "My Progress");
+        EXPECT_EQ(page.GetCurrentScreen()->m_TemplateName, CString("My Progress"));
+
+        m_Ui.QueueFiles({strFile});
+        page.RunCommand(ID_SCREEN_EXPORT_FIRST + 1);
+        EXPECT_EQ(m_Ui.Boxes().back().strText, CString("Messages exported successfully."));
+        std::string text = ReadAll(strFile.GetString());
+        const std::string strHeader = "<IDS_HEADER_TEXT>";
+        const size_t nAt = text.find(strHeader);
+        ASSERT_NE(nAt, std::string::npos) << text;
+        text.replace(nAt, strHeader.size(), strHeader + "Bitte warten: ");
+        Tree().Write(Folder() + "/Progress_German.xml", text);
+        m_Ui.QueueFiles({strFile});
+        page.RunCommand(ID_SCREEN_IMPORT_TEXTS);
+        EXPECT_EQ(m_Ui.Boxes().back().strText, CString("Messages imported successfully."));
+        EXPECT_TRUE(SaveWindowSnapshot(*pSheet, TESSALY_BINARY_DIR "/screenshots/screens_while_advanced.png"));
+        PressButton(*pSheet, wxID_OK);
+    });
+    Command(ID_SCREENS);
+    const std::string dat = ReadAll((added / "My Progress.dat").string());
+    EXPECT_NE(dat.find("<GalleryVisiblity>16</GalleryVisiblity>"), std::string::npos) << dat;
+    fs::remove_all(added);  // other tests read the gallery too
+    ASSERT_TRUE(Frame().SaveProject());
+
+    StartSession(CCommandLine());
+    ASSERT_TRUE(Frame().OpenProject(strProject));
+    ASSERT_FALSE(Doc().m_DuringScreens.m_Screens.IsEmpty());
+    auto& progress = *static_cast<CTSYScreenBase*>(Doc().m_DuringScreens.m_Screens.GetHead());
+    EXPECT_EQ(progress.m_Name, CString("My Progress"));
+    CObList& tables = progress.GetLanguageFiles();
+    const auto& german = *static_cast<CTSYLanguageFile*>(tables.GetAt(tables.FindIndex(1)));
+    EXPECT_EQ(german.FindMessage("IDS_HEADER_TEXT")->m_Text.Left(14), CString("Bitte warten: "));
+}
+
+TEST_F(MainFrameScreensTest, WithoutAProgressScreenTheAdvancedButtonOpensNothing)
+{
+    OpenSample();
+    CObList& screens = Doc().m_DuringScreens.m_Screens;
+    while (!screens.IsEmpty())
+        delete screens.RemoveHead();
+    Frame().CallAfter([&] {
+        CScreensSheet* pSheet = OpenSheet();
+        ASSERT_NE(pSheet, nullptr);
+        CScreensWhileInstallingPage& page = *pSheet->GetWhilePage();
+        EXPECT_EQ(page.BuildAdvancedMenu(), nullptr);
+        page.RunCommand(ID_SCREEN_ADD_TO_GALLERY);  // no dialog opens: none is answered
+        PressButton(*pSheet, wxID_CANCEL);
+    });
+    Command(ID_SCREENS);
+}

@@ -1,12 +1,14 @@
 #pragma once
 // The sample project opened with a new screen of a list kind added before installing, with English and
-// German tables, and the Screen Properties sheet shown for it with the test's answer working it.
+// German tables, and the Screen Properties sheet shown for it with the test's answer working it; the check of a
+// page's list control and its columns.
 
 #include "files/ui/tests/SampleProjectFixture.h"
 #include "project/TSYLanguageFile.h"
 #include "project/TSYLanguageMap.h"
 #include "project/TSYMessageID.h"
 #include "screendesign/ui/ScreenPropertiesDisplayer.h"
+#include "screendesign/ui/ScreenPropsEntryList.h"
 #include "screendesign/ui/ScreenPropsPropertySheet.h"
 #include "screens/TSYScreenBase.h"
 #include "scripting/ui/tests/TestScriptHost.h"
@@ -14,8 +16,13 @@
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 
 #include <wx/bookctrl.h>
+#include <wx/listctrl.h>
 
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 template <typename TScreen>
 class CEntryPageFixture : public CSampleProjectFixture {
@@ -81,3 +88,20 @@ protected:
     TScreen* m_pScreen = nullptr;  // the document's
     CTestScriptHost m_Host;
 };
+
+/// The page's list is its kind's control, with these column headers.
+template <typename TList>
+void ExpectList(const CScreenPropsEntryList& page, const std::vector<std::string>& headers)
+{
+    const auto* pList = dynamic_cast<const TList*>(page.GetList());
+    ASSERT_NE(pList, nullptr);
+    std::vector<std::string> shown;
+    for (int nColumn = 0; nColumn < pList->GetColumnCount(); ++nColumn) {
+        wxListItem column;
+        column.SetMask(wxLIST_MASK_TEXT);
+        (void)pList->GetColumn(nColumn, column);
+        shown.push_back(column.GetText().ToStdString());
+        EXPECT_GE(pList->GetColumnWidth(nColumn), pList->GetTextExtent(column.GetText()).GetWidth()) << shown.back();
+    }
+    EXPECT_EQ(shown, headers);
+}

@@ -5,6 +5,7 @@
 
 #include "document/ui/LanguageSelectorComboBox.h"
 #include "files/ui/TSYEdit.h"
+#include "screendesign/ui/EditElementsListCtrl.h"
 #include "screendesign/ui/ScreenEditFieldProps.h"
 #include "screendesign/ui/ScreenEntriesListCtrl.h"
 #include "screendesign/ui/tests/EntryPageFixture.h"
@@ -63,6 +64,8 @@ TEST_F(ScreenPropsEditFieldsTest, AnAuthorsFieldsReachTheSavedProjectAndTheBuilt
             AddField(page, "Name", "%UserName%");
             AddField(page, "Email", "%UserEmail%");
             AddField(page, "Company", "%UserCompany%");
+            ExpectList<CEditElementsListCtrl>(page, {"ID", "Label", "Session Variable"});
+            EXPECT_EQ(page.GetList()->wxListCtrl::GetItemText(1, 2), "%UserEmail%");
             page.GetList()->SelectAndFocusRow(2);
             AnswerModal<Dlg>([](Dlg& dialog) {
                 dialog.GetTextBox(Dlg::ID_LABEL)->ChangeValue("Company name");

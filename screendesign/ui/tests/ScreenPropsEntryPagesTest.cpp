@@ -1,6 +1,6 @@
 // The Buttons, Check Boxes, Combo Boxes and Radio Buttons settings pages in the Screen Properties sheet
 // under Xvfb: each page's own values, its entry dialog and a picture of each; copy and paste of entries
-// between two screens through the clipboard.
+// between two screens through the clipboard; each page's list control with the columns of its kind.
 
 #include "screendesign/ui/ScreenPropsButtons.h"
 #include "screendesign/ui/ScreenPropsCheckBoxes.h"
@@ -8,6 +8,10 @@
 #include "screendesign/ui/ScreenPropsRadioButtons.h"
 
 #include "files/ui/TSYEdit.h"
+#include "screendesign/ui/ButtonInfoListCtrl.h"
+#include "screendesign/ui/CheckBoxInfoListCtrl.h"
+#include "screendesign/ui/ComboElementsListCtrl.h"
+#include "screendesign/ui/RadioElementsListCtrl.h"
 #include "screendesign/ui/ScreenButtonProps.h"
 #include "screendesign/ui/ScreenCheckBoxProps.h"
 #include "screendesign/ui/ScreenComboBoxProps.h"
@@ -88,6 +92,8 @@ TEST_F(ScreenPropsButtonsTest, ButtonsAndTheirSizeReachTheScreenAndAFullListRefu
         });
         page.RunCommand(ID_LIST_ADD);
         EXPECT_EQ(page.GetEntryList().GetCount(), 6);
+        ExpectList<CButtonInfoListCtrl>(page, {"ID", "Label", "Description"});
+        EXPECT_EQ(page.GetList()->wxListCtrl::GetItemText(5, 2), "Installs every part.");
         EXPECT_FALSE(page.IsCommandEnabled(ID_LIST_ADD));
         EXPECT_FALSE(page.FindWindow(CScreenPropsEntryList::ID_ADD)->IsEnabled());
         page.RunCommand(ID_LIST_ADD);  // the Insert key: nothing
@@ -118,6 +124,8 @@ TEST_F(ScreenPropsCheckBoxesTest, AddStartsFromTheUnusedCheckBoxAndTheColumnsAre
                         static_cast<wxRadioButton*>(dialog.FindWindow(CScreenCheckBoxProps::ID_CHECKED))->GetValue());
                     EXPECT_TRUE(SaveWindowSnapshot(dialog, TESSALY_BINARY_DIR "/screenshots/ScreenCheckBoxProps.png"));
                 });
+            ExpectList<CCheckBoxInfoListCtrl>(page, {"ID", "Label", "Lua Variable"});
+            EXPECT_EQ(page.GetList()->wxListCtrl::GetItemText(0, 2), "%WantDocs%");
             EXPECT_TRUE(SaveWindowSnapshot(sheet, TESSALY_BINARY_DIR "/screenshots/ScreenPropsCheckBoxes.png"));
             static_cast<wxRadioButton*>(page.FindWindow(CScreenPropsEntryList::ID_ACROSS_ROWS))->SetValue(true);
             Type(page, CScreenPropsEntryList::ID_COLUMNS, "5");
@@ -141,6 +149,7 @@ TEST_F(ScreenPropsComboBoxesTest, FourComboBoxesFillTheListAndPasteAddsNothingTh
                                                              CScreenPropsComboBoxes& page) {
         for (const char* pszLabel : {"Country:", "Region:", "City:"})
             AddEntry<CScreenComboBoxProps>(page, CScreenComboBoxProps::ID_LABEL, pszLabel);
+        ExpectList<CComboElementsListCtrl>(page, {"ID", "Label", "Session Variable"});
         AddEntry<CScreenComboBoxProps>(page, CScreenComboBoxProps::ID_LABEL, "Size:", [](CScreenComboBoxProps& dialog) {
             EXPECT_TRUE(SaveWindowSnapshot(dialog, TESSALY_BINARY_DIR "/screenshots/ScreenComboBoxProps.png"));
             dialog.GetTextBox(CScreenComboBoxProps::ID_ITEMS)->ChangeValue("Small\r\nLarge");
@@ -163,6 +172,7 @@ TEST_F(ScreenPropsRadioButtonsTest, TheDefaultFollowsTheButtonsAndRemovingItGoes
 {
     const int nResult =
         ShowSheet<CScreenPropsRadioButtons>([](CScreenPropsPropertySheet& sheet, CScreenPropsRadioButtons& page) {
+            ExpectList<CRadioElementsListCtrl>(page, {"ID", "Label"});
             wxChoice& defaults = *page.GetDefaultList();
             EXPECT_EQ(defaults.GetStringSelection(), "NONE");
             for (const char* pszText : {"Typical", "Complete", "Custom"})
