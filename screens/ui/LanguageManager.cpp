@@ -4,6 +4,7 @@
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/ObList.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/win32/ShellExecute.h"
 #include "project/TSYLanguageMap.h"
 #include "project/TSYLanguageMapManager.h"
 #include "project/ui/LanguagesListCtrl.h"
@@ -78,10 +79,26 @@ void CLanguageManager::CreateControls()
         });
         pButtons->Add(pButton, wxSizerFlags().Border(wxRIGHT, 4));
     }
+    pButtons->AddStretchSpacer();
+    auto* pWeb = new wxButton(this, ID_WEB_BUTTON, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    pWeb->SetBitmap(wxArtProvider::GetBitmap(wxART_GO_HOME, wxART_BUTTON, wxSize(16, 16)));
+    pWeb->SetToolTip("Get more language modules on the Web");
+    pWeb->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenLanguageModulesPage(); });
+    pButtons->Add(pWeb);
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     pTop->Add(m_pList, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
-    pTop->Add(pButtons, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM));
+    pTop->Add(pButtons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
     SetSizer(pTop);
+}
+
+void CLanguageManager::OpenLanguageModulesPage()
+{
+    const INT_PTR nResult = ShellExecute("open", kLanguageModulesPage);
+    if (nResult <= 32) {
+        CString strText;
+        strText.Format(kWebFailedFormat, static_cast<int>(nResult));
+        GetUserInterface().MessageBox(strText, "Error Opening Web Page", MB_OK | MB_ICONWARNING);
+    }
 }
 
 void CLanguageManager::Serialize(CArchive& ar)

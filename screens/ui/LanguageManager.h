@@ -22,8 +22,12 @@ public:
         ID_REMOVE_BUTTON = 1329,
         ID_DEFAULT_BUTTON = 1018,
         ID_BROWSE_BUTTON = 1019,
+        ID_WEB_BUTTON = 1928,
     };
     static constexpr int ID_MAKE_DEFAULT = 33079;
+    static constexpr const char* kLanguageModulesPage = "https://www.tessaly.org/route.php?pid=tsy80languages";
+    static constexpr const char* kWebFailedFormat =
+        "Failed to open the Tessaly Languages download\npage on the Web.  Error # %d";
 
     CLanguageManager(wxWindow* pBook, CObList& languages, const CTSYLanguageMapManager& known);
 
@@ -41,6 +45,8 @@ public:
     /// The browse command after its file dialog.
     void AddMessageFile(const CString& strPath);
     void BrowseLanguageModule();
+    /// Opens the maker's page of language modules with the desktop's opener; a failure is said.
+    void OpenLanguageModulesPage();
     CLanguagesListCtrl* GetList() const { return m_pList; }
 
 private:

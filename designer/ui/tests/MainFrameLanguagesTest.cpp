@@ -8,6 +8,7 @@
 
 #include "common/ui/VLResizePropSheet.h"
 #include "designer/ui/MainFrameCommands.h"
+#include "platform/tests/FakeOpener.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/TSYLanguageFile.h"
@@ -156,4 +157,26 @@ TEST_F(MainFrameLanguagesTest, TheDefaultCannotGoAndTheListCannotBeLeftWithoutOn
     });
     Command(ID_PROJECT_LANGUAGES);
     EXPECT_EQ(Doc().m_Languages.GetCount(), 2);
+}
+
+TEST_F(MainFrameLanguagesTest, TheWebButtonOpensTheLanguageModulesPageAndAFailureIsSaid)
+{
+    OpenSample();
+    Frame().CallAfter([&] {
+        CLanguageManager* pPage = OpenPage();
+        ASSERT_NE(pPage, nullptr);
+        CFakeOpener opener;
+        PressButton(*pPage, CLanguageManager::ID_WEB_BUTTON);
+        EXPECT_EQ(opener.Arguments(), std::string(CLanguageManager::kLanguageModulesPage) + "\n");
+        EXPECT_TRUE(m_Ui.Boxes().empty());
+        opener.Remove();
+        PressButton(*pPage, CLanguageManager::ID_WEB_BUTTON);
+        ASSERT_EQ(m_Ui.Boxes().size(), 1u);
+        EXPECT_EQ(m_Ui.Boxes()[0].strCaption, "Error Opening Web Page");
+        EXPECT_EQ(
+            m_Ui.Boxes()[0].strText.Find("Failed to open the Tessaly Languages download\npage on the Web.  Error # "),
+            0);
+        PressButton(*wxGetTopLevelParent(pPage), wxID_CANCEL);
+    });
+    Command(ID_PROJECT_LANGUAGES);
 }
