@@ -237,12 +237,15 @@ void CAppearanceThemePage::EditTheme()
 bool CAppearanceThemePage::RunThemeSheet(CTSYThemeData& theme)
 {
     CVLResizePropSheet sheet;
-    sheet.Create(this, kThemeSheetCaption);
+    sheet.Create(this, kThemeSheetCaption, 0, kThemeSheetWidth, kThemeSheetHeight);
     sheet.SetPlacementKey(kThemeSheetPlacement);
     sheet.CreateButtons(wxOK | wxCANCEL | wxHELP);
     const CScreenPropsStyle::STheme info{theme.m_Name, theme.m_strThemeFolder};
-    sheet.AddPage(new CScreenPropsStyle(sheet.GetBookCtrl(), m_Doc, theme.m_Style, m_pSample->m_pScreen.get(), &info));
+    auto* pPage = new CScreenPropsStyle(sheet.GetBookCtrl(), m_Doc, theme.m_Style, m_pSample->m_pScreen.get(), &info);
+    sheet.AddPage(pPage);
     sheet.LayoutDialog();
+    // The only page never hears of a page change, so it is made the active one here.
+    pPage->OnSetActive();
     return sheet.ShowModal() == wxID_OK;
 }
 

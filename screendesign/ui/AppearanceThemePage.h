@@ -33,6 +33,8 @@ public:
     static constexpr const char* kHelpTopic = "THEME";
     static constexpr const char* kThemeSheetCaption = "Theme Properties";
     static constexpr const char* kThemeSheetPlacement = "ThemeProps";
+    static constexpr int kThemeSheetWidth = 780;
+    static constexpr int kThemeSheetHeight = 560;
     static constexpr const char* kUpdateFailed = "Failed to update theme: ";
 
     CAppearanceThemePage(wxWindow* pBook, CDesignDoc& doc);

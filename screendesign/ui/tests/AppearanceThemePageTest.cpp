@@ -124,8 +124,14 @@ TEST_F(AppearanceThemePageTest, EditSavesTheThemesStyleOnOKAndPutsItBackOnCancel
             auto* pStyle = dynamic_cast<CScreenPropsStyle*>(sheet.GetBookCtrl()->GetPage(0));
             ASSERT_NE(pStyle, nullptr);
             pStyle->GetGrid()->ChangePropertyValue(pStyle->GetRow(CStyleGridRows::ROW_CUSTOM_COLORS), true);
-            if (nButton == wxID_OK)
+            if (nButton == wxID_OK) {
+                for (int i = 0; i < 8; ++i) {
+                    wxTheApp->ProcessPendingEvents();
+                    wxTheApp->Yield(true);
+                }
+                EXPECT_NE(pStyle->GetPreview()->GetCurrent(), nullptr) << "the sample shows the edited theme";
                 EXPECT_TRUE(SaveWindowSnapshot(sheet, TESSALY_BINARY_DIR "/screenshots/screens_theme_properties.png"));
+            }
             PressButton(sheet, nButton);
         };
     };
