@@ -1,6 +1,7 @@
-// Parse, walk every element and save a generated 20 MB project-like document with CXMLDocument and
-// with pugixml on the same text; prints both times and their ratio.
+// Parse, walk every element and save the large project's file with CXMLDocument and with pugixml on the same
+// text; parse and walk together is the comparison of like with like. Prints the times and their ratios.
 
+#include "bench/BenchProject.h"
 #include "common/XMLDocument.h"
 
 #include <benchmark/benchmark.h>
@@ -11,39 +12,23 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kFileEntries = 100000;
-
-// One "FileData" record per file, the children the project writer gives it.
+// The text of the large project as the document saves it: file entries of some 55 children each, screens
+// and their texts in ten languages.
 std::string MakeProjectText()
 {
-    std::string text = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<DocumentData>\r\n<ArchiveFiles>\r\n";
-    text.reserve(21 * 1024 * 1024);
-    char szEntry[1024];
-    for (int i = 0; i < kFileEntries; ++i) {
-        std::snprintf(szEntry, sizeof(szEntry),
-                      "<FileData>\r\n"
-                      "<Src>C:\\Caf\xE9\\%06d.dll</Src>\r\n"
-                      "<Dest>%%AppFolder%%</Dest>\r\n"
-                      "<Over>%d</Over>\r\n"
-                      "<Opts>3</Opts>\r\n"
-                      "<Reg>0</Reg>\r\n"
-                      "<OS V=\"1\"/>\r\n"
-                      "<Size>%d</Size>\r\n"
-                      "<Note>a&amp;b</Note>\r\n"
-                      "<Pkgs/>\r\n"
-                      "<Cfgs><Cfg>All</Cfg></Cfgs>\r\n"
-                      "</FileData>\r\n",
-                      i, i % 3, i * 17);
-        text += szEntry;
-    }
-    text += "</ArchiveFiles>\r\n</DocumentData>\r\n";
-    return text;
+    bench::SBenchProject& project = bench::Project();
+    if (!project.pDoc->WriteProjectFile(project.strPath))
+        return {};
+    std::ifstream file(project.strPath.GetString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 const std::string& ProjectText()
@@ -58,21 +43,34 @@ std::string SavePath(const char* pszWho)
         .string();
 }
 
-// Every element's name, and the text of those without children.
-size_t WalkOurs(CXMLDocument& doc)
+// What a walk saw: the elements, the bytes of their names and of their texts. The texts are not compared:
+// pugixml gives them in UTF-8 with LF line ends, ours as the file has them.
+struct SWalk {
+    size_t nElements = 0;
+    size_t nNameBytes = 0;
+    size_t nTextBytes = 0;
+    bool operator==(const SWalk& other) const
+    {
+        return nElements == other.nElements && nNameBytes == other.nNameBytes;
+    }
+};
+
+SWalk WalkOurs(CXMLDocument& doc)
 {
-    size_t nBytes = 0;
+    SWalk walk;
     doc.ResetPosition();
     if (!doc.FindNextElement(nullptr))
-        return 0;
+        return walk;
     for (;;) {
-        nBytes += doc.GetCurrentName().GetLength() + doc.GetElementData(doc.GetCurrentPos()).GetLength();
+        ++walk.nElements;
+        walk.nNameBytes += static_cast<size_t>(doc.GetCurrentName().GetLength());
+        walk.nTextBytes += static_cast<size_t>(doc.GetElementData(doc.GetCurrentPos()).GetLength());
         doc.ResetChildCursor();
         if (doc.FindNextChildElement(nullptr) && doc.EnterElement())
             continue;
         while (!doc.FindNextElement(nullptr))
             if (!doc.LeaveElement())
-                return nBytes;
+                return walk;
     }
 }
 
@@ -83,12 +81,14 @@ pugi::xml_node ElementFrom(pugi::xml_node node)
     return node;
 }
 
-size_t WalkPugi(const pugi::xml_document& doc)
+SWalk WalkPugi(const pugi::xml_document& doc)
 {
-    size_t nBytes = 0;
+    SWalk walk;
     pugi::xml_node node = doc.document_element();
     while (node) {
-        nBytes += std::strlen(node.name()) + std::strlen(node.child_value());
+        ++walk.nElements;
+        walk.nNameBytes += std::strlen(node.name());
+        walk.nTextBytes += std::strlen(node.child_value());
         if (pugi::xml_node child = ElementFrom(node.first_child())) {
             node = child;
             continue;
@@ -100,10 +100,25 @@ size_t WalkPugi(const pugi::xml_document& doc)
             }
             node = node.parent();
             if (!node || node.type() == pugi::node_document)
-                return nBytes;
+                return walk;
         }
     }
-    return nBytes;
+    return walk;
+}
+
+bool LoadPugi(pugi::xml_document& doc)
+{
+    return doc.load_buffer(ProjectText().data(), ProjectText().size(), pugi::parse_default, pugi::encoding_latin1);
+}
+
+// The yardstick's walk, which ours must match.
+const SWalk& PugiWalk()
+{
+    static const SWalk walk = [] {
+        pugi::xml_document doc;
+        return LoadPugi(doc) ? WalkPugi(doc) : SWalk();
+    }();
+    return walk;
 }
 
 void BM_ParseOurs(benchmark::State& state)
@@ -112,7 +127,7 @@ void BM_ParseOurs(benchmark::State& state)
     for (auto _ : state) {
         CXMLDocument doc;
         benchmark::DoNotOptimize(doc.SetDocumentText(strText));
-        if (doc.GetElementCount() != kFileEntries * 11 + 2 + kFileEntries)
+        if (static_cast<size_t>(doc.GetElementCount()) != PugiWalk().nElements)
             state.SkipWithError("wrong element count");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ProjectText().size()));
@@ -120,10 +135,9 @@ void BM_ParseOurs(benchmark::State& state)
 
 void BM_ParsePugi(benchmark::State& state)
 {
-    const std::string& text = ProjectText();
     for (auto _ : state) {
         pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_latin1));
+        benchmark::DoNotOptimize(LoadPugi(doc));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ProjectText().size()));
 }
@@ -133,15 +147,38 @@ void BM_NavigateOurs(benchmark::State& state)
     CXMLDocument doc;
     (void)doc.SetDocumentText(CString(ProjectText()));
     for (auto _ : state)
-        benchmark::DoNotOptimize(WalkOurs(doc));
+        if (!(WalkOurs(doc) == PugiWalk()))
+            state.SkipWithError("the walk differs from pugixml's");
 }
 
 void BM_NavigatePugi(benchmark::State& state)
 {
     pugi::xml_document doc;
-    doc.load_buffer(ProjectText().data(), ProjectText().size(), pugi::parse_default, pugi::encoding_latin1);
+    (void)LoadPugi(doc);
     for (auto _ : state)
         benchmark::DoNotOptimize(WalkPugi(doc));
+}
+
+void BM_ParseWalkOurs(benchmark::State& state)
+{
+    CString strText(ProjectText());
+    for (auto _ : state) {
+        CXMLDocument doc;
+        if (!doc.SetDocumentText(strText) || !(WalkOurs(doc) == PugiWalk()))
+            state.SkipWithError("the walk differs from pugixml's");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ProjectText().size()));
+}
+
+void BM_ParseWalkPugi(benchmark::State& state)
+{
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        if (!LoadPugi(doc))
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(WalkPugi(doc));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ProjectText().size()));
 }
 
 // Ours writes a temporary file, flushes it to disk and renames it over the target.
@@ -159,7 +196,7 @@ void BM_SaveOurs(benchmark::State& state)
 void BM_SavePugi(benchmark::State& state)
 {
     pugi::xml_document doc;
-    doc.load_buffer(ProjectText().data(), ProjectText().size(), pugi::parse_default, pugi::encoding_latin1);
+    (void)LoadPugi(doc);
     std::string strPath = SavePath("pugi");
     for (auto _ : state)
         if (!doc.save_file(strPath.c_str(), "", pugi::format_raw, pugi::encoding_latin1))
@@ -171,6 +208,8 @@ BENCHMARK(BM_ParseOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParsePugi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NavigateOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NavigatePugi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseWalkOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseWalkPugi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePugi)->Unit(benchmark::kMillisecond);
 
@@ -196,7 +235,7 @@ public:
     void PrintRatios() const
     {
         std::printf("\n%-10s %12s %12s %8s\n", "step", "ours ms", "pugixml ms", "ratio");
-        for (const char* pszStep : {"Parse", "Navigate", "Save"}) {
+        for (const char* pszStep : {"ParseWalk", "Parse", "Navigate", "Save"}) {
             double dOurs = TimeOf(std::string("BM_") + pszStep + "Ours");
             double dPugi = TimeOf(std::string("BM_") + pszStep + "Pugi");
             if (dOurs > 0 && dPugi > 0)
@@ -223,7 +262,8 @@ private:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    std::printf("document: %.1f MB, %d file entries\n", ProjectText().size() / (1024.0 * 1024.0), kFileEntries);
+    std::printf("document: %.1f MB, %zu elements, %d file entries\n", ProjectText().size() / (1024.0 * 1024.0),
+                PugiWalk().nElements, bench::kFiles);
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();

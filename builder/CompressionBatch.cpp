@@ -174,7 +174,7 @@ void CCompressionBatch::RunJob(SEntry& entry)
     }
     if (entry.job.compress) {
         entry.job.compress(result);
-        if (result.nRunResult == 0)
+        if (result.nRunResult == 0 && !entry.job.strSource.IsEmpty())
             result.after = ReadSourceState(entry.job.strSource);
         return;
     }

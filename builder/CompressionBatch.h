@@ -24,7 +24,8 @@ public:
     struct SJob {
         CString strProgram;
         CString strArguments;
-        CString strSource;  // its CRC-32 is read before the run and again after a successful one
+        CString strSource;  // its CRC-32 is read before the run and again after a successful one; none for
+                            // a step that only reads
         /// Compresses in the program instead of running one: sets the run result (0 or the method's
         /// code), the error text and the source as it was read ("before").
         std::function<void(SResult&)> compress;

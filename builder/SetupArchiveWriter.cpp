@@ -466,7 +466,7 @@ std::vector<CSetupArchiveWriter::SDataFile> CSetupArchiveWriter::CollectDataFile
             auto& module = *static_cast<CSetupDependency*>(modules.GetNext(pos));
             for (POSITION filePos = module.m_SupportFiles.GetHeadPosition(); filePos;) {
                 const auto& file = *static_cast<CDependencyFile*>(module.m_SupportFiles.GetNext(filePos));
-                files.push_back({file.m_SourcePath, file.m_ArchiveDataPath, file.m_Size, true, false, false, 0});
+                files.push_back({file.m_SourcePath, file.m_ArchiveDataPath, file.m_Size, true, false, false, 0, {}});
             }
             nResult = TestCancelNow();
         }
@@ -476,10 +476,11 @@ std::vector<CSetupArchiveWriter::SDataFile> CSetupArchiveWriter::CollectDataFile
         for (POSITION pos = m_Inputs.pArchiveFiles->GetHeadPosition(); pos; ++nIndex) {
             const auto& entry = *static_cast<CSetupFileData*>(m_Inputs.pArchiveFiles->GetNext(pos));
             const bool bTemporary = entry.m_ArchiveDataPath != entry.m_FullName;
-            // A stored file's bytes are copied only now: they must still be those its CRC-32 was taken of.
-            const bool bCheckCrc = entry.m_StoreOnly && (bTemporary || !entry.m_NoCRC);
+            const std::string_view memory = GetMemoryData(nIndex);
+            // A stored file's bytes read only now must still be those its CRC-32 was taken of.
+            const bool bCheckCrc = !memory.data() && entry.m_StoreOnly && (bTemporary || !entry.m_NoCRC);
             files.push_back({entry.m_FullName, entry.m_ArchiveDataPath, entry.m_CompSize, false, bTemporary, bCheckCrc,
-                             entry.m_CRC, bTemporary ? GetMemoryData(nIndex) : nullptr});
+                             entry.m_CRC, memory});
         }
     }
     return files;
@@ -530,7 +531,7 @@ int CSetupArchiveWriter::CopyDataFile(const SDataFile& file, ULONGLONG nSegmentS
     ULONGLONG nSize = file.nSize;
     int nResult = 0;
     // The configuration file records the size; other bytes would shift every file after this one.
-    if (!file.pMemory && ReadFileSize(file.strData, nSize) && nSize != file.nSize) {
+    if (!file.memory.data() && ReadFileSize(file.strData, nSize) && nSize != file.nSize) {
         nResult = Report(WMSG_FILE_CHANGED, file.strData.GetString(), FormatNumberGrouped64(file.nSize).GetString(),
                          FormatNumberGrouped64(nSize).GetString());
     } else {
@@ -571,11 +572,11 @@ int CSetupArchiveWriter::CopyAcrossSegments(const SDataFile& file, ULONGLONG nSi
 int CSetupArchiveWriter::CopyDataRange(const SDataFile& file, CFile* pOutput, ULONGLONG nOffset, ULONGLONG nLength,
                                        DWORD* pCrc)
 {
-    if (!file.pMemory)
+    if (!file.memory.data())
         return CopyFileRange(file.strData, pOutput, nOffset, nLength, pCrc);
     if (!pOutput || !pOutput->IsOpen())
         return WRITER_ERR_NOT_OPEN;
-    const BYTE* p = reinterpret_cast<const BYTE*>(file.pMemory->data()) + nOffset;
+    const BYTE* p = reinterpret_cast<const BYTE*>(file.memory.data()) + nOffset;
     if (pCrc)
         *pCrc = CPkwareCrc32::Update(p, nLength, *pCrc);
     try {

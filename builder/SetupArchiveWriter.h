@@ -13,6 +13,7 @@
 // The data of the last two runs on into the segment files; nothing separates the files, their sizes
 // travel in the setup configuration file.
 
+#include "builder/ByteArena.h"
 #include "builder/CompressionBatch.h"
 #include "builder/SetupOutputFiles.h"
 #include "builder/SetupWriterErrors.h"
@@ -23,6 +24,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CBuildConfig;
@@ -67,7 +69,8 @@ public:
     static constexpr int kHeaderDictionarySize = 23;
     static constexpr int kHeaderWordSize = 128;
     static constexpr int kImplodeDictionarySize = 4096;
-    /// Files compressed in the program up to this size keep their output in memory, within the budget.
+    /// Files compressed in the program up to this size keep their output in memory, within the budget; stored
+    /// files up to this size keep their bytes.
     static constexpr ULONGLONG kInMemoryFileLimit = 1ull << 20;
     static constexpr ULONGLONG kInMemoryBudget = 256ull << 20;
 
@@ -129,6 +132,13 @@ public:
     [[nodiscard]] int LzmaCompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
     /// The CRC-32 of the file, also kept as the last CRC; 0 (last CRC unchanged) when it cannot be read.
     DWORD FileCrc32(const CString& strPath);
+    int TakeStoredRead(const CSetupFileData& entry, int nIndex);
+    void ReserveStoredBytes();
+    void StartStoredReads();
+    static CCompressionBatch::SJob StoredReadJob(const CString& strSource, char* pHeld, size_t nRoom);
+    /// The batch job of entry nIndex, or -1.
+    int GetBatchJob(int nIndex) const;
+    CCompressionBatch::SResult WaitForJob(int nJob);
     /// Replaces the destination by a copy of the source; false with the error text set.
     [[nodiscard]] static bool CopyFileToTemp(const CString& strSource, const CString& strDest, CString& strError);
     /// The compressor's argument text: e "source" "destination" -a<mode> -d<dictionary> -fb<word size>.
@@ -185,7 +195,7 @@ private:
         bool bTemporary;  // a numbered temporary file of the build
         bool bCheckCrc;  // the bytes are the source's own, and dwCrc their recorded CRC-32
         DWORD dwCrc;
-        const std::string* pMemory = nullptr;  // the bytes themselves, instead of strData's file
+        std::string_view memory;  // the bytes themselves when data() is set, instead of strData's file
     };
 
     ISetupBuildOutput& Output() const;
@@ -208,6 +218,8 @@ private:
     int SetCompressError(int nCode, const CString& strPath);
     CString GetNumberedTempPath(int nIndex) const;
     void DeleteNumberedTempFiles(int nCount) const;
+    /// N of a name "tmpN.tmp", else -1.
+    static int ParseNumberedTempName(std::string_view name);
     int PrepareDependencyFiles();
     int CompressEntry(CSetupFileData& entry, int nIndex, const CCompressionType& type);
     int CompressEntryData(CSetupFileData& entry, int nIndex, const CCompressionType& type);
@@ -218,8 +230,8 @@ private:
     static CCompressionBatch::SJob ImplodeJob(const CString& strSource, const CString& strDest, bool bInMemory);
     static CCompressionBatch::SJob LzmaJob(const CString& strSource, const CString& strDest,
                                            const CCompressionType& type, bool bInMemory);
-    /// The compressed bytes of the archive file kept in memory; null when they are in its temporary file.
-    const std::string* GetMemoryData(int nIndex) const;
+    /// The bytes entry nIndex adds, held in memory; data() is null when they are in a file.
+    std::string_view GetMemoryData(int nIndex) const;
     int CollectBatchResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type, SSourceState& now);
 
     int CheckFreeSpace(const CString& strRoot, ULONGLONG nHeaderSize);
@@ -270,7 +282,10 @@ private:
     ULONGLONG m_nSignedSizePos = 0;
     int m_nArchiveFileCount = 0;  // entries CompressFiles saw, for the temporary files' numbers
     CSetupOutputFiles m_OutputFiles;
+    CByteArena m_storedBytes;  // the small stored files' bytes; outlives the batch whose jobs fill it
     std::unique_ptr<CCompressionBatch> m_pBatch;
     std::vector<int> m_batchJobs;  // entry index -> job of m_pBatch, -1 for none
     std::vector<std::unique_ptr<std::string>> m_memoryData;  // entry index -> its compressed bytes, or null
+    std::vector<std::string_view> m_storedData;  // entry index -> its bytes in m_storedBytes, or null
+    ULONGLONG m_nMemoryLeft = 0;  // of the budget for the bytes held
 };

@@ -17,6 +17,7 @@
 #include "platform/codec/PkwareCrc32.h"
 #include "platform/codec/PkwareImplode.h"
 #include "platform/mfc/File.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/mfc/ObList.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/SystemError.h"
@@ -28,6 +29,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -221,18 +224,38 @@ CString CSetupArchiveWriter::GetNumberedTempPath(int nIndex) const
     return JoinPath(m_strTempFolder, strName);
 }
 
+// The folder is listed once: most entries never had a temporary file, and a removal each costs more.
 void CSetupArchiveWriter::DeleteNumberedTempFiles(int nCount) const
 {
-    for (int nIndex = 0; nIndex < nCount; ++nIndex)
-        if (!GetMemoryData(nIndex))
-            (void)DeleteFileA(GetNumberedTempPath(nIndex));
+    namespace fs = std::filesystem;
+    std::vector<fs::path> doomed;
+    std::error_code ec;
+    for (fs::directory_iterator it(ToNativePath(m_strTempFolder.Str()), ec), end; !ec && it != end; it.increment(ec)) {
+        const int nIndex = ParseNumberedTempName(it->path().filename().string());
+        if (nIndex >= 0 && nIndex < nCount && !GetMemoryData(nIndex).data())
+            doomed.push_back(it->path());
+    }
+    for (const fs::path& path : doomed)
+        (void)fs::remove(path, ec);
 }
 
-const std::string* CSetupArchiveWriter::GetMemoryData(int nIndex) const
+int CSetupArchiveWriter::ParseNumberedTempName(std::string_view name)
 {
-    return nIndex >= 0 && static_cast<size_t>(nIndex) < m_memoryData.size()
-        ? m_memoryData[static_cast<size_t>(nIndex)].get()
-        : nullptr;
+    constexpr std::string_view kPrefix = "tmp", kSuffix = ".tmp";
+    if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix))
+        return -1;
+    const std::string_view digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+    int nIndex = -1;
+    const auto [pEnd, error] = std::from_chars(digits.data(), digits.data() + digits.size(), nIndex);
+    return error == std::errc() && pEnd == digits.data() + digits.size() ? nIndex : -1;
+}
+
+std::string_view CSetupArchiveWriter::GetMemoryData(int nIndex) const
+{
+    if (nIndex < 0 || static_cast<size_t>(nIndex) >= m_memoryData.size())
+        return {};
+    const auto& pCompressed = m_memoryData[static_cast<size_t>(nIndex)];
+    return pCompressed ? std::string_view(*pCompressed) : m_storedData[static_cast<size_t>(nIndex)];
 }
 
 // ---- The stage ----
@@ -312,9 +335,9 @@ int CSetupArchiveWriter::CompressEntryData(CSetupFileData& entry, int nIndex, co
         entry.m_ArchiveDataPath = entry.m_FullName;
         Output().OutputLine("> Copying (no compression): " + entry.m_FullName);
         m_nLastDataSize = entry.m_Size;
-        if (!entry.m_NoCRC)
-            (void)FileCrc32(entry.m_FullName);
-        return 0;
+        if (entry.m_NoCRC)
+            return 0;
+        return TakeStoredRead(entry, nIndex);
     }
     entry.m_ArchiveDataPath = GetNumberedTempPath(nIndex);
     Output().OutputLine("> Compressing: " + entry.m_FullName);
@@ -425,6 +448,30 @@ int CSetupArchiveWriter::PrepareLzma(const CString& strDest)
     return 0;
 }
 
+// A stored file was read ahead for its CRC-32; a small one into memory, so that the bytes the CRC-32 is taken
+// of are those the setup gets, and the copy into the setup need not open it again.
+int CSetupArchiveWriter::TakeStoredRead(const CSetupFileData& entry, int nIndex)
+{
+    const int nJob = GetBatchJob(nIndex);
+    if (nJob < 0) {
+        (void)FileCrc32(entry.m_FullName);
+        return 0;
+    }
+    const CCompressionBatch::SResult result = WaitForJob(nJob);
+    const char* pHeld = std::exchange(m_storedData[static_cast<size_t>(nIndex)], std::string_view()).data();
+    if (result.nRunResult == static_cast<int>(ERROR_CANCELLED) && Output().IsCancelRequested())
+        return ReportCancel();
+    if (!result.before.bRead)
+        return 0;  // the copy into the setup says why it cannot be read
+    if (pHeld && result.before.nSize != entry.m_Size)
+        return Report(WMSG_FILE_CHANGED, entry.m_FullName.GetString(), FormatNumberGrouped64(entry.m_Size).GetString(),
+                      FormatNumberGrouped64(result.before.nSize).GetString());
+    m_dwLastCrc = result.before.dwCrc;
+    if (pHeld)
+        m_storedData[static_cast<size_t>(nIndex)] = std::string_view(pHeld, static_cast<size_t>(result.before.nSize));
+    return 0;
+}
+
 DWORD CSetupArchiveWriter::FileCrc32(const CString& strPath)
 {
     DWORD dwCrc = 0;
@@ -454,6 +501,7 @@ bool CSetupArchiveWriter::CopyFileToTemp(const CString& strSource, const CString
 void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
 {
     const bool bLzma = IsLzmaType(type.GetType());
+    m_nMemoryLeft = kInMemoryBudget;
     m_batchJobs.assign(static_cast<size_t>(m_nArchiveFileCount), -1);
     const int nMachine =
         bLzma ? CCompressionBatch::GetWorkerCount(type.GetDictionarySize()) : CCompressionBatch::GetCoreCount();
@@ -469,20 +517,21 @@ void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
                      [](const auto& a, const auto& b) { return a.second->m_Size > b.second->m_Size; });
     m_memoryData.clear();
     m_memoryData.resize(static_cast<size_t>(m_nArchiveFileCount));
+    m_storedData.assign(static_cast<size_t>(m_nArchiveFileCount), std::string_view());
+    StartStoredReads();
     // An LZMA build needs the outside compressor, also when its small files do without it; without it no
     // job starts, and the loop reports it at the first file.
     if (bLzma && PrepareLzma(CString()) != 0)
         return;
-    ULONGLONG nMemoryLeft = kInMemoryBudget;
     std::vector<int> files;
     std::vector<CCompressionBatch::SJob> jobs;
     for (const auto& [nFile, pEntry] : compressed) {
         const CString strDest = GetNumberedTempPath(nFile);
         // A file of its own for each small output cost more than compressing it.
-        const bool bInMemory = pEntry->m_Size <= kInMemoryFileLimit && pEntry->m_Size <= nMemoryLeft &&
+        const bool bInMemory = pEntry->m_Size <= kInMemoryFileLimit && pEntry->m_Size <= m_nMemoryLeft &&
             (!bLzma || pEntry->m_Size <= kInProgramLzmaLimit);
         if (bInMemory)
-            nMemoryLeft -= pEntry->m_Size;
+            m_nMemoryLeft -= pEntry->m_Size;
         files.push_back(nFile);
         if (!bLzma) {
             jobs.push_back(ImplodeJob(pEntry->m_FullName, strDest, bInMemory));
@@ -504,6 +553,79 @@ void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
     const int nFirst = m_pBatch->AddAll(std::move(jobs));
     for (size_t i = 0; i < files.size(); ++i)
         m_batchJobs[static_cast<size_t>(files[i])] = nFirst + static_cast<int>(i);
+}
+
+// Small stored files in install order, as many as the budget holds, each with a byte to show growth.
+void CSetupArchiveWriter::ReserveStoredBytes()
+{
+    ULONGLONG nTotal = 0;
+    for (POSITION pos = m_Inputs.pArchiveFiles->GetHeadPosition(); pos;) {
+        const auto* pEntry = static_cast<CSetupFileData*>(m_Inputs.pArchiveFiles->GetNext(pos));
+        if (pEntry->m_Compress || pEntry->m_NoCRC || pEntry->m_Size > kInMemoryFileLimit)
+            continue;
+        if (nTotal + pEntry->m_Size + 1 > m_nMemoryLeft)
+            break;
+        nTotal += pEntry->m_Size + 1;
+    }
+    if (m_storedBytes.Reserve(static_cast<size_t>(nTotal)))
+        m_nMemoryLeft -= nTotal;
+}
+
+// The stored files are read ahead in install order, before any compression starts: each takes a moment,
+// and the loop waits for them in that order.
+void CSetupArchiveWriter::StartStoredReads()
+{
+    ReserveStoredBytes();
+    std::vector<int> files;
+    std::vector<CCompressionBatch::SJob> jobs;
+    int nIndex = 0;
+    for (POSITION pos = m_Inputs.pArchiveFiles->GetHeadPosition(); pos; ++nIndex) {
+        const auto* pEntry = static_cast<CSetupFileData*>(m_Inputs.pArchiveFiles->GetNext(pos));
+        if (pEntry->m_Compress || pEntry->m_NoCRC)
+            continue;
+        // One byte more shows a file that grew.
+        const size_t nRoom = static_cast<size_t>(pEntry->m_Size) + 1;
+        char* pHeld = pEntry->m_Size <= kInMemoryFileLimit ? m_storedBytes.Take(nRoom) : nullptr;
+        m_storedData[static_cast<size_t>(nIndex)] = std::string_view(pHeld, 0);
+        files.push_back(nIndex);
+        jobs.push_back(StoredReadJob(pEntry->m_FullName, pHeld, nRoom));
+    }
+    const int nFirst = m_pBatch->AddAll(std::move(jobs));
+    for (size_t i = 0; i < files.size(); ++i)
+        m_batchJobs[static_cast<size_t>(files[i])] = nFirst + static_cast<int>(i);
+}
+
+int CSetupArchiveWriter::GetBatchJob(int nIndex) const
+{
+    return m_pBatch && nIndex >= 0 && nIndex < static_cast<int>(m_batchJobs.size())
+        ? m_batchJobs[static_cast<size_t>(nIndex)]
+        : -1;
+}
+
+// The window stays alive meanwhile, and a cancel there cancels the batch.
+CCompressionBatch::SResult CSetupArchiveWriter::WaitForJob(int nJob)
+{
+    return m_pBatch->Wait(nJob, [this] {
+        Output().PumpMessages();
+        return Output().IsCancelRequested();
+    });
+}
+
+CCompressionBatch::SJob CSetupArchiveWriter::StoredReadJob(const CString& strSource, char* pHeld, size_t nRoom)
+{
+    CCompressionBatch::SJob job;
+    job.compress = [strSource, pHeld, nRoom](CCompressionBatch::SResult& result) {
+        if (!pHeld) {
+            result.before = ReadSourceState(strSource);
+            return;
+        }
+        size_t nRead = 0;
+        DWORD dwCrc = 0;
+        result.before.bRead = ReadFileWithCrc32(strSource, pHeld, nRoom, nRead, dwCrc);
+        result.before.nSize = nRead;
+        result.before.dwCrc = dwCrc;
+    };
+    return job;
 }
 
 CCompressionBatch::SJob CSetupArchiveWriter::ImplodeJob(const CString& strSource, const CString& strDest,
@@ -543,8 +665,7 @@ CCompressionBatch::SJob CSetupArchiveWriter::LzmaJob(const CString& strSource, c
 int CSetupArchiveWriter::CollectBatchResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type,
                                             SSourceState& now)
 {
-    const int nJob =
-        m_pBatch && nIndex < static_cast<int>(m_batchJobs.size()) ? m_batchJobs[static_cast<size_t>(nIndex)] : -1;
+    const int nJob = GetBatchJob(nIndex);
     if (nJob < 0) {
         const int nCode = CompressFile(entry.m_FullName, entry.m_ArchiveDataPath, type);
         if (nCode == 0)
@@ -552,10 +673,7 @@ int CSetupArchiveWriter::CollectBatchResult(int nIndex, const CSetupFileData& en
         return nCode;
     }
     m_strErrorText.Empty();
-    CCompressionBatch::SResult result = m_pBatch->Wait(nJob, [this] {
-        Output().PumpMessages();
-        return Output().IsCancelRequested();
-    });
+    CCompressionBatch::SResult result = WaitForJob(nJob);
     // The compressor's lines reach the log as the one-at-a-time receiver hands them on.
     for (const CString& strPiece : result.output) {
         if (Output().IsCancelRequested())

@@ -1,6 +1,7 @@
 #include "builder/SetupOutputFiles.h"
 
 #include "builder/SetupBuildOutput.h"
+#include "builder/SetupOutputFile.h"
 #include "common/PathHelpers.h"
 #include "platform/mfc/File.h"
 #include "platform/mfc/NativePath.h"
@@ -113,7 +114,7 @@ std::unique_ptr<CFile> CSetupOutputFiles::CreateNext(CString& strError)
         return nullptr;
     }
     m_tempPaths.push_back(FromNativePath(strNative));
-    return std::make_unique<CFile>(fd);
+    return std::make_unique<CSetupOutputFile>(fd);
 }
 
 bool CSetupOutputFiles::Commit(ISetupBuildOutput& output, CString& strPath, CString& strError)

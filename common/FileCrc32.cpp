@@ -4,6 +4,7 @@
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/File.h"
 
+#include <climits>
 #include <vector>
 
 bool ComputeFileCrc32(const CString& strPath, DWORD& dwCrc)
@@ -33,5 +34,21 @@ bool ComputeFileCrc32(const CString& strPath, DWORD& dwCrc, ULONGLONG& nSize)
     }
     dwCrc = ~dwRunning;
     nSize = nTotal;
+    return true;
+}
+
+bool ReadFileWithCrc32(const CString& strPath, void* pBuffer, size_t nCapacity, size_t& nRead, DWORD& dwCrc)
+{
+    CFile file;
+    if (nCapacity > UINT_MAX || !file.Open(strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+        return false;
+    UINT nGot = 0;
+    try {
+        nGot = file.Read(pBuffer, static_cast<UINT>(nCapacity));
+    } catch (const CException&) {
+        return false;
+    }
+    nRead = nGot;
+    dwCrc = CPkwareCrc32::Of(pBuffer, nGot);
     return true;
 }

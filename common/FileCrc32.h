@@ -3,6 +3,8 @@
 
 #include "platform/mfc/String.h"
 
+#include <cstddef>
+
 /// Bytes read at a time.
 constexpr unsigned kFileCrcBlockSize = 36312;
 
@@ -10,3 +12,7 @@ constexpr unsigned kFileCrcBlockSize = 36312;
 [[nodiscard]] bool ComputeFileCrc32(const CString& strPath, DWORD& dwCrc);
 /// The same, with the number of bytes the CRC ran over.
 [[nodiscard]] bool ComputeFileCrc32(const CString& strPath, DWORD& dwCrc, ULONGLONG& nSize);
+/// At most nCapacity bytes of the file into pBuffer, with their number and CRC-32; false when it cannot be
+/// read. One byte more than the file should have shows a file that grew.
+[[nodiscard]] bool ReadFileWithCrc32(const CString& strPath, void* pBuffer, size_t nCapacity, size_t& nRead,
+                                     DWORD& dwCrc);

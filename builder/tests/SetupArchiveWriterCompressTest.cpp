@@ -409,11 +409,13 @@ TEST(SetupArchiveWriterCompressTest, OneWorkerAndManyWriteTheSameSetupByteForByt
             world.m_environment.nWorkers = nWorkers;
             world.Init();
             WriteFile(world.m_writer.GetHeaderFilePath().Str(), ToBytes(Random(300, 1)));
-            // Sizes out of order, files that shrink and one that does not, an empty one.
-            const size_t sizes[] = {4000, 150000, 0, 70000, 12, 30000, 900, 250000};
+            // Sizes out of order, files that shrink and one that does not, an empty one; stored files among
+            // them, one too large to be held in memory.
+            const size_t sizes[] = {4000, 150000, 0, 70000, 12, 30000, 900, 250000, 5000, 0,
+                                    CSetupArchiveWriter::kInMemoryFileLimit + 10};
             for (size_t i = 0; i < std::size(sizes); ++i)
                 world.AddFile("f" + std::to_string(i) + ".txt",
-                              i == 5 ? Random(sizes[i], 5) : Compressible(sizes[i]) + std::to_string(i));
+                              i == 5 ? Random(sizes[i], 5) : Compressible(sizes[i]) + std::to_string(i), i < 8);
             ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(row.nType)), 0);
             ASSERT_EQ(world.m_writer.WriteArchive(world.m_tree.Path("out"), "setup.exe", 0), 0);
             ASSERT_EQ(world.m_writer.CommitOutput(), 0);

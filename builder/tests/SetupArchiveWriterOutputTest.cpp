@@ -248,31 +248,39 @@ TEST(SetupArchiveWriterOutputTest, DeleteTempFilesRemovesTheNumberedFilesImagesA
     auto* pImage = new CImageInfo;
     pImage->m_strConvertedPath = world.m_tree.Write("build/VLIMG1.bmp", "x");
     world.m_images.AddTail(pImage);
-    world.m_tree.Write("build/keep.txt", "x");
+    // Numbered names beyond the entries, or not numbers, are no temporary files of this build.
+    const std::vector<std::string> kept = {"keep.txt", "tmp.tmp", "tmp1.tmp.bak", "tmp2.tmp", "tmp-1.tmp", "tmpx.tmp"};
+    for (const std::string& strName : kept)
+        world.m_tree.Write("build/" + strName, "x");
     world.m_writer.DeleteTempFiles();
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(world.m_tree.Native("build")))
         names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"keep.txt"});
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
 }
 
 TEST(SetupArchiveWriterOutputTest, AStoredFileRewrittenAfterItsCrcWasTakenFailsAndLeavesTheOldSetup)
 {
+    constexpr size_t kLarge = CSetupArchiveWriter::kInMemoryFileLimit + 1;  // read again for the copy
     struct {
         const char* pszName;
+        size_t nSize;
         bool bCompress;  // compressed first, then stored because it did not shrink
-    } const rows[] = {{"stored as listed", false}, {"stored after compression", true}};
+    } const rows[] = {{"stored as listed", kLarge, false}, {"stored after compression", 4000, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
         CWriterWorld world;
         world.Init();
         WriteFile(world.m_writer.GetHeaderFilePath().Str(), ToBytes(Random(100, 1)));
         world.m_tree.Write("out/setup.exe", "the setup of the last build");
-        CSetupFileData& entry = world.AddFile("data.bin", Random(4000), row.bCompress);
+        CSetupFileData& entry = world.AddFile("data.bin", Random(row.nSize), row.bCompress);
         ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 0);
         ASSERT_EQ(entry.m_StoreOnly, 1);
         const std::string strData = entry.m_ArchiveDataPath.Str();
-        world.m_tree.Write(strData.substr(world.m_tree.Root().GetLength() + 1), Random(4000, 99));
+        world.m_tree.Write(strData.substr(world.m_tree.Root().GetLength() + 1), Random(row.nSize, 99));
         EXPECT_EQ(world.m_writer.WriteArchive(world.m_tree.Path("out"), "setup.exe", 0), 3043);
         ASSERT_EQ(world.m_output.m_errors.size(), 1u);
         EXPECT_EQ(world.m_output.m_errors[0].strText,
@@ -280,4 +288,28 @@ TEST(SetupArchiveWriterOutputTest, AStoredFileRewrittenAfterItsCrcWasTakenFailsA
         world.m_writer.DeleteTempFiles();
         EXPECT_EQ(world.m_tree.Read("out/setup.exe"), "the setup of the last build");
     }
+}
+
+TEST(SetupArchiveWriterOutputTest, ASmallStoredFileGoesInAsItWasReadForItsCrc)
+{
+    COutputWorld world(100, {});
+    const std::string strRead = Random(4000, 5);
+    CSetupFileData& entry = world.AddFile("data.bin", strRead, false);
+    ASSERT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 0);
+    EXPECT_EQ(entry.m_CRC, CPkwareCrc32::Of(strRead.data(), strRead.size()));
+    // Rewritten once read, the file does not reach this setup: its bytes and CRC-32 are those read.
+    world.m_tree.Write("src/data.bin", Random(4000, 99));
+    ASSERT_EQ(world.Write(0), 0);
+    EXPECT_EQ(world.Output("setup.exe"), world.m_header + strRead);
+}
+
+TEST(SetupArchiveWriterOutputTest, ASmallStoredFileOfAnotherSizeThanListedFailsWhenItIsRead)
+{
+    COutputWorld world(100, {});
+    CSetupFileData& entry = world.AddFile("data.bin", Random(4000), false);
+    world.m_tree.Write("src/data.bin", Random(3000));
+    EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), 3043);
+    ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+    EXPECT_EQ(world.m_output.m_errors[0].strText,
+              "File changed during the build: " + entry.m_FullName.Str() + " (4,000 bytes recorded, 3,000 bytes now)");
 }
