@@ -2,7 +2,8 @@
 # Times the unattended build of a generated 50 MB application (shared libraries, headers, already
 # compressed files: over 1,000 files) with implode, LZMA_LOW, LZMA_HIGH and stored, side by side with
 # makensis (LZMA per file and solid) and tar on the same files; then 20,000 tiny files (64-264 bytes in 100
-# folders) stored and with LZMA_LOW against makensis zlib, and the open and save of a 20,000-file project.
+# folders) stored and with LZMA_LOW against makensis zlib, the first 5,000 and 10,000 of them stored (time per
+# file), and the open and save of a 20,000-file project.
 # Prints sizes, times and the ratios to the peers.
 # Usage: bench/build_bench.sh [work folder]   (run from a checkout after scripts/demo.sh or a build)
 # BENCH_RUNS=n times each row n times and keeps the fastest (a shared machine is noisy); BEFORE=path/to/an
@@ -140,6 +141,18 @@ for n in range(20000):
         f.write(text[:size])
 PY
 build TINY_STORED TSY_NORMAL "$tiny" 0
+# The first 5,000 and 10,000 of them, to see the time per file stay the same as the count grows.
+for count in 5000 10000; do
+    part=$work/tiny-$count
+    rm -rf "$part" && python3 - "$tiny" "$part" "$count" <<'PY'
+import os, shutil, sys
+for n in range(int(sys.argv[3])):
+    name = os.path.join("d%02d" % (n % 100), "f%05d.txt" % n)
+    os.makedirs(os.path.join(sys.argv[2], os.path.dirname(name)), exist_ok=True)
+    shutil.copyfile(os.path.join(sys.argv[1], name), os.path.join(sys.argv[2], name))
+PY
+    build "TINY_STORED_$count" TSY_NORMAL "$part" 0
+done
 build TINY_LZMA_LOW LZMA_LOW "$tiny" 1
 nsis nsis-tiny-zlib zlib "$tiny"
 
@@ -162,6 +175,9 @@ for name in TSY_NORMAL ${BEFORE:+TSY_NORMAL-before}; do
 done
 for name in TINY_STORED ${BEFORE:+TINY_STORED-before}; do
     echo "Stored, per tiny file ($name): $(echo "scale=1; ${time[$name]} * 1000000 / 20000" | bc) us"
+done
+for count in 5000 10000; do
+    echo "Stored, per tiny file of $count: $(echo "scale=1; ${time[TINY_STORED_$count]} * 1000000 / $count" | bc) us"
 done
 
 # The 20,000-file project's open and save, and the implode codec on one core.
