@@ -131,7 +131,6 @@ public:
     [[nodiscard]] int ImplodeFile(const CString& strSource, const CString& strDest);
     [[nodiscard]] int LzmaCompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
     /// The CRC-32 of the file, also kept as the last CRC; 0 (last CRC unchanged) when it cannot be read.
-    DWORD FileCrc32(const CString& strPath);
     int TakeStoredRead(const CSetupFileData& entry, int nIndex);
     void ReserveStoredBytes();
     void StartStoredReads();

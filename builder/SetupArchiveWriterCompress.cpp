@@ -448,16 +448,12 @@ int CSetupArchiveWriter::PrepareLzma(const CString& strDest)
     return 0;
 }
 
-// A stored file was read ahead for its CRC-32; a small one into memory, so that the bytes the CRC-32 is taken
-// of are those the setup gets, and the copy into the setup need not open it again.
+// A stored file was read ahead for its CRC-32 (StartStoredReads queues every one); a small one into memory,
+// so that the bytes the CRC-32 is taken of are those the setup gets, and the copy into the setup need not
+// open it again.
 int CSetupArchiveWriter::TakeStoredRead(const CSetupFileData& entry, int nIndex)
 {
-    const int nJob = GetBatchJob(nIndex);
-    if (nJob < 0) {
-        (void)FileCrc32(entry.m_FullName);
-        return 0;
-    }
-    const CCompressionBatch::SResult result = WaitForJob(nJob);
+    const CCompressionBatch::SResult result = WaitForJob(GetBatchJob(nIndex));
     const char* pHeld = std::exchange(m_storedData[static_cast<size_t>(nIndex)], std::string_view()).data();
     if (result.nRunResult == static_cast<int>(ERROR_CANCELLED) && Output().IsCancelRequested())
         return ReportCancel();
@@ -470,15 +466,6 @@ int CSetupArchiveWriter::TakeStoredRead(const CSetupFileData& entry, int nIndex)
     if (pHeld)
         m_storedData[static_cast<size_t>(nIndex)] = std::string_view(pHeld, static_cast<size_t>(result.before.nSize));
     return 0;
-}
-
-DWORD CSetupArchiveWriter::FileCrc32(const CString& strPath)
-{
-    DWORD dwCrc = 0;
-    if (!ComputeFileCrc32(strPath, dwCrc))
-        return 0;
-    m_dwLastCrc = dwCrc;
-    return dwCrc;
 }
 
 bool CSetupArchiveWriter::CopyFileToTemp(const CString& strSource, const CString& strDest, CString& strError)
