@@ -22,3 +22,20 @@ template <typename T>
     return CopyThroughArchive([&source](CArchive& ar) { source.Serialize(ar); },
                               [&target](CArchive& ar) { target.Serialize(ar); }, file);
 }
+
+/// The same with the fields only the project file keeps (SerializeDesignFields), for records whose setup form
+/// lacks them.
+template <typename T>
+[[nodiscard]] bool CopyWithDesignFields(T& source, T& target, CMemFile& file)
+{
+    return CopyThroughArchive(
+        [&source](CArchive& ar) {
+            source.Serialize(ar);
+            source.SerializeDesignFields(ar);
+        },
+        [&target](CArchive& ar) {
+            target.Serialize(ar);
+            target.SerializeDesignFields(ar);
+        },
+        file);
+}

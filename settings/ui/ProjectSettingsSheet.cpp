@@ -18,26 +18,13 @@ namespace {
 
 constexpr int kCopyGrowBytes = 32768;
 
-// The project settings with the fields their setup form lacks.
-bool CopyProjectData(CProjectData& source, CProjectData& target)
+// The project settings with the fields their setup form lacks, and the session variables.
+bool CopySettings(CProjectData& sourceProject, CSessionVariableManager& sourceVariables, CProjectData& targetProject,
+                  CSessionVariableManager& targetVariables)
 {
     CMemFile file(kCopyGrowBytes);
-    return CopyThroughArchive(
-        [&source](CArchive& ar) {
-            source.Serialize(ar);
-            source.SerializeDesignFields(ar);
-        },
-        [&target](CArchive& ar) {
-            target.Serialize(ar);
-            target.SerializeDesignFields(ar);
-        },
-        file);
-}
-
-bool CopyVariables(CSessionVariableManager& source, CSessionVariableManager& target)
-{
-    CMemFile file(kCopyGrowBytes);
-    return CopyThroughArchive(source, target, file);
+    return CopyWithDesignFields(sourceProject, targetProject, file) &&
+           CopyThroughArchive(sourceVariables, targetVariables, file);
 }
 
 }  // namespace
@@ -45,8 +32,7 @@ bool CopyVariables(CSessionVariableManager& source, CSessionVariableManager& tar
 CProjectSettingsSheet::CProjectSettingsSheet(wxWindow* pParent, CDesignDoc& doc)
     : m_Doc(doc), m_pProject(std::make_unique<CProjectData>()), m_pVariables(std::make_unique<CSessionVariableManager>())
 {
-    (void)CopyProjectData(doc.m_ProjectData, *m_pProject);
-    (void)CopyVariables(doc.m_SessionVars, *m_pVariables);
+    (void)CopySettings(doc.m_ProjectData, doc.m_SessionVars, *m_pProject, *m_pVariables);
     m_pSheet = new CSettingsSheet(pParent, kTitle);
     wxWindow* pBook = m_pSheet->GetBookCtrl();
     m_pSheet->AddSettingsPage(new CGenDesignSessionVariablesPg(pBook, doc, *m_pVariables));
@@ -65,7 +51,7 @@ int CProjectSettingsSheet::Run()
 {
     if (m_pSheet->Run() != IDOK)
         return IDCANCEL;
-    if (!CopyProjectData(*m_pProject, m_Doc.m_ProjectData) || !CopyVariables(*m_pVariables, m_Doc.m_SessionVars))
+    if (!CopySettings(*m_pProject, *m_pVariables, m_Doc.m_ProjectData, m_Doc.m_SessionVars))
         GetUserInterface().MessageBox("The project settings could not be copied back.", "Error", MB_OK | MB_ICONERROR);
     m_Doc.CheckPoint();
     m_Doc.SetModifiedFlag();

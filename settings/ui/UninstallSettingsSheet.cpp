@@ -21,16 +21,7 @@ constexpr int kCopyGrowBytes = 32768;
 bool CopyUninstallData(CUninstallData& source, CUninstallData& target)
 {
     CMemFile file(kCopyGrowBytes);
-    return CopyThroughArchive(
-        [&source](CArchive& ar) {
-            source.Serialize(ar);
-            source.SerializeDesignFields(ar);
-        },
-        [&target](CArchive& ar) {
-            target.Serialize(ar);
-            target.SerializeDesignFields(ar);
-        },
-        file);
+    return CopyWithDesignFields(source, target, file);
 }
 
 }  // namespace
