@@ -6,11 +6,13 @@
 
 #include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/sizer.h>
 
 namespace {
 
 constexpr int kPictureSize = 16;
 constexpr int kHeaderPadding = 24;  // the header's own margins around its text
+constexpr int kListHeight = 260;
 
 // The widths the lists are given were measured in another font: a header must still show its whole text.
 void FitColumnsToHeaders(CManagerListCtrl& list)
@@ -67,6 +69,15 @@ void CResourceListPage::SetList(CManagerListCtrl* pList, const IClipboardObjectK
     Bind(EVT_MANAGERLIST_SELCHANGED, &CResourceListPage::OnListSelectionChanged, this, pList->GetId());
     Bind(EVT_MANAGERLIST_EDITITEM, &CResourceListPage::OnListEditItem, this, pList->GetId());
     pList->Bind(wxEVT_CONTEXT_MENU, &CResourceListPage::OnListContextMenu, this);
+}
+
+void CResourceListPage::LayOutList(wxWindow* pList, wxSizer* pButtons)
+{
+    pList->SetMinSize(wxSize(-1, kListHeight));
+    auto* pTop = new wxBoxSizer(wxVERTICAL);
+    pTop->Add(pList, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
+    pTop->Add(pButtons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
+    SetSizer(pTop);
 }
 
 wxButton* CResourceListPage::MakeButton(int nId, const wxString& strLabel, const wxArtID& art, const char* pszTip,

@@ -18,6 +18,7 @@ class CManagerListCtrl;
 class IClipboardObjectKind;
 class wxButton;
 class wxMenu;
+class wxSizer;
 
 class CResourceListPage : public CVLResizePropPage {
 public:
@@ -53,6 +54,8 @@ protected:
     /// The page's list, made and filled by the derived page, and the clipboard kind of its rows (null: none);
     /// columns too narrow for their header's text are widened.
     void SetList(CManagerListCtrl* pList, const IClipboardObjectKind* pKind);
+    /// The page's layout: the list, growing with the page, above the row of buttons.
+    void LayOutList(wxWindow* pList, wxSizer* pButtons);
     /// A button with a 16 x 16 picture, a label (may be empty) and a tip; a click runs the command.
     wxButton* MakeButton(int nId, const wxString& strLabel, const wxArtID& art, const char* pszTip, int nCommand);
     /// Shows the menu at the point of the window and runs the command of the item chosen.

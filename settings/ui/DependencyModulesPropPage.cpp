@@ -13,12 +13,6 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-namespace {
-
-constexpr int kListHeight = 260;
-
-}  // namespace
-
 CDependencyModulesPropPage::CDependencyModulesPropPage(wxWindow* pBook, CDesignDoc& doc, IScriptEditorHost& host)
     : CResourceListPage(pBook, "Dependency Modules", doc, kHelpTopic),
       m_Host(host)
@@ -33,7 +27,6 @@ CDependencyModulesPropPage::CDependencyModulesPropPage(wxWindow* pBook, CDesignD
 void CDependencyModulesPropPage::CreateControls()
 {
     m_pList = new CDependencyModulesListCtrl(this, ID_LIST);
-    m_pList->SetMinSize(wxSize(-1, kListHeight));
     m_pAdvanced = new CVLXTPopupButton(this, ID_ADVANCED, "Ad&vanced",
                                        wxArtProvider::GetBitmap(wxART_HELP_SETTINGS, wxART_BUTTON, wxSize(16, 16)));
     m_pAdvanced->SetDownArrow(true);
@@ -50,10 +43,7 @@ void CDependencyModulesPropPage::CreateControls()
     pButtons->AddStretchSpacer();
     pButtons->Add(
         MakeButton(ID_MORE_MODULES, "&More Modules...", wxART_GO_HOME, "More modules on the Web", ID_MORE_MODULES));
-    auto* pTop = new wxBoxSizer(wxVERTICAL);
-    pTop->Add(m_pList, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
-    pTop->Add(pButtons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
-    SetSizer(pTop);
+    LayOutList(m_pList, pButtons);
 }
 
 // The first snapshot is the state the page opened with: undo never goes behind it.

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kListHeight = 260;
 
 void CopyList(const CStringList& from, CStringList& to)
 {
@@ -38,7 +37,6 @@ CGlobalIncludesScriptFilesPage::CGlobalIncludesScriptFilesPage(wxWindow* pBook, 
 void CGlobalIncludesScriptFilesPage::CreateControls()
 {
     m_pList = new CScriptFilesListCtrl(this, ID_LIST);
-    m_pList->SetMinSize(wxSize(-1, kListHeight));
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     const auto add = [&](wxWindow* pButton) { pButtons->Add(pButton, wxSizerFlags().Border(wxRIGHT)); };
     add(MakeButton(ID_ADD_BUTTON, "&Add...", wxART_PLUS, "Add a script file", ID_LIST_ADD));
@@ -49,10 +47,7 @@ void CGlobalIncludesScriptFilesPage::CreateControls()
     pButtons->AddStretchSpacer();
     pButtons->Add(MakeButton(ID_EDIT_SCRIPTS, "Edit &Script...", wxART_NORMAL_FILE, "Edit the selected item's script",
                              ID_EDIT_SCRIPTS));
-    auto* pTop = new wxBoxSizer(wxVERTICAL);
-    pTop->Add(m_pList, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
-    pTop->Add(pButtons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
-    SetSizer(pTop);
+    LayOutList(m_pList, pButtons);
 }
 
 // The first snapshot is the state the page opened with: undo never goes behind it.

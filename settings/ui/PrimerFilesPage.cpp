@@ -12,12 +12,6 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-namespace {
-
-constexpr int kListHeight = 260;
-
-}  // namespace
-
 CPrimerFilesPage::CPrimerFilesPage(wxWindow* pBook, CDesignDoc& doc)
     : CResourceListPage(pBook, "Primer Files", doc, kHelpTopic)
 {
@@ -29,7 +23,6 @@ CPrimerFilesPage::CPrimerFilesPage(wxWindow* pBook, CDesignDoc& doc)
 void CPrimerFilesPage::CreateControls()
 {
     m_pList = new CPrimerFilesListCtrl(this, ID_LIST);
-    m_pList->SetMinSize(wxSize(-1, kListHeight));
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->Add(MakeButton(ID_ADD_BUTTON, "&Add...", wxART_PLUS, "Add a primer file", ID_LIST_ADD),
                   wxSizerFlags().Border(wxRIGHT));
@@ -37,10 +30,7 @@ void CPrimerFilesPage::CreateControls()
         MakeButton(ID_REMOVE_BUTTON, "&Remove", wxART_MINUS, "Remove selected primer file(s)", ID_LIST_REMOVE),
         wxSizerFlags().Border(wxRIGHT));
     pButtons->Add(MakeButton(ID_EDIT_BUTTON, "&Edit...", wxART_EDIT, "Edit selected primer file", ID_LIST_PROPERTIES));
-    auto* pTop = new wxBoxSizer(wxVERTICAL);
-    pTop->Add(m_pList, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
-    pTop->Add(pButtons, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM));
-    SetSizer(pTop);
+    LayOutList(m_pList, pButtons);
 }
 
 void CPrimerFilesPage::InitList()

@@ -10,12 +10,6 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-namespace {
-
-constexpr int kListHeight = 260;
-
-}  // namespace
-
 CRuntimeModulesPropPage::CRuntimeModulesPropPage(wxWindow* pBook, CDesignDoc& doc)
     : CResourceListPage(pBook, "Runtime Modules", doc, kHelpTopic)
 {
@@ -27,7 +21,6 @@ CRuntimeModulesPropPage::CRuntimeModulesPropPage(wxWindow* pBook, CDesignDoc& do
 void CRuntimeModulesPropPage::CreateControls()
 {
     m_pList = new CRTModulesListCtrl(this, ID_LIST);
-    m_pList->SetMinSize(wxSize(-1, kListHeight));
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     const auto add = [&](wxWindow* pButton) { pButtons->Add(pButton, wxSizerFlags().Border(wxRIGHT)); };
     add(MakeButton(ID_ADD_BUTTON, "&Add...", wxART_PLUS, "Add a runtime module", ID_LIST_ADD));
@@ -39,10 +32,7 @@ void CRuntimeModulesPropPage::CreateControls()
     pButtons->AddStretchSpacer();
     pButtons->Add(
         MakeButton(ID_MORE_MODULES, "&More Modules...", wxART_GO_HOME, "More modules on the Web", ID_MORE_MODULES));
-    auto* pTop = new wxBoxSizer(wxVERTICAL);
-    pTop->Add(m_pList, AnchorFlags(ANCHOR_NEAR, ANCHOR_NEAR, ANCHOR_FAR, ANCHOR_FAR).Border());
-    pTop->Add(pButtons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
-    SetSizer(pTop);
+    LayOutList(m_pList, pButtons);
 }
 
 void CRuntimeModulesPropPage::InitList()
