@@ -16,6 +16,7 @@
 #include "shell/tests/PrivateHomeEnvironment.h"
 
 #include <wx/event.h>
+#include <wx/menu.h>
 #include <wx/listctrl.h>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -112,6 +114,18 @@ protected:
         event.SetEventObject(&Frame());
         Frame().ProcessWindowEvent(event);
         return event.GetSetEnabled() && event.GetEnabled();
+    }
+    /// Each command is on the menu bar and enabled, and disabled while a build runs.
+    void ExpectOnMenuAndEnabledWhileNoBuildRuns(std::initializer_list<int> commands) const
+    {
+        for (int nId : commands) {
+            SCOPED_TRACE(nId);
+            EXPECT_NE(Frame().GetMenuBar()->FindItem(ToWxId(nId)), nullptr);
+            EXPECT_TRUE(IsEnabled(nId));
+            Doc().m_bBuilding = 1;
+            EXPECT_FALSE(IsEnabled(nId));
+            Doc().m_bBuilding = 0;
+        }
     }
     void Idle() const
     {

@@ -103,14 +103,7 @@ protected:
 
 TEST_F(MainFrameResourcesTest, TheResourceCommandsOpenWhileNoBuildRuns)
 {
-    for (int nId : {ID_RESOURCES, ID_SCAN_FILE_DEPENDENCIES}) {
-        SCOPED_TRACE(nId);
-        EXPECT_NE(Frame().GetMenuBar()->FindItem(ToWxId(nId)), nullptr);
-        EXPECT_TRUE(IsEnabled(nId));
-        Doc().m_bBuilding = 1;
-        EXPECT_FALSE(IsEnabled(nId));
-        Doc().m_bBuilding = 0;
-    }
+    ExpectOnMenuAndEnabledWhileNoBuildRuns({ID_RESOURCES, ID_SCAN_FILE_DEPENDENCIES});
 }
 
 TEST_F(MainFrameResourcesTest, AModuleAPrimerFileAndTheGlobalFunctionsAreSavedAndReachTheSetup)

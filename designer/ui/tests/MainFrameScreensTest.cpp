@@ -68,13 +68,7 @@ protected:
 
 TEST_F(MainFrameScreensTest, TheScreenCommandsOpenWhileNoBuildRuns)
 {
-    for (int nId : {ID_SCREENS, ID_UNINSTALL_SCREENS}) {
-        SCOPED_TRACE(nId);
-        EXPECT_TRUE(IsEnabled(nId));
-        Doc().m_bBuilding = 1;
-        EXPECT_FALSE(IsEnabled(nId));
-        Doc().m_bBuilding = 0;
-    }
+    ExpectOnMenuAndEnabledWhileNoBuildRuns({ID_SCREENS, ID_UNINSTALL_SCREENS});
 }
 
 TEST_F(MainFrameScreensTest, AGalleryScreenAddedAndMovedUpIsSavedAndCountedInTheSetup)

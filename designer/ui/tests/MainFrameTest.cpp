@@ -610,14 +610,7 @@ CVLCodeEditorWnd& ScriptEditor(CProjectScriptsSheet& sheet, size_t nPage)
 
 TEST_F(MainFrameTest, TheScriptCommandsOpenWhileNoBuildRuns)
 {
-    for (int nId : {ID_PROJECT_ACTIONS, ID_UNINSTALL_ACTIONS, ID_GLOBAL_FUNCTIONS}) {
-        SCOPED_TRACE(nId);
-        EXPECT_NE(Frame().GetMenuBar()->FindItem(ToWxId(nId)), nullptr);
-        EXPECT_TRUE(IsEnabled(nId));
-        Doc().m_bBuilding = 1;
-        EXPECT_FALSE(IsEnabled(nId));
-        Doc().m_bBuilding = 0;
-    }
+    ExpectOnMenuAndEnabledWhileNoBuildRuns({ID_PROJECT_ACTIONS, ID_UNINSTALL_ACTIONS, ID_GLOBAL_FUNCTIONS});
 }
 
 TEST_F(MainFrameTest, AnOnStartupScriptWrittenInProjectActionsIsSavedAndReachesTheSetup)

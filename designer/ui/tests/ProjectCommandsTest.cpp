@@ -118,13 +118,7 @@ protected:
 
 TEST_F(ProjectCommandsTest, TheBuildAndReportWindowsOpenFromTheirCommandsWhileNoBuildRuns)
 {
-    for (int nId : {ID_BUILD_SETTINGS, ID_PROJECT_REPORT}) {
-        SCOPED_TRACE(nId);
-        EXPECT_TRUE(IsEnabled(nId));
-        Doc().m_bBuilding = 1;
-        EXPECT_FALSE(IsEnabled(nId));
-        Doc().m_bBuilding = 0;
-    }
+    ExpectOnMenuAndEnabledWhileNoBuildRuns({ID_BUILD_SETTINGS, ID_PROJECT_REPORT});
 }
 
 TEST_F(ProjectCommandsTest, BuildSettingsSaysSoWhenTheProjectHasNoConfiguration)
