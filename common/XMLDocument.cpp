@@ -1881,6 +1881,72 @@ void CXMLDocument::AdoptFragment(int nTemp, int nParent, int nAfter, int nShift)
     FreeElementRecord(nTemp);
 }
 
+BOOL CXMLDocument::AppendChildrenOf(const CXMLDocument& part)
+{
+    const int nParent = m_nCurrent;
+    const int nPartParent = part.m_nCurrent;
+    if (!nParent || m_nNodeLength || !nPartParent)
+        return FALSE;
+    const int nPartFirst = part.Rec(nPartParent).m_nFirstChild;
+    if (!nPartFirst)
+        return TRUE;
+    // One insert of all the children's markup, white space between them included, places and spaces them
+    // as inserting each behind the one before does.
+    const int nPartFrom = part.Rec(nPartFirst).m_nStart;
+    m_nChild = LastChild(nParent);
+    XMLInsertRequest req;
+    if (!PrepareInsert(XMLINS_CHILD, req))
+        return FALSE;
+    req.m_strMarkup = CString(std::string_view(part.m_strDoc.GetString() + nPartFrom,
+                                               static_cast<size_t>(part.End(part.LastChild(nPartParent)) - nPartFrom)));
+    if (!InsertNodeText(req))
+        return FALSE;
+    CopyPartRecords(part, nPartParent, nParent, req.m_nMarkupOffset - nPartFrom);
+    m_nChild = LastChild(nParent);
+    ClearNode();
+    return TRUE;
+}
+
+// The part's records below nPartParent, in document order, become new records here: links renumbered,
+// offsets shifted into this text, levels those of their new place; the top ones go behind nParent's last.
+void CXMLDocument::CopyPartRecords(const CXMLDocument& part, int nPartParent, int nParent, int nShift)
+{
+    std::vector<int> order;
+    for (int e = part.Rec(nPartParent).m_nFirstChild; e && e != nPartParent;) {
+        order.push_back(e);
+        if (part.Rec(e).m_nFirstChild) {
+            e = part.Rec(e).m_nFirstChild;
+            continue;
+        }
+        while (e != nPartParent && !part.Rec(e).m_nNext)
+            e = part.Rec(e).m_nParent;
+        if (e != nPartParent)
+            e = part.Rec(e).m_nNext;
+    }
+    std::vector<int> map(static_cast<size_t>(part.m_nUsedRecords), 0);
+    for (int e : order)
+        map[static_cast<size_t>(e)] = AllocElementRecord();
+    auto renumbered = [&](int nPos) { return nPos ? map[static_cast<size_t>(nPos)] : 0; };
+    const int nLevelShift = Rec(nParent).m_nLevel - part.Rec(nPartParent).m_nLevel;
+    int nAfter = LastChild(nParent);
+    for (int e : order) {
+        const XMLElementRecord& from = part.Rec(e);
+        XMLElementRecord& to = Rec(renumbered(e));
+        to = from;
+        to.m_nStart += nShift;
+        to.m_nLevel += nLevelShift;
+        to.m_nFirstChild = renumbered(from.m_nFirstChild);
+        if (from.m_nParent != nPartParent) {
+            to.m_nParent = renumbered(from.m_nParent);
+            to.m_nNext = renumbered(from.m_nNext);
+            to.m_nPrev = renumbered(from.m_nPrev);
+            continue;
+        }
+        LinkElement(nParent, nAfter, renumbered(e));
+        nAfter = renumbered(e);
+    }
+}
+
 BOOL CXMLDocument::SetChildrenMarkup(const char* pszMarkup)
 {
     if (!m_nCurrent || m_nNodeLength)

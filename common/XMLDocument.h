@@ -159,6 +159,11 @@ public:
     [[nodiscard]] BOOL RemoveCurrentNode();
     [[nodiscard]] BOOL SetChildrenMarkup(const char* pszMarkup);
     [[nodiscard]] BOOL InsertMarkup(const char* pszMarkup, int nFlags = 0);
+    /// Appends the child elements of the part's current element, text and index, behind the last child of
+    /// the current element, as inserting them one by one behind it would have placed them; the part's text
+    /// between its children comes as it is. The child cursor goes to the last one appended. FALSE, with
+    /// nothing changed, when either document has no current element or the text would grow too long.
+    [[nodiscard]] BOOL AppendChildrenOf(const CXMLDocument& part);
 
     // Files
     /// Reads and parses a file; TRUE when it was read and is well formed.
@@ -255,6 +260,7 @@ private:
     bool CreatePath(int nParent, const char* pszSteps, const char* pszText, int nFlags);
     bool ParseFragment(const CString& strFragment, int nLevel, int& nTemp);
     void AdoptFragment(int nTemp, int nParent, int nAfter, int nShift);
+    void CopyPartRecords(const CXMLDocument& part, int nPartParent, int nParent, int nShift);
 
     CString m_strDoc;
     CString m_strResult;

@@ -2,6 +2,7 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"
+#include "common/XMLPartWriter.h"
 #include "common/XmlValueFunctions.h"
 #include "document/TSYDocSerializeData.h"
 #include "platform/win32/FileSystem.h"
@@ -20,6 +21,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -77,16 +79,19 @@ bool HasSection(CXMLDocument& doc, const char* pszSection)
 }
 
 // Writes "section" with one item per object of the class, each by itself; stops at the first failure.
+// Only records whose writers touch nothing but their own document may be written by more than one thread.
 template <typename TRecord, typename FWrite>
-bool WriteSection(CXMLDocument& doc, const char* pszSection, const CObList& list, FWrite write)
+bool WriteSection(CXMLDocument& doc, const char* pszSection, const CObList& list, FWrite write,
+                  const CXMLPartWriter& writer = CXMLPartWriter(1))
 {
     if (!XmlAddAndEnterElem(doc, pszSection))
         return false;
-    bool bResult = true;
-    for (POSITION pos = list.GetHeadPosition(); pos && bResult;) {
+    std::vector<const TRecord*> records;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
         if (const auto* pRecord = dynamic_cast<const TRecord*>(list.GetNext(pos)))
-            bResult = write(*pRecord) != FALSE;
-    }
+            records.push_back(pRecord);
+    const bool bResult = writer.WriteChildren(
+        doc, records.size(), [&](CXMLDocument& into, size_t i) { return write(into, *records[i]) != FALSE; });
     XmlLeaveElem(doc);
     return bResult;
 }
@@ -272,8 +277,9 @@ bool CTSYXMLDocumentSerializer::WriteFileList(CXMLDocument& doc, bool bArchive)
     CObList* pList = bArchive ? m_pData->m_pArchiveFiles : m_pData->m_pExternalFiles;
     if (!pList)
         return Fail("Invalid pointer to file data.");
-    return WriteSection<CSetupFileData>(doc, bArchive ? kArchiveFiles : kExternalFiles, *pList,
-                                        [&](const CSetupFileData& entry) { return entry.WriteXML(doc); });
+    return WriteSection<CSetupFileData>(
+        doc, bArchive ? kArchiveFiles : kExternalFiles, *pList,
+        [](CXMLDocument& into, const CSetupFileData& entry) { return entry.WriteXML(into); }, CXMLPartWriter());
 }
 
 bool CTSYXMLDocumentSerializer::ReadFileList(CXMLDocument& doc, bool bArchive)
@@ -319,8 +325,9 @@ bool CTSYXMLDocumentSerializer::WritePackages(CXMLDocument& doc)
 {
     if (!m_pData->m_pPackages)
         return Fail("Invalid package list pointer.");
-    return WriteSection<CTSYPackage>(doc, kPackages, *m_pData->m_pPackages,
-                                     [&](const CTSYPackage& package) { return package.WriteXML(doc); });
+    return WriteSection<CTSYPackage>(
+        doc, kPackages, *m_pData->m_pPackages,
+        [](CXMLDocument& into, const CTSYPackage& package) { return package.WriteXML(into); });
 }
 
 bool CTSYXMLDocumentSerializer::ReadPackages(CXMLDocument& doc)
@@ -369,8 +376,9 @@ bool CTSYXMLDocumentSerializer::WriteLanguages(CXMLDocument& doc)
 {
     if (!m_pData->m_pLanguages)
         return false;
-    return WriteSection<CTSYLanguageMap>(doc, kLanguages, *m_pData->m_pLanguages,
-                                         [&](const CTSYLanguageMap& language) { return language.WriteXML(doc); });
+    return WriteSection<CTSYLanguageMap>(
+        doc, kLanguages, *m_pData->m_pLanguages,
+        [](CXMLDocument& into, const CTSYLanguageMap& language) { return language.WriteXML(into); });
 }
 
 bool CTSYXMLDocumentSerializer::ReadLanguages(CXMLDocument& doc)
@@ -423,8 +431,9 @@ bool CTSYXMLDocumentSerializer::WriteGlobalIncludes(CXMLDocument& doc)
 {
     if (!m_pData->m_pGlobalIncludes)
         return Fail("Invalid includes list pointer.");
-    return WriteSection<CGlobalIncludeLuaFile>(doc, kGlobalIncludes, *m_pData->m_pGlobalIncludes,
-                                               [&](const CGlobalIncludeLuaFile& file) { return file.WriteXML(doc); });
+    return WriteSection<CGlobalIncludeLuaFile>(
+        doc, kGlobalIncludes, *m_pData->m_pGlobalIncludes,
+        [](CXMLDocument& into, const CGlobalIncludeLuaFile& file) { return file.WriteXML(into); });
 }
 
 bool CTSYXMLDocumentSerializer::ReadGlobalIncludes(CXMLDocument& doc)

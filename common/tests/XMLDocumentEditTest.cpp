@@ -1,4 +1,5 @@
 #include "common/XMLDocument.h"
+#include "common/tests/XmlIndexCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -7,64 +8,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<int> DocumentOrder(const CXMLDocument& doc)
-{
-    std::vector<int> order;
-    int e = doc.GetElementRecord(0)->m_nFirstChild;
-    while (e) {
-        order.push_back(e);
-        const XMLElementRecord* r = doc.GetElementRecord(e);
-        if (r->m_nFirstChild) {
-            e = r->m_nFirstChild;
-            continue;
-        }
-        while (e && !doc.GetElementRecord(e)->m_nNext)
-            e = doc.GetElementRecord(e)->m_nParent;
-        e = e ? doc.GetElementRecord(e)->m_nNext : 0;
-    }
-    return order;
-}
-
-// The index an edit repaired must be the one a fresh parse of the text builds.
-::testing::AssertionResult IndexMatchesReparse(const CXMLDocument& doc)
-{
-    CXMLDocument fresh;
-    fresh.SetDocFlags(doc.GetDocFlags() & XMLDOC_NO_CASE);
-    // Elements that follow an unended one keep the level they were parsed at; compare levels only
-    // where nothing is unended.
-    const bool bCompareLevels = fresh.SetDocumentText(doc.GetDocumentText());
-    std::vector<int> mine = DocumentOrder(doc);
-    std::vector<int> theirs = DocumentOrder(fresh);
-    if (mine.size() != theirs.size())
-        return ::testing::AssertionFailure() << mine.size() << " elements indexed, a parse finds " << theirs.size();
-    if (static_cast<int>(mine.size()) != doc.GetElementCount())
-        return ::testing::AssertionFailure() << "count " << doc.GetElementCount() << " but " << mine.size() << " linked";
-    if (doc.GetElementRecord(0)->m_nLength != doc.GetDocumentText().GetLength())
-        return ::testing::AssertionFailure() << "document record length";
-    std::map<int, size_t> mineRank{{0, 0}};
-    std::map<int, size_t> theirRank{{0, 0}};
-    for (size_t i = 0; i < mine.size(); ++i) {
-        mineRank[mine[i]] = i + 1;
-        theirRank[theirs[i]] = i + 1;
-    }
-    for (size_t i = 0; i < mine.size(); ++i) {
-        const XMLElementRecord& a = *doc.GetElementRecord(mine[i]);
-        const XMLElementRecord& b = *fresh.GetElementRecord(theirs[i]);
-        bool bSame = a.m_nStart == b.m_nStart && a.m_nLength == b.m_nLength &&
-                     a.m_nStartTagLength == b.m_nStartTagLength && a.m_nEndTagLength == b.m_nEndTagLength &&
-                     (a.m_nFlags & (XMLELEM_UNENDED | XMLELEM_FIRST_CHILD)) ==
-                         (b.m_nFlags & (XMLELEM_UNENDED | XMLELEM_FIRST_CHILD)) &&
-                     (!bCompareLevels || a.m_nLevel == b.m_nLevel) && mineRank[a.m_nParent] == theirRank[b.m_nParent];
-        if (!bSame)
-            return ::testing::AssertionFailure()
-                   << "element " << i << " '" << doc.GetElementName(mine[i]).GetString() << "': start " << a.m_nStart
-                   << "/" << b.m_nStart << " length " << a.m_nLength << "/" << b.m_nLength << " tags "
-                   << a.m_nStartTagLength << "+" << a.m_nEndTagLength << "/" << b.m_nStartTagLength << "+"
-                   << b.m_nEndTagLength << " level " << a.m_nLevel << "/" << b.m_nLevel;
-    }
-    return ::testing::AssertionSuccess();
-}
 
 TEST(XMLDocumentEditTest, WritingIntoAnEmptyDocumentPutsEveryElementOnItsOwnLine)
 {
@@ -570,3 +513,67 @@ TEST(XMLDocumentEditTest, RandomEditsKeepTheIndexConsistent)
 }
 
 }  // namespace
+
+namespace {
+
+// Children written into a document of their own and appended must give the text and index that
+// inserting them one by one gives.
+void WriteRecordChildren(CXMLDocument& doc, int nFrom, int nTo)
+{
+    for (int i = nFrom; i < nTo; ++i) {
+        ASSERT_TRUE(doc.InsertElement("Item", nullptr, XMLINS_CHILD));
+        ASSERT_TRUE(doc.EnterElement());
+        ASSERT_TRUE(doc.InsertElementInt("N", i, XMLINS_CHILD));
+        ASSERT_TRUE(doc.InsertElement("Text", "a<b & \"c\"", XMLINS_CHILD));
+        ASSERT_TRUE(doc.InsertElement("Empty", nullptr, XMLINS_CHILD));
+        ASSERT_TRUE(doc.LeaveElement());
+    }
+}
+
+}  // namespace
+
+TEST(XMLDocumentEditTest, AppendedChildrenOfAnotherDocumentAreThoseInsertedOneByOne)
+{
+    const char* const targets[] = {
+        "<r>\r\n<p/>\r\n<q><z/></q>\r\n</r>",
+        "<r><p></p><q><z/></q></r>",
+        "<r>\r\n<p a='1'>\r\n<Item/>\r\n</p>\r\n<q><z/></q>\r\n</r>",
+        "<r>\r\n<p>\r\n<x/>\r\n<y>t</y>\r\n</p>\r\n</r>",
+    };
+    for (const char* pszTarget : targets) {
+        SCOPED_TRACE(pszTarget);
+        CXMLDocument appended(pszTarget);
+        CXMLDocument inserted(pszTarget);
+        for (CXMLDocument* pDoc : {&appended, &inserted}) {
+            ASSERT_TRUE(pDoc->FindNextElement("r") && pDoc->EnterElement() && pDoc->FindNextElement("p"));
+        }
+        CXMLDocument part("<run/>");
+        ASSERT_TRUE(part.FindNextElement("run"));
+        WriteRecordChildren(part, 0, 3);
+        ASSERT_TRUE(appended.AppendChildrenOf(part));
+        while (inserted.FindNextChildElement(nullptr)) {
+        }
+        WriteRecordChildren(inserted, 0, 3);
+        EXPECT_EQ(appended.GetDocumentText(), inserted.GetDocumentText());
+        EXPECT_TRUE(IndexMatchesReparse(appended));
+        EXPECT_EQ(appended.GetChildData(), inserted.GetChildData()) << "the child cursor is on the last one";
+        // Writing goes on behind them as it would have.
+        WriteRecordChildren(appended, 3, 4);
+        WriteRecordChildren(inserted, 3, 4);
+        EXPECT_EQ(appended.GetDocumentText(), inserted.GetDocumentText());
+        EXPECT_TRUE(IndexMatchesReparse(appended));
+    }
+}
+
+TEST(XMLDocumentEditTest, AppendingNothingChangesNothingAndNeedsACurrentElement)
+{
+    CXMLDocument doc("<r>\r\n<p>\r\n<x/>\r\n</p>\r\n</r>");
+    CXMLDocument empty("<run/>");
+    EXPECT_FALSE(doc.AppendChildrenOf(empty)) << "neither has a current element";
+    ASSERT_TRUE(doc.FindNextElement("r"));
+    EXPECT_FALSE(doc.AppendChildrenOf(empty)) << "the part has no current element";
+    ASSERT_TRUE(empty.FindNextElement("run"));
+    EXPECT_TRUE(doc.AppendChildrenOf(empty));
+    EXPECT_EQ(doc.GetDocumentText(), "<r>\r\n<p>\r\n<x/>\r\n</p>\r\n</r>");
+    EXPECT_TRUE(IndexMatchesReparse(doc));
+}

@@ -178,6 +178,33 @@ TEST(TSYXMLDocumentSerializerTest, ASavedProjectLoadsWithTheSameListsInTheSameOr
     EXPECT_EQ(FirstDifference(tree.Read("again.ty8"), tree.Read("p.ty8")), "");
 }
 
+// A list this long is written by several threads; it must read back whole and in order, and save the same.
+TEST(TSYXMLDocumentSerializerTest, ALargeFileListLoadsBackInOrderAndSavesTheSame)
+{
+    CTempTree tree;
+    SProjectParts saved;
+    saved.Fill();
+    std::vector<CString> names = FileNames(saved.archiveFiles);
+    for (int i = 0; i < 5000; ++i) {
+        auto* pEntry = new CSetupFileData;
+        pEntry->m_FileName.Format("f%05d & <%d>.txt", i, i % 3);
+        pEntry->m_Dest = "%AppFolder%\\data";
+        pEntry->m_CRC = static_cast<DWORD>(i) * 2654435761u;
+        saved.archiveFiles.AddTail(pEntry);
+        names.push_back(pEntry->m_FileName);
+    }
+    ASSERT_TRUE(saved.serializer.SaveFile(tree.Path("p.ty8"))) << saved.serializer.GetError();
+
+    SProjectParts loaded;
+    ASSERT_TRUE(loaded.serializer.LoadFile(tree.Path("p.ty8"))) << loaded.serializer.GetError();
+    EXPECT_EQ(FileNames(loaded.archiveFiles), names);
+    EXPECT_EQ(static_cast<CSetupFileData*>(loaded.archiveFiles.GetTail())->m_CRC, 4999u * 2654435761u);
+    EXPECT_EQ(FileNames(loaded.externalFiles), std::vector<CString>{"data.bin"});
+    EXPECT_EQ(ScreenNames(loaded.beforeScreens), (std::vector<CString>{"Welcome", "Ready"}));
+    ASSERT_TRUE(loaded.serializer.SaveFile(tree.Path("again.ty8")));
+    EXPECT_EQ(FirstDifference(tree.Read("again.ty8"), tree.Read("p.ty8")), "");
+}
+
 TEST(TSYXMLDocumentSerializerTest, AnEmptyProjectIsWrittenInTheGoldenForm)
 {
     CTempTree tree;
