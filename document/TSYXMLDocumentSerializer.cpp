@@ -1,8 +1,8 @@
 #include "document/TSYXMLDocumentSerializer.h"
 
 #include "common/ObjectListFunctions.h"
+#include "common/XMLChildRuns.h"
 #include "common/XMLDocument.h"
-#include "common/XMLPartWriter.h"
 #include "common/XmlValueFunctions.h"
 #include "document/TSYDocSerializeData.h"
 #include "platform/win32/FileSystem.h"
@@ -21,6 +21,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -82,7 +83,7 @@ bool HasSection(CXMLDocument& doc, const char* pszSection)
 // Only records whose writers touch nothing but their own document may be written by more than one thread.
 template <typename TRecord, typename FWrite>
 bool WriteSection(CXMLDocument& doc, const char* pszSection, const CObList& list, FWrite write,
-                  const CXMLPartWriter& writer = CXMLPartWriter(1))
+                  const CXMLChildRuns& writer = CXMLChildRuns(1))
 {
     if (!XmlAddAndEnterElem(doc, pszSection))
         return false;
@@ -98,20 +99,26 @@ bool WriteSection(CXMLDocument& doc, const char* pszSection, const CObList& list
 
 // Empties the list, then appends every item of the section that reads itself; items that fail are
 // dropped. The cursor is put back on each item, whatever its reader did. A missing section is empty.
+// Only records whose readers touch nothing but their own document may be read by more than one thread.
 template <typename TRecord, typename FRead>
-void ReadSection(CXMLDocument& doc, const char* pszSection, const char* pszItem, CObList& list, FRead read)
+void ReadSection(CXMLDocument& doc, const char* pszSection, const char* pszItem, CObList& list, FRead read,
+                 const CXMLChildRuns& runs = CXMLChildRuns(1))
 {
     DeleteAllObjects(list);
     doc.ResetChildCursor();
     if (!doc.FindNextChildElement(pszSection) || !doc.EnterElement())
         return;
-    while (doc.FindNextChildElement(pszItem)) {
-        const SXmlCursor cursor = XmlGetCursor(doc);
-        auto pRecord = std::make_unique<TRecord>();
-        if (read(*pRecord))
+    std::vector<std::unique_ptr<TRecord>> records;
+    (void)runs.ReadChildren(
+        doc, pszItem, [&](size_t nCount) { records.resize(nCount); },
+        [&](CXMLDocument& from, size_t i) {
+            auto pRecord = std::make_unique<TRecord>();
+            if (read(from, *pRecord) != FALSE)
+                records[i] = std::move(pRecord);
+        });
+    for (auto& pRecord : records)
+        if (pRecord)
             list.AddTail(pRecord.release());
-        XmlSetCursor(doc, cursor);
-    }
     XmlLeaveElem(doc);
 }
 
@@ -279,7 +286,7 @@ bool CTSYXMLDocumentSerializer::WriteFileList(CXMLDocument& doc, bool bArchive)
         return Fail("Invalid pointer to file data.");
     return WriteSection<CSetupFileData>(
         doc, bArchive ? kArchiveFiles : kExternalFiles, *pList,
-        [](CXMLDocument& into, const CSetupFileData& entry) { return entry.WriteXML(into); }, CXMLPartWriter());
+        [](CXMLDocument& into, const CSetupFileData& entry) { return entry.WriteXML(into); }, CXMLChildRuns());
 }
 
 bool CTSYXMLDocumentSerializer::ReadFileList(CXMLDocument& doc, bool bArchive)
@@ -287,8 +294,9 @@ bool CTSYXMLDocumentSerializer::ReadFileList(CXMLDocument& doc, bool bArchive)
     CObList* pList = bArchive ? m_pData->m_pArchiveFiles : m_pData->m_pExternalFiles;
     if (!pList)
         return Fail("Invalid pointer to file data.");
-    ReadSection<CSetupFileData>(doc, bArchive ? kArchiveFiles : kExternalFiles, kFileItem, *pList,
-                                [&](CSetupFileData& entry) { return entry.ReadXML(doc); });
+    ReadSection<CSetupFileData>(
+        doc, bArchive ? kArchiveFiles : kExternalFiles, kFileItem, *pList,
+        [](CXMLDocument& from, CSetupFileData& entry) { return entry.ReadXML(from); }, CXMLChildRuns());
     return true;
 }
 
@@ -335,7 +343,7 @@ bool CTSYXMLDocumentSerializer::ReadPackages(CXMLDocument& doc)
     if (!m_pData->m_pPackages)
         return Fail("Invalid package list pointer.");
     ReadSection<CTSYPackage>(doc, kPackages, kPackageItem, *m_pData->m_pPackages,
-                             [&](CTSYPackage& package) { return package.ReadXML(doc); });
+                             [](CXMLDocument& from, CTSYPackage& package) { return package.ReadXML(from); });
     return true;
 }
 
@@ -386,7 +394,7 @@ bool CTSYXMLDocumentSerializer::ReadLanguages(CXMLDocument& doc)
     if (!m_pData->m_pLanguages)
         return false;
     ReadSection<CTSYLanguageMap>(doc, kLanguages, kLanguageItem, *m_pData->m_pLanguages,
-                                 [&](CTSYLanguageMap& language) { return language.ReadXML(doc); });
+                                 [](CXMLDocument& from, CTSYLanguageMap& language) { return language.ReadXML(from); });
     return true;
 }
 
@@ -440,7 +448,8 @@ bool CTSYXMLDocumentSerializer::ReadGlobalIncludes(CXMLDocument& doc)
 {
     if (!m_pData->m_pGlobalIncludes)
         return Fail("Invalid includes list pointer.");
-    ReadSection<CGlobalIncludeLuaFile>(doc, kGlobalIncludes, kIncludeItem, *m_pData->m_pGlobalIncludes,
-                                       [&](CGlobalIncludeLuaFile& file) { return file.ReadXML(doc); });
+    ReadSection<CGlobalIncludeLuaFile>(
+        doc, kGlobalIncludes, kIncludeItem, *m_pData->m_pGlobalIncludes,
+        [](CXMLDocument& from, CGlobalIncludeLuaFile& file) { return file.ReadXML(from); });
     return true;
 }

@@ -1,0 +1,105 @@
+#include "common/XMLChildRuns.h"
+
+#include "common/XMLDocument.h"
+#include "common/tests/XmlIndexCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kStart = "<Root>\r\n<Before/>\r\n<List/>\r\n<After><x/></After>\r\n</Root>";
+
+bool WriteItem(CXMLDocument& doc, size_t i)
+{
+    const bool bOpened = doc.InsertElement("Item", nullptr, XMLINS_CHILD) && doc.EnterElement();
+    const bool bWritten = bOpened && doc.InsertElementInt("N", static_cast<int>(i), XMLINS_CHILD) &&
+        doc.InsertElement("Name", i % 7 ? "file & <name>" : "", XMLINS_CHILD);
+    return bOpened && doc.LeaveElement() && bWritten;
+}
+
+CXMLDocument ListDocument()
+{
+    CXMLDocument doc(kStart);
+    EXPECT_TRUE(doc.FindNextElement("Root") && doc.EnterElement() && doc.FindNextElement("List"));
+    return doc;
+}
+
+}  // namespace
+
+TEST(CXMLChildRunsTest, ManyWritersGiveTheTextAndIndexOfOne)
+{
+    const size_t kRun = CXMLChildRuns::kItemsPerRun;
+    for (size_t nItems : {size_t{0}, size_t{1}, 2 * kRun - 1, 2 * kRun, 5 * kRun + 3}) {
+        CXMLDocument one = ListDocument();
+        ASSERT_TRUE(CXMLChildRuns(1).WriteChildren(one, nItems, WriteItem));
+        for (unsigned nWorkers : {2u, 3u, 8u}) {
+            SCOPED_TRACE(testing::Message() << nItems << " items, " << nWorkers << " writers");
+            CXMLDocument many = ListDocument();
+            ASSERT_TRUE(CXMLChildRuns(nWorkers).WriteChildren(many, nItems, WriteItem));
+            EXPECT_EQ(many.GetDocumentText(), one.GetDocumentText());
+            EXPECT_TRUE(IndexMatchesReparse(many));
+            EXPECT_EQ(many.GetChildPos() != 0, nItems != 0);
+            EXPECT_EQ(many.GetChildData(), one.GetChildData()) << "the child cursor is on the last item";
+        }
+    }
+}
+
+TEST(CXMLChildRunsTest, AFailedItemFailsTheWriteAndAnExceptionReachesTheCaller)
+{
+    const size_t nItems = 4 * CXMLChildRuns::kItemsPerRun;
+    for (size_t nBad : {size_t{3}, nItems - 2}) {
+        SCOPED_TRACE(nBad);
+        CXMLDocument doc = ListDocument();
+        EXPECT_FALSE(CXMLChildRuns(4).WriteChildren(
+            doc, nItems, [&](CXMLDocument& into, size_t i) { return i != nBad && WriteItem(into, i); }));
+        CXMLDocument thrown = ListDocument();
+        EXPECT_THROW((void)CXMLChildRuns(4).WriteChildren(thrown, nItems,
+                                                          [&](CXMLDocument& into, size_t i) {
+                                                              if (i == nBad)
+                                                                  throw std::runtime_error("full");
+                                                              return WriteItem(into, i);
+                                                          }),
+                     std::runtime_error);
+    }
+}
+
+TEST(CXMLChildRunsTest, ManyReadersReadEachChildOnceInItsPlace)
+{
+    const size_t kRun = CXMLChildRuns::kItemsPerRun;
+    for (size_t nItems : {size_t{0}, size_t{1}, 2 * kRun, 5 * kRun + 3}) {
+        CXMLDocument written = ListDocument();
+        ASSERT_TRUE(CXMLChildRuns(1).WriteChildren(written, nItems, [](CXMLDocument& doc, size_t i) {
+            // Other elements between the items are not theirs.
+            return WriteItem(doc, i) && (i % 5 || doc.InsertElement("Other", "x", XMLINS_CHILD));
+        }));
+        for (unsigned nWorkers : {1u, 3u, 8u}) {
+            SCOPED_TRACE(testing::Message() << nItems << " items, " << nWorkers << " readers");
+            CXMLDocument doc(written.GetDocumentText());
+            ASSERT_TRUE(doc.FindNextElement("Root") && doc.EnterElement() && doc.FindNextElement("List"));
+            std::vector<CString> names;
+            std::vector<int> reads;
+            ASSERT_TRUE(CXMLChildRuns(nWorkers).ReadChildren(
+                doc, "Item",
+                [&](size_t nCount) {
+                    names.resize(nCount);
+                    reads.resize(nCount);
+                },
+                [&](CXMLDocument& from, size_t i) {
+                    ++reads[i];
+                    EXPECT_TRUE(from.EnterElement() && from.FindNextChildElement("N"));
+                    names[i] = from.GetChildData();
+                    (void)from.FindNextChildElement("Name");  // the cursor is put back afterwards
+                }));
+            ASSERT_EQ(names.size(), nItems);
+            for (size_t i = 0; i < nItems; ++i) {
+                EXPECT_EQ(reads[i], 1) << i;
+                EXPECT_EQ(names[i], CString(std::to_string(i))) << i;
+            }
+            EXPECT_EQ(doc.GetCurrentName(), "List") << "the cursor is where it was";
+        }
+    }
+}
