@@ -1,7 +1,6 @@
 #include "common/XMLChildRuns.h"
 
 #include "common/XMLDocument.h"
-#include "common/XmlValueFunctions.h"
 
 #include <algorithm>
 #include <exception>
@@ -83,12 +82,13 @@ void JoinAll(std::vector<std::thread>& threads)
 void ReadRange(CXMLDocument& doc, const std::vector<int>& children, size_t nFrom, size_t nTo,
                const CXMLChildRuns::FReadItem& read)
 {
-    const SXmlCursor cursor = XmlGetCursor(doc);
+    const int nParent = doc.GetParentPos();
+    const int nCurrent = doc.GetCurrentPos();
     for (size_t i = nFrom; i < nTo; ++i) {
-        if (!doc.SetCursor(cursor.nParent, cursor.nCurrent, children[i]))
+        if (!doc.SetCursor(nParent, nCurrent, children[i]))
             continue;
         read(doc, i);
-        XmlSetCursor(doc, cursor);
+        (void)doc.SetCursor(nParent, nCurrent, children[i]);
     }
 }
 
