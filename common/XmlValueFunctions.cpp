@@ -320,8 +320,7 @@ BOOL XmlAddAndEnterElem(CXMLDocument& doc, const char* pszName)
 
 BOOL XmlEnterChildElem(CXMLDocument& doc, const char* pszName)
 {
-    doc.ResetChildCursor();
-    return doc.FindNextChildElement(pszName) && doc.EnterElement();
+    return doc.FindFirstChildElement(pszName) && doc.EnterElement();
 }
 
 BOOL XmlEnterOrStayElem(CXMLDocument& doc, const char* pszName)
