@@ -180,7 +180,7 @@ bool CXMLChildRuns::WriteChildren(CXMLDocument& doc, size_t nItems, const FWrite
     return Gather(doc, runs);
 }
 
-bool CXMLChildRuns::ReadChildren(CXMLDocument& doc, const char* pszName, const FCount& count,
+void CXMLChildRuns::ReadChildren(CXMLDocument& doc, const char* pszName, const FCount& count,
                                  const FReadItem& read) const
 {
     std::vector<int> children;
@@ -203,11 +203,11 @@ bool CXMLChildRuns::ReadChildren(CXMLDocument& doc, const char* pszName, const F
     JoinAll(threads);
     if (pError)
         std::rethrow_exception(pError);
+    // A run whose copy did not parse to its children is read in the document itself: none is lost.
     for (SReadRun& run : runs) {
         if (run.pError)
             std::rethrow_exception(run.pError);
         if (!run.bParsed)
-            return false;
+            ReadRange(doc, children, run.nFrom, run.nTo, read);
     }
-    return true;
 }

@@ -25,9 +25,8 @@ public:
     [[nodiscard]] bool WriteChildren(CXMLDocument& doc, size_t nItems, const FWriteItem& write) const;
 
     /// Reads every child of the current element with that name, numbered in document order; runs of them
-    /// are read at the same time, each child once. False when a run's text could not be parsed again.
-    [[nodiscard]] bool ReadChildren(CXMLDocument& doc, const char* pszName, const FCount& count,
-                                    const FReadItem& read) const;
+    /// are read at the same time, each child once.
+    void ReadChildren(CXMLDocument& doc, const char* pszName, const FCount& count, const FReadItem& read) const;
 
     /// The machine's hardware threads, at most eight.
     static unsigned DefaultWorkers();

@@ -109,7 +109,7 @@ void ReadSection(CXMLDocument& doc, const char* pszSection, const char* pszItem,
     if (!doc.FindNextChildElement(pszSection) || !doc.EnterElement())
         return;
     std::vector<std::unique_ptr<TRecord>> records;
-    (void)runs.ReadChildren(
+    runs.ReadChildren(
         doc, pszItem, [&](size_t nCount) { records.resize(nCount); },
         [&](CXMLDocument& from, size_t i) {
             auto pRecord = std::make_unique<TRecord>();

@@ -82,7 +82,7 @@ TEST(CXMLChildRunsTest, ManyReadersReadEachChildOnceInItsPlace)
             ASSERT_TRUE(doc.FindNextElement("Root") && doc.EnterElement() && doc.FindNextElement("List"));
             std::vector<CString> names;
             std::vector<int> reads;
-            ASSERT_TRUE(CXMLChildRuns(nWorkers).ReadChildren(
+            CXMLChildRuns(nWorkers).ReadChildren(
                 doc, "Item",
                 [&](size_t nCount) {
                     names.resize(nCount);
@@ -93,7 +93,7 @@ TEST(CXMLChildRunsTest, ManyReadersReadEachChildOnceInItsPlace)
                     EXPECT_TRUE(from.EnterElement() && from.FindNextChildElement("N"));
                     names[i] = from.GetChildData();
                     (void)from.FindNextChildElement("Name");  // the cursor is put back afterwards
-                }));
+                });
             ASSERT_EQ(names.size(), nItems);
             for (size_t i = 0; i < nItems; ++i) {
                 EXPECT_EQ(reads[i], 1) << i;
@@ -102,4 +102,23 @@ TEST(CXMLChildRunsTest, ManyReadersReadEachChildOnceInItsPlace)
             EXPECT_EQ(doc.GetCurrentName(), "List") << "the cursor is where it was";
         }
     }
+}
+
+TEST(CXMLChildRunsTest, ACaseFreeDocumentIsReadWithItsNamesMatchedCaseFree)
+{
+    constexpr int kItems = 3000;
+    std::string strText = "<List>";
+    for (int i = 0; i < kItems; ++i)
+        strText += (i % 2 ? "<ITEM>" : "<item>") + std::to_string(i) + (i % 2 ? "</ITEM>" : "</item>");
+    strText += "</List>";
+    CXMLDocument doc;
+    doc.SetDocFlags(XMLDOC_NO_CASE);
+    ASSERT_TRUE(doc.SetDocumentText(CString(strText)) && doc.FindNextElement("list"));
+    std::vector<CString> texts;
+    CXMLChildRuns(8).ReadChildren(
+        doc, "Item", [&](size_t nCount) { texts.resize(nCount); },
+        [&](CXMLDocument& from, size_t i) { texts[i] = from.GetChildData(); });
+    ASSERT_EQ(texts.size(), static_cast<size_t>(kItems));
+    for (int i = 0; i < kItems; ++i)
+        EXPECT_EQ(texts[static_cast<size_t>(i)], CString(std::to_string(i))) << i;
 }
