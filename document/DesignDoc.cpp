@@ -45,12 +45,20 @@
 
 #include <algorithm>
 #include <ctime>
+#include <future>
 
 IMPLEMENT_DYNCREATE(CDesignDoc, CDocument)
 
 CDesignDoc* g_pDesignDoc = nullptr;
 
 namespace {
+
+std::future<bool> StartReading(CTSYXMLDocumentSerializer& serializer, CXMLDocument& xml, const CString& strPath)
+{
+    // Without a thread to be had, the read waits for get().
+    return std::async(std::launch::async | std::launch::deferred,
+                      [&serializer, &xml, strPath] { return serializer.ReadFile(strPath, xml); });
+}
 
 CDesignDoc::CImportManagerMaker& ImportManagerMaker()
 {
@@ -381,6 +389,14 @@ BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
         ReportOpenFailure("File not found.", strPath);
         return FALSE;
     }
+    CTSYDocSerializeData data;
+    BindSerializeData(data);
+    CTSYXMLDocumentSerializer serializer;
+    serializer.SetData(&data);
+    CXMLDocument xml;
+    // The file is read and parsed while the project that was open is kept and set aside: the read touches
+    // none of the parts the serializer is bound to. Declared last, the read is waited for on every way out.
+    std::future<bool> reading = bExists ? StartReading(serializer, xml, strPath) : std::future<bool>();
     // A failed open gives back the project that was open, so no later Save writes an emptied one.
     CMemFile backup(kUndoGrowBytes);
     const bool bBackup = SaveToMemFile(backup);
@@ -390,7 +406,7 @@ BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
             pView->DeleteAllItems();
     DeleteContents();
     GetUserInterface().SetStatusText("Loading project...");
-    if (bExists && !LoadProject(strPath)) {
+    if (bExists && !LoadProject(serializer, reading.get() && serializer.ParseDocument(xml), strPath)) {
         GetUserInterface().SetStatusText("Ready");
         RestoreAfterFailedOpen(bBackup ? &backup : nullptr, bWasModified);
         return FALSE;
@@ -487,13 +503,8 @@ bool CDesignDoc::AcceptsLostCharacters(int nLost, const CString& strPath)
     return false;
 }
 
-bool CDesignDoc::LoadProject(const CString& strPath)
+bool CDesignDoc::LoadProject(const CTSYXMLDocumentSerializer& serializer, bool bLoaded, const CString& strPath)
 {
-    CTSYDocSerializeData data;
-    BindSerializeData(data);
-    CTSYXMLDocumentSerializer serializer;
-    serializer.SetData(&data);
-    const bool bLoaded = serializer.LoadFile(strPath);
     if (bLoaded && !AcceptsLostCharacters(serializer.GetUnconvertedCount(), strPath))
         return false;
     if (bLoaded) {

@@ -51,6 +51,7 @@ class CMemFile;
 class CSetupFileData;
 class CTSYScreenBase;
 class CTSYDocSerializeData;
+class CTSYXMLDocumentSerializer;
 class CXMLDocument;
 class IDesignFileView;
 
@@ -110,9 +111,9 @@ public:
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
     BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE) override;
-    /// Fills the emptied document from a project file and applies the upgrades of older files; the error
-    /// is said (or written to standard output in an unattended build).
-    [[nodiscard]] bool LoadProject(const CString& strPath);
+    /// After the serializer filled the emptied document from a project file (bLoaded), applies the upgrades
+    /// of older files; else says its error (or writes it to standard output in an unattended build).
+    [[nodiscard]] bool LoadProject(const CTSYXMLDocumentSerializer& serializer, bool bLoaded, const CString& strPath);
     /// Writes the project file; says the error on failure (the old file stays as it was).
     [[nodiscard]] bool SaveProject(const CString& strPath, bool bClearModified);
     /// Writes the project file silently, leaving the path and the modified flag alone.

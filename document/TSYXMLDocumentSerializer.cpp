@@ -230,11 +230,16 @@ bool CTSYXMLDocumentSerializer::WriteHeader(CXMLDocument& doc)
 
 bool CTSYXMLDocumentSerializer::LoadFile(const CString& strPath)
 {
+    CXMLDocument doc;
+    return ReadFile(strPath, doc) && ParseDocument(doc);
+}
+
+bool CTSYXMLDocumentSerializer::ReadFile(const CString& strPath, CXMLDocument& doc)
+{
     if (strPath.IsEmpty())
         return Fail("Filename cannot be empty.");
     if (GetFileAttributesA(strPath) == INVALID_FILE_ATTRIBUTES)
         return Fail("File not found.");
-    CXMLDocument doc;
     m_nUnconverted = 0;
     if (!doc.LoadFile(strPath))
         return Fail("Invalid XML file.");
@@ -246,7 +251,7 @@ bool CTSYXMLDocumentSerializer::LoadFile(const CString& strPath)
         if (ReadRawFile(strPath, strText) && !doc.SetDocumentText(kDeclarationLine + strText))
             return Fail("Invalid XML file.");
     }
-    return ParseDocument(doc);
+    return true;
 }
 
 bool CTSYXMLDocumentSerializer::ParseDocument(CXMLDocument& doc)

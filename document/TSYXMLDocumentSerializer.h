@@ -50,6 +50,9 @@ public:
     [[nodiscard]] bool SaveFile(const CString& strPath);
     /// Reads the file into the bound parts. A failure part-way leaves the sections read so far filled.
     [[nodiscard]] bool LoadFile(const CString& strPath);
+    /// The first half of LoadFile: reads and parses the file into the document, touching no bound part,
+    /// so it may run while they are still in use; ParseDocument does the rest.
+    [[nodiscard]] bool ReadFile(const CString& strPath, CXMLDocument& doc);
     /// Writes the declaration, the root and every section; with bCreateNew false adds them to the
     /// document the caller holds (its declaration added when missing, its root looked up).
     [[nodiscard]] bool BuildDocument(CXMLDocument& doc, bool bCreateNew);
