@@ -133,6 +133,7 @@ bool Gather(CXMLDocument& doc, std::vector<SRun>& runs)
             std::rethrow_exception(run.pError);
         if (!run.bWritten || (run.pOwn && !doc.AppendChildrenOf(*run.pOwn)))
             return false;
+        run.pOwn.reset();  // its text and index are in the document now
     }
     return true;
 }
