@@ -1901,10 +1901,50 @@ BOOL CXMLDocument::AppendChildrenOf(const CXMLDocument& part)
                                                static_cast<size_t>(part.End(part.LastChild(nPartParent)) - nPartFrom)));
     if (!InsertNodeText(req))
         return FALSE;
-    CopyPartRecords(part, nPartParent, nParent, req.m_nMarkupOffset - nPartFrom);
+    if (IsWholePart(part, nPartParent) && m_nFreeCount == 0)
+        CopyWholePartRecords(part, nParent, req.m_nMarkupOffset - nPartFrom);
+    else
+        CopyPartRecords(part, nPartParent, nParent, req.m_nMarkupOffset - nPartFrom);
     m_nChild = LastChild(nParent);
     ClearNode();
     return TRUE;
+}
+
+// A part that is one element and what it holds: its records after the root's are all below it.
+bool CXMLDocument::IsWholePart(const CXMLDocument& part, int nPartParent)
+{
+    return nPartParent == 1 && part.m_nFreeCount == 0 && part.Rec(0).m_nFirstChild == 1 && !part.Rec(1).m_nNext;
+}
+
+// CopyPartRecords for a whole part into a document without free records: the records keep their order
+// behind this document's, so a link is renumbered by adding one number.
+void CXMLDocument::CopyWholePartRecords(const CXMLDocument& part, int nParent, int nShift)
+{
+    constexpr int kFirst = 2;  // the part's first record below its root
+    const int nDelta = m_nUsedRecords - kFirst;
+    const int nNeeded = m_nUsedRecords + part.m_nUsedRecords - kFirst;
+    while (m_nAllocRecords < nNeeded)
+        GrowElementIndex(nNeeded);
+    m_nUsedRecords = nNeeded;
+    Touch();
+    auto renumbered = [nDelta](int nPos) { return nPos >= kFirst ? nPos + nDelta : 0; };
+    const int nLevelShift = Rec(nParent).m_nLevel - part.Rec(1).m_nLevel;
+    for (int e = kFirst; e < part.m_nUsedRecords; ++e) {
+        const XMLElementRecord& from = part.Rec(e);
+        XMLElementRecord& to = Rec(e + nDelta);
+        to = from;
+        to.m_nStart += nShift;
+        to.m_nLevel += nLevelShift;
+        to.m_nFirstChild = renumbered(from.m_nFirstChild);
+        to.m_nParent = renumbered(from.m_nParent);
+        to.m_nNext = renumbered(from.m_nNext);
+        to.m_nPrev = renumbered(from.m_nPrev);
+    }
+    int nAfter = LastChild(nParent);
+    for (int c = part.Rec(1).m_nFirstChild; c; c = part.Rec(c).m_nNext) {
+        LinkElement(nParent, nAfter, c + nDelta);
+        nAfter = c + nDelta;
+    }
 }
 
 // The part's records below nPartParent, in document order, become new records here: links renumbered,

@@ -261,6 +261,8 @@ private:
     bool ParseFragment(const CString& strFragment, int nLevel, int& nTemp);
     void AdoptFragment(int nTemp, int nParent, int nAfter, int nShift);
     void CopyPartRecords(const CXMLDocument& part, int nPartParent, int nParent, int nShift);
+    static bool IsWholePart(const CXMLDocument& part, int nPartParent);
+    void CopyWholePartRecords(const CXMLDocument& part, int nParent, int nShift);
 
     CString m_strDoc;
     CString m_strResult;

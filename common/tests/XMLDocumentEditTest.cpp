@@ -540,28 +540,31 @@ TEST(XMLDocumentEditTest, AppendedChildrenOfAnotherDocumentAreThoseInsertedOneBy
         "<r>\r\n<p a='1'>\r\n<Item/>\r\n</p>\r\n<q><z/></q>\r\n</r>",
         "<r>\r\n<p>\r\n<x/>\r\n<y>t</y>\r\n</p>\r\n</r>",
     };
+    // A part that is one element takes the short way; one with more at its top, the general one.
+    const char* const parts[] = {"<run/>", "<x/>\r\n<run/>"};
     for (const char* pszTarget : targets) {
-        SCOPED_TRACE(pszTarget);
-        CXMLDocument appended(pszTarget);
-        CXMLDocument inserted(pszTarget);
-        for (CXMLDocument* pDoc : {&appended, &inserted}) {
-            ASSERT_TRUE(pDoc->FindNextElement("r") && pDoc->EnterElement() && pDoc->FindNextElement("p"));
+        for (const char* pszPart : parts) {
+            SCOPED_TRACE(testing::Message() << pszTarget << " + " << pszPart);
+            CXMLDocument appended(pszTarget);
+            CXMLDocument inserted(pszTarget);
+            for (CXMLDocument* pDoc : {&appended, &inserted})
+                ASSERT_TRUE(pDoc->FindNextElement("r") && pDoc->EnterElement() && pDoc->FindNextElement("p"));
+            CXMLDocument part(pszPart);
+            ASSERT_TRUE(part.FindNextElement("run"));
+            WriteRecordChildren(part, 0, 3);
+            ASSERT_TRUE(appended.AppendChildrenOf(part));
+            while (inserted.FindNextChildElement(nullptr)) {
+            }
+            WriteRecordChildren(inserted, 0, 3);
+            EXPECT_EQ(appended.GetDocumentText(), inserted.GetDocumentText());
+            EXPECT_TRUE(IndexMatchesReparse(appended));
+            EXPECT_EQ(appended.GetChildData(), inserted.GetChildData()) << "the child cursor is on the last one";
+            // Writing goes on behind them as it would have.
+            WriteRecordChildren(appended, 3, 4);
+            WriteRecordChildren(inserted, 3, 4);
+            EXPECT_EQ(appended.GetDocumentText(), inserted.GetDocumentText());
+            EXPECT_TRUE(IndexMatchesReparse(appended));
         }
-        CXMLDocument part("<run/>");
-        ASSERT_TRUE(part.FindNextElement("run"));
-        WriteRecordChildren(part, 0, 3);
-        ASSERT_TRUE(appended.AppendChildrenOf(part));
-        while (inserted.FindNextChildElement(nullptr)) {
-        }
-        WriteRecordChildren(inserted, 0, 3);
-        EXPECT_EQ(appended.GetDocumentText(), inserted.GetDocumentText());
-        EXPECT_TRUE(IndexMatchesReparse(appended));
-        EXPECT_EQ(appended.GetChildData(), inserted.GetChildData()) << "the child cursor is on the last one";
-        // Writing goes on behind them as it would have.
-        WriteRecordChildren(appended, 3, 4);
-        WriteRecordChildren(inserted, 3, 4);
-        EXPECT_EQ(appended.GetDocumentText(), inserted.GetDocumentText());
-        EXPECT_TRUE(IndexMatchesReparse(appended));
     }
 }
 
