@@ -122,3 +122,25 @@ TEST(CXMLChildRunsTest, ACaseFreeDocumentIsReadWithItsNamesMatchedCaseFree)
     for (int i = 0; i < kItems; ++i)
         EXPECT_EQ(texts[static_cast<size_t>(i)], CString(std::to_string(i))) << i;
 }
+
+// A document may be read though it is not well formed: a run whose copy does not parse is read in it.
+TEST(CXMLChildRunsTest, ARunWithAFaultInItsTextIsReadInTheDocumentItself)
+{
+    constexpr int kItems = 3000;
+    std::string strText = "<List>";
+    for (int i = 0; i < kItems; ++i)
+        strText += "<Item>" + std::to_string(i) + (i == kItems - 10 ? "<b>" : "") + "</Item>";
+    strText += "</List>";
+    std::vector<std::vector<CString>> results;
+    for (unsigned nWorkers : {1u, 8u}) {
+        CXMLDocument doc;
+        EXPECT_FALSE(doc.SetDocumentText(CString(strText)));
+        ASSERT_TRUE(doc.FindNextElement("List"));
+        std::vector<CString>& texts = results.emplace_back();
+        CXMLChildRuns(nWorkers).ReadChildren(
+            doc, "Item", [&](size_t nCount) { texts.resize(nCount); },
+            [&](CXMLDocument& from, size_t i) { texts[i] = from.GetChildData(); });
+    }
+    ASSERT_EQ(results[0].size(), static_cast<size_t>(kItems));
+    EXPECT_EQ(results[1], results[0]);
+}
