@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <numeric>
 #include <string>
 
 namespace {
@@ -1901,37 +1902,24 @@ BOOL CXMLDocument::AppendChildrenOf(const CXMLDocument& part)
                                                static_cast<size_t>(part.End(part.LastChild(nPartParent)) - nPartFrom)));
     if (!InsertNodeText(req))
         return FALSE;
-    if (IsWholePart(part, nPartParent) && m_nFreeCount == 0)
-        CopyWholePartRecords(part, nParent, req.m_nMarkupOffset - nPartFrom);
-    else
-        CopyPartRecords(part, nPartParent, nParent, req.m_nMarkupOffset - nPartFrom);
+    CopyPartRecords(part, nPartParent, nParent, req.m_nMarkupOffset - nPartFrom);
     m_nChild = LastChild(nParent);
     ClearNode();
     return TRUE;
 }
 
-// A part that is one element and what it holds: its records after the root's are all below it.
-bool CXMLDocument::IsWholePart(const CXMLDocument& part, int nPartParent)
+// The part's records below nPartParent become new records here: links renumbered,
+// offsets shifted into this text, levels those of their new place; the top ones go behind nParent's last.
+void CXMLDocument::CopyPartRecords(const CXMLDocument& part, int nPartParent, int nParent, int nShift)
 {
-    return nPartParent == 1 && part.m_nFreeCount == 0 && part.Rec(0).m_nFirstChild == 1 && !part.Rec(1).m_nNext;
-}
-
-// CopyPartRecords for a whole part into a document without free records: the records keep their order
-// behind this document's, so a link is renumbered by adding one number.
-void CXMLDocument::CopyWholePartRecords(const CXMLDocument& part, int nParent, int nShift)
-{
-    constexpr int kFirst = 2;  // the part's first record below its root
-    const int nDelta = m_nUsedRecords - kFirst;
-    const int nNeeded = m_nUsedRecords + part.m_nUsedRecords - kFirst;
-    while (m_nAllocRecords < nNeeded)
-        GrowElementIndex(nNeeded);
-    m_nUsedRecords = nNeeded;
-    Touch();
-    auto renumbered = [nDelta](int nPos) { return nPos >= kFirst ? nPos + nDelta : 0; };
-    const int nLevelShift = Rec(nParent).m_nLevel - part.Rec(1).m_nLevel;
-    for (int e = kFirst; e < part.m_nUsedRecords; ++e) {
+    const std::vector<int> order = part.SubtreeRecords(nPartParent);
+    std::vector<int> map(static_cast<size_t>(part.m_nUsedRecords), 0);
+    AllocRecordsFor(order, map);
+    auto renumbered = [&](int nPos) { return map[static_cast<size_t>(nPos)]; };  // the part's parent: 0
+    const int nLevelShift = Rec(nParent).m_nLevel - part.Rec(nPartParent).m_nLevel;
+    for (int e : order) {
         const XMLElementRecord& from = part.Rec(e);
-        XMLElementRecord& to = Rec(e + nDelta);
+        XMLElementRecord& to = Rec(renumbered(e));
         to = from;
         to.m_nStart += nShift;
         to.m_nLevel += nLevelShift;
@@ -1941,50 +1929,50 @@ void CXMLDocument::CopyWholePartRecords(const CXMLDocument& part, int nParent, i
         to.m_nPrev = renumbered(from.m_nPrev);
     }
     int nAfter = LastChild(nParent);
-    for (int c = part.Rec(1).m_nFirstChild; c; c = part.Rec(c).m_nNext) {
-        LinkElement(nParent, nAfter, c + nDelta);
-        nAfter = c + nDelta;
+    for (int c = part.Rec(nPartParent).m_nFirstChild; c; c = part.Rec(c).m_nNext) {
+        LinkElement(nParent, nAfter, renumbered(c));
+        nAfter = renumbered(c);
     }
 }
 
-// The part's records below nPartParent, in document order, become new records here: links renumbered,
-// offsets shifted into this text, levels those of their new place; the top ones go behind nParent's last.
-void CXMLDocument::CopyPartRecords(const CXMLDocument& part, int nPartParent, int nParent, int nShift)
+std::vector<int> CXMLDocument::SubtreeRecords(int nPos) const
 {
     std::vector<int> order;
-    for (int e = part.Rec(nPartParent).m_nFirstChild; e && e != nPartParent;) {
+    // The one top element of a document without free records holds every record behind its own.
+    if (nPos == 1 && m_nFreeCount == 0 && Rec(0).m_nFirstChild == 1 && !Rec(1).m_nNext) {
+        order.resize(static_cast<size_t>(m_nUsedRecords - 2));
+        std::iota(order.begin(), order.end(), 2);
+        return order;
+    }
+    for (int e = Rec(nPos).m_nFirstChild; e && e != nPos;) {
         order.push_back(e);
-        if (part.Rec(e).m_nFirstChild) {
-            e = part.Rec(e).m_nFirstChild;
+        if (Rec(e).m_nFirstChild) {
+            e = Rec(e).m_nFirstChild;
             continue;
         }
-        while (e != nPartParent && !part.Rec(e).m_nNext)
-            e = part.Rec(e).m_nParent;
-        if (e != nPartParent)
-            e = part.Rec(e).m_nNext;
+        while (e != nPos && !Rec(e).m_nNext)
+            e = Rec(e).m_nParent;
+        if (e != nPos)
+            e = Rec(e).m_nNext;
     }
-    std::vector<int> map(static_cast<size_t>(part.m_nUsedRecords), 0);
+    return order;
+}
+
+// A record for each of the part's: without free records here they come as one run behind the used ones,
+// which spares a run of thousands the free-list and growth checks of each.
+void CXMLDocument::AllocRecordsFor(const std::vector<int>& order, std::vector<int>& map)
+{
+    if (m_nFreeCount != 0) {
+        for (int e : order)
+            map[static_cast<size_t>(e)] = AllocElementRecord();
+        return;
+    }
+    const int nNeeded = m_nUsedRecords + static_cast<int>(order.size());
+    while (m_nAllocRecords < nNeeded)
+        GrowElementIndex(nNeeded);
+    Touch();
     for (int e : order)
-        map[static_cast<size_t>(e)] = AllocElementRecord();
-    auto renumbered = [&](int nPos) { return nPos ? map[static_cast<size_t>(nPos)] : 0; };
-    const int nLevelShift = Rec(nParent).m_nLevel - part.Rec(nPartParent).m_nLevel;
-    int nAfter = LastChild(nParent);
-    for (int e : order) {
-        const XMLElementRecord& from = part.Rec(e);
-        XMLElementRecord& to = Rec(renumbered(e));
-        to = from;
-        to.m_nStart += nShift;
-        to.m_nLevel += nLevelShift;
-        to.m_nFirstChild = renumbered(from.m_nFirstChild);
-        if (from.m_nParent != nPartParent) {
-            to.m_nParent = renumbered(from.m_nParent);
-            to.m_nNext = renumbered(from.m_nNext);
-            to.m_nPrev = renumbered(from.m_nPrev);
-            continue;
-        }
-        LinkElement(nParent, nAfter, renumbered(e));
-        nAfter = renumbered(e);
-    }
+        map[static_cast<size_t>(e)] = m_nUsedRecords++;
 }
 
 BOOL CXMLDocument::SetChildrenMarkup(const char* pszMarkup)

@@ -261,8 +261,9 @@ private:
     bool ParseFragment(const CString& strFragment, int nLevel, int& nTemp);
     void AdoptFragment(int nTemp, int nParent, int nAfter, int nShift);
     void CopyPartRecords(const CXMLDocument& part, int nPartParent, int nParent, int nShift);
-    static bool IsWholePart(const CXMLDocument& part, int nPartParent);
-    void CopyWholePartRecords(const CXMLDocument& part, int nParent, int nShift);
+    /// The records of the elements below nPos, in no particular order.
+    std::vector<int> SubtreeRecords(int nPos) const;
+    void AllocRecordsFor(const std::vector<int>& order, std::vector<int>& map);
 
     CString m_strDoc;
     CString m_strResult;
