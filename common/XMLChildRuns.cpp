@@ -14,6 +14,12 @@ namespace {
 
 constexpr unsigned kMaxWorkers = 8;
 
+// Where run r of nRuns starts among nItems; run nRuns starts at the end.
+size_t RunStart(size_t nItems, size_t r, size_t nRuns)
+{
+    return nItems * r / nRuns;
+}
+
 // A run of items and the document it goes into: the caller's for the first, one of its own for the rest.
 struct SRun {
     CXMLDocument* pDoc = nullptr;
@@ -55,8 +61,8 @@ std::vector<SRun> SplitRuns(CXMLDocument& doc, size_t nItems, size_t nRuns)
         if (r > 0)
             run.pOwn = std::make_unique<CXMLDocument>();
         run.pDoc = r > 0 ? run.pOwn.get() : &doc;
-        run.nFrom = nItems * r / nRuns;
-        run.nTo = nItems * (r + 1) / nRuns;
+        run.nFrom = RunStart(nItems, r, nRuns);
+        run.nTo = RunStart(nItems, r + 1, nRuns);
         run.nReserve = nReserve;
     }
     return runs;
@@ -144,8 +150,8 @@ std::vector<SReadRun> SplitReadRuns(const CXMLDocument& doc, const std::vector<i
     std::vector<SReadRun> runs(nRuns - 1);
     for (size_t r = 1; r < nRuns; ++r) {
         SReadRun& run = runs[r - 1];
-        run.nFrom = children.size() * r / nRuns;
-        run.nTo = children.size() * (r + 1) / nRuns;
+        run.nFrom = RunStart(children.size(), r, nRuns);
+        run.nTo = RunStart(children.size(), r + 1, nRuns);
         run.nFlags = doc.GetDocFlags() & XMLDOC_NO_CASE;
         const XMLElementRecord& first = *doc.GetElementRecord(children[run.nFrom]);
         const XMLElementRecord& last = *doc.GetElementRecord(children[run.nTo - 1]);
@@ -197,7 +203,7 @@ void CXMLChildRuns::ReadChildren(CXMLDocument& doc, const char* pszName, const F
         Start(threads, [&run, pszName, &read] { run.Read(pszName, read); });
     std::exception_ptr pError;
     try {
-        ReadRange(doc, children, 0, children.size() / nRuns, read);
+        ReadRange(doc, children, 0, RunStart(children.size(), 1, nRuns), read);
     } catch (...) {
         pError = std::current_exception();
     }
