@@ -62,6 +62,25 @@ protected:
         });
         page.RunCommand(ID_LIST_ADD);
     }
+    /// Exports the current screen's German texts into the file, puts the prefix in front of its header text
+    /// there and imports the file again, each step answered with its success box.
+    template <typename TPage>
+    void PrefixGermanHeader(TPage& page, const std::string& strFileName, const std::string& strPrefix)
+    {
+        const CString strFile = Tree().Path(Folder() + "/" + strFileName);
+        m_Ui.QueueFiles({strFile});
+        page.RunCommand(ID_SCREEN_EXPORT_FIRST + 1);
+        EXPECT_EQ(m_Ui.Boxes().back().strText, CString("Messages exported successfully."));
+        std::string text = ReadAll(strFile.GetString());
+        const std::string strHeader = "<IDS_HEADER_TEXT>";
+        const size_t nAt = text.find(strHeader);
+        ASSERT_NE(nAt, std::string::npos) << text;
+        text.replace(nAt, strHeader.size(), strHeader + strPrefix);
+        Tree().Write(Folder() + "/" + strFileName, text);
+        m_Ui.QueueFiles({strFile});
+        page.RunCommand(ID_SCREEN_IMPORT_TEXTS);
+        EXPECT_EQ(m_Ui.Boxes().back().strText, CString("Messages imported successfully."));
+    }
 };
 
 }  // namespace
@@ -234,25 +253,13 @@ TEST_F(MainFrameScreensTest, AScreenAddedToTheGalleryIsOfferedByTheGalleryWhichK
 TEST_F(MainFrameScreensTest, AScreensGermanTextsExportedChangedAndImportedAreSaved)
 {
     const CString strProject = OpenSample();
-    const CString strFile = Tree().Path(Folder() + "/Welcome_German.xml");
     Frame().CallAfter([&] {
         CScreensSheet* pSheet = OpenSheet();
         ASSERT_NE(pSheet, nullptr);
         pSheet->GetBookCtrl()->SetSelection(1);
         CScreensManagerPage& page = *pSheet->GetBeforePage();
         page.GetScreenList()->SelectAndFocusRow(0);
-        m_Ui.QueueFiles({strFile});
-        page.RunCommand(ID_SCREEN_EXPORT_FIRST + 1);
-        EXPECT_EQ(m_Ui.Boxes().back().strText, CString("Messages exported successfully."));
-        std::string text = ReadAll(strFile.GetString());
-        const std::string strHeader = "<IDS_HEADER_TEXT>";
-        const size_t nAt = text.find(strHeader);
-        ASSERT_NE(nAt, std::string::npos) << text;
-        text.replace(nAt, strHeader.size(), strHeader + "Hallo und ");
-        Tree().Write(Folder() + "/Welcome_German.xml", text);
-        m_Ui.QueueFiles({strFile});
-        page.RunCommand(ID_SCREEN_IMPORT_TEXTS);
-        EXPECT_EQ(m_Ui.Boxes().back().strText, CString("Messages imported successfully."));
+        PrefixGermanHeader(page, "Welcome_German.xml", "Hallo und ");
         PressButton(*pSheet, wxID_OK);
     });
     Command(ID_SCREENS);
@@ -275,7 +282,6 @@ TEST_F(MainFrameScreensTest, TheProgressScreenGoesToTheGalleryUnderItsNewNameAnd
     const fs::path added =
         fs::path(Doc().GetDirectories().GetAppFolder(APP_FOLDER_USER_SCREENS).GetString()) / "My Progress";
     fs::remove_all(added);
-    const CString strFile = Tree().Path(Folder() + "/Progress_German.xml");
     Frame().CallAfter([&] {
         CScreensSheet* pSheet = OpenSheet();
         ASSERT_NE(pSheet, nullptr);
@@ -300,18 +306,7 @@ TEST_F(MainFrameScreensTest, TheProgressScreenGoesToTheGalleryUnderItsNewNameAnd
         EXPECT_EQ(page.GetNameEdit()->GetValue(), "My Progress");
         EXPECT_EQ(page.GetCurrentScreen()->m_TemplateName, CString("My Progress"));
 
-        m_Ui.QueueFiles({strFile});
-        page.RunCommand(ID_SCREEN_EXPORT_FIRST + 1);
-        EXPECT_EQ(m_Ui.Boxes().back().strText, CString("Messages exported successfully."));
-        std::string text = ReadAll(strFile.GetString());
-        const std::string strHeader = "<IDS_HEADER_TEXT>";
-        const size_t nAt = text.find(strHeader);
-        ASSERT_NE(nAt, std::string::npos) << text;
-        text.replace(nAt, strHeader.size(), strHeader + "Bitte warten: ");
-        Tree().Write(Folder() + "/Progress_German.xml", text);
-        m_Ui.QueueFiles({strFile});
-        page.RunCommand(ID_SCREEN_IMPORT_TEXTS);
-        EXPECT_EQ(m_Ui.Boxes().back().strText, CString("Messages imported successfully."));
+        PrefixGermanHeader(page, "Progress_German.xml", "Bitte warten: ");
         EXPECT_TRUE(SaveWindowSnapshot(*pSheet, TESSALY_BINARY_DIR "/screenshots/screens_while_advanced.png"));
         PressButton(*pSheet, wxID_OK);
     });
