@@ -130,10 +130,12 @@ public:
                                          const CCompressionType& type);
     [[nodiscard]] int ImplodeFile(const CString& strSource, const CString& strDest);
     [[nodiscard]] int LzmaCompressFile(const CString& strSource, const CString& strDest, const CCompressionType& type);
-    /// The CRC-32 of the file, also kept as the last CRC; 0 (last CRC unchanged) when it cannot be read.
+    /// Waits for the stored file's read ahead and keeps its CRC-32 as the last CRC (unchanged when it could
+    /// not be read); the reported error of a cancel or of a size that changed, else 0.
     int TakeStoredRead(const CSetupFileData& entry, int nIndex);
     void ReserveStoredBytes();
     void StartStoredReads();
+    void QueueJobs(const std::vector<int>& files, std::vector<CCompressionBatch::SJob> jobs);
     static CCompressionBatch::SJob StoredReadJob(const CString& strSource, char* pHeld, size_t nRoom);
     /// The batch job of entry nIndex, or -1.
     int GetBatchJob(int nIndex) const;

@@ -537,9 +537,7 @@ void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
                             pEntry->m_FullName,
                             {}});
     }
-    const int nFirst = m_pBatch->AddAll(std::move(jobs));
-    for (size_t i = 0; i < files.size(); ++i)
-        m_batchJobs[static_cast<size_t>(files[i])] = nFirst + static_cast<int>(i);
+    QueueJobs(files, std::move(jobs));
 }
 
 // Small stored files in install order, as many as the budget holds, each with a byte to show growth.
@@ -577,6 +575,12 @@ void CSetupArchiveWriter::StartStoredReads()
         files.push_back(nIndex);
         jobs.push_back(StoredReadJob(pEntry->m_FullName, pHeld, nRoom));
     }
+    QueueJobs(files, std::move(jobs));
+}
+
+// One wake for all: a wake per queued tiny file cost more than the file. Job i is that of file files[i].
+void CSetupArchiveWriter::QueueJobs(const std::vector<int>& files, std::vector<CCompressionBatch::SJob> jobs)
+{
     const int nFirst = m_pBatch->AddAll(std::move(jobs));
     for (size_t i = 0; i < files.size(); ++i)
         m_batchJobs[static_cast<size_t>(files[i])] = nFirst + static_cast<int>(i);
