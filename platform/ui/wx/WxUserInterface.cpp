@@ -42,7 +42,7 @@ long WxButtons(UINT nType)
     case MB_YESNOCANCEL: return wxYES_NO | wxCANCEL;
     case MB_YESNO: return wxYES_NO;
     case MB_RETRYCANCEL: return wxOK | wxCANCEL;
-    case MB_ABORTRETRYIGNORE: return wxYES_NO | wxCANCEL;
+    case MB_ABORTRETRYIGNORE: return wxYES_NO | wxHELP;
     default: return wxOK;
     }
 }
@@ -70,18 +70,21 @@ long WxDefault(UINT nType)
     return 0;
 }
 
-// Retry/Cancel and Abort/Retry/Ignore show relabelled wx buttons; their answers map back here.
+// The dialog answers with window ids (wxID_YES, ...), never with the style flags (wxYES, ...). Retry/Cancel
+// and Abort/Retry/Ignore show relabelled wx buttons; their answers map back here.
 int Answer(UINT nType, int nWxAnswer)
 {
     const UINT nButtons = nType & MB_TYPEMASK;
     if (nButtons == MB_RETRYCANCEL)
-        return nWxAnswer == wxOK ? IDRETRY : IDCANCEL;
+        return nWxAnswer == wxID_OK ? IDRETRY : IDCANCEL;
     if (nButtons == MB_ABORTRETRYIGNORE)
-        return nWxAnswer == wxYES ? IDABORT : nWxAnswer == wxNO ? IDRETRY : IDIGNORE;
+        return nWxAnswer == wxID_YES ? IDABORT : nWxAnswer == wxID_NO ? IDRETRY : IDIGNORE;
+    if (nButtons == MB_OK)
+        return IDOK;  // Escape or the close box dismiss the box as its one button does
     switch (nWxAnswer) {
-    case wxYES: return IDYES;
-    case wxNO: return IDNO;
-    case wxCANCEL: return IDCANCEL;
+    case wxID_YES: return IDYES;
+    case wxID_NO: return IDNO;
+    case wxID_CANCEL: return IDCANCEL;
     default: return IDOK;
     }
 }
@@ -91,8 +94,18 @@ void RelabelButtons(wxMessageDialog& dialog, UINT nType)
     const UINT nButtons = nType & MB_TYPEMASK;
     if (nButtons == MB_RETRYCANCEL)
         dialog.SetOKCancelLabels("&Retry", "Cancel");
-    else if (nButtons == MB_ABORTRETRYIGNORE)
-        dialog.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
+    else if (nButtons == MB_ABORTRETRYIGNORE) {
+        dialog.SetYesNoLabels("&Abort", "&Retry");
+        dialog.SetHelpLabel("&Ignore");
+    }
+}
+
+// The toolkit lets Escape and the close box end any box with a cancel answer; a box that offers no Cancel
+// (Yes/No, Abort/Retry/Ignore) must be answered by one of its buttons, so it is shown again.
+bool MustAnswerWithAButton(UINT nType, int nWxAnswer)
+{
+    const UINT nButtons = nType & MB_TYPEMASK;
+    return nWxAnswer == wxID_CANCEL && (nButtons == MB_YESNO || nButtons == MB_ABORTRETRYIGNORE);
 }
 
 wxCustomDataObject* NewCustomData(const wxDataFormat& format, const void* pData, size_t nSize)
@@ -109,7 +122,10 @@ int CWxUserInterface::MessageBox(const CString& strText, const CString& strCapti
     wxMessageDialog dialog(m_pParent, ToWx(strText), ToWx(strCaption),
                            WxButtons(nType) | WxIcon(nType) | WxDefault(nType));
     RelabelButtons(dialog, nType);
-    return Answer(nType, dialog.ShowModal());
+    int nWxAnswer = dialog.ShowModal();
+    while (MustAnswerWithAButton(nType, nWxAnswer))
+        nWxAnswer = dialog.ShowModal();
+    return Answer(nType, nWxAnswer);
 }
 
 CString CWxUserInterface::WxWildcard(const CString& strFilter)

@@ -1,13 +1,20 @@
 #include "platform/ui/wx/WxUserInterface.h"
 
 #include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/tests/support/NativeDialogDriver.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include <stdlib.h>
 
 TEST(WxUserInterfaceTest, WildcardDropsTheEmptyTrailingPairs)
 {
@@ -113,4 +120,195 @@ TEST(WxUserInterfaceTest, SnapshotOfAShownWindowIsSavedAsPng)
     ASSERT_TRUE(SaveWindowSnapshot(*pFrame, strPath));
     EXPECT_GT(wxFileName::GetSize(strPath), 0);
     pFrame->Destroy();
+}
+
+namespace {
+
+constexpr const char* kEscape = "Escape";
+
+CNativeDialogDriver::CAnswer Press(const std::string& strButton)
+{
+    return [strButton](GtkWidget& dialog) {
+        if (strButton == kEscape)
+            PressDialogKey(dialog, WXK_ESCAPE);
+        else
+            EXPECT_TRUE(ClickDialogButton(dialog, strButton))
+                << "no button " << strButton << " among " << DialogButtonLabels(dialog);
+    };
+}
+
+// The box shown through the seam, answered by the real pointer on its buttons or the real Escape key: one
+// press for each time the box is shown.
+int AnswerBox(UINT nType, const std::vector<std::string>& presses)
+{
+    CWxUserInterface ui;
+    std::vector<CNativeDialogDriver::CAnswer> answers;
+    for (const std::string& strPress : presses)
+        answers.push_back(Press(strPress));
+    CNativeDialogDriver driver(answers);
+    const int nAnswer = ui.MessageBox("Go on?", "Confirm", nType | MB_ICONQUESTION);
+    EXPECT_EQ(driver.Answered(), presses.size());
+    return nAnswer;
+}
+
+}  // namespace
+
+// A box without Cancel cannot be escaped: it comes back until one of its buttons answers it.
+TEST(WxUserInterfaceTest, EveryButtonOfEveryBoxKindAnswersWhatItSays)
+{
+    struct SRow {
+        UINT nType;
+        std::vector<std::string> presses;
+        int nExpected;
+    };
+    const SRow rows[] = {
+        {MB_OK, {"OK"}, IDOK},
+        {MB_OK, {kEscape}, IDOK},
+        {MB_OKCANCEL, {"OK"}, IDOK},
+        {MB_OKCANCEL, {"Cancel"}, IDCANCEL},
+        {MB_OKCANCEL, {kEscape}, IDCANCEL},
+        {MB_YESNO, {"Yes"}, IDYES},
+        {MB_YESNO, {"No"}, IDNO},
+        {MB_YESNO, {kEscape, "Yes"}, IDYES},
+        {MB_YESNOCANCEL, {"Yes"}, IDYES},
+        {MB_YESNOCANCEL, {"No"}, IDNO},
+        {MB_YESNOCANCEL, {"Cancel"}, IDCANCEL},
+        {MB_YESNOCANCEL, {kEscape}, IDCANCEL},
+        {MB_RETRYCANCEL, {"Retry"}, IDRETRY},
+        {MB_RETRYCANCEL, {"Cancel"}, IDCANCEL},
+        {MB_RETRYCANCEL, {kEscape}, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, {"Abort"}, IDABORT},
+        {MB_ABORTRETRYIGNORE, {"Retry"}, IDRETRY},
+        {MB_ABORTRETRYIGNORE, {"Ignore"}, IDIGNORE},
+        {MB_ABORTRETRYIGNORE, {kEscape, "Retry"}, IDRETRY},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << row.nType << ", " << row.presses.front()
+                                        << (row.presses.size() > 1 ? ", then " + row.presses.back() : ""));
+        EXPECT_EQ(AnswerBox(row.nType, row.presses), row.nExpected);
+    }
+}
+
+namespace {
+
+// A scratch folder with files of the given names.
+class CScratchFolder {
+public:
+    explicit CScratchFolder(const std::vector<std::string>& names)
+    {
+        char szTemplate[] = "/tmp/tessaly-dialogs-XXXXXX";
+        m_strPath = mkdtemp(szTemplate);
+        for (const std::string& strName : names)
+            wxFile(Path(strName), wxFile::write).Write("x");
+    }
+    ~CScratchFolder() { wxFileName::Rmdir(m_strPath, wxPATH_RMDIR_RECURSIVE); }
+    std::string Path(const std::string& strName = "") const { return strName.empty() ? m_strPath : m_strPath + "/" + strName; }
+
+private:
+    std::string m_strPath;
+};
+
+// The location field takes a typed path in every file chooser.
+CNativeDialogDriver::CAnswer TypePathAndPress(const std::string& strPath, const std::string& strButton)
+{
+    return [strPath, strButton](GtkWidget& dialog) {
+        PressDialogKey(dialog, 'L', wxMOD_CONTROL);
+        EXPECT_TRUE(TypeIntoDialog(dialog, strPath));
+        EXPECT_TRUE(ClickDialogButton(dialog, strButton))
+                << "no button " << strButton << " among " << DialogButtonLabels(dialog);
+    };
+}
+
+// The save dialog's name field has the focus when it opens.
+CNativeDialogDriver::CAnswer TypeNameAndSave(const std::string& strName)
+{
+    return [strName](GtkWidget& dialog) {
+        EXPECT_TRUE(TypeIntoDialog(dialog, strName));
+        EXPECT_TRUE(ClickDialogButton(dialog, "Save"));
+    };
+}
+
+std::vector<CString> ChooseFiles(const SFileDialogRequest& request, std::vector<CNativeDialogDriver::CAnswer> answers,
+                                 bool& bChosen)
+{
+    CWxUserInterface ui;
+    CNativeDialogDriver driver(std::move(answers));
+    std::vector<CString> paths;
+    bChosen = ui.FileDialog(request, paths);
+    return paths;
+}
+
+}  // namespace
+
+TEST(WxUserInterfaceTest, FileDialogsReturnWhatTheUserChose)
+{
+    const CScratchFolder folder({"a.ty8", "b.ty8", "notes.txt"});
+    SFileDialogRequest open;
+    open.strTitle = "Open";
+    open.strFilter = "Project Files (*.ty8)|*.ty8|All files (*.*)|*.*||";
+    bool bChosen = false;
+
+    std::vector<CString> paths = ChooseFiles(open, {TypePathAndPress(folder.Path("b.ty8"), "Open")}, bChosen);
+    EXPECT_TRUE(bChosen);
+    EXPECT_EQ(paths, std::vector<CString>{CString(folder.Path("b.ty8"))});
+
+    paths = ChooseFiles(open, {Press("Cancel")}, bChosen);
+    EXPECT_FALSE(bChosen);
+    EXPECT_TRUE(paths.empty());
+
+    // Every file the filter shows, chosen at once.
+    open.bMultiSelect = true;
+    open.strInitialFolder = folder.Path();
+    paths = ChooseFiles(open, {[](GtkWidget& dialog) {
+                            EXPECT_TRUE(ClickDialogList(dialog));
+                            PressDialogKey(dialog, 'A', wxMOD_CONTROL);
+                            EXPECT_TRUE(ClickDialogButton(dialog, "Open"));
+                        }},
+                        bChosen);
+    EXPECT_TRUE(bChosen);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<CString>{CString(folder.Path("a.ty8")), CString(folder.Path("b.ty8"))}));
+}
+
+TEST(WxUserInterfaceTest, SaveDialogAsksBeforeReplacingAFile)
+{
+    const CScratchFolder folder({"old.ty8"});
+    SFileDialogRequest save;
+    save.bOpen = false;
+    save.strTitle = "Save As";
+    save.strFilter = "Project Files (*.ty8)|*.ty8||";
+    save.strInitialFolder = folder.Path();
+    bool bChosen = false;
+
+    std::vector<CString> paths = ChooseFiles(save, {TypeNameAndSave("new.ty8")}, bChosen);
+    EXPECT_TRUE(bChosen);
+    EXPECT_EQ(paths, std::vector<CString>{CString(folder.Path("new.ty8"))});
+
+    paths = ChooseFiles(save, {TypeNameAndSave("old.ty8"), Press("Replace")}, bChosen);
+    EXPECT_TRUE(bChosen);
+    EXPECT_EQ(paths, std::vector<CString>{CString(folder.Path("old.ty8"))});
+
+    // Declining the replacement goes back to the dialog, which the user then cancels.
+    paths = ChooseFiles(save, {TypeNameAndSave("old.ty8"), Press("Cancel"), Press("Cancel")},
+                        bChosen);
+    EXPECT_FALSE(bChosen);
+}
+
+TEST(WxUserInterfaceTest, FolderDialogReturnsTheChosenFolder)
+{
+    const CScratchFolder folder({});
+    wxFileName::Mkdir(folder.Path("Output"));
+    CWxUserInterface ui;
+    CString strFolder = "unchanged";
+    {
+        CNativeDialogDriver driver(TypePathAndPress(folder.Path("Output"), "Open"));
+        EXPECT_TRUE(ui.FolderDialog("Output folder", CString(folder.Path()), strFolder));
+    }
+    EXPECT_EQ(strFolder, CString(folder.Path("Output")));
+    {
+        CNativeDialogDriver driver(Press(kEscape));
+        strFolder = "unchanged";
+        EXPECT_FALSE(ui.FolderDialog("Output folder", CString(folder.Path()), strFolder));
+    }
+    EXPECT_EQ(strFolder, CString("unchanged"));
 }
