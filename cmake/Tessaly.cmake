@@ -140,3 +140,18 @@ function(tessaly_ui_library name)
     tessaly_test(${name}_tests LABEL gui SOURCES ${ui_test_sources} LIBS ${name} ${ARG_TEST_LIBS} wx_test_support)
   endif()
 endfunction()
+
+# tessaly_journeys(): every journeys/*.py of the folder, each a user's journey through the real program
+# (tools/journey/) on a display, session bus and accessibility bus of its own.
+function(tessaly_journeys)
+  if(NOT TESSALY_GUI)
+    return()
+  endif()
+  file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/journeys/*.py)
+  foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME journey_${name} COMMAND /usr/bin/python3 ${script})
+    set_tests_properties(journey_${name} PROPERTIES LABELS journey TIMEOUT 600 PROCESSORS 2
+      ENVIRONMENT "PYTHONPATH=${CMAKE_SOURCE_DIR}/tools/journey;TESSALY_BUILD_DIR=${CMAKE_BINARY_DIR};TESSALY_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  endforeach()
+endfunction()
