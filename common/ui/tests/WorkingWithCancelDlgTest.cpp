@@ -3,10 +3,13 @@
 #include "common/ui/ShellFolderDialog.h"
 #include "common/ui/WorkingWithCancelWindow.h"
 #include "platform/ui/RecordingUserInterface.h"
+#include "platform/ui/wx/WxUserInterface.h"
+#include "platform/ui/wx/tests/support/NativeDialogDriver.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
@@ -144,4 +147,39 @@ TEST_F(WorkingWithCancelDlgTest, TheBusyWindowOpensTheDialogOverItsOwnerAndClose
     EXPECT_EQ(busy.GetDialog(), nullptr);
     EXPECT_TRUE(m_pFrame->IsEnabled());
     busy.Close();  // closing twice does nothing
+}
+
+// Through the real toolkit: the user clicks Cancel, then answers the question with the real pointer.
+TEST(WorkingWithCancelWindowTest, TheUsersCancelAndYesStopTheWorkAndNoLetsItGoOn)
+{
+    struct SRow {
+        const char* pszAnswer;
+        int nExpectedFlag;
+    };
+    for (const SRow& row : {SRow{"No", 0}, SRow{"Yes", 1}}) {
+        SCOPED_TRACE(row.pszAnswer);
+        CWxUserInterface ui;
+        SetUserInterface(&ui);
+        auto* pFrame = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(100, 100), wxSize(600, 400));
+        pFrame->Show();
+        CWorkingWithCancelWindow busy(pFrame);
+        int nCancel = 0;
+        busy.Open(&nCancel);
+        busy.SetStatusText("Importing the registry");
+        CNativeDialogDriver driver([&row](GtkWidget& question) { EXPECT_TRUE(ClickDialogButton(question, row.pszAnswer)); });
+        ClickWindow(*busy.GetDialog()->FindWindow(wxID_CANCEL));
+        // The work goes on pumping messages, as an import does, until the question was answered.
+        for (int nStep = 0; nStep < 500 && driver.Answered() == 0; ++nStep) {
+            busy.PumpMessages();
+            wxMilliSleep(10);
+        }
+        for (int nStep = 0; nStep < 20; ++nStep)
+            busy.PumpMessages();
+        EXPECT_EQ(driver.Answered(), 1u);
+        EXPECT_EQ(nCancel, row.nExpectedFlag);
+        busy.Close();
+        pFrame->Destroy();
+        SetUserInterface(nullptr);
+        wxTheApp->ProcessIdle();
+    }
 }

@@ -3,6 +3,8 @@
 
 #include "document/tests/DesignDocFixture.h"
 #include "files/MissingFilesLocator.h"
+#include "platform/ui/wx/WxUserInterface.h"
+#include "platform/ui/wx/tests/support/NativeDialogDriver.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "platform/win32/SystemFonts.h"
 #include "settings/ui/FontComboBox.h"
@@ -17,6 +19,7 @@
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <filesystem>
 
@@ -165,6 +168,35 @@ TEST_F(StartDialogsTest, TheProgressDialogShowsThePercentDisablesItsOwnerAndCanc
         EXPECT_TRUE(pOwner->IsEnabled());
     }
     pOwner->Destroy();
+}
+
+TEST_F(StartDialogsTest, TheUsersClickOnCancelReachesTheWork)
+{
+    IUserInterface& previous = GetUserInterface();
+    CWxUserInterface ui;  // the program's own pump lets the click through
+    SetUserInterface(&ui);
+    auto* pOwner = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(50, 50), wxSize(500, 400));
+    pOwner->Show();
+    {
+        CProgressDlg progress;
+        ASSERT_TRUE(progress.Create(pOwner));
+        int nCancel = 0;
+        progress.SetCancelFlag(&nCancel);
+        progress.SetPos(40);
+        ClickWindow(*progress.FindWindow(wxID_CANCEL));
+        // The work moves the bar and asks for Cancel between its steps.
+        BOOL bCancelled = FALSE;
+        for (int nStep = 0; nStep < 200 && !bCancelled; ++nStep) {
+            progress.StepIt();
+            bCancelled = progress.CheckCancelButton();
+            wxMilliSleep(10);
+        }
+        EXPECT_TRUE(bCancelled);
+        EXPECT_EQ(nCancel, 1);
+        progress.Destroy();
+    }
+    pOwner->Destroy();
+    SetUserInterface(&previous);
 }
 
 TEST_F(StartDialogsTest, TheFontListHoldsTheOutlineTextFontsDrawnInThemselves)

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/uiaction.h>
+#include <wx/window.h>
 
 #include <gtk/gtk.h>
 
@@ -146,10 +147,11 @@ int CNativeDialogDriver::OnPoll(void* pData)
         pThis->m_nSource = 0;
         return G_SOURCE_REMOVE;
     }
-    // Keys reach a window only once it has the focus: the pointer over it gives it the focus (without a
-    // window manager the focus follows the pointer).
+    // Keys reach a window only once it has the focus. The tests run without a window manager, so the
+    // dialog is given the focus as a window manager gives it to a new window.
     if (!gtk_window_is_active(GTK_WINDOW(pDialog)) && ++pThis->m_nIdlePolls < kMaxPolls) {
         MovePointer(ScreenCentre(pDialog));
+        gtk_window_present(GTK_WINDOW(pDialog));
         return G_SOURCE_CONTINUE;
     }
     pThis->m_nIdlePolls = 0;
@@ -234,6 +236,15 @@ bool ClickDialogList(GtkWidget& dialog)
             return true;
         }
     return false;
+}
+
+void ClickWindow(wxWindow& window)
+{
+    GtkWidget* pWidget = window.GetHandle();
+    SpinUntil([pWidget] { return gtk_widget_get_mapped(pWidget) && gtk_widget_is_sensitive(pWidget); });
+    MovePointer(ScreenCentre(pWidget));
+    SpinUntil([pWidget] { return (gtk_widget_get_state_flags(pWidget) & GTK_STATE_FLAG_PRELIGHT) != 0; }, 30);
+    wxUIActionSimulator().MouseClick();
 }
 
 void PressDialogKey(GtkWidget& dialog, int nKeyCode, int nModifiers)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class wxWindow;
 typedef struct _GtkWidget GtkWidget;
 
 /// Runs each answer on the next native dialog shown, in order: a dialog counts once it is mapped, and the
@@ -36,6 +37,8 @@ private:
 /// A click with the real pointer on the dialog's button whose label (mnemonics aside) is the text; false
 /// when the dialog has no such button.
 bool ClickDialogButton(GtkWidget& dialog, const std::string& strLabel);
+/// A click with the real pointer in the middle of a wx window (a button of the program's own dialogs).
+void ClickWindow(wxWindow& window);
 /// The labels of the dialog's buttons on the screen, for a failure's message.
 std::string DialogButtonLabels(GtkWidget& dialog);
 /// A click with the real pointer on the first row of the dialog's file list; false when it has none.
