@@ -13,6 +13,8 @@ CRecordingUserInterface::~CRecordingUserInterface()
 int CRecordingUserInterface::MessageBox(const CString& strText, const CString& strCaption, UINT nType)
 {
     m_boxes.push_back({strText, strCaption, nType});
+    if (m_OnBox)
+        m_OnBox(m_boxes.back());
     if (m_answers.empty())
         return DefaultMessageBoxAnswer(nType);
     int nAnswer = m_answers.front();

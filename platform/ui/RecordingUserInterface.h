@@ -6,6 +6,7 @@
 #include "platform/ui/UserInterface.h"
 
 #include <deque>
+#include <functional>
 
 struct SRecordedBox {
     CString strText;
@@ -27,6 +28,8 @@ public:
     void QueueFiles(std::vector<CString> paths) { m_files.push_back(std::move(paths)); }
     /// Queues the folder the next folder dialog returns (empty = the user cancels).
     void QueueFolder(const CString& strFolder) { m_folders.push_back(strFolder); }
+    /// Runs while each box is shown, before it is answered: what the user would do while reading it.
+    void SetOnBox(std::function<void(const SRecordedBox&)> onBox) { m_OnBox = std::move(onBox); }
     /// While locked the clipboard cannot be opened: every clipboard call fails and nothing changes.
     void SetClipboardLocked(bool bLocked) { m_bClipboardLocked = bLocked; }
 
@@ -49,6 +52,7 @@ public:
     void PumpMessages() override { ++m_nPumps; }
 
 private:
+    std::function<void(const SRecordedBox&)> m_OnBox;
     std::deque<int> m_answers;
     std::deque<std::vector<CString>> m_files;
     std::deque<CString> m_folders;

@@ -3,7 +3,6 @@
 #include "common/ArchiveCopy.h"
 #include "common/ObjectListFunctions.h"
 #include "document/DesignDoc.h"
-#include "platform/ui/UserInterface.h"
 #include "project/FilePackageMapManager.h"
 #include "settings/PackageListEditor.h"
 #include "settings/ui/PackagesPage.h"
@@ -27,7 +26,7 @@ bool CopyPackages(CObList& source, CObList& target)
 CPackagesSheet::CPackagesSheet(wxWindow* pParent, CDesignDoc& doc)
     : m_Doc(doc), m_pMembership(std::make_unique<CFilePackageMapManager>())
 {
-    (void)CopyPackages(doc.m_Packages, m_Packages);
+    m_bCopied = CopyPackages(doc.m_Packages, m_Packages);
     (void)m_pMembership->Build(doc.m_ArchiveFiles, doc.m_ExternalFiles);
     m_pEditor = std::make_unique<CPackageListEditor>(m_Packages, doc.m_ArchiveFiles, doc.m_ExternalFiles, *m_pMembership,
                                                      doc.m_Languages, doc.m_LanguageMapManager,
@@ -45,17 +44,22 @@ CPackagesSheet::~CPackagesSheet()
 
 int CPackagesSheet::Run()
 {
-    if (m_pSheet->Run() != IDOK)
-        return IDCANCEL;
-    Commit();
-    return IDOK;
+    return m_pSheet->RunOverCopies(m_bCopied, "packages", [this] { return CopyBack(); });
 }
 
-void CPackagesSheet::Commit()
+// Into a list of its own first: a copy that fails part way never reaches the project.
+bool CPackagesSheet::CopyBack()
 {
-    if (!CopyPackages(m_Packages, m_Doc.m_Packages))
-        GetUserInterface().MessageBox("The packages could not be copied back.", "Error", MB_OK | MB_ICONERROR);
+    CObList packages;
+    if (!CopyPackages(m_Packages, packages)) {
+        DeleteAllObjects(packages);
+        return false;
+    }
+    DeleteAllObjects(m_Doc.m_Packages);
+    m_Doc.m_Packages.AddTail(&packages);
+    packages.RemoveAll();
     m_pMembership->Apply();
     m_Doc.CheckPoint();
     m_Doc.SetModifiedFlag();
+    return true;
 }

@@ -23,12 +23,16 @@ public:
     CPackagesSheet(const CPackagesSheet&) = delete;
     CPackagesSheet& operator=(const CPackagesSheet&) = delete;
 
+    /// The sheet modally, then on OK the copy back: IDOK or IDCANCEL. It does not open when the project's
+    /// packages could not be copied, and stays open while they cannot be copied back.
     int Run();
     CSettingsSheet& GetSheet() { return *m_pSheet; }
     CPackagesPage& GetPage() { return *m_pPage; }
+    /// The copy the page edits.
+    CObList& GetPackagesCopy() { return m_Packages; }
 
 private:
-    void Commit();
+    bool CopyBack();
 
     CDesignDoc& m_Doc;
     CObList m_Packages;  // of CTSYPackage, owned: the sheet's copy
@@ -36,4 +40,5 @@ private:
     std::unique_ptr<CPackageListEditor> m_pEditor;
     CSettingsSheet* m_pSheet = nullptr;
     CPackagesPage* m_pPage = nullptr;
+    bool m_bCopied = false;
 };

@@ -2,7 +2,6 @@
 
 #include "common/ArchiveCopy.h"
 #include "document/DesignDoc.h"
-#include "platform/ui/UserInterface.h"
 #include "project/ProjectData.h"
 #include "project/SessionVariableManager.h"
 #include "settings/ui/AppearanceBGWindowPage.h"
@@ -32,7 +31,7 @@ bool CopySettings(CProjectData& sourceProject, CSessionVariableManager& sourceVa
 CProjectSettingsSheet::CProjectSettingsSheet(wxWindow* pParent, CDesignDoc& doc)
     : m_Doc(doc), m_pProject(std::make_unique<CProjectData>()), m_pVariables(std::make_unique<CSessionVariableManager>())
 {
-    (void)CopySettings(doc.m_ProjectData, doc.m_SessionVars, *m_pProject, *m_pVariables);
+    m_bCopied = CopySettings(doc.m_ProjectData, doc.m_SessionVars, *m_pProject, *m_pVariables);
     m_pSheet = new CSettingsSheet(pParent, kTitle);
     wxWindow* pBook = m_pSheet->GetBookCtrl();
     m_pSheet->AddSettingsPage(new CGenDesignSessionVariablesPg(pBook, doc, *m_pVariables));
@@ -49,11 +48,18 @@ CProjectSettingsSheet::~CProjectSettingsSheet()
 
 int CProjectSettingsSheet::Run()
 {
-    if (m_pSheet->Run() != IDOK)
-        return IDCANCEL;
-    if (!CopySettings(*m_pProject, *m_pVariables, m_Doc.m_ProjectData, m_Doc.m_SessionVars))
-        GetUserInterface().MessageBox("The project settings could not be copied back.", "Error", MB_OK | MB_ICONERROR);
+    return m_pSheet->RunOverCopies(m_bCopied, "project settings", [this] { return CopyBack(); });
+}
+
+// Through fresh records first: a copy that fails part way never reaches the project.
+bool CProjectSettingsSheet::CopyBack()
+{
+    CProjectData project;
+    CSessionVariableManager variables;
+    if (!CopySettings(*m_pProject, *m_pVariables, project, variables) ||
+        !CopySettings(project, variables, m_Doc.m_ProjectData, m_Doc.m_SessionVars))
+        return false;
     m_Doc.CheckPoint();
     m_Doc.SetModifiedFlag();
-    return IDOK;
+    return true;
 }

@@ -21,13 +21,19 @@ public:
     CProjectSettingsSheet(const CProjectSettingsSheet&) = delete;
     CProjectSettingsSheet& operator=(const CProjectSettingsSheet&) = delete;
 
-    /// The sheet modally, then on OK the copies back: IDOK or IDCANCEL.
+    /// The sheet modally, then on OK the copies back: IDOK or IDCANCEL. It does not open when the project's
+    /// records could not be copied, and stays open while they cannot be copied back.
     int Run();
     CSettingsSheet& GetSheet() { return *m_pSheet; }
+    /// The copy the pages edit.
+    CProjectData& GetProjectCopy() { return *m_pProject; }
 
 private:
+    bool CopyBack();
+
     CDesignDoc& m_Doc;
     std::unique_ptr<CProjectData> m_pProject;
     std::unique_ptr<CSessionVariableManager> m_pVariables;
     CSettingsSheet* m_pSheet = nullptr;
+    bool m_bCopied = false;
 };

@@ -44,6 +44,23 @@ int CSettingsSheet::Run()
     return ShowModal() == wxID_OK ? IDOK : IDCANCEL;
 }
 
+int CSettingsSheet::RunOverCopies(bool bCopiedIn, const CString& strWhat, const std::function<bool()>& fnCopyBack)
+{
+    CString strText;
+    if (!bCopiedIn) {
+        strText.Format("The %s could not be copied.", strWhat.GetString());
+        GetUserInterface().MessageBox(strText, "Error", MB_OK | MB_ICONERROR);
+        return IDCANCEL;
+    }
+    while (Run() == IDOK) {
+        if (fnCopyBack())
+            return IDOK;
+        strText.Format("The %s could not be copied back.", strWhat.GetString());
+        GetUserInterface().MessageBox(strText, "Error", MB_OK | MB_ICONERROR);
+    }
+    return IDCANCEL;
+}
+
 CSettingsPage* CSettingsSheet::GetSettingsPage(size_t nIndex) const
 {
     return nIndex < GetBookCtrl()->GetPageCount() ? dynamic_cast<CSettingsPage*>(GetBookCtrl()->GetPage(nIndex))

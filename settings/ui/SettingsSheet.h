@@ -5,6 +5,8 @@
 
 #include "common/ui/VLResizePropSheet.h"
 
+#include <functional>
+
 class CSettingsPage;
 class wxBookCtrlEvent;
 
@@ -20,6 +22,11 @@ public:
     void Prepare();
     /// Prepare, then the sheet modally: IDOK or IDCANCEL.
     int Run();
+    /// Run over copies of the project's records: when the copy in failed the sheet does not open (a copy
+    /// written back would replace the record with part of it); on OK the copy back runs, and while it
+    /// fails the sheet stays open. strWhat names the records in the messages ("The %s could not be
+    /// copied."). IDOK once the copy back succeeded.
+    int RunOverCopies(bool bCopiedIn, const CString& strWhat, const std::function<bool()>& fnCopyBack);
     CSettingsPage* GetSettingsPage(size_t nIndex) const;
     size_t GetSettingsPageCount() const;
     /// Shows the page as a click on its tab would: the page in front is left first.

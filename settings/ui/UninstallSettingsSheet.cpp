@@ -2,7 +2,6 @@
 
 #include "common/ArchiveCopy.h"
 #include "document/DesignDoc.h"
-#include "platform/ui/UserInterface.h"
 #include "settings/UninstallData.h"
 #include "settings/ui/AppearanceBGWindowPage.h"
 #include "settings/ui/SettingsSheet.h"
@@ -29,7 +28,7 @@ bool CopyUninstallData(CUninstallData& source, CUninstallData& target)
 CUninstallSettingsSheet::CUninstallSettingsSheet(wxWindow* pParent, CDesignDoc& doc)
     : m_Doc(doc), m_pUninstall(std::make_unique<CUninstallData>())
 {
-    (void)CopyUninstallData(doc.m_UninstallData, *m_pUninstall);
+    m_bCopied = CopyUninstallData(doc.m_UninstallData, *m_pUninstall);
     m_pSheet = new CSettingsSheet(pParent, kTitle);
     wxWindow* pBook = m_pSheet->GetBookCtrl();
     m_pSheet->AddSettingsPage(new CUninstallBasicSettingsPage(pBook, doc, *m_pUninstall));
@@ -47,11 +46,16 @@ CUninstallSettingsSheet::~CUninstallSettingsSheet()
 
 int CUninstallSettingsSheet::Run()
 {
-    if (m_pSheet->Run() != IDOK)
-        return IDCANCEL;
-    if (!CopyUninstallData(*m_pUninstall, m_Doc.m_UninstallData))
-        GetUserInterface().MessageBox("The uninstall settings could not be copied back.", "Error", MB_OK | MB_ICONERROR);
+    return m_pSheet->RunOverCopies(m_bCopied, "uninstall settings", [this] { return CopyBack(); });
+}
+
+// Through a fresh record first: a copy that fails part way never reaches the project.
+bool CUninstallSettingsSheet::CopyBack()
+{
+    CUninstallData uninstall;
+    if (!CopyUninstallData(*m_pUninstall, uninstall) || !CopyUninstallData(uninstall, m_Doc.m_UninstallData))
+        return false;
     m_Doc.CheckPoint();
     m_Doc.SetModifiedFlag();
-    return IDOK;
+    return true;
 }

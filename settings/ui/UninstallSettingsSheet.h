@@ -19,12 +19,18 @@ public:
     CUninstallSettingsSheet(const CUninstallSettingsSheet&) = delete;
     CUninstallSettingsSheet& operator=(const CUninstallSettingsSheet&) = delete;
 
-    /// The sheet modally, then on OK the copy back: IDOK or IDCANCEL.
+    /// The sheet modally, then on OK the copy back: IDOK or IDCANCEL. It does not open when the project's
+    /// uninstall settings could not be copied, and stays open while they cannot be copied back.
     int Run();
     CSettingsSheet& GetSheet() { return *m_pSheet; }
+    /// The copy the pages edit.
+    CUninstallData& GetUninstallCopy() { return *m_pUninstall; }
 
 private:
+    bool CopyBack();
+
     CDesignDoc& m_Doc;
     std::unique_ptr<CUninstallData> m_pUninstall;
     CSettingsSheet* m_pSheet = nullptr;
+    bool m_bCopied = false;
 };

@@ -13,6 +13,7 @@
 #include "settings/ui/PackageTreeCtrl.h"
 #include "settings/ui/PackagesPage.h"
 #include "settings/ui/SettingsSheet.h"
+#include "settings/ui/tests/SheetCopyChecks.h"
 
 #include <wx/checkbox.h>
 #include <wx/menu.h>
@@ -294,4 +295,13 @@ TEST_F(PackagesSheetTest, SavesPicturesOfThePageAndThePropertiesDialog)
     dialog.Show();
     EXPECT_TRUE(SaveWindowSnapshot(dialog, TESSALY_BINARY_DIR "/screenshots/package_properties.png"));
     dialog.Hide();
+}
+
+TEST_F(PackagesSheetTest, WithoutACopyTheSheetStaysClosedAndAFailedCopyBackKeepsItOpen)
+{
+    CheckSheetCopyFailures({"packages", [&]() -> CSettingsSheet& { return Sheet().GetSheet(); },
+                            [&] { return Sheet().Run(); }, [&]() -> CObList& { return Doc().m_Packages; },
+                            [&]() -> CObList& { return Sheet().GetPackagesCopy(); }, [&] { m_pSheet.reset(); },
+                            [&] { return SavedText("project.ty8"); }},
+                           m_UI, Doc());
 }

@@ -15,6 +15,7 @@
 #include "settings/ui/ProjSettingsLogsPage.h"
 #include "settings/ui/SystemRequirementsPage.h"
 #include "settings/ui/tests/SettingsSheetFixture.h"
+#include "settings/ui/tests/SheetCopyChecks.h"
 
 #include <wx/propgrid/propgrid.h>
 #include <wx/stattext.h>
@@ -312,4 +313,13 @@ TEST_F(ProjectSettingsSheetTest, TheNewVariableDialogInConstantModeAndTheRenameD
     rename.SetPosition(wxPoint(60, 60));
     EXPECT_TRUE(SaveWindowSnapshot(rename, TESSALY_BINARY_DIR "/screenshots/rename_session_variable.png"));
     rename.Hide();
+}
+
+TEST_F(ProjectSettingsSheetTest, WithoutACopyTheSheetStaysClosedAndAFailedCopyBackKeepsItOpen)
+{
+    CheckSheetCopyFailures({"project settings", [&]() -> CSettingsSheet& { return Sheet().GetSheet(); },
+                            [&] { return Sheet().Run(); }, [&]() -> CObList& { return Doc().m_ProjectData.m_Events; },
+                            [&]() -> CObList& { return Sheet().GetProjectCopy().m_Events; },
+                            [&] { m_pSheet.reset(); }, [&] { return SavedText("project.ty8"); }},
+                           m_UI, Doc());
 }

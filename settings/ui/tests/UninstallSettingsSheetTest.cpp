@@ -11,6 +11,7 @@
 #include "settings/ui/UninstallLogsPage.h"
 #include "settings/ui/UninstallShortcutPage.h"
 #include "settings/ui/tests/SettingsSheetFixture.h"
+#include "settings/ui/tests/SheetCopyChecks.h"
 
 #include <wx/listbox.h>
 #include <wx/propgrid/propgrid.h>
@@ -143,4 +144,13 @@ TEST_F(UninstallSettingsSheetTest, OKCopiesTheControlPanelEntryItsSupportTextsAn
 TEST_F(UninstallSettingsSheetTest, SavesAPictureOfEveryPage)
 {
     SavePictures(Sheet().GetSheet(), "uninstall_settings");
+}
+
+TEST_F(UninstallSettingsSheetTest, WithoutACopyTheSheetStaysClosedAndAFailedCopyBackKeepsItOpen)
+{
+    CheckSheetCopyFailures({"uninstall settings", [&]() -> CSettingsSheet& { return Sheet().GetSheet(); },
+                            [&] { return Sheet().Run(); }, [&]() -> CObList& { return Doc().m_UninstallData.m_Events; },
+                            [&]() -> CObList& { return Sheet().GetUninstallCopy().m_Events; },
+                            [&] { m_pSheet.reset(); }, [&] { return SavedText("project.ty8"); }},
+                           m_UI, Doc());
 }
