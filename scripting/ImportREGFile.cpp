@@ -188,9 +188,8 @@ BOOL CImportREGFile::ImportFile(const CString& strPath)
 BOOL CImportREGFile::ImportSection(int nLine)
 {
     const CString strHeader = m_Lines.GetAt(nLine);
-    CString strSection = strHeader;
-    strSection.TrimRight(']');
-    strSection.TrimLeft('[');
+    // A key's own name may end in "]" ("Sub Key [1]"): only the line's one pair of brackets goes.
+    const CString strSection = strHeader.Mid(1, strHeader.GetLength() - 2);
     const int nSlash = strSection.Find('\\');
     const CString strRoot = GetRootName(nSlash < 0 ? strSection : strSection.Left(nSlash));
     const CString strSubKey = nSlash < 0 ? CString() : strSection.Mid(nSlash + 1);

@@ -87,6 +87,22 @@ TEST(ImportREGFileTest, AUtf16FileOfVersion5IsReadThroughTheCodePage)
     EXPECT_EQ(Lines(importer.GetOutputText()), expected);
 }
 
+TEST(ImportREGFileTest, KeyNamesEndingInABracketKeepIt)
+{
+    // Written as a regedit export of Wine writes it: UTF-16 with its mark, CR LF.
+    CImportREGFile importer;
+    ASSERT_TRUE(importer.ImportFile(DataFile("wine-brackets.reg"))) << importer.GetErrorText();
+    const std::vector<CString> expected = {
+        R"(Registry.CreateKey(HKEY_CURRENT_USER,"Software\\TessalyWine");)",
+        R"(Registry.SetValue(HKEY_CURRENT_USER,"Software\\TessalyWine\\Sub Key [1]","Name","one",REG_SZ);)",
+        R"(Registry.SetValue(HKEY_CURRENT_USER,"Software\\TessalyWine\\Sub Key [1]\\Deeper [2]","Name","two",REG_SZ);)",
+        R"(Registry.CreateKey(HKEY_CURRENT_USER,"Software\\TessalyWine\\Closing]]");)",
+        R"(Registry.CreateKey(HKEY_CURRENT_USER,"Software\\TessalyWine\\Sub Key [1]\\Empty [3]");)",
+    };
+    EXPECT_EQ(Lines(importer.GetOutputText()), expected);
+    ExpectCompiles(importer.GetOutputText());
+}
+
 TEST(ImportREGFileTest, FilesThatAreNoRegistryExportFailWithTheirReason)
 {
     CTempTree tree;
