@@ -2,12 +2,12 @@
 
 #include "scripting/LuaSyntaxCheck.h"
 
-bool ParseScriptError(const CString& strMessage, const CString& strScript, int& nLine, CString& strText,
-                      CString& strSourceLine)
+bool ParseScriptError(const CString& strMessage, const CString& strChunkName, const CString& strScript, int& nLine,
+                      CString& strText, CString& strSourceLine)
 {
     int nNumber = 0;
     CString strDetail;
-    if (!SplitLuaError(strMessage, nNumber, strDetail))
+    if (!SplitLuaError(strMessage, strChunkName, nNumber, strDetail))
         return false;
     nLine = nNumber;
     strText = strDetail;

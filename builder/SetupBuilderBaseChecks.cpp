@@ -128,6 +128,6 @@ int CSetupBuilderBase::ScriptErrorText(const CString& strScript, const CString& 
     int nLine = 0;
     CString strDetail = error.strMessage;
     CString strSource;
-    (void)ParseScriptError(error.strMessage, strScript, nLine, strDetail, strSource);
+    (void)ParseScriptError(error.strMessage, strChunkName, strScript, nLine, strDetail, strSource);
     return ReportError(MSG_SCRIPT, strChunkName.GetString(), nLine, strDetail.GetString(), strSource.GetString());
 }

@@ -17,26 +17,35 @@ bool IsDigit(char ch)
     return ch >= '0' && ch <= '9';
 }
 
-// Whether ":N:" follows the bracket at nPos.
-bool LineNumberFollows(const CString& strMessage, int nPos)
+// One compile of nLength bytes in a fresh state; false with the compiler's message when they do not compile.
+bool Compile(const char* pszScript, size_t nLength, const char* pszChunkName, CString& strMessage)
 {
-    int n = nPos + 1;
-    if (n >= strMessage.GetLength() || strMessage[n] != ':')
+    std::unique_ptr<lua_State, SLuaStateCloser> pState(luaL_newstate());
+    if (!pState) {
+        strMessage = "not enough memory";
         return false;
-    const int nDigits = ++n;
-    while (n < strMessage.GetLength() && IsDigit(strMessage[n]))
-        ++n;
-    return n > nDigits && n < strMessage.GetLength() && strMessage[n] == ':';
+    }
+    if (luaL_loadbuffer(pState.get(), pszScript, nLength, pszChunkName) == 0)
+        return true;
+    const char* pszMessage = lua_tostring(pState.get(), -1);
+    strMessage = pszMessage ? pszMessage : "";
+    return false;
 }
 
-// The bracket that closes the chunk name: the first "]" with ":N:" behind it, so that a "]" inside a
-// location text does not cut the message early; without one, the first "]".
-int FindChunkEnd(const CString& strMessage)
+// What the compiler writes in front of ":N:" for this chunk name (it quotes, cuts and may bracket it),
+// taken from two messages that differ only in their line number; empty when that cannot be had.
+CString MessagePrefix(const char* pszChunkName)
 {
-    for (int n = strMessage.Find(']'); n >= 0; n = strMessage.Find(']', n + 1))
-        if (LineNumberFollows(strMessage, n))
-            return n;
-    return strMessage.Find(']');
+    CString strFirst;
+    CString strSecond;
+    (void)Compile("=", 1, pszChunkName, strFirst);
+    (void)Compile("\n=", 2, pszChunkName, strSecond);
+    int n = 0;
+    while (n < strFirst.GetLength() && n < strSecond.GetLength() && strFirst[n] == strSecond[n])
+        ++n;
+    if (n == 0 || strFirst[n - 1] != ':')
+        return CString();
+    return strFirst.Left(n - 1);
 }
 
 int LeadingNumber(const CString& strText)
@@ -49,12 +58,13 @@ int LeadingNumber(const CString& strText)
 
 }  // namespace
 
-bool SplitLuaError(const CString& strMessage, int& nLine, CString& strText)
+bool SplitLuaError(const CString& strMessage, const char* pszChunkName, int& nLine, CString& strText)
 {
-    const int nBracket = FindChunkEnd(strMessage);
-    if (nBracket < 0)
+    const CString strPrefix = MessagePrefix(pszChunkName ? pszChunkName : "");
+    const int nPrefix = strPrefix.GetLength();
+    if (nPrefix == 0 || strMessage.Left(nPrefix) != strPrefix || strMessage.Mid(nPrefix, 1) != ":")
         return false;
-    const CString strRest = strMessage.Mid(nBracket + 2);
+    const CString strRest = strMessage.Mid(nPrefix + 1);
     const int nColon = strRest.Find(':');
     if (nColon < 0)
         return false;
@@ -66,18 +76,9 @@ bool SplitLuaError(const CString& strMessage, int& nLine, CString& strText)
 
 bool CheckLuaSyntax(const CString& strScript, const char* pszChunkName, SLuaSyntaxError& error)
 {
-    std::unique_ptr<lua_State, SLuaStateCloser> pState(luaL_newstate());
-    if (!pState) {
-        error.strMessage = error.strText = "not enough memory";
-        error.nLine = 0;
-        return false;
-    }
-    if (luaL_loadbuffer(pState.get(), strScript.GetString(), static_cast<size_t>(strScript.GetLength()),
-                        pszChunkName) == 0)
+    if (Compile(strScript.GetString(), static_cast<size_t>(strScript.GetLength()), pszChunkName, error.strMessage))
         return true;
-    const char* pszMessage = lua_tostring(pState.get(), -1);
-    error.strMessage = pszMessage ? pszMessage : "";
-    if (!SplitLuaError(error.strMessage, error.nLine, error.strText)) {
+    if (!SplitLuaError(error.strMessage, pszChunkName, error.nLine, error.strText)) {
         error.nLine = 0;
         error.strText = error.strMessage;
     }

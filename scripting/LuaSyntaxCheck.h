@@ -18,9 +18,11 @@ struct SLuaSyntaxError {
 /// otherwise false with the error filled in.
 [[nodiscard]] bool CheckLuaSyntax(const CString& strScript, const char* pszChunkName, SLuaSyntaxError& error);
 
-/// Splits a compiler message of the form "[string \"chunk\"]:N: text" into N and the text (its leading
-/// colons and blanks removed). False, with nothing set, when the message has no "]" or no ":" behind it.
-[[nodiscard]] bool SplitLuaError(const CString& strMessage, int& nLine, CString& strText);
+/// Splits a compiler message for a script compiled under pszChunkName, of the form "[string \"chunk\"]:N:
+/// text", into N and the text (its leading colons and blanks removed). The split comes right after the
+/// chunk name as the compiler writes it, so a "]:9:" inside the name is not taken for the line. False, with
+/// nothing set, when the message does not begin with that name and ":", or has no ":" after the number.
+[[nodiscard]] bool SplitLuaError(const CString& strMessage, const char* pszChunkName, int& nLine, CString& strText);
 
 /// The editor's check of a whole script: a syntax error shows "Line=%d: %s" (caption "Syntax Error") and
 /// gives the line for the caret; success shows "Script OK - No syntax errors were found." only when asked.

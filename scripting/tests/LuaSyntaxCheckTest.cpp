@@ -69,28 +69,42 @@ TEST(LuaSyntaxCheckTest, ALongChunkNameWithBracketsStillGivesLineAndText)
     EXPECT_NE(error.strMessage.Find("[2]:"), -1) << error.strMessage.GetString();
 }
 
-TEST(LuaSyntaxCheckTest, SplitLuaErrorTakesTheTextBehindTheBracket)
+TEST(LuaSyntaxCheckTest, ALineNumberInsideTheChunkNameIsNotTakenForTheLine)
+{
+    const char* pszChunk = "[Location=\"A]:9: B\", Event \"On Start\"";
+    SLuaSyntaxError error;
+    ASSERT_FALSE(CheckLuaSyntax("a = 1\r\nb = 2\r\nif x then", pszChunk, error));
+    EXPECT_NE(error.strMessage.Find("]:9:"), -1) << error.strMessage.GetString();
+    EXPECT_EQ(error.nLine, 3);
+    EXPECT_STREQ(error.strText, "'end' expected near '<eof>'");
+}
+
+TEST(LuaSyntaxCheckTest, SplitLuaErrorTakesTheTextBehindTheChunkName)
 {
     struct {
         const char* pszMessage;
+        const char* pszChunk;
         bool bSplit;
         int nLine;
         const char* pszText;
     } const rows[] = {
-        {"[string \"Syntax Check\"]:3: unexpected symbol near '='", true, 3, "unexpected symbol near '='"},
-        {"[string \"x\"]:12:: :  text: with colons", true, 12, "text: with colons"},
-        {"[string \"a]b\"]:4: text", true, 4, "text"},          // a "]" inside the chunk name
-        {"[string \"x\"]:abc: text", true, 0, "text"},          // no number: line 0
-        {"[string \"x\"]: no line", false, 0, ""},              // no second colon
-        {"not enough memory", false, 0, ""},
-        {"", false, 0, ""},
-        {"[x]", false, 0, ""},
+        {"[string \"Syntax Check\"]:3: unexpected symbol near '='", "Syntax Check", true, 3, "unexpected symbol near '='"},
+        {"[string \"x\"]:12:: :  text: with colons", "x", true, 12, "text: with colons"},
+        {"[string \"a]b\"]:4: text", "a]b", true, 4, "text"},          // a "]" inside the chunk name
+        {"[string \"a]:9:b\"]:4: text", "a]:9:b", true, 4, "text"},    // a line number inside it
+        {"[string \"x\"]:abc: text", "x", true, 0, "text"},            // no number: line 0
+        {"[string \"x\"]: no line", "x", false, 0, ""},                // no second colon
+        {"[string \"y\"]:4: text", "x", false, 0, ""},                 // another chunk's message
+        {"[string \"x\"]", "x", false, 0, ""},
+        {"not enough memory", "x", false, 0, ""},
+        {"", "x", false, 0, ""},
+        {"[x]", "x", false, 0, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszMessage);
         int nLine = -7;
         CString strText = "unset";
-        EXPECT_EQ(SplitLuaError(row.pszMessage, nLine, strText), row.bSplit);
+        EXPECT_EQ(SplitLuaError(row.pszMessage, row.pszChunk, nLine, strText), row.bSplit);
         EXPECT_EQ(nLine, row.bSplit ? row.nLine : -7);
         EXPECT_STREQ(strText, row.bSplit ? row.pszText : "unset");
     }
