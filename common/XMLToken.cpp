@@ -30,9 +30,9 @@ constexpr CNodeKind kBadTag = {XMLTOKEN_ERROR, "tag"};
 // Character classes of the scans, one table lookup each.
 enum : unsigned char {
     kSpace = 1,          // space, tab, CR, LF
-    kTagNameEnd = 2,     // ends a start-tag name: NUL, white space, "/", ">"
+    kTagNameEnd = 2,     // ends a tag name: NUL, white space, "/", "<", ">"
     kNameDelimiter = 4,  // ends a scanned name
-    kTagScanStop = 8,    // stops the scan of a start tag: NUL, ">", "="
+    kTagScanStop = 8,    // stops the scan of a start tag: NUL, "<", ">", "="
     kAttrNameEnd = 16,   // ends an attribute name
 };
 
@@ -43,9 +43,10 @@ constexpr std::array<unsigned char, 256> MakeClasses()
         classes[c] |= kSpace | kTagNameEnd | kNameDelimiter | kAttrNameEnd;
     for (unsigned char c : {'\0', '/', '>'})
         classes[c] |= kTagNameEnd | kAttrNameEnd;
+    classes['<'] |= kTagNameEnd;
     for (unsigned char c : {'<', '>', '=', '\\', '/', '?', '!'})
         classes[c] |= kNameDelimiter;
-    for (unsigned char c : {'\0', '>', '='})
+    for (unsigned char c : {'\0', '<', '>', '='})
         classes[c] |= kTagScanStop;
     for (unsigned char c : {'=', '?'})
         classes[c] |= kAttrNameEnd;
@@ -119,6 +120,7 @@ public:
 private:
     int Finish(const CNodeKind& kind, int nLast);
     int Unterminated(const CNodeKind& kind);
+    int CutBefore(const CNodeKind& kind, int nOpen);
     int Incorrect(const char* pszWhat);
     int ScanText();
     int ScanStartTag();
@@ -177,6 +179,15 @@ int CNodeScanner::Unterminated(const CNodeKind& kind)
     return m_node.m_nType = XMLTOKEN_ERROR;
 }
 
+// A tag that meets a "<" before its ">" lost its end: it stops before that "<", so the markup after it is
+// read as what it is instead of being swallowed into the tag.
+int CNodeScanner::CutBefore(const CNodeKind& kind, int nOpen)
+{
+    m_node.m_strError.Format(kUnterminated, kind.pszUnterminated, m_p);
+    Finish(kind, nOpen - 1);
+    return m_node.m_nType = XMLTOKEN_ERROR;
+}
+
 // A bad "<" construct runs to the next ">" or stops before the next "<".
 int CNodeScanner::Incorrect(const char* pszWhat)
 {
@@ -219,6 +230,8 @@ int CNodeScanner::ScanStartTag()
         char c = m_s[q];
         if (c == '\0')
             return Unterminated(kStartTag);
+        if (c == '<')
+            return CutBefore(kStartTag, q);
         if (c == '>')
             break;
         ++q;
@@ -249,9 +262,11 @@ int CNodeScanner::ScanEndTag()
     m_t.m_nNameEnd = q - 1;
     m_node.m_nTextStart = m_p + 2;
     m_node.m_nTextLength = q - (m_p + 2);
-    const char* pEnd = std::strchr(m_s + q, '>');
+    const char* pEnd = std::strpbrk(m_s + q, "<>");
     if (!pEnd)
         return Unterminated(kEndTag);
+    if (*pEnd == '<')
+        return CutBefore(kEndTag, static_cast<int>(pEnd - m_s));
     return Finish(kEndTag, static_cast<int>(pEnd - m_s));
 }
 

@@ -71,6 +71,36 @@ TEST(XMLDocumentBadInputTest, MalformedTextGivesTheFirstError)
     }
 }
 
+TEST(XMLDocumentBadInputTest, ALessThanSignInsideATagEndsItAndTheDocumentIsNotWellFormed)
+{
+    // A lost ">" must not make the tag swallow the markup up to the next ">".
+    struct {
+        const char* pszText;
+        const char* pszResult;
+        const char* pszElements;  // the names indexed, in the order of the text
+    } const rows[] = {
+        {"<svg><rect a=\"1\"/\n<rect b=\"2\"/><c/></svg>", "Element tag at offset 5 unterminated", "svg,rect,c"},
+        {"<r><a b=1<c/></r>", "Element tag at offset 3 unterminated", "r,c"},
+        {"<r><a<c/></r>", "Element tag at offset 3 unterminated", "r,c"},
+        {"<r><a b\n<c/></r>", "Element tag at offset 3 unterminated", "r,c"},
+        {"<r><a></a\n<c/></r>", "Element end tag at offset 6 unterminated", "r,a,c"},
+        {"<r></r\n<c/>", "Element end tag at offset 3 unterminated", "r,c"},
+        {"<r><a b=\"x<y\" c='<'/></r>", "", "r,a"},  // inside quoted values "<" is text
+        {"<r><a>x < y</a></r>", "Incorrect tag name character at offset 8", "r,a"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszText);
+        CXMLDocument doc;
+        EXPECT_EQ(doc.SetDocumentText(row.pszText), *row.pszResult == '\0');
+        EXPECT_STREQ(doc.GetResultText(), row.pszResult);
+        CString strElements;
+        for (int nPos = 1; nPos <= doc.GetElementCount(); ++nPos)
+            strElements += (nPos > 1 ? "," : "") + doc.GetElementName(nPos);
+        EXPECT_STREQ(strElements, row.pszElements);
+        ReadAndEdit(doc);
+    }
+}
+
 TEST(XMLDocumentBadInputTest, TextBehindANulAfterTheRootIsKeptButNotRead)
 {
     std::string text("<r/>\0<x>", 8);

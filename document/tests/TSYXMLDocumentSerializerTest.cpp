@@ -287,6 +287,22 @@ TEST(TSYXMLDocumentSerializerTest, FilesThatCannotBeReadSayWhy)
     EXPECT_EQ(parts.serializer.GetError(), "Filename cannot be empty.");
 }
 
+TEST(TSYXMLDocumentSerializerTest, AFileWhoseTagLostItsClosingBracketIsRefusedNotReadWithoutTheNextElement)
+{
+    CTempTree tree;
+    SProjectParts saved;
+    saved.Fill();
+    ASSERT_TRUE(saved.serializer.SaveFile(tree.Path("p.ty8"))) << saved.serializer.GetError();
+    // An empty element's tag that runs on to the next line would swallow the element written there.
+    std::string text = tree.Read("p.ty8");
+    const size_t nEmpty = text.find("/>\r\n<", text.find("<FileData>"));
+    ASSERT_NE(nEmpty, std::string::npos);
+    text.erase(nEmpty + 1, 1);
+    SProjectParts loaded;
+    EXPECT_FALSE(loaded.serializer.LoadFile(tree.Write("damaged.ty8", text)));
+    EXPECT_EQ(loaded.serializer.GetError(), "Invalid XML file.");
+}
+
 TEST(TSYXMLDocumentSerializerTest, AnUnboundOrHalfBoundSerializerRefusesWithTheTextOfTheMissingPart)
 {
     CTempTree tree;
