@@ -2053,9 +2053,11 @@ BOOL CXMLDocument::InsertMarkup(const char* pszMarkup, int nFlags)
 
 namespace {
 
+// "utf8" without the hyphen is no registered name, but files in the wild declare it and mean UTF-8.
 bool DeclaresUtf8OrNothing(const CString& strEncoding)
 {
-    return strEncoding.IsEmpty() || strEncoding.Left(5).CompareNoCase("UTF-8") == 0;
+    return strEncoding.IsEmpty() || strEncoding.Left(5).CompareNoCase("UTF-8") == 0 ||
+           strEncoding.CompareNoCase("UTF8") == 0;
 }
 
 // Reads the whole file; false with errno set when it cannot be read or is too large for the text.

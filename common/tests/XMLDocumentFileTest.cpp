@@ -141,6 +141,9 @@ TEST_F(XMLDocumentFileTest, DeclaredEncodingDecidesTheConversion)
         {"<r>\xC3\xA9</r>", "<r>\xE9</r>"},
         {"<?xml version='1.0' encoding='windows-1252'?><r>\xC3\xA9</r>",
          "<?xml version='1.0' encoding='windows-1252'?><r>\xC3\xA9</r>"},
+        {"<?xml version='1.0' encoding='utf8'?><r>\xC3\xA9</r>", "<?xml version='1.0' encoding='utf8'?><r>\xE9</r>"},
+        {"<?xml version='1.0' encoding=\"UTF8\"?><r>\xC3\xA9</r>", "<?xml version='1.0' encoding=\"UTF8\"?><r>\xE9</r>"},
+        {"<?xml version='1.0' encoding='utf8x'?><r>\xC3\xA9</r>", "<?xml version='1.0' encoding='utf8x'?><r>\xC3\xA9</r>"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszBytes);
