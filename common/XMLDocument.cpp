@@ -2185,6 +2185,7 @@ BOOL CXMLDocument::ReadFileText(const char* pszPath, CString& strText, CString* 
             strText = std::move(strBytes);
         strResult.Format(kBytesRead, bMark ? kUtf8Mark : "", nBytes);
     }
+    nUnconverted += CountUnholdableReferences(strText);
     strResult += UnconvertedNote(nUnconverted);
     if (pstrResult)
         *pstrResult = strResult;
@@ -2286,8 +2287,6 @@ bool BeginsReference(const char* p)
 // A character reference's number as a code-page character; false when the page has no such character.
 bool AppendCodePoint(unsigned long nCode, std::string& out)
 {
-    if (nCode == 0 || nCode > 0x10FFFF || (nCode >= 0xD800 && nCode <= 0xDFFF))
-        return false;
     if (nCode < 0x80) {
         out += static_cast<char>(nCode);
         return true;
@@ -2307,13 +2306,15 @@ bool AppendCodePoint(unsigned long nCode, std::string& out)
     return true;
 }
 
-// The length of a character reference at p ("&#...;") appended to out, or 0.
-int DecodeCharReference(const char* p, int nLeft, std::string& out)
+// The length of a reference at p ("&#N;" or "&#xH;") that names a character, with its number; else 0.
+int ParseCharReference(const char* p, int nLeft, unsigned long& nCode)
 {
     constexpr int kMaxDigits = 7;  // characters between "&#" and ";"
+    if (nLeft < 2 || p[1] != '#')
+        return 0;
     bool bHex = nLeft > 2 && p[2] == 'x';
     int i = bHex ? 3 : 2;
-    unsigned long nCode = 0;
+    nCode = 0;
     int nDigits = 0;
     for (; i < nLeft && i - 2 < kMaxDigits; ++i, ++nDigits) {
         char c = p[i];
@@ -2325,10 +2326,67 @@ int DecodeCharReference(const char* p, int nLeft, std::string& out)
             break;
         nCode = nCode * (bHex ? 16 : 10) + static_cast<unsigned long>(d);
     }
-    if (nDigits == 0 || i >= nLeft || p[i] != ';' || !AppendCodePoint(nCode, out))
+    if (nDigits == 0 || i >= nLeft || p[i] != ';')
+        return 0;
+    if (nCode == 0 || nCode > 0x10FFFF || (nCode >= 0xD800 && nCode <= 0xDFFF))
         return 0;
     return i + 1;
 }
+
+// The length of a character reference at p appended to out, or 0. A character the code page lacks becomes
+// "?", as the same character does in a UTF-8 file.
+int DecodeCharReference(const char* p, int nLeft, std::string& out)
+{
+    unsigned long nCode = 0;
+    const int nUsed = ParseCharReference(p, nLeft, nCode);
+    if (nUsed != 0 && !AppendCodePoint(nCode, out))
+        out += '?';
+    return nUsed;
+}
+
+// The end of a comment, CDATA section or processing instruction opened at nAt (whose references are
+// text, not references); nAt itself for other markup.
+size_t SkipLiteralMarkup(const std::string& text, size_t nAt)
+{
+    static constexpr struct {
+        std::string_view open;
+        std::string_view close;
+    } kLiteral[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    for (const auto& literal : kLiteral) {
+        if (text.compare(nAt, literal.open.size(), literal.open) != 0)
+            continue;
+        const size_t nClose = text.find(literal.close, nAt + literal.open.size());
+        return nClose == std::string::npos ? text.size() : nClose + literal.close.size();
+    }
+    return nAt;
+}
+
+}  // namespace
+
+int CXMLDocument::CountUnholdableReferences(const CString& strText)
+{
+    const std::string& text = strText.Str();
+    if (text.find("&#") == std::string::npos)
+        return 0;
+    int nCount = 0;
+    std::string scratch;
+    for (size_t i = text.find_first_of("<&"); i != std::string::npos; i = text.find_first_of("<&", i)) {
+        if (text[i] == '<') {
+            const size_t nEnd = SkipLiteralMarkup(text, i);
+            i = nEnd == i ? i + 1 : nEnd;
+            continue;
+        }
+        unsigned long nCode = 0;
+        const int nUsed = ParseCharReference(text.data() + i, static_cast<int>(text.size() - i), nCode);
+        scratch.clear();
+        if (nUsed != 0 && !AppendCodePoint(nCode, scratch))
+            ++nCount;  // UnescapeText makes it "?"
+        i += nUsed != 0 ? static_cast<size_t>(nUsed) : 1;
+    }
+    return nCount;
+}
+
+namespace {
 
 int DecodeNamedReference(const char* p, int nLeft, std::string& out)
 {

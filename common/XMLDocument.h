@@ -181,13 +181,18 @@ public:
 
     // Escaping and Base64
     static CString EscapeText(const char* pszText, int nFlags);
-    /// Decodes nLength bytes (-1 = up to the NUL).
+    /// Decodes nLength bytes (-1 = up to the NUL). A character reference whose character the code page
+    /// lacks becomes "?", as that character does when a UTF-8 file is read.
     static CString UnescapeText(const char* pszText, int nLength = -1);
     static CString Base64Encode(const BYTE* pData, int nLength);
     /// The bytes decoded; with nBufferLength 0 the size to reserve; 0 when the buffer is too small.
     static int Base64Decode(const CString& strText, BYTE* pBuffer, int nBufferLength);
 
 private:
+    /// The character references outside comments, CDATA sections and processing instructions whose
+    /// characters the code page lacks: a load counts them with the characters that became "?".
+    static int CountUnholdableReferences(const CString& strText);
+
     // Index
     XMLElementRecord& Rec(int nPos) { return m_Pages[static_cast<size_t>(nPos >> 16)][nPos & 0xFFFF]; }
     const XMLElementRecord& Rec(int nPos) const { return m_Pages[static_cast<size_t>(nPos >> 16)][nPos & 0xFFFF]; }

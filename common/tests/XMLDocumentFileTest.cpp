@@ -201,6 +201,31 @@ TEST_F(XMLDocumentFileTest, CharactersOutsideTheCodePageBecomeQuestionMarksAndAr
     }
 }
 
+TEST_F(XMLDocumentFileTest, ReferencesToCharactersOutsideTheCodePageAreCountedAsTheCharactersAre)
+{
+    // The references of comments, CDATA sections and instructions are text that no reader decodes.
+    struct { std::string bytes; int nCount; const char* pszValue; /* null: not read */ } const rows[] = {
+        {"<r>&#x65E5;&#26412;</r>", 2, "??"},
+        {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><r a=\"&#x3A9;\">&#xE9;</r>", 1, "\xE9"},
+        {"<r>\xE6\x97\xA5&#x65E5;</r>", 2, "??"},
+        {Utf16Le(u"<r>&#x1F600;</r>"), 1, "?"},
+        {"<r><!-- &#x65E5; --><![CDATA[&#x65E5;]]><?pi &#x65E5;?>&#x20AC;</r>", 0, nullptr},
+        {"<r>&#0;&#xD800;&#1234567;&#x65E5</r>", 0, "&#0;&#xD800;&#1234567;&#x65E5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bytes);
+        std::string strPath = Write("refs.xml", row.bytes);
+        CXMLDocument doc;
+        ASSERT_TRUE(doc.LoadFile(strPath.c_str()));
+        EXPECT_EQ(doc.GetUnconvertedCount(), row.nCount);
+        EXPECT_EQ(doc.GetResultText().Find("could not be converted") >= 0, row.nCount > 0) << doc.GetResultText().GetString();
+        ASSERT_TRUE(doc.FindNextElement("r"));
+        if (row.pszValue) {
+            EXPECT_EQ(doc.GetElementData(doc.GetCurrentPos()), row.pszValue);
+        }
+    }
+}
+
 TEST_F(XMLDocumentFileTest, ParseErrorFollowsTheLoadDescription)
 {
     std::string strPath = Write("open.xml", "\xEF\xBB\xBF<a>");

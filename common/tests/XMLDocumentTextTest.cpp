@@ -43,9 +43,9 @@ TEST(XMLDocumentTextTest, UnescapeTextDecodesEntitiesAndCharacterReferences)
         {"&#12345678;", "&#12345678;"},  // more than seven characters
         {"&#x20AC;", "\x80"},
         {"&#233;", "\xE9"},
-        {"&#x3A9;", "&#x3A9;"},
-        {"&#xD800;", "&#xD800;"},
-        {"&#x1F600;", "&#x1F600;"},
+        {"&#x3A9;", "?"},  // a character the code page lacks, as a UTF-8 file's would be
+        {"&#xD800;", "&#xD800;"},  // no character
+        {"&#x1F600;", "?"},
         {"a\r\n b", "a\r\n b"},
         {"&&lt;", "&<"},
     };

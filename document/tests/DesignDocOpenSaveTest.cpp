@@ -159,6 +159,30 @@ TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildRefusesAProjectWhoseFileHeldChara
     EXPECT_TRUE(doc.OnOpenDocument(strUtf8)) << "the designer opens it; the user sees what was lost";
 }
 
+TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildRefusesAProjectWhoseReferencesNameCharactersOutsideTheCodePage)
+{
+    CDesignDoc& doc = NewProjectWithFiles({"a.exe"});
+    doc.m_BuildConfigs.GetFirst()->m_OutputFolder = "/tmp/out-@";
+    const CString strPath = m_Tree.Path("p.ty8");
+    ASSERT_TRUE(doc.DoSave(strPath));
+    // The file as it was saved, but for a reference to a character Windows-1252 lacks.
+    std::string strText = m_Tree.Read("p.ty8");
+    strText.replace(strText.find("/tmp/out-@"), 10, "/tmp/out-&#x436;");
+    const CString strEdited = m_Tree.Write("edited.ty8", strText);
+    GetDesignAppState().m_bUnattended = true;
+    GetDesignAppState().m_bStdOut = true;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(doc.OnOpenDocument(strEdited));
+    const std::string strOut = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(strOut, "Error (-4): Unattended build failed.  The project file holds 1 character(s) that the code page "
+                      "cannot hold: " + strEdited.Str() + "\r\n");
+    EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
+    GetDesignAppState().m_bUnattended = false;
+    GetDesignAppState().m_bStdOut = false;
+    ASSERT_TRUE(doc.OnOpenDocument(strEdited));
+    EXPECT_STREQ(doc.m_BuildConfigs.GetFirst()->m_OutputFolder, "/tmp/out-?") << "as the same character in UTF-8 reads";
+}
+
 TEST_F(DesignDocOpenSaveTest, OpeningAMissingFileInTheDesignerStartsANewProjectUnderThatName)
 {
     CDesignDoc& doc = Doc();
