@@ -7,7 +7,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -133,6 +135,27 @@ std::vector<WORD> FreeIconIds(const CResourceDirectory& resources, size_t nCount
     return ids;
 }
 
+CString VersionText(DWORD dwMS, DWORD dwLS)
+{
+    CString str;
+    str.Format("%u.%u.%u.%u", dwMS >> 16, dwMS & 0xFFFF, dwLS >> 16, dwLS & 0xFFFF);
+    return str;
+}
+
+// The record's non-empty texts and the two version texts, in the order of their names. The launcher's
+// own version texts go with its old resource, so both are written from the stamped versions.
+std::map<std::string, CString> StringTable(const SVersionResourceRecord& record)
+{
+    std::map<std::string, CString> texts = {
+        {"FileVersion", VersionText(record.dwFileVersionMS, record.dwFileVersionLS)},
+        {"ProductVersion", VersionText(record.dwProductVersionMS, record.dwProductVersionLS)},
+    };
+    for (const auto& field : SVersionResourceRecord::kFields)
+        if (!(record.*field.pText).IsEmpty())
+            texts[field.pszName] = record.*field.pText;
+    return texts;
+}
+
 }  // namespace
 
 void CVLResourceReplace::ReadVersionResource(const CString& strExecutable, SVersionResourceRecord& record)
@@ -195,9 +218,8 @@ int CVLResourceReplace::ReplaceVersionResources(const CString& strExecutable, co
     fixed.dwProductVersionMS = record.dwProductVersionMS;
     fixed.dwProductVersionLS = record.dwProductVersionLS;
     builder.SetFixedInfo(fixed);
-    for (const auto& field : SVersionResourceRecord::kFields)
-        if (!(record.*field.pText).IsEmpty())
-            builder.AddString(field.pszName, record.*field.pText);
+    for (const auto& [strName, strValue] : StringTable(record))
+        builder.AddString(strName.c_str(), strValue);
     const std::vector<BYTE> block = builder.Build();
     ESystemError nError = updater.Update(RT_VERSION, name, nLanguage, block.data(), static_cast<DWORD>(block.size()));
     if (nError != ERROR_SUCCESS) {

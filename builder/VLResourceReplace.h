@@ -17,8 +17,9 @@ public:
     /// the product version from the "ProductVersion" text (else the fixed part) and the texts of the first
     /// translation. Without version information the record stays as it was.
     static void ReadVersionResource(const CString& strExecutable, SVersionResourceRecord& record);
-    /// Replaces the version resource by one with the record's versions and its non-empty texts, keeping
-    /// the old resource's name, language, translation and fixed flags.
+    /// Replaces the version resource by one with the record's versions and its non-empty texts, and the
+    /// texts "FileVersion" and "ProductVersion" as "a.b.c.d" of the record's versions, keeping the old
+    /// resource's name, language, translation and fixed flags.
     [[nodiscard]] static int ReplaceVersionResources(const CString& strExecutable, const SVersionResourceRecord& record,
                                                      CString& strText);
     /// Replaces the icon group nResource (and the icon images it used) by the images of the icon file.

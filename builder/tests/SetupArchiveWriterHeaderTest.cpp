@@ -249,6 +249,10 @@ TEST(SetupArchiveWriterHeaderTest, StampingWritesTheConfigurationsVersionTextsAn
     ASSERT_TRUE(info.QueryString(strTable + "ProductName", str));
     EXPECT_EQ(str, "Example Product");
     EXPECT_TRUE(info.QueryString(strTable + "OriginalFilename", str)) << "the launcher's own value stays";
+    ASSERT_TRUE(info.QueryString(strTable + "FileVersion", str));
+    EXPECT_EQ(str, "1.2.3.4464");
+    ASSERT_TRUE(info.QueryString(strTable + "ProductVersion", str));
+    EXPECT_EQ(str, "2.5.0.0");
     // The icon group 101 now names the images of the icon file, and the old image is gone.
     const Bytes icon = petest::ReadBytes(petest::Source("blue.ico"));
     const Bytes image = petest::ReadBytes(dir.PathString("launcher.exe"));

@@ -155,6 +155,22 @@ std::vector<std::string> OutputNames(const CSetupBuild& build)
     return names;
 }
 
+// Whether the raw version resource holds the string name = value: each UTF-16 with its NUL, the value
+// after the padding that aligns it.
+bool HoldsVersionString(const std::string& strRaw, const std::string& strName, const std::string& strValue)
+{
+    const auto wide = [](const std::string& str) {
+        std::string out;
+        for (char ch : str + '\0')
+            out += std::string{ch, '\0'};
+        return out;
+    };
+    for (const std::string& strPadding : {std::string(), std::string(2, '\0')})
+        if (strRaw.find(wide(strName) + strPadding + wide(strValue)) != std::string::npos)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 TEST(SetupArchiveWriterE2ETest, SetupsOfEachCompressionTypePassTheInspector)
@@ -202,6 +218,45 @@ TEST(SetupArchiveWriterE2ETest, ASegmentedSetupWithHeaderExtrasPassesTheInspecto
     EXPECT_EQ(names.back(), "setup.exe");
     for (const std::string& strName : names)
         EXPECT_LE(std::filesystem::file_size(build.m_tree.Native("out/" + strName)), build.m_config.m_CustomSegSize) << strName;
+}
+
+TEST(SetupArchiveWriterE2ETest, AStampedSetupsStringTableHoldsBothVersionsBesideEveryText)
+{
+    SKIP_WITHOUT_STAND_INS();
+    SKIP_WITHOUT_PROGRAM("wrestool");
+    CSetupBuild build;
+    CBuildConfig& config = build.m_config;
+    config.m_StampResources = TRUE;
+    config.m_ResourceFileVersion = "3.1.4.70001";
+    config.m_ResourceProductVersion = "2.7";
+    const struct {
+        const char* pszName;
+        CString CBuildConfig::*pText;  // null: no configured text
+        const char* pszValue;
+    } rows[] = {
+        {"FileVersion", nullptr, "3.1.4.4465"},
+        {"ProductVersion", nullptr, "2.7.0.0"},
+        {"Comments", &CBuildConfig::m_ResourceComments, "Built by the tests"},
+        {"CompanyName", &CBuildConfig::m_ResourceCompanyName, "Example Ltd"},
+        {"FileDescription", &CBuildConfig::m_ResourceFileDescription, "Example Setup"},
+        {"InternalName", &CBuildConfig::m_ResourceInternalName, "exsetup"},
+        {"LegalCopyright", &CBuildConfig::m_ResourceCopyright, "(c) Example"},
+        {"LegalTrademarks", &CBuildConfig::m_ResourceTrademarks, "Example(tm)"},
+        {"PrivateBuild", &CBuildConfig::m_ResourcePrivateBuild, "private 7"},
+        {"ProductName", &CBuildConfig::m_ResourceProductName, "Example Product"},
+        {"SpecialBuild", &CBuildConfig::m_ResourceSpecialBuild, "special 9"},
+    };
+    for (const auto& row : rows)
+        if (row.pText)
+            config.*row.pText = row.pszValue;
+    build.AddApplication();
+    ASSERT_EQ(build.Build(), 0) << build.FirstError();
+    const petest::CToolResult raw = petest::RunTool({FindProgram("wrestool"), "-x", "--raw", "--type=16", build.Setup()});
+    ASSERT_EQ(raw.nExit, 0) << raw.strOut;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        EXPECT_TRUE(HoldsVersionString(raw.strOut, row.pszName, row.pszValue));
+    }
 }
 
 TEST(SetupArchiveWriterE2ETest, ASignedSetupPassesTheInspectorAndTheSignatureCheck)
