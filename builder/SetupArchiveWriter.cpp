@@ -17,6 +17,8 @@
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/StringList.h"
 #include "platform/win32/FileSystem.h"
+#include "platform/win32/PECheckSum.h"
+#include "platform/win32/PEFile.h"
 #include "project/BuildConfig.h"
 #include "project/DependencyFile.h"
 #include "project/ProjectData.h"
@@ -24,6 +26,7 @@
 #include "project/SetupFileData.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -602,11 +605,22 @@ int CSetupArchiveWriter::OpenNextSegment(std::unique_ptr<CFile>& pOutput)
 
 int CSetupArchiveWriter::SignSetupFile()
 {
-    if (!SignsSetups())
-        return 0;
     const CString strSetup = m_OutputFiles.GetTempPath(1);
     if (strSetup.IsEmpty())
-        return BUILD_ERR_ARCHIVE_OPEN;
+        return SignsSetups() ? BUILD_ERR_ARCHIVE_OPEN : 0;
+    if (SignsSetups())
+        if (const int nResult = WriteSignedSize(strSetup); nResult != 0)
+            return nResult;
+    if (const int nResult = WriteSetupCheckSum(strSetup); nResult != 0)
+        return nResult;
+    if (!SignsSetups())
+        return 0;
+    Output().OutputLine("Code signing setup...");
+    return CodeSignFile(strSetup);
+}
+
+int CSetupArchiveWriter::WriteSignedSize(const CString& strSetup)
+{
     CFile file;
     CFileException error;
     if (!file.Open(strSetup, CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary, &error))
@@ -619,8 +633,39 @@ int CSetupArchiveWriter::SignSetupFile()
     } catch (const CException& e) {
         return Report(WMSG_SIGNED_SIZE, m_OutputFiles.GetFinalPath(1).GetString(), e.GetErrorMessage().GetString());
     }
-    Output().OutputLine("Code signing setup...");
-    return CodeSignFile(strSetup);
+    return 0;
+}
+
+// The launcher's header checksum covers the whole file it heads: the data behind the launcher counts too.
+int CSetupArchiveWriter::WriteSetupCheckSum(const CString& strSetup)
+{
+    CFile file;
+    CFileException error;
+    if (!file.Open(strSetup, CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary, &error))
+        return Report(WMSG_CHECKSUM, m_OutputFiles.GetFinalPath(1).GetString(), error.GetErrorMessage().GetString());
+    try {
+        std::vector<BYTE> block(kRangeBlockSize);
+        const UINT nHead = file.Read(block.data(), static_cast<UINT>(block.size()));
+        CPEFile pe;
+        if (pe.Parse(std::span<const BYTE>(block.data(), nHead)) != ERROR_SUCCESS)
+            return 0;  // no image to check: the launcher's own checks report that
+        const ULONGLONG nField = pe.GetOptionalHeaderOffset() + CPEFile::kOptCheckSum;
+        CPECheckSum sum(nField);
+        sum.Add(std::span<const BYTE>(block.data(), nHead));
+        for (UINT nRead = nHead; nRead == block.size();) {
+            if (const int nResult = TestCancelNow(); nResult != 0)
+                return nResult;
+            nRead = file.Read(block.data(), static_cast<UINT>(block.size()));
+            sum.Add(std::span<const BYTE>(block.data(), nRead));
+        }
+        const auto checkSum = LittleEndian<DWORD>(sum.Finish());
+        file.Seek(static_cast<LONGLONG>(nField), CFile::begin);
+        file.Write(checkSum.data(), static_cast<UINT>(checkSum.size()));
+        file.Close();
+    } catch (const CException& e) {
+        return Report(WMSG_CHECKSUM, m_OutputFiles.GetFinalPath(1).GetString(), e.GetErrorMessage().GetString());
+    }
+    return 0;
 }
 
 int CSetupArchiveWriter::CommitOutput()

@@ -170,8 +170,9 @@ public:
     [[nodiscard]] int WriteArchive(const CString& strOutputFolder, const CString& strSetupName, ULONGLONG nSegmentSize);
     /// The temporary path of the setup file WriteArchive wrote; empty before it.
     CString GetSetupTempPath() const { return m_OutputFiles.GetTempPath(1); }
-    /// Writes the setup file's size into its signed-size field and signs it, when the configuration signs
-    /// setups; 0 or the error number.
+    /// The last steps on the setup file: when the configuration signs setups, its size into its
+    /// signed-size field; then the launcher's header checksum over the whole file; then the signature,
+    /// when the configuration signs setups (the signing tool takes its own checksum). 0 or the error number.
     [[nodiscard]] int SignSetupFile();
     /// Renames the setup file and its segments into place and deletes the segment files of earlier builds
     /// that were not replaced; 0 or the error number.
@@ -214,6 +215,8 @@ private:
     /// Pumps messages; after a cancel request reports it and returns its number, else 0.
     int TestCancelNow();
     bool SignsSetups() const;
+    int WriteSignedSize(const CString& strSetup);
+    int WriteSetupCheckSum(const CString& strSetup);
 
     // Compression
     int SetCompressError(int nCode, const CString& strPath);

@@ -36,8 +36,9 @@ public:
     /// Writes the setup file and its segments into the output folder under temporary names, each reported
     /// to the builder (ReportSegmentCreated) under its final name.
     [[nodiscard]] virtual int GenerateSetupExecutable(ULONGLONG nArchiveSize) = 0;
-    /// When the configuration signs setups: writes the setup file's size into its signed-size field, logs
-    /// "Code signing setup..." and signs it; 0 otherwise.
+    /// The last steps on the setup file: when the configuration signs setups, its size into its signed-size
+    /// field; the launcher's header checksum over the whole file; when it signs setups, "Code signing
+    /// setup..." and the signature.
     [[nodiscard]] virtual int SignSetupFile() = 0;
     /// Puts the setup file and its segments in place of the earlier build's.
     [[nodiscard]] virtual int CommitOutput() = 0;

@@ -49,6 +49,7 @@ constexpr CMessageTable<ESetupWriterMessage, WMSG_COUNT> kMessages{{{
     {WMSG_FILE_CHANGED, WRITER_ERR_FILE_CHANGED, "File changed during the build: %s (%s bytes recorded, %s bytes now)"},
     {WMSG_FILE_REWRITTEN, WRITER_ERR_FILE_CHANGED, "File changed during the build: %s (its bytes differ from those read before)"},
     {WMSG_SIGNED_SIZE, WRITER_ERR_SIGNED_SIZE, "Could not write the signed size into the setup file: %s (%s)"},
+    {WMSG_CHECKSUM, WRITER_ERR_CHECKSUM, "Could not write the checksum into the setup file: %s (%s)"},
     {WMSG_COMMIT, WRITER_ERR_COMMIT, "Could not move the setup file into place: %s (%s)"},
     {WMSG_STAMP_VERSION, WRITER_ERR_STAMP, "Failed to resource stamp setup runtime. (%d) %s"},
     {WMSG_STAMP_ICON, WRITER_ERR_STAMP, "Failed to resource stamp setup runtime (%d) %s"},

@@ -246,6 +246,25 @@ TEST(SetupArchiveWriterToolsTest, SigningTheSetupWritesItsSizeIntoTheSignedSizeF
     EXPECT_TRUE(Verifies(world.m_tree.Native("runtime.exe").string(), cert)) << "the runtime is signed too";
 }
 
+TEST(SetupArchiveWriterToolsTest, TheLaunchersChecksumCoversTheWholeSetupFile)
+{
+    PE_SKIP_WITHOUT_FIXTURES();
+    CWriterWorld world;
+    world.Init();
+    world.m_tree.Write("build/VLDATA.DAT", Compressible(2000));
+    ASSERT_EQ(world.m_writer.CreateArchiveFile(), 0);
+    ASSERT_EQ(world.m_writer.WriteHeader(), 0) << world.m_output.m_errors.front().strText;
+    ASSERT_EQ(world.m_writer.GenerateSetupExecutable(std::filesystem::file_size(world.m_writer.GetHeaderFilePath().Str())), 0);
+    ASSERT_EQ(world.m_writer.SignSetupFile(), 0);
+    ASSERT_EQ(world.m_writer.CommitOutput(), 0);
+    const Bytes setup = petest::ReadBytes(world.m_tree.Native("out/setup.exe").string());
+    SHeader layout;
+    ASSERT_TRUE(ReadHeader(setup, layout));
+    ASSERT_GT(setup.size(), layout.nLauncherSize) << "data follows the launcher";
+    ASSERT_LT(CheckSumFieldOffset(setup) + 4, layout.nLauncherSize);
+    EXPECT_EQ(Get32(setup, CheckSumFieldOffset(setup)), IndependentPECheckSum(setup));
+}
+
 TEST(SetupArchiveWriterToolsTest, ASignedSizeThatCannotBeWrittenFailsTheBuildBeforeSigning)
 {
     if (geteuid() == 0)

@@ -154,6 +154,28 @@ inline DWORD Get32(const Bytes& b, size_t nAt)
     return static_cast<DWORD>(b[nAt] | (b[nAt + 1] << 8) | (b[nAt + 2] << 16) | (static_cast<DWORD>(b[nAt + 3]) << 24));
 }
 
+/// The offset of a PE file's header checksum field: the optional header's 64th byte.
+inline size_t CheckSumFieldOffset(const Bytes& file)
+{
+    return Get32(file, 0x3C) + 24 + 64;
+}
+
+/// The PE checksum as the system's own image library takes it, written apart from the product's: the
+/// 16-bit words (an odd last byte padded with zero) summed in 64 bits with the field as zero, the carries
+/// folded in at the end, plus the file's length.
+inline DWORD IndependentPECheckSum(const Bytes& file)
+{
+    const size_t nField = CheckSumFieldOffset(file);
+    unsigned long long nSum = 0;
+    for (size_t i = 0; i < file.size(); i += 2) {
+        const bool bInField = i >= nField && i < nField + 4;
+        nSum += bInField ? 0 : file[i] | (i + 1 < file.size() ? file[i + 1] << 8 : 0);
+    }
+    while (nSum >> 16)
+        nSum = (nSum & 0xFFFF) + (nSum >> 16);
+    return static_cast<DWORD>(nSum + file.size());
+}
+
 /// One header file as the setup holds it.
 struct SHeaderFile {
     std::string strName;

@@ -1,5 +1,7 @@
 #include "platform/win32/PEFile.h"
 
+#include "platform/win32/PECheckSum.h"
+
 #include <algorithm>
 
 namespace {
@@ -124,15 +126,7 @@ CByteView CPEFile::GetRvaBytes(DWORD nRva, DWORD nSize) const
 
 DWORD CPEFile::ComputeCheckSum(std::span<const BYTE> image, size_t nCheckSumOffset)
 {
-    auto byteAt = [&](size_t i) -> DWORD {
-        bool bInField = i >= nCheckSumOffset && i - nCheckSumOffset < 4;
-        return i < image.size() && !bInField ? image[i] : 0;
-    };
-    unsigned long long nSum = 0;
-    for (size_t i = 0; i < image.size(); i += 2) {
-        nSum += byteAt(i) | (byteAt(i + 1) << 8);
-        nSum = (nSum & 0xFFFF) + (nSum >> 16);
-    }
-    nSum = (nSum & 0xFFFF) + (nSum >> 16);
-    return static_cast<DWORD>(nSum + image.size());
+    CPECheckSum sum(nCheckSumOffset);
+    sum.Add(image);
+    return sum.Finish();
 }

@@ -259,6 +259,40 @@ TEST(SetupArchiveWriterE2ETest, AStampedSetupsStringTableHoldsBothVersionsBeside
     }
 }
 
+TEST(SetupArchiveWriterE2ETest, UnsignedSetupsCarryTheChecksumOfTheWholeFile)
+{
+    SKIP_WITHOUT_STAND_INS();
+    SKIP_WITHOUT_PROGRAM("osslsigncode");
+    struct {
+        const char* pszCase;
+        int nSegmentSizeMode;
+        size_t nExtra;  // bytes of one more stored file, to give both lengths of setup
+    } const rows[] = {{"one file", 0, 0}, {"one byte more", 0, 1}, {"two bytes more", 0, 2}, {"segments", 5, 0}};
+    CEpochScope epoch("1700000000");  // the same bytes, so the same lengths, on every run
+    int nVerified = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CSetupBuild build;
+        build.m_config.m_SegmentSizeMode = row.nSegmentSizeMode;
+        build.m_config.m_CustomSegSize = 64;
+        build.m_config.m_CustomSegSizeMode = 1;
+        build.AddApplication();
+        if (row.nExtra)
+            build.AddFile("extra.bin", Random(row.nExtra, 7), false);
+        ASSERT_EQ(build.Build(), 0) << build.FirstError();
+        const Bytes setup = petest::ReadBytes(build.Setup());
+        EXPECT_EQ(Get32(setup, CheckSumFieldOffset(setup)), IndependentPECheckSum(setup));
+        // osslsigncode leaves an odd last byte out of its sum, where the system's image library counts it.
+        if (setup.size() % 2 != 0)
+            continue;
+        const petest::CToolResult verify = petest::RunTool({FindProgram("osslsigncode"), "verify", "-in", build.Setup()});
+        EXPECT_NE(verify.strOut.find("PE checksum"), std::string::npos) << verify.strOut;
+        EXPECT_EQ(verify.strOut.find("invalid PE checksum"), std::string::npos) << verify.strOut;
+        ++nVerified;
+    }
+    EXPECT_GT(nVerified, 0) << "no setup of even length: let a row give one";
+}
+
 TEST(SetupArchiveWriterE2ETest, ASignedSetupPassesTheInspectorAndTheSignatureCheck)
 {
     SKIP_WITHOUT_STAND_INS();
