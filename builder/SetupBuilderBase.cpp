@@ -15,6 +15,7 @@
 #include "platform/mfc/TimeSpan.h"
 #include "platform/win32/FileSystem.h"
 #include "project/BuildConfig.h"
+#include "project/SessionVar.h"
 
 #include <cstdlib>
 
@@ -25,6 +26,16 @@ constexpr int kArchiveBufferSize = 4096;
 constexpr ULONGLONG kKilobyte = 1024;
 constexpr ULONGLONG kMegabyte = 1048576;
 constexpr ULONGLONG kLargeSetupSize = 2147483648ULL;
+
+// The built-in variables hold the folders of the machine the build runs on: they mean nothing to the
+// machine the setup runs on, whose runtime finds its own, and would put the build user's home into the
+// setup. The names stay; the values go.
+void ClearBuiltInValues(CSessionVariableManager& vars)
+{
+    for (POSITION pos = vars.GetList().GetHeadPosition(); pos;)
+        if (auto* pVar = static_cast<CSessionVar*>(vars.GetList().GetNext(pos)); pVar && pVar->m_Type == SESSIONVAR_BUILTIN)
+            pVar->m_Value.Empty();
+}
 
 } // namespace
 
@@ -142,6 +153,7 @@ bool CSetupBuilderBase::LoadBuildCopy(CMemFile& file)
     } catch (const CException&) {
         return false;
     }
+    ClearBuiltInValues(m_SessionVars);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "builder/SetupConfigFile.h"
 #include "builder/SourceDateEpoch.h"
 #include "builder/TSY7BuildSettings.h"
+#include "common/ImageInfoList.h"
 #include "document/DesignDoc.h"
 #include "project/SetupFileData.h"
 #include "shell/DirectoryManager.h"
@@ -21,6 +22,19 @@ void ClampFileTimes(CObList& files, LONGLONG nEpoch)
             if (pTime->GetTime() > nEpoch)
                 *pTime = epoch;
     }
+}
+
+// The setup carries each converted picture as the header file of its name: the build folder the picture
+// was converted in belongs to the build machine and means nothing where the setup runs.
+void SerializeImagesByName(const CImageInfoList& images, CArchive& ar)
+{
+    CImageInfoList named;
+    for (POSITION pos = images.GetHeadPosition(); pos;) {
+        auto* pImage = new CImageInfo(*static_cast<const CImageInfo*>(images.GetNext(pos)));
+        pImage->m_strConvertedPath = pImage->GetFileName();
+        named.AddTail(pImage);
+    }
+    named.Serialize(ar);
 }
 
 }  // namespace
@@ -72,7 +86,7 @@ int CSetupFileWriter::WriteSetupConfigFile(const CString& strPath)
     items.Packages = SerializerOf(builder.m_Packages);
     items.UninstallData = SerializerOf(builder.m_UninstallData);
     items.ProjectData = SerializerOf(builder.m_ProjectData);
-    items.Images = SerializerOf(builder.m_Images);
+    items.Images = [&builder](CArchive& ar) { SerializeImagesByName(builder.m_Images, ar); };
     items.Fonts = SerializerOf(builder.m_Fonts);
     items.LanguageFiles = SerializerOf(builder.m_LanguageFiles);
     return CSetupConfigFile::Write(strPath, items, builder);

@@ -2,6 +2,7 @@
 
 #include "builder/tests/BuildTestSupport.h"
 #include "document/DesignDoc.h"
+#include "project/SessionVar.h"
 #include "project/TSYPackage.h"
 #include "shell/DirectoryManager.h"
 
@@ -54,6 +55,33 @@ TEST_F(DesignDocBuildDocumentTest, BuildCopyReadsTheDocumentsOwnBinaryForm)
     EXPECT_EQ(builder.m_UninstallData.m_LFActionDetailLevel, UNINSTALL_LOG_EXTENDED_ERRORS);
     EXPECT_EQ(builder.m_Languages.GetCount(), m_Document.m_Languages.GetCount());
     EXPECT_EQ(builder.m_SessionVars.GetList().GetCount(), m_Document.m_SessionVars.GetList().GetCount());
+}
+
+TEST_F(DesignDocBuildDocumentTest, TheBuildCopyHoldsTheBuiltInVariablesWithoutTheBuildMachinesValues)
+{
+    m_Document.m_SessionVars.SetValue("%Docs%", "%MyDocumentsFolder%\\Docs", SESSIONVAR_CUSTOM);
+    ASSERT_FALSE(m_Document.m_SessionVars.GetValue("%TempFolder%").IsEmpty()) << "the designer shows the machine's";
+    CRecordingBuilder builder(m_BuildDocument);
+    CMemFile file;
+    builder.SnapshotProject(file);
+    ASSERT_TRUE(builder.LoadBuildCopy(file));
+    const CObList& designed = m_Document.m_SessionVars.GetList();
+    const CObList& built = builder.m_SessionVars.GetList();
+    ASSERT_EQ(built.GetCount(), designed.GetCount());
+    int nBuiltIns = 0;
+    for (POSITION posDesigned = designed.GetHeadPosition(), posBuilt = built.GetHeadPosition(); posDesigned && posBuilt;) {
+        const auto* pDesigned = static_cast<const CSessionVar*>(designed.GetNext(posDesigned));
+        const auto* pBuilt = static_cast<const CSessionVar*>(built.GetNext(posBuilt));
+        SCOPED_TRACE(pDesigned->m_Name.GetString());
+        EXPECT_EQ(pBuilt->m_Name, pDesigned->m_Name);
+        EXPECT_EQ(pBuilt->m_Type, pDesigned->m_Type);
+        const bool bBuiltIn = pDesigned->m_Type == SESSIONVAR_BUILTIN;
+        nBuiltIns += bBuiltIn ? 1 : 0;
+        EXPECT_EQ(pBuilt->m_Value, bBuiltIn ? CString() : pDesigned->m_Value);
+    }
+    EXPECT_GT(nBuiltIns, 40);
+    EXPECT_STREQ(builder.m_SessionVars.GetValue("%Docs%"), "%MyDocumentsFolder%\\Docs");
+    EXPECT_FALSE(m_Document.m_SessionVars.GetValue("%TempFolder%").IsEmpty()) << "the document keeps its values";
 }
 
 TEST_F(DesignDocBuildDocumentTest, NewProjectBuildsThroughTheDocument)

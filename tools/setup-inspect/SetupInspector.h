@@ -23,6 +23,8 @@ public:
 
     /// What "vlsetup.dat" held, after Inspect read it.
     const SSetupConfig& GetConfig() const { return m_config; }
+    /// The bytes of "vlsetup.dat", decoded, after Inspect read it.
+    const std::vector<BYTE>& GetConfigBytes() const { return m_configBytes; }
 
 private:
     struct SRecord {

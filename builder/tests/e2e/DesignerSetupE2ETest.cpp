@@ -7,6 +7,7 @@
 #include "document/DesignDoc.h"
 #include "project/BuildConfig.h"
 #include "project/PrimerFile.h"
+#include "project/SessionVar.h"
 #include "shell/tests/PrivateHomeEnvironment.h"
 #include "tools/setup-inspect/SetupInspector.h"
 
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <map>
 #include <sstream>
 
 using namespace writertest;
@@ -30,8 +32,12 @@ struct SRun {
     std::string strOut;
 };
 
-// The designer with the arguments, its standard output in a file; pszPath replaces PATH when given.
-SRun RunDesigner(const std::vector<std::string>& args, const std::string& strOutFile, const char* pszPath = nullptr)
+// Variables of the environment a run sets, each replacing the variable of that name.
+using SEnvironment = std::map<std::string, std::string>;
+
+// The designer with the arguments, its standard output in a file, in this program's environment with the
+// changes.
+SRun RunDesigner(const std::vector<std::string>& args, const std::string& strOutFile, const SEnvironment& changes = {})
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -44,11 +50,13 @@ SRun RunDesigner(const std::vector<std::string>& args, const std::string& strOut
         pointers.push_back(arg.data());
     pointers.push_back(nullptr);
     std::vector<std::string> env;
-    for (char** p = environ; *p; ++p)
-        if (!pszPath || std::strncmp(*p, "PATH=", 5) != 0)
-            env.emplace_back(*p);
-    if (pszPath)
-        env.push_back(std::string("PATH=") + pszPath);
+    for (char** p = environ; *p; ++p) {
+        const std::string strEntry = *p;
+        if (!changes.count(strEntry.substr(0, strEntry.find('='))))
+            env.push_back(strEntry);
+    }
+    for (const auto& [strName, strValue] : changes)
+        env.push_back(strName + "=" + strValue);
     std::vector<char*> envPointers;
     for (std::string& entry : env)
         envPointers.push_back(entry.data());
@@ -70,6 +78,11 @@ void SetAccessTime(const CString& strPath, time_t nTime)
 {
     const timespec times[2] = {{nTime, 0}, {0, UTIME_OMIT}};
     ASSERT_EQ(utimensat(AT_FDCWD, strPath.GetString(), times, 0), 0);
+}
+
+std::string ToString(const std::vector<BYTE>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
 }
 
 bool HasLine(const std::string& strOut, const std::string& strLine)
@@ -111,14 +124,14 @@ public:
         m_contents.push_back(strContent);
     }
 
-    // Saves the project and builds it; pszPath replaces PATH when given.
-    SRun Build(const char* pszPath = nullptr)
+    // Saves the project and builds it with the changes to the environment.
+    SRun Build(const SEnvironment& changes = {})
     {
         const CString strProject = Path("app.ty8");
         fs::create_directories(fs::path(strProject.GetString()).parent_path());
         EXPECT_TRUE(m_Document.SaveProject(strProject, true));
         return RunDesigner({"/BUILD", "/STDOUT", strProject.GetString()}, Tree().Path(Folder() + ".out").GetString(),
-                           pszPath);
+                           changes);
     }
 
     petest::CToolResult Inspect() const { return petest::RunTool({TESSALY_SETUP_INSPECT, Setup()}); }
@@ -303,6 +316,38 @@ TEST_F(DesignerSetupE2ETest, TwoBuildsWithTheSameSourceDateEpochAreByteIdentical
     unsetenv("SOURCE_DATE_EPOCH");
 }
 
+TEST_F(DesignerSetupE2ETest, BuildsByOtherUsersWithOtherFoldersAreByteIdenticalAndHoldNoneOfTheirFolders)
+{
+    SKIP_WITHOUT_PROGRAM("lzma_alone");
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    m_pConfig->m_CompressionType = CCompressionType(COMPRESSION_LZMA_LOW);
+    m_Document.m_SessionVars.SetValue("%Docs%", "%MyDocumentsFolder%\\Docs", SESSIONVAR_CUSTOM);
+    std::vector<Bytes> setups;
+    for (const std::string strUser : {"alicebuild", "bobbuild"}) {
+        SCOPED_TRACE(strUser);
+        const std::string strHome = Tree().MakeFolder(Folder() + "/" + strUser + "-home").Str();
+        const std::string strTemp = Tree().MakeFolder(Folder() + "/" + strUser + "-tmp").Str();
+        const SRun run = Build({{"HOME", strHome}, {"TMPDIR", strTemp}, {"USER", strUser}, {"LOGNAME", strUser},
+                                {"XDG_CONFIG_HOME", strHome + "/.config"}, {"XDG_DATA_HOME", strHome + "/.local/share"}});
+        ASSERT_EQ(run.nStatus, 0) << run.strOut;
+        CSetupInspector inspector;
+        std::ostringstream report;
+        ASSERT_TRUE(inspector.Inspect(Setup().c_str(), report)) << report.str();
+        const std::string strSetup = ToString(petest::ReadBytes(Setup()));
+        const std::string strConfig = ToString(inspector.GetConfigBytes());
+        for (const std::string& strNeedle : {strHome, strTemp, strUser}) {
+            SCOPED_TRACE(strNeedle);
+            EXPECT_EQ(strSetup.find(strNeedle), std::string::npos);
+            EXPECT_EQ(strConfig.find(strNeedle), std::string::npos);
+        }
+        EXPECT_NE(strConfig.find("%MyDocumentsFolder%\\Docs"), std::string::npos) << "the project's own values stay";
+        setups.push_back(petest::ReadBytes(Setup()));
+    }
+    unsetenv("SOURCE_DATE_EPOCH");
+    ASSERT_EQ(setups[0].size(), setups[1].size());
+    EXPECT_TRUE(setups[0] == setups[1]);
+}
+
 TEST_F(DesignerSetupE2ETest, FailuresGiveTheirErrorLineAndStatusOneAndKeepTheSetupBefore)
 {
     SKIP_WITHOUT_PROGRAM("osslsigncode");
@@ -329,7 +374,7 @@ TEST_F(DesignerSetupE2ETest, FailuresGiveTheirErrorLineAndStatusOneAndKeepTheSet
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.pszCase);
         row.arrange(*this);
-        const SRun run = Build(row.pszPath);
+        const SRun run = row.pszPath ? Build({{"PATH", row.pszPath}}) : Build();
         EXPECT_EQ(run.nStatus, 1) << run.strOut;
         EXPECT_NE(run.strOut.find("\r\n" + row.strErrorStart), std::string::npos) << run.strOut;
         EXPECT_NE(run.strOut.find("\r\nBuild failed - "), std::string::npos);
