@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace {
 
 // Every part of a project, owned here, and a serializer bound to them.
@@ -293,11 +295,13 @@ TEST(TSYXMLDocumentSerializerTest, AFileWhoseTagLostItsClosingBracketIsRefusedNo
     SProjectParts saved;
     saved.Fill();
     ASSERT_TRUE(saved.serializer.SaveFile(tree.Path("p.ty8"))) << saved.serializer.GetError();
-    // An empty element's tag that runs on to the next line would swallow the element written there.
+    // An end tag that runs on to the next line would swallow the empty element written there.
     std::string text = tree.Read("p.ty8");
-    const size_t nEmpty = text.find("/>\r\n<", text.find("<FileData>"));
-    ASSERT_NE(nEmpty, std::string::npos);
-    text.erase(nEmpty + 1, 1);
+    const std::regex endThenEmpty("</[A-Za-z]+>\r\n<[A-Za-z]+/>");
+    std::smatch match;
+    const std::string strFrom = text.substr(text.find("<FileData>"));
+    ASSERT_TRUE(std::regex_search(strFrom, match, endThenEmpty));
+    text.erase(text.size() - strFrom.size() + static_cast<size_t>(match.position(0)) + match.str(0).find('>'), 1);
     SProjectParts loaded;
     EXPECT_FALSE(loaded.serializer.LoadFile(tree.Write("damaged.ty8", text)));
     EXPECT_EQ(loaded.serializer.GetError(), "Invalid XML file.");
