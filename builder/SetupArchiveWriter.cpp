@@ -648,7 +648,7 @@ int CSetupArchiveWriter::WriteSetupCheckSum(const CString& strSetup)
         const UINT nHead = file.Read(block.data(), static_cast<UINT>(block.size()));
         CPEFile pe;
         if (pe.Parse(std::span<const BYTE>(block.data(), nHead)) != ERROR_SUCCESS)
-            return 0;  // no image to check: the launcher's own checks report that
+            return 0;  // no PE image: it has no checksum field to fill
         const ULONGLONG nField = pe.GetOptionalHeaderOffset() + CPEFile::kOptCheckSum;
         CPECheckSum sum(nField);
         sum.Add(std::span<const BYTE>(block.data(), nHead));

@@ -32,9 +32,11 @@ constexpr ULONGLONG kLargeSetupSize = 2147483648ULL;
 // setup. The names stay; the values go.
 void ClearBuiltInValues(CSessionVariableManager& vars)
 {
-    for (POSITION pos = vars.GetList().GetHeadPosition(); pos;)
-        if (auto* pVar = static_cast<CSessionVar*>(vars.GetList().GetNext(pos)); pVar && pVar->m_Type == SESSIONVAR_BUILTIN)
+    for (POSITION pos = vars.GetList().GetHeadPosition(); pos;) {
+        auto* pVar = static_cast<CSessionVar*>(vars.GetList().GetNext(pos));
+        if (pVar && pVar->m_Type == SESSIONVAR_BUILTIN)
             pVar->m_Value.Empty();
+    }
 }
 
 } // namespace
