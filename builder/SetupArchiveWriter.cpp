@@ -26,6 +26,7 @@
 #include "project/SetupFileData.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -619,31 +620,36 @@ int CSetupArchiveWriter::SignSetupFile()
     return CodeSignFile(strSetup);
 }
 
-int CSetupArchiveWriter::WriteSignedSize(const CString& strSetup)
+int CSetupArchiveWriter::ChangeSetupFile(const CString& strSetup, ESetupWriterMessage nMessage,
+                                         const std::function<int(CFile&)>& change)
 {
     CFile file;
     CFileException error;
     if (!file.Open(strSetup, CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary, &error))
-        return Report(WMSG_SIGNED_SIZE, m_OutputFiles.GetFinalPath(1).GetString(), error.GetErrorMessage().GetString());
+        return Report(nMessage, m_OutputFiles.GetFinalPath(1).GetString(), error.GetErrorMessage().GetString());
     try {
+        const int nResult = change(file);
+        file.Close();
+        return nResult;
+    } catch (const CException& e) {
+        return Report(nMessage, m_OutputFiles.GetFinalPath(1).GetString(), e.GetErrorMessage().GetString());
+    }
+}
+
+int CSetupArchiveWriter::WriteSignedSize(const CString& strSetup)
+{
+    return ChangeSetupFile(strSetup, WMSG_SIGNED_SIZE, [this](CFile& file) {
         const auto size = LittleEndian<ULONGLONG>(file.GetLength());
         file.Seek(static_cast<LONGLONG>(m_nSignedSizePos), CFile::begin);
         file.Write(size.data(), static_cast<UINT>(size.size()));
-        file.Close();
-    } catch (const CException& e) {
-        return Report(WMSG_SIGNED_SIZE, m_OutputFiles.GetFinalPath(1).GetString(), e.GetErrorMessage().GetString());
-    }
-    return 0;
+        return 0;
+    });
 }
 
 // The launcher's header checksum covers the whole file it heads: the data behind the launcher counts too.
 int CSetupArchiveWriter::WriteSetupCheckSum(const CString& strSetup)
 {
-    CFile file;
-    CFileException error;
-    if (!file.Open(strSetup, CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary, &error))
-        return Report(WMSG_CHECKSUM, m_OutputFiles.GetFinalPath(1).GetString(), error.GetErrorMessage().GetString());
-    try {
+    return ChangeSetupFile(strSetup, WMSG_CHECKSUM, [this](CFile& file) {
         std::vector<BYTE> block(kRangeBlockSize);
         const UINT nHead = file.Read(block.data(), static_cast<UINT>(block.size()));
         CPEFile pe;
@@ -661,11 +667,8 @@ int CSetupArchiveWriter::WriteSetupCheckSum(const CString& strSetup)
         const auto checkSum = LittleEndian<DWORD>(sum.Finish());
         file.Seek(static_cast<LONGLONG>(nField), CFile::begin);
         file.Write(checkSum.data(), static_cast<UINT>(checkSum.size()));
-        file.Close();
-    } catch (const CException& e) {
-        return Report(WMSG_CHECKSUM, m_OutputFiles.GetFinalPath(1).GetString(), e.GetErrorMessage().GetString());
-    }
-    return 0;
+        return 0;
+    });
 }
 
 int CSetupArchiveWriter::CommitOutput()

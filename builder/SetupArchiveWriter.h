@@ -22,6 +22,7 @@
 #include "project/CompressionType.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -215,6 +216,9 @@ private:
     /// Pumps messages; after a cancel request reports it and returns its number, else 0.
     int TestCancelNow();
     bool SignsSetups() const;
+    /// Opens the setup file to change it in place and runs the change; a failure to open, read or write
+    /// it is reported with the message and its number returned.
+    int ChangeSetupFile(const CString& strSetup, ESetupWriterMessage nMessage, const std::function<int(CFile&)>& change);
     int WriteSignedSize(const CString& strSetup);
     int WriteSetupCheckSum(const CString& strSetup);
 

@@ -11,6 +11,7 @@
 #include "shell/RecentFileList.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -136,51 +137,45 @@ TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildOfAFifoProjectEndsWithMinusFourIn
 
 TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildRefusesAProjectWhoseFileHeldCharactersOutsideTheCodePage)
 {
-    CDesignDoc& doc = NewProjectWithFiles({"a.exe"});
-    doc.m_BuildConfigs.GetFirst()->m_OutputFolder = "/tmp/out-@";
-    const CString strPath = m_Tree.Path("p.ty8");
-    ASSERT_TRUE(doc.DoSave(strPath));
-    // The same project as a UTF-8 file whose output folder holds a character Windows-1252 lacks.
-    std::string strText = m_Tree.Read("p.ty8");
-    strText.replace(strText.find("iso-8859-1"), 10, "UTF-8");
-    strText.replace(strText.find("/tmp/out-@"), 10, "/tmp/out-\xD0\xB6");
-    const CString strUtf8 = m_Tree.Write("utf8.ty8", strText);
-    GetDesignAppState().m_bUnattended = true;
-    GetDesignAppState().m_bStdOut = true;
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(doc.OnOpenDocument(strUtf8));
-    // The default texts hold Windows-1252 bytes too, which are no UTF-8: they count as well.
-    const std::string strOut = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(strOut.rfind("Error (-4): Unattended build failed.  The project file holds ", 0), 0u) << strOut;
-    EXPECT_NE(strOut.find(" character(s) that the code page cannot hold: " + strUtf8.Str() + "\r\n"), std::string::npos);
-    EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
-    GetDesignAppState().m_bUnattended = false;
-    GetDesignAppState().m_bStdOut = false;
-    EXPECT_TRUE(doc.OnOpenDocument(strUtf8)) << "the designer opens it; the user sees what was lost";
-}
-
-TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildRefusesAProjectWhoseReferencesNameCharactersOutsideTheCodePage)
-{
-    CDesignDoc& doc = NewProjectWithFiles({"a.exe"});
-    doc.m_BuildConfigs.GetFirst()->m_OutputFolder = "/tmp/out-@";
-    const CString strPath = m_Tree.Path("p.ty8");
-    ASSERT_TRUE(doc.DoSave(strPath));
-    // The file as it was saved, but for a reference to a character Windows-1252 lacks.
-    std::string strText = m_Tree.Read("p.ty8");
-    strText.replace(strText.find("/tmp/out-@"), 10, "/tmp/out-&#x436;");
-    const CString strEdited = m_Tree.Write("edited.ty8", strText);
-    GetDesignAppState().m_bUnattended = true;
-    GetDesignAppState().m_bStdOut = true;
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(doc.OnOpenDocument(strEdited));
-    const std::string strOut = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(strOut, "Error (-4): Unattended build failed.  The project file holds 1 character(s) that the code page "
-                      "cannot hold: " + strEdited.Str() + "\r\n");
-    EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
-    GetDesignAppState().m_bUnattended = false;
-    GetDesignAppState().m_bStdOut = false;
-    ASSERT_TRUE(doc.OnOpenDocument(strEdited));
-    EXPECT_STREQ(doc.m_BuildConfigs.GetFirst()->m_OutputFolder, "/tmp/out-?") << "as the same character in UTF-8 reads";
+    // The saved project with an output folder that names a character Windows-1252 lacks.
+    struct {
+        const char* pszCase;
+        std::function<void(std::string&)> edit;
+        int nCount;  // of the characters named in the message; 0: not counted here
+    } const rows[] = {
+        {"a UTF-8 file",
+         [](std::string& strText) {
+             strText.replace(strText.find("iso-8859-1"), 10, "UTF-8");
+             strText.replace(strText.find("/tmp/out-@"), 10, "/tmp/out-\xD0\xB6");
+         },
+         0},  // the default texts hold Windows-1252 bytes too, which are no UTF-8: they count as well
+        {"a character reference",
+         [](std::string& strText) { strText.replace(strText.find("/tmp/out-@"), 10, "/tmp/out-&#x436;"); }, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CDesignDoc& doc = NewProjectWithFiles({"a.exe"});
+        doc.m_BuildConfigs.GetFirst()->m_OutputFolder = "/tmp/out-@";
+        ASSERT_TRUE(doc.DoSave(m_Tree.Path("p.ty8")));
+        std::string strText = m_Tree.Read("p.ty8");
+        row.edit(strText);
+        const CString strEdited = m_Tree.Write("edited.ty8", strText);
+        GetDesignAppState().m_bUnattended = true;
+        GetDesignAppState().m_bStdOut = true;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(doc.OnOpenDocument(strEdited));
+        const std::string strOut = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(strOut.rfind("Error (-4): Unattended build failed.  The project file holds ", 0), 0u) << strOut;
+        EXPECT_NE(strOut.find(" character(s) that the code page cannot hold: " + strEdited.Str() + "\r\n"), std::string::npos);
+        if (row.nCount) {
+            EXPECT_NE(strOut.find(" holds " + std::to_string(row.nCount) + " character(s) "), std::string::npos) << strOut;
+        }
+        EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
+        GetDesignAppState().m_bUnattended = false;
+        GetDesignAppState().m_bStdOut = false;
+        ASSERT_TRUE(doc.OnOpenDocument(strEdited)) << "the designer opens it; the user sees what was lost";
+        EXPECT_STREQ(doc.m_BuildConfigs.GetFirst()->m_OutputFolder, "/tmp/out-?");
+    }
 }
 
 TEST_F(DesignDocOpenSaveTest, OpeningAMissingFileInTheDesignerStartsANewProjectUnderThatName)
