@@ -117,8 +117,10 @@ BOOL CDependencyModuleTemplateManager::AddToProject(const CString& strName, CPro
         return FALSE;
     if (FindByName(project.m_DependencyModules, strName))
         return TRUE;
-    if (CSetupDependency* pCopy = CopyModule(*pTemplate))
-        project.m_DependencyModules.AddTail(pCopy);
+    CSetupDependency* pCopy = CopyModule(*pTemplate);
+    if (!pCopy)
+        return FALSE;
+    project.m_DependencyModules.AddTail(pCopy);
     return TRUE;
 }
 

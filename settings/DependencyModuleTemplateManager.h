@@ -25,8 +25,8 @@ public:
     /// files that cannot be used are left out without a message.
     void LoadTemplates(const CString& strFolder);
     /// Copies the first template of that name (without regard to case) to the end of the project's modules
-    /// unless the project already holds one of that name. TRUE when a template of that name exists; no undo
-    /// checkpoint, no view update.
+    /// unless the project already holds one of that name. TRUE when the project holds the module afterwards;
+    /// FALSE when no template has the name or its copy failed. No undo checkpoint, no view update.
     BOOL AddToProject(const CString& strName, CProjectData& project);
 
     /// A deep copy through the binary form (its own support files); null when the copy fails.

@@ -63,6 +63,19 @@ TEST_F(DependencyModuleTemplateManagerTest, OnlyTemplateFilesDirectlyInTheFolder
     EXPECT_TRUE(m_Manager.GetTemplates().IsEmpty());
 }
 
+TEST_F(DependencyModuleTemplateManagerTest, ATemplateThatCannotBeCopiedIsNotReportedAsAdded)
+{
+    m_Tree.Write("deps/a.xml", TemplateText("Runtime"));
+    m_Manager.LoadTemplates(m_Tree.Path("deps"));
+    ASSERT_EQ(m_Manager.GetTemplates().GetCount(), 1);
+    class CUncopyable : public CObject {};  // no serial form: the module's copy fails
+    auto* pTemplate = static_cast<CSetupDependency*>(m_Manager.GetTemplates().GetHead());
+    pTemplate->m_SupportFiles.AddTail(new CUncopyable);
+    EXPECT_FALSE(m_Manager.AddToProject("Runtime", m_Project));
+    EXPECT_TRUE(m_Project.m_DependencyModules.IsEmpty());
+    delete pTemplate->m_SupportFiles.RemoveTail();
+}
+
 TEST_F(DependencyModuleTemplateManagerTest, ATemplateWithoutRevisionDateShowsTheDayItWasLoaded)
 {
     m_Tree.Write("deps/a.xml", TemplateText("Dated", "<RevisionDate>Monday, May 01, 2023</RevisionDate>"));
