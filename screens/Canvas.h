@@ -38,7 +38,8 @@ public:
     /// A one-pixel frame.
     virtual void FrameRect(const CRect& rect, COLORREF color) = 0;
     virtual void DrawLine(const CPoint& ptFrom, const CPoint& ptTo, COLORREF color) = 0;
-    /// Transparent background.
+    /// Transparent background. A font with an angle draws one line turned by it, from the rectangle's left
+    /// edge (DT_VCENTER centres it by the font's height).
     virtual void DrawText(const CString& strText, const CRect& rect, const CVLFont& font, COLORREF color,
                           UINT nFormat) = 0;
     /// An image file stretched into the rectangle; false when it cannot be drawn.

@@ -50,6 +50,7 @@ constexpr DWORD LBS_EXTENDEDSEL = 0x800;
 
 // Progress bar styles
 constexpr DWORD PBS_SMOOTH = 0x1;
+constexpr DWORD PBS_VERTICAL = 0x4;
 
 // Text drawing formats
 constexpr UINT DT_LEFT = 0x0;

@@ -236,10 +236,11 @@ public:
     {
         Record("line", CRect(ptFrom.x, ptFrom.y, ptTo.x, ptTo.y), color);
     }
-    void DrawText(const CString& strText, const CRect& rect, const CVLFont&, COLORREF color, UINT nFormat) override
+    void DrawText(const CString& strText, const CRect& rect, const CVLFont& font, COLORREF color, UINT nFormat) override
     {
         Record("text:" + std::string(static_cast<const char*>(strText)), rect, color);
         m_TextFormats.push_back(nFormat);
+        m_TextAngles.push_back(font.m_Angle);
     }
     bool DrawImage(const CString& strPath, const CRect& rect) override
     {
@@ -285,5 +286,6 @@ public:
     std::vector<CTSYCtrlBase*> m_Selected;
     std::vector<SCall> m_Calls;
     std::vector<UINT> m_TextFormats;
+    std::vector<int> m_TextAngles;  // of the fonts the texts are drawn with
     std::vector<std::string> m_Messages;  // the Lua preamble of each control message seen
 };

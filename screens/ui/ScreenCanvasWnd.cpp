@@ -18,6 +18,7 @@
 #include "screens/ui/VLProgressCtrl.h"
 #include "screens/ui/WebBrowser2.h"
 
+#include "common/VLFont.h"
 #include "common/ui/WxVLFont.h"
 
 #include <wx/dcclient.h>
@@ -235,7 +236,10 @@ void CScreenCanvasWnd::DrawText(const CString& strText, const CRect& rect, const
     m_pDC->SetFont(MakeWxFont(font));
     m_pDC->SetTextForeground(ToWxColour(color));
     m_pDC->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    CScreenCrtrMeasure::DrawText(*m_pDC, strText, rect, nFormat);
+    if (font.m_Angle != 0)
+        CScreenCrtrMeasure::DrawTurnedText(*m_pDC, strText, rect, nFormat, font.m_Angle);
+    else
+        CScreenCrtrMeasure::DrawText(*m_pDC, strText, rect, nFormat);
 }
 
 bool CScreenCanvasWnd::DrawImage(const CString& strPath, const CRect& rect)

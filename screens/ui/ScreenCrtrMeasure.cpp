@@ -22,6 +22,12 @@ CDrawTextLayout MakeLayout(wxDC& dc)
                            dc.GetCharHeight());
 }
 
+void ClipUnlessAsked(wxDC& dc, const CRect& rect, UINT nFormat, std::optional<wxDCClipper>& clipper)
+{
+    if (!(nFormat & DT_NOCLIP))
+        clipper.emplace(dc, wxRect(rect.left, rect.top, rect.Width(), rect.Height()));
+}
+
 }  // namespace
 
 int CScreenCrtrMeasure::GetTextHeight(wxWindow* pWindow, const CVLFont& font, const CRect& rect,
@@ -54,8 +60,7 @@ void CScreenCrtrMeasure::DrawText(wxDC& dc, const CString& strText, const CRect&
     CDrawTextLayout layout = MakeLayout(dc);
     layout.Layout(strText, rect, nFormat);
     std::optional<wxDCClipper> clipper;
-    if (!(nFormat & DT_NOCLIP))
-        clipper.emplace(dc, wxRect(rect.left, rect.top, rect.Width(), rect.Height()));
+    ClipUnlessAsked(dc, rect, nFormat, clipper);
     for (const SDrawTextLine& line : layout.GetLines()) {
         const wxString strLine = ToWx(line.strText);
         dc.DrawText(strLine, line.rect.left, line.rect.top);
@@ -67,4 +72,12 @@ void CScreenCrtrMeasure::DrawText(wxDC& dc, const CString& strText, const CRect&
         dc.SetPen(wxPen(dc.GetTextForeground()));
         dc.DrawLine(line.rect.left + nStart, y, line.rect.left + nEnd, y);
     }
+}
+
+void CScreenCrtrMeasure::DrawTurnedText(wxDC& dc, const CString& strText, const CRect& rect, UINT nFormat, int nAngle)
+{
+    std::optional<wxDCClipper> clipper;
+    ClipUnlessAsked(dc, rect, nFormat, clipper);
+    const int nTop = (nFormat & DT_VCENTER) ? rect.top + (rect.Height() - dc.GetCharHeight()) / 2 : rect.top;
+    dc.DrawRotatedText(ToWx(strText), rect.left, nTop, nAngle / 10.0);
 }

@@ -23,4 +23,9 @@ public:
     /// Draws the text into the rectangle with the device context's font and text colour, the mnemonic
     /// character underlined; clipped to the rectangle unless DT_NOCLIP.
     static void DrawText(wxDC& dc, const CString& strText, const CRect& rect, UINT nFormat);
+    /// Draws one line turned anticlockwise by nAngle tenths of a degree, as the system's text drawing does
+    /// with a font of that escapement: it starts at the rectangle's left edge and the top of its cell is
+    /// the rectangle's top, or vertically centred by the font's height with DT_VCENTER; clipped to the
+    /// rectangle unless DT_NOCLIP.
+    static void DrawTurnedText(wxDC& dc, const CString& strText, const CRect& rect, UINT nFormat, int nAngle);
 };

@@ -11,11 +11,28 @@
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>
 
+#include <algorithm>
+
 namespace {
+
 constexpr UINT kTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT kTurnedTextFormat = DT_VCENTER | DT_SINGLELINE;
+constexpr UINT kMeasureFormat = DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX;
+constexpr int kTurnedTextAngle = 900;  // tenths of a degree: reads upwards
 constexpr int kCorner = 5;
 constexpr int kGaugeRange = 1000;
+
+CRect ToCRect(const wxRect& rect)
+{
+    return CRect(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
 }
+
+wxRect ToWxRect(const CRect& rect)
+{
+    return wxRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+}  // namespace
 
 CVLProgressCtrl::CVLProgressCtrl(wxWindow* pCanvas, const SCtrlWindowSpec& spec)
     : CCtrlWindowBase(spec, pCanvas, spec.nID, wxPoint(spec.rect.left, spec.rect.top),
@@ -50,15 +67,33 @@ void CVLProgressCtrl::SetRange(int nMin, int nMax)
     Refresh();
 }
 
+void CVLProgressCtrl::SetPos(int nPosition)
+{
+    m_nPosition = nPosition;
+    Refresh();
+}
+
 void CVLProgressCtrl::PaintText(ICanvas& canvas, const CRect& rect)
 {
-    if (!m_strText.IsEmpty())
-        canvas.DrawText(m_strText, rect, GetDefaultGuiFont(), m_TextColor, kTextFormat);
+    if (m_strText.IsEmpty())
+        return;
+    const CVLFont& font = GetDefaultGuiFont();
+    if (!IsVertical()) {
+        canvas.DrawText(m_strText, rect, font, m_TextColor, kTextFormat);
+        return;
+    }
+    CRect measured(0, 0, 0, 0);
+    if (canvas.CalcText(font, m_strText, measured, kMeasureFormat) < 0)
+        return;
+    CVLFont turned(font);
+    turned.m_Angle = kTurnedTextAngle;
+    canvas.DrawText(m_strText, CProgressBarGeometry::GetTurnedTextRect(rect, measured.Width(), measured.Height()),
+                    turned, m_TextColor, kTurnedTextFormat);
 }
 
 bool CVLProgressCtrl::IsVertical() const
 {
-    return GetSize().GetHeight() > GetSize().GetWidth();
+    return HasStyle(PBS_VERTICAL);
 }
 
 void CVLProgressCtrl::DrawGradientBands(wxDC& dc, const wxRect& rect, COLORREF first, COLORREF last, bool bVertical)
@@ -81,22 +116,29 @@ void CVLProgressCtrl::DrawGradientBands(wxDC& dc, const wxRect& rect, COLORREF f
 void CVLProgressCtrl::OnPaint(wxPaintEvent&)
 {
     wxBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+// A position above the range fills the whole bar, as one at its top does.
+void CVLProgressCtrl::Draw(wxDC& dc)
+{
     const wxRect rect = GetClientRect();
-    const std::optional<double> fraction = CProgressBarGeometry::GetFraction(m_nPosition, m_nMin, m_nMax);
-    if (m_bUseTheme && !GetCustomColors() && !IsVertical()) {
-        const int nValue = fraction ? static_cast<int>(std::min(*fraction, 1.0) * kGaugeRange) : 0;
-        dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
-        dc.Clear();
-        wxRendererNative::Get().DrawGauge(this, dc, rect, nValue, kGaugeRange);
-    } else {
-        PaintClassic(dc, rect, fraction.value_or(0.0));
-    }
-    if (m_strText.IsEmpty())
-        return;
-    dc.SetFont(GetFont());
-    dc.SetTextForeground(ToWxColour(m_TextColor));
-    CScreenCrtrMeasure::DrawText(dc, m_strText, CRect(rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1),
-                                 kTextFormat);
+    const double dFraction =
+        std::min(CProgressBarGeometry::GetFraction(m_nPosition, m_nMin, m_nMax).value_or(0.0), 1.0);
+    if (IsVertical())
+        PaintVertical(dc, rect, dFraction);
+    else if (m_bUseTheme && !GetCustomColors())
+        PaintThemed(dc, rect, dFraction);
+    else
+        PaintClassic(dc, rect, dFraction);
+    DrawBarText(dc, rect);
+}
+
+void CVLProgressCtrl::PaintThemed(wxDC& dc, const wxRect& rect, double dFraction)
+{
+    dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
+    dc.Clear();
+    wxRendererNative::Get().DrawGauge(this, dc, rect, static_cast<int>(dFraction * kGaugeRange), kGaugeRange);
 }
 
 void CVLProgressCtrl::PaintClassic(wxDC& dc, const wxRect& rect, double dFraction)
@@ -109,22 +151,13 @@ void CVLProgressCtrl::PaintClassic(wxDC& dc, const wxRect& rect, double dFractio
         dc.SetPen(*wxBLACK_PEN);
         dc.DrawRectangle(rect);
     }
-    const bool bVertical = IsVertical();
     const wxRect inner = wxRect(rect).Deflate(3);
-    const int nLength = bVertical ? inner.height : inner.width;
-    const int nFilled = static_cast<int>(nLength * std::min(dFraction, 1.0));
+    const int nFilled = static_cast<int>(inner.width * dFraction);
     if (HasStyle(PBS_SMOOTH)) {
         if (nFilled > 0)
-            FillBlock(dc, bVertical ? wxRect(inner.x, inner.GetBottom() + 1 - nFilled, inner.width, nFilled)
-                                    : wxRect(inner.x, inner.y, nFilled, inner.height));
+            FillBlock(dc, wxRect(inner.x, inner.y, nFilled, inner.height));
     } else {
-        const int nBlock = CProgressBarGeometry::GetBlockLength(m_bXPLook, bVertical ? inner.width : inner.height);
-        const int nCount = CProgressBarGeometry::GetBlockCount(nFilled, nBlock);
-        for (int i = 0; i < nCount; ++i) {
-            const int nOffset = i * (nBlock + CProgressBarGeometry::kBlockGap);
-            FillBlock(dc, bVertical ? wxRect(inner.x, inner.GetBottom() + 1 - nOffset - nBlock, inner.width, nBlock)
-                                    : wxRect(inner.x + nOffset, inner.y, nBlock, inner.height));
-        }
+        FillBlocks(dc, ToCRect(inner), nFilled, dFraction == 1.0);
     }
     if (m_bXPLook) {
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
@@ -133,9 +166,59 @@ void CVLProgressCtrl::PaintClassic(wxDC& dc, const wxRect& rect, double dFractio
     }
 }
 
+// A vertical bar has no frame: its background, then its fill from the bottom over the full width.
+void CVLProgressCtrl::PaintVertical(wxDC& dc, const wxRect& rect, double dFraction)
+{
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(ToWxColour(m_BackColor)));
+    dc.DrawRectangle(rect);
+    const int nFilled = static_cast<int>(rect.height * dFraction);
+    if (HasStyle(PBS_SMOOTH)) {
+        if (nFilled > 0)
+            FillBlock(dc, wxRect(rect.x, rect.GetBottom() + 1 - nFilled, rect.width, nFilled));
+        return;
+    }
+    FillBlocks(dc, ToCRect(rect), nFilled, dFraction == 1.0);
+}
+
+// Blocks as many as the filled extent holds, then at exactly 100 % the space after the last one.
+void CVLProgressCtrl::FillBlocks(wxDC& dc, const CRect& area, int nFilled, bool bFull)
+{
+    using Geometry = CProgressBarGeometry;
+    const bool bVertical = IsVertical();
+    const int nBlock = Geometry::GetBlockLength(m_bXPLook, bVertical ? area.Width() : area.Height());
+    const int nCount = Geometry::GetBlockCount(nFilled, nBlock);
+    for (int i = 0; i < nCount; ++i)
+        FillBlock(dc, ToWxRect(bVertical ? Geometry::GetVerticalBlock(area, i, nBlock)
+                                         : Geometry::GetHorizontalBlock(area, i, nBlock)));
+    if (!bFull || nCount == 0)
+        return;
+    FillBlock(dc, ToWxRect(bVertical ? Geometry::GetVerticalFullFill(area, nCount, nBlock)
+                                     : Geometry::GetHorizontalFullFill(area, GetClientSize().GetWidth(), nCount, nBlock)));
+}
+
+void CVLProgressCtrl::DrawBarText(wxDC& dc, const wxRect& rect)
+{
+    if (m_strText.IsEmpty())
+        return;
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(ToWxColour(m_TextColor));
+    const CRect bar = ToCRect(rect);
+    if (!IsVertical()) {
+        CScreenCrtrMeasure::DrawText(dc, m_strText, bar, kTextFormat);
+        return;
+    }
+    const int nTextWidth = dc.GetTextExtent(ToWx(m_strText)).GetWidth();
+    CScreenCrtrMeasure::DrawTurnedText(dc, m_strText,
+                                       CProgressBarGeometry::GetTurnedTextRect(bar, nTextWidth, dc.GetCharHeight()),
+                                       kTurnedTextFormat, kTurnedTextAngle);
+}
+
 // The XP look fills across the bar's thickness: background to bar colour, a solid strip, and back.
 void CVLProgressCtrl::FillBlock(wxDC& dc, const wxRect& block)
 {
+    if (block.width <= 0 || block.height <= 0)
+        return;
     if (!m_bXPLook) {
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(wxBrush(ToWxColour(m_BarColor)));
