@@ -45,8 +45,8 @@ CTSYLanguageFile* CStaticLanguageManager::SelectLanguage(int nPrimary, const CBy
     if (!pTable)
         pTable = GetDefaultLanguageFile();
     if (!pTable) {
-        if (m_pNotifier)
-            m_pNotifier->Notify(kErrorFindingLanguage);
+        if (ILanguageNotifier* pNotifier = m_pNotifier ? m_pNotifier : GetLanguageNotifier())
+            pNotifier->Notify(kErrorFindingLanguage);
         return nullptr;
     }
     m_pCurrent = pTable;

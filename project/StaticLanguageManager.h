@@ -23,7 +23,8 @@ public:
     /// the old current table may belong to another list or be gone.
     void SetLanguageFiles(const CObList* pLanguageFiles);
     const CObList* GetLanguageFiles() const { return m_pLanguageFiles; }
-    /// The notifier of SelectLanguage's failure (null: none; the caller keeps it).
+    /// The notifier of SelectLanguage's failure (null: the program's, GetLanguageNotifier; the caller keeps
+    /// it).
     void SetNotifier(ILanguageNotifier* pNotifier) { m_pNotifier = pNotifier; }
     ILanguageNotifier* GetNotifier() const { return m_pNotifier; }
 

@@ -2,12 +2,30 @@
 
 #include "designer/ui/MainFrame.h"
 #include "designer/ui/ProjectCommands.h"
+#include "document/ClassRegistration.h"
 #include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
+#include "platform/ui/UserInterface.h"
+#include "project/LanguageNotifier.h"
 #include "screendesign/ui/PackagePropertiesEditor.h"
 #include "settings/ui/PackagePropertiesDlg.h"
 #include "shell/AppProfile.h"
 #include "shell/DesignAppState.h"
+
+namespace {
+
+// The program's own box: its name as the caption and the framework's icon for a plain OK box.
+class CBoxLanguageNotifier : public ILanguageNotifier {
+public:
+    void Notify(const CString& strText) override
+    {
+        GetUserInterface().MessageBox(strText, kProductName, MB_OK | MB_ICONEXCLAMATION);
+    }
+};
+
+CBoxLanguageNotifier g_LanguageBox;
+
+}  // namespace
 
 CDesignSession::CDesignSession(const CCommandLine& commandLine)
     : m_CommandLine(commandLine), m_RecentFiles(GetAppProfile())
@@ -16,6 +34,7 @@ CDesignSession::CDesignSession(const CCommandLine& commandLine)
 
 CDesignSession::~CDesignSession()
 {
+    SetLanguageNotifier(nullptr);
     SetPackagePropertiesEditor({});
     // The file lists of the window are views of the document: the window goes first.
     delete m_pFrame.get();
@@ -30,6 +49,7 @@ bool CDesignSession::Start()
     app.m_nExitCode = UNATTENDED_OK;
     // libzip keeps no per-thread state, so the unzip library needs no set-up here.
     m_RecentFiles.Load();
+    SetLanguageNotifier(&g_LanguageBox);
     m_pDocument = std::make_unique<CDesignDoc>();
     m_pFrame = new CMainFrame(*m_pDocument, m_RecentFiles);
     CProjectCommands::Install(*m_pFrame, *m_pDocument);
@@ -108,6 +128,7 @@ void CDesignSession::ApplyStartupChoice(EStartupChoice nChoice)
 
 int CDesignSession::Stop()
 {
+    SetLanguageNotifier(nullptr);
     delete m_pFrame.get();
     m_pDocument.reset();
     return GetDesignAppState().m_nExitCode;

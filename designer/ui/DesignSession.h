@@ -26,7 +26,8 @@ public:
     CDesignSession& operator=(const CDesignSession&) = delete;
 
     /// Builds the document and the shown main window with the project of the command line (else a new
-    /// one), and asks for the start message; false when the document could not start a project.
+    /// one), and asks for the start message; false when the document could not start a project. Until the
+    /// session ends, what the language model reports ("Error finding language.") is shown in a box.
     [[nodiscard]] bool Start();
     /// The start message: the autosave timer, then, without a project on the command line, the start-up
     /// behaviour of the preferences. Runs once.

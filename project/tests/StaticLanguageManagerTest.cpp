@@ -95,6 +95,35 @@ TEST_F(StaticLanguageManagerTest, SelectLanguageWithoutNotifierStaysSilent)
     EXPECT_FALSE(m_accessor.HasCurrentLanguage());
 }
 
+TEST_F(StaticLanguageManagerTest, AnAccessorWithoutANotifierOfItsOwnTellsTheProgramsNotifier)
+{
+    CRecordingNotifier program;
+    SetLanguageNotifier(&program);
+    struct {
+        const char* pszCase;
+        ILanguageNotifier* pOwn;
+        size_t nProgramHears;
+        size_t nOwnHears;
+    } const rows[] = {
+        {"none of its own", nullptr, 1, 0},
+        {"its own", &m_notifier, 0, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        program.m_texts.clear();
+        m_notifier.m_texts.clear();
+        m_accessor.SetNotifier(row.pOwn);
+        EXPECT_EQ(m_accessor.SelectLanguage(10, Ids{}), nullptr);
+        EXPECT_EQ(program.m_texts.size(), row.nProgramHears);
+        EXPECT_EQ(m_notifier.m_texts.size(), row.nOwnHears);
+    }
+    SetLanguageNotifier(nullptr);
+    m_accessor.SetNotifier(nullptr);
+    program.m_texts.clear();
+    EXPECT_EQ(m_accessor.SelectLanguage(10, Ids{}), nullptr);
+    EXPECT_TRUE(program.m_texts.empty());
+}
+
 TEST_F(StaticLanguageManagerTest, GetMessageTextTakesTheFirstExactIdElseTheIdItself)
 {
     m_tables.Add(MakeTable({"English", 9, {}}, {{"IDS_A", "first"}, {"IDS_A", "second"}, {"ids_b", "lower"}}));

@@ -11,6 +11,7 @@
 #include "platform/tests/FakeOpener.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "project/StaticLanguageManager.h"
 #include "project/TSYLanguageFile.h"
 #include "project/TSYLanguageMap.h"
 #include "project/TSYPackage.h"
@@ -68,6 +69,23 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(MainFrameLanguagesTest, ALanguageFoundNowhereIsSaidInTheProgramsBoxWhileTheSessionRuns)
+{
+    const CObList noTables;
+    CStaticLanguageManager texts;
+    texts.SetLanguageFiles(&noTables);
+    const size_t nBefore = m_Ui.Boxes().size();
+    EXPECT_EQ(texts.SelectLanguage(kFrench, CByteArray()), nullptr);
+    ASSERT_EQ(m_Ui.Boxes().size(), nBefore + 1);
+    EXPECT_EQ(m_Ui.Boxes().back().strText, "Error finding language.");
+    EXPECT_EQ(m_Ui.Boxes().back().strCaption, "Tessaly");
+    EXPECT_EQ(m_Ui.Boxes().back().nType, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+
+    m_pSession.reset();
+    EXPECT_EQ(texts.SelectLanguage(kFrench, CByteArray()), nullptr);
+    EXPECT_EQ(m_Ui.Boxes().size(), nBefore + 1);
+}
 
 TEST_F(MainFrameLanguagesTest, FrenchAddedReachesEveryScreenAndPackageAndTheSetup)
 {
