@@ -255,7 +255,7 @@ int CSetupBuilderBase::RunSteps()
         {"RunPreBuildProgram",
          [this] {
              return RunConfiguredProgram(GetConfig()->m_PreBuildProg, GetConfig()->m_PreBuildCmdLine,
-                                         "Running pre-build program: %s");
+                                         GetConfig()->m_PreBuildWait, "Running pre-build program: %s");
          }},
         {"PreBuildChecks", [this] { return PreBuildChecks(); }},
         {"VerifyFileList", [this] { return VerifyFileList(&m_ArchiveFiles, true); }},
@@ -293,7 +293,7 @@ int CSetupBuilderBase::RunSteps()
         {"RunPostBuildProgram",
          [this] {
              return RunConfiguredProgram(GetConfig()->m_PostBuildProg, GetConfig()->m_PostBuildCmdLine,
-                                         "Running post-build program: %s");
+                                         GetConfig()->m_PostBuildWait, "Running post-build program: %s");
          }},
     };
     for (const SBuildStep& step : steps)
@@ -302,8 +302,8 @@ int CSetupBuilderBase::RunSteps()
     return BUILD_OK;
 }
 
-// The build waits for the program; what the program does never ends the build.
-int CSetupBuilderBase::RunConfiguredProgram(const CString& strPath, const CString& strArguments,
+// What the program does never ends the build.
+int CSetupBuilderBase::RunConfiguredProgram(const CString& strPath, const CString& strArguments, BYTE bWait,
                                             const char* pszFormat)
 {
     if (strPath.IsEmpty())
@@ -311,7 +311,7 @@ int CSetupBuilderBase::RunConfiguredProgram(const CString& strPath, const CStrin
     CString strLine;
     strLine.Format(pszFormat, strPath.GetString());
     OutputLine(strLine);
-    RunProgram(strPath, strArguments, nullptr, TRUE);
+    RunProgram(strPath, strArguments, nullptr, bWait ? TRUE : FALSE);
     return 0;
 }
 

@@ -188,7 +188,8 @@ private:
     CString MakeBuildFolder();
     int ReportTempFolderError();
     int CreateBuildCopy();
-    int RunConfiguredProgram(const CString& strPath, const CString& strArguments, const char* pszFormat);
+    /// Starts the program, and waits for its end when bWait is set.
+    int RunConfiguredProgram(const CString& strPath, const CString& strArguments, BYTE bWait, const char* pszFormat);
     int CreateArchiveFile();
     int MeasureArchiveAndGenerate();
     void CleanUp(int nResult);

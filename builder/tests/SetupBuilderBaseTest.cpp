@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -333,14 +335,46 @@ TEST_F(SetupBuilderBaseTest, PreAndPostBuildProgramsRunWithTheirArgumentsBeforeT
     const CString strTouch = "/usr/bin/touch";
     m_pConfig->m_PreBuildProg = strTouch;
     m_pConfig->m_PreBuildCmdLine = "\"" + m_Tree.Path("pre ran") + "\"";
+    m_pConfig->m_PreBuildWait = 1;
     m_pConfig->m_PostBuildProg = strTouch;
     m_pConfig->m_PostBuildCmdLine = "\"" + m_Tree.Path("post ran") + "\"";
+    m_pConfig->m_PostBuildWait = 1;
     ASSERT_EQ(RunBuild(), 0);
     EXPECT_TRUE(m_Tree.Exists("pre ran"));
     EXPECT_TRUE(m_Tree.Exists("post ran"));
     const std::vector<std::string> lines = m_Builder.LinesFrom("Running post-build program: /usr/bin/touch");
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[1], "\r\nBuild Summary:");
+}
+
+// The program holds until the test lets it go, so whether the build waited shows in what is there after it.
+TEST(SetupBuilderBaseProgramsTest, PreAndPostBuildProgramsAreWaitedForOnlyWhenTheirWaitBoxIsChecked)
+{
+    struct {
+        bool bPost;
+        BYTE bWait;
+    } const rows[] = {{false, 0}, {false, 1}, {true, 0}, {true, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.bPost ? "post" : "pre") + (row.bWait ? ", waits" : ", does not wait"));
+        CBuildScenario test;
+        const CString strScript =
+            test.m_Tree.Write("held.sh", "#!/bin/sh\ni=0\nwhile [ ! -e \"$1/go\" ] && [ $i -lt 500 ]; do\n"
+                                         "  sleep 0.02; i=$((i+1))\ndone\ntouch \"$1/finished\"\n");
+        fs::permissions(test.m_Tree.Native("held.sh"), fs::perms::owner_all);
+        const CString strArguments = "\"" + test.m_Tree.Root() + "\"";
+        CBuildConfig& config = *test.m_pConfig;
+        (row.bPost ? config.m_PostBuildProg : config.m_PreBuildProg) = strScript;
+        (row.bPost ? config.m_PostBuildCmdLine : config.m_PreBuildCmdLine) = strArguments;
+        (row.bPost ? config.m_PostBuildWait : config.m_PreBuildWait) = row.bWait;
+        if (row.bWait)
+            test.m_Tree.Write("go");
+        ASSERT_EQ(test.RunBuild(), 0);
+        EXPECT_EQ(test.m_Tree.Exists("finished"), row.bWait != 0);
+        test.m_Tree.Write("go");
+        for (int i = 0; i < 1000 && !test.m_Tree.Exists("finished"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(test.m_Tree.Exists("finished"));
+    }
 }
 
 TEST_F(SetupBuilderBaseTest, PostBuildProgramDoesNotRunAfterAFailure)

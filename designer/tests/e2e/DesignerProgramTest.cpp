@@ -313,6 +313,7 @@ TEST_F(DesignerProgramTest, TerminationRequestCancelsTheBuildAndLeavesNothing)
     CBuildConfig* pConfig = m_Document.m_BuildConfigs.GetFirst();
     pConfig->m_PreBuildProg = strScript;
     pConfig->m_PreBuildCmdLine = CString("\"") + strMarker.c_str() + "\"";
+    pConfig->m_PreBuildWait = 1;  // the build is still waiting for the program when the request comes
     const std::string strOut = Path("run.out").GetString();
     const std::string strErr = Path("run.err").GetString();
     const pid_t pid = StartDesigner({"/BUILD", "/STDOUT", SaveProject()}, strOut, strErr);
