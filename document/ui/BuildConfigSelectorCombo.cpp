@@ -51,12 +51,9 @@ void CBuildConfigSelectorCombo::SelectConfig(const CBuildConfig* pConfig)
 void CBuildConfigSelectorCombo::SelectConfigByName(const CString& strName)
 {
     int nFound = 0;
-    for (unsigned n = 0; n < GetCount(); ++n) {
-        if (static_cast<const CBuildConfig*>(GetClientData(n))->m_Name.CompareNoCase(strName) == 0) {
+    for (unsigned n = 0; n < GetCount(); ++n)
+        if (static_cast<const CBuildConfig*>(GetClientData(n))->m_Name.CompareNoCase(strName) == 0)
             nFound = static_cast<int>(n);
-            break;
-        }
-    }
     SelectEntry(nFound);
 }
 

@@ -25,8 +25,8 @@ public:
     /// Selects the entry of the configuration (the first entry when none carries it) and tells the
     /// parent; does nothing for null.
     void SelectConfig(const CBuildConfig* pConfig);
-    /// Selects the entry named so without regard to case (the first entry when none is) and tells the
-    /// parent.
+    /// Selects the entry named so without regard to case (the last of several, the first entry when none
+    /// is) and tells the parent.
     void SelectConfigByName(const CString& strName);
 
 private:

@@ -94,6 +94,24 @@ TEST_F(BuildConfigSelectorComboTest, SelectingByNameIgnoresCaseAndFallsBackToThe
     EXPECT_EQ(m_Changed, (std::vector<CBuildConfig*>{m_pRelease, m_pDebug}));
 }
 
+TEST_F(BuildConfigSelectorComboTest, SelectingByNameTakesTheLastOfSeveralMatches)
+{
+    CBuildConfig* pShouting = m_Doc.m_BuildConfigs.AddConfig("RELEASE");
+    m_pCombo->FillConfigs();
+    int nLastMatch = wxNOT_FOUND;
+    int nMatches = 0;
+    for (unsigned n = 0; n < m_pCombo->GetCount(); ++n)
+        if (m_pCombo->GetString(n).IsSameAs("release", false)) {
+            nLastMatch = static_cast<int>(n);
+            ++nMatches;
+        }
+    ASSERT_EQ(nMatches, 2);
+    m_pCombo->SelectConfigByName("Release");
+    EXPECT_EQ(m_pCombo->GetSelection(), nLastMatch);
+    EXPECT_EQ(m_pCombo->GetSelectedConfig(), m_pCombo->GetClientData(static_cast<unsigned>(nLastMatch)));
+    EXPECT_TRUE(m_pCombo->GetSelectedConfig() == m_pRelease || m_pCombo->GetSelectedConfig() == pShouting);
+}
+
 TEST_F(BuildConfigSelectorComboTest, TheUsersChoiceAndTheDropDownReachTheParentWithTheSelection)
 {
     m_pCombo->SetSelection(2);
