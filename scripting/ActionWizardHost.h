@@ -22,9 +22,9 @@ public:
     /// The button of a "multiline" argument: lets the user edit the text (without its Lua quoting); false
     /// when the program offers no editor there or the user cancelled.
     virtual bool EditMultilineText(CString& strText) = 0;
-    /// The preferences whose dictionaries and options the argument edits check with; null when the edits
-    /// have no spelling check.
-    virtual const CPreferences* GetSpellingPreferences() = 0;
+    /// The preferences whose dictionaries and options the argument edits check with, and which they write
+    /// their spelling settings back to; null when the edits have no spelling check.
+    virtual CPreferences* GetSpellingPreferences() = 0;
     /// The program's folders, where the default dictionaries are found.
     virtual const CDirectoryManager& GetDirectories() = 0;
 };

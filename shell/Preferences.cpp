@@ -81,7 +81,7 @@ const STextPref kTextPrefs[] = {
 
 const SListPref kListPrefs[] = {
     {"AddingFiles", "IgnoreDLLs", &P::m_IgnoreDLLs, {"msvcr80d.dll", "msvcm80d.dll", "msvcp80d.dll"}},
-    {"Spelling", "Dictionaries", &P::m_SpellDictionaries, {"\\Data\\SpellUS.lex"}},
+    {"Spelling", "Dictionaries", &P::m_SpellDictionaries, {CPreferences::kProgramSpellDictionary}},
     {"Spelling", "CustomDictionaries", &P::m_SpellCustomDictionaries, {}},
 };
 

@@ -19,6 +19,8 @@ class CPreferences {
 public:
     static constexpr const char* kRootElement = "TSYPreferences";
     static constexpr const char* kParseError = "Could not parse preferences file.  Using default settings.";
+    /// The program's own spelling dictionary, the one the list starts with.
+    static constexpr const char* kProgramSpellDictionary = "\\Data\\SpellUS.lex";
 
     /// Over the program's "Preferences.xml"; the defaults are set.
     CPreferences();

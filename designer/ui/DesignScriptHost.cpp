@@ -98,7 +98,7 @@ void CDesignScriptHost::SetLastActionCategory(const CString& strCategory)
     m_Doc.m_strLastActionCategory = strCategory;
 }
 
-const CPreferences* CDesignScriptHost::GetSpellingPreferences()
+CPreferences* CDesignScriptHost::GetSpellingPreferences()
 {
     return &m_Doc.m_Preferences;
 }

@@ -37,7 +37,7 @@ public:
     bool HasProjectFiles() override { return true; }
     /// The design environment has no editor for a multi-line argument: its button does nothing.
     bool EditMultilineText(CString&) override { return false; }
-    const CPreferences* GetSpellingPreferences() override;
+    CPreferences* GetSpellingPreferences() override;
 
 private:
     CDesignDoc& m_Doc;

@@ -23,7 +23,7 @@ public:
     bool HasProjectFiles() override { return false; }
     /// The multi-line text dialog; false when it was cancelled.
     bool EditMultilineText(CString& strText) override;
-    const CPreferences* GetSpellingPreferences() override { return nullptr; }
+    CPreferences* GetSpellingPreferences() override { return nullptr; }
     const CDirectoryManager& GetDirectories() override;
 
 private:

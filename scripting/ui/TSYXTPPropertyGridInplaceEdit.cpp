@@ -9,6 +9,8 @@
 #include "platform/ui/wx/WxText.h"
 #include "scripting/CodeEditorHost.h"
 #include "shell/AppProfile.h"
+#include "shell/Preferences.h"
+#include "shell/SpellCheckerSetUp.h"
 
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -33,10 +35,12 @@ CTSYXTPPropertyGridInplaceEdit::CTSYXTPPropertyGridInplaceEdit() = default;
 
 CTSYXTPPropertyGridInplaceEdit::~CTSYXTPPropertyGridInplaceEdit()
 {
+    if (m_pField)
+        SaveSpelling();  // the row goes before its field: the field's end would not be heard
     Detach();
 }
 
-void CTSYXTPPropertyGridInplaceEdit::SetSpelling(const CPreferences* pPrefs, const CDirectoryManager* pDirs)
+void CTSYXTPPropertyGridInplaceEdit::SetSpelling(CPreferences* pPrefs, const CDirectoryManager* pDirs)
 {
     m_pSpellingPrefs = pPrefs;
     m_pDirs = pDirs;
@@ -83,8 +87,10 @@ void CTSYXTPPropertyGridInplaceEdit::Detach()
 void CTSYXTPPropertyGridInplaceEdit::OnFieldDestroyed(wxWindowDestroyEvent& event)
 {
     event.Skip();
-    if (event.GetEventObject() == m_pField)
-        Detach();
+    if (event.GetEventObject() != m_pField)
+        return;
+    SaveSpelling();
+    Detach();
 }
 
 void CTSYXTPPropertyGridInplaceEdit::OnKeyDown(wxKeyEvent& event)
@@ -347,9 +353,15 @@ CSpellChecker* CTSYXTPPropertyGridInplaceEdit::GetSpellChecker()
     if (!IsSettingOn(EDIT_SPELLING) || !m_pSpellingPrefs || !m_pDirs)
         return nullptr;
     auto pChecker = std::make_unique<CSpellChecker>();
-    if (CTextSpellCheck::SetUp(*pChecker, m_pSpellingPrefs, *m_pDirs))
+    if (CSpellCheckerSetUp::SetUp(*pChecker, *m_pSpellingPrefs, *m_pDirs))
         m_pSpellChecker = std::move(pChecker);
     return m_pSpellChecker.get();
+}
+
+void CTSYXTPPropertyGridInplaceEdit::SaveSpelling()
+{
+    if (m_pSpellChecker && m_pSpellingPrefs)
+        (void)CSpellCheckerSetUp::SaveSettings(*m_pSpellChecker, *m_pSpellingPrefs);
 }
 
 bool CTSYXTPPropertyGridInplaceEdit::IsSpellingAvailable()
@@ -362,6 +374,8 @@ bool CTSYXTPPropertyGridInplaceEdit::CheckSpelling()
     CSpellChecker* pChecker = IsSettingOn(EDIT_SPELLING) ? GetSpellChecker() : nullptr;
     if (!pChecker || !m_pField)
         return false;
+    (void)m_pSpellingPrefs->Load();  // the list as saved now: a dictionary added since then opens too
+    (void)CSpellCheckerSetUp::OpenMainDictionaries(*pChecker, m_pSpellingPrefs, *m_pDirs, true);
     if (CTextSpellCheck::CheckField(*m_pField, *pChecker)) {
         CString strCaption;
         strCaption.Format("Tessaly %s", "8.0");

@@ -61,7 +61,9 @@ public:
     /// Who offers the variables and the project files (not owned; null: those inserts do nothing).
     void SetHost(ICodeEditorHost* pHost) { m_pHost = pHost; }
     /// The spelling settings and the program's folders (not owned); without preferences there is no spelling.
-    void SetSpelling(const CPreferences* pPrefs, const CDirectoryManager* pDirs);
+    /// The first use reads the settings from the preferences' file; the end of a field that used them
+    /// writes them back.
+    void SetSpelling(CPreferences* pPrefs, const CDirectoryManager* pDirs);
     void EnableSetting(unsigned nSetting, bool bOn);
     bool IsSettingOn(unsigned nSetting) const { return (m_nSettings & nSetting) == nSetting; }
     void SetEscape(bool bEscape) { m_bEscape = bEscape; }
@@ -109,9 +111,10 @@ private:
     template <typename TDialog> void InsertFromDialog(TDialog runDialog);
     CString EscapedIfOn(const CString& strText) const;
     CSpellChecker* GetSpellChecker();
+    void SaveSpelling();
 
     ICodeEditorHost* m_pHost = nullptr;
-    const CPreferences* m_pSpellingPrefs = nullptr;
+    CPreferences* m_pSpellingPrefs = nullptr;
     const CDirectoryManager* m_pDirs = nullptr;
     unsigned m_nSettings = EDIT_INSERT_VARIABLE | EDIT_SPELLING | EDIT_INSERT_FILE_PATH | EDIT_INSERT_FOLDER_PATH |
                            EDIT_INSERT_FILE_REFERENCE;

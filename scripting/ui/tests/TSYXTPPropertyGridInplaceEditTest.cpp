@@ -1,9 +1,10 @@
 // The in-place edit of a grid row: its context menu, the keys that insert variables, file and folder
 // paths (escaped for Lua when the row asks) and project-file references, the clipboard through the user
-// interface, and the spelling check.
+// interface, and the spelling check with its dictionaries' messages and its settings written back.
 
 #include "scripting/ui/TSYXTPPropertyGridInplaceEdit.h"
 
+#include "common/SpellChecker.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
@@ -18,6 +19,11 @@
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -206,4 +212,65 @@ TEST_F(TSYXTPPropertyGridInplaceEditTest, TheSpellingCheckIsOfferedWithADictiona
     Edit().EnableSetting(CEdit::EDIT_SPELLING, false);
     EXPECT_FALSE(Edit().RunCommand(CEdit::ID_CHECK_SPELLING));
     EXPECT_EQ(Item(*Edit().BuildContextMenu(), CEdit::ID_CHECK_SPELLING), nullptr);
+}
+
+TEST_F(TSYXTPPropertyGridInplaceEditTest, EachListedDictionaryThatCannotBeOpenedIsSaidWithItsPathAsCaption)
+{
+    CTempTree& tree = m_Host.m_Tree;
+    tree.Write("words/bad.aff", "SET UTF-8\n");
+    const CString strBad = tree.Write("words/bad.dic", "not a word list\n");
+    const CString strBinary = tree.Write("words/binary.dic", std::string("a\0b", 3));
+    CPreferences& prefs = m_Host.m_Preferences;
+    prefs.m_SpellDictionaries.RemoveAll();
+    prefs.m_SpellDictionaries.AddTail("/nowhere/main.dic");
+    prefs.m_SpellDictionaries.AddTail(strBad);
+    prefs.m_SpellCustomDictionaries.AddTail("/nowhere/custom.dic");
+    prefs.m_SpellCustomDictionaries.AddTail(strBinary);
+    ASSERT_TRUE(prefs.Save());  // the set-up reads the preferences as saved
+    m_Host.m_bSpelling = true;
+    m_pItem->SetHosts(&m_Host, &m_Host);
+
+    const std::unique_ptr<wxMenu> pMenu = Edit().BuildContextMenu();
+    EXPECT_NE(Item(*pMenu, CEdit::ID_CHECK_SPELLING), nullptr) << "the system's dictionary stands in";
+    struct {
+        const char* pszText;
+        CString strCaption;
+    } const expected[] = {
+        {"Specified dictionary file does not exist.", "/nowhere/main.dic"},
+        {"Specified dictionary file is not a valid LEX dictionary.", strBad},
+        {"Specified custom dictionary file does not exist.", "/nowhere/custom.dic"},
+        {"Specified custom dictionary file is not a valid LEX dictionary.", strBinary},
+    };
+    ASSERT_EQ(m_Ui.Boxes().size(), std::size(expected));
+    for (size_t n = 0; n < std::size(expected); ++n) {
+        SCOPED_TRACE(expected[n].pszText);
+        EXPECT_EQ(m_Ui.Boxes()[n].strText, expected[n].pszText);
+        EXPECT_EQ(m_Ui.Boxes()[n].strCaption, expected[n].strCaption);
+        EXPECT_EQ(m_Ui.Boxes()[n].nType, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+    }
+}
+
+TEST_F(TSYXTPPropertyGridInplaceEditTest, TheSpellingSettingsGoBackIntoThePreferencesFileWhenTheFieldEnds)
+{
+    CPreferences& prefs = m_Host.m_Preferences;
+    prefs.m_SpellIgnoreUppercase = 0;
+    prefs.m_SpellCapitalizeSentence = 0;
+    ASSERT_TRUE(prefs.Save());
+    m_Host.m_bSpelling = true;
+    m_pItem->SetHosts(&m_Host, &m_Host);
+    ASSERT_NE(Item(*Edit().BuildContextMenu(), CEdit::ID_CHECK_SPELLING), nullptr);
+    EXPECT_TRUE(m_Ui.Boxes().empty()) << "the program's own dictionary is the system's";
+
+    m_pGrid->ClearSelection();
+    wxTheApp->ProcessIdle();  // the field ends
+    CPreferences saved(prefs.GetPath());
+    ASSERT_TRUE(saved.Load());
+    std::vector<CString> dictionaries;
+    for (POSITION pos = saved.m_SpellDictionaries.GetHeadPosition(); pos;)
+        dictionaries.push_back(saved.m_SpellDictionaries.GetNext(pos));
+    EXPECT_EQ(dictionaries, std::vector<CString>{CSpellChecker::GetDefaultDictionaryPath()});
+    EXPECT_EQ(saved.m_SpellLastCustomDictionary, m_Host.m_Dirs.GetAppFile(APP_FILE_USER_DICTIONARY));
+    EXPECT_EQ(saved.m_SpellIgnoreUppercase, 0);
+    EXPECT_EQ(saved.m_SpellCapitalizeSentence, 0);
+    EXPECT_EQ(saved.m_SpellAlwaysSuggest, 1);
 }

@@ -59,7 +59,7 @@ public:
         strText = m_strMultilineAnswer;
         return true;
     }
-    const CPreferences* GetSpellingPreferences() override { return m_bSpelling ? &m_Preferences : nullptr; }
+    CPreferences* GetSpellingPreferences() override { return m_bSpelling ? &m_Preferences : nullptr; }
 
     CTempTree m_Tree;
     CDirectoryManager m_Dirs;
