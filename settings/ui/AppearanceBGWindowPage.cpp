@@ -25,6 +25,21 @@ constexpr int kFontButtonIds[] = {CAppearanceBGWindowPage::ID_HEADLINE_FONT_BUTT
                                   CAppearanceBGWindowPage::ID_SUBHEADING_FONT_BUTTON,
                                   CAppearanceBGWindowPage::ID_FOOTER_FONT_BUTTON};
 
+// The colours each button offers as its default choice.
+constexpr COLORREF kSolidDefault = 0x808000;
+constexpr COLORREF kGradientBottomDefault = 0xE3C2B4;
+constexpr COLORREF kGradientTopDefault = 0xB67159;
+constexpr COLORREF kTextDefault = 0xFFFFFF;
+constexpr COLORREF kShadowDefault = 0;
+
+CVLColorPicker* NewColorPicker(wxWindow* pParent, int nId, COLORREF defaultColor, const char* pszTip)
+{
+    auto* pPicker = new CVLColorPicker(pParent, nId);
+    pPicker->SetDefaultColor(defaultColor);
+    pPicker->SetToolTip(pszTip);
+    return pPicker;
+}
+
 void SetState(wxWindow* pWindow, EControlState nState)
 {
     if (nState != CONTROL_UNCHANGED)
@@ -85,16 +100,14 @@ wxSizer* CAppearanceBGWindowPage::CreateFillControls()
     auto* pGrid = new wxFlexGridSizer(2, wxSize(8, 4));
     pGrid->AddGrowableCol(1);
     m_Fills[0] = new wxRadioButton(pBox, ID_SOLID_RADIO, "S&olid color", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_pSolidColor = new CVLColorPicker(pBox, ID_SOLID_COLOR);
-    m_pSolidColor->SetToolTip("Select solid color");
+    m_pSolidColor = NewColorPicker(pBox, ID_SOLID_COLOR, kSolidDefault, "Select solid color");
     pGrid->Add(m_Fills[0], wxSizerFlags().CentreVertical());
     pGrid->Add(m_pSolidColor);
     m_Fills[1] = new wxRadioButton(pBox, ID_GRADIENT_RADIO, "&Gradient");
     auto* pColors = new wxBoxSizer(wxHORIZONTAL);
-    m_pGradientTop = new CVLColorPicker(pBox, ID_GRADIENT_TOP_COLOR);
-    m_pGradientTop->SetToolTip("Select top gradient color");
-    m_pGradientBottom = new CVLColorPicker(pBox, ID_GRADIENT_BOTTOM_COLOR);
-    m_pGradientBottom->SetToolTip("Select bottom gradient color");
+    m_pGradientTop = NewColorPicker(pBox, ID_GRADIENT_TOP_COLOR, kGradientTopDefault, "Select top gradient color");
+    m_pGradientBottom =
+        NewColorPicker(pBox, ID_GRADIENT_BOTTOM_COLOR, kGradientBottomDefault, "Select bottom gradient color");
     pColors->Add(m_pGradientTop);
     pColors->Add(m_pGradientBottom, wxSizerFlags().Border(wxLEFT, 4));
     pGrid->Add(m_Fills[1], wxSizerFlags().CentreVertical());
@@ -146,8 +159,7 @@ void CAppearanceBGWindowPage::CreateLine(wxWindow* pBox, wxSizer* pGrid, size_t 
                                      wxArtProvider::GetBitmap(wxART_EDIT, wxART_BUTTON, wxSize(16, 16)));
     pFont->SetToolTip(kFontTips[nLine]);
     line.pFontButton = pFont;
-    line.pColorButton = new CVLColorPicker(pBox, kColorIds[nLine]);
-    line.pColorButton->SetToolTip("Select font color");
+    line.pColorButton = NewColorPicker(pBox, kColorIds[nLine], kTextDefault, "Select font color");
     pRow->Add(line.pFontButton, wxSizerFlags().CentreVertical());
     pRow->Add(line.pColorButton, wxSizerFlags().CentreVertical().Border(wxLEFT, 4));
     const char* aligns[] = {"Left", "Center", "Right"};
@@ -157,8 +169,7 @@ void CAppearanceBGWindowPage::CreateLine(wxWindow* pBox, wxSizer* pGrid, size_t 
         pRow->Add(line.aligns[i], wxSizerFlags().CentreVertical().Border(wxLEFT, 8));
     }
     line.p3DCheck = new wxCheckBox(pBox, k3DIds[nLine], "3D");
-    line.pShadowButton = new CVLColorPicker(pBox, kShadowIds[nLine]);
-    line.pShadowButton->SetToolTip("Select shadow color");
+    line.pShadowButton = NewColorPicker(pBox, kShadowIds[nLine], kShadowDefault, "Select shadow color");
     pRow->Add(line.p3DCheck, wxSizerFlags().CentreVertical().Border(wxLEFT, 12));
     pRow->Add(line.pShadowButton, wxSizerFlags().CentreVertical().Border(wxLEFT, 4));
     pColumn->Add(pRow, wxSizerFlags().Border(wxTOP | wxBOTTOM, 2));

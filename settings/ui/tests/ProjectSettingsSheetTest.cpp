@@ -4,7 +4,9 @@
 #include "settings/ui/ProjectSettingsSheet.h"
 
 #include "common/ui/SpinEdit.h"
+#include "common/ui/VLColorPicker.h"
 #include "files/ui/NewSessionVarDlg.h"
+#include "project/MainWindowSettings.h"
 #include "project/SessionVar.h"
 #include "project/SessionVariableManager.h"
 #include "project/ui/OSCheckTreeCtrl.h"
@@ -17,6 +19,7 @@
 #include "settings/ui/tests/SettingsSheetFixture.h"
 #include "settings/ui/tests/SheetCopyChecks.h"
 
+#include <wx/menu.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/stattext.h>
 
@@ -249,6 +252,55 @@ TEST_F(ProjectSettingsSheetTest, TheBackgroundPageEnablesTheChosenFillAndTheShad
     EXPECT_EQ(Control<wxTextCtrl>(page, CAppearanceBGWindowPage::ID_IMAGE_EDIT).GetValue(), "/pictures/back.png");
     EXPECT_EQ(Control<wxTextCtrl>(page, CAppearanceBGWindowPage::ID_HEADLINE_EDIT).GetValue(), "Welcome to Rocket");
     EXPECT_EQ(m_UI.FileRequests().back().strTitle, CString("Select Image File"));
+}
+
+TEST_F(ProjectSettingsSheetTest, EachBackgroundColourButtonOffersItsDefaultColourAsAChoice)
+{
+    using CPage = CAppearanceBGWindowPage;
+    CMainWindowSettings& window = Doc().m_ProjectData.m_MainWindowSettings;
+    struct {
+        int nId;
+        COLORREF CMainWindowSettings::*pColor;
+        COLORREF defaultColor;
+    } const rows[] = {
+        {CPage::ID_SOLID_COLOR, &CMainWindowSettings::m_SolidBackColor, 0x808000},
+        {CPage::ID_GRADIENT_BOTTOM_COLOR, &CMainWindowSettings::m_GradientBackColor, 0xE3C2B4},
+        {CPage::ID_GRADIENT_TOP_COLOR, &CMainWindowSettings::m_GradientForeColor, 0xB67159},
+        {CPage::ID_HEADLINE_COLOR, &CMainWindowSettings::m_HeadlineTextColor, 0xFFFFFF},
+        {CPage::ID_HEADLINE_SHADOW_COLOR, &CMainWindowSettings::m_Headline3DColor, 0},
+        {CPage::ID_SUBHEADING_COLOR, &CMainWindowSettings::m_SubHeadingTextColor, 0xFFFFFF},
+        {CPage::ID_SUBHEADING_SHADOW_COLOR, &CMainWindowSettings::m_SubHeading3DColor, 0},
+        {CPage::ID_FOOTER_COLOR, &CMainWindowSettings::m_FooterTextColor, 0xFFFFFF},
+        {CPage::ID_FOOTER_SHADOW_COLOR, &CMainWindowSettings::m_Footer3DColor, 0},
+    };
+    for (const auto& row : rows)
+        window.*row.pColor = RGB(1, 2, 3);
+    std::vector<COLORREF> heard;
+    EXPECT_EQ(RunSheet(
+                  [&] {
+                      Show(BACKGROUND);
+                      for (const auto& row : rows) {
+                          SCOPED_TRACE(row.nId);
+                          auto& picker = Control<CVLColorPicker>(Page(BACKGROUND), row.nId);
+                          EXPECT_EQ(picker.GetColor(), RGB(1, 2, 3));
+                          picker.Bind(wxEVT_COLOURPICKER_CHANGED, [&](wxColourPickerEvent& event) {
+                              heard.push_back(CVLColorPicker::FromWxColour(event.GetColour()));
+                          });
+                          const std::unique_ptr<wxMenu> pMenu = picker.BuildContextMenu();
+                          ASSERT_NE(pMenu->FindItem(CVLColorPicker::ID_DEFAULT_COLOR), nullptr);
+                          wxCommandEvent choose(wxEVT_MENU, CVLColorPicker::ID_DEFAULT_COLOR);
+                          choose.SetEventObject(&picker);
+                          picker.ProcessWindowEvent(choose);
+                      }
+                  },
+                  true),
+              IDOK);
+    ASSERT_EQ(heard.size(), std::size(rows));
+    for (size_t n = 0; n < std::size(rows); ++n) {
+        SCOPED_TRACE(rows[n].nId);
+        EXPECT_EQ(heard[n], rows[n].defaultColor);
+        EXPECT_EQ(window.*rows[n].pColor, rows[n].defaultColor);
+    }
 }
 
 TEST_F(ProjectSettingsSheetTest, TheRequirementsTreeShowsTheConditionAndGivesItBack)
