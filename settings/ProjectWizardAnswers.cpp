@@ -1,8 +1,10 @@
 #include "settings/ProjectWizardAnswers.h"
 
 #include "common/ObjectListFunctions.h"
+#include "common/PathHelpers.h"
 #include "project/TSYLanguageMap.h"
 #include "shell/AppProfile.h"
+#include "shell/DirectoryManager.h"
 
 namespace {
 
@@ -53,6 +55,12 @@ void CProjectWizardAnswers::DeleteLanguages()
     DeleteAllObjects(m_Languages);
 }
 
+CString CProjectWizardAnswers::GetDefaultSourceFolder()
+{
+    const CString strProjects = GetAppFolder(APP_FOLDER_USER_PROJECTS);
+    return strProjects.IsEmpty() ? CString() : JoinPath(strProjects, kDefaultSourceFolderName);
+}
+
 void CProjectWizardAnswers::Seed(const CAppProfile& profile, const CString& strProjectTheme,
                                  const CObList& projectLanguages, const OSCondition& projectOS)
 {
@@ -61,7 +69,7 @@ void CProjectWizardAnswers::Seed(const CAppProfile& profile, const CString& strP
     m_ProductName = profile.GetProfileString(kSection, kProductKey, kDefaultProduct);
     m_ProductVersion = profile.GetProfileString(kSection, kVersionKey, kDefaultVersion);
     m_IncludeSubfolders = profile.GetProfileInt(kSection, kIncludeSubfoldersKey, 1);
-    m_SourceFolder = profile.GetProfileString(kSection, kSourceFolderKey, kDefaultSourceFolder);
+    m_SourceFolder = profile.GetProfileString(kSection, kSourceFolderKey, GetDefaultSourceFolder());
     m_ImagePath = profile.GetProfileString(kSection, kImagePathKey, "");
     m_BackgroundStyle = profile.GetProfileInt(kSection, kBackgroundStyleKey, 0);
     m_WindowMode = profile.GetProfileInt(kSection, kWindowModeKey, WIZARD_WINDOW_ONLY);

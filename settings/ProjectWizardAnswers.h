@@ -33,10 +33,13 @@ public:
     static constexpr const char* kDefaultURL = "http://www.yourcompany.com";
     static constexpr const char* kDefaultProduct = "Your Product";
     static constexpr const char* kDefaultVersion = "1.0";
-    static constexpr const char* kDefaultSourceFolder = "C:\\My Project";
+    static constexpr const char* kDefaultSourceFolderName = "My Project";
     static constexpr COLORREF kDefaultSolidColor = 0x808000;
     static constexpr COLORREF kDefaultGradientBottom = 0xE3C2B4;
     static constexpr COLORREF kDefaultGradientTop = 0xB67159;
+
+    /// "My Project" in the user's projects folder (the desktop's documents folder); "" without one.
+    static CString GetDefaultSourceFolder();
 
     /// The pages' own starting values, which Seed always replaces.
     CProjectWizardAnswers();

@@ -3,6 +3,7 @@
 #include "common/PathHelpers.h"
 #include "common/VLCopyFiles.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/win32/ShellFolders.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +36,6 @@ constexpr SEntry kFolders[] = {
     {APP_FOLDER_INCLUDES, false, "Includes"},
     {APP_FOLDER_SCRIPTS, false, "Includes/Scripts"},
     {APP_FOLDER_HELP, false, "Help"},
-    {APP_FOLDER_USER_PROJECTS, true, "Projects"},
     {APP_FOLDER_TEMP, true, "Temp"},
     {APP_FOLDER_LANGUAGES, false, "Languages"},
     {APP_FOLDER_ACTIONS, false, "Data/Actions"},
@@ -159,6 +159,8 @@ CString CDirectoryManager::GetAppFolder(int nFolderId) const
 {
     if (nFolderId == APP_FOLDER_BIN)
         return FindBinFolder();
+    if (nFolderId == APP_FOLDER_USER_PROJECTS)
+        return GetDocumentsFolderPath();
     const SEntry* pEntry = FindEntry(kFolders, nFolderId);
     if (!pEntry)
         return CString();

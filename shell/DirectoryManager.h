@@ -1,7 +1,9 @@
 #pragma once
 // The one place that knows every program folder and data file. The program folder is the installed
 // share/tessaly beside bin/, or the source tree's data/ when the program runs from a build tree; the
-// per-user folder is $XDG_CONFIG_HOME/Tessaly (default ~/.config/Tessaly).
+// per-user folder is $XDG_CONFIG_HOME/Tessaly (default ~/.config/Tessaly). The user's projects folder is
+// the desktop's documents folder: settings live in the per-user folder, projects where the user keeps
+// documents.
 
 #include "platform/mfc/String.h"
 

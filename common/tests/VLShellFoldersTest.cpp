@@ -2,6 +2,7 @@
 
 #include "common/UserRights.h"
 #include "platform/tests/BuildMachineScope.h"
+#include "platform/win32/ShellFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,36 @@ TEST(VLShellFoldersTest, UserFoldersAreTheDesktopsAndSystemFoldersWines)
     EXPECT_EQ(GetMyDocumentsFolder(), strHome + "/Dokumente");
     EXPECT_EQ(GetSpecialFolderPath(0x7F), "");
     unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(VLShellFoldersTest, TheDocumentsFolderIsTheVariableElseTheUserDirsLineElseTheHomeOrDocumentsInIt)
+{
+    struct {
+        const char* pszCase;
+        const char* pszVariable;  // null: unset
+        bool bUserDirsLine;
+        const char* pszPersonal;   // CSIDL_PERSONAL below the test's root, null: the variable
+        const char* pszDocuments;  // the folder to keep documents in, likewise
+    } const rows[] = {
+        {"the variable first", "/docs", true, nullptr, nullptr},
+        {"a relative variable is no folder", "docs", true, "home/Dokumente", "home/Dokumente"},
+        {"the line of user-dirs.dirs", nullptr, true, "home/Dokumente", "home/Dokumente"},
+        {"neither", nullptr, false, "home", "home/Documents"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CBuildMachineScope machine;
+        setenv("XDG_CONFIG_HOME", machine.Tree().Path("config").GetString(), 1);
+        if (row.pszVariable)
+            setenv("XDG_DOCUMENTS_DIR", row.pszVariable, 1);
+        machine.Tree().Write("config/user-dirs.dirs",
+                             row.bUserDirsLine ? "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n" : "# no folders\n");
+        auto expected = [&](const char* pszBelowRoot) {
+            return pszBelowRoot ? machine.Tree().Path(pszBelowRoot) : CString(row.pszVariable);
+        };
+        EXPECT_EQ(GetSpecialFolderPath(CSIDL_PERSONAL), expected(row.pszPersonal));
+        EXPECT_EQ(GetDocumentsFolderPath(), expected(row.pszDocuments));
+    }
 }
 
 TEST(VLShellFoldersTest, RegistryStandsInForMissingFolders)

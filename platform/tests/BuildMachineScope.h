@@ -15,8 +15,8 @@ class CBuildMachineScope {
 public:
     CBuildMachineScope()
     {
-        for (const char* pszName : {"WINEPREFIX", "USER", "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "ProgramW6432",
-                                    "CommonProgramW6432"}) {
+        for (const char* pszName : {"WINEPREFIX", "USER", "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                    "XDG_DOCUMENTS_DIR", "ProgramW6432", "CommonProgramW6432"}) {
             const char* pszValue = std::getenv(pszName);
             m_saved.push_back({pszName, pszValue ? std::optional<std::string>(pszValue) : std::nullopt});
         }
@@ -25,6 +25,7 @@ public:
         setenv("WINEPREFIX", m_tree.Path("prefix").GetString(), 1);
         unsetenv("XDG_CONFIG_HOME");
         unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_DOCUMENTS_DIR");
         unsetenv("ProgramW6432");
         unsetenv("CommonProgramW6432");
         SetRegistryStore(&m_registry);

@@ -27,10 +27,13 @@ fs::path BaseFolder(const char* pszVariable, const char* pszDefault)
     return home.empty() ? fs::path() : home / pszDefault;
 }
 
-// A line 'XDG_DOCUMENTS_DIR="$HOME/Documents"' of user-dirs.dirs; without one, the desktop is ~/Desktop
-// and every other folder the home folder itself, as xdg-user-dirs has it.
-fs::path UserFolder(const std::string& strName)
+// A folder of the desktop: its variable (XDG_DOCUMENTS_DIR, ...) when that holds an absolute path, else its
+// line 'XDG_DOCUMENTS_DIR="$HOME/Documents"' of user-dirs.dirs, else the fallback below the home folder
+// (an empty fallback: the home folder itself, as xdg-user-dirs has it).
+fs::path UserFolder(const std::string& strName, const char* pszFallback)
 {
+    if (const char* pszValue = std::getenv(strName.c_str()); pszValue && *pszValue == '/')
+        return pszValue;
     const fs::path home = Home();
     const fs::path config = BaseFolder("XDG_CONFIG_HOME", ".config");
     std::ifstream in(config / "user-dirs.dirs");
@@ -44,9 +47,7 @@ fs::path UserFolder(const std::string& strName)
         if (strValue.starts_with("/"))
             return strValue;
     }
-    if (home.empty())
-        return {};
-    return strName == "XDG_DESKTOP_DIR" ? home / "Desktop" : home;
+    return home.empty() ? fs::path() : home / pszFallback;
 }
 
 CString FromNative(const fs::path& path)
@@ -63,14 +64,19 @@ CString GetShellFolderPath(int nCSIDL)
 {
     switch (nCSIDL) {
     case CSIDL_DESKTOP:
-    case CSIDL_DESKTOPDIRECTORY: return FromNative(UserFolder("XDG_DESKTOP_DIR"));
-    case CSIDL_PERSONAL: return FromNative(UserFolder("XDG_DOCUMENTS_DIR"));
-    case CSIDL_MYMUSIC: return FromNative(UserFolder("XDG_MUSIC_DIR"));
-    case CSIDL_MYPICTURES: return FromNative(UserFolder("XDG_PICTURES_DIR"));
-    case CSIDL_MYVIDEO: return FromNative(UserFolder("XDG_VIDEOS_DIR"));
+    case CSIDL_DESKTOPDIRECTORY: return FromNative(UserFolder("XDG_DESKTOP_DIR", "Desktop"));
+    case CSIDL_PERSONAL: return FromNative(UserFolder("XDG_DOCUMENTS_DIR", ""));
+    case CSIDL_MYMUSIC: return FromNative(UserFolder("XDG_MUSIC_DIR", ""));
+    case CSIDL_MYPICTURES: return FromNative(UserFolder("XDG_PICTURES_DIR", ""));
+    case CSIDL_MYVIDEO: return FromNative(UserFolder("XDG_VIDEOS_DIR", ""));
     case CSIDL_APPDATA: return FromNative(BaseFolder("XDG_CONFIG_HOME", ".config"));
     case CSIDL_LOCAL_APPDATA: return FromNative(BaseFolder("XDG_DATA_HOME", ".local/share"));
     case CSIDL_PROFILE: return FromNative(Home());
     }
     return GetWindowsSpecialFolder(nCSIDL);
+}
+
+CString GetDocumentsFolderPath()
+{
+    return FromNative(UserFolder("XDG_DOCUMENTS_DIR", "Documents"));
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -52,13 +53,15 @@ TEST_F(ProjectWizardAnswersTest, TheConstructorsStartingValuesAreThePagesOwn)
 
 TEST_F(ProjectWizardAnswersTest, AFirstRunOffersTheDefaultsAndCopiesTheProjectsLanguagesAndSystems)
 {
+    setenv("XDG_DOCUMENTS_DIR", m_Tree.Path("documents").GetString(), 1);
     CProjectWizardAnswers answers;
     answers.Seed(m_Profile, "TSY8 Default", m_Languages, m_OS);
+    unsetenv("XDG_DOCUMENTS_DIR");
     EXPECT_EQ(answers.m_CompanyName, CString("Your Company"));
     EXPECT_EQ(answers.m_CompanyURL, CString("http://www.yourcompany.com"));
     EXPECT_EQ(answers.m_ProductName, CString("Your Product"));
     EXPECT_EQ(answers.m_ProductVersion, CString("1.0"));
-    EXPECT_EQ(answers.m_SourceFolder, CString("C:\\My Project"));
+    EXPECT_EQ(answers.m_SourceFolder, m_Tree.Path("documents/My Project"));
     EXPECT_EQ(answers.m_IncludeSubfolders, 1);
     EXPECT_EQ(answers.m_WindowMode, WIZARD_WINDOW_ONLY);
     EXPECT_EQ(answers.m_BackgroundStyle, 0);

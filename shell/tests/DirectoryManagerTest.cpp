@@ -80,3 +80,34 @@ TEST(DirectoryManagerTest, TheUserFolderIsMadeWithTheFoldersAboveIt)
     EXPECT_FALSE(CDirectoryManager(tree.Path("program"), tree.Path("blocked/Tessaly")).CreateUserFolder());
     EXPECT_FALSE(CDirectoryManager(tree.Path("program"), "").CreateUserFolder());
 }
+
+TEST(DirectoryManagerTest, TheProjectsFolderIsTheDesktopsDocumentsFolderNotTheSettingsFolder)
+{
+    CTempTree tree;
+    ::setenv("HOME", tree.Path("home").GetString(), 1);
+    ::setenv("XDG_CONFIG_HOME", tree.Path("config").GetString(), 1);
+    const CDirectoryManager dirs("/opt/t/share/tessaly", tree.Path("config/Tessaly"));
+    struct {
+        const char* pszCase;
+        const char* pszVariable;  // null: unset
+        const char* pszUserDirs;  // null: no file
+        CString strFolder;
+    } const rows[] = {
+        {"no word of the desktop", nullptr, nullptr, tree.Path("home/Documents")},
+        {"user-dirs.dirs", nullptr, "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n", tree.Path("home/Papers")},
+        {"the environment", "/srv/documents", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n", "/srv/documents"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        if (row.pszVariable)
+            ::setenv("XDG_DOCUMENTS_DIR", row.pszVariable, 1);
+        else
+            ::unsetenv("XDG_DOCUMENTS_DIR");
+        std::filesystem::remove(tree.Native("config/user-dirs.dirs"));
+        if (row.pszUserDirs)
+            tree.Write("config/user-dirs.dirs", row.pszUserDirs);
+        EXPECT_EQ(dirs.GetAppFolder(APP_FOLDER_USER_PROJECTS), row.strFolder);
+    }
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+    ::unsetenv("XDG_CONFIG_HOME");
+}

@@ -22,6 +22,7 @@ public:
         setenv("HOME", s_pTree->MakeFolder("home"), 1);
         setenv("XDG_CONFIG_HOME", s_pTree->Path("home/.config"), 1);
         setenv("XDG_DATA_HOME", s_pTree->Path("home/.local/share"), 1);
+        unsetenv("XDG_DOCUMENTS_DIR");  // the documents folder is the home's own
         s_pTree->MakeFolder("temp");
         s_pTree->Write("home/.config/Tessaly/Preferences.xml",
                        "<TSYPreferences>" + m_strPreferences + "<Folders><TempFilesFolder>" +

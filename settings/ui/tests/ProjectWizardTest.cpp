@@ -108,7 +108,9 @@ TEST_F(ProjectWizardTest, AFirstRunOffersTheDefaultsOnEveryPage)
     EXPECT_EQ(Control<wxTextCtrl>(GENERAL, CProjectWizardSessionVariables::ID_VERSION_EDIT).GetValue(), "1.0");
     EXPECT_EQ(Control<wxTextCtrl>(GENERAL, CProjectWizardSessionVariables::ID_URL_EDIT).GetValue(),
               "http://www.yourcompany.com");
-    EXPECT_EQ(Control<wxTextCtrl>(SOURCE, CProjectWizardSourceDirPage::ID_FOLDER_EDIT).GetValue(), "C:\\My Project");
+    ASSERT_FALSE(CProjectWizardAnswers::GetDefaultSourceFolder().IsEmpty());
+    EXPECT_EQ(Control<wxTextCtrl>(SOURCE, CProjectWizardSourceDirPage::ID_FOLDER_EDIT).GetValue(),
+              CProjectWizardAnswers::GetDefaultSourceFolder().GetString());
     EXPECT_TRUE(Control<wxCheckBox>(SOURCE, CProjectWizardSourceDirPage::ID_SUBFOLDERS_CHECK).GetValue());
     EXPECT_TRUE(Control<wxRadioButton>(WINDOW, CProjectWizardWindowStyle::ID_WINDOW_ONLY_RADIO).GetValue());
     EXPECT_TRUE(Control<wxRadioButton>(WINDOW, CProjectWizardWindowStyle::ID_SOLID_RADIO).GetValue());
