@@ -24,7 +24,6 @@ public:
 
     /// The bar's position (PBM_SETPOS), drawn at the next paint.
     void SetPos(int nPosition);
-    int GetPos() const { return m_nPosition; }
     /// Draws the bar and its text over the whole client area, as its paint does.
     void Draw(wxDC& dc);
 
