@@ -25,6 +25,9 @@ public:
 
 CBoxLanguageNotifier g_LanguageBox;
 
+// A desktop without a window manager never activates the window: the choice comes after this wait.
+constexpr int kChoiceWaitMilliseconds = 1500;
+
 }  // namespace
 
 CDesignSession::CDesignSession(const CCommandLine& commandLine)
@@ -96,15 +99,34 @@ void CDesignSession::RunStartupAction(int nAction)
         if (!recent.empty())
             ApplyStartupChoice(START_LAST_PROJECT);
         return;
-    case STARTUP_SHOW_CHOICE: {
-        CStartupDlg dialog(m_pFrame.get(), recent.empty() ? CString() : recent.front());
-        if (dialog.ShowModal() == wxID_OK)
-            ApplyStartupChoice(dialog.GetChoice());
+    case STARTUP_SHOW_CHOICE:
+        if (m_pFrame->IsActive()) {
+            ShowStartupChoiceOnce();
+            return;
+        }
+        m_pFrame->Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+            event.Skip();
+            if (event.GetActive())
+                m_pFrame->CallAfter([this] { ShowStartupChoiceOnce(); });
+        });
+        m_ChoiceTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowStartupChoiceOnce(); });
+        m_ChoiceTimer.StartOnce(kChoiceWaitMilliseconds);
         return;
-    }
     default:
         return;
     }
+}
+
+void CDesignSession::ShowStartupChoiceOnce()
+{
+    if (m_bChoiceShown || !m_pFrame)
+        return;
+    m_bChoiceShown = true;
+    m_ChoiceTimer.Stop();
+    const std::vector<CString>& recent = m_RecentFiles.GetEntries();
+    CStartupDlg dialog(m_pFrame.get(), recent.empty() ? CString() : recent.front());
+    if (dialog.ShowModal() == wxID_OK)
+        ApplyStartupChoice(dialog.GetChoice());
 }
 
 void CDesignSession::ApplyStartupChoice(EStartupChoice nChoice)

@@ -10,6 +10,7 @@
 #include "screendesign/ui/ModalScreenPreviewer.h"
 #include "shell/RecentFileList.h"
 
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include <memory>
@@ -30,8 +31,9 @@ public:
     /// session ends, what the language model reports ("Error finding language.") is shown in a box.
     [[nodiscard]] bool Start();
     /// The start message: the autosave timer, then, without a project on the command line, the start-up
-    /// behaviour of the preferences. Runs once.
-    void InstallPackageEditor();
+    /// behaviour of the preferences. Runs once. The start-up choice waits until the window manager has put
+    /// the main window up (or a moment has passed, for a desktop without one): a box shown before that
+    /// ends up behind the main window, and the program looks frozen.
     void OnStartMessage();
     /// Acts on one answer of the start choice.
     void ApplyStartupChoice(EStartupChoice nChoice);
@@ -43,7 +45,9 @@ public:
     CRecentFileList& GetRecentFiles() { return m_RecentFiles; }
 
 private:
+    void InstallPackageEditor();
     void RunStartupAction(int nAction);
+    void ShowStartupChoiceOnce();
 
     CCommandLine m_CommandLine;
     CRecentFileList m_RecentFiles;
@@ -51,4 +55,6 @@ private:
     std::unique_ptr<CDesignDoc> m_pDocument;
     wxWeakRef<CMainFrame> m_pFrame;
     bool m_bStarted = false;  // the start message has run
+    bool m_bChoiceShown = false;
+    wxTimer m_ChoiceTimer;  // the start-up choice's wait for the main window
 };

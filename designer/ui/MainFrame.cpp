@@ -160,6 +160,9 @@ void CMainFrame::RestoreLayout()
         SetSize(fields[0], fields[1], fields[2], fields[3]);
         if (fields[4])
             Maximize();
+    } else {
+        // The first start: whole on the screen, not wherever the window manager puts a window of no place.
+        Centre();
     }
     const CString strPerspective = profile.GetProfileString(kProfileSection, kPerspectiveKey, "");
     if (!strPerspective.IsEmpty())

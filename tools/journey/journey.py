@@ -158,7 +158,7 @@ class Journey:
             # Windows open where their program puts them, focused; no animation to wait for.
             out.write('<?xml version="1.0"?><openbox_config xmlns="http://openbox.org/3.4/rc">'
                       '<focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>'
-                      '<placement><policy>Smart</policy><center>yes</center></placement>'
+                      '<placement><policy>Smart</policy></placement>'
                       '<theme><animateIconify>no</animateIconify></theme>'
                       '<keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>'
                       '</openbox_config>')
