@@ -1,12 +1,11 @@
 #include "builder/VLResourceReplace.h"
 
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/win32/FileVersionInfo.h"
 #include "platform/win32/ResourceUpdater.h"
 #include "platform/win32/VersionInfoBuilder.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +16,8 @@ constexpr size_t kIconDirSize = 6;
 constexpr size_t kIconEntrySize = 16;
 constexpr size_t kGroupEntrySize = 14;
 constexpr WORD kIconType = 1;
+// Far beyond a full set of 256-pixel true-colour images; the file is read whole.
+constexpr size_t kMaxIconFileSize = size_t{64} << 20;
 
 // Fixed-part values of a version resource made from nothing: flags mask, 32-bit Windows, an application.
 constexpr DWORD kDefaultFlagsMask = 0x3F;
@@ -53,8 +54,9 @@ struct SIconImage {
 // The images of an icon file; false when it is no icon file or an image lies outside it.
 bool ReadIconFile(const CString& strPath, std::vector<SIconImage>& images)
 {
-    std::ifstream in(ToNativePath(strPath.Str()), std::ios::binary);
-    const std::vector<BYTE> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<BYTE> file;
+    if (!CRegularFileReader::ReadFile(ToNativePath(strPath.Str()).c_str(), file, kMaxIconFileSize))
+        return false;
     if (file.size() < kIconDirSize || GetWord(file, 0) != 0 || GetWord(file, 2) != kIconType)
         return false;
     const size_t nCount = GetWord(file, 4);

@@ -1,11 +1,11 @@
 #include "common/Dib.h"
 
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <new>
 
 namespace {
 
@@ -13,6 +13,8 @@ constexpr size_t kFileHeaderSize = 14;
 constexpr WORD kBitmapSignature = 0x4D42;  // "BM"
 constexpr UINT kMaxColors = 256;
 constexpr DWORD kBiRgb = 0;
+// Beyond any picture a setup screen shows; the file is read whole.
+constexpr size_t kMaxBitmapFileSize = size_t{1} << 30;
 
 struct CDibText {
     UINT nResult;
@@ -63,21 +65,20 @@ CString CDib::GetErrorText(UINT nResult)
 UINT CDib::Load(const char* pszPath)
 {
     m_block.clear();
-    std::ifstream file(ToNativePath(pszPath ? pszPath : ""), std::ios::binary | std::ios::ate);
-    if (!pszPath || !*pszPath || !file)
+    CRegularFileReader reader;
+    std::vector<BYTE> file;
+    if (!pszPath || !*pszPath || !reader.Open(ToNativePath(pszPath).c_str()))
         return DIB_NO_FILE;
-    const std::streamoff nLength = file.tellg();
-    BYTE fileHeader[kFileHeaderSize] = {};
-    file.seekg(0);
-    if (nLength < static_cast<std::streamoff>(kFileHeaderSize) || !file.read(reinterpret_cast<char*>(fileHeader), kFileHeaderSize))
+    if (!reader.ReadAll(file, kMaxBitmapFileSize))
+        return errno == EFBIG || errno == ENOMEM ? DIB_BAD_HEADER : DIB_NO_FILE;
+    if (file.size() < kFileHeaderSize || (file[0] | (file[1] << 8)) != kBitmapSignature)
         return DIB_NOT_BITMAP;
-    if ((fileHeader[0] | (fileHeader[1] << 8)) != kBitmapSignature)
-        return DIB_NOT_BITMAP;
-    const size_t nBlock = static_cast<size_t>(nLength) - kFileHeaderSize;
+    const size_t nBlock = file.size() - kFileHeaderSize;
     BITMAPINFOHEADER header{};
-    if (nBlock < sizeof header || !file.read(reinterpret_cast<char*>(&header), sizeof header))
+    if (nBlock < sizeof header)
         return DIB_BAD_HEADER;
-    // Every size the header claims must lie inside the file before the block is allocated.
+    std::memcpy(&header, file.data() + kFileHeaderSize, sizeof header);
+    // Every size the header claims must lie inside the file.
     const UINT nColors = ColorCountOf(header);
     const bool bRgb = header.biCompression == kBiRgb;
     const unsigned long long nNeeded = static_cast<unsigned long long>(header.biSize) + 4ull * nColors +
@@ -85,16 +86,8 @@ UINT CDib::Load(const char* pszPath)
     if (header.biSize < sizeof header || nColors > kMaxColors || header.biWidth <= 0 || header.biHeight == 0 ||
         nNeeded > nBlock)
         return DIB_BAD_HEADER;
-    try {
-        m_block.resize(nBlock);
-    } catch (const std::bad_alloc&) {
-        return DIB_BAD_HEADER;
-    }
-    file.seekg(kFileHeaderSize);
-    if (!file.read(reinterpret_cast<char*>(m_block.data()), static_cast<std::streamsize>(nBlock))) {
-        m_block.clear();
-        return DIB_NO_FILE;
-    }
+    file.erase(file.begin(), file.begin() + static_cast<long>(kFileHeaderSize));
+    m_block = std::move(file);
     Header()->biSizeImage = ImageSizeOf(*Header());
     Header()->biClrUsed = nColors;
     return DIB_OK;

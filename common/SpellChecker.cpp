@@ -2,6 +2,7 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/win32/AtomicFileWriter.h"
 
 #include <hunspell/hunspell.hxx>
@@ -11,14 +12,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 
 namespace {
 
 constexpr const char* kSystemDictionary = "/usr/share/hunspell/en_US.dic";
 constexpr char16_t kRightSingleQuote = u'\u2019';
+// A word list of its own beyond any language's whole dictionary is no word list.
+constexpr size_t kMaxWordListSize = size_t{256} << 20;
 
 bool FileExists(const std::string& strNative)
 {
@@ -28,11 +29,7 @@ bool FileExists(const std::string& strNative)
 
 bool ReadFile(const std::string& strNative, std::string& content)
 {
-    std::ifstream in(strNative, std::ios::binary);
-    if (!in)
-        return false;
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return CRegularFileReader::ReadFile(strNative.c_str(), content, kMaxWordListSize);
 }
 
 // One iconv direction; an encoding iconv does not know leaves it invalid.
@@ -240,10 +237,9 @@ int CSpellChecker::OpenDictionary(const CString& strPath)
     if (!FileExists(strAff) || !FileExists(strDic))
         return SPELL_FILE_NOT_FOUND;
     // Hunspell takes any file without complaint; a word list begins with its approximate word count.
-    std::ifstream dic(strDic);
-    std::string strFirstLine;
-    std::getline(dic, strFirstLine);
-    if (strFirstLine.empty() || !std::isdigit(static_cast<unsigned char>(strFirstLine[0])))
+    CRegularFileReader dic;
+    char chFirst = 0;
+    if (!dic.Open(strDic.c_str()) || dic.Read(&chFirst, 1) != 1 || !std::isdigit(static_cast<unsigned char>(chFirst)))
         return SPELL_INVALID_DICTIONARY;
     auto pDictionary = std::make_unique<CMainDictionary>(strPath, strAff, strDic);
     if (!pDictionary->IsUsable())

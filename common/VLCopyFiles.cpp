@@ -3,15 +3,14 @@
 #include "common/PathHelpers.h"
 #include "platform/base/CodePage.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/AtomicFileWriter.h"
 #include "platform/win32/FileSystem.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -287,22 +286,17 @@ BOOL CVLCopyFiles::RemoveMovedSource(const CString& strSource)
 BOOL CVLCopyFiles::CopyFileData(const CString& strSource, const CString& strTarget)
 {
     WIN32_FILE_ATTRIBUTE_DATA source{};
-    const int fd = GetFileAttributesExA(strSource, &source)
-                 ? open(ToNativePath(strSource.Str()).c_str(), O_RDONLY | O_CLOEXEC) : -1;
-    if (fd < 0) {
+    CRegularFileReader reader;
+    if (!GetFileAttributesExA(strSource, &source) || !reader.Open(ToNativePath(strSource.Str()).c_str())) {
         Log(SystemError("Cannot open", strSource));
         return FALSE;
     }
-    struct stat st;
-    const bool bHaveMode = fstat(fd, &st) == 0;
     CAtomicFileWriter writer(strTarget);
     bool bOk = writer.Open();
     bool bCancelled = false;
     char buffer[kChunkSize];
     while (bOk && !bCancelled) {
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long long n = reader.Read(buffer, sizeof buffer);
         if (n < 0) {
             Log(SystemError("Cannot read", strSource));
             bOk = false;
@@ -316,9 +310,8 @@ BOOL CVLCopyFiles::CopyFileData(const CString& strSource, const CString& strTarg
         bCancelled = IsCancelled();
         bOk = writer.Write(buffer, static_cast<size_t>(n));
     }
-    close(fd);
-    if (bOk && bHaveMode)
-        writer.SetPermissions(st.st_mode & 0777);
+    if (bOk)
+        writer.SetPermissions(reader.GetMode() & 0777);
     if (bOk && !bCancelled)
         bOk = writer.Commit();
     if (!bOk && !writer.GetError().IsEmpty())

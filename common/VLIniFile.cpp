@@ -2,10 +2,8 @@
 
 #include "common/VLIniNameValuePair.h"
 #include "platform/mfc/NativePath.h"
-#include "platform/win32/FileSystem.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/win32/Profile.h"
-
-#include <unistd.h>
 
 #include <vector>
 
@@ -31,12 +29,10 @@ CString JoinEntries(const CStringList& entries, const CString& strSeparator)
 int CVLIniFile::SetFilePath(const CString& strPath, BOOL bMustExist)
 {
     m_strFilePath.Empty();
-    if (bMustExist) {
-        DWORD dwAttributes = GetFileAttributesA(strPath);
-        if (dwAttributes == INVALID_FILE_ATTRIBUTES || (dwAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            || access(ToNativePath(strPath.Str()).c_str(), R_OK) != 0)
-            return 1;
-    }
+    // A FIFO or a device would read as an empty file: no setting from it could be trusted.
+    CRegularFileReader reader;
+    if (bMustExist && !reader.Open(ToNativePath(strPath.Str()).c_str()))
+        return 1;
     m_strFilePath = strPath;
     return 0;
 }

@@ -10,7 +10,8 @@ public:
     CVLIniFile() = default;
     virtual ~CVLIniFile() = default;
 
-    /// Clears the path, then sets it when bMustExist is off or a readable file is there: 0 set, 1 missing.
+    /// Clears the path, then sets it when bMustExist is off or a readable regular file is there: 0 set, 1 missing
+    /// (also for a folder, a FIFO or a device).
     int SetFilePath(const CString& strPath, BOOL bMustExist);
     const CString& GetFilePath() const { return m_strFilePath; }
 

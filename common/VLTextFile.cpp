@@ -1,32 +1,17 @@
 #include "common/VLTextFile.h"
 
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/win32/AtomicFileWriter.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
-constexpr size_t kChunkSize = 8192;
 constexpr const char* kLineEnd = "\r\n";
-
-// Closes the descriptor on every way out.
-class CFileDescriptor {
-public:
-    explicit CFileDescriptor(int fd) : m_fd(fd) {}
-    ~CFileDescriptor() { if (m_fd >= 0) close(m_fd); }
-    CFileDescriptor(const CFileDescriptor&) = delete;
-    CFileDescriptor& operator=(const CFileDescriptor&) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 }  // namespace
 
@@ -41,29 +26,9 @@ int CVLTextFile::ReadTextFile(const CString& strPath, CString& strText)
     struct stat st;
     if (native.empty() || stat(native.c_str(), &st) != 0)
         return TEXT_FILE_NOT_FOUND;
-    if (S_ISDIR(st.st_mode))
-        return TEXT_FILE_CANNOT_OPEN;
-    CFileDescriptor fd(open(native.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0)
-        return TEXT_FILE_CANNOT_OPEN;
-    if (st.st_size > kMaxTextFileSize)
-        return TEXT_FILE_TOO_LARGE;
-
     std::string data;
-    data.reserve(static_cast<size_t>(st.st_size));
-    char buffer[kChunkSize];
-    for (;;) {
-        ssize_t n = read(fd.Get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return TEXT_FILE_CANNOT_OPEN;
-        if (n == 0)
-            break;
-        data.append(buffer, static_cast<size_t>(n));
-        if (data.size() > static_cast<size_t>(kMaxTextFileSize))
-            return TEXT_FILE_TOO_LARGE;  // it grew while being read
-    }
+    if (!CRegularFileReader::ReadFile(native.c_str(), data, static_cast<size_t>(kMaxTextFileSize)))
+        return errno == EFBIG ? TEXT_FILE_TOO_LARGE : TEXT_FILE_CANNOT_OPEN;
     // Every later use of the text stops at a NUL, so such a file cannot be held without losing bytes.
     if (std::memchr(data.data(), '\0', data.size()))
         return TEXT_FILE_HAS_NUL;

@@ -9,7 +9,7 @@
 enum ETextFileResult : int {
     TEXT_FILE_OK = 0,
     TEXT_FILE_NOT_FOUND = 1,    // its status cannot be read (also: SaveFile could not write it)
-    TEXT_FILE_CANNOT_OPEN = 2,  // there, but it cannot be opened or read (a folder, no permission)
+    TEXT_FILE_CANNOT_OPEN = 2,  // there, but it cannot be opened or read (a folder, a FIFO, a device, no permission)
     TEXT_FILE_TOO_LARGE = 3,    // more than kMaxTextFileSize bytes
     TEXT_FILE_HAS_NUL = 4,      // holds a NUL byte: no text
 };

@@ -4,16 +4,12 @@
 #include "common/XMLElementStack.h"
 #include "common/XMLSavedPositions.h"
 #include "platform/base/CodePage.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/win32/AtomicFileWriter.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <new>
 #include <numeric>
@@ -2060,50 +2056,6 @@ bool DeclaresUtf8OrNothing(const CString& strEncoding)
            strEncoding.CompareNoCase("UTF8") == 0;
 }
 
-// Reads the whole file; false with errno set when it cannot be read or is too large for the text.
-// A FIFO or a device is refused: its open or its reads might never end.
-std::FILE* OpenRegularFile(const char* pszPath)
-{
-    const int fd = ::open(pszPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return nullptr;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int nError = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        errno = nError;
-        return nullptr;
-    }
-    (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* pFile = ::fdopen(fd, "rb");
-    if (!pFile)
-        ::close(fd);
-    return pFile;
-}
-
-bool ReadAll(std::FILE* pFile, std::string& bytes)
-{
-    constexpr size_t kChunk = 1 << 16;
-    bytes.clear();
-    // A file's size read first gives one buffer and one read; growing by chunks copied it again and again.
-    struct stat st {};
-    if (fstat(fileno(pFile), &st) == 0 && st.st_size > 0 && st.st_size < kMaxTextLength)
-        bytes.reserve(static_cast<size_t>(st.st_size) + 1);
-    for (;;) {
-        size_t nOld = bytes.size();
-        const size_t nWant = std::max(kChunk, bytes.capacity() - nOld);
-        if (nOld + nWant > static_cast<size_t>(kMaxTextLength)) {
-            errno = EFBIG;
-            return false;
-        }
-        bytes.resize(nOld + nWant);
-        size_t nRead = std::fread(bytes.data() + nOld, 1, nWant, pFile);
-        bytes.resize(nOld + nRead);
-        if (nRead < nWant)
-            return !std::ferror(pFile);
-    }
-}
-
 CString UnconvertedNote(int nUnconverted)
 {
     CString str;
@@ -2145,20 +2097,9 @@ BOOL CXMLDocument::ReadFileText(const char* pszPath, CString& strText, CString* 
             *pstrResult = GetFileErrorText();
         return FALSE;
     };
-    std::FILE* pFile = pszPath ? OpenRegularFile(pszPath) : nullptr;
-    if (!pFile) {
-        if (!pszPath)
-            errno = ENOENT;
-        return fail();
-    }
     std::string bytes;
-    bool bRead = ReadAll(pFile, bytes);
-    int nError = errno;
-    std::fclose(pFile);
-    if (!bRead) {
-        errno = nError;
+    if (!CRegularFileReader::ReadFile(pszPath, bytes, static_cast<size_t>(kMaxTextLength)))
         return fail();
-    }
     int nFlags = pnFlags ? *pnFlags : 0;
     int nUnconverted = 0;
     CString strResult;

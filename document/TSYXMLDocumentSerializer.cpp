@@ -5,6 +5,7 @@
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
 #include "document/TSYDocSerializeData.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/win32/FileSystem.h"
 #include "project/BuildConfigManager.h"
 #include "project/DTSessionVarMgr.h"
@@ -19,9 +20,9 @@
 #include "settings/UninstallData.h"
 #include "shell/ProgramVersion.h"
 
-#include <fstream>
-#include <iterator>
+#include <climits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -63,11 +64,11 @@ bool HasProcessingInstruction(CXMLDocument& doc)
 // The whole file as it lies on disk; false when it cannot be read.
 bool ReadRawFile(const CString& strPath, CString& strText)
 {
-    std::ifstream in(strPath.GetString(), std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (!CRegularFileReader::ReadFile(strPath.GetString(), bytes, static_cast<size_t>(INT_MAX)))
         return false;
-    strText = CString(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    return !in.bad();
+    strText = CString(std::move(bytes));
+    return true;
 }
 
 // Whether the root (the current element) has a child of that name; the child cursor is rewound.

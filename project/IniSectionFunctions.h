@@ -13,5 +13,5 @@ class CStringList;
 /// line's first "=" (later ones stay in the value). FALSE when the list is null, the section name empty or
 /// the file cannot be read.
 [[nodiscard]] BOOL ReadIniSectionEntries(CStringList* pEntries, const CString& strSection, const CString& strPath);
-/// Whether the path names a file (not a folder) that this process may read.
+/// Whether the path names a regular file (not a folder, a FIFO or a device) that this process may read.
 bool IsReadableFile(const CString& strPath);

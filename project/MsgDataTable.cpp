@@ -6,6 +6,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/TextFunctions.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/mfc/StringList.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/AtomicFileWriter.h"
@@ -13,7 +14,6 @@
 #include "platform/win32/Profile.h"
 
 #include <fstream>
-#include <iterator>
 #include <new>
 #include <string>
 
@@ -25,11 +25,7 @@ constexpr const char* kNoSections = "Failed to get all sections.";
 
 bool ReadBytes(const CString& strPath, std::string& data)
 {
-    std::ifstream in(ToNativePath(strPath.Str()), std::ios::binary);
-    if (!in)
-        return false;
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return CRegularFileReader::ReadFile(ToNativePath(strPath.Str()).c_str(), data, kMaxProfileFileSize);
 }
 
 bool WriteBytes(const CString& strPath, const std::string& data)

@@ -4,12 +4,12 @@
 #include "common/VLStringSearchReplace.h"
 #include "common/VLTextFile.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/win32/ShellExecute.h"
 
 #include <sys/stat.h>
 
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -40,24 +40,23 @@ int CHTMLProjectReportGenerator::ReadTemplateFile(const CString& strPath, CStrin
     struct stat st {};
     if (native.empty() || stat(native.c_str(), &st) != 0)
         return TEMPLATE_READ_MISSING;
-    if (S_ISDIR(st.st_mode))
+    CRegularFileReader reader;
+    if (!reader.Open(native.c_str()))
         return TEMPLATE_READ_CANNOT_OPEN;
-    if (st.st_size > kMaxTemplateSize)
+    if (reader.GetSize() > static_cast<unsigned long long>(kMaxTemplateSize))
         return TEMPLATE_READ_TOO_LARGE;
-    std::ifstream in(native, std::ios::binary);
-    if (!in)
-        return TEMPLATE_READ_CANNOT_OPEN;
     CString strRead;
+    long long nTotal = 0;
     char chunk[kReadChunkBytes];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        const size_t nCount = static_cast<size_t>(in.gcount());
-        const void* pNul = std::memchr(chunk, '\0', nCount);
-        strRead.Append(chunk, static_cast<int>(pNul ? static_cast<const char*>(pNul) - chunk : nCount));
-        if (strRead.GetLength() > kMaxTemplateSize)
+    for (long long nCount; (nCount = reader.Read(chunk, sizeof chunk)) != 0;) {
+        if (nCount < 0)
+            return TEMPLATE_READ_CANNOT_OPEN;
+        nTotal += nCount;
+        if (nTotal > kMaxTemplateSize)
             return TEMPLATE_READ_TOO_LARGE;  // it grew while being read
+        const void* pNul = std::memchr(chunk, '\0', static_cast<size_t>(nCount));
+        strRead.Append(chunk, static_cast<int>(pNul ? static_cast<const char*>(pNul) - chunk : nCount));
     }
-    if (in.bad())
-        return TEMPLATE_READ_CANNOT_OPEN;
     strText = strRead;
     return TEMPLATE_READ_OK;
 }

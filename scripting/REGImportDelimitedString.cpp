@@ -2,16 +2,17 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/ui/WorkingWithCancel.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kMaxDots = 10;
+// Far larger than a whole registry's export; the lines are held in one text with int offsets.
+constexpr size_t kMaxRegFileSize = size_t{1} << 30;
 
 // UTF-16 text (with its byte-order mark) as code-page bytes; bBigEndian for a FE FF mark.
 std::string Utf16ToCodePage(const std::string& bytes, bool bBigEndian)
@@ -47,10 +48,9 @@ std::vector<std::string> SplitLines(const std::string& text)
 BOOL CREGImportDelimitedString::ReadFile(const CString& strPath)
 {
     SetString("", "\n", FALSE);
-    std::ifstream in(ToNativePath(strPath.Str()), std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (!CRegularFileReader::ReadFile(ToNativePath(strPath.Str()).c_str(), bytes, kMaxRegFileSize))
         return FALSE;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const bool bLittle = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
     const bool bBig = bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF';
     if (bLittle || bBig)

@@ -2,6 +2,7 @@
 
 #include "builder/tests/BuildTestSupport.h"
 #include "common/VLEvent.h"
+#include "platform/tests/HangGuard.h"
 #include "project/BCVar.h"
 #include "project/SessionVar.h"
 
@@ -49,9 +50,12 @@ TEST_F(SetupBuilderBaseConstantsTest, ConstantsFileThatCannotBeReadIsAnError)
     } const rows[] = {
         {m_Tree.Path("missing.ini"), 1026, "Error 1026: Could not find unattended build constants file: "},
         {m_Tree.MakeFolder("a-folder"), 1027, "Error 1027: Could not read build constants file: "},
+        {m_Tree.MakeFifo("pipe.ini"), 1027, "Error 1027: Could not read build constants file: "},
+        {"/dev/zero", 1027, "Error 1027: Could not read build constants file: "},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.strPath.GetString());
+        CHangGuard guard(row.strPath.GetString());
         m_Builder.m_Lines.clear();
         m_Document.m_strConstantsFile = row.strPath;
         EXPECT_EQ(m_Builder.ReadUnattendedConstantsFile(), row.nResult);

@@ -1,6 +1,8 @@
 #include "builder/SetupBuilderBase.h"
 
 #include "builder/tests/BuildTestSupport.h"
+#include "common/ObjectListFunctions.h"
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/StringListTools.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/PrimerFile.h"
@@ -118,6 +120,18 @@ TEST_F(SetupBuilderBaseIncludesTest, RelativeIncludeNamesAreTheProjectsFirst)
     AddScript("nowhere-at-all.lua");
     EXPECT_EQ(m_Builder.IncludeGlobalScriptFiles(), 1022);
     EXPECT_EQ(m_Builder.m_Lines.back(), "Error 1022: Failed to load global include file: nowhere-at-all.lua");
+}
+
+TEST_F(SetupBuilderBaseIncludesTest, AnIncludeScriptThatIsAFifoOrADeviceFailsAtOnce)
+{
+    for (const CString& strName : {m_Tree.MakeFifo("project/pipe.lua"), CString("/dev/zero")}) {
+        SCOPED_TRACE(strName.GetString());
+        CHangGuard guard(strName.GetString());
+        DeleteAllObjects(m_Builder.m_GlobalIncludes);
+        AddScript(strName);
+        EXPECT_EQ(m_Builder.IncludeGlobalScriptFiles(), 1022);
+        EXPECT_EQ(m_Builder.m_Lines.back(), "Error 1022: Failed to load global include file: " + strName.Str());
+    }
 }
 
 TEST_F(SetupBuilderBaseIncludesTest, ControlIdsFileIsOptionalButTheConstantsFileIsNot)

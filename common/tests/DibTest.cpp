@@ -1,6 +1,7 @@
 #include "common/Dib.h"
 
 #include "ImageTestHelpers.h"
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -118,8 +119,12 @@ TEST(DibTest, HeadersThatDoNotFitTheFileAreRefusedBeforeReading)
         EXPECT_EQ(dib.GetColorCount(), 0u);
     }
     EXPECT_STREQ(CDib::GetErrorText(DIB_NOT_BITMAP), "Not a bitmap file");
-    CDib dib;
-    EXPECT_EQ(dib.Load(tree.Path("missing.bmp")), DIB_NO_FILE);
+    for (const CString& strPath : {tree.Path("missing.bmp"), tree.MakeFifo("pipe.bmp"), CString("/dev/zero")}) {
+        SCOPED_TRACE(strPath.GetString());
+        CHangGuard guard(strPath.GetString());
+        CDib dib;
+        EXPECT_EQ(dib.Load(strPath), DIB_NO_FILE);
+    }
 }
 
 TEST(DibTest, ReadsWhatTheImageObjectWrites)

@@ -1,5 +1,6 @@
 #include "common/SpellChecker.h"
 
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -162,9 +163,12 @@ TEST_F(SpellCheckerTest, OpeningReportsMissingAndInvalidFiles)
         {CSpellChecker::GetDefaultDictionaryPath(), false, SPELL_ALREADY_OPEN},
         {m_Tree.Path("none.txt"), true, SPELL_FILE_NOT_FOUND},
         {m_Tree.Write("binary.dic", std::string("ab\0cd", 5)), true, SPELL_INVALID_DICTIONARY},
+        {m_Tree.MakeFifo("pipe.dic"), true, SPELL_FILE_NOT_FOUND},
+        {"/dev/zero", true, SPELL_FILE_NOT_FOUND},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.strPath.GetString());
+        CHangGuard guard(row.strPath.GetString());
         const int nResult = row.bCustom ? m_Checker.OpenCustomDictionary(row.strPath) : m_Checker.OpenDictionary(row.strPath);
         EXPECT_EQ(nResult, row.nResult);
     }

@@ -2,6 +2,7 @@
 
 #include "RecordingControls.h"
 #include "platform/tests/FileSizeLimit.h"
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/TempTree.h"
 #include "platform/win32/FileSystem.h"
 
@@ -338,6 +339,17 @@ TEST_F(VLCopyFilesTest, AnUnreadableSourceFails)
     m_copy.m_strDestination = P("out/");
     EXPECT_EQ(m_copy.Run(), COPY_FILES_FAILED);
     EXPECT_TRUE(m_copy.LoggedPart("Permission denied"));
+}
+
+TEST_F(VLCopyFilesTest, AFifoSourceIsRefusedInsteadOfWaitedFor)
+{
+    m_copy.m_strSource = m_tree.MakeFifo("a/pipe.txt");
+    ASSERT_FALSE(m_copy.m_strSource.IsEmpty());
+    m_copy.m_strDestination = P("out/");
+    CHangGuard guard("the copy of a FIFO");
+    EXPECT_EQ(m_copy.Run(), COPY_FILES_FAILED);
+    EXPECT_TRUE(m_copy.LoggedPart("Invalid argument"));
+    EXPECT_FALSE(m_tree.Exists("out/pipe.txt"));
 }
 
 TEST(CreateDirectoryTreeTest, CreatesEveryMissingFolderOfAnAbsolutePathOnly)

@@ -1,6 +1,7 @@
 #include "common/VLIniFile.h"
 
 #include "common/VLIniNameValuePair.h"
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/tests/TempTree.h"
 
@@ -145,11 +146,14 @@ TEST_F(VLIniFileTest, AMissingFileWithTheCheckLeavesThePathEmpty)
         {"missing.ini", FALSE, 0, true},
         {"", TRUE, 1, false},
         {"folder", TRUE, 1, false},
+        {"pipe.ini", TRUE, 1, false},
         {"build constants.ini", TRUE, 0, true},
     };
     m_tree.MakeFolder("folder");
+    ASSERT_FALSE(m_tree.MakeFifo("pipe.ini").IsEmpty());
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
+        CHangGuard guard(row.pszName);
         CVLIniFile ini;
         CString strPath = *row.pszName ? m_tree.Path(row.pszName) : CString();
         EXPECT_EQ(ini.SetFilePath(strPath, row.bMustExist), row.nResult);

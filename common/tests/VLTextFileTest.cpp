@@ -1,6 +1,7 @@
 #include "common/VLTextFile.h"
 
 #include "platform/tests/FileSizeLimit.h"
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,22 @@ TEST(VLTextFileTest, LoadResultsAndTheirStateAfterwards)
     CVLTextFile file;
     EXPECT_EQ(file.LoadFile(""), TEXT_FILE_NOT_FOUND);
     EXPECT_EQ(file.SaveFile(""), 1);  // no path remembered
+}
+
+TEST(VLTextFileTest, AFifoOrADeviceCannotBeOpenedAndIsNotWaitedFor)
+{
+    CTempTree tree;
+    struct {
+        const char* pszWhat;
+        CString strPath;
+    } const rows[] = {{"a FIFO", tree.MakeFifo("script.lua")}, {"a device that never ends", "/dev/zero"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszWhat);
+        CHangGuard guard(row.pszWhat);
+        CVLTextFile file;
+        EXPECT_EQ(file.LoadFile(row.strPath), TEXT_FILE_CANNOT_OPEN);
+        EXPECT_TRUE(file.IsEmpty());
+    }
 }
 
 TEST(VLTextFileTest, TheSizeLimitIsTenMegabytesInclusive)

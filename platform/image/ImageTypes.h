@@ -60,6 +60,8 @@ struct CPixelView {
 // Decoders refuse larger images before they allocate anything.
 constexpr int kMaxImageSide = 65535;
 constexpr long long kMaxImagePixels = 100'000'000;
+// A picture file is read whole: the largest image above, stored without compression, fits.
+constexpr size_t kMaxImageFileSize = size_t{1} << 30;
 // Metafiles state their size in a few bytes: their renderings are held to poster size.
 constexpr long long kMaxMetafilePixels = 4096LL * 4096;
 

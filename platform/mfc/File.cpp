@@ -1,6 +1,7 @@
 #include "platform/mfc/File.h"
 
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -11,6 +12,23 @@ CFile::~CFile()
 {
     CFile::Abort();
 }
+
+namespace {
+
+// The descriptor of a file opened for writing; -1 with errno set. A folder is not a file, as on Windows.
+int OpenForWriting(const std::string& strNative, int nFlags)
+{
+    const int hFile = ::open(strNative.c_str(), nFlags, 0666);
+    struct stat st {};
+    if (hFile >= 0 && ::fstat(hFile, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(hFile);
+        errno = EISDIR;
+        return -1;
+    }
+    return hFile;
+}
+
+}  // namespace
 
 bool CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 {
@@ -24,28 +42,19 @@ bool CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     if (nOpenFlags & modeCreate)
         nFlags |= O_CREAT | ((nOpenFlags & modeNoTruncate) ? 0 : O_TRUNC);
 
-    // A reader never waits in the open: a FIFO would block it until a writer came.
-    const bool bReadOnly = (nFlags & O_ACCMODE) == O_RDONLY;
-    if (bReadOnly)
-        nFlags |= O_NONBLOCK;
-    int hFile = lpszFileName && *lpszFileName ? ::open(ToNativePath(lpszFileName).c_str(), nFlags, 0666) : -1;
-    int nErrno = hFile < 0 ? (lpszFileName && *lpszFileName ? errno : ENOENT) : 0;
-    struct stat st {};
-    if (hFile >= 0 && ::fstat(hFile, &st) == 0) {
-        // A folder is not a file, as on Windows; nor, to a reader, is a FIFO, a device or a socket, whose
-        // reads may never end.
-        if (S_ISDIR(st.st_mode))
-            nErrno = EISDIR;
-        else if (bReadOnly && !S_ISREG(st.st_mode))
-            nErrno = EINVAL;
-        else if (bReadOnly)
-            (void)::fcntl(hFile, F_SETFL, ::fcntl(hFile, F_GETFL) & ~O_NONBLOCK);
-    }
-    if (hFile >= 0 && nErrno != 0) {
-        ::close(hFile);
-        hFile = -1;
+    int hFile = -1;
+    if (!lpszFileName || !*lpszFileName) {
+        errno = ENOENT;
+    } else if ((nFlags & O_ACCMODE) == O_RDONLY) {
+        // A device still takes writes; to a reader only a regular file is a file.
+        CRegularFileReader reader;
+        if (reader.Open(ToNativePath(lpszFileName).c_str(), (nOpenFlags & modeCreate) != 0))
+            hFile = reader.Detach();
+    } else {
+        hFile = OpenForWriting(ToNativePath(lpszFileName), nFlags);
     }
     if (hFile < 0) {
+        const int nErrno = errno;
         if (pError)
             *pError = CFileException(CFileException::ErrnoToCause(nErrno), nErrno, lpszFileName);
         return false;

@@ -1,5 +1,6 @@
 #include "platform/image/ImageSource.h"
 
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,12 @@ TEST(ImageSourceTest, OnlyARegularFileOpens)
         {"a missing file", tree.Path("missing.bin"), 2, 0},
         {"a folder", tree.MakeFolder("folder.png"), 2, 0},
         {"no path", CString(), 2, 0},
+        {"a FIFO", tree.MakeFifo("pipe.png"), 2, 0},
+        {"a device that never ends", "/dev/zero", 2, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszWhat);
+        CHangGuard guard(row.pszWhat);
         CImageSource source;
         EXPECT_EQ(source.OpenFile(row.strPath), row.nCode);
         EXPECT_EQ(source.GetSize(), row.nSize);

@@ -1,5 +1,6 @@
 #include "platform/win32/Profile.h"
 
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -282,4 +283,27 @@ TEST_F(ProfileTest, NamesAndValuesWithNonAsciiBytesRoundTrip)
     EXPECT_TRUE(WritePrivateProfileStringA("Secci\xF3n", "\xC9l\xE8ve", "v\xE4lue", strFile));
     EXPECT_EQ(ReadString("SECCI\xD3N", "\xE9L\xC8VE", "", strFile), "v\xE4lue");
     EXPECT_TRUE(m_tree.Exists("caf\xC3\xA9 \"q\" -x.ini"));
+}
+
+TEST_F(ProfileTest, AFifoADeviceOrAnOversizedFileReadsAsEmptyAndTakesNoWrites)
+{
+    const CString strFifo = m_tree.MakeFifo("pipe.ini");
+    ASSERT_FALSE(strFifo.IsEmpty());
+    const CString strHuge = m_tree.Write("huge.ini", "[S]\r\nk=v\r\n");
+    std::filesystem::resize_file(m_tree.Native("huge.ini"), kMaxProfileFileSize + 1);
+    struct {
+        const char* pszWhat;
+        CString strPath;
+    } const rows[] = {{"a FIFO", strFifo}, {"a device", "/dev/zero"}, {"a file beyond the bound", strHuge}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszWhat);
+        CHangGuard guard(row.pszWhat);
+        EXPECT_EQ(ReadString("S", "k", "dflt", row.strPath), "dflt");
+        EXPECT_EQ(GetPrivateProfileIntA("S", "k", 7, row.strPath), 7u);
+        EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "w", row.strPath));
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(strFifo.GetString(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the write left the FIFO in its place";
+    EXPECT_EQ(std::filesystem::file_size(m_tree.Native("huge.ini")), kMaxProfileFileSize + 1);
 }

@@ -1,5 +1,6 @@
 #include "platform/win32/RegistryHiveFile.h"
 
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,21 @@ TEST(RegistryHiveFileTest, RefusesWhatIsNoHive)
     }
     CRegistryKey root;
     EXPECT_EQ(CRegistryHiveFile::Load("/nonexistent/system.reg", root), HIVE_OPEN_FAILED);
+}
+
+TEST(RegistryHiveFileTest, AFifoADeviceOrAFolderIsNoHiveToOpen)
+{
+    CTempTree tree;
+    struct {
+        const char* pszWhat;
+        CString strPath;
+    } const rows[] = {{"a FIFO", tree.MakeFifo("system.reg")}, {"a device", "/dev/zero"}, {"a folder", tree.MakeFolder("user.reg")}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszWhat);
+        CHangGuard guard(row.pszWhat);
+        CRegistryKey root;
+        EXPECT_EQ(CRegistryHiveFile::Load(row.strPath, root), HIVE_OPEN_FAILED);
+    }
 }
 
 TEST(RegistryHiveFileTest, EndsCleanlyInTheMiddleOfEveryForm)

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class CTempTree {
@@ -42,6 +43,13 @@ public:
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << content;
         return CString(path.string());
+    }
+    /// Makes a FIFO (its folders first) and returns its path; empty when it cannot be made.
+    CString MakeFifo(const std::string& relative) const
+    {
+        std::filesystem::path path = Native(relative);
+        std::filesystem::create_directories(path.parent_path());
+        return mkfifo(path.c_str(), 0600) == 0 ? CString(path.string()) : CString();
     }
     CString MakeFolder(const std::string& relative) const
     {

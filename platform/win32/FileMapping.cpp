@@ -1,11 +1,10 @@
 #include "platform/win32/FileMapping.h"
 
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 ESystemError CFileMapping::OpenFile(const char* pszPath)
@@ -13,17 +12,11 @@ ESystemError CFileMapping::OpenFile(const char* pszPath)
     Close();
     if (!pszPath || !*pszPath)
         return ERROR_PATH_NOT_FOUND;
-    // Without O_NONBLOCK the open of a FIFO waits for a writer before the check below can refuse it.
-    int fd = ::open(ToNativePath(pszPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return PEErrorFromErrno(errno, ERROR_READ_FAULT);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return ERROR_ACCESS_DENIED;  // a folder or device is no file to map
-    }
-    m_fd = fd;
-    m_nFileSize = static_cast<size_t>(st.st_size);
+    CRegularFileReader reader;
+    if (!reader.Open(ToNativePath(pszPath).c_str()))
+        return PEErrorFromRead(errno);
+    m_nFileSize = static_cast<size_t>(reader.GetSize());
+    m_fd = reader.Detach();
     return ERROR_SUCCESS;
 }
 

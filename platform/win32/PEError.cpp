@@ -26,3 +26,8 @@ ESystemError PEErrorFromErrno(int nErrno, ESystemError nDefault)
         return nDefault;
     }
 }
+
+ESystemError PEErrorFromRead(int nErrno)
+{
+    return nErrno == EINVAL ? ERROR_ACCESS_DENIED : PEErrorFromErrno(nErrno, ERROR_READ_FAULT);
+}

@@ -2,10 +2,8 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/win32/AtomicFileWriter.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -68,28 +66,6 @@ SParsedLine ParseLine(std::string_view text)
     return line;
 }
 
-bool ReadWholeFile(const std::string& native, std::string& data)
-{
-    int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char buffer[65536];
-    ssize_t n;
-    while ((n = read(fd, buffer, sizeof buffer)) != 0) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            int nErrno = errno;
-            close(fd);
-            errno = nErrno;
-            return false;
-        }
-        data.append(buffer, static_cast<size_t>(n));
-    }
-    close(fd);
-    return true;
-}
-
 struct SLine {
     std::string strText;  // without its line end
     std::string strEnd;   // "\r\n", "\n" or "" (last line)
@@ -125,7 +101,7 @@ CProfileText::ELoad CProfileText::Load(const std::string& native)
 {
     m_lines.clear();
     std::string data;
-    if (!ReadWholeFile(native, data))
+    if (!CRegularFileReader::ReadFile(native.c_str(), data, kMaxProfileFileSize))
         return errno == ENOENT || errno == ENOTDIR ? ELoad::Missing : ELoad::Failed;
     size_t nStart = 0;
     while (nStart < data.size()) {

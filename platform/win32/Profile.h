@@ -14,6 +14,12 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <cstddef>
+
+/// Far beyond any settings file: every call reads the whole file, and a larger one, like a FIFO or a device,
+/// is no file to read (it reads as empty and takes no writes).
+constexpr size_t kMaxProfileFileSize = size_t{64} << 20;
+
 /// With a null section: the section names; with a null key: the key names of the section; otherwise the
 /// key's value, else the default (null = "", trailing blanks removed), cut to nSize - 1 characters.
 /// Returns the characters copied, the final zero not counted.

@@ -2,12 +2,11 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/win32/AtomicFileWriter.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace {
 
@@ -485,21 +484,12 @@ EHiveResult CRegistryHiveFile::Parse(std::string_view text, CRegistryKey& root, 
 
 EHiveResult CRegistryHiveFile::Load(const CString& strPath, CRegistryKey& root, SHiveInfo* pInfo)
 {
-    const std::string strNative = ToNativePath(strPath.Str());
-    std::error_code ec;
-    const auto nSize = std::filesystem::file_size(strNative, ec);
-    if (ec)
+    CRegularFileReader reader;
+    if (!reader.Open(ToNativePath(strPath.Str()).c_str()))
         return HIVE_OPEN_FAILED;
-    if (nSize > kMaxFileSize)
-        return HIVE_TOO_LARGE;
-    std::ifstream in(strNative, std::ios::binary);
-    if (!in)
-        return HIVE_OPEN_FAILED;
-    std::string text(static_cast<size_t>(nSize), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (in.bad())
-        return HIVE_READ_FAILED;
+    std::string text;
+    if (!reader.ReadAll(text, kMaxFileSize))
+        return errno == EFBIG ? HIVE_TOO_LARGE : HIVE_READ_FAILED;
     return Parse(text, root, pInfo);
 }
 

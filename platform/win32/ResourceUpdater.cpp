@@ -1,12 +1,11 @@
 #include "platform/win32/ResourceUpdater.h"
 
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 #include "platform/win32/AtomicFileWriter.h"
 #include "platform/win32/PEResourceWriter.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -15,31 +14,9 @@ constexpr unsigned long long kMaxImageSize = 0xFFFFFFFFULL;
 
 ESystemError ReadWholeFile(const char* pszPath, std::vector<BYTE>& bytes)
 {
-    int fd = ::open(ToNativePath(pszPath).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return PEErrorFromErrno(errno, ERROR_READ_FAULT);
-    struct stat st {};
-    ESystemError nError = ERROR_SUCCESS;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        nError = ERROR_ACCESS_DENIED;
-    else if (static_cast<unsigned long long>(st.st_size) > kMaxImageSize)
-        nError = ERROR_FILE_TOO_LARGE;
-    if (nError == ERROR_SUCCESS) {
-        bytes.resize(static_cast<size_t>(st.st_size));
-        size_t nDone = 0;
-        while (nDone < bytes.size()) {
-            ssize_t n = ::read(fd, bytes.data() + nDone, bytes.size() - nDone);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                nError = ERROR_READ_FAULT;
-                break;
-            }
-            nDone += static_cast<size_t>(n);
-        }
-    }
-    ::close(fd);
-    return nError;
+    if (!CRegularFileReader::ReadFile(ToNativePath(pszPath).c_str(), bytes, kMaxImageSize))
+        return PEErrorFromRead(errno);
+    return ERROR_SUCCESS;
 }
 
 // The system's update refuses a file it may not write; the replacement itself only needs the folder.

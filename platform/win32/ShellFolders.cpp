@@ -1,11 +1,13 @@
 #include "platform/win32/ShellFolders.h"
 
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
+#include "platform/win32/Profile.h"
 #include "platform/win32/WindowsFolders.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -36,8 +38,11 @@ fs::path UserFolder(const std::string& strName, const char* pszFallback)
         return pszValue;
     const fs::path home = Home();
     const fs::path config = BaseFolder("XDG_CONFIG_HOME", ".config");
-    std::ifstream in(config / "user-dirs.dirs");
+    std::string strText;
+    if (!CRegularFileReader::ReadFile((config / "user-dirs.dirs").c_str(), strText, kMaxProfileFileSize))
+        strText.clear();
     const std::string strPrefix = strName + "=\"";
+    std::istringstream in(strText);
     for (std::string strLine; std::getline(in, strLine);) {
         if (!strLine.starts_with(strPrefix) || strLine.size() < strPrefix.size() + 1 || strLine.back() != '"')
             continue;

@@ -4,6 +4,7 @@
 
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 
@@ -134,9 +135,12 @@ TEST_F(MsgDataTableTest, LoadFailuresShowTheirBoxAndKeepTheTable)
         {"", "Filename string is empty."},
         {m_tree.Path("missing.ini"), "Filename is not there."},
         {strFolder, "Filename is not there."},
+        {m_tree.MakeFifo("pipe.ini"), "Filename is not there."},
+        {"/dev/zero", "Filename is not there."},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.pszBox);
+        SCOPED_TRACE(row.strPath.GetString());
+        CHangGuard guard(row.strPath.GetString());
         const size_t nBefore = m_ui.Boxes().size();
         EXPECT_EQ(m_table.LoadFile(row.strPath), MSGDATA_FAILED);
         ASSERT_EQ(m_ui.Boxes().size(), nBefore + 1);

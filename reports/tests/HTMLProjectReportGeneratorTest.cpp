@@ -1,5 +1,6 @@
 #include "reports/HTMLProjectReportGenerator.h"
 
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,18 @@ TEST(HTMLProjectReportGeneratorTest, ReadTemplateFileResults)
     tree.Write("large.htm", std::string(CHTMLProjectReportGenerator::kMaxTemplateSize + 1, 'x'));
     tree.Write("empty.htm", "");
     tree.MakeFolder("folder.htm");
+    ASSERT_FALSE(tree.MakeFifo("pipe.htm").IsEmpty());
     struct { const char* pszName; int nResult; size_t nLength; } const rows[] = {
         {"exact.htm", TEMPLATE_READ_OK, CHTMLProjectReportGenerator::kMaxTemplateSize},
         {"large.htm", TEMPLATE_READ_TOO_LARGE, 0},
         {"empty.htm", TEMPLATE_READ_OK, 0},
         {"missing.htm", TEMPLATE_READ_MISSING, 0},
         {"folder.htm", TEMPLATE_READ_CANNOT_OPEN, 0},
+        {"pipe.htm", TEMPLATE_READ_CANNOT_OPEN, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
+        CHangGuard guard(row.pszName);
         CString strText = "untouched";
         EXPECT_EQ(CHTMLProjectReportGenerator::ReadTemplateFile(tree.Path(row.pszName), strText), row.nResult);
         if (row.nResult == TEMPLATE_READ_OK)

@@ -20,13 +20,18 @@
 
 #include "common/VLFont.h"
 #include "common/ui/WxVLFont.h"
+#include "platform/image/ImageTypes.h"
+#include "platform/mfc/NativePath.h"
+#include "platform/mfc/RegularFileReader.h"
 
 #include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/renderer.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 wxDEFINE_EVENT(EVT_SCREEN_CTRL_SELECTED, wxCommandEvent);
@@ -260,9 +265,12 @@ const wxBitmap* CScreenCanvasWnd::GetImage(const CString& strPath, const wxSize&
     if (const auto it = m_Images.find(strKey); it != m_Images.end())
         return it->second.IsOk() ? &it->second : nullptr;
     wxImage image;
-    {
+    // A FIFO or a device is no picture: read by the toolkit, it would hold the window forever.
+    std::string bytes;
+    if (CRegularFileReader::ReadFile(ToNativePath(strPath.Str()).c_str(), bytes, kMaxImageFileSize)) {
         wxLogNull noLog;  // a file that is not a picture shows nothing
-        if (!image.LoadFile(ToWx(strPath)))
+        wxMemoryInputStream stream(bytes.data(), bytes.size());
+        if (!image.LoadFile(stream))
             image = wxImage();
     }
     wxBitmap& bitmap = m_Images[strKey];

@@ -6,6 +6,7 @@
 #include "scribwell/ui/VLScriptEditorApp.h"
 
 #include "common/ui/VLResizeWizardSheet.h"
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxMenuIds.h"
@@ -252,6 +253,20 @@ TEST_F(ScribwellAppTest, TheCommandLineStopsAtTheFirstFileThatDoesNotOpen)
     EXPECT_EQ(m_Ui.Boxes()[0].strText, "Failed to open file:\r\n\r\n" + strMissing);
     ASSERT_EQ(Documents().size(), 1u);
     EXPECT_EQ(Documents()[0]->GetFilename(), ToWx(m_strA));
+}
+
+TEST_F(ScribwellAppTest, AFifoOrADeviceDoesNotOpenAndIsNotWaitedFor)
+{
+    std::filesystem::create_symlink("/dev/zero", m_Tree.Native("scripts/zero.lua"));
+    for (const CString& strPath : {m_Tree.MakeFifo("scripts/pipe.lua"), m_Tree.Path("scripts/zero.lua")}) {
+        SCOPED_TRACE(strPath.GetString());
+        CHangGuard guard(strPath.GetString());
+        const size_t nBefore = m_Ui.Boxes().size();
+        EXPECT_FALSE(Start({strPath}));
+        ASSERT_EQ(m_Ui.Boxes().size(), nBefore + 1);
+        EXPECT_EQ(m_Ui.Boxes().back().strText, "Failed to open file:\r\n\r\n" + strPath);
+        EXPECT_TRUE(Documents().empty());
+    }
 }
 
 TEST_F(ScribwellAppTest, WithoutFilesANewScriptIsSavedUnderTheNameTheUserGives)
