@@ -4,6 +4,7 @@
 #include "common/PathHelpers.h"
 #include "common/RegistryFunctions.h"
 #include "common/ShellFunctions.h"
+#include "common/VLTextFile.h"
 #include "platform/mfc/NativePath.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/Profile.h"
@@ -13,8 +14,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -158,13 +157,12 @@ void CVBDependencyImporter::ReadDoNotRedistribute()
 
 CString CVBDependencyImporter::ReadProjectText(const CString& strPath)
 {
-    std::ifstream in(ToNativePath(strPath.Str()), std::ios::binary);
-    if (!in)
+    CString strText;
+    if (CVLTextFile::ReadTextFile(strPath, strText) != TEXT_FILE_OK)
         return CString();
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!text.empty() && text.back() != '\n')
-        text += "\r\n";
-    return CString(std::move(text));
+    if (!strText.IsEmpty() && strText[strText.GetLength() - 1] != '\n')
+        strText += "\r\n";
+    return strText;
 }
 
 void CVBDependencyImporter::ParseReferences(const CString& strText)

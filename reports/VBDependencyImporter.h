@@ -21,7 +21,8 @@ class CVBDependencyImporter {
 public:
     static constexpr const char* kRuntimeSection = "VB Runtime";
 
-    /// FALSE when the data file is missing (said in a box) or the project file is empty or unreadable.
+    /// FALSE when the data file is missing (said in a box) or the project file is empty or unreadable (also
+    /// a folder, a FIFO, a device or a text file too large to read).
     [[nodiscard]] BOOL ScanProject();
 
     /// "<program folder>/Data/vbdata/vb5.ini" (version 0) or ".../vb6.ini".

@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "document/tests/DesignDocFixture.h"
 #include "platform/tests/BuildMachineScope.h"
+#include "platform/tests/HangGuard.h"
 #include "platform/tests/PETestTools.h"
 #include "platform/win32/Profile.h"
 #include "project/SetupDependency.h"
@@ -190,6 +191,29 @@ TEST_F(VBDependencyImporterTest, AMissingDataFileOrProjectFileFailsTheScan)
         SCOPED_TRACE(strProject.Str());
         m_Importer.m_strProjectFile = strProject;
         EXPECT_FALSE(m_Importer.ScanProject());
+    }
+    EXPECT_TRUE(Doc().m_ArchiveFiles.IsEmpty());
+}
+
+TEST_F(VBDependencyImporterTest, AProjectFileThatIsAFolderAFifoOrADeviceFailsTheScanWithItsBox)
+{
+    struct {
+        const char* pszWhat;
+        CString strPath;
+    } const rows[] = {
+        {"a folder", m_Tree.MakeFolder("vb/folder.vbp")},
+        {"a FIFO", m_Tree.MakeFifo("vb/pipe.vbp")},
+        {"a device that never ends", "/dev/zero"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszWhat);
+        CHangGuard guard(row.pszWhat);
+        m_Importer.m_strProjectFile = row.strPath;
+        CDependencyModuleTemplateManager templates;
+        const size_t nBefore = m_UI.Boxes().size();
+        EXPECT_FALSE(RunVBProjectScan(m_Importer, templates));
+        ASSERT_GT(m_UI.Boxes().size(), nBefore);
+        EXPECT_EQ(m_UI.Boxes()[nBefore].strText, "Failed to scan Visual Basic project.");
     }
     EXPECT_TRUE(Doc().m_ArchiveFiles.IsEmpty());
 }
