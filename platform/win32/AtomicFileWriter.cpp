@@ -2,20 +2,31 @@
 
 #include "platform/mfc/NativePath.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 // Links a chain may hold before it counts as a loop, as the system counts them.
 constexpr int kMaxLinkDepth = 40;
+// A temporary copy is ".<name>.tessaly-save-" and the six letters mkostemp chooses: a name no user gives,
+// so that a later save can tell the copies a killed save left from the user's own files.
+constexpr std::string_view kTempMarker = ".tessaly-save-";
+constexpr size_t kTempLetters = 6;
+// Tries at a new copy when a sweep by another save took the one just made for a stale one.
+constexpr int kCreateTries = 3;
 
 // Where the path leads: the target of a link, also of a dangling one (the save creates it there, as the
 // link asks), never the link itself.
@@ -49,6 +60,69 @@ mode_t DefaultMode()
         std::fclose(pStatus);
     }
     return 0666 & ~nMask;
+}
+
+// The owner and group of the file replaced, where this process may give them: another owner only as root,
+// a group the user is a member of. What may not be kept is left quietly, as a copy by the user leaves it.
+bool IsTempCopyName(std::string_view entry, std::string_view prefix)
+{
+    return entry.size() == prefix.size() + kTempLetters && entry.starts_with(prefix) &&
+           std::all_of(entry.begin() + static_cast<long>(prefix.size()), entry.end(),
+                       [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; });
+}
+
+bool IsSameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the copies that earlier saves of this target left when they were killed. A save holds a lock on
+// its copy until the copy has its final name, so a copy that can be locked has no save left to finish it.
+void RemoveStaleCopies(const std::string& folder, const std::string& prefix)
+{
+    DIR* pDir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!pDir)
+        return;
+    const int nDir = dirfd(pDir);
+    while (const dirent* pEntry = readdir(pDir)) {
+        if (!IsTempCopyName(pEntry->d_name, prefix))
+            continue;
+        const int fd = openat(nDir, pEntry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat opened;
+        struct stat named;
+        if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            fstatat(nDir, pEntry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && IsSameFile(opened, named))
+            (void)unlinkat(nDir, pEntry->d_name, 0);
+        close(fd);
+    }
+    closedir(pDir);
+}
+
+// Whether the path still names the open file: a sweep may have removed it before the lock was taken.
+bool StillNames(const std::string& path, int fd)
+{
+    struct stat opened;
+    struct stat named;
+    return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && IsSameFile(opened, named);
+}
+
+bool KeepOwnerAndGroup(int fd, const struct stat& target)
+{
+    struct stat own;
+    if (fstat(fd, &own) != 0)
+        return false;
+    const auto mayNot = [] { return errno == EPERM || errno == EINVAL; };
+    if (own.st_uid == target.st_uid && own.st_gid == target.st_gid)
+        return true;
+    if (fchown(fd, target.st_uid, target.st_gid) == 0)
+        return true;
+    if (!mayNot())
+        return false;
+    if (own.st_gid == target.st_gid || fchown(fd, static_cast<uid_t>(-1), target.st_gid) == 0)
+        return true;
+    return mayNot();
 }
 
 }  // namespace
@@ -95,12 +169,33 @@ bool CAtomicFileWriter::Open()
     std::string folder = nSlash == std::string::npos ? std::string() : m_strNativeTarget.substr(0, nSlash + 1);
     std::string name = m_strNativeTarget.substr(nSlash == std::string::npos ? 0 : nSlash + 1);
     // Hidden and beside the target: the rename stays on one file system and is atomic.
-    m_strNativeTemp = folder + "." + name + ".XXXXXX";
+    const std::string prefix = "." + name + std::string(kTempMarker);
+    RemoveStaleCopies(folder, prefix);
+    for (int nTry = 0; nTry < kCreateTries; ++nTry) {
+        if (!CreateLockedCopy(folder + prefix))
+            return Fail("Cannot create a file");
+        if (m_fd >= 0)
+            return true;
+    }
+    errno = EEXIST;
+    return Fail("Cannot create a file");
+}
+
+// False when no copy can be made; true with no descriptor when a sweep removed the new copy first.
+bool CAtomicFileWriter::CreateLockedCopy(const std::string& strStem)
+{
+    m_strNativeTemp = strStem + std::string(kTempLetters, 'X');
     m_fd = mkostemp(m_strNativeTemp.data(), O_CLOEXEC);
     if (m_fd < 0) {
         m_strNativeTemp.clear();
-        return Fail("Cannot create a file");
+        return false;
     }
+    // Where the file system has no locks, no sweep can take the copy either.
+    if (flock(m_fd, LOCK_EX) != 0 || StillNames(m_strNativeTemp, m_fd))
+        return true;
+    close(m_fd);
+    m_fd = -1;
+    m_strNativeTemp.clear();
     return true;
 }
 
@@ -135,20 +230,30 @@ bool CAtomicFileWriter::Commit()
         errno = EBADF;
         return Fail("Cannot write");
     }
-    mode_t mode = static_cast<mode_t>(m_nMode);
-    if (!m_bModeSet) {
-        struct stat st;
-        mode = stat(m_strNativeTarget.c_str(), &st) == 0 ? (st.st_mode & 07777) : DefaultMode();
-    }
+    struct stat target;
+    const bool bReplacing = stat(m_strNativeTarget.c_str(), &target) == 0;
+    const mode_t mode = m_bModeSet ? static_cast<mode_t>(m_nMode) : bReplacing ? (target.st_mode & 07777) : DefaultMode();
+    // Before the mode: a change of owner clears the set-id bits.
+    if (bReplacing && !KeepOwnerAndGroup(m_fd, target))
+        return Fail("Cannot set the owner");
     if (fchmod(m_fd, mode) != 0)
         return Fail("Cannot set the permissions");
     if (fsync(m_fd) != 0)
         return Fail("Cannot write");
-    int fd = m_fd;
+    // The lock lives on in a copy of the descriptor until the rename: a sweep never takes a finished copy.
+    const int fdLock = fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    const int fd = m_fd;
     m_fd = -1;
-    if (close(fd) != 0)
+    const bool bClosed = close(fd) == 0;
+    const int nCloseErrno = errno;
+    const bool bRenamed = bClosed && rename(m_strNativeTemp.c_str(), m_strNativeTarget.c_str()) == 0;
+    const int nErrno = bClosed ? errno : nCloseErrno;
+    if (fdLock >= 0)
+        close(fdLock);
+    errno = nErrno;
+    if (!bClosed)
         return Fail("Cannot write");
-    if (rename(m_strNativeTemp.c_str(), m_strNativeTarget.c_str()) != 0)
+    if (!bRenamed)
         return Fail("Cannot replace the file");
     m_strNativeTemp.clear();
     return true;

@@ -1,11 +1,13 @@
 #pragma once
 // Writes a file through a temporary file beside it that is renamed over the target only after everything
 // was written and flushed to the disk: a failure, a cancel or a crash leaves the old file (or none) in place,
-// never a partial one. A target that is a symbolic link is written where the link points.
+// never a partial one. A target that is a symbolic link is written where the link points. The temporary
+// copy is locked while it is written; the next save of the target removes the copies of killed saves.
 
 #include "platform/mfc/String.h"
 
 #include <cstddef>
+#include <string>
 
 class CAtomicFileWriter {
 public:
@@ -22,7 +24,8 @@ public:
     void SetPermissions(unsigned nMode);
     /// 0666 less the process's umask: the bits a newly created file gets.
     static unsigned GetDefaultPermissions();
-    /// Flushes, closes and renames the temporary file over the target.
+    /// Flushes, closes and renames the temporary file over the target. A target that was there keeps its
+    /// owner and group where this process may give them (another owner only as root).
     [[nodiscard]] bool Commit();
     /// Closes and removes the temporary file; the target stays as it was.
     void Discard();
@@ -35,6 +38,7 @@ public:
 
 private:
     bool Fail(const char* pszStep);
+    [[nodiscard]] bool CreateLockedCopy(const std::string& strStem);
 
     CString m_strTarget;
     std::string m_strNativeTarget;
