@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -143,6 +144,30 @@ bool IsAbsolutePath(const CString& strPath)
 bool IsNativeAbsolutePath(const CString& strPath)
 {
     return !strPath.IsEmpty() && IsPathSeparator(strPath[0]) && !IsUncPath(strPath);
+}
+
+CString GetAbsolutePath(const CString& strPath)
+{
+    if (strPath.IsEmpty() || IsAbsolutePath(strPath))
+        return strPath;
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::current_path(ec);
+    if (ec)
+        return strPath;
+    // The current folder has no links in it, so a ".." before the first name only climbs out of it.
+    bool bLeading = true;
+    for (const std::filesystem::path& part : std::filesystem::path(ToNativePath(strPath.Str()))) {
+        if (part.empty() || part == ".")
+            continue;
+        if (bLeading && part == ".." && absolute.has_relative_path()) {
+            absolute = absolute.parent_path();
+            continue;
+        }
+        bLeading = false;
+        absolute /= part;
+    }
+    CString strAbsolute;
+    return TryFromNativePath(absolute.string(), strAbsolute) ? strAbsolute : strPath;
 }
 
 int GetRootLength(const CString& strPath)

@@ -31,6 +31,10 @@ bool IsUncPath(const CString& strPath);
 bool IsAbsolutePath(const CString& strPath);
 /// Rooted at "/" (or "\") but not a UNC name: a path this machine's file system can open as given.
 bool IsNativeAbsolutePath(const CString& strPath);
+/// A relative path joined to the current folder, its "." parts left out and each ".." before its first name
+/// taken out of the current folder; any other path as it is, and so is a relative one when the code page
+/// cannot name the current folder.
+CString GetAbsolutePath(const CString& strPath);
 /// Length of the root: 1 for "/", 3 for "C:\", 2 for "C:", the length of "\\server\share"; 0 when relative.
 int GetRootLength(const CString& strPath);
 

@@ -1,8 +1,11 @@
 #include "shell/RecentFileList.h"
 
+#include "common/PathHelpers.h"
 #include "shell/AppProfile.h"
+#include "shell/ProfileLock.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -31,16 +34,26 @@ void CRecentFileList::Add(const CString& strPath)
 {
     if (strPath.IsEmpty())
         return;
-    std::erase_if(m_entries, [&](const CString& str) { return str.CompareNoCase(strPath) == 0; });
-    m_entries.insert(m_entries.begin(), strPath);
-    if (m_entries.size() > static_cast<size_t>(kMaxEntries))
-        m_entries.resize(kMaxEntries);
-    Save();
+    const CString strEntry = GetAbsolutePath(strPath);
+    Change([&] {
+        std::erase_if(m_entries, [&](const CString& str) { return str.CompareNoCase(strEntry) == 0; });
+        m_entries.insert(m_entries.begin(), strEntry);
+        if (m_entries.size() > static_cast<size_t>(kMaxEntries))
+            m_entries.resize(kMaxEntries);
+    });
 }
 
 void CRecentFileList::Remove(const CString& strPath)
 {
-    std::erase_if(m_entries, [&](const CString& str) { return str.CompareNoCase(strPath) == 0; });
+    Change([&] { std::erase_if(m_entries, [&](const CString& str) { return str.CompareNoCase(strPath) == 0; }); });
+}
+
+// Another program may have changed the list since it was read: it is read again and changed under the lock.
+void CRecentFileList::Change(const std::function<void()>& edit)
+{
+    CProfileLock lock(m_Profile);
+    Load();
+    edit();
     Save();
 }
 

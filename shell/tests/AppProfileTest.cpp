@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
 TEST(AppProfileTest, ValuesComeBackBySectionAndKeyAndTheFolderIsCreated)
 {
     CTempTree tree;
@@ -59,4 +66,66 @@ TEST(RecentFileListTest, NewestFirstWithoutDuplicatesAndAtMostSixteen)
     after.Load();
     EXPECT_EQ(after.GetEntries().size(), 15u);
     EXPECT_EQ(after.GetEntries()[1], "/p/project18.ty8");
+}
+
+TEST(RecentFileListTest, ARelativePathIsKeptAsTheFileItNamesFromTheCurrentFolder)
+{
+    CTempTree tree;
+    CAppProfile profile(tree.Path("AppData.ini"));
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(tree.NativeRoot());
+    struct {
+        std::string strGiven;
+        std::string strKept;
+    } const rows[] = {
+        {"app.ty8", tree.Root().Str() + "/app.ty8"},
+        {"./sub/./app.ty8", tree.Root().Str() + "/sub/app.ty8"},
+        {"../" + std::filesystem::path(tree.Root().Str()).filename().string() + "/app.ty8", tree.Root().Str() + "/app.ty8"},
+        {"sub/../app.ty8", tree.Root().Str() + "/sub/../app.ty8"},  // "sub" may be a link: it stays
+        {"/abs/app.ty8", "/abs/app.ty8"},
+        {"C:\\Setups\\app.ty8", "C:\\Setups\\app.ty8"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.strGiven);
+        CRecentFileList list(profile);
+        list.Add(row.strGiven.c_str());
+        CRecentFileList reread(profile);
+        reread.Load();
+        ASSERT_FALSE(reread.GetEntries().empty());
+        EXPECT_EQ(reread.GetEntries()[0], row.strKept.c_str());
+    }
+    std::filesystem::current_path(before);
+}
+
+TEST(RecentFileListTest, ProgramsThatAddAtOnceNeitherDoubleNorLoseEntries)
+{
+    CTempTree tree;
+    const CString strIni = tree.Path("config/AppData.ini");
+    constexpr int kWriters = 8;
+    constexpr int kRounds = 6;
+    std::vector<std::thread> writers;
+    for (int nWriter = 0; nWriter < kWriters; ++nWriter)
+        writers.emplace_back([&strIni, nWriter] {
+            // Each its own profile and list, as each build program has.
+            CAppProfile profile(strIni);
+            for (int nRound = 0; nRound < kRounds; ++nRound) {
+                CRecentFileList list(profile);
+                list.Load();
+                list.Add("/shared/app.ty8");
+                CString strOwn;
+                strOwn.Format("/own/writer%d.ty8", nWriter);
+                list.Add(strOwn);
+            }
+        });
+    for (std::thread& writer : writers)
+        writer.join();
+    CAppProfile profile(strIni);
+    CRecentFileList list(profile);
+    list.Load();
+    const std::vector<CString>& entries = list.GetEntries();
+    std::set<std::string> distinct;
+    for (const CString& strEntry : entries)
+        distinct.insert(strEntry.Str());
+    EXPECT_EQ(distinct.size(), entries.size()) << "an entry is listed twice";
+    EXPECT_EQ(entries.size(), static_cast<size_t>(kWriters + 1)) << "an entry was lost";
 }

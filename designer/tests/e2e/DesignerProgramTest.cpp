@@ -12,16 +12,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -328,6 +332,31 @@ TEST_F(DesignerProgramTest, TerminationRequestCancelsTheBuildAndLeavesNothing)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Error 1000: Build cancelled by user"), lines.end()) << run.strOut;
     EXPECT_EQ(lines.back(), "Build failed - 1 Error(s), 0 Warning(s)");
     EXPECT_TRUE(TempFolderIsEmpty());
+}
+
+TEST_F(DesignerProgramTest, BuildsRunAtOnceListTheirProjectOnceAndByItsFullPath)
+{
+    NewProject();
+    const std::string strProject = SaveProject();
+    const std::string strRelative = fs::relative(strProject, fs::current_path()).string();
+    ASSERT_NE(strRelative.front(), '/');
+    constexpr int kBuilds = 6;
+    std::vector<pid_t> pids;
+    for (int i = 0; i < kBuilds; ++i) {
+        const std::string strLog = Path("run" + std::to_string(i)).GetString();
+        pids.push_back(StartDesigner({"/BUILD", strRelative}, strLog + ".out", strLog + ".err"));
+        ASSERT_GT(pids.back(), 0);
+    }
+    for (pid_t pid : pids)
+        WaitForDesigner(pid, "/dev/null", "/dev/null");
+    const std::string strProfile = Tree().Read("home/.config/Tessaly/AppData.ini");
+    std::vector<std::string> entries;
+    std::istringstream lines(strProfile);
+    for (std::string strLine; std::getline(lines, strLine);)
+        if (strLine.rfind("File", 0) == 0 && strLine.find('=') != std::string::npos)
+            entries.push_back(strLine.substr(strLine.find('=') + 1, strLine.find_last_not_of('\r') - strLine.find('=')));
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), strProject), 1) << strProfile;
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), strRelative), 0) << strProfile;
 }
 
 TEST_F(DesignerProgramTest, RegistryInitRegistersTheDocumentTypeForTheUser)
