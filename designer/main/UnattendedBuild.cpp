@@ -9,6 +9,7 @@
 #include "project/BuildConfig.h"
 #include "shell/DesignAppState.h"
 
+#include <array>
 #include <csignal>
 
 namespace {
@@ -36,8 +37,8 @@ void OnStopSignal(int)
     SetupBuilderUnattended::RequestCancel();
 }
 
-// While it lives, SIGINT and SIGTERM ask the build to cancel instead of ending the process, so the build
-// can still remove what it made.
+// While it lives, SIGHUP, SIGINT and SIGTERM ask the build to cancel instead of ending the process, so the
+// build can still remove what it made and keep the old setup.
 class CStopSignalsAsCancel {
 public:
     CStopSignalsAsCancel()
@@ -45,20 +46,20 @@ public:
         struct sigaction action = {};
         action.sa_handler = OnStopSignal;
         sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &m_OldInt);
-        sigaction(SIGTERM, &action, &m_OldTerm);
+        for (size_t i = 0; i < kSignals.size(); ++i)
+            sigaction(kSignals[i], &action, &m_Old[i]);
     }
     ~CStopSignalsAsCancel()
     {
-        sigaction(SIGINT, &m_OldInt, nullptr);
-        sigaction(SIGTERM, &m_OldTerm, nullptr);
+        for (size_t i = 0; i < kSignals.size(); ++i)
+            sigaction(kSignals[i], &m_Old[i], nullptr);
     }
     CStopSignalsAsCancel(const CStopSignalsAsCancel&) = delete;
     CStopSignalsAsCancel& operator=(const CStopSignalsAsCancel&) = delete;
 
 private:
-    struct sigaction m_OldInt = {};
-    struct sigaction m_OldTerm = {};
+    static constexpr std::array kSignals = {SIGHUP, SIGINT, SIGTERM};
+    std::array<struct sigaction, kSignals.size()> m_Old = {};
 };
 
 int BuildConfiguration(CDesignDoc& document, CBuildConfig& config, const CCommandLine& commandLine)

@@ -20,12 +20,17 @@ constexpr long long kMetafileDpi = 96;
 
 void IgnoreMessage(const ExceptionType, const char*, const char*) {}
 
-// The library must never print: its errors and warnings become our result codes.
+// The library must never print: its errors and warnings become our result codes. Nor may it take the
+// program's signals: its own handlers would end a build past the build's cancel, which removes what the
+// build made.
 void InitialiseOnce()
 {
     static std::once_flag s_once;
     std::call_once(s_once, [] {
-        InitializeMagick(nullptr);
+        ExceptionInfo exception;
+        GetExceptionInfo(&exception);
+        InitializeMagickEx(nullptr, MAGICK_OPT_NO_SIGNAL_HANDER, &exception);
+        DestroyExceptionInfo(&exception);
         SetWarningHandler(&IgnoreMessage);
         SetErrorHandler(&IgnoreMessage);
         SetMagickResourceLimit(WidthResource, kMaxImageSide);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -157,4 +160,36 @@ TEST(ImageKitTest, ABmpHeightIsTakenWithoutItsSignAndTheLowestOneIsRefused)
         if (row.bAccepted)
             EXPECT_EQ(info.nHeight, row.nHeight);
     }
+}
+
+namespace {
+
+// Ends the process with 0 when a decode left every stop signal's handler as it was.
+[[noreturn]] void DecodeAndExitWithWhetherTheSignalsAreKept()
+{
+    constexpr int kSignals[] = {SIGHUP, SIGINT, SIGTERM, SIGQUIT};
+    struct sigaction before[std::size(kSignals)] = {};
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        sigaction(kSignals[i], nullptr, &before[i]);
+    const std::vector<BYTE> png = Encode(EImageFileType::Png);
+    CImageSource source;
+    CKitImage image;
+    const bool bDecoded = source.OpenMemory(png.data(), png.size()) == 0 &&
+                          CImageKit::Decode(source, EImageFileType::Png, 24, 0, false, image) == 0;
+    bool bKept = true;
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        struct sigaction after {};
+        sigaction(kSignals[i], nullptr, &after);
+        bKept = bKept && after.sa_handler == before[i].sa_handler;
+    }
+    std::_Exit(bDecoded && bKept ? 0 : 1);
+}
+
+}  // namespace
+
+// In a program of its own, where the library has not started yet: it starts once per process.
+TEST(ImageKitTest, TheLibraryTakesNoneOfTheProgramsSignals)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(DecodeAndExitWithWhetherTheSignalsAreKept(), ::testing::ExitedWithCode(0), "");
 }

@@ -308,9 +308,14 @@ TEST_F(DesignerProgramTest, FolderReferenceOfTenThousandFilesWithALinkLoopExpand
     EXPECT_TRUE(TempFolderIsEmpty());
 }
 
-TEST_F(DesignerProgramTest, TerminationRequestCancelsTheBuildAndLeavesNothing)
+TEST_F(DesignerProgramTest, EachStopSignalCancelsTheBuildKeepsTheOldSetupAndLeavesNothing)
 {
     NewProject();
+    const std::string strProject = SaveProject();
+    const SRun first = Run({"/BUILD", "/STDOUT", strProject});
+    ASSERT_EQ(first.nStatus, 0) << first.strOut << first.strErr;
+    const std::string strOldSetup = Tree().Read(Folder() + "/output/mysetup.exe");
+    ASSERT_FALSE(strOldSetup.empty());
     const std::string strMarker = Path("pre-build-ran").GetString();
     const CString strScript = Tree().Write(Folder() + "/pre-build.sh", "#!/bin/sh\ntouch \"$1\"\nsleep 1\n");
     fs::permissions(strScript.GetString(), fs::perms::owner_all);
@@ -318,20 +323,33 @@ TEST_F(DesignerProgramTest, TerminationRequestCancelsTheBuildAndLeavesNothing)
     pConfig->m_PreBuildProg = strScript;
     pConfig->m_PreBuildCmdLine = CString("\"") + strMarker.c_str() + "\"";
     pConfig->m_PreBuildWait = 1;  // the build is still waiting for the program when the request comes
-    const std::string strOut = Path("run.out").GetString();
-    const std::string strErr = Path("run.err").GetString();
-    const pid_t pid = StartDesigner({"/BUILD", "/STDOUT", SaveProject()}, strOut, strErr);
-    ASSERT_GT(pid, 0);
-    for (int i = 0; i < 500 && !fs::exists(strMarker); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fs::exists(strMarker));
-    kill(pid, SIGTERM);
-    const SRun run = WaitForDesigner(pid, strOut, strErr);
-    EXPECT_EQ(run.nStatus, 1);
-    const std::vector<std::string> lines = Lines(run.strOut);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Error 1000: Build cancelled by user"), lines.end()) << run.strOut;
-    EXPECT_EQ(lines.back(), "Build failed - 1 Error(s), 0 Warning(s)");
-    EXPECT_TRUE(TempFolderIsEmpty());
+    AddArchiveFile("changed.txt");  // a build that ran through would write another setup
+    SaveProject();
+    struct {
+        const char* pszName;
+        int nSignal;
+    } const rows[] = {{"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        fs::remove(strMarker);
+        const std::string strOut = Path("run.out").GetString();
+        const std::string strErr = Path("run.err").GetString();
+        const pid_t pid = StartDesigner({"/BUILD", "/STDOUT", strProject}, strOut, strErr);
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 500 && !fs::exists(strMarker); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(fs::exists(strMarker));
+        kill(pid, row.nSignal);
+        const SRun run = WaitForDesigner(pid, strOut, strErr);
+        EXPECT_EQ(run.nStatus, 1);
+        const std::vector<std::string> lines = Lines(run.strOut);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Error 1000: Build cancelled by user"), lines.end())
+            << run.strOut;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "Build failed - 1 Error(s), 0 Warning(s)");
+        EXPECT_TRUE(TempFolderIsEmpty());
+        EXPECT_EQ(Tree().Read(Folder() + "/output/mysetup.exe"), strOldSetup);
+    }
 }
 
 TEST_F(DesignerProgramTest, BuildsRunAtOnceListTheirProjectOnceAndByItsFullPath)
