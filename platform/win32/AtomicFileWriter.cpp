@@ -62,8 +62,6 @@ mode_t DefaultMode()
     return 0666 & ~nMask;
 }
 
-// The owner and group of the file replaced, where this process may give them: another owner only as root,
-// a group the user is a member of. What may not be kept is left quietly, as a copy by the user leaves it.
 bool IsTempCopyName(std::string_view entry, std::string_view prefix)
 {
     return entry.size() == prefix.size() + kTempLetters && entry.starts_with(prefix) &&
@@ -108,6 +106,8 @@ bool StillNames(const std::string& path, int fd)
     return fstat(fd, &opened) == 0 && lstat(path.c_str(), &named) == 0 && IsSameFile(opened, named);
 }
 
+// The owner and group of the file replaced, where this process may give them: another owner only as root,
+// a group the user is a member of. What may not be kept is left quietly, as a copy by the user leaves it.
 bool KeepOwnerAndGroup(int fd, const struct stat& target)
 {
     struct stat own;
@@ -245,9 +245,8 @@ bool CAtomicFileWriter::Commit()
     const int fd = m_fd;
     m_fd = -1;
     const bool bClosed = close(fd) == 0;
-    const int nCloseErrno = errno;
     const bool bRenamed = bClosed && rename(m_strNativeTemp.c_str(), m_strNativeTarget.c_str()) == 0;
-    const int nErrno = bClosed ? errno : nCloseErrno;
+    const int nErrno = errno;
     if (fdLock >= 0)
         close(fdLock);
     errno = nErrno;
