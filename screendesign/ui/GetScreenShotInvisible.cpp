@@ -46,8 +46,7 @@ void YieldForWindowEvents()
 // The window is mapped and painted off the desktop before its canvas draws into memory.
 bool RenderOffDesktop(wxDialog& window, wxWindow& canvas, wxImage& picture)
 {
-    window.Move(kOffDesktop, kOffDesktop);
-    window.ShowWithoutActivating();
+    ShowOffDesktop(window, kOffDesktop, kOffDesktop);
     bool bDrawn = false;
     for (int i = 0; i < kMapRounds && !bDrawn; ++i) {
         YieldForWindowEvents();

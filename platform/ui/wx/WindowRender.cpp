@@ -1,5 +1,6 @@
 #include "platform/ui/wx/WindowRender.h"
 
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
@@ -42,6 +43,19 @@ void CopyPixels(cairo_surface_t* pSurface, int nWidth, int nHeight, wxImage& ima
 }
 
 }  // namespace
+
+void ShowOffDesktop(wxWindow& window, int nX, int nY)
+{
+    GtkWidget* pWidget = window.GetHandle();
+    gtk_widget_realize(pWidget);
+    if (GdkWindow* pWindow = gtk_widget_get_window(pWidget))
+        gdk_window_set_override_redirect(pWindow, TRUE);
+    window.Move(nX, nY);
+    if (auto* pTop = dynamic_cast<wxTopLevelWindow*>(&window))
+        pTop->ShowWithoutActivating();
+    else
+        window.Show();
+}
 
 bool RenderWindow(wxWindow& window, wxImage& image)
 {

@@ -10,3 +10,6 @@ class wxWindow;
 
 /// False when the window is not shown or has no size.
 bool RenderWindow(wxWindow& window, wxImage& image);
+/// Shows a top-level window at the place given, off the visible desktop, without activating it and out of
+/// the window manager's hands: a managed window would be moved onto the screen, where the user sees it.
+void ShowOffDesktop(wxWindow& window, int nX, int nY);
