@@ -6,6 +6,8 @@
 #include "project/BuildConfigList.h"
 #include "project/SessionVariableManager.h"
 
+#include <iterator>
+
 IMPLEMENT_SERIAL(CSetupFileData, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
@@ -26,6 +28,15 @@ void ReadTime32(CXMLDocument& doc, const char* pszName, CTime& time)
 }
 
 }  // namespace
+
+const char* GetOverwriteModeText(int nMode)
+{
+    static constexpr const char* kTexts[] = {
+        "Overwrite if existing file is same or older", "Overwrite if existing file is older",
+        "Always overwrite existing file", "Never overwrite existing file", "Ask the user",
+    };
+    return nMode >= 0 && nMode < static_cast<int>(std::size(kTexts)) ? kTexts[nMode] : "";
+}
 
 CSetupFileData::CSetupFileData()
 {

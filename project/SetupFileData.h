@@ -19,6 +19,9 @@ enum OverwriteMode : BYTE {
     OVERWRITE_ASK = 4,
 };
 
+/// The mode's text as the file pages, lists and reports show it; "" for a value outside the modes.
+const char* GetOverwriteModeText(int nMode);
+
 enum ShortcutRunMode : BYTE {
     SHORTCUT_RUN_NORMAL = 0,
     SHORTCUT_RUN_MINIMIZED = 1,

@@ -29,11 +29,6 @@ constexpr const char* kRuleNames[FILTERRULE_COUNT] = {
     "Less Than", "Less Than or Equal To", "Matches Pattern", "Not Equal To",
 };
 
-constexpr const char* kOverwriteTexts[] = {
-    "Overwrite if existing file is same or older", "Overwrite if existing file is older",
-    "Always overwrite existing file", "Never overwrite existing file", "Ask the user",
-};
-
 CString VersionText(const CSetupFileData& entry, DWORD dwMS, DWORD dwLS)
 {
     if (!entry.m_UseTrueVer)
@@ -182,7 +177,7 @@ CString GetFilterPropertyText(const CSetupFileData& entry, int nProperty)
     case FILTERPROP_LOCAL_FOLDER: return entry.m_Source;
     case FILTERPROP_NEVER_REMOVE: return FilterBoolText(entry.m_NoRemove);
     case FILTERPROP_OS_CONDITION: return DescribedOSCondition(entry);
-    case FILTERPROP_OVERWRITE: return entry.m_Overwrite < std::size(kOverwriteTexts) ? kOverwriteTexts[entry.m_Overwrite] : "";
+    case FILTERPROP_OVERWRITE: return GetOverwriteModeText(entry.m_Overwrite);
     case FILTERPROP_PACKAGE: return JoinStringList(entry.m_Packages, ",");
     case FILTERPROP_PRODUCT_VERSION: return VersionText(entry, entry.m_ProdVerMS, entry.m_ProdVerLS);
     case FILTERPROP_REGISTER_COM: return FilterBoolText(entry.m_RegOCX);

@@ -12,14 +12,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> kOverwriteTexts = {
-    "Overwrite if existing file is same or older",
-    "Overwrite if existing file is older",
-    "Always overwrite existing file",
-    "Never overwrite existing file",
-    "Ask the user",
-};
-
 CString VersionText(BYTE nUseTrueVer, DWORD dwMS, DWORD dwLS)
 {
     if (!nUseTrueVer)
@@ -122,7 +114,7 @@ void CSetupReporter::WriteFileBasics(const CSetupFileData& entry, int nArchive)
 
 void CSetupReporter::WriteFileVerbose(const CSetupFileData& entry, int nArchive)
 {
-    Add("Overwrite:", entry.m_Overwrite < kOverwriteTexts.size() ? kOverwriteTexts[entry.m_Overwrite] : "", ITEM_LINE);
+    Add("Overwrite:", GetOverwriteModeText(entry.m_Overwrite), ITEM_LINE);
     if (!entry.m_FldRef)
         WriteFileShortcuts(entry);
     if (nArchive)
