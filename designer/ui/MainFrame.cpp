@@ -67,6 +67,7 @@ CMainFrame::CMainFrame(CDesignDoc& document, CRecentFileList& recentFiles)
     CreateStatusBar();
     CreatePanes();
     BindFileCommands();
+    BindEditCommands();
     BindScriptCommands();
     BindProjectCommands();
     BindResourceCommands();

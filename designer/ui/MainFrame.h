@@ -98,6 +98,11 @@ public:
     /// The "Languages" sheet; on OK every screen and package gets a table per project language.
     bool ShowLanguages();
 
+    /// Edit > Undo: the project as it was before its last change; false when there was nothing to undo.
+    bool UndoChange();
+    /// Edit > Redo: the change undone last made again; false when there was nothing to redo.
+    bool RedoChange();
+
     /// The title, the file lists and the recent-file menu after the document was emptied and refilled.
     void OnDocumentReplaced();
     /// "<project>* - Tessaly" while the project is modified.
@@ -112,6 +117,8 @@ private:
     void CreatePanes();
     void RestoreLayout();
     void BindFileCommands();
+    void BindEditCommands();
+    void ShowRestoredState(bool bLoaded);
     void BindScriptCommands();
     /// The routes of the project's settings sheets and the Visual Basic scan.
     void BindProjectCommands();

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array kMenuTitles = {"&File", "&Project", "&Build", "&View"};
+constexpr std::array kMenuTitles = {"&File", "&Edit", "&Project", "&Build", "&View"};
 static_assert(kMenuTitles.size() == MENU_COUNT);
 
 // The recent files sit between Save As and Exit; the frame inserts them.
@@ -14,6 +14,8 @@ constexpr SMainCommand kCommands[] = {
     {ID_FILE_SAVE, MENU_FILE, "&Save\tCtrl+S", "Save the project", "wxART_FILE_SAVE", false},
     {ID_FILE_SAVE_AS, MENU_FILE, "Save &As...", "Save the project under a new name", nullptr, false},
     {ID_APP_EXIT, MENU_FILE, "E&xit", "Quit the design environment", nullptr, true},
+    {ID_EDIT_UNDO, MENU_EDIT, "&Undo\tCtrl+Z", "Undo the last change to the project", nullptr, false},
+    {ID_EDIT_REDO, MENU_EDIT, "&Redo\tCtrl+Y", "Do the change undone last again", nullptr, false},
     {ID_PROJECT_SETTINGS, MENU_PROJECT, "Project &Settings...", "Edit the session variables, the setup window, "
      "the system requirements and the logs", nullptr, false},
     {ID_PACKAGES, MENU_PROJECT, "&Packages...", "Edit the project's packages", nullptr, false},

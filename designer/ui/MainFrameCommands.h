@@ -31,6 +31,8 @@ enum EMainCommand : int {
     ID_FILE_SAVE_AS = 57604,
     ID_FILE_MRU_FIRST = 57616,  // the recent files take 16 numbers from here
     ID_FILE_MRU_LAST = 57631,
+    ID_EDIT_UNDO = 57643,
+    ID_EDIT_REDO = 57644,
     ID_APP_EXIT = 57665,
     ID_VIEW_OUTPUT = 57700,
 };
@@ -40,6 +42,7 @@ static_assert(ToWxId(ID_BUILD) > 5999 && ToWxId(ID_VIEW_OUTPUT) < 0x7FFF, "clear
 /// The menus of the menu bar, in their order.
 enum EMainMenu : int {
     MENU_FILE = 0,
+    MENU_EDIT,
     MENU_PROJECT,
     MENU_BUILD,
     MENU_VIEW,
