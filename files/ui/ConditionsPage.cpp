@@ -8,7 +8,7 @@
 #include <wx/statbox.h>
 
 CConditionsPage::CConditionsPage(wxWindow* pParent, CDesignDoc& doc, bool bTriState)
-    : wxPanel(pParent, wxID_ANY), m_Doc(doc)
+    : CVLResizePropPage(pParent, kTitle), m_Doc(doc)
 {
     auto* pTop = new wxBoxSizer(wxHORIZONTAL);
     auto* pOSBox = new wxStaticBoxSizer(wxVERTICAL, this, "Operating Systems");
@@ -45,4 +45,9 @@ void CConditionsPage::OnExpansionChanged(wxTreeEvent& event)
     if (!m_bRestoring)
         SaveExpandedItems();
     event.Skip();
+}
+
+void CConditionsPage::OnHelp()
+{
+    (void)m_Doc.m_HelpTopics.DisplayTopic(kHelpTopic);
 }

@@ -3,15 +3,20 @@
 // the tree of build configurations side by side, and the operating-system tree's expanded items, which
 // the document keeps from one page to the next.
 
-#include <wx/panel.h>
+#include "common/ui/VLResizePropPage.h"
 
 class CBuildConfigCheckTreeCtrl;
 class CDesignDoc;
 class COSCheckTreeCtrl;
 class wxTreeEvent;
 
-class CConditionsPage : public wxPanel {
+class CConditionsPage : public CVLResizePropPage {
 public:
+    static constexpr const char* kTitle = "Conditions";
+    static constexpr const char* kHelpTopic = "FILE_PROP_CONDITIONS";
+
+    void OnHelp() override;
+
     COSCheckTreeCtrl* GetOSTree() const { return m_pOSTree; }
     CBuildConfigCheckTreeCtrl* GetBuildConfigTree() const { return m_pConfigTree; }
 

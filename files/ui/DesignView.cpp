@@ -3,6 +3,7 @@
 #include "common/PathHelpers.h"
 #include "document/DesignDoc.h"
 #include "document/DocumentPaths.h"
+#include "files/ui/FilePropertiesSheet.h"
 #include "files/ui/FiltersComboBox.h"
 #include "platform/mfc/ObList.h"
 #include "platform/ui/UserInterface.h"
@@ -43,9 +44,11 @@ CDesignView::CDesignView(wxWindow* pParent, CDesignDoc& doc, int nViewKind)
     m_Doc.AddDesignView(this);
     m_pList->Bind(wxEVT_CONTEXT_MENU, &CDesignView::OnContextMenu, this);
     m_pList->Bind(wxEVT_LIST_KEY_DOWN, &CDesignView::OnKeyDown, this);
+    m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CDesignView::OnItemActivated, this);
     Bind(wxEVT_MENU, &CDesignView::OnAddFiles, this, ID_ADD_FILES);
     Bind(wxEVT_MENU, &CDesignView::OnAddFolderReference, this, ID_ADD_FOLDER_REFERENCE);
     Bind(wxEVT_MENU, &CDesignView::OnRemoveFiles, this, ID_REMOVE_FILES);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { (void)ShowSelectedProperties(); }, ID_FILE_PROPERTIES);
     RefreshFromDocument();
 }
 
@@ -265,6 +268,27 @@ int CDesignView::RemoveSelected()
     return static_cast<int>(entries.size());
 }
 
+bool CDesignView::ShowSelectedProperties()
+{
+    const std::vector<CSetupFileData*> entries = GetSelectedEntries();
+    if (entries.empty())
+        return false;
+    CFilePropertiesSheet sheet(wxGetTopLevelParent(this), m_Doc, entries, m_nViewKind == DESIGN_VIEW_EXTERNAL_FILES);
+    if (sheet.Run() != wxID_OK)
+        return false;
+    RefreshFromDocument();
+    SelectEntries(entries);
+    return true;
+}
+
+void CDesignView::SelectEntries(const std::vector<CSetupFileData*>& entries)
+{
+    for (long nItem = 0; nItem < m_pList->GetItemCount(); ++nItem)
+        if (std::find(entries.begin(), entries.end(), reinterpret_cast<CSetupFileData*>(m_pList->GetItemData(nItem))) !=
+            entries.end())
+            m_pList->SetItemState(nItem, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+}
+
 bool CDesignView::SaveColumnLayout()
 {
     auto& columns = m_Columns.Columns();
@@ -280,7 +304,11 @@ void CDesignView::OnContextMenu(wxContextMenuEvent&)
     menu.Append(ID_ADD_FOLDER_REFERENCE, "Add &Folder Reference...");
     menu.AppendSeparator();
     menu.Append(ID_REMOVE_FILES, "&Remove\tDel");
-    menu.Enable(ID_REMOVE_FILES, m_pList->GetSelectedItemCount() > 0);
+    menu.AppendSeparator();
+    menu.Append(ID_FILE_PROPERTIES, "&Properties...");
+    const std::vector<CSetupFileData*> entries = GetSelectedEntries();
+    menu.Enable(ID_REMOVE_FILES, !entries.empty());
+    menu.Enable(ID_FILE_PROPERTIES, !entries.empty());
     PopupMenu(&menu);
 }
 
@@ -305,4 +333,9 @@ void CDesignView::OnAddFolderReference(wxCommandEvent&)
 void CDesignView::OnRemoveFiles(wxCommandEvent&)
 {
     RemoveSelected();
+}
+
+void CDesignView::OnItemActivated(wxListEvent&)
+{
+    (void)ShowSelectedProperties();
 }

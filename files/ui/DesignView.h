@@ -31,6 +31,7 @@ public:
         ID_ADD_FILES,
         ID_ADD_FOLDER_REFERENCE,
         ID_REMOVE_FILES,
+        ID_FILE_PROPERTIES,
     };
 
     /// nViewKind is an EDesignViewKind. The rows are filled at once.
@@ -63,6 +64,9 @@ public:
     bool AddFolderReferenceFromDialog();
     /// Removes the selected entries from the document; the number removed.
     int RemoveSelected();
+    /// The properties sheet of the selected entries (double-click, Enter, the context menu); true when OK
+    /// changed them.
+    bool ShowSelectedProperties();
 
     /// The entries of the selected rows, top to bottom.
     std::vector<CSetupFileData*> GetSelectedEntries() const;
@@ -87,6 +91,8 @@ private:
     void OnAddFiles(wxCommandEvent& event);
     void OnAddFolderReference(wxCommandEvent& event);
     void OnRemoveFiles(wxCommandEvent& event);
+    void OnItemActivated(wxListEvent& event);
+    void SelectEntries(const std::vector<CSetupFileData*>& entries);
 
     CDesignDoc& m_Doc;
     const int m_nViewKind;
