@@ -1,8 +1,11 @@
 #include "files/ui/DesignView.h"
 
 #include "common/PathHelpers.h"
+#include "common/SelectFolderDialog.h"
 #include "document/DesignDoc.h"
 #include "document/DocumentPaths.h"
+#include "document/ui/CRCCalculateDialog.h"
+#include "files/ui/FileListDropTarget.h"
 #include "files/ui/FilePropertiesSheet.h"
 #include "files/ui/FiltersComboBox.h"
 #include "platform/mfc/ObList.h"
@@ -45,9 +48,11 @@ CDesignView::CDesignView(wxWindow* pParent, CDesignDoc& doc, int nViewKind)
     m_pList->Bind(wxEVT_CONTEXT_MENU, &CDesignView::OnContextMenu, this);
     m_pList->Bind(wxEVT_LIST_KEY_DOWN, &CDesignView::OnKeyDown, this);
     m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CDesignView::OnItemActivated, this);
+    m_pList->SetDropTarget(new CFileListDropTarget(*this));
     Bind(wxEVT_MENU, &CDesignView::OnAddFiles, this, ID_ADD_FILES);
     Bind(wxEVT_MENU, &CDesignView::OnAddFolderReference, this, ID_ADD_FOLDER_REFERENCE);
     Bind(wxEVT_MENU, &CDesignView::OnRemoveFiles, this, ID_REMOVE_FILES);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowSelectedFileCrc(); }, ID_CALCULATE_CRC);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { (void)ShowSelectedProperties(); }, ID_FILE_PROPERTIES);
     RefreshFromDocument();
 }
@@ -211,6 +216,11 @@ int CDesignView::AddFilesFromDialog()
     std::vector<CString> paths;
     if (!GetUserInterface().FileDialog(request, paths))
         return 0;
+    return AddFiles(paths);
+}
+
+int CDesignView::AddFiles(const std::vector<CString>& paths)
+{
     int nAdded = 0;
     for (const CString& strPath : paths)
         nAdded += AddFile(strPath) ? 1 : 0;
@@ -224,9 +234,10 @@ int CDesignView::AddFilesFromDialog()
 
 bool CDesignView::AddFolderReferenceFromDialog()
 {
-    CString strFolder;
-    if (!GetUserInterface().FolderDialog("Select Folder", m_Doc.GetBaseFolder(m_nViewKind), strFolder))
+    CSelectFolderDialog dialog(m_Doc.GetBaseFolder(m_nViewKind).GetString());
+    if (dialog.DoModal() != IDOK)
         return false;
+    const CString strFolder = dialog.GetFolder();
     if (!AddFolderReference(strFolder)) {
         GetUserInterface().SetStatusText("The folder is already referenced or cannot be read: " + strFolder);
         return false;
@@ -289,6 +300,17 @@ void CDesignView::SelectEntries(const std::vector<CSetupFileData*>& entries)
             m_pList->SetItemState(nItem, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
 }
 
+void CDesignView::ShowSelectedFileCrc()
+{
+    const std::vector<CSetupFileData*> entries = GetSelectedEntries();
+    if (entries.size() != 1 || entries.front()->m_FldRef)
+        return;
+    m_Doc.RefreshBuildConstants(nullptr, nullptr);
+    CCRCCalculateDialog dialog(wxGetTopLevelParent(this));
+    dialog.m_strFilePath = m_Doc.m_BuildConstants.ExpandVariables(entries.front()->m_FullName);
+    dialog.ShowModal();
+}
+
 bool CDesignView::SaveColumnLayout()
 {
     auto& columns = m_Columns.Columns();
@@ -305,9 +327,12 @@ void CDesignView::OnContextMenu(wxContextMenuEvent&)
     menu.AppendSeparator();
     menu.Append(ID_REMOVE_FILES, "&Remove\tDel");
     menu.AppendSeparator();
+    menu.Append(ID_CALCULATE_CRC, "Calculate &CRC...");
+    menu.AppendSeparator();
     menu.Append(ID_FILE_PROPERTIES, "&Properties...");
     const std::vector<CSetupFileData*> entries = GetSelectedEntries();
     menu.Enable(ID_REMOVE_FILES, !entries.empty());
+    menu.Enable(ID_CALCULATE_CRC, entries.size() == 1 && !entries.front()->m_FldRef);
     menu.Enable(ID_FILE_PROPERTIES, !entries.empty());
     PopupMenu(&menu);
 }

@@ -31,6 +31,7 @@ public:
         ID_ADD_FILES,
         ID_ADD_FOLDER_REFERENCE,
         ID_REMOVE_FILES,
+        ID_CALCULATE_CRC,
         ID_FILE_PROPERTIES,
     };
 
@@ -58,7 +59,10 @@ public:
     /// referenced or is no folder.
     CSetupFileData* AddFolderReference(const CString& strFolder);
 
-    /// Asks for files and adds them; the number added. Changes mark the document and take an undo step.
+    /// Adds the files and says how many were added; a change marks the document and takes an undo step.
+    /// The number added.
+    int AddFiles(const std::vector<CString>& paths);
+    /// Asks for files and adds them; the number added.
     int AddFilesFromDialog();
     /// Asks for a folder and adds a reference to it; whether one was added.
     bool AddFolderReferenceFromDialog();
@@ -67,6 +71,8 @@ public:
     /// The properties sheet of the selected entries (double-click, Enter, the context menu); true when OK
     /// changed them.
     bool ShowSelectedProperties();
+    /// The CRC dialog over the file of the one selected entry.
+    void ShowSelectedFileCrc();
 
     /// The entries of the selected rows, top to bottom.
     std::vector<CSetupFileData*> GetSelectedEntries() const;
