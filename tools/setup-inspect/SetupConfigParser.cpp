@@ -21,6 +21,9 @@
 #include "screens/ScreenFactory.h"
 #include "screens/CustomCtrlInfo.h"
 #include "screens/TSYCtrlBase.h"
+#include "screens/TSYCtrlCheckBox.h"
+#include "screens/TSYCtrlComboBox.h"
+#include "screens/TSYCtrlEditField.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/TSYScreenCustom.h"
 #include "screens/TSYScreenItemsBase.h"
@@ -152,6 +155,17 @@ void SummarizeItems(const CTSYScreenItemsBase& screen, SScreenSummary& summary)
     }
 }
 
+CString VariableOf(const CTSYCtrlBase* pCtrl)
+{
+    if (const auto* pEdit = dynamic_cast<const CTSYCtrlEditField*>(pCtrl))
+        return pEdit->m_Variable;
+    if (const auto* pCheck = dynamic_cast<const CTSYCtrlCheckBox*>(pCtrl))
+        return pCheck->m_Variable;
+    if (const auto* pCombo = dynamic_cast<const CTSYCtrlComboBox*>(pCtrl))
+        return pCombo->m_Variable;
+    return CString();
+}
+
 void SummarizeScreens(const std::vector<CTSYScreenBase*>& screens, int nItem, SSetupConfig& config)
 {
     for (CTSYScreenBase* pScreen : screens) {
@@ -162,7 +176,7 @@ void SummarizeScreens(const std::vector<CTSYScreenBase*>& screens, int nItem, SS
             for (POSITION pos = pCustom->GetCtrlInfoList().GetHeadPosition(); pos;) {
                 const auto* pInfo = static_cast<const CCustomCtrlInfo*>(pCustom->GetCtrlInfoList().GetNext(pos));
                 const CTSYCtrlBase* pCtrl = pCustom->FindControlByID(pInfo->m_nID);
-                summary.placed.push_back({pCtrl ? pCtrl->GetType() : 0, pInfo->m_nID, pInfo->m_Rect});
+                summary.placed.push_back({pCtrl ? pCtrl->GetType() : 0, pInfo->m_nID, pInfo->m_Rect, VariableOf(pCtrl)});
             }
         if (const auto* pItems = dynamic_cast<const CTSYScreenItemsBase*>(pScreen))
             SummarizeItems(*pItems, summary);

@@ -47,6 +47,7 @@ struct SPlacedControl {
     int nType = 0;  // 0 when the record names no control of the screen
     int nID = 0;
     CRect rect;
+    CString strVariable;  // the session variable an edit field, check box or combo box fills; may be empty
 };
 
 /// One screen of the before, while and after lists, for the report.

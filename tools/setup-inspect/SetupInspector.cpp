@@ -341,6 +341,8 @@ void CSetupInspector::ReportScreens()
             strLine.Format("    placed control %d (type %d) at %d,%d size %dx%d", placed.nID, placed.nType,
                            static_cast<int>(placed.rect.left), static_cast<int>(placed.rect.top), placed.rect.Width(),
                            placed.rect.Height());
+            if (!placed.strVariable.IsEmpty())
+                strLine += ", variable " + placed.strVariable;
             *m_pReport << strLine.GetString() << "\n";
         }
         ReportItems(screen);

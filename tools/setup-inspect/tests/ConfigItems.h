@@ -19,6 +19,7 @@
 #include "screens/DuringInstallingScreenData.h"
 #include "screens/ScreenFactory.h"
 #include "screens/TSYCtrlButton.h"
+#include "screens/TSYCtrlEditField.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/TSYScreenCustom.h"
 #include "settings/UninstallData.h"
@@ -49,6 +50,7 @@ struct STestProject {
     std::vector<std::pair<std::string, std::string>> eventScripts;  // project events given a script
     std::vector<std::pair<std::string, std::string>> uninstallEventScripts;  // uninstall events given a script
     bool bCustomScreen = false;            // a Custom screen with a placed button after the other screens
+    bool bWiredEditField = false;          // with bCustomScreen: an edit field filling %UserName% placed too
 };
 
 /// The bytes each archive file occupies in the data area.
@@ -161,6 +163,12 @@ inline void FillScreens(STestRecords& records, const STestProject& project)
         auto* pButton = new CTSYCtrlButton;
         pButton->SetRect(CRect(20, 30, 110, 55));
         pCustom->AddControl(pButton);
+        if (project.bWiredEditField) {
+            auto* pEdit = new CTSYCtrlEditField;
+            pEdit->SetRect(CRect(20, 70, 170, 90));
+            pEdit->m_Variable = "%UserName%";
+            pCustom->AddControl(pEdit);
+        }
         records.afterScreens.AddTail(pCustom);
     }
 }

@@ -134,6 +134,20 @@ TEST(SetupInspectorTest, TheReportListsTheScreensAndTheControlsPlacedOnACustomSc
     EXPECT_NE(outcome.strReport.find("(kind 130, screens while installing)"), std::string::npos) << outcome.strReport;
 }
 
+TEST(SetupInspectorTest, APlacedControlThatFillsASessionVariableNamesIt)
+{
+    STestProject project = SampleProject();
+    project.bCustomScreen = true;
+    project.bWiredEditField = true;
+    SOutcome outcome = Inspect(AssembleProject(project));
+    EXPECT_TRUE(outcome.bSound) << outcome.strReport;
+    // The button fills no variable: its line stays as it was.
+    EXPECT_NE(outcome.strReport.find("    placed control 121 (type 1) at 20,30 size 90x25\n"
+                                     "    placed control 821 (type 6) at 20,70 size 150x20, variable %UserName%\n"),
+              std::string::npos)
+        << outcome.strReport;
+}
+
 TEST(SetupInspectorTest, EachDamagedFieldIsTheFault)
 {
     struct SRow {
