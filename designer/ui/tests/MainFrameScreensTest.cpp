@@ -8,6 +8,7 @@
 #include "designer/ui/tests/DesignSessionFixture.h"
 
 #include "designer/ui/MainFrameCommands.h"
+#include "files/ui/TSYEdit.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/TSYLanguageFile.h"
@@ -15,12 +16,19 @@
 #include "screendesign/ScreenListRules.h"
 #include "screendesign/ui/AddScreenGallery.h"
 #include "screendesign/ui/AppearanceThemePage.h"
+#include "screendesign/ui/CustCtrlEditFieldPropDlg.h"
 #include "screendesign/ui/ExportScreenDlg.h"
+#include "screendesign/ui/ScreenEditorWnd.h"
+#include "screendesign/ui/ScreenPropsCustom.h"
+#include "screendesign/ui/ScreenPropsPropertySheet.h"
 #include "screendesign/ui/ScreensListCtrl.h"
 #include "screendesign/ui/ScreensManagerPage.h"
 #include "screendesign/ui/ScreensSheet.h"
 #include "screendesign/ui/ScreensWhileInstallingPage.h"
+#include "screens/CtrlTypes.h"
+#include "screens/TSYCtrlEditField.h"
 #include "screens/TSYScreenBase.h"
+#include "screens/TSYScreenCustom.h"
 #include "shell/DirectoryManager.h"
 
 #include <wx/bookctrl.h>
@@ -61,6 +69,30 @@ protected:
             PressButton(gallery, wxID_OK);
         });
         page.RunCommand(ID_LIST_ADD);
+    }
+    /// The selected screen's Custom page gets an edit field that fills the variable; OK on both dialogs.
+    static void LayOutSelectedCustomScreen(CScreensManagerPage& page, const char* pszVariable)
+    {
+        AnswerModal<CScreenPropsPropertySheet>([pszVariable](CScreenPropsPropertySheet& sheet) {
+            wxBookCtrlBase& book = *sheet.GetBookCtrl();
+            CScreenPropsCustom* pPage = nullptr;
+            for (size_t n = 0; n < book.GetPageCount() && !pPage; ++n)
+                if ((pPage = dynamic_cast<CScreenPropsCustom*>(book.GetPage(n))) != nullptr)
+                    book.SetSelection(n);
+            ASSERT_NE(pPage, nullptr);
+            CScreenEditorWnd& editor = *pPage->GetEditor();
+            editor.InsertControl(CRect(20, 40, 220, 60), CTRL_TYPE_EDIT_FIELD);
+            auto* pEdit = dynamic_cast<CTSYCtrlEditField*>(
+                static_cast<CObject*>(editor.GetCustomScreen().GetControlList().GetTail()));
+            ASSERT_NE(pEdit, nullptr);
+            AnswerModal<CCustCtrlEditFieldPropDlg>([pszVariable](CCustCtrlEditFieldPropDlg& dialog) {
+                dialog.GetTextField(CCustCtrlEditFieldPropDlg::ID_VARIABLE)->ChangeValue(pszVariable);
+                PressButton(dialog, wxID_OK);
+            });
+            editor.ShowControlProperties(pEdit);
+            PressButton(sheet, wxID_OK);
+        });
+        page.RunCommand(ID_LIST_PROPERTIES);
     }
     /// Exports the current screen's German texts into the file, puts the prefix in front of its header text
     /// there and imports the file again, each step answered with its success box.
@@ -178,9 +210,14 @@ TEST_F(MainFrameScreensTest, TheUninstallStagesOfferTheirOwnGalleryScreens)
         EXPECT_EQ(page.GetTitle(), "After Uninstalling");
         AnswerModal<CAddScreenGallery>([](CAddScreenGallery& gallery) {
             wxListBox& list = *gallery.GetScreenList();
-            EXPECT_EQ(list.GetCount(), 1u);
-            EXPECT_EQ(list.GetString(0), "Uninstall Finished");
+            // The Custom screen suits every stage but the while stages.
+            std::vector<std::string> offered;
+            for (unsigned n = 0; n < list.GetCount(); ++n)
+                offered.push_back(list.GetString(n).utf8_string());
+            EXPECT_EQ(offered, (std::vector<std::string>{"Custom", "Uninstall Finished"}));
             EXPECT_TRUE(SaveWindowSnapshot(gallery, TESSALY_BINARY_DIR "/screenshots/screens_gallery.png"));
+            list.SetSelection(wxNOT_FOUND);
+            list.SetSelection(list.FindString("Uninstall Finished"));
             PressButton(gallery, wxID_OK);
         });
         page.RunCommand(ID_LIST_ADD);
@@ -341,4 +378,46 @@ TEST_F(MainFrameScreensTest, WithoutAProgressScreenTheAdvancedButtonOpensNothing
         PressButton(*pSheet, wxID_CANCEL);
     });
     Command(ID_SCREENS);
+}
+
+TEST_F(MainFrameScreensTest, TheGallerysCustomScreenIsLaidOutWiredSavedAndBuilt)
+{
+    const CString strProject = OpenSample();
+    bool bLaidOut = false;
+    Frame().CallAfter([&] {
+        CScreensSheet* pSheet = OpenSheet();
+        ASSERT_NE(pSheet, nullptr);
+        pSheet->GetBookCtrl()->SetSelection(1);
+        AddFromGallery(*pSheet->GetBeforePage(), "Custom");
+        LayOutSelectedCustomScreen(*pSheet->GetBeforePage(), "%UserName%");
+        bLaidOut = true;
+        PressButton(*pSheet, wxID_OK);
+    });
+    Command(ID_SCREENS);
+    ASSERT_TRUE(bLaidOut);
+    const auto* pCustom = dynamic_cast<const CTSYScreenCustom*>(static_cast<CObject*>(Doc().m_BeforeScreens.GetTail()));
+    ASSERT_NE(pCustom, nullptr);
+    EXPECT_EQ(pCustom->m_Name, "Custom");
+    EXPECT_EQ(pCustom->GetCtrlInfoList().GetCount(), 1);
+    ASSERT_TRUE(Frame().SaveProject());
+    const std::string strSaved = ReadAll(strProject.GetString());
+    EXPECT_NE(strSaved.find("<Type>170</Type>"), std::string::npos);
+    EXPECT_NE(strSaved.find("<Variable>%UserName%</Variable>"), std::string::npos);
+
+    if (!HaveRuntime())
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
+    m_Ui.QueueAnswer(IDYES);
+    ASSERT_EQ(Frame().RunBuildCommand(), 0) << Output().GetLastLine();
+    const SInspection inspection = InspectSetup(SetupPath(), "--contents");
+    EXPECT_EQ(inspection.nStatus, 0) << inspection.strReport;
+    EXPECT_NE(inspection.strReport.find("screen \"Custom\" (kind 170, screens before installing): 5 controls\n"
+                                        "    placed control 821 (type 6) at 20,40 size 200x20, variable %UserName%\n"),
+              std::string::npos)
+        << inspection.strReport;
+    // The gallery's texts of each project language reached the setup.
+    for (const char* pszText : {"screen \"Custom\" text (English) IDS_HEADER_TEXT: Options\n",
+                                "screen \"Custom\" text (German) IDS_HEADER_TEXT: Optionen\n"}) {
+        SCOPED_TRACE(pszText);
+        EXPECT_NE(inspection.strReport.find(pszText), std::string::npos) << inspection.strReport;
+    }
 }
