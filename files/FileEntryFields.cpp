@@ -73,8 +73,8 @@ CFileEntryFields::CFileEntryFields(const std::vector<CSetupFileData*>& entries, 
             StateOf(Common<bool>(entries, [&flag](const CSetupFileData& entry) { return entry.*flag.pField != 0; })));
     for (POSITION pos = packages.GetHeadPosition(); pos;) {
         const CString& strID = static_cast<const CTSYPackage*>(packages.GetNext(pos))->m_ID;
-        m_Packages.push_back(
-            {strID, StateOf(Common<bool>(entries, [&strID](const CSetupFileData& entry) { return HasPackage(entry, strID); }))});
+        const auto inPackage = [&strID](const CSetupFileData& entry) { return HasPackage(entry, strID); };
+        m_Packages.push_back({strID, StateOf(Common<bool>(entries, inPackage))});
     }
 }
 

@@ -35,7 +35,8 @@ protected:
 
 TEST_F(DroppedFilesTest, FilesComeAsDroppedAndFoldersGiveTheirFilesWithTheSubfoldersOnlyWhenAsked)
 {
-    const CDroppedFiles dropped({m_Tree.Path("drop/single.txt"), m_Tree.Path("drop/docs"), m_Tree.Path("drop/gone.txt")});
+    const CDroppedFiles dropped(
+        {m_Tree.Path("drop/single.txt"), m_Tree.Path("drop/docs"), m_Tree.Path("drop/gone.txt")});
     struct { bool bSubfolders; std::vector<std::string> files; } const rows[] = {
         {false, {"single.txt", "docs/a.txt", "docs/b.txt", "gone.txt"}},
         {true, {"single.txt", "docs/a.txt", "docs/b.txt", "docs/deeper/c.txt", "gone.txt"}},

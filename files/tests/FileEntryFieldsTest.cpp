@@ -34,13 +34,16 @@ protected:
             delete m_Packages.RemoveHead();
     }
 
-    CFileEntryFields Fields(bool bExternal = false) { return CFileEntryFields({&m_First, &m_Second}, m_Packages, bExternal); }
+    CFileEntryFields Fields(bool bExternal = false)
+    {
+        return CFileEntryFields({&m_First, &m_Second}, m_Packages, bExternal);
+    }
 
     static size_t FlagIndex(const char* pszName)
     {
         const auto flags = CFileEntryFields::GetFlagFields();
-        const auto it = std::find_if(flags.begin(), flags.end(),
-                                     [pszName](const SFileFlagField& flag) { return std::string(flag.pszName) == pszName; });
+        const auto named = [pszName](const SFileFlagField& flag) { return std::string(flag.pszName) == pszName; };
+        const auto it = std::find_if(flags.begin(), flags.end(), named);
         EXPECT_NE(it, flags.end()) << pszName;
         return static_cast<size_t>(it - flags.begin());
     }
@@ -134,7 +137,14 @@ TEST_F(FileEntryFieldsTest, PackagesAreAddedAtTheEndRemovedOrLeftByTheirStateAnd
 
 TEST_F(FileEntryFieldsTest, EachListShowsAndWritesOnlyTheFieldsItsEntriesHave)
 {
-    struct { const char* pszTrace; bool bExternal; bool bFolderReferences; bool bCompress; bool bSubfolders; bool bRuntime; } const rows[] = {
+    struct {
+        const char* pszTrace;
+        bool bExternal;
+        bool bFolderReferences;
+        bool bCompress;
+        bool bSubfolders;
+        bool bRuntime;
+    } const rows[] = {
         {"archive files", false, false, true, false, false},
         {"external files", true, false, false, false, true},
         {"archive folder references", false, true, true, true, false},

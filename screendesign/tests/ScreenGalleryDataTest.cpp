@@ -91,8 +91,9 @@ TEST_F(ScreenGalleryDataTest, TheProgramsGalleryOffersEachStageItsScreens)
     for (const auto& pEntry : entries)
         names.emplace_back(pEntry->m_strName.GetString());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Custom", "License Agreement", "Ready to Install", "Select Install Folder",
-                                               "Select Shortcut Folder", "Welcome"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Custom", "License Agreement", "Ready to Install", "Select Install Folder",
+                                        "Select Shortcut Folder", "Welcome"}));
 }
 
 TEST_F(ScreenGalleryDataTest, TheProgramsCustomScreenIsOfferedBeforeAndAfterEveryStageAsAnEmptyLayout)

@@ -176,7 +176,8 @@ void SummarizeScreens(const std::vector<CTSYScreenBase*>& screens, int nItem, SS
             for (POSITION pos = pCustom->GetCtrlInfoList().GetHeadPosition(); pos;) {
                 const auto* pInfo = static_cast<const CCustomCtrlInfo*>(pCustom->GetCtrlInfoList().GetNext(pos));
                 const CTSYCtrlBase* pCtrl = pCustom->FindControlByID(pInfo->m_nID);
-                summary.placed.push_back({pCtrl ? pCtrl->GetType() : 0, pInfo->m_nID, pInfo->m_Rect, VariableOf(pCtrl)});
+                summary.placed.push_back(
+                    {pCtrl ? pCtrl->GetType() : 0, pInfo->m_nID, pInfo->m_Rect, VariableOf(pCtrl)});
             }
         if (const auto* pItems = dynamic_cast<const CTSYScreenItemsBase*>(pScreen))
             SummarizeItems(*pItems, summary);

@@ -62,7 +62,8 @@ protected:
                 if (auto* pDialog = dynamic_cast<CVLConfirmQuestionDlg3But*>(pWindow); pDialog && pDialog->IsModal()) {
                     bAsked = true;
                     EXPECT_EQ(pDialog->m_strMessage, CFileListDropTarget::kSubfolderQuestion);
-                    dynamic_cast<wxCheckBox*>(pDialog->FindWindow(CVLQuestionDlgBase::ID_DO_NOT_ASK))->SetValue(bDoNotAsk);
+                    dynamic_cast<wxCheckBox*>(pDialog->FindWindow(CVLQuestionDlgBase::ID_DO_NOT_ASK))
+                        ->SetValue(bDoNotAsk);
                     PressButton(*pDialog, nButton);
                 }
         });
