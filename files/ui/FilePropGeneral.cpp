@@ -133,8 +133,9 @@ bool CFilePropGeneral::TransferDataToWindow()
         if (!m_Fields.m_RTSource)
             m_pRuntime->SetHint(kLeaveHint);
     }
-    m_pOverwrite->SetSelection(m_Fields.m_nOverwrite == CFileEntryFields::kMixedOverwrite ? wxNOT_FOUND
-                                                                                          : m_Fields.m_nOverwrite);
+    // A mode outside the list (a hand-edited file) shows no choice and stays unless one is chosen.
+    const int nMode = m_Fields.m_nOverwrite;
+    m_pOverwrite->SetSelection(nMode >= 0 && nMode < kOverwriteModes ? nMode : wxNOT_FOUND);
     for (size_t n = 0; n < m_FlagBoxes.size(); ++n)
         if (m_FlagBoxes[n])
             m_FlagBoxes[n]->Set3StateValue(ToBoxState(m_Fields.m_Flags[n]));

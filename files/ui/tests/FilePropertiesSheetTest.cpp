@@ -229,6 +229,19 @@ TEST_F(FilePropertiesSheetTest, AnEmptiedDestinationIsRefusedAndTheSheetStaysOpe
     EXPECT_FALSE(Doc().IsModified());
 }
 
+TEST_F(FilePropertiesSheetTest, AnOverwriteModeOutsideTheListShowsNoChoiceAndStaysUnlessOneIsChosen)
+{
+    Entry(0).m_Overwrite = 9;  // as a hand-edited project file may give it
+    int nShown = 0;
+    AnswerSheet([&nShown](CVLResizePropSheet& sheet, CFilePropGeneral& general) {
+        nShown = general.GetOverwrite()->GetSelection();
+        PressButton(sheet, wxID_OK);
+    });
+    Activate(0);
+    EXPECT_EQ(nShown, wxNOT_FOUND);
+    EXPECT_EQ(Entry(0).m_Overwrite, 9);
+}
+
 TEST_F(FilePropertiesSheetTest, TheConditionsPageOfTheSheetReachesTheEntry)
 {
     AnswerSheet([](CVLResizePropSheet& sheet, CFilePropGeneral&) {
