@@ -319,7 +319,19 @@ bool CDesignView::SaveColumnLayout()
     return m_Columns.SaveFile(CFileListColumns::GetUserFile(m_Doc.GetDirectories(), m_nViewKind));
 }
 
+// The toolkit's list may tell one right-click twice; the menu is shown once, after both notices.
 void CDesignView::OnContextMenu(wxContextMenuEvent&)
+{
+    if (m_bMenuPending)
+        return;
+    m_bMenuPending = true;
+    CallAfter([this] {
+        m_bMenuPending = false;
+        ShowContextMenu();
+    });
+}
+
+void CDesignView::ShowContextMenu()
 {
     wxMenu menu;
     menu.Append(ID_ADD_FILES, "&Add Files...");

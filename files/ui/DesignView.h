@@ -93,6 +93,7 @@ private:
     void MarkChanged();
     bool IsListed(const CSetupFileData* pEntry) const;
     void OnContextMenu(wxContextMenuEvent& event);
+    void ShowContextMenu();
     void OnKeyDown(wxListEvent& event);
     void OnAddFiles(wxCommandEvent& event);
     void OnAddFolderReference(wxCommandEvent& event);
@@ -105,4 +106,5 @@ private:
     CFileListColumns m_Columns;
     wxListCtrl* m_pList = nullptr;
     CFiltersComboBox* m_pFilters = nullptr;
+    bool m_bMenuPending = false;
 };
