@@ -12,38 +12,36 @@ SHEET = "ReadMe.txt Properties"
 NEW_DEST = "%AppFolder%\\Docs\\Notes"
 
 
-def archive_list(j, frame):
-    """The archive list: the left one of the two lists under a filter box."""
-    lists = []
-    for label in j.find_all(frame, "label", "Filter:"):
-        parent = label.parent
-        lists += [parent.getChildAtIndex(i) for i in range(parent.childCount)
-                  if parent.getChildAtIndex(i).getRoleName() in ("scroll pane", "table", "tree table")]
-    check(len(lists) == 2, f"the main window shows {len(lists)} file lists")
-    return min(lists, key=lambda n: j.centre(n)[0])
-
-
 def first_row(j, frame, name):
-    """Where the list's first row is: its cell when the list shows its rows, else the first line below the
-    column headers of the list's window."""
-    table = archive_list(j, frame)
+    """Where the archive list's first row is: its cell when the list shows its rows, else the first line
+    below the column headers of the list's window."""
+    table = j.file_list(frame, 0)
     if j.exists(table, None, name, rows=True):
         return j.centre(j.cell(table, name))
-    rows = max((table.getChildAtIndex(0).getChildAtIndex(i) for i in range(table.getChildAtIndex(0).childCount)),
+    body = table.getChildAtIndex(0)
+    rows = max((body.getChildAtIndex(i) for i in range(body.childCount)),
                key=lambda n: n.queryComponent().getExtents(j.pyatspi.DESKTOP_COORDS).height)
     extents = rows.queryComponent().getExtents(j.pyatspi.DESKTOP_COORDS)
     return extents.x + 40, extents.y + 10
 
 
-def open_sheet(j, app, frame):
+def change_destination(j, app, frame):
+    """Double-clicks the ReadMe.txt row and types the new destination into its sheet."""
     j.click(None, repeat=2, at=first_row(j, frame, "ReadMe.txt"))
-    return j.window(app, SHEET)
+    sheet = j.window(app, SHEET)
+    j.find(sheet, "page tab", "General")
+    field = j.find(j.find(sheet, "combo box", pred=lambda n: any(
+        n.getChildAtIndex(i).getRoleName() == "text" for i in range(n.childCount))), "text")
+    j.fill(field, NEW_DEST)
+    return sheet
 
 
-def destination_field(j, sheet):
-    return j.find(j.find(sheet, "combo box", pred=lambda n: n.childCount > 0 and
-                         any(n.getChildAtIndex(i).getRoleName() == "text" for i in range(n.childCount))),
-                  "text", None)
+def close_and_save(j, app, sheet, button, title):
+    j.press(sheet, button)
+    j.gone(app, SHEET)
+    j.window(app, title)
+    j.key("ctrl+s")
+    j.window(app, SAVED)
 
 
 def readme_destination(path):
@@ -63,29 +61,18 @@ def main():
         saved = open(project, "rb").read()
         check(readme_destination(project) == "%AppFolder%", "the sample's ReadMe.txt goes elsewhere")
 
-        # Cancel: the changed destination goes nowhere, the project stays unchanged and saves the same.
-        sheet = open_sheet(j, app, frame)
-        j.find(sheet, "page tab", "General")
-        j.fill(destination_field(j, sheet), NEW_DEST)
+        # Cancel: the changes go nowhere, the project stays unchanged and saves the same.
+        sheet = change_destination(j, app, frame)
         j.click(j.find(sheet, "check box", "Never Remove"))
         j.click(j.find(sheet, "page tab", "Conditions"))
         j.screenshot("conditions")
-        j.press(sheet, "Cancel")
-        j.gone(app, SHEET)
-        j.window(app, SAVED)
-        j.key("ctrl+s")
-        j.window(app, SAVED)
+        close_and_save(j, app, sheet, "Cancel", SAVED)
         check(open(project, "rb").read() == saved, "Cancel in the file properties changed the project")
 
         # OK: the title marks the change, and the saved project holds the new destination.
-        sheet = open_sheet(j, app, frame)
-        j.fill(destination_field(j, sheet), NEW_DEST)
+        sheet = change_destination(j, app, frame)
         j.screenshot("general")
-        j.press(sheet, "OK")
-        j.gone(app, SHEET)
-        j.window(app, CHANGED)
-        j.key("ctrl+s")
-        j.window(app, SAVED)
+        close_and_save(j, app, sheet, "OK", CHANGED)
         check(readme_destination(project) == NEW_DEST,
               f"the saved destination is {readme_destination(project)!r}, not {NEW_DEST!r}")
 

@@ -12,17 +12,6 @@ SAVED = re.compile(r"^Sample\.ty8 - ")
 ADDED = "<FileName>Added.txt</FileName>"
 
 
-def archive_list(j, frame):
-    """The archive list: the left one of the two lists under a filter box."""
-    lists = []
-    for label in j.find_all(frame, "label", "Filter:"):
-        parent = label.parent
-        lists += [parent.getChildAtIndex(i) for i in range(parent.childCount)
-                  if parent.getChildAtIndex(i).getRoleName() in ("scroll pane", "table", "tree table")]
-    check(len(lists) == 2, f"the main window shows {len(lists)} file lists")
-    return min(lists, key=lambda n: j.centre(n)[0])
-
-
 def saved_with_file(j, app, project):
     j.window(app, CHANGED)
     j.key("ctrl+s")
@@ -41,7 +30,7 @@ def main():
         frame = j.window(app, SAVED)
         check(not j.menu_enabled(app, "Edit", "Undo"), "Undo is offered before any change")
 
-        j.right_click(archive_list(j, frame))
+        j.right_click(j.file_list(frame, 0))
         j.click(j.find(app.node, "menu item", "Add Files..."))
         j.choose_file(app, added)
         check(saved_with_file(j, app, project), "the added file was not saved")

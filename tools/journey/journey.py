@@ -420,6 +420,17 @@ class Journey:
         return self.find(table, None, text, rows=True,
                          pred=lambda n: n.getRoleName() in ("table cell", "list item", "tree item"))
 
+    def file_list(self, frame, index):
+        """The designer's file list by its place from the left (0 the archive files, 1 the external files):
+        the lists that stand under a "Filter:" box."""
+        lists = []
+        for label in self.find_all(frame, "label", "Filter:"):
+            parent = label.parent
+            lists += [parent.getChildAtIndex(i) for i in range(parent.childCount)
+                      if parent.getChildAtIndex(i).getRoleName() in ("scroll pane", "table", "tree table")]
+        check(len(lists) == 2, f"the main window shows {len(lists)} file lists")
+        return sorted(lists, key=lambda n: self.centre(n)[0])[index]
+
     # ---- records ----------------------------------------------------------------------------------------
 
     def screenshot(self, label):
