@@ -123,29 +123,25 @@ TEST(SetupInspectorTest, TheReportGivesTheScriptsOfTheUninstallersEventsOnOneLin
 
 TEST(SetupInspectorTest, TheReportListsTheScreensAndTheControlsPlacedOnACustomScreen)
 {
-    STestProject project = SampleProject();
-    project.bCustomScreen = true;
-    SOutcome outcome = Inspect(AssembleProject(project));
-    EXPECT_TRUE(outcome.bSound) << outcome.strReport;
-    EXPECT_NE(outcome.strReport.find("  screen \"Layout\" (kind 170, screens after installing): 5 controls\n"
-                                     "    placed control 121 (type 1) at 20,30 size 90x25\n"),
-              std::string::npos)
-        << outcome.strReport;
-    EXPECT_NE(outcome.strReport.find("(kind 130, screens while installing)"), std::string::npos) << outcome.strReport;
-}
-
-TEST(SetupInspectorTest, APlacedControlThatFillsASessionVariableNamesIt)
-{
-    STestProject project = SampleProject();
-    project.bCustomScreen = true;
-    project.bWiredEditField = true;
-    SOutcome outcome = Inspect(AssembleProject(project));
-    EXPECT_TRUE(outcome.bSound) << outcome.strReport;
-    // The button fills no variable: its line stays as it was.
-    EXPECT_NE(outcome.strReport.find("    placed control 121 (type 1) at 20,30 size 90x25\n"
-                                     "    placed control 821 (type 6) at 20,70 size 150x20, variable %UserName%\n"),
-              std::string::npos)
-        << outcome.strReport;
+    struct { bool bWiredEditField; const char* pszLines; } const rows[] = {
+        {false, "  screen \"Layout\" (kind 170, screens after installing): 5 controls\n"
+                "    placed control 121 (type 1) at 20,30 size 90x25\n"},
+        // A control that fills a session variable names it; the button fills none.
+        {true, "  screen \"Layout\" (kind 170, screens after installing): 6 controls\n"
+               "    placed control 121 (type 1) at 20,30 size 90x25\n"
+               "    placed control 821 (type 6) at 20,70 size 150x20, variable %UserName%\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bWiredEditField);
+        STestProject project = SampleProject();
+        project.bCustomScreen = true;
+        project.bWiredEditField = row.bWiredEditField;
+        SOutcome outcome = Inspect(AssembleProject(project));
+        EXPECT_TRUE(outcome.bSound) << outcome.strReport;
+        EXPECT_NE(outcome.strReport.find(row.pszLines), std::string::npos) << outcome.strReport;
+        EXPECT_NE(outcome.strReport.find("(kind 130, screens while installing)"), std::string::npos)
+            << outcome.strReport;
+    }
 }
 
 TEST(SetupInspectorTest, EachDamagedFieldIsTheFault)
