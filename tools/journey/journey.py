@@ -327,8 +327,10 @@ class Journey:
         item = self.find(bar, "menu", path[0])
         self.click(item)
         for label in path[1:]:
-            item = self.find(item, None, label, pred=lambda n: n.getRoleName() in ("menu item", "menu",
-                                                                                  "check menu item"))
+            # A menu named like its first command ("Build", "Build") holds it: the menu itself is no answer.
+            parent = item
+            item = self.find(parent, None, label, pred=lambda n: n.getRoleName() in (
+                "menu item", "menu", "check menu item") and not _same(n, parent))
             self.wait(lambda: item.getState().contains(self.pyatspi.STATE_ENABLED),
                       f"the menu command {label!r} is disabled")
             self.click(item)
@@ -539,6 +541,13 @@ def _stop(process):
             process.wait(5)
         except subprocess.TimeoutExpired:
             process.kill()
+
+
+def _same(node, other):
+    try:
+        return node.path == other.path and node.get_process_id() == other.get_process_id()
+    except Exception:
+        return False
 
 
 def _describe(node):

@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
+#include <wx/dialog.h>
 #include <wx/dataobj.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
@@ -108,6 +109,16 @@ bool MustAnswerWithAButton(UINT nType, int nWxAnswer)
     return nWxAnswer == wxID_CANCEL && (nButtons == MB_YESNO || nButtons == MB_ABORTRETRYIGNORE);
 }
 
+// A box or dialog belongs over the window the user works in: the modal dialog in front (a sheet, a
+// wizard), else the main window; over the main window it would open away from the sheet that asked.
+wxWindow* FrontWindow(wxWindow* pMain)
+{
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it)
+        if (auto* pDialog = dynamic_cast<wxDialog*>(*it); pDialog && pDialog->IsModal() && pDialog->IsShown())
+            return pDialog;
+    return pMain;
+}
+
 wxCustomDataObject* NewCustomData(const wxDataFormat& format, const void* pData, size_t nSize)
 {
     auto* pObject = new wxCustomDataObject(format);
@@ -119,8 +130,8 @@ wxCustomDataObject* NewCustomData(const wxDataFormat& format, const void* pData,
 
 int CWxUserInterface::MessageBox(const CString& strText, const CString& strCaption, UINT nType)
 {
-    wxMessageDialog dialog(m_pParent, ToWx(strText), ToWx(strCaption),
-                           WxButtons(nType) | WxIcon(nType) | WxDefault(nType));
+    wxMessageDialog dialog(FrontWindow(m_pParent), ToWx(strText), ToWx(strCaption),
+                           WxButtons(nType) | WxIcon(nType) | WxDefault(nType) | wxCENTRE);
     RelabelButtons(dialog, nType);
     int nWxAnswer = dialog.ShowModal();
     while (MustAnswerWithAButton(nType, nWxAnswer))
@@ -143,7 +154,7 @@ bool CWxUserInterface::FileDialog(const SFileDialogRequest& request, std::vector
         nStyle |= wxFD_MULTIPLE;
     if (!request.bOpen && request.bOverwritePrompt)
         nStyle |= wxFD_OVERWRITE_PROMPT;
-    wxFileDialog dialog(m_pParent, ToWx(request.strTitle), ToWx(request.strInitialFolder),
+    wxFileDialog dialog(FrontWindow(m_pParent), ToWx(request.strTitle), ToWx(request.strInitialFolder),
                         ToWx(request.strInitialName), ToWx(WxWildcard(request.strFilter)), nStyle);
     IWxFileDialogPreview* const pPreviousPreview = g_pShownPreview;
     if (auto* pPreview = dynamic_cast<IWxFileDialogPreview*>(request.pPreview)) {
@@ -167,7 +178,7 @@ bool CWxUserInterface::FileDialog(const SFileDialogRequest& request, std::vector
 
 bool CWxUserInterface::FolderDialog(const CString& strTitle, const CString& strInitialFolder, CString& strFolder)
 {
-    wxDirDialog dialog(m_pParent, ToWx(strTitle), ToWx(strInitialFolder));
+    wxDirDialog dialog(FrontWindow(m_pParent), ToWx(strTitle), ToWx(strInitialFolder));
     if (dialog.ShowModal() != wxID_OK)
         return false;
     strFolder = FromWx(dialog.GetPath());

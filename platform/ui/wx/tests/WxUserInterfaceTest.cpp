@@ -6,8 +6,11 @@
 
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
+
+#include <gtk/gtk.h>
 
 #include <gtest/gtest.h>
 
@@ -311,4 +314,25 @@ TEST(WxUserInterfaceTest, FolderDialogReturnsTheChosenFolder)
         EXPECT_FALSE(ui.FolderDialog("Output folder", CString(folder.Path()), strFolder));
     }
     EXPECT_EQ(strFolder, CString("unchanged"));
+}
+
+TEST(WxUserInterfaceTest, ABoxAskedFromASheetOpensOverTheSheet)
+{
+    auto* pMain = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(0, 0), wxSize(600, 400));
+    pMain->Show();
+    CWxUserInterface ui;
+    ui.SetParent(pMain);
+    wxDialog sheet(pMain, wxID_ANY, "sheet", wxPoint(300, 300), wxSize(300, 200));
+    GtkWindow* pParentOfBox = nullptr;
+    sheet.CallAfter([&] {
+        CNativeDialogDriver driver([&](GtkWidget& box) {
+            pParentOfBox = gtk_window_get_transient_for(GTK_WINDOW(&box));
+            EXPECT_TRUE(ClickDialogButton(box, "OK"));
+        });
+        (void)ui.MessageBox("Asked from the sheet", "Notice", MB_OK);
+        sheet.EndModal(wxID_OK);
+    });
+    sheet.ShowModal();
+    EXPECT_EQ(pParentOfBox, GTK_WINDOW(sheet.GetHandle()));
+    pMain->Destroy();
 }

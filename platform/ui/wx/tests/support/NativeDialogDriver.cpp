@@ -163,40 +163,8 @@ int CNativeDialogDriver::OnPoll(void* pData)
     return G_SOURCE_CONTINUE;
 }
 
-namespace {
-
-// The completion list that a typed name or path opens under its field: the first click would only close it.
-GtkWidget* FindCompletionPopup()
-{
-    GList* pWindows = gtk_window_list_toplevels();
-    GtkWidget* pFound = nullptr;
-    for (GList* p = pWindows; p && !pFound; p = p->next) {
-        auto* pWidget = GTK_WIDGET(p->data);
-        std::vector<GtkWidget*> lists;
-        if (gtk_window_get_window_type(GTK_WINDOW(pWidget)) == GTK_WINDOW_POPUP && gtk_widget_get_mapped(pWidget)) {
-            CollectOfType(pWidget, GTK_TYPE_TREE_VIEW, lists);
-            if (!lists.empty())
-                pFound = pWidget;
-        }
-    }
-    g_list_free(pWindows);
-    return pFound;
-}
-
-void CloseCompletionPopup(GtkWidget& dialog)
-{
-    SpinUntil([] { return false; }, 3);  // the popup opens a moment after the last key
-    if (FindCompletionPopup()) {
-        PressDialogKey(dialog, WXK_ESCAPE);
-        SpinUntil([] { return FindCompletionPopup() == nullptr; });
-    }
-}
-
-}  // namespace
-
 bool ClickDialogButton(GtkWidget& dialog, const std::string& strLabel)
 {
-    CloseCompletionPopup(dialog);
     std::vector<GtkWidget*> buttons;
     CollectButtons(&dialog, buttons);
     for (GtkWidget* pButton : buttons)
@@ -279,6 +247,10 @@ bool TypeIntoDialog(GtkWidget& dialog, const std::string& strText)
         });
         if (!pField || !GTK_IS_ENTRY(pField))
             continue;
+        // The list of completions a typed name opens under the field takes the next click for itself, and
+        // it opens whenever the folder has been read: a click meant for a button would only close it.
+        if (GtkEntryCompletion* pCompletion = gtk_entry_get_completion(GTK_ENTRY(pField)))
+            g_object_set(pCompletion, "popup-completion", FALSE, nullptr);
         PressDialogKey(dialog, 'A', wxMOD_CONTROL);
         wxUIActionSimulator().Text(strText.c_str());
         if (SpinUntil([&] { return HoldsTypedText(GTK_ENTRY(pField), strText); })) {
