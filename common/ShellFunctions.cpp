@@ -102,3 +102,8 @@ CString GetShellExecuteErrorText(int nCode)
             return pszText;
     return "Unknown Error";
 }
+
+CString DescribeOpenFailure(const CString& strTarget, int nCode)
+{
+    return "Could not open:\r\n" + strTarget + "\r\n" + GetShellExecuteErrorText(nCode);
+}

@@ -38,3 +38,6 @@ int RegisterTypeLibrary(const char* pszPath, DWORD* pdwError);
 
 /// The sentence for a shell-execute error code; "Unknown Error" for other codes.
 CString GetShellExecuteErrorText(int nCode);
+/// What the desktop could not open and why, for a box: "Could not open:", the file or address, and the
+/// sentence of the shell-execute error code, one to a line.
+CString DescribeOpenFailure(const CString& strTarget, int nCode);

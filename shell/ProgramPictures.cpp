@@ -29,61 +29,64 @@ constexpr SProgramPicture File(const char* pszFile, int nWidth, int nHeight)
 }
 
 constexpr std::array kPictures = {
-    Strip(138, 3, kWhite),  // the script editor's code list: action, constant, global variable
-    Strip(140, 2),  // the script editor's action sheet: choosing the action, its settings
-    Strip(171, 3, kWhite),  // the code list: action, constant, global variable
-    SProgramPicture{PICTURE_BITMAP, 219, 75, 15, 5, kMagenta, nullptr},  // check boxes: unused, off, on, mixed, third
-    Strip(226, 3),  // package tree: package, open package, file
-    Strip(297, 1),  // save to a text file
-    Strip(298, 1),  // load from a text file
-    Strip(299, 1),  // print
-    Strip(547, 1),  // remove
-    Strip(549, 1),  // properties
-    Strip(554, 1),  // insert
-    Strip(568, 5, kWhite),  // Project Settings tabs
-    Strip(569, 1, kWhite),  // filters tabs
-    Strip(595, 1),  // import text from a file
-    Strip(598, 1, kWhite),  // Packages tab
-    Strip(608, 4),  // file, folder, category, package
-    Strip(636, 4, RGB(0xCC, 0xCC, 0xCC)),  // Screen Properties tabs: settings, attributes, style, actions
-    Strip(659, 1),  // browse
-    Strip(667, 2),  // Project File Properties tabs
-    Strip(669, 5, kWhite),  // Uninstall Settings tabs
-    Strip(671, 4, kWhite),  // Dependency Module Properties tabs
-    Icon(128),      // the program
-    Icon(143),      // the script editor's registry import
-    Icon(188),      // screen picture sample
-    Icon(189),      // dependency scanner
-    Icon(190),      // file CRC
-    Icon(192),      // project report
-    Icon(194),      // screen gallery
-    Icon(195),      // plug-in
-    Icon(196),      // primer file
-    Icon(197),      // dialog
-    Icon(203),      // the setup's own window only
-    Icon(204),      // the setup's window over a background window
-    Icon(296),      // new action wizard
-    Icon(300),      // advanced options
-    Icon(301),      // bookmarks
-    Icon(302),      // macros
-    Icon(362),      // action help
-    Icon(364),      // action properties
-    Icon(365),      // edit the action
-    Icon(371),      // code templates
-    Icon(547),      // remove
-    Icon(549),      // properties
-    Icon(553),      // copy
-    Icon(554),      // add
-    Icon(594),      // move up
-    Icon(595),      // move down
-    Icon(659),      // browse
-    Icon(668),      // font
-    Icon(672),      // scan again
-    Icon(674),      // about
-    Icon(675),      // on the Web
-    File("aw.jpi", 164, 314),      // the action wizard's side picture
-    File("pw.jpi", 600, 64),       // the Publish Wizard's header
-    File("projw.jpi", 164, 314),   // the Project Wizard's side picture
+    Strip(BITMAP_SCRIBWELL_CODE_LIST, 3, kWhite),
+    Strip(BITMAP_SCRIBWELL_ACTION_TABS, 2),
+    Strip(BITMAP_CODE_LIST, 3, kWhite),
+    SProgramPicture{PICTURE_BITMAP, BITMAP_CHECK_BOXES, 75, 15, 5, kMagenta, nullptr},  // unused, off, on, mixed, third
+    Strip(BITMAP_PACKAGE_TREE, 3),
+    Strip(BITMAP_SAVE, 1),
+    Strip(BITMAP_LOAD, 1),
+    Strip(BITMAP_PRINT, 1),
+    Strip(BITMAP_REMOVE, 1),
+    Strip(BITMAP_PROPERTIES, 1),
+    Strip(BITMAP_INSERT, 1),
+    Strip(BITMAP_PROJECT_SETTINGS_TABS, 5, kWhite),
+    Strip(BITMAP_FILTERS_TABS, 1, kWhite),
+    Strip(BITMAP_IMPORT, 1),
+    Strip(BITMAP_PACKAGES_TABS, 1, kWhite),
+    Strip(BITMAP_PACKAGE_IMAGES, 4),
+    Strip(BITMAP_SCREEN_TABS, 4, RGB(0xCC, 0xCC, 0xCC)),  // settings, attributes, style, actions
+    Strip(BITMAP_PREVIEW, 1),
+    Strip(BITMAP_BROWSE, 1),
+    Strip(BITMAP_PROJECT_FILE_TABS, 2),
+    Strip(BITMAP_UNINSTALL_TABS, 5, kWhite),
+    Strip(BITMAP_DEPENDENCY_TABS, 4, kWhite),
+    Icon(ICON_PROGRAM),
+    Icon(ICON_REGISTRY_IMPORT),
+    Icon(ICON_SCREEN_PICTURE),
+    Icon(ICON_DEPENDENCY_SCANNER),
+    Icon(ICON_FILE_CRC),
+    Icon(ICON_PROJECT_FILES),
+    Icon(ICON_PROJECT_REPORT),
+    Icon(ICON_SCREEN_GALLERY),
+    Icon(ICON_PLUGIN),
+    Icon(ICON_PRIMER_FILE),
+    Icon(ICON_DIALOG),
+    Icon(ICON_OWN_WINDOW),
+    Icon(ICON_BACKGROUND_WINDOW),
+    Icon(ICON_ACTION_WIZARD),
+    Icon(ICON_ADVANCED),
+    Icon(ICON_BOOKMARKS),
+    Icon(ICON_MACROS),
+    Icon(ICON_ACTION_HELP),
+    Icon(ICON_ACTION_PROPERTIES),
+    Icon(ICON_EDIT_ACTION),
+    Icon(ICON_CODE_TEMPLATES),
+    Icon(ICON_REMOVE),
+    Icon(ICON_PROPERTIES),
+    Icon(ICON_COPY),
+    Icon(ICON_ADD),
+    Icon(ICON_MOVE_UP),
+    Icon(ICON_MOVE_DOWN),
+    Icon(ICON_MAKE_DEFAULT),
+    Icon(ICON_BROWSE),
+    Icon(ICON_FONT),
+    Icon(ICON_RESCAN),
+    Icon(ICON_ABOUT),
+    Icon(ICON_WEB),
+    File("aw.jpi", 164, 314),  // the action wizard's side picture
+    File("pw.jpi", 600, 64),  // the Publish Wizard's header
+    File("projw.jpi", 164, 314),  // the Project Wizard's side picture
     File("err_dlg.jpi", 600, 64),  // the error report's header
 };
 

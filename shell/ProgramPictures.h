@@ -17,6 +17,69 @@ enum EProgramPictureKind : int {
     PICTURE_FILE = 2,  // a picture file of its own name, read by the image object
 };
 
+/// The bitmap resources by what they show.
+enum EProgramBitmap : int {
+    BITMAP_SCRIBWELL_CODE_LIST = 138,
+    BITMAP_SCRIBWELL_ACTION_TABS = 140,
+    BITMAP_CODE_LIST = 171,
+    BITMAP_CHECK_BOXES = 219,
+    BITMAP_PACKAGE_TREE = 226,
+    BITMAP_SAVE = 297,
+    BITMAP_LOAD = 298,
+    BITMAP_PRINT = 299,
+    BITMAP_REMOVE = 547,
+    BITMAP_PROPERTIES = 549,
+    BITMAP_INSERT = 554,
+    BITMAP_PROJECT_SETTINGS_TABS = 568,
+    BITMAP_FILTERS_TABS = 569,
+    BITMAP_IMPORT = 595,
+    BITMAP_PACKAGES_TABS = 598,
+    BITMAP_PACKAGE_IMAGES = 608,  // file, folder, category, package
+    BITMAP_SCREEN_TABS = 636,
+    BITMAP_PREVIEW = 653,
+    BITMAP_BROWSE = 659,
+    BITMAP_PROJECT_FILE_TABS = 667,
+    BITMAP_UNINSTALL_TABS = 669,
+    BITMAP_DEPENDENCY_TABS = 671,
+};
+
+/// The icon resources by what they show.
+enum EProgramIcon : int {
+    ICON_PROGRAM = 128,
+    ICON_REGISTRY_IMPORT = 143,
+    ICON_SCREEN_PICTURE = 188,
+    ICON_DEPENDENCY_SCANNER = 189,
+    ICON_PROJECT_FILES = 191,  // the Visual Basic scan and the missing files
+    ICON_FILE_CRC = 190,
+    ICON_PROJECT_REPORT = 192,
+    ICON_SCREEN_GALLERY = 194,
+    ICON_PLUGIN = 195,
+    ICON_PRIMER_FILE = 196,
+    ICON_DIALOG = 197,
+    ICON_OWN_WINDOW = 203,
+    ICON_BACKGROUND_WINDOW = 204,
+    ICON_ACTION_WIZARD = 296,
+    ICON_ADVANCED = 300,
+    ICON_BOOKMARKS = 301,
+    ICON_MACROS = 302,
+    ICON_ACTION_HELP = 362,
+    ICON_ACTION_PROPERTIES = 364,
+    ICON_EDIT_ACTION = 365,
+    ICON_CODE_TEMPLATES = 371,
+    ICON_REMOVE = 547,
+    ICON_PROPERTIES = 549,
+    ICON_COPY = 553,
+    ICON_ADD = 554,
+    ICON_MOVE_UP = 594,
+    ICON_MOVE_DOWN = 595,
+    ICON_MAKE_DEFAULT = 652,
+    ICON_BROWSE = 659,
+    ICON_FONT = 668,
+    ICON_RESCAN = 672,
+    ICON_ABOUT = 674,
+    ICON_WEB = 675,
+};
+
 struct SProgramPicture {
     EProgramPictureKind nKind;
     int nId;        // resource id; 0 for a picture file

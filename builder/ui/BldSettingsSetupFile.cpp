@@ -5,6 +5,7 @@
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/BuildConfig.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -75,7 +76,7 @@ wxSizer* CBldSettingsSetupFile::CreateFileBox()
     m_pFileName = MakeEdit(ID_FILE_NAME, TSYEDIT_INSERT_VARIABLE);
     auto* pFolderRow = new wxBoxSizer(wxHORIZONTAL);
     pFolderRow->Add(m_pOutputFolder, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));
-    pFolderRow->Add(MakeImageButton(ID_BROWSE_FOLDER, wxART_FOLDER_OPEN, "Browse for an output folder"),
+    pFolderRow->Add(MakeImageButton(ID_BROWSE_FOLDER, ICON_BROWSE, "Browse for an output folder"),
                     wxSizerFlags().CentreVertical());
     pBox->Add(new wxStaticText(this, wxID_ANY, "Output &folder:"), wxSizerFlags().Border(wxLEFT | wxRIGHT));
     pBox->Add(pFolderRow, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));

@@ -6,6 +6,7 @@
 #include "platform/ui/wx/WxText.h"
 #include "project/BuildConfig.h"
 #include "shell/AppProfile.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -100,7 +101,7 @@ CTSYEdit* CBuildSettingsCodeSigning::AddField(wxSizer& grid, const char* pszLabe
         grid.AddSpacer(0);
         return pEdit;
     }
-    wxBitmapButton* pBrowse = MakeImageButton(nBrowseId, wxART_FILE_OPEN, kBrowseToolTip);
+    wxBitmapButton* pBrowse = MakeImageButton(nBrowseId, ICON_BROWSE, kBrowseToolTip);
     grid.Add(pBrowse, wxSizerFlags().CentreVertical());
     group.push_back(pBrowse);
     return pEdit;

@@ -6,6 +6,7 @@
 #include "platform/ui/wx/WxText.h"
 #include "project/BCVar.h"
 #include "project/BuildConfig.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/propgrid/propgrid.h>
@@ -35,9 +36,9 @@ void CBuildSettingsDTConstants::CreateControls()
                                  wxPG_DEFAULT_STYLE | wxPG_SPLITTER_AUTO_CENTER);
     pTop->Add(m_pGrid, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT));
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
-    pButtons->Add(MakeImageButton(ID_ADD_CONSTANT, wxART_PLUS, "Add a new constant"));
-    pButtons->Add(MakeImageButton(ID_REMOVE_CONSTANT, wxART_MINUS, "Remove the selected constant"));
-    pButtons->Add(MakeImageButton(ID_RENAME_CONSTANT, wxART_EDIT, "Rename the selected constant"));
+    pButtons->Add(MakeImageButton(ID_ADD_CONSTANT, ICON_ADD, "Add a new constant"));
+    pButtons->Add(MakeImageButton(ID_REMOVE_CONSTANT, ICON_REMOVE, "Remove the selected constant"));
+    pButtons->Add(MakeImageButton(ID_RENAME_CONSTANT, ICON_PROPERTIES, "Rename the selected constant"));
     pTop->Add(pButtons, wxSizerFlags().Border());
     SetSizer(pTop);
 }

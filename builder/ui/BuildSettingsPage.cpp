@@ -2,6 +2,7 @@
 
 #include "builder/ui/BuildSettingsPropertySheet.h"
 #include "builder/ui/NewBuildConfigDlg.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "document/ui/BuildConfigSelectorCombo.h"
 #include "files/ui/TSYEdit.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/wx/WxText.h"
 #include "project/BuildConfig.h"
 #include "project/ui/BuildConfigNameDlg.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/bookctrl.h>
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr int kButtonPictureSize = 16;
 constexpr const char* kNewConfigName = "New Configuration";
 constexpr const char* kLastConfig = "You must have at least one build configuration in your project";
 constexpr const char* kLastConfigCaption = "Can't Remove Build Configuration";
@@ -45,19 +46,18 @@ wxSizer* CBuildSettingsPage::CreateConfigBar()
     pBar->Add(new wxStaticText(this, wxID_ANY, "Build &configuration:"),
               wxSizerFlags().CentreVertical().Border(wxRIGHT));
     pBar->Add(m_pCombo, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));
-    pBar->Add(MakeImageButton(ID_ADD_CONFIG, wxART_PLUS, "Add a new build configuration"),
+    pBar->Add(MakeImageButton(ID_ADD_CONFIG, ICON_ADD, "Add a new build configuration"),
               wxSizerFlags().CentreVertical());
-    pBar->Add(MakeImageButton(ID_REMOVE_CONFIG, wxART_MINUS, "Remove the current build configuration"),
+    pBar->Add(MakeImageButton(ID_REMOVE_CONFIG, ICON_REMOVE, "Remove the current build configuration"),
               wxSizerFlags().CentreVertical());
-    pBar->Add(MakeImageButton(ID_RENAME_CONFIG, wxART_EDIT, "Rename the current build configuration"),
+    pBar->Add(MakeImageButton(ID_RENAME_CONFIG, ICON_PROPERTIES, "Rename the current build configuration"),
               wxSizerFlags().CentreVertical());
     return pBar;
 }
 
-wxBitmapButton* CBuildSettingsPage::MakeImageButton(int nId, const wxArtID& art, const char* pszToolTip)
+wxBitmapButton* CBuildSettingsPage::MakeImageButton(int nId, int nIconId, const char* pszToolTip)
 {
-    auto* pButton = new wxBitmapButton(
-        this, nId, wxArtProvider::GetBitmapBundle(art, wxART_BUTTON, wxSize(kButtonPictureSize, kButtonPictureSize)));
+    auto* pButton = new wxBitmapButton(this, nId, CProgramPictureLoader::LoadIconPicture(nIconId));
     pButton->SetToolTip(pszToolTip);
     return pButton;
 }

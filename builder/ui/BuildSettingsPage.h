@@ -8,8 +8,6 @@
 #include "common/ui/VLResizePropPage.h"
 #include "platform/ui/UserInterface.h"
 
-#include <wx/artprov.h>
-
 class CBuildConfig;
 class CBuildConfigSelectorCombo;
 class CBuildSettingsPropertySheet;
@@ -43,7 +41,7 @@ protected:
     /// The configuration bar; a page puts it first.
     wxSizer* CreateConfigBar();
     /// A small button with a picture and a tool tip.
-    wxBitmapButton* MakeImageButton(int nId, const wxArtID& art, const char* pszToolTip);
+    wxBitmapButton* MakeImageButton(int nId, int nIconId, const char* pszToolTip);
     /// An edit with only the context-menu extras given and the completion given.
     CTSYEdit* MakeEdit(int nId, unsigned nFeatures, int nCompletion = 0);
     /// Opens the file dialog (a file that exists); the path chosen replaces the edit's text. False when

@@ -3,6 +3,7 @@
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/BuildConfig.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -50,7 +51,7 @@ wxSizer* CBuildSettingsPrePostBuild::CreateProgramBox(const char* pszTitle, int 
     controls.pWait = new wxCheckBox(this, nWaitId, "&Wait for the program to finish");
     auto* pProgramRow = new wxBoxSizer(wxHORIZONTAL);
     pProgramRow->Add(controls.pProgram, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));
-    pProgramRow->Add(MakeImageButton(nBrowseId, wxART_FILE_OPEN, pszToolTip), wxSizerFlags().CentreVertical());
+    pProgramRow->Add(MakeImageButton(nBrowseId, ICON_BROWSE, pszToolTip), wxSizerFlags().CentreVertical());
     pBox->Add(new wxStaticText(this, wxID_ANY, "Program:"), wxSizerFlags().Border(wxLEFT | wxRIGHT));
     pBox->Add(pProgramRow, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
     pBox->Add(new wxStaticText(this, wxID_ANY, "Arguments:"), wxSizerFlags().Border(wxLEFT | wxRIGHT));

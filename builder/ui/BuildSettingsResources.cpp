@@ -3,6 +3,7 @@
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/BuildConfig.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -63,7 +64,7 @@ wxSizer* CBuildSettingsResources::CreateIconRow()
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
     auto* pLabel = new wxStaticText(this, ID_ICON_LABEL, "Icon &file:");
     m_pIconFile = MakeEdit(ID_ICON_FILE, kPathFeatures, TSYEDIT_COMPLETE_PATHS);
-    wxBitmapButton* pBrowse = MakeImageButton(ID_BROWSE_ICON, wxART_FILE_OPEN, "Browse for a local icon file");
+    wxBitmapButton* pBrowse = MakeImageButton(ID_BROWSE_ICON, ICON_BROWSE, "Browse for a local icon file");
     pRow->Add(pLabel, wxSizerFlags().CentreVertical().Border(wxLEFT | wxRIGHT, 20));
     pRow->Add(m_pIconFile, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));
     pRow->Add(pBrowse, wxSizerFlags().CentreVertical());

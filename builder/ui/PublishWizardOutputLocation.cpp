@@ -4,13 +4,14 @@
 #include "builder/PubWizardData.h"
 #include "builder/ui/PublishWizard.h"
 #include "common/PathHelpers.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/ShellFolderDialog.h"
 #include "document/DesignDoc.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -38,8 +39,7 @@ void CPublishWizardOutputLocation::CreateControls()
     m_pFolder = new CTSYEdit(this, ID_OUTPUT_FOLDER);
     m_pFolder->SetPathCompletion(TSYEDIT_COMPLETE_FOLDERS);
     m_pFileName = new CTSYEdit(this, ID_FILE_NAME);
-    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE,
-                                       wxArtProvider::GetBitmapBundle(wxART_FOLDER_OPEN, wxART_BUTTON, wxSize(16, 16)));
+    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
     pBrowse->SetToolTip("Browse for file");
     auto* pFolderRow = new wxBoxSizer(wxHORIZONTAL);
     pFolderRow->Add(m_pFolder, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));

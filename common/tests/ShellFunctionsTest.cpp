@@ -120,6 +120,15 @@ TEST(ShellExecuteErrorTextTest, GivesTheSentenceOfEachCode)
     }
 }
 
+TEST(ShellExecuteErrorTextTest, AnOpenFailureNamesWhatCouldNotBeOpenedAndWhy)
+{
+    EXPECT_EQ(DescribeOpenFailure("/usr/share/tessaly/Help/index.html", 31),
+              "Could not open:\r\n/usr/share/tessaly/Help/index.html\r\n"
+              "There is no application associated with the given file name extension.");
+    EXPECT_EQ(DescribeOpenFailure("https://example.org/", 2),
+              "Could not open:\r\nhttps://example.org/\r\nThe specified file was not found.");
+}
+
 TEST(RunProgramTest, StartsTheProgramAndWaitsForItWhenAsked)
 {
     DWORD dwExitCode = 0;

@@ -1,6 +1,8 @@
 #include "common/ui/VLCheckBoxTreeCtrl.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "platform/ui/wx/WxText.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/dcmemory.h>
 
@@ -52,8 +54,16 @@ CVLCheckBoxTreeCtrl::~CVLCheckBoxTreeCtrl()
     SetStateImageList(nullptr);
 }
 
+// The program's strip of the five states; without it the boxes are drawn here, so that a check state is
+// never left without a picture.
 void CVLCheckBoxTreeCtrl::BuildStateImages()
 {
+    const wxBitmap strip = CProgramPictureLoader::LoadBitmap(BITMAP_CHECK_BOXES);
+    if (strip.IsOk() && strip.GetWidth() == (TREE_CHECK_THIRD + 1) * kSide && strip.GetHeight() == kSide) {
+        m_StateImages.Add(strip, kTransparent);
+        SetStateImageList(&m_StateImages);
+        return;
+    }
     const wxColour white(*wxWHITE);
     const wxColour grey(192, 192, 192);
     m_StateImages.Add(DrawStateImage(false, white, EMark::None, white), kTransparent);

@@ -1,9 +1,11 @@
 #include "common/ui/VLResizePropSheet.h"
 
 #include "common/WindowPlacement.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/VLResizePropPage.h"
 #include "common/ui/WindowPlacementProfile.h"
 #include "platform/ui/wx/ScreenGrab.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/app.h>
 #include <wx/bookctrl.h>
@@ -109,6 +111,11 @@ void CVLResizePropSheet::SetTabBitmap(const wxBitmap& bitmap, COLORREF maskColor
     m_MaskColor = maskColor;
 }
 
+void CVLResizePropSheet::SetTabBitmap(int nBitmapId)
+{
+    SetTabBitmap(CProgramPictureLoader::LoadBitmap(nBitmapId), CProgramPictureLoader::GetMaskColor(nBitmapId));
+}
+
 void CVLResizePropSheet::AddPage(CVLResizePropPage* pPage)
 {
     GetBookCtrl()->AddPage(pPage, pPage->GetTitle());
@@ -144,9 +151,9 @@ void CVLResizePropSheet::ApplyInitialSize()
 
 void CVLResizePropSheet::ApplySmallIcon()
 {
-    const auto* pMain = dynamic_cast<wxTopLevelWindow*>(wxTheApp->GetTopWindow());
-    if (pMain && pMain != this && !pMain->GetIcons().IsEmpty())
-        SetIcons(pMain->GetIcons());
+    const wxIconBundle icons = CProgramPictureLoader::LoadIcons(ICON_PROGRAM);
+    if (!icons.IsEmpty())
+        SetIcons(icons);
 }
 
 void CVLResizePropSheet::ApplyTabPictures()

@@ -41,7 +41,10 @@ public:
     void SetPlacementKey(const CString& strKey) { m_strPlacementKey = strKey; }
     /// A strip of 16 x 16 pictures, picture i for tab i; the mask colour is transparent.
     void SetTabBitmap(const wxBitmap& bitmap, COLORREF maskColor = kDefaultMaskColor);
-    /// Shows the program's icon (the main window's) in the caption.
+    /// The strip of the program's bitmap resource, with the mask colour the resource is drawn with; one
+    /// that does not load gives no tab pictures.
+    void SetTabBitmap(int nBitmapId);
+    /// Shows the program's icon (icon resource 128) in the caption.
     void SetSmallIcon(bool bOn) { m_bSmallIcon = bOn; }
 
     /// The page's parent must be GetBookCtrl().

@@ -7,6 +7,7 @@
 #include "scripting/ActionWizardHost.h"
 #include "scripting/ScriptEditorHost.h"
 #include "scripting/ui/ActionDialogs.h"
+#include "shell/ProgramPictures.h"
 
 #include <functional>
 
@@ -42,5 +43,5 @@ public:
 private:
     CDesignDoc& m_Doc;
     CGlobalFunctions m_GlobalFunctions;
-    CActionDialogs m_ActionDialogs{*this, *this};
+    CActionDialogs m_ActionDialogs{*this, *this, {ICON_ACTION_PROPERTIES, 0}};
 };

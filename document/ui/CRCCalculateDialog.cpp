@@ -1,13 +1,14 @@
 #include "document/ui/CRCCalculateDialog.h"
 
 #include "common/FileCrc32.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/wx/WxText.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/accel.h>
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -28,6 +29,7 @@ bool IsExistingFile(const CString& strPath)
 
 CCRCCalculateDialog::CCRCCalculateDialog(wxWindow* pParent) : CVLResizeDialog(pParent, "Calculate File CRC")
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_FILE_CRC));
     SetPlacementKey(kPlacementKey);
     CreateControls();
     Bind(wxEVT_BUTTON, &CCRCCalculateDialog::OnBrowse, this, ID_BROWSE_BUTTON);
@@ -43,12 +45,10 @@ void CCRCCalculateDialog::CreateControls()
     auto* pGrid = new wxFlexGridSizer(3, wxSize(5, 5));
     pGrid->AddGrowableCol(1);
     m_pPathEdit = new wxTextCtrl(this, ID_PATH_EDIT, wxString(), wxDefaultPosition, wxSize(320, -1), wxTE_READONLY);
-    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE_BUTTON, wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_BUTTON,
-                                                                                        wxSize(16, 16)));
+    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE_BUTTON, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
     pBrowse->SetToolTip("Browse for a file");
     m_pCrcEdit = new wxTextCtrl(this, ID_CRC_EDIT, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
-    auto* pCopy = new wxBitmapButton(this, ID_COPY_BUTTON, wxArtProvider::GetBitmap(wxART_COPY, wxART_BUTTON,
-                                                                                     wxSize(16, 16)));
+    auto* pCopy = new wxBitmapButton(this, ID_COPY_BUTTON, CProgramPictureLoader::LoadIconPicture(ICON_COPY));
     pCopy->SetToolTip("Copy CRC value to clipboard");
     pGrid->Add(new wxStaticText(this, wxID_ANY, "File:"), wxSizerFlags().CentreVertical());
     pGrid->Add(m_pPathEdit, wxSizerFlags().Expand());

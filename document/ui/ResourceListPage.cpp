@@ -1,8 +1,10 @@
 #include "document/ui/ResourceListPage.h"
 
 #include "common/ui/ManagerListCtrl.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/wx/WxMenuIds.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr int kPictureSize = 16;
 constexpr int kHeaderPadding = 24;  // the header's own margins around its text
 constexpr int kListHeight = 260;
 
@@ -80,12 +81,12 @@ void CResourceListPage::LayOutList(wxWindow* pList, wxSizer* pButtons)
     SetSizer(pTop);
 }
 
-wxButton* CResourceListPage::MakeButton(int nId, const wxString& strLabel, const wxArtID& art, const char* pszTip,
+wxButton* CResourceListPage::MakeButton(int nId, const wxString& strLabel, int nIconId, const char* pszTip,
                                         int nCommand)
 {
     auto* pButton =
         new wxButton(this, nId, strLabel, wxDefaultPosition, wxDefaultSize, strLabel.empty() ? wxBU_EXACTFIT : 0);
-    pButton->SetBitmap(wxArtProvider::GetBitmap(art, wxART_BUTTON, wxSize(kPictureSize, kPictureSize)));
+    pButton->SetBitmap(CProgramPictureLoader::LoadIconPicture(nIconId));
     pButton->SetToolTip(pszTip);
     pButton->Bind(wxEVT_BUTTON, [this, nCommand](wxCommandEvent&) { RunCommand(nCommand); });
     m_Buttons.emplace_back(pButton, nCommand);

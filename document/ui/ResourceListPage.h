@@ -57,7 +57,7 @@ protected:
     /// The page's layout: the list, growing with the page, above the row of buttons.
     void LayOutList(wxWindow* pList, wxSizer* pButtons);
     /// A button with a 16 x 16 picture, a label (may be empty) and a tip; a click runs the command.
-    wxButton* MakeButton(int nId, const wxString& strLabel, const wxArtID& art, const char* pszTip, int nCommand);
+    wxButton* MakeButton(int nId, const wxString& strLabel, int nIconId, const char* pszTip, int nCommand);
     /// Shows the menu at the point of the window and runs the command of the item chosen.
     void ShowMenu(wxWindow& window, const wxPoint& point, const std::vector<SMenuItem>& items);
     void ShowMenu(wxWindow& window, const wxPoint& point, wxMenu& menu);

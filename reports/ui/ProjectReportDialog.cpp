@@ -1,14 +1,15 @@
 #include "reports/ui/ProjectReportDialog.h"
 
 #include "common/PathHelpers.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "reports/ui/ProjectReportCheckTreeCtrl.h"
 #include "shell/AppProfile.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -28,6 +29,7 @@ CProjectReportDialog::CProjectReportDialog(wxWindow* pParent, CDesignDoc& doc)
     : CVLResizeDialog(pParent, "Project Report"),
       m_Doc(doc)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_PROJECT_REPORT));
     m_strReportPath = CProjectReportSettings::GetDefaultReportPath(doc.GetPathName(),
                                                                    doc.m_Preferences.m_ProjectsFolder, GetAppProfile());
     CreateControls();
@@ -42,8 +44,7 @@ void CProjectReportDialog::CreateControls()
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     m_pPathEdit = new CTSYEdit(this, ID_REPORT_PATH);
     m_pPathEdit->SetPathCompletion(TSYEDIT_COMPLETE_PATHS);
-    auto* pBrowse = new wxBitmapButton(
-        this, ID_BROWSE, wxArtProvider::GetBitmapBundle(wxART_FILE_SAVE_AS, wxART_BUTTON, wxSize(16, 16)));
+    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
     pBrowse->SetToolTip("Browse for project file");
     auto* pPathRow = new wxBoxSizer(wxHORIZONTAL);
     pPathRow->Add(m_pPathEdit, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));

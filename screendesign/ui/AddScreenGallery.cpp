@@ -1,5 +1,6 @@
 #include "screendesign/ui/AddScreenGallery.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
@@ -7,6 +8,7 @@
 #include "screendesign/ui/ScreenPreviewWindow.h"
 #include "screens/TSYScreenBase.h"
 #include "shell/DirectoryManager.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -17,6 +19,7 @@ CAddScreenGallery::CAddScreenGallery(wxWindow* pParent, CDesignDoc& doc)
     : CVLResizeDialog(pParent, kCaption),
       m_Doc(doc)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_SCREEN_GALLERY));
     CreateControls();
     SetPlacementKey(kPlacementKey);
     m_pList->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateDescriptionAndPreview(); });

@@ -17,6 +17,7 @@
 #include "screens/TSYThemeData.h"
 #include "shell/AppProfile.h"
 #include "shell/DirectoryManager.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -239,6 +240,7 @@ bool CAppearanceThemePage::RunThemeSheet(CTSYThemeData& theme)
     CVLResizePropSheet sheet;
     sheet.Create(this, kThemeSheetCaption, 0, kThemeSheetWidth, kThemeSheetHeight);
     sheet.SetPlacementKey(kThemeSheetPlacement);
+    sheet.SetTabBitmap(BITMAP_SCREEN_TABS);
     sheet.CreateButtons(wxOK | wxCANCEL | wxHELP);
     const CScreenPropsStyle::STheme info{theme.m_Name, theme.m_strThemeFolder};
     auto* pPage = new CScreenPropsStyle(sheet.GetBookCtrl(), m_Doc, theme.m_Style, m_pSample->m_pScreen.get(), &info);

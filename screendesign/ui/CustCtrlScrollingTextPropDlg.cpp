@@ -1,30 +1,24 @@
 #include "screendesign/ui/CustCtrlScrollingTextPropDlg.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "files/ui/TSYEdit.h"
 
 #include "common/VLTextFile.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-namespace {
-
-constexpr int kButtonPictureSize = 16;
-
-}  // namespace
-
 CCustCtrlScrollingTextPropDlg::CCustCtrlScrollingTextPropDlg(wxWindow* pParent, CTSYCtrlBase& ctrl,
                                                              CTSYScreenCustom& screen)
     : CCustCtrlPropDlg(pParent, ctrl, screen)
 {
-    auto makeButton = [this](int nId, const wxArtID& art, const char* pszToolTip) {
-        auto* pButton = new wxBitmapButton(
-            this, nId, wxArtProvider::GetBitmapBundle(art, wxART_BUTTON, wxSize(kButtonPictureSize, kButtonPictureSize)));
+    auto makeButton = [this](int nId, int nBitmapId, const char* pszToolTip) {
+        auto* pButton = new wxBitmapButton(this, nId, CProgramPictureLoader::LoadMaskedBitmap(nBitmapId));
         pButton->SetToolTip(pszToolTip);
         return pButton;
     };
@@ -36,12 +30,12 @@ CCustCtrlScrollingTextPropDlg::CCustCtrlScrollingTextPropDlg(wxWindow* pParent, 
     pContent->Add(pKinds, wxSizerFlags().Expand());
     auto* pFile = new wxBoxSizer(wxHORIZONTAL);
     pFile->Add(MakeTextField(ID_FILE_PATH, false), wxSizerFlags(1).CentreVertical().Border(wxRIGHT, 4));
-    pFile->Add(makeButton(ID_BROWSE, wxART_FILE_OPEN, "Browse for file"), wxSizerFlags().CentreVertical());
+    pFile->Add(makeButton(ID_BROWSE, BITMAP_BROWSE, "Browse for file"), wxSizerFlags().CentreVertical());
     pContent->Add(new wxStaticText(this, wxID_ANY, "File &path:"), wxSizerFlags().Border(wxTOP));
     pContent->Add(pFile, wxSizerFlags().Expand());
     auto* pTextHead = new wxBoxSizer(wxHORIZONTAL);
     pTextHead->Add(new wxStaticText(this, wxID_ANY, "T&ext:"), wxSizerFlags(1).Bottom());
-    pTextHead->Add(makeButton(ID_IMPORT, wxART_GO_DOWN, "Import text from file"), wxSizerFlags());
+    pTextHead->Add(makeButton(ID_IMPORT, BITMAP_IMPORT, "Import text from file"), wxSizerFlags());
     pContent->Add(pTextHead, wxSizerFlags().Expand().Border(wxTOP));
     pContent->Add(MakeTextField(ID_TEXT, true), wxSizerFlags(1).Expand());
     FinishLayout(pContent);

@@ -1,11 +1,13 @@
 #include "screendesign/ui/ExportScreenDlg.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "screendesign/FolderNameRules.h"
 #include "screendesign/ScreenGalleryWriter.h"
 #include "shell/DirectoryManager.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -36,6 +38,7 @@ constexpr SStage kStages[] = {
 
 CExportScreenDlg::CExportScreenDlg(wxWindow* pParent, CDesignDoc& doc) : CVLResizeDialog(pParent, kCaption), m_Doc(doc)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_SCREEN_GALLERY));
     CreateControls();
     Bind(wxEVT_BUTTON, &CExportScreenDlg::OnHelp, this, wxID_HELP);
 }

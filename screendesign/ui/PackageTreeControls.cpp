@@ -1,11 +1,13 @@
 #include "screendesign/ui/PackageTreeControls.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "screendesign/ui/PackagePropertiesEditor.h"
 #include "screendesign/ui/ScreenCategoryProps.h"
 
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/TSYPackage.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
@@ -24,6 +26,7 @@ constexpr int kTreeWidth = 300;
 constexpr int kTreeHeight = 220;
 constexpr int kListWidth = 170;
 enum ETreeImage { IMAGE_FOLDER = 0, IMAGE_PACKAGE = 1 };
+constexpr int kPackageImage = 3;  // of the strip of package pictures
 
 struct SButton {
     int nId;
@@ -57,7 +60,7 @@ wxSizer* CPackageTreeControls::CreateControls()
     // The tree's own pictures: nothing is added to a list that others share.
     auto* pImages = new wxImageList(kPictureSize, kPictureSize);
     pImages->Add(wxArtProvider::GetBitmap(wxART_FOLDER, wxART_LIST, wxSize(kPictureSize, kPictureSize)));
-    pImages->Add(wxArtProvider::GetBitmap(wxART_NORMAL_FILE, wxART_LIST, wxSize(kPictureSize, kPictureSize)));
+    pImages->Add(CProgramPictureLoader::LoadStripImage(BITMAP_PACKAGE_IMAGES, kPackageImage));
     m_pTree->AssignImageList(pImages);
     pTreeBox->Add(m_pTree, wxSizerFlags(1).Expand());
     pTreeBox->Add(CreateTreeButtons(), wxSizerFlags().Border(wxTOP, 4));

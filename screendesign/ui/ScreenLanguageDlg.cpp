@@ -1,9 +1,11 @@
 #include "screendesign/ui/ScreenLanguageDlg.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "document/ui/LanguageSelectorComboBox.h"
 #include "project/TSYLanguageMap.h"
 #include "screens/TSYScreenBase.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -14,6 +16,7 @@ CScreenLanguageDlg::CScreenLanguageDlg(wxWindow* pParent, int nId, const wxStrin
     : CVLResizeDialog(pParent, strTitle),
       m_pszHelpTopic(pszHelpTopic)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_DIALOG));
     SetId(nId);
     m_pLanguages = new CLanguageSelectorComboBox(this, ID_LANGUAGE_SELECTOR);
     Bind(WM_LANGSEL_CHANGED, &CScreenLanguageDlg::OnLanguageChanged, this);

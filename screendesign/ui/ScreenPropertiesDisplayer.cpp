@@ -23,6 +23,7 @@
 #include "screens/TSYScreenBase.h"
 #include "screens/TSYScreenCustom.h"
 #include "scripting/ui/ScriptMultiTabsPage.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/bookctrl.h>
 
@@ -121,6 +122,7 @@ int CScreenPropertiesDisplayer::Show(CTSYScreenBase* pScreen, wxWindow* pParent)
     }
     auto pSheet = std::make_unique<CScreenPropsPropertySheet>(pParent, kCaption, pScreen->m_LastPropertyPage, m_Doc);
     pSheet->SetPlacementKey(kPlacementKey);
+    pSheet->SetTabBitmap(BITMAP_SCREEN_TABS);
     pSheet->CreateButtons(wxOK | wxCANCEL | wxHELP);
     wxWindow* pBook = pSheet->GetBookCtrl();
     CScriptMultiTabsPage* pActions = CreateActionsPage(pBook);

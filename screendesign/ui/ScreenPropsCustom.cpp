@@ -1,5 +1,6 @@
 #include "screendesign/ui/ScreenPropsCustom.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "document/ui/LanguageSelectorComboBox.h"
 #include "screendesign/ScreenEditorCommands.h"
@@ -9,8 +10,8 @@
 
 #include "platform/ui/wx/WxCommandIds.h"
 #include "platform/ui/wx/WxText.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kButtonPictureSize = 16;
 constexpr int kControlListWidth = 220;
 
 }  // namespace
@@ -58,12 +58,12 @@ void CScreenPropsCustom::CreateControls()
     m_pControlList->SetMinSize(wxSize(kControlListWidth, -1));
     m_pLanguages = new CLanguageSelectorComboBox(this, ID_LANGUAGE_SELECTOR);
     auto* pTools = new wxBoxSizer(wxHORIZONTAL);
-    pTools->Add(MakeToolButton(ID_INSERT, wxART_NEW, "Add a new item"),
+    pTools->Add(MakeToolButton(ID_INSERT, BITMAP_INSERT, "Add a new item"),
                 wxSizerFlags().CentreVertical().Border(wxRIGHT, 4));
     pTools->Add(m_pControlList, wxSizerFlags(1).CentreVertical().Border(wxRIGHT, 4));
-    m_pProperties = MakeToolButton(ID_PROPERTIES, wxART_EDIT, "Edit the selected item");
+    m_pProperties = MakeToolButton(ID_PROPERTIES, BITMAP_PROPERTIES, "Edit the selected item");
     pTools->Add(m_pProperties, wxSizerFlags().CentreVertical().Border(wxRIGHT, 2));
-    pTools->Add(MakeToolButton(ID_REMOVE, wxART_DELETE, "Remove the selected item"), wxSizerFlags().CentreVertical());
+    pTools->Add(MakeToolButton(ID_REMOVE, BITMAP_REMOVE, "Remove the selected item"), wxSizerFlags().CentreVertical());
     pTools->AddSpacer(16);
     pTools->Add(new wxStaticText(this, ID_LANGUAGE_LABEL, "&Language:"),
                 wxSizerFlags().CentreVertical().Border(wxRIGHT, 4));
@@ -74,11 +74,9 @@ void CScreenPropsCustom::CreateControls()
     SetSizer(pTop);
 }
 
-wxBitmapButton* CScreenPropsCustom::MakeToolButton(int nId, const char* pszArt, const char* pszToolTip)
+wxBitmapButton* CScreenPropsCustom::MakeToolButton(int nId, int nBitmapId, const char* pszToolTip)
 {
-    auto* pButton = new wxBitmapButton(
-        this, nId,
-        wxArtProvider::GetBitmapBundle(pszArt, wxART_BUTTON, wxSize(kButtonPictureSize, kButtonPictureSize)));
+    auto* pButton = new wxBitmapButton(this, nId, CProgramPictureLoader::LoadMaskedBitmap(nBitmapId));
     pButton->SetToolTip(pszToolTip);
     return pButton;
 }

@@ -60,7 +60,7 @@ public:
 
 private:
     void CreateControls();
-    wxBitmapButton* MakeToolButton(int nId, const char* pszArt, const char* pszToolTip);
+    wxBitmapButton* MakeToolButton(int nId, int nBitmapId, const char* pszToolTip);
     void FillControlList();
     /// The first entry that begins with the name, without regard to case; entry 0 when none does.
     void SelectListEntry(const CString& strName);

@@ -2,6 +2,7 @@
 
 #include "files/ui/TSYEdit.h"
 #include "screendesign/ScreenKindBindings.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -16,7 +17,7 @@ enum { ID_AGREE_LABEL = 1726, ID_DISAGREE_LABEL = 1727, ID_START_LABEL = 1022 };
 
 CScreenPropsLicenseAgreement::CScreenPropsLicenseAgreement(wxWindow* pBook, CDesignDoc& doc, CTSYScreenBase& screen)
     : CScreenPropsTextFilePage(pBook, "License Agreement", doc, screen, kHelpTopic,
-                               CScreenKindBindings::LicenseAgreement(), true)
+                               CScreenKindBindings::LicenseAgreement(), true, BITMAP_LOAD)
 {
     SetId(IDD);
     CreateControls();

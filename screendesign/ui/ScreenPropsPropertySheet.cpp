@@ -1,8 +1,10 @@
 #include "screendesign/ui/ScreenPropsPropertySheet.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/VLResizePropPage.h"
 #include "document/DesignDoc.h"
 #include "screens/TSYScreenBase.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/button.h>
 
@@ -27,6 +29,7 @@ void CScreenPropsPropertySheet::CreatePreviewButton()
     if (!pOK || m_pPreview)
         return;
     m_pPreview = new wxButton(pOK->GetParent(), ID_PREVIEW, kPreviewCaption);
+    m_pPreview->SetBitmap(CProgramPictureLoader::LoadMaskedBitmap(BITMAP_PREVIEW));
     m_pPreview->SetToolTip(kPreviewToolTip);
     m_pPreview->SetFont(pOK->GetFont());
     m_pPreview->MoveBeforeInTabOrder(pOK);

@@ -1,13 +1,14 @@
 #include "screendesign/ui/ScreenPropsScrollingText.h"
 
 #include "screendesign/ScreenKindBindings.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
 CScreenPropsScrollingText::CScreenPropsScrollingText(wxWindow* pBook, CDesignDoc& doc, CTSYScreenBase& screen)
     : CScreenPropsTextFilePage(pBook, "Scrolling Text", doc, screen, kHelpTopic, CScreenKindBindings::ScrollingText(),
-                               false)
+                               false, BITMAP_IMPORT)
 {
     SetId(IDD);
     CreateControls();

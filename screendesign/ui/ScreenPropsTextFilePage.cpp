@@ -1,30 +1,27 @@
 #include "screendesign/ui/ScreenPropsTextFilePage.h"
 
 #include "common/VLTextFile.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "screendesign/CustCtrlProps.h"
 #include "screendesign/ScreenKindBindings.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
 #include <vector>
 
-namespace {
-
-constexpr int kButtonPictureSize = 16;
-
-}  // namespace
-
 CScreenPropsTextFilePage::CScreenPropsTextFilePage(wxWindow* pBook, const wxString& strTitle, CDesignDoc& doc,
                                                    CTSYScreenBase& screen, const char* pszHelpTopic,
-                                                   const CScreenTextBindings& bindings, bool bImportTextFirst)
+                                                   const CScreenTextBindings& bindings, bool bImportTextFirst,
+                                                   int nImportBitmapId)
     : CScreenSettingsPage(pBook, strTitle, doc, screen, pszHelpTopic, bindings),
-      m_bImportTextFirst(bImportTextFirst)
+      m_bImportTextFirst(bImportTextFirst),
+      m_nImportBitmapId(nImportBitmapId)
 {
     for (int nId : {SCROLL_FROM_FILE, SCROLL_GIVEN_HERE})
         Bind(wxEVT_RADIOBUTTON, &CScreenPropsTextFilePage::OnSource, this, nId);
@@ -32,12 +29,9 @@ CScreenPropsTextFilePage::CScreenPropsTextFilePage(wxWindow* pBook, const wxStri
     Bind(wxEVT_BUTTON, &CScreenPropsTextFilePage::OnImport, this, SCROLL_IMPORT);
 }
 
-wxBitmapButton* CScreenPropsTextFilePage::MakeButton(wxWindow* pParent, int nId, const char* pszArt,
-                                                     const char* pszToolTip)
+wxBitmapButton* CScreenPropsTextFilePage::MakeButton(wxWindow* pParent, int nId, int nBitmapId, const char* pszToolTip)
 {
-    auto* pButton = new wxBitmapButton(
-        pParent, nId,
-        wxArtProvider::GetBitmapBundle(pszArt, wxART_BUTTON, wxSize(kButtonPictureSize, kButtonPictureSize)));
+    auto* pButton = new wxBitmapButton(pParent, nId, CProgramPictureLoader::LoadMaskedBitmap(nBitmapId));
     pButton->SetToolTip(pszToolTip);
     return pButton;
 }
@@ -55,11 +49,12 @@ void CScreenPropsTextFilePage::AddSourceControls(wxWindow* pParent, wxSizer* pGr
     pSizer->Add(pFromFile, wxSizerFlags().Border(wxTOP, 4));
     auto* pFileRow = new wxBoxSizer(wxHORIZONTAL);
     pFileRow->Add(AddTextBox(pParent, SCROLL_FILE), wxSizerFlags(1).CentreVertical().Border(wxRIGHT, 4));
-    pFileRow->Add(MakeButton(pParent, SCROLL_BROWSE, wxART_FILE_OPEN, kBrowseToolTip), wxSizerFlags().CentreVertical());
+    pFileRow->Add(MakeButton(pParent, SCROLL_BROWSE, BITMAP_BROWSE, kBrowseToolTip), wxSizerFlags().CentreVertical());
     pSizer->Add(pFileRow, wxSizerFlags().Expand().Border(wxTOP, 2));
     auto* pTextRow = new wxBoxSizer(wxHORIZONTAL);
     pTextRow->Add(pGivenHere, wxSizerFlags(1).CentreVertical());
-    pTextRow->Add(MakeButton(pParent, SCROLL_IMPORT, wxART_GO_DOWN, kImportToolTip), wxSizerFlags().CentreVertical());
+    pTextRow->Add(MakeButton(pParent, SCROLL_IMPORT, m_nImportBitmapId, kImportToolTip),
+                  wxSizerFlags().CentreVertical());
     pSizer->Add(pTextRow, wxSizerFlags().Expand().Border(wxTOP, 6));
     pSizer->Add(AddTextBox(pParent, SCROLL_BODY, wxTE_MULTILINE), wxSizerFlags(1).Expand().Border(wxTOP, 2));
 }

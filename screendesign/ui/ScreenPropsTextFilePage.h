@@ -20,9 +20,10 @@ public:
 
 protected:
     /// bImportTextFirst: the import dialog lists text files first whatever the format, and the import
-    /// does not save the page first.
+    /// does not save the page first. The import button shows the bitmap resource nImportBitmapId.
     CScreenPropsTextFilePage(wxWindow* pBook, const wxString& strTitle, CDesignDoc& doc, CTSYScreenBase& screen,
-                             const char* pszHelpTopic, const CScreenTextBindings& bindings, bool bImportTextFirst);
+                             const char* pszHelpTopic, const CScreenTextBindings& bindings, bool bImportTextFirst,
+                             int nImportBitmapId);
 
     /// The source radio buttons with the path, the browse and import buttons and the body box.
     void AddSourceControls(wxWindow* pParent, wxSizer* pGroup);
@@ -30,7 +31,7 @@ protected:
     wxSizer* CreateFormatRadios(wxWindow* pParent);
 
 private:
-    wxBitmapButton* MakeButton(wxWindow* pParent, int nId, const char* pszArt, const char* pszToolTip);
+    wxBitmapButton* MakeButton(wxWindow* pParent, int nId, int nBitmapId, const char* pszToolTip);
     void UpdateControlStates() override;
     /// The filter by the HTML choice shown now.
     bool ChooseFile(bool bHTMLFirst, CString& strPath);
@@ -40,4 +41,5 @@ private:
     void OnImport(wxCommandEvent& event);
 
     bool m_bImportTextFirst;
+    int m_nImportBitmapId;
 };

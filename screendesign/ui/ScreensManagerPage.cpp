@@ -18,6 +18,7 @@
 #include "screens/TSYScreenBase.h"
 #include "settings/ListPageStates.h"
 #include "shell/AppProfile.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -58,19 +59,19 @@ void CScreensManagerPage::CreateControls()
     struct SButton {
         int nId;
         const char* pszLabel;
-        const char* pszArt;
+        int nIconId;
         const char* pszTip;
         int nCommand;
     };
     const SButton buttons[] = {
-        {ID_ADD_BUTTON, "&Add...", wxART_PLUS, "Add screen from Screen Gallery", ID_LIST_ADD},
-        {ID_REMOVE_BUTTON, "&Remove", wxART_MINUS, "Remove selected screen(s)", ID_LIST_REMOVE},
-        {ID_EDIT_BUTTON, "&Edit...", wxART_EDIT, "Edit selected screen", ID_LIST_PROPERTIES},
-        {ID_UP_BUTTON, "", wxART_GO_UP, "Move selected screen up", ID_LIST_MOVE_UP},
-        {ID_DOWN_BUTTON, "", wxART_GO_DOWN, "Move selected screen down", ID_LIST_MOVE_DOWN},
+        {ID_ADD_BUTTON, "&Add...", ICON_ADD, "Add screen from Screen Gallery", ID_LIST_ADD},
+        {ID_REMOVE_BUTTON, "&Remove", ICON_REMOVE, "Remove selected screen(s)", ID_LIST_REMOVE},
+        {ID_EDIT_BUTTON, "&Edit...", ICON_PROPERTIES, "Edit selected screen", ID_LIST_PROPERTIES},
+        {ID_UP_BUTTON, "", ICON_MOVE_UP, "Move selected screen up", ID_LIST_MOVE_UP},
+        {ID_DOWN_BUTTON, "", ICON_MOVE_DOWN, "Move selected screen down", ID_LIST_MOVE_DOWN},
     };
     for (const SButton& button : buttons)
-        pButtons->Add(MakeButton(button.nId, button.pszLabel, button.pszArt, button.pszTip, button.nCommand),
+        pButtons->Add(MakeButton(button.nId, button.pszLabel, button.nIconId, button.pszTip, button.nCommand),
                       wxSizerFlags().Border(wxRIGHT, 4));
     auto* pLeft = new wxBoxSizer(wxVERTICAL);
     pLeft->Add(new wxStaticText(this, wxID_ANY, "&Screens:"), wxSizerFlags().Border(wxBOTTOM, 4));

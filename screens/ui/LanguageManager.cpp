@@ -1,6 +1,8 @@
 #include "screens/ui/LanguageManager.h"
 
 #include "common/ListCommands.h"
+#include "common/ShellFunctions.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/ObList.h"
 #include "platform/ui/UserInterface.h"
@@ -10,9 +12,9 @@
 #include "project/ui/LanguagesListCtrl.h"
 #include "screens/LanguageListRules.h"
 #include "screens/ui/LanguageAddDlg.h"
+#include "shell/ProgramPictures.h"
 #include "shell/TSYHelpTopicDisplayer.h"
 
-#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 
@@ -55,20 +57,20 @@ void CLanguageManager::CreateControls()
     struct SButton {
         int nId;
         const char* pszLabel;
-        const char* pszArt;
+        int nIconId;
         const char* pszTip;
         int nCommand;
     };
     const SButton buttons[] = {
-        {ID_ADD_BUTTON, "&Add...", wxART_PLUS, "Add support for a new language", ID_LIST_ADD},
-        {ID_REMOVE_BUTTON, "&Remove", wxART_MINUS, "Remove selected language", ID_LIST_REMOVE},
-        {ID_DEFAULT_BUTTON, "Make &Default", wxART_TICK_MARK, "Make selected language the default language",
+        {ID_ADD_BUTTON, "&Add...", ICON_ADD, "Add support for a new language", ID_LIST_ADD},
+        {ID_REMOVE_BUTTON, "&Remove", ICON_REMOVE, "Remove selected language", ID_LIST_REMOVE},
+        {ID_DEFAULT_BUTTON, "Make &Default", ICON_MAKE_DEFAULT, "Make selected language the default language",
          ID_MAKE_DEFAULT},
-        {ID_BROWSE_BUTTON, "&Browse...", wxART_FILE_OPEN, "Browse for a language module", 0},
+        {ID_BROWSE_BUTTON, "&Browse...", ICON_BROWSE, "Browse for a language module", 0},
     };
     for (const SButton& button : buttons) {
         auto* pButton = new wxButton(this, button.nId, button.pszLabel);
-        pButton->SetBitmap(wxArtProvider::GetBitmap(button.pszArt, wxART_BUTTON, wxSize(16, 16)));
+        pButton->SetBitmap(CProgramPictureLoader::LoadIconPicture(button.nIconId));
         pButton->SetToolTip(button.pszTip);
         const int nCommand = button.nCommand;
         pButton->Bind(wxEVT_BUTTON, [this, nCommand](wxCommandEvent&) {
@@ -81,7 +83,7 @@ void CLanguageManager::CreateControls()
     }
     pButtons->AddStretchSpacer();
     auto* pWeb = new wxButton(this, ID_WEB_BUTTON, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    pWeb->SetBitmap(wxArtProvider::GetBitmap(wxART_GO_HOME, wxART_BUTTON, wxSize(16, 16)));
+    pWeb->SetBitmap(CProgramPictureLoader::LoadIconPicture(ICON_WEB));
     pWeb->SetToolTip("Get more language modules on the Web");
     pWeb->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenLanguageModulesPage(); });
     pButtons->Add(pWeb);
@@ -97,6 +99,7 @@ void CLanguageManager::OpenLanguageModulesPage()
     if (nResult <= 32) {
         CString strText;
         strText.Format(kWebFailedFormat, static_cast<int>(nResult));
+        strText += "\n\n" + DescribeOpenFailure(kLanguageModulesPage, static_cast<int>(nResult));
         GetUserInterface().MessageBox(strText, "Error Opening Web Page", MB_OK | MB_ICONWARNING);
     }
 }

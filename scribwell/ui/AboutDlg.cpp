@@ -1,8 +1,9 @@
 #include "scribwell/ui/AboutDlg.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "platform/ui/wx/WxText.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -13,8 +14,11 @@ CAboutDlg::CAboutDlg(wxWindow* pParent, const CString& strVersionLine)
 {
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
-    pRow->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)),
-              wxSizerFlags().Border());
+    pRow->Add(
+        new wxStaticBitmap(this, wxID_ANY,
+                           CProgramPictureLoader::LoadIconPicture(ICON_PROGRAM)
+                               .GetBitmap(wxSize(CProgramPictures::kLargeIconSize, CProgramPictures::kLargeIconSize))),
+        wxSizerFlags().Border());
     auto* pTexts = new wxBoxSizer(wxVERTICAL);
     auto* pName = new wxStaticText(this, wxID_ANY, "Scribwell, the Tessaly script editor");
     pName->SetFont(pName->GetFont().Bold());

@@ -1,11 +1,12 @@
 #include "scribwell/ui/MLTextEditDlg.h"
 
 #include "common/VLTextFile.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "scripting/ui/CodePrintout.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/print.h>
 #include <wx/sizer.h>
@@ -38,9 +39,9 @@ bool ChooseTextFile(bool bOpen, CString& strPath)
     return true;
 }
 
-wxBitmapButton* MakeButton(wxWindow* pParent, int nId, const wxArtID& art, const char* pszTip)
+wxBitmapButton* MakeButton(wxWindow* pParent, int nId, int nBitmapId, const char* pszTip)
 {
-    auto* pButton = new wxBitmapButton(pParent, nId, wxArtProvider::GetBitmap(art, wxART_BUTTON, wxSize(16, 16)));
+    auto* pButton = new wxBitmapButton(pParent, nId, CProgramPictureLoader::LoadMaskedBitmap(nBitmapId));
     pButton->SetToolTip(pszTip);
     return pButton;
 }
@@ -49,6 +50,7 @@ wxBitmapButton* MakeButton(wxWindow* pParent, int nId, const wxArtID& art, const
 
 CMLTextEditDlg::CMLTextEditDlg(wxWindow* pParent) : CVLResizeDialog(pParent, kTitle)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_PROGRAM));
     CreateControls();
     SetPlacementKey(kPlacementKey);
     (void)RestorePlacement();
@@ -67,9 +69,9 @@ void CMLTextEditDlg::CreateControls()
                              wxTE_MULTILINE | wxTE_PROCESS_ENTER | wxVSCROLL);
     pTop->Add(m_pText, wxSizerFlags(1).Expand().Border());
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
-    pRow->Add(MakeButton(this, ID_SAVE, wxART_FILE_SAVE, "Save to text file"), wxSizerFlags().Border(wxRIGHT));
-    pRow->Add(MakeButton(this, ID_LOAD, wxART_FILE_OPEN, "Load text from file"), wxSizerFlags().Border(wxRIGHT));
-    pRow->Add(MakeButton(this, ID_PRINT, wxART_PRINT, "Print text"), wxSizerFlags());
+    pRow->Add(MakeButton(this, ID_SAVE, BITMAP_SAVE, "Save to text file"), wxSizerFlags().Border(wxRIGHT));
+    pRow->Add(MakeButton(this, ID_LOAD, BITMAP_LOAD, "Load text from file"), wxSizerFlags().Border(wxRIGHT));
+    pRow->Add(MakeButton(this, ID_PRINT, BITMAP_PRINT, "Print text"), wxSizerFlags());
     pRow->AddStretchSpacer();
     pRow->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Center());
     pTop->Add(pRow, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));

@@ -6,6 +6,7 @@
 #include "scripting/ActionWizardHost.h"
 #include "scripting/CodeEditorHost.h"
 #include "scripting/ui/ActionDialogs.h"
+#include "shell/ProgramPictures.h"
 
 class CScribwellScriptHost : public ICodeEditorHost, public IActionWizardHost {
 public:
@@ -27,5 +28,5 @@ public:
     const CDirectoryManager& GetDirectories() override;
 
 private:
-    CActionDialogs m_ActionDialogs{*this, *this};
+    CActionDialogs m_ActionDialogs{*this, *this, {0, BITMAP_SCRIBWELL_ACTION_TABS}};
 };

@@ -10,6 +10,7 @@
 #include "scribwell/ui/ScriptWindowSite.h"
 #include "scripting/RegFileImporter.h"
 #include "scripting/ui/ImportRegistryValuesDlg.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/menu.h>
 #include <wx/utils.h>
@@ -19,6 +20,7 @@ CScriptWindow::CScriptWindow(wxWindow* pParent, IScriptWindowSite& site, wxWindo
       m_Site(site),
       m_Commands(*this, *this)
 {
+    SetListImages(BITMAP_SCRIBWELL_CODE_LIST);
     Bind(wxEVT_CONTEXT_MENU, &CScriptWindow::OnContextMenu, this);
     Bind(wxEVT_MENU, &CScriptWindow::OnMenuCommand, this);
     Bind(wxEVT_STC_DOUBLECLICK, &CScriptWindow::OnDoubleClick, this);
@@ -101,7 +103,7 @@ void CScriptWindow::OnScriptTextChanged()
 
 bool CScriptWindow::ChooseRegistryKey(SRegistryKeyChoice& choice)
 {
-    CImportRegistryValuesDlg dialog(this, nullptr);
+    CImportRegistryValuesDlg dialog(this, nullptr, ICON_REGISTRY_IMPORT);
     dialog.m_nImportMode = choice.m_nMode;
     if (dialog.DoModal() != IDOK)
         return false;

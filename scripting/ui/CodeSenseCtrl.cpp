@@ -1,6 +1,7 @@
 #include "scripting/ui/CodeSenseCtrl.h"
 
 #include "common/VLTextFile.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "platform/base/CodePage.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
@@ -14,7 +15,6 @@
 
 #include <wx/choicdlg.h>
 #include <wx/dataobj.h>
-#include <wx/dcmemory.h>
 #include <wx/dnd.h>
 #include <wx/fontenum.h>
 #include <wx/popupwin.h>
@@ -29,7 +29,6 @@ namespace {
 
 constexpr char kListSeparator = '\x1F';
 constexpr char kTypeSeparator = '\x1E';
-constexpr int kListImageSize = 16;
 constexpr int kDefaultTabSize = 4;
 
 // Scintilla's messages a macro keeps: the keyboard commands, which take no pointer, and the text that
@@ -82,26 +81,6 @@ wxFont ToWxFont(const LOGFONT& logFont)
     if (!strFace.IsEmpty() && wxFontEnumerator::IsValidFacename(ToWx(strFace)))
         info.FaceName(ToWx(strFace));
     return wxFont(info);
-}
-
-// The list's pictures: an action, a constant and a global variable.
-wxBitmap MakeListImage(int nKind)
-{
-    static const wxColour kColors[] = {wxColour(40, 90, 200), wxColour(160, 100, 20), wxColour(30, 140, 60)};
-    static const char* const kLetters[] = {"A", "C", "G"};
-    wxBitmap bitmap(kListImageSize, kListImageSize);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    dc.SetBrush(wxBrush(kColors[nKind]));
-    dc.SetPen(wxPen(kColors[nKind]));
-    dc.DrawRoundedRectangle(1, 1, kListImageSize - 2, kListImageSize - 2, 3);
-    dc.SetTextForeground(*wxWHITE);
-    dc.SetFont(wxFontInfo(wxSize(0, 10)).Bold());
-    const wxSize extent = dc.GetTextExtent(kLetters[nKind]);
-    dc.DrawText(kLetters[nKind], (kListImageSize - extent.x) / 2, (kListImageSize - extent.y) / 2);
-    dc.SelectObject(wxNullBitmap);
-    return bitmap;
 }
 
 // Dropped files go to the window as a drop-files event; dropped text goes to the edit control.
@@ -201,8 +180,6 @@ CCodeSenseCtrl::CCodeSenseCtrl(wxWindow* pParent, wxWindowID nId)
     AutoCompSetIgnoreCase(true);
     AutoCompSetAutoHide(false);
     AutoCompSetCancelAtStart(false);
-    for (int nKind = CODE_ITEM_ACTION; nKind <= CODE_ITEM_GLOBAL; ++nKind)
-        RegisterImage(nKind, MakeListImage(nKind));
     ClearOwnKeys();
     ApplySettings(m_Settings);
     SetDropTarget(new CDropTarget(*this));
@@ -227,6 +204,13 @@ CCodeSenseCtrl::CCodeSenseCtrl(wxWindow* pParent, wxWindowID nId)
     Bind(wxEVT_FIND_REPLACE, &CCodeSenseCtrl::OnFind, this);
     Bind(wxEVT_FIND_REPLACE_ALL, &CCodeSenseCtrl::OnFind, this);
     Bind(wxEVT_FIND_CLOSE, &CCodeSenseCtrl::OnFindClose, this);
+}
+
+void CCodeSenseCtrl::SetListImages(int nBitmapId)
+{
+    for (int nKind = CODE_ITEM_ACTION; nKind <= CODE_ITEM_GLOBAL; ++nKind)
+        if (const wxBitmap image = CProgramPictureLoader::LoadStripImage(nBitmapId, nKind); image.IsOk())
+            RegisterImage(nKind, image);
 }
 
 CCodeSenseCtrl::~CCodeSenseCtrl()

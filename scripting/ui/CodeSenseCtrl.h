@@ -28,6 +28,10 @@ public:
     CCodeSenseCtrl(wxWindow* pParent, wxWindowID nId = wxID_ANY);
     ~CCodeSenseCtrl() override;
 
+    /// Shows the images of the bitmap strip (action, constant, global variable) beside the code list's
+    /// entries; a strip that does not load shows none.
+    void SetListImages(int nBitmapId);
+
     /// The virtual key and hot-key modifiers of a key event; false for a key without a virtual key.
     static bool ToVirtualKey(const wxKeyEvent& event, UINT& nKey, BYTE& nModifiers);
     /// The wx key code of a virtual key; 0 for one that ToVirtualKey does not make.

@@ -1,5 +1,6 @@
 #include "scripting/ui/ImportRegistryValuesDlg.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/WorkingWithCancelWindow.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
@@ -37,10 +38,11 @@ bool WasExpanded(const wxTreeCtrl& tree, const wxTreeItemId& item)
 
 }  // namespace
 
-CImportRegistryValuesDlg::CImportRegistryValuesDlg(wxWindow* pParent, ICodeEditorHost* pHost)
+CImportRegistryValuesDlg::CImportRegistryValuesDlg(wxWindow* pParent, ICodeEditorHost* pHost, int nSmallIconId)
     : CVLResizeDialog(pParent, "Import Registry Values"),
       m_pHost(pHost)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(nSmallIconId));
     SetPlacementKey("ImportRegistryValues");
     CreateControls();
     Bind(wxEVT_TREE_ITEM_EXPANDING, &CImportRegistryValuesDlg::OnExpanding, this, ID_TREE);

@@ -5,6 +5,7 @@
 
 #include "common/ui/VLResizeDialog.h"
 #include "platform/mfc/String.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/treectrl.h>
 
@@ -30,8 +31,9 @@ public:
     static constexpr const char* kNoRegistry =
         "There is no registry to browse: no Wine prefix was found (set WINEPREFIX, or make ~/.wine).";
 
-    /// The host (not owned, may be null) shows the help topic.
-    CImportRegistryValuesDlg(wxWindow* pParent, ICodeEditorHost* pHost);
+    /// The host (not owned, may be null) shows the help topic; the caption shows the icon resource (each
+    /// program has its own).
+    CImportRegistryValuesDlg(wxWindow* pParent, ICodeEditorHost* pHost, int nSmallIconId = ICON_DIALOG);
     ~CImportRegistryValuesDlg() override;
 
     /// IDOK with the chosen key; IDCANCEL, having said so, when there is no registry to browse.

@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "common/VLEvent.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/VLXTPopupButton.h"
 #include "common/ui/WorkingWithCancelWindow.h"
 #include "platform/ui/UserInterface.h"
@@ -17,8 +18,8 @@
 #include "scripting/ui/VLCodeEditorWnd.h"
 #include "shell/DirectoryManager.h"
 #include "shell/Preferences.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -30,9 +31,9 @@ namespace {
 
 constexpr int kIconSize = 16;
 
-wxBitmap Icon(const wxArtID& id)
+wxBitmap Icon(int nIconId)
 {
-    return wxArtProvider::GetBitmap(id, wxART_BUTTON, wxSize(kIconSize, kIconSize));
+    return CProgramPictureLoader::LoadIconPicture(nIconId).GetBitmap(wxSize(kIconSize, kIconSize));
 }
 
 int MenuId(int nCommand)
@@ -67,7 +68,7 @@ void CScriptEditorEmbedded::CreateControls()
     m_pArguments = new wxTextCtrl(this, ID_ARGUMENTS, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     m_pEditor = new CVLCodeEditorWnd(this, ID_EDITOR, &m_Host);
     m_pQuickHelp = new wxTextCtrl(this, ID_QUICK_HELP, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
-    auto* pHelp = new wxBitmapButton(this, ID_ACTION_HELP, Icon(wxART_HELP));
+    auto* pHelp = new wxBitmapButton(this, ID_ACTION_HELP, Icon(ICON_ACTION_HELP));
     pHelp->SetToolTip("Action Help");
     auto* pTopRow = new wxBoxSizer(wxHORIZONTAL);
     pTopRow->Add(m_pArgumentsLabel, wxSizerFlags().CentreVertical().Border(wxRIGHT));
@@ -81,17 +82,17 @@ void CScriptEditorEmbedded::CreateControls()
     struct SButton {
         int nId;
         const char* pszLabel;
-        wxArtID icon;
+        int icon;
         const char* pszTip;
         bool bPopup;
     };
     const SButton buttons[] = {
-        {ID_NEW_ACTION, "New Action", wxART_NEW, "Start the New Action Wizard", false},
-        {ID_TEMPLATES, "Templates", wxART_PASTE, "Add code from a template", true},
-        {ID_EDIT_ACTION, "Edit", wxART_EDIT, "Edit the current action", false},
-        {ID_BOOKMARKS, "", wxART_ADD_BOOKMARK, "Bookmarks", true},
-        {ID_MACROS, "", wxART_EXECUTABLE_FILE, "Macros", true},
-        {ID_ADVANCED, "Advanced", wxART_HELP_SETTINGS, "Advanced options", true},
+        {ID_NEW_ACTION, "New Action", ICON_ACTION_WIZARD, "Start the New Action Wizard", false},
+        {ID_TEMPLATES, "Templates", ICON_CODE_TEMPLATES, "Add code from a template", true},
+        {ID_EDIT_ACTION, "Edit", ICON_EDIT_ACTION, "Edit the current action", false},
+        {ID_BOOKMARKS, "", ICON_BOOKMARKS, "Bookmarks", true},
+        {ID_MACROS, "", ICON_MACROS, "Macros", true},
+        {ID_ADVANCED, "Advanced", ICON_ADVANCED, "Advanced options", true},
     };
     auto* pButtonRow = new wxBoxSizer(wxHORIZONTAL);
     for (const SButton& button : buttons) {

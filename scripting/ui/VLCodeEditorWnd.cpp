@@ -2,6 +2,7 @@
 
 #include "platform/ui/wx/WxText.h"
 #include "platform/win32/VirtualKeys.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/menu.h>
 
@@ -59,6 +60,7 @@ CVLCodeEditorWnd::CVLCodeEditorWnd(wxWindow* pParent, wxWindowID nId, ICodeEdito
     : CCodeSenseCtrl(pParent, nId),
       m_Editor(*this, pHost)
 {
+    SetListImages(BITMAP_CODE_LIST);
     Bind(wxEVT_KEY_UP, &CVLCodeEditorWnd::OnKeyUp, this);
     Bind(wxEVT_STC_DOUBLECLICK, &CVLCodeEditorWnd::OnDoubleClick, this);
     Bind(wxEVT_DROP_FILES, &CVLCodeEditorWnd::OnDropFiles, this);

@@ -1,10 +1,12 @@
 #include "settings/ui/AddDependencyModuleDlg.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/SetupDependency.h"
 #include "settings/DependencyModuleTemplateManager.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -26,6 +28,7 @@ CAddDependencyModuleDlg::CAddDependencyModuleDlg(wxWindow* pParent, const CDepen
       m_Templates(templates),
       m_Doc(doc)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_DIALOG));
     SetPlacementKey("AddDepDlg");
     CreateControls();
     FillTemplates();

@@ -1,5 +1,6 @@
 #include "settings/ui/AddRuntimeModuleDlg.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
@@ -7,8 +8,8 @@
 #include "project/TSY7RTMData.h"
 #include "settings/RuntimeModuleList.h"
 #include "shell/DirectoryManager.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -26,6 +27,7 @@ CAddRuntimeModuleDlg::CAddRuntimeModuleDlg(wxWindow* pParent, CDesignDoc& doc)
     : CVLResizeDialog(pParent, "Add Runtime Module"),
       m_Doc(doc)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_DIALOG));
     SetPlacementKey("AddRTModule");
     CreateControls();
     FillModules();
@@ -38,7 +40,7 @@ void CAddRuntimeModuleDlg::CreateControls()
     m_pModules = new wxListBox(this, ID_MODULES, wxDefaultPosition, wxSize(kListWidth, kListHeight), 0, nullptr,
                                wxLB_SINGLE | wxLB_SORT);
     auto* pDetails = new wxButton(this, ID_DETAILS, "&Details...");
-    pDetails->SetBitmap(wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_BUTTON, wxSize(16, 16)));
+    pDetails->SetBitmap(CProgramPictureLoader::LoadIconPicture(ICON_PROPERTIES));
     pDetails->SetToolTip("See more details about the selected module");
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     pTop->Add(new wxStaticText(this, wxID_ANY, "&Runtime modules:"), wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));

@@ -2,14 +2,15 @@
 
 #include "common/FontServices.h"
 #include "common/VLFont.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/VLColorPicker.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/win32/LogFont.h"
 #include "project/MainWindowSettings.h"
 #include "settings/SettingsPageRules.h"
 #include "settings/ui/ImageFileChoice.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -115,8 +116,8 @@ wxSizer* CAppearanceBGWindowPage::CreateFillControls()
     m_Fills[2] = new wxRadioButton(pBox, ID_IMAGE_RADIO, "&Image");
     auto* pImageRow = new wxBoxSizer(wxHORIZONTAL);
     m_pImage = new wxTextCtrl(pBox, ID_IMAGE_EDIT);
-    auto* pBrowse = new wxBitmapButton(pBox, ID_BROWSE_IMAGE_BUTTON,
-                                       wxArtProvider::GetBitmap(wxART_FOLDER_OPEN, wxART_BUTTON, wxSize(16, 16)));
+    auto* pBrowse =
+        new wxBitmapButton(pBox, ID_BROWSE_IMAGE_BUTTON, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
     pBrowse->SetToolTip("Browse for image file");
     m_pBrowseImage = pBrowse;
     pImageRow->Add(m_pImage, wxSizerFlags(1).CentreVertical());
@@ -155,8 +156,7 @@ void CAppearanceBGWindowPage::CreateLine(wxWindow* pBox, wxSizer* pGrid, size_t 
     line.pEdit = new wxTextCtrl(pBox, kEditIds[nLine]);
     pColumn->Add(line.pEdit, wxSizerFlags().Expand());
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* pFont = new wxBitmapButton(pBox, kFontButtonIds[nLine],
-                                     wxArtProvider::GetBitmap(wxART_EDIT, wxART_BUTTON, wxSize(16, 16)));
+    auto* pFont = new wxBitmapButton(pBox, kFontButtonIds[nLine], CProgramPictureLoader::LoadIconPicture(ICON_FONT));
     pFont->SetToolTip(kFontTips[nLine]);
     line.pFontButton = pFont;
     line.pColorButton = NewColorPicker(pBox, kColorIds[nLine], kTextDefault, "Select font color");

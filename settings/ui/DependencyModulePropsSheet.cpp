@@ -9,6 +9,7 @@
 #include "settings/ui/DependencyPropsDetectionScript.h"
 #include "settings/ui/DependencyPropsFiles.h"
 #include "settings/ui/DependencyPropsInfo.h"
+#include "shell/ProgramPictures.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ CDependencyModulePropsSheet::CDependencyModulePropsSheet(wxWindow* pParent, CSet
 {
     Create(pParent, kCaption, 0, kInitialWidth, kInitialHeight);
     SetPlacementKey("DepModulePropsDialog");
+    SetTabBitmap(BITMAP_DEPENDENCY_TABS);
     CreateButtons(wxOK | wxCANCEL | wxHELP);
     CreatePages();
     LayoutDialog();

@@ -1,5 +1,6 @@
 #include "settings/ui/DependencyModulesPropPage.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/VLXTPopupButton.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
@@ -9,6 +10,7 @@
 #include "settings/ui/DependencyModulePropsSheet.h"
 #include "settings/ui/NewDependencyModuleDlg.h"
 #include "shell/DirectoryManager.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -28,21 +30,21 @@ void CDependencyModulesPropPage::CreateControls()
 {
     m_pList = new CDependencyModulesListCtrl(this, ID_LIST);
     m_pAdvanced = new CVLXTPopupButton(this, ID_ADVANCED, "Ad&vanced",
-                                       wxArtProvider::GetBitmap(wxART_HELP_SETTINGS, wxART_BUTTON, wxSize(16, 16)));
+                                       CProgramPictureLoader::LoadIconPicture(ICON_ADVANCED).GetBitmap(wxSize(16, 16)));
     m_pAdvanced->SetDownArrow(true);
     m_pAdvanced->SetToolTip("Advanced options");
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     const auto add = [&](wxWindow* pButton) { pButtons->Add(pButton, wxSizerFlags().Border(wxRIGHT)); };
-    add(MakeButton(ID_ADD_BUTTON, "&Add...", wxART_PLUS, "Add a runtime module", ID_LIST_ADD));
-    add(MakeButton(ID_REMOVE_BUTTON, "&Remove", wxART_MINUS, "Remove selected module(s)", ID_LIST_REMOVE));
-    add(MakeButton(ID_PROPERTIES_BUTTON, "&Properties...", wxART_EDIT, "See more details about the selected module",
-                   ID_LIST_PROPERTIES));
-    add(MakeButton(ID_MOVE_UP_BUTTON, "", wxART_GO_UP, "Move selected module up", ID_LIST_MOVE_UP));
-    add(MakeButton(ID_MOVE_DOWN_BUTTON, "", wxART_GO_DOWN, "Move selected module down", ID_LIST_MOVE_DOWN));
+    add(MakeButton(ID_ADD_BUTTON, "&Add...", ICON_ADD, "Add a runtime module", ID_LIST_ADD));
+    add(MakeButton(ID_REMOVE_BUTTON, "&Remove", ICON_REMOVE, "Remove selected module(s)", ID_LIST_REMOVE));
+    add(MakeButton(ID_PROPERTIES_BUTTON, "&Properties...", ICON_PROPERTIES,
+                   "See more details about the selected module", ID_LIST_PROPERTIES));
+    add(MakeButton(ID_MOVE_UP_BUTTON, "", ICON_MOVE_UP, "Move selected module up", ID_LIST_MOVE_UP));
+    add(MakeButton(ID_MOVE_DOWN_BUTTON, "", ICON_MOVE_DOWN, "Move selected module down", ID_LIST_MOVE_DOWN));
     add(m_pAdvanced);
     pButtons->AddStretchSpacer();
     pButtons->Add(
-        MakeButton(ID_MORE_MODULES, "&More Modules...", wxART_GO_HOME, "More modules on the Web", ID_MORE_MODULES));
+        MakeButton(ID_MORE_MODULES, "&More Modules...", ICON_PROPERTIES, "More modules on the Web", ID_MORE_MODULES));
     LayOutList(m_pList, pButtons);
 }
 
@@ -159,11 +161,6 @@ void CDependencyModulesPropPage::ImportModule()
 
 void CDependencyModulesPropPage::OpenMoreModules()
 {
-    const INT_PTR nResult = CWebPages::Open(CWebPages::kDependencyModules);
-    if (nResult > 32)
-        return;
-    CString strText;
-    strText.Format("Failed to open the Tessaly Dependency Modules download\npage on the Web.  Error # %d",
-                   static_cast<int>(nResult));
-    GetUserInterface().MessageBox(strText, "Error Opening Web Page", MB_OK | MB_ICONWARNING);
+    (void)CWebPages::OpenOrSay(CWebPages::kDependencyModules,
+                               "Failed to open the Tessaly Dependency Modules download\npage on the Web.  Error # %d");
 }

@@ -1,12 +1,13 @@
 #include "settings/ui/DependencyScannerDlg.h"
 
 #include "common/VLScanPE.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "platform/mfc/StringList.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -21,9 +22,9 @@ namespace {
 constexpr int kFileWidth = 420;
 constexpr int kListHeight = 220;
 
-wxBitmap Picture(const wxArtID& art)
+wxBitmapBundle Picture(int nIconId)
 {
-    return wxArtProvider::GetBitmap(art, wxART_BUTTON, wxSize(16, 16));
+    return CProgramPictureLoader::LoadIconPicture(nIconId);
 }
 
 }  // namespace
@@ -32,6 +33,7 @@ CDependencyScannerDlg::CDependencyScannerDlg(wxWindow* pParent, CDesignDoc& doc)
     : CVLResizeDialog(pParent, "Scan File Dependencies"),
       m_Doc(doc)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_DEPENDENCY_SCANNER));
     SetPlacementKey("FileDepScannerDlg");
     CreateControls();
     Bind(wxEVT_BUTTON, &CDependencyScannerDlg::OnBrowse, this, ID_BROWSE);
@@ -46,16 +48,16 @@ void CDependencyScannerDlg::CreateControls()
 {
     m_pFile = new wxTextCtrl(this, ID_FILE);
     m_pFile->SetMinSize(wxSize(kFileWidth, -1));
-    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE, Picture(wxART_FILE_OPEN));
+    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE, Picture(ICON_BROWSE));
     pBrowse->SetToolTip("Browse for file");
     m_pFound = new wxListBox(this, ID_FOUND, wxDefaultPosition, wxSize(-1, kListHeight), 0, nullptr,
                              wxLB_EXTENDED | wxLB_SORT | wxLB_HSCROLL);
     m_pApply = new wxCheckBox(this, ID_APPLY_NEGATIVE_LIST, "&Leave out the system files of the negative list");
     auto* pRemove = new wxButton(this, ID_REMOVE, "&Remove");
-    pRemove->SetBitmap(Picture(wxART_MINUS));
+    pRemove->SetBitmap(Picture(ICON_REMOVE));
     pRemove->SetToolTip("Remove selected file(s) from list");
     auto* pRescan = new wxButton(this, ID_RESCAN, "Re-&scan");
-    pRescan->SetBitmap(Picture(wxART_REDO));
+    pRescan->SetBitmap(Picture(ICON_RESCAN));
     pRescan->SetToolTip("Re-scan the file for dependencies");
 
     auto* pFileRow = new wxBoxSizer(wxHORIZONTAL);

@@ -1,5 +1,6 @@
 #include "settings/ui/GenDesignOptions.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/UserInterface.h"
@@ -7,8 +8,8 @@
 #include "project/ProjectData.h"
 #include "settings/SettingsPageRules.h"
 #include "settings/ui/ProjectFileChoice.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -56,8 +57,8 @@ void CGenDesignOptions::CreateControls()
     pWindow->Add(m_pCustomIcon, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     auto* pIconRow = new wxBoxSizer(wxHORIZONTAL);
     m_pIcon = new CTSYEdit(pBox, ID_ICON_EDIT);
-    auto* pBrowse = new wxBitmapButton(pBox, ID_BROWSE_ICON_BUTTON,
-                                       wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_BUTTON, wxSize(16, 16)));
+    auto* pBrowse =
+        new wxBitmapButton(pBox, ID_BROWSE_ICON_BUTTON, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
     pBrowse->SetToolTip("Browse for an icon file");
     m_pBrowse = pBrowse;
     pIconRow->Add(m_pIcon, wxSizerFlags(1).CentreVertical());

@@ -1,5 +1,6 @@
 #include "settings/ui/GenDesignSessionVariablesPg.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "files/ui/NewSessionVarDlg.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
@@ -7,8 +8,8 @@
 #include "project/SessionVariableManager.h"
 #include "settings/SessionVariablesEditor.h"
 #include "settings/ui/DlgRenameSessionVar.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/props.h>
@@ -31,14 +32,17 @@ void CGenDesignSessionVariablesPg::CreateControls()
                                  wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED);
     pTop->Add(m_pGrid, AnchorFlags(0, 0, 1, 1).Border());
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
-    struct { int nId; const char* pszArt; const char* pszTip; } const buttons[] = {
-        {ID_ADD_BUTTON, wxART_PLUS, "Add a custom session variable"},
-        {ID_REMOVE_BUTTON, wxART_MINUS, "Remove selected custom session variable"},
-        {ID_RENAME_BUTTON, wxART_EDIT, "Rename selected custom session variable"},
+    struct {
+        int nId;
+        int nIconId;
+        const char* pszTip;
+    } const buttons[] = {
+        {ID_ADD_BUTTON, ICON_ADD, "Add a custom session variable"},
+        {ID_REMOVE_BUTTON, ICON_REMOVE, "Remove selected custom session variable"},
+        {ID_RENAME_BUTTON, ICON_PROPERTIES, "Rename selected custom session variable"},
     };
     for (const auto& button : buttons) {
-        auto* pButton = new wxBitmapButton(this, button.nId, wxArtProvider::GetBitmap(button.pszArt, wxART_BUTTON,
-                                                                                      wxSize(16, 16)));
+        auto* pButton = new wxBitmapButton(this, button.nId, CProgramPictureLoader::LoadIconPicture(button.nIconId));
         pButton->SetToolTip(button.pszTip);
         pButtons->Add(pButton, wxSizerFlags().Border(wxRIGHT, 4));
     }

@@ -9,6 +9,7 @@
 #include "settings/ScriptEditorLauncher.h"
 #include "settings/ui/GlobalScriptIncludeProperties.h"
 #include "shell/DirectoryManager.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -39,13 +40,13 @@ void CGlobalIncludesScriptFilesPage::CreateControls()
     m_pList = new CScriptFilesListCtrl(this, ID_LIST);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     const auto add = [&](wxWindow* pButton) { pButtons->Add(pButton, wxSizerFlags().Border(wxRIGHT)); };
-    add(MakeButton(ID_ADD_BUTTON, "&Add...", wxART_PLUS, "Add a script file", ID_LIST_ADD));
-    add(MakeButton(ID_REMOVE_BUTTON, "&Remove", wxART_MINUS, "Remove selected script file(s)", ID_LIST_REMOVE));
-    add(MakeButton(ID_EDIT_BUTTON, "&Edit...", wxART_EDIT, "Edit selected script file", ID_LIST_PROPERTIES));
-    add(MakeButton(ID_MOVE_UP_BUTTON, "", wxART_GO_UP, "Move selected script file up", ID_LIST_MOVE_UP));
-    add(MakeButton(ID_MOVE_DOWN_BUTTON, "", wxART_GO_DOWN, "Move selected script file down", ID_LIST_MOVE_DOWN));
+    add(MakeButton(ID_ADD_BUTTON, "&Add...", ICON_ADD, "Add a script file", ID_LIST_ADD));
+    add(MakeButton(ID_REMOVE_BUTTON, "&Remove", ICON_REMOVE, "Remove selected script file(s)", ID_LIST_REMOVE));
+    add(MakeButton(ID_EDIT_BUTTON, "&Edit...", ICON_PROPERTIES, "Edit selected script file", ID_LIST_PROPERTIES));
+    add(MakeButton(ID_MOVE_UP_BUTTON, "", ICON_MOVE_UP, "Move selected script file up", ID_LIST_MOVE_UP));
+    add(MakeButton(ID_MOVE_DOWN_BUTTON, "", ICON_MOVE_DOWN, "Move selected script file down", ID_LIST_MOVE_DOWN));
     pButtons->AddStretchSpacer();
-    pButtons->Add(MakeButton(ID_EDIT_SCRIPTS, "Edit &Script...", wxART_NORMAL_FILE, "Edit the selected item's script",
+    pButtons->Add(MakeButton(ID_EDIT_SCRIPTS, "Edit &Script...", ICON_PROPERTIES, "Edit the selected item's script",
                              ID_EDIT_SCRIPTS));
     LayOutList(m_pList, pButtons);
 }

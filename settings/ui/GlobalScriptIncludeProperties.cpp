@@ -1,6 +1,7 @@
 #include "settings/ui/GlobalScriptIncludeProperties.h"
 
 #include "common/PathHelpers.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/UserInterface.h"
@@ -10,8 +11,8 @@
 #include "settings/IncludeScriptRules.h"
 #include "shell/AppProfile.h"
 #include "shell/DirectoryManager.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -34,6 +35,7 @@ CGlobalScriptIncludeProperties::CGlobalScriptIncludeProperties(wxWindow* pParent
     : CVLResizeDialog(pParent, "Global Script File Properties"),
       m_Doc(doc)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_DIALOG));
     CreateControls();
     Bind(wxEVT_BUTTON, &CGlobalScriptIncludeProperties::OnBrowse, this, ID_BROWSE);
     Bind(wxEVT_BUTTON, &CGlobalScriptIncludeProperties::OnHelp, this, wxID_HELP);
@@ -44,7 +46,7 @@ void CGlobalScriptIncludeProperties::CreateControls()
     m_pFilename = new CTSYEdit(this, ID_FILENAME);
     m_pFilename->SetMinSize(wxSize(kNameWidth, -1));
     m_pFilename->SetPathCompletion(TSYEDIT_COMPLETE_PATHS);
-    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE, wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_BUTTON));
+    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
     pBrowse->SetToolTip("Browse for file");
     m_pConfigs = new CBuildConfigCheckTreeCtrl(this, &m_Doc.m_BuildConfigs, ID_CONFIGS, wxDefaultPosition,
                                                wxSize(-1, kTreeHeight));

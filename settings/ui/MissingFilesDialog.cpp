@@ -1,6 +1,7 @@
 #include "settings/ui/MissingFilesDialog.h"
 
 #include "common/PathHelpers.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "files/MissingFilesLocator.h"
 #include "files/ui/DesignView.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/wx/WxText.h"
 #include "platform/win32/WindowsFolders.h"
 #include "project/SetupFileData.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -19,6 +21,7 @@
 CMissingFilesDialog::CMissingFilesDialog(CDesignDoc& doc, std::vector<CSetupFileData*>& missing)
     : CVLResizeDialog(nullptr, "Missing Files"), m_Doc(doc), m_Missing(missing)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_PROJECT_FILES));
     CreateControls();
     FillList();
     Bind(wxEVT_BUTTON, &CMissingFilesDialog::OnLocate, this, ID_LOCATE_BUTTON);
@@ -45,7 +48,7 @@ void CMissingFilesDialog::CreateControls()
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->AddStretchSpacer();
     auto* pLocate = new wxButton(this, ID_LOCATE_BUTTON, "&Locate...");
-    pLocate->SetBitmap(wxArtProvider::GetBitmap(wxART_FOLDER_OPEN, wxART_BUTTON, wxSize(16, 16)));
+    pLocate->SetBitmap(CProgramPictureLoader::LoadMaskedBitmap(BITMAP_BROWSE));
     pLocate->SetToolTip("Browse for an missing file");
     pLocate->SetDefault();
     pButtons->Add(pLocate, wxSizerFlags().Border(wxRIGHT));

@@ -1,5 +1,6 @@
 #include "settings/ui/PackagePropertiesDlg.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/SpinEdit.h"
 #include "document/DesignDoc.h"
 #include "document/ui/LanguageSelectorComboBox.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/wx/WxText.h"
 #include "project/TSYLanguageMap.h"
 #include "project/TSYPackage.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -20,6 +22,7 @@
 CPackagePropertiesDlg::CPackagePropertiesDlg(wxWindow* pParent, CDesignDoc& doc, CTSYPackage& package)
     : CVLResizeDialog(pParent, "Package Properties"), m_Doc(doc), m_Package(package)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_DIALOG));
     CreateControls();
     Bind(WM_LANGSEL_DROPDOWN, [this](wxCommandEvent&) { SaveTexts(); });
     Bind(WM_LANGSEL_CHANGED, [this](wxCommandEvent&) { LoadTexts(); });

@@ -1,13 +1,14 @@
 #include "settings/ui/PackageTreeCtrl.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "platform/mfc/ObList.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/SetupFileData.h"
 #include "project/TSYLanguageMap.h"
 #include "project/TSYPackage.h"
 #include "settings/PackageTreeText.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/imaglist.h>
 
 namespace {
@@ -31,10 +32,8 @@ CPackageTreeCtrl::CPackageTreeCtrl(wxWindow* pParent, wxWindowID nId, const CObL
                  wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_LINES_AT_ROOT),
       m_ArchiveFiles(archiveFiles), m_ExternalFiles(externalFiles), m_pDefaultLanguage(pDefaultLanguage)
 {
-    auto* pImages = new wxImageList(16, 16);
-    for (const char* pszArt : {wxART_FOLDER, wxART_FOLDER_OPEN, wxART_NORMAL_FILE})
-        pImages->Add(wxArtProvider::GetBitmap(pszArt, wxART_LIST, wxSize(16, 16)));
-    AssignImageList(pImages);
+    if (wxImageList* pImages = CProgramPictureLoader::CreateImageList(BITMAP_PACKAGE_TREE, CProgramPictures::kMagenta))
+        AssignImageList(pImages);
     AddRoot(wxEmptyString);
     Bind(wxEVT_LEFT_DOWN, &CPackageTreeCtrl::OnLeftDown, this);
     Bind(wxEVT_TREE_ITEM_GETTOOLTIP, &CPackageTreeCtrl::OnToolTip, this);

@@ -2,6 +2,7 @@
 
 #include "common/ArchiveCopy.h"
 #include "common/ClipboardFunctions.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/VLXTPopupButton.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
@@ -14,8 +15,8 @@
 #include "settings/ui/PackagePropertiesDlg.h"
 #include "settings/ui/PackageTreeCtrl.h"
 #include "shell/AppProfile.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
@@ -63,15 +64,18 @@ void CPackagesPage::CreateControls()
                                    m_Doc.GetDefaultLanguage());
     pTop->Add(m_pTree, AnchorFlags(0, 0, 1, 1).Border(wxLEFT | wxRIGHT));
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
-    struct { int nId; const char* pszArt; const char* pszTip; } const buttons[] = {
-        {ID_ADD_BUTTON, wxART_PLUS, "Add a new package"},
-        {ID_REMOVE_BUTTON, wxART_MINUS, "Remove selected package(s)"},
-        {ID_EDIT_BUTTON, wxART_EDIT, "Edit selected package"},
-        {ID_DUPLICATE_BUTTON, wxART_COPY, "Duplicate selected package"},
+    struct {
+        int nId;
+        int nIconId;
+        const char* pszTip;
+    } const buttons[] = {
+        {ID_ADD_BUTTON, ICON_ADD, "Add a new package"},
+        {ID_REMOVE_BUTTON, ICON_REMOVE, "Remove selected package(s)"},
+        {ID_EDIT_BUTTON, ICON_PROPERTIES, "Edit selected package"},
+        {ID_DUPLICATE_BUTTON, ICON_COPY, "Duplicate selected package"},
     };
     for (const auto& button : buttons) {
-        auto* pButton = new wxBitmapButton(this, button.nId,
-                                           wxArtProvider::GetBitmap(button.pszArt, wxART_BUTTON, wxSize(16, 16)));
+        auto* pButton = new wxBitmapButton(this, button.nId, CProgramPictureLoader::LoadIconPicture(button.nIconId));
         pButton->SetToolTip(button.pszTip);
         pButtons->Add(pButton, wxSizerFlags().Border(wxRIGHT, 4));
     }

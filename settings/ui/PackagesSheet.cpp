@@ -7,6 +7,7 @@
 #include "settings/PackageListEditor.h"
 #include "settings/ui/PackagesPage.h"
 #include "settings/ui/SettingsSheet.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/bookctrl.h>
 
@@ -32,6 +33,7 @@ CPackagesSheet::CPackagesSheet(wxWindow* pParent, CDesignDoc& doc)
                                                      doc.m_Languages, doc.m_LanguageMapManager,
                                                      doc.GetDefaultLanguage());
     m_pSheet = new CSettingsSheet(pParent, kTitle);
+    m_pSheet->SetTabBitmap(BITMAP_PACKAGES_TABS);
     m_pPage = new CPackagesPage(m_pSheet->GetBookCtrl(), doc, *m_pEditor, true);
     m_pSheet->AddSettingsPage(m_pPage);
 }

@@ -1,11 +1,12 @@
 #include "settings/ui/PluginAboutDlg.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "scripting/ActionPluginInfo.h"
 #include "settings/WebPages.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -18,10 +19,10 @@ constexpr int kTextWidth = 420;
 constexpr int kSummaryHeight = 64;
 constexpr int kAuthorHeight = 120;
 
-wxButton* PictureButton(wxWindow* pParent, int nId, const wxString& strLabel, const wxArtID& art, const char* pszTip)
+wxButton* PictureButton(wxWindow* pParent, int nId, const wxString& strLabel, int nIconId, const char* pszTip)
 {
     auto* pButton = new wxButton(pParent, nId, strLabel);
-    pButton->SetBitmap(wxArtProvider::GetBitmap(art, wxART_BUTTON, wxSize(16, 16)));
+    pButton->SetBitmap(CProgramPictureLoader::LoadIconPicture(nIconId));
     pButton->SetToolTip(pszTip);
     return pButton;
 }
@@ -32,6 +33,7 @@ CPluginAboutDlg::CPluginAboutDlg(wxWindow* pParent, const CActionPluginInfo* pPl
     : CVLResizeDialog(pParent, "About Plugin"),
       m_pPlugin(pPlugin)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_PLUGIN));
     SetPlacementKey("PluginAboutDlg");
     CreateControls();
     Bind(wxEVT_BUTTON, &CPluginAboutDlg::OnPluginHelp, this, ID_HELP_BUTTON);
@@ -46,11 +48,10 @@ void CPluginAboutDlg::CreateControls()
                                wxTE_MULTILINE | wxTE_READONLY);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->AddStretchSpacer();
-    pButtons->Add(PictureButton(this, ID_HELP_BUTTON, "Plugin &Help", wxART_HELP, "View the plugin's help file"),
+    pButtons->Add(PictureButton(this, ID_HELP_BUTTON, "Plugin &Help", ICON_ACTION_HELP, "View the plugin's help file"),
                   wxSizerFlags().Border(wxRIGHT));
-    pButtons->Add(
-        PictureButton(this, ID_WEB_BUTTON, "More &Plugins...", wxART_GO_HOME, "Get more plugins from the Web"),
-        wxSizerFlags().Border(wxRIGHT));
+    pButtons->Add(PictureButton(this, ID_WEB_BUTTON, "More &Plugins...", ICON_WEB, "Get more plugins from the Web"),
+                  wxSizerFlags().Border(wxRIGHT));
     pButtons->Add(new wxButton(this, wxID_OK), wxSizerFlags());
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     pTop->Add(m_pSummary, wxSizerFlags().Expand().Border());
@@ -91,5 +92,5 @@ void CPluginAboutDlg::OnPluginHelp(wxCommandEvent&)
 
 void CPluginAboutDlg::OnWeb(wxCommandEvent&)
 {
-    (void)CWebPages::Open(CWebPages::kPlugins);
+    (void)CWebPages::OpenOrSay(CWebPages::kPlugins, CWebPages::kPluginsFailedFormat);
 }

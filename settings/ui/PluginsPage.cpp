@@ -1,13 +1,14 @@
 #include "settings/ui/PluginsPage.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/wx/WxText.h"
 #include "scripting/ActionPluginInfo.h"
 #include "settings/PluginSelection.h"
 #include "settings/WebPages.h"
 #include "settings/ui/PluginAboutDlg.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/sizer.h>
@@ -19,10 +20,10 @@ namespace {
 constexpr int kListHeight = 220;
 constexpr int kAuthorHeight = 90;
 
-wxButton* PictureButton(wxWindow* pParent, int nId, const wxString& strLabel, const wxArtID& art, const char* pszTip)
+wxButton* PictureButton(wxWindow* pParent, int nId, const wxString& strLabel, int nIconId, const char* pszTip)
 {
     auto* pButton = new wxButton(pParent, nId, strLabel);
-    pButton->SetBitmap(wxArtProvider::GetBitmap(art, wxART_BUTTON, wxSize(16, 16)));
+    pButton->SetBitmap(CProgramPictureLoader::LoadIconPicture(nIconId));
     pButton->SetToolTip(pszTip);
     return pButton;
 }
@@ -47,11 +48,9 @@ void CPluginsPage::CreateControls()
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->Add(new wxStaticText(this, ID_AUTHOR_LABEL, "Author information:"), wxSizerFlags().CentreVertical());
     pButtons->AddStretchSpacer();
-    pButtons->Add(
-        PictureButton(this, ID_MORE_PLUGINS, "&More Plugins...", wxART_GO_HOME, "Get more plugins from the Web"),
-        wxSizerFlags().Border(wxRIGHT));
-    pButtons->Add(
-        PictureButton(this, ID_ABOUT, "&About...", wxART_INFORMATION, "Learn more about the selected plugin"));
+    pButtons->Add(PictureButton(this, ID_MORE_PLUGINS, "&More Plugins...", ICON_WEB, "Get more plugins from the Web"),
+                  wxSizerFlags().Border(wxRIGHT));
+    pButtons->Add(PictureButton(this, ID_ABOUT, "&About...", ICON_ABOUT, "Learn more about the selected plugin"));
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     pTop->Add(new wxStaticText(this, wxID_ANY, "&Plugins the project uses:"),
               wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
@@ -143,5 +142,5 @@ void CPluginsPage::OnAbout(wxCommandEvent&)
 
 void CPluginsPage::OnMorePlugins(wxCommandEvent&)
 {
-    (void)CWebPages::Open(CWebPages::kPlugins);
+    (void)CWebPages::OpenOrSay(CWebPages::kPlugins, CWebPages::kPluginsFailedFormat);
 }

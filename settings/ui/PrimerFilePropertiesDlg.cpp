@@ -1,6 +1,7 @@
 #include "settings/ui/PrimerFilePropertiesDlg.h"
 
 #include "common/PathHelpers.h"
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/UserInterface.h"
@@ -8,8 +9,8 @@
 #include "project/PrimerFile.h"
 #include "project/ui/BuildConfigCheckTreeCtrl.h"
 #include "settings/PrimerFileRules.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -33,6 +34,7 @@ CPrimerFilePropertiesDlg::CPrimerFilePropertiesDlg(wxWindow* pParent, CDesignDoc
     : CVLResizeDialog(pParent, "Primer File Properties"),
       m_Doc(doc)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_PRIMER_FILE));
     CreateControls();
     Bind(wxEVT_BUTTON, &CPrimerFilePropertiesDlg::OnBrowse, this, ID_BROWSE);
     Bind(wxEVT_BUTTON, &CPrimerFilePropertiesDlg::OnHelp, this, wxID_HELP);
@@ -43,7 +45,7 @@ void CPrimerFilePropertiesDlg::CreateControls()
     m_pPath = new CTSYEdit(this, ID_PATH);
     m_pPath->SetMinSize(wxSize(kPathWidth, -1));
     m_pPath->SetPathCompletion(TSYEDIT_COMPLETE_PATHS);
-    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE, wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_BUTTON));
+    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
     pBrowse->SetToolTip("Browse for file");
     m_pDeleteOnExit = new wxCheckBox(this, ID_DELETE_ON_EXIT, "&Delete the file when the setup exits");
     m_pNeededByUninstall = new wxCheckBox(this, ID_NEEDED_BY_UNINSTALL, "The &uninstaller uses this file");

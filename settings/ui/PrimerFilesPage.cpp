@@ -8,6 +8,7 @@
 #include "settings/DuplicateNames.h"
 #include "settings/PrimerFileRules.h"
 #include "settings/ui/PrimerFilePropertiesDlg.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -24,12 +25,13 @@ void CPrimerFilesPage::CreateControls()
 {
     m_pList = new CPrimerFilesListCtrl(this, ID_LIST);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
-    pButtons->Add(MakeButton(ID_ADD_BUTTON, "&Add...", wxART_PLUS, "Add a primer file", ID_LIST_ADD),
+    pButtons->Add(MakeButton(ID_ADD_BUTTON, "&Add...", ICON_ADD, "Add a primer file", ID_LIST_ADD),
                   wxSizerFlags().Border(wxRIGHT));
     pButtons->Add(
-        MakeButton(ID_REMOVE_BUTTON, "&Remove", wxART_MINUS, "Remove selected primer file(s)", ID_LIST_REMOVE),
+        MakeButton(ID_REMOVE_BUTTON, "&Remove", ICON_REMOVE, "Remove selected primer file(s)", ID_LIST_REMOVE),
         wxSizerFlags().Border(wxRIGHT));
-    pButtons->Add(MakeButton(ID_EDIT_BUTTON, "&Edit...", wxART_EDIT, "Edit selected primer file", ID_LIST_PROPERTIES));
+    pButtons->Add(
+        MakeButton(ID_EDIT_BUTTON, "&Edit...", ICON_PROPERTIES, "Edit selected primer file", ID_LIST_PROPERTIES));
     LayOutList(m_pList, pButtons);
 }
 

@@ -5,6 +5,7 @@
 #include "settings/ui/ProjFilePropsStats.h"
 #include "settings/ui/SettingsSheet.h"
 #include "shell/AppProfile.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/bookctrl.h>
 
@@ -21,6 +22,7 @@ CProjectFilePropertiesSheet::CProjectFilePropertiesSheet(wxWindow* pParent, CDes
     m_Texts = {project.m_ProjFileAuthor, project.m_ProjFileNotes, project.m_ProjFileCompany, project.m_ProjFileCopyright,
                project.m_ProjFileEmail, m_Stats.m_strProjectFile, project.m_ProjFileDesc, project.m_ProjFileURL};
     m_pSheet = new CSettingsSheet(pParent, kTitle, kPlacementKey);
+    m_pSheet->SetTabBitmap(BITMAP_PROJECT_FILE_TABS);
     wxWindow* pBook = m_pSheet->GetBookCtrl();
     m_pSheet->AddSettingsPage(new CProjFilePropsGeneral(pBook, doc, m_Texts));
     m_pSheet->AddSettingsPage(new CProjFilePropsStats(pBook, doc, m_Stats, project.m_ProjFileCreatedVer,

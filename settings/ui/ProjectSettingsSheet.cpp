@@ -10,6 +10,7 @@
 #include "settings/ui/ProjSettingsLogsPage.h"
 #include "settings/ui/SettingsSheet.h"
 #include "settings/ui/SystemRequirementsPage.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/bookctrl.h>
 
@@ -33,6 +34,7 @@ CProjectSettingsSheet::CProjectSettingsSheet(wxWindow* pParent, CDesignDoc& doc)
 {
     m_bCopied = CopySettings(doc.m_ProjectData, doc.m_SessionVars, *m_pProject, *m_pVariables);
     m_pSheet = new CSettingsSheet(pParent, kTitle);
+    m_pSheet->SetTabBitmap(BITMAP_PROJECT_SETTINGS_TABS);
     wxWindow* pBook = m_pSheet->GetBookCtrl();
     m_pSheet->AddSettingsPage(new CGenDesignSessionVariablesPg(pBook, doc, *m_pVariables));
     m_pSheet->AddSettingsPage(new CAppearanceBGWindowPage(pBook, doc, m_pProject->m_MainWindowSettings));

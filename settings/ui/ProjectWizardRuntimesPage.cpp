@@ -1,5 +1,6 @@
 #include "settings/ui/ProjectWizardRuntimesPage.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
@@ -8,8 +9,8 @@
 #include "settings/ProjectWizardRules.h"
 #include "settings/ui/VBProjectFileChoice.h"
 #include "shell/DirectoryManager.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -47,8 +48,7 @@ wxSizer* CProjectWizardRuntimesPage::CreateControls()
     pScanBox->Add(m_pScan, wxSizerFlags());
     auto* pFileRow = new wxBoxSizer(wxHORIZONTAL);
     m_pProjectFile = new wxTextCtrl(pBox, ID_PROJECT_FILE_EDIT);
-    m_pBrowse = new wxBitmapButton(pBox, ID_BROWSE_BUTTON,
-                                   wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_BUTTON, wxSize(16, 16)));
+    m_pBrowse = new wxBitmapButton(pBox, ID_BROWSE_BUTTON, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
     pFileRow->Add(m_pProjectFile, wxSizerFlags(1).CentreVertical());
     pFileRow->Add(m_pBrowse, wxSizerFlags().Border(wxLEFT, 4));
     pScanBox->Add(pFileRow, wxSizerFlags().Expand().Border(wxTOP, 4));

@@ -1,12 +1,13 @@
 #include "settings/ui/ProjectWizardSourceDirPage.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/ShellFolderDialog.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "settings/ProjectWizardAnswers.h"
 #include "settings/ProjectWizardRules.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -27,8 +28,7 @@ CProjectWizardSourceDirPage::CProjectWizardSourceDirPage(wxWizard* pWizard, CDes
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
     m_pFolder = new wxTextCtrl(this, ID_FOLDER_EDIT);
     pRow->Add(m_pFolder, wxSizerFlags(1).Centre());
-    pRow->Add(new wxBitmapButton(this, ID_BROWSE_BUTTON,
-                                 wxArtProvider::GetBitmap(wxART_FOLDER_OPEN, wxART_BUTTON, wxSize(16, 16))),
+    pRow->Add(new wxBitmapButton(this, ID_BROWSE_BUTTON, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE)),
               wxSizerFlags().Border(wxLEFT, 4));
     pContent->Add(pRow, wxSizerFlags().Expand().Border(wxTOP, 2));
     m_pSubfolders = new wxCheckBox(this, ID_SUBFOLDERS_CHECK, "&Include files in sub-folders");

@@ -1,18 +1,22 @@
 #include "settings/ui/ProjectWizardWindowStyle.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/VLColorPicker.h"
 #include "platform/ui/wx/WxText.h"
 #include "settings/ProjectWizardAnswers.h"
 #include "settings/ProjectWizardRules.h"
 #include "settings/ui/ImageFileChoice.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <tuple>
 
 CProjectWizardWindowStyle::CProjectWizardWindowStyle(wxWizard* pWizard, CDesignDoc& doc,
                                                      CProjectWizardAnswers& answers)
@@ -33,8 +37,18 @@ void CProjectWizardWindowStyle::CreateControls()
     m_pWindowOnly = new wxRadioButton(this, ID_WINDOW_ONLY_RADIO, "Show the setup &window only", wxDefaultPosition,
                                       wxDefaultSize, wxRB_GROUP);
     m_pBackground = new wxRadioButton(this, ID_BACKGROUND_RADIO, "Show the setup window over a &background window");
-    pContent->Add(m_pWindowOnly, wxSizerFlags().Border(wxTOP, 2));
-    pContent->Add(m_pBackground, wxSizerFlags().Border(wxTOP, 2));
+    // Each mode beside the icon that pictures it.
+    const wxSize iconSize(CProgramPictures::kLargeIconSize, CProgramPictures::kLargeIconSize);
+    for (auto [pRadio, nIconWindowId, nIconId] :
+         {std::tuple{m_pWindowOnly, ID_WINDOW_ONLY_ICON, ICON_OWN_WINDOW},
+          std::tuple{m_pBackground, ID_BACKGROUND_ICON, ICON_BACKGROUND_WINDOW}}) {
+        auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+        pRow->Add(new wxStaticBitmap(this, nIconWindowId,
+                                     CProgramPictureLoader::LoadIconPicture(nIconId).GetBitmap(iconSize)),
+                  wxSizerFlags().CentreVertical().Border(wxRIGHT, 6));
+        pRow->Add(pRadio, wxSizerFlags().CentreVertical());
+        pContent->Add(pRow, wxSizerFlags().Border(wxTOP, 2));
+    }
 
     auto* pStyle = new wxStaticBoxSizer(wxVERTICAL, this, "Background window");
     m_pStyleGroup = pStyle->GetStaticBox();
@@ -57,8 +71,8 @@ void CProjectWizardWindowStyle::CreateControls()
     m_pImage = new wxRadioButton(pBox, ID_IMAGE_RADIO, "&Image");
     auto* pImageRow = new wxBoxSizer(wxHORIZONTAL);
     m_pImagePath = new wxTextCtrl(pBox, ID_IMAGE_EDIT);
-    m_pBrowseImage = new wxBitmapButton(pBox, ID_BROWSE_IMAGE_BUTTON,
-                                        wxArtProvider::GetBitmap(wxART_FOLDER_OPEN, wxART_BUTTON, wxSize(16, 16)));
+    m_pBrowseImage =
+        new wxBitmapButton(pBox, ID_BROWSE_IMAGE_BUTTON, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
     pImageRow->Add(m_pImagePath, wxSizerFlags(1).CentreVertical());
     pImageRow->Add(m_pBrowseImage, wxSizerFlags().Border(wxLEFT, 4));
     pGrid->Add(m_pImage, wxSizerFlags().CentreVertical());

@@ -25,6 +25,8 @@ public:
         ID_GRADIENT_TOP_COLOR = 1580,
         ID_WINDOW_ONLY_RADIO = 1904,
         ID_BACKGROUND_RADIO = 1905,
+        ID_WINDOW_ONLY_ICON = 1906,
+        ID_BACKGROUND_ICON = 1907,
     };
 
     CProjectWizardWindowStyle(wxWizard* pWizard, CDesignDoc& doc, CProjectWizardAnswers& answers);

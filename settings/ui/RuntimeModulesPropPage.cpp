@@ -6,6 +6,7 @@
 #include "project/ui/RTModulesListCtrl.h"
 #include "settings/WebPages.h"
 #include "settings/ui/AddRuntimeModuleDlg.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -23,15 +24,15 @@ void CRuntimeModulesPropPage::CreateControls()
     m_pList = new CRTModulesListCtrl(this, ID_LIST);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     const auto add = [&](wxWindow* pButton) { pButtons->Add(pButton, wxSizerFlags().Border(wxRIGHT)); };
-    add(MakeButton(ID_ADD_BUTTON, "&Add...", wxART_PLUS, "Add a runtime module", ID_LIST_ADD));
-    add(MakeButton(ID_REMOVE_BUTTON, "&Remove", wxART_MINUS, "Remove selected module(s)", ID_LIST_REMOVE));
-    add(MakeButton(ID_DETAILS_BUTTON, "&Details...", wxART_INFORMATION, "See more details about the selected module",
+    add(MakeButton(ID_ADD_BUTTON, "&Add...", ICON_ADD, "Add a runtime module", ID_LIST_ADD));
+    add(MakeButton(ID_REMOVE_BUTTON, "&Remove", ICON_REMOVE, "Remove selected module(s)", ID_LIST_REMOVE));
+    add(MakeButton(ID_DETAILS_BUTTON, "&Details...", ICON_PROPERTIES, "See more details about the selected module",
                    ID_DETAILS_BUTTON));
-    add(MakeButton(ID_MOVE_UP_BUTTON, "", wxART_GO_UP, "Move selected module up", ID_LIST_MOVE_UP));
-    add(MakeButton(ID_MOVE_DOWN_BUTTON, "", wxART_GO_DOWN, "Move selected module down", ID_LIST_MOVE_DOWN));
+    add(MakeButton(ID_MOVE_UP_BUTTON, "", ICON_MOVE_UP, "Move selected module up", ID_LIST_MOVE_UP));
+    add(MakeButton(ID_MOVE_DOWN_BUTTON, "", ICON_MOVE_DOWN, "Move selected module down", ID_LIST_MOVE_DOWN));
     pButtons->AddStretchSpacer();
     pButtons->Add(
-        MakeButton(ID_MORE_MODULES, "&More Modules...", wxART_GO_HOME, "More modules on the Web", ID_MORE_MODULES));
+        MakeButton(ID_MORE_MODULES, "&More Modules...", ICON_PROPERTIES, "More modules on the Web", ID_MORE_MODULES));
     LayOutList(m_pList, pButtons);
 }
 
@@ -106,11 +107,6 @@ void CRuntimeModulesPropPage::OnAdd()
 
 void CRuntimeModulesPropPage::OnMoreModules()
 {
-    const INT_PTR nResult = CWebPages::Open(CWebPages::kRuntimeModules);
-    if (nResult > 32)
-        return;
-    CString strText;
-    strText.Format("Failed to open the Tessaly Runtime Modules download\npage on the Web.  Error # %d",
-                   static_cast<int>(nResult));
-    GetUserInterface().MessageBox(strText, "Error Opening Web Page", MB_OK | MB_ICONWARNING);
+    (void)CWebPages::OpenOrSay(CWebPages::kRuntimeModules,
+                               "Failed to open the Tessaly Runtime Modules download\npage on the Web.  Error # %d");
 }

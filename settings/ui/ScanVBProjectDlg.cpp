@@ -1,11 +1,12 @@
 #include "settings/ui/ScanVBProjectDlg.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "settings/ui/VBProjectFileChoice.h"
+#include "shell/ProgramPictures.h"
 #include "shell/TSYHelpTopicDisplayer.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -26,6 +27,7 @@ constexpr int kMinWidth = 420;
 CScanVBProjectDlg::CScanVBProjectDlg(wxWindow* pParent, CTSYHelpTopicDisplayer& help)
     : CVLResizeDialog(pParent, "Scan Visual Basic Project"), m_Help(help)
 {
+    SetIcons(CProgramPictureLoader::LoadIcons(ICON_PROJECT_FILES));
     CreateControls();
     SetPlacementKey(kPlacementKey);
     Bind(wxEVT_BUTTON, &CScanVBProjectDlg::OnBrowse, this, ID_BROWSE_BUTTON);
@@ -50,7 +52,7 @@ void CScanVBProjectDlg::CreateControls()
     auto* pFileBox = new wxStaticBoxSizer(wxHORIZONTAL, this, "Visual Basic project file");
     m_pProjectFile = new wxTextCtrl(pFileBox->GetStaticBox(), ID_PROJECT_FILE_EDIT);
     auto* pBrowse = new wxBitmapButton(pFileBox->GetStaticBox(), ID_BROWSE_BUTTON,
-                                       wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_BUTTON, wxSize(16, 16)));
+                                       CProgramPictureLoader::LoadMaskedBitmap(BITMAP_BROWSE));
     pBrowse->SetToolTip("Browse for project file");
     pFileBox->Add(m_pProjectFile, wxSizerFlags(1).CentreVertical().Border());
     pFileBox->Add(pBrowse, wxSizerFlags().Border(wxRIGHT | wxTOP | wxBOTTOM));

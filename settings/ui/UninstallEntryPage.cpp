@@ -1,13 +1,14 @@
 #include "settings/ui/UninstallEntryPage.h"
 
+#include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/SpinEdit.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/wx/WxText.h"
 #include "settings/SettingsPageRules.h"
 #include "settings/UninstallData.h"
 #include "settings/ui/ProjectFileChoice.h"
+#include "shell/ProgramPictures.h"
 
-#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -54,8 +55,7 @@ void CUninstallEntryPage::CreateControls(wxSizer* pExtra)
     auto* pFileRow = new wxBoxSizer(wxHORIZONTAL);
     auto* pFileLabel = new wxStaticText(pBox, wxID_ANY, "Icon file:");
     m_pIconFile = new CTSYEdit(pBox, m_Ids.nIconFileEdit);
-    auto* pBrowse = new wxBitmapButton(pBox, m_Ids.nBrowseButton,
-                                       wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_BUTTON, wxSize(16, 16)));
+    auto* pBrowse = new wxBitmapButton(pBox, m_Ids.nBrowseButton, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
     pBrowse->SetToolTip("Browse for an icon file");
     auto* pIndexLabel = new wxStaticText(pBox, wxID_ANY, "Index:");
     m_pIconIndex = new CSpinEdit(pBox, m_Ids.nIconIndexEdit, m_Ids.nIconIndexSpin, 0, m_Ids.nIconIndexMax);

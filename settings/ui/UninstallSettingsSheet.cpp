@@ -9,6 +9,7 @@
 #include "settings/ui/UninstallControlPanelPage.h"
 #include "settings/ui/UninstallLogsPage.h"
 #include "settings/ui/UninstallShortcutPage.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/bookctrl.h>
 
@@ -30,6 +31,7 @@ CUninstallSettingsSheet::CUninstallSettingsSheet(wxWindow* pParent, CDesignDoc& 
 {
     m_bCopied = CopyUninstallData(doc.m_UninstallData, *m_pUninstall);
     m_pSheet = new CSettingsSheet(pParent, kTitle);
+    m_pSheet->SetTabBitmap(BITMAP_UNINSTALL_TABS);
     wxWindow* pBook = m_pSheet->GetBookCtrl();
     m_pSheet->AddSettingsPage(new CUninstallBasicSettingsPage(pBook, doc, *m_pUninstall));
     m_pSheet->AddSettingsPage(new CAppearanceBGWindowPage(pBook, doc, m_pUninstall->m_WindowSettings,

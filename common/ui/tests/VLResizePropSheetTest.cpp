@@ -4,6 +4,7 @@
 #include "common/ui/VLResizePropPage.h"
 #include "platform/tests/TempTree.h"
 #include "shell/AppProfile.h"
+#include "shell/ProgramPictures.h"
 
 #include <wx/app.h>
 #include <wx/bookctrl.h>
@@ -206,6 +207,26 @@ TEST_F(CResizePropSheetTest, TabBitmapThatCouldNotBeLoadedGivesNoPictures)
     EXPECT_EQ(pSheet->GetBookCtrl()->GetImageList(), nullptr);
 }
 
+TEST_F(CResizePropSheetTest, TabBitmapOfTheProgramGivesEachTabItsPicture)
+{
+    struct { int nBitmapId; int nPages; int nPictures; } const rows[] = {
+        {BITMAP_PROJECT_SETTINGS_TABS, 5, 5},
+        {BITMAP_SCREEN_TABS, 4, 4},
+        {BITMAP_PROJECT_FILE_TABS, 2, 2},
+        {1, 2, 0},  // no picture of the program
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nBitmapId);
+        auto pSheet = MakeSheet("", -1, -1, row.nPages);
+        pSheet->SetTabBitmap(row.nBitmapId);
+        pSheet->LayoutDialog();
+        const wxImageList* pPictures = pSheet->GetBookCtrl()->GetImageList();
+        ASSERT_EQ(pPictures ? pPictures->GetImageCount() : 0, row.nPictures);
+        for (int i = 0; i < row.nPictures; ++i)
+            EXPECT_EQ(pSheet->GetBookCtrl()->GetPageImage(static_cast<size_t>(i)), i);
+    }
+}
+
 TEST_F(CResizePropSheetTest, PagesExchangeTheirDataWithTheSheet)
 {
     wxString strFirst = "alpha";
@@ -229,7 +250,7 @@ TEST_F(CResizePropSheetTest, PagesExchangeTheirDataWithTheSheet)
     EXPECT_EQ(strFirst, "alpha");
 }
 
-TEST_F(CResizePropSheetTest, SmallIconIsTheMainWindowsIcon)
+TEST_F(CResizePropSheetTest, SmallIconIsTheProgramsIcon)
 {
     auto* pMain = new wxFrame(nullptr, wxID_ANY, "main");
     wxBitmap picture(16, 16, 24);
@@ -247,6 +268,8 @@ TEST_F(CResizePropSheetTest, SmallIconIsTheMainWindowsIcon)
     pSheet->SetSmallIcon(true);
     pSheet->LayoutDialog();
     EXPECT_FALSE(pSheet->GetIcons().IsEmpty());
+    // Icon resource 128 in both its sizes, not the main window's one picture.
+    EXPECT_EQ(pSheet->GetIcons().GetIconCount(), 2u);
     auto pPlain = MakeSheet("");
     pPlain->LayoutDialog();
     EXPECT_TRUE(pPlain->GetIcons().IsEmpty());

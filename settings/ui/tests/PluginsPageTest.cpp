@@ -4,13 +4,18 @@
 
 #include "settings/ui/PluginsPage.h"
 
+#include "common/ShellFunctions.h"
+#include "platform/tests/FakeOpener.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "platform/win32/ShellExecute.h"
 #include "scripting/ActionPluginInfo.h"
+#include "settings/WebPages.h"
 #include "settings/ui/PluginAboutDlg.h"
 #include "settings/ui/tests/ResourcesFixture.h"
 
+#include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
 
@@ -97,4 +102,24 @@ TEST_F(PluginsPageTest, TheAboutDialogTellsNameFileVersionAndAuthor)
         PressButton(dlg, wxID_OK);
     });
     Page().ShowAbout();
+}
+
+TEST_F(PluginsPageTest, MorePluginsOpensTheMakersPageAndSaysWhatCouldNotBeOpened)
+{
+    ShowPage(PAGE_PLUGINS);
+    auto* pButton = dynamic_cast<wxButton*>(Page().FindWindow(CPluginsPage::ID_MORE_PLUGINS));
+    ASSERT_NE(pButton, nullptr);
+    CFakeOpener opener;
+    wxCommandEvent click(wxEVT_BUTTON, CPluginsPage::ID_MORE_PLUGINS);
+    click.SetEventObject(pButton);
+    pButton->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(opener.Arguments(), std::string(CWebPages::kPlugins) + "\n");
+    EXPECT_TRUE(m_UI.Boxes().empty());
+    opener.ExitWith(3);  // no program for the address
+    pButton->GetEventHandler()->ProcessEvent(click);
+    ASSERT_EQ(m_UI.Boxes().size(), 1u);
+    EXPECT_EQ(m_UI.Boxes()[0].strCaption, CWebPages::kFailedCaption);
+    EXPECT_EQ(m_UI.Boxes()[0].strText,
+              "Failed to open the Tessaly Plugins download\npage on the Web.  Error # 31\n\n" +
+                  DescribeOpenFailure(CWebPages::kPlugins, SE_ERR_NOASSOC));
 }
