@@ -1,6 +1,7 @@
 #include "scribwell/HelpHandler.h"
 
 #include "common/PathHelpers.h"
+#include "common/ShellFunctions.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/ShellExecute.h"
 #include "scribwell/ActionTemplateManager.h"
@@ -11,6 +12,19 @@
 
 namespace {
 
+constexpr INT_PTR kShellSuccessAbove = 32;
+
+// Without a program for the page the user learns which page could not be opened.
+void OpenPage(const SHelpRequest& request)
+{
+    const INT_PTR nResult = ShellExecute("open", request.strPage);
+    if (nResult > kShellSuccessAbove)
+        return;
+    GetUserInterface().MessageBox(CString(CHelpHandler::kNotShownText) +
+                                      DescribeOpenFailure(request.strPage, static_cast<int>(nResult)),
+                                  CHelpHandler::kErrorCaption, MB_OK | MB_ICONWARNING);
+}
+
 std::unique_ptr<CHelpHandler>& Instance()
 {
     static std::unique_ptr<CHelpHandler> s_pHandler;
@@ -19,9 +33,7 @@ std::unique_ptr<CHelpHandler>& Instance()
 
 }  // namespace
 
-CHelpHandler::CHelpHandler()
-    : m_Viewer([](const SHelpRequest& request) { (void)ShellExecute("open", request.strPage); })
-{}
+CHelpHandler::CHelpHandler() : m_Viewer(OpenPage) {}
 
 CHelpHandler& CHelpHandler::GetInstance()
 {

@@ -5,6 +5,7 @@
 // folder in place of "Program_Reference/Actions".
 
 #include "platform/mfc/String.h"
+#include "scripting/ActionHelpPage.h"
 
 #include <functional>
 #include <utility>
@@ -19,13 +20,14 @@ struct SHelpRequest {
 class CHelpHandler {
 public:
     static constexpr const char* kDefaultWindowName = "Scribwell Help";
-    static constexpr const char* kDefaultActionsPath = "Program_Reference/Actions";
+    static constexpr const char* kDefaultActionsPath = CActionHelpPage::kFolder;
     static constexpr const char* kNoTopicFormat = "The action \"%s\" does not have a help topic";
     static constexpr const char* kErrorCaption = "Scribwell Error";
+    static constexpr const char* kNotShownText = "The help could not be shown.\r\n";
 
     using CViewer = std::function<void(const SHelpRequest& request)>;
 
-    /// Shows pages with the desktop's handler.
+    /// Shows pages with the desktop's handler; one it cannot show is said in a box.
     CHelpHandler();
     virtual ~CHelpHandler() = default;
 

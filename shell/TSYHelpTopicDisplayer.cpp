@@ -111,6 +111,6 @@ BOOL CTSYHelpTopicDisplayer::OpenHelpPath(const CString& strFile, const CString&
     const INT_PTR nResult = m_Opener(strTarget);
     if (nResult > kShellSuccessAbove)
         return TRUE;
-    SayHelpProblem("The help could not be shown: %s", GetShellExecuteErrorText(static_cast<int>(nResult)));
+    SayHelpProblem("The help could not be shown.\r\n%s", DescribeOpenFailure(strFile, static_cast<int>(nResult)));
     return FALSE;
 }

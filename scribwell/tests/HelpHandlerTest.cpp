@@ -1,7 +1,10 @@
 #include "scribwell/HelpHandler.h"
 
+#include "common/ShellFunctions.h"
+#include "platform/tests/FakeOpener.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
+#include "platform/win32/ShellExecute.h"
 #include "scribwell/ActionTemplateManager.h"
 #include "scribwell/DirectoryManager.h"
 
@@ -87,4 +90,23 @@ TEST_F(HelpHandlerServicesTest, ARequestByNameNeverOpensTheHelp)
     EXPECT_FALSE(m_Handler.ShowTopicByName("ACTION_EDITOR_GENERAL"));
     EXPECT_TRUE(m_Requests.empty());
     EXPECT_EQ(m_Handler.GetHelpFileName(), "scribwell.html");
+}
+
+TEST_F(HelpHandlerServicesTest, APageTheDesktopCannotOpenIsNamedInABox)
+{
+    Configure("");
+    CFakeOpener opener;
+    opener.ExitWith(3);  // the opener's "no method to open it"
+    CHelpHandler handler;  // with the desktop's opener
+    (void)handler.SetHelpFile(m_Tree.Path("help/index.html"));
+    const CString strPage = handler.GetTopicPage("/Program_Reference/Actions/File.Copy.htm");
+    EXPECT_TRUE(handler.ShowTopic("/Program_Reference/Actions/File.Copy.htm"));
+    EXPECT_EQ(opener.Arguments(), std::string(strPage.GetString()) + "\n");
+    ASSERT_EQ(m_UserInterface.Boxes().size(), 1u);
+    EXPECT_EQ(m_UserInterface.Boxes()[0].strCaption, CHelpHandler::kErrorCaption);
+    EXPECT_EQ(m_UserInterface.Boxes()[0].strText,
+              CHelpHandler::kNotShownText + DescribeOpenFailure(strPage, SE_ERR_NOASSOC));
+    opener.ExitWith(0);
+    EXPECT_TRUE(handler.ShowTopic("/index.html"));
+    EXPECT_EQ(m_UserInterface.Boxes().size(), 1u);
 }

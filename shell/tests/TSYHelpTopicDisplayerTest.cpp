@@ -1,5 +1,6 @@
 #include "shell/TSYHelpTopicDisplayer.h"
 
+#include "common/ShellFunctions.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/win32/ShellExecute.h"
@@ -74,6 +75,9 @@ TEST(TSYHelpTopicDisplayerTest, AMissingPageOrAFailedOpenIsSaid)
     ASSERT_EQ(f.ui.Boxes().size(), 2u);
     EXPECT_NE(f.ui.Boxes()[0].strText.Find("nowhere.html"), -1);
     EXPECT_EQ(f.ui.Boxes()[1].strCaption, "Help");
+    // Without a program for the page the box names the page the user asked for.
+    EXPECT_NE(f.ui.Boxes()[1].strText.Find(DescribeOpenFailure(f.tree.Path("Help/languages.html"), SE_ERR_NOASSOC)),
+              -1);
 }
 
 TEST(TSYHelpTopicDisplayerTest, AMissingMapIsSaidOnceAndLeavesNoTopics)
@@ -152,7 +156,7 @@ TEST(TSYHelpTopicDisplayerTest, AnActionShowsItsPluginsHelpOrItsPageOrSaysThatTh
         EXPECT_EQ(asked, std::vector<CString>{row.pszAction});
         ASSERT_EQ(opened.size(), row.bPageOpened ? 1u : 0u);
         if (row.bPageOpened)
-            EXPECT_NE(opened[0].Find("/Help/actions.html#file.copy"), -1);
+            EXPECT_EQ(opened[0], strData + "/Help/Program_Reference/Actions/File.Copy.htm");
         ASSERT_EQ(ui.Boxes().size(), row.bBox ? 1u : 0u);
         if (row.bBox)
             EXPECT_EQ(ui.Boxes()[0].strText, "Help could not be displayed for that topic.");
