@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# The main job: builds the programs and the setup runtime stand-ins, builds the sample project unattended
-# into out/, and checks the setup with the independent reader.
+# The main job: builds the programs (designer, scribwell, setup-inspect) and the setup runtime stand-ins,
+# builds the sample project unattended into out/, and checks the setup with the independent reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
 bash scripts/install-deps.sh
 cmake -S . -B _build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build _build -j"$(nproc)" --target designer setup-inspect runtime_stub
+cmake --build _build -j"$(nproc)" --target designer scribwell-program setup-inspect runtime_stub
 
 # The sample project names its files by absolute path: fill in where this checkout lives.
 mkdir -p out
