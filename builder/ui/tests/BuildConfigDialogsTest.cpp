@@ -106,7 +106,7 @@ TEST_F(BuildConfigDialogsTest, HelpShowsTheNewConfigurationTopic)
     CNewBuildConfigDlg dlg(nullptr, Doc());
     PressButton(dlg, CNewBuildConfigDlg::ID_HELP_BUTTON);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_NE(opened[0].Find("#new_build_configuration"), -1);
+    EXPECT_NE(opened[0].Find("/Help/Topics/new_build_configuration.htm"), -1);
 }
 
 TEST_F(BuildConfigDialogsTest, SavesScreenshotsOfBothDialogs)

@@ -506,7 +506,7 @@ TEST_F(BuildSettingsPropertySheetTest, HelpShowsTheShownPagesTopic)
     ShowPage(PAGE_CONSTANTS);
     PressButton(Sheet(), wxID_HELP);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_NE(opened[0].Find("#constants"), -1) << opened[0].GetString();
+    EXPECT_NE(opened[0].Find("/Help/Topics/constants.htm"), -1) << opened[0].GetString();
 }
 
 TEST_F(BuildSettingsPropertySheetTest, SavesAScreenshotOfEveryPage)

@@ -216,8 +216,9 @@ TEST_F(PublishWizardTest, AFailedBuildReachesTheFinishedPageWithItsErrorsAndLeav
 
 TEST_F(PublishWizardTest, TheHeaderPictureShowsWhenTheProgramHasIt)
 {
-    EXPECT_FALSE(Media().HasHeaderPicture());
-    EXPECT_FALSE(Media().GetHeaderWindow()->IsShown());
+    // The program's own header picture is shown from the start.
+    EXPECT_TRUE(Media().HasHeaderPicture());
+    EXPECT_TRUE(Media().GetHeaderWindow()->IsShown());
     wxImage picture(200, 40);
     picture.SetRGB(wxRect(0, 0, 200, 40), 30, 90, 160);
     const CString strPath = m_Tree.Path("pw.jpi");

@@ -148,7 +148,7 @@ TEST_F(ProjectReportDialogTest, HelpShowsTheReportTopic)
     wxCommandEvent click(wxEVT_BUTTON, CProjectReportDialog::ID_HELP_BUTTON);
     Dialog().ProcessWindowEvent(click);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_NE(opened[0].Find("#generate_project_report"), -1);
+    EXPECT_NE(opened[0].Find("/Help/Topics/generate_project_report.htm"), -1);
 }
 
 TEST_F(ProjectReportDialogTest, SavesAScreenshot)

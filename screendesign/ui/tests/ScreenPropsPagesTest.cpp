@@ -344,5 +344,5 @@ TEST_F(ScreenPropsPagesTest, TheSheetsHelpButtonShowsTheShownPagesTopic)
         PressButton(sheet, wxID_CANCEL);
     });
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_NE(opened.back().Find("#static_text_properties"), -1) << opened.back().GetString();
+    EXPECT_NE(opened.back().Find("/Help/Topics/static_text_properties.htm"), -1) << opened.back().GetString();
 }

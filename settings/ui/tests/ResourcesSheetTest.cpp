@@ -192,15 +192,16 @@ TEST_F(ResourcesSheetTest, HelpShowsTheShownPagesTopic)
         return INT_PTR(33);
     });
     // The global functions page asks the editor's host, which the test's host records.
-    const char* const anchors[] = {"#dependency_modules", "#primer_files", nullptr, "#script_files", "#action_plugins"};
+    const char* const pages[] = {"/Help/Topics/dependency_modules.htm", "/Help/Topics/primer_files.htm", nullptr,
+                                 "/Help/Topics/script_files.htm", "/Help/Topics/action_plugins.htm"};
     for (size_t n = 0; n < 5; ++n) {
         SCOPED_TRACE(n);
         ShowPage(static_cast<EPage>(n));
         PressButton(Sheet(), wxID_HELP);
-        if (!anchors[n])
+        if (!pages[n])
             continue;
         ASSERT_FALSE(opened.empty());
-        EXPECT_NE(opened.back().Find(anchors[n]), -1) << opened.back().GetString();
+        EXPECT_NE(opened.back().Find(pages[n]), -1) << opened.back().GetString();
     }
     EXPECT_EQ(opened.size(), 4u);
     EXPECT_EQ(m_Host.m_Topics, (std::vector<CString>{"GLOBAL_FUNCTIONS"}));
