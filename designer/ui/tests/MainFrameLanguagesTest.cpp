@@ -4,6 +4,7 @@
 
 #include "designer/ui/MainFrame.h"
 
+#include "common/ShellFunctions.h"
 #include "designer/ui/tests/DesignSessionFixture.h"
 
 #include "common/ui/VLResizePropSheet.h"
@@ -11,6 +12,7 @@
 #include "platform/tests/FakeOpener.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "platform/win32/ShellExecute.h"
 #include "project/StaticLanguageManager.h"
 #include "project/TSYLanguageFile.h"
 #include "project/TSYLanguageMap.h"
@@ -194,6 +196,9 @@ TEST_F(MainFrameLanguagesTest, TheWebButtonOpensTheLanguageModulesPageAndAFailur
         EXPECT_EQ(
             m_Ui.Boxes()[0].strText.Find("Failed to open the Tessaly Languages download\npage on the Web.  Error # "),
             0);
+        EXPECT_NE(m_Ui.Boxes()[0].strText.Find(
+                      DescribeOpenFailure(CLanguageManager::kLanguageModulesPage, SE_ERR_NOASSOC)),
+                  -1);
         PressButton(*wxGetTopLevelParent(pPage), wxID_CANCEL);
     });
     Command(ID_PROJECT_LANGUAGES);

@@ -5,10 +5,12 @@
 #include "settings/ui/DependencyModulesPropPage.h"
 
 #include "common/ClipboardFunctions.h"
+#include "common/ShellFunctions.h"
 #include "platform/tests/FakeOpener.h"
 #include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "platform/win32/ShellExecute.h"
 #include "project/ui/DependencyModulesListCtrl.h"
 #include "settings/WebPages.h"
 #include "settings/ui/AddDependencyModuleDlg.h"
@@ -220,4 +222,6 @@ TEST_F(DependencyModulesPropPageTest, TheMakersPageOpensAndAFailureIsSaid)
     EXPECT_EQ(m_UI.Boxes()[0].strText.Find(
                   "Failed to open the Tessaly Dependency Modules download\npage on the Web.  Error # "),
               0);
+    // Without a program for it the box says which address could not be opened.
+    EXPECT_NE(m_UI.Boxes()[0].strText.Find(DescribeOpenFailure(CWebPages::kDependencyModules, SE_ERR_NOASSOC)), -1);
 }

@@ -4,10 +4,12 @@
 
 #include "settings/ui/RuntimeModulesPropPage.h"
 
+#include "common/ShellFunctions.h"
 #include "common/ui/VLResizePropSheet.h"
 #include "platform/tests/FakeOpener.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
+#include "platform/win32/ShellExecute.h"
 #include "project/ui/RTModulesListCtrl.h"
 #include "settings/WebPages.h"
 #include "settings/ui/AddRuntimeModuleDlg.h"
@@ -148,6 +150,8 @@ TEST_F(RuntimeModulesPropPageTest, TheMakersPageOpensAndAFailureIsSaid)
     EXPECT_EQ(
         m_UI.Boxes()[0].strText.Find("Failed to open the Tessaly Runtime Modules download\npage on the Web.  Error # "),
         0);
+    // Without a program for it the box says which address could not be opened.
+    EXPECT_NE(m_UI.Boxes()[0].strText.Find(DescribeOpenFailure(CWebPages::kRuntimeModules, SE_ERR_NOASSOC)), -1);
 }
 
 TEST_F(RuntimeModulesPropPageTest, SavesAPictureOfThePage)
