@@ -135,3 +135,22 @@ TEST_F(HelpPagesTest, EveryActionOpensItsOwnPageInBothPrograms)
         EXPECT_NE(strText.find("<h1>" + std::string(pAction->m_strName.GetString()) + "</h1>"), std::string::npos);
     }
 }
+
+TEST_F(HelpPagesTest, EveryLinkOfTheHelpLeadsToAPageThatIsThere)
+{
+    const fs::path help = fs::path(kData.GetString()) / "Help";
+    const std::regex link("href=\"([^\"#:]*)(#[^\"]*)?\"");
+    int nLinks = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(help)) {
+        if (!entry.is_regular_file() || (entry.path().extension() != ".htm" && entry.path().extension() != ".html"))
+            continue;
+        const std::string strText = ReadAll(entry.path());
+        for (std::sregex_iterator it(strText.begin(), strText.end(), link), end; it != end; ++it, ++nLinks) {
+            const fs::path target = (entry.path().parent_path() / (*it)[1].str()).lexically_normal();
+            const std::string strPage = fs::relative(target, help).string() + (*it)[2].str();
+            SCOPED_TRACE(fs::relative(entry.path(), help).string() + " -> " + strPage);
+            EXPECT_TRUE(IsPage(strPage.c_str()));
+        }
+    }
+    EXPECT_GT(nLinks, 100);  // the action and topic pages link back
+}
