@@ -1,5 +1,5 @@
 // Every page of the Screen Properties sheet that has a topic finds it in the shipped help: each kind's
-// attributes, style and actions topics lead to a section of the help page.
+// attributes, style and actions topics lead to the page of a section of the contents page.
 
 #include "screendesign/ScreenKindTopics.h"
 
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -28,8 +29,9 @@ TEST(ScreenKindTopicsTest, EveryKindsTopicsOpenASectionOfTheShippedHelp)
         for (const char* pszTopic : {pTopics->pszAttributes, pTopics->pszStyle, pTopics->pszActions}) {
             const CString strTarget = help.GetTopicPage(pszTopic);
             ASSERT_FALSE(strTarget.IsEmpty()) << pszTopic;
-            const std::string strAnchor = strTarget.Mid(strTarget.Find('#') + 1).GetString();
-            EXPECT_NE(strPage.find("id=\"" + strAnchor + "\""), std::string::npos) << pszTopic;
+            const std::filesystem::path page = (strData + "/Help/" + strTarget).GetString();
+            EXPECT_TRUE(std::filesystem::is_regular_file(page)) << page;
+            EXPECT_NE(strPage.find("id=\"" + page.stem().string() + "\""), std::string::npos) << pszTopic;
         }
     }
     EXPECT_EQ(FindScreenKindTopics(999), nullptr);
