@@ -13,6 +13,9 @@
 #include "platform/win32/FileVersionInfo.h"
 #include "project/SetupFileData.h"
 
+#include <cstring>
+#include <set>
+
 namespace {
 
 constexpr const char* kFontsFolder = "%FontsFolder%";
@@ -54,6 +57,14 @@ void ReadFileInfo(CSetupFileData& entry, const CString& strPath)
     entry.m_FileVerLS = fixed.dwFileVersionLS;
 }
 
+bool MatchesAnyMask(const CString& strName, const CFileMask& masks)
+{
+    for (int i = 0; i < masks.GetCount(); ++i)
+        if (WildcardMatch(strName, masks.GetAt(i)))
+            return true;
+    return false;
+}
+
 std::string UpperKey(const CString& strName)
 {
     CString strUpper = strName;
@@ -68,6 +79,8 @@ int CBuildTimeFolderRefExpander::Expand(CObList* pList, CSetupBuilderBase* pBuil
     m_pBuilder = pBuilder;
     if (!pList || !pBuilder)
         return BUILD_ERR_INTERNAL_POINTER;
+    m_bExternal = pList == &pBuilder->m_ExternalFiles;
+    bool bUncarried = false;
     m_ListedNames.clear();
     for (POSITION pos = pList->GetHeadPosition(); pos;)
         CountName(static_cast<CSetupFileData*>(pList->GetNext(pos))->m_FullName, 1);
@@ -80,7 +93,7 @@ int CBuildTimeFolderRefExpander::Expand(CObList* pList, CSetupBuilderBase* pBuil
         pBuilder->OutputLine("> Expanding folder reference: " +
                              JoinPath(TrimTrailingSeparators(pReference->m_Source), pReference->m_FileName));
         bool bCancelled = false;
-        const std::vector<CString> files = FindFiles(*pReference, bCancelled);
+        const std::vector<CString> files = FindFiles(*pReference, bCancelled, bUncarried);
         pList->RemoveAt(posEntry);
         CountName(pReference->m_FullName, -1);
         if (!bCancelled)
@@ -91,10 +104,13 @@ int CBuildTimeFolderRefExpander::Expand(CObList* pList, CSetupBuilderBase* pBuil
         if (pBuilder->TestCancel())
             return BUILD_ERR_CANCELLED;
     }
+    if (bUncarried)
+        return m_bExternal ? BUILD_ERR_EXTERNAL_FILE_MISSING : BUILD_ERR_ARCHIVE_FILE_MISSING;
     return BUILD_OK;
 }
 
-std::vector<CString> CBuildTimeFolderRefExpander::FindFiles(const CSetupFileData& reference, bool& bCancelled)
+std::vector<CString> CBuildTimeFolderRefExpander::FindFiles(const CSetupFileData& reference, bool& bCancelled,
+                                                            bool& bUncarried)
 {
     const CFileMask masks(reference.m_FileName);
     const bool bRecurse = reference.m_Recurse != 0;
@@ -110,19 +126,35 @@ std::vector<CString> CBuildTimeFolderRefExpander::FindFiles(const CSetupFileData
     files.reserve(static_cast<size_t>(found.GetSize()));
     for (int n = 0; n < found.GetSize(); ++n) {
         const CFileInfo& info = found[n];
-        if (info.IsDirectory())
-            continue;
-        bool bTake = true;
-        if (reference.m_MatchMode != 0)
-            for (int i = 0; i < masks.GetCount() && bTake; ++i)
-                bTake = !WildcardMatch(info.GetFileName(), masks.GetAt(i));
-        if (bTake)
+        if (!info.IsDirectory() && (reference.m_MatchMode == 0 || !MatchesAnyMask(info.GetFileName(), masks)))
             files.push_back(info.GetFilePath());
     }
+    ReportUncarried(found, reference.m_MatchMode == 0 ? nullptr : &masks, bUncarried);
     bCancelled = m_pBuilder->TestCancel();
     if (bCancelled)
         files.clear();
     return files;
+}
+
+// The path is the file system's own bytes, as the build's other names that the code page cannot hold are
+// reported: a console of the same encoding shows the name the user gave.
+void CBuildTimeFolderRefExpander::ReportUncarried(const CFileInfoArray& found, const CFileMask* pExcluded,
+                                                  bool& bUncarried)
+{
+    std::set<std::string> reported;  // one search per mask may meet the same entry
+    for (const CFileInfoArray::SUnlisted& unlisted : found.GetUnlisted()) {
+        if (pExcluded && !unlisted.bFolder && MatchesAnyMask(GetNamePart(unlisted.strPath), *pExcluded))
+            continue;
+        if (!reported.insert(unlisted.strNativePath).second)
+            continue;
+        bUncarried = true;
+        const char* pszPath = unlisted.strNativePath.c_str();
+        if (unlisted.nReason == CFileInfoArray::SUnlisted::NAME_NOT_HELD)
+            m_pBuilder->ReportError(m_bExternal ? MSG_EXTERNAL_NAME_NOT_HELD : MSG_ARCHIVE_NAME_NOT_HELD, pszPath);
+        else
+            m_pBuilder->ReportError(m_bExternal ? MSG_EXTERNAL_UNREADABLE : MSG_ARCHIVE_UNREADABLE, pszPath,
+                                    std::strerror(unlisted.nErrno));
+    }
 }
 
 bool CBuildTimeFolderRefExpander::AddFoundFiles(CObList& list, POSITION posNext, const CSetupFileData& reference,

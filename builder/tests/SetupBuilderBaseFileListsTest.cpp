@@ -207,6 +207,63 @@ TEST_F(SetupBuilderBaseFileListsTest, LargeFolderWithALinkLoopExpandsOnce)
     EXPECT_EQ(m_Builder.GetWarningCount(), 0);
 }
 
+// Each file found that the code page cannot name is an error of its list, by the file system's own name;
+// the files that can be named are still added, and a file an excluding mask leaves out is no error.
+TEST_F(SetupBuilderBaseFileListsTest, FilesTheCodePageCannotNameFailTheirListEachByName)
+{
+    const std::string strRussian = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
+    const std::string strGreek = "\xCE\xB5\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC";
+    const std::string strJapanese = "\xE6\x97\xA5\xE6\x9C\xAC";
+    struct {
+        const char* pszCase;
+        bool bExternal;
+        const char* pszMasks;
+        int nMatchMode;
+        std::vector<std::string> files;  // below the reference's folder
+        std::vector<std::string> uncarried;
+        size_t nAdded;
+        int nResult;
+    } const rows[] = {
+        {"archive list", false, "*.txt", 0,
+         {"ok.txt", strRussian + ".txt", strGreek + ".txt", strJapanese + "dir/a.txt", "back\\slash.txt"},
+         {strRussian + ".txt", strGreek + ".txt", strJapanese + "dir/a.txt", "back\\slash.txt"}, 1, 2051},
+        {"external list, excluding masks", true, "*.tmp", 1,
+         {"ok.txt", strRussian + ".tmp", strGreek + ".txt"}, {strGreek + ".txt"}, 1, 2052},
+        {"two masks meet one file", false, "*.txt|*", 0, {strRussian + ".txt"}, {strRussian + ".txt"}, 0, 2051},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CRecordingBuilder builder(m_Document);
+        CTempTree tree;
+        for (const std::string& name : row.files)
+            tree.Write("ref/" + name);
+        auto* pReference = new CSetupFileData;
+        pReference->m_FldRef = 1;
+        pReference->m_Source = tree.Path("ref") + "/";
+        pReference->m_FullName = pReference->m_Source;
+        pReference->m_FileName = row.pszMasks;
+        pReference->m_MatchMode = static_cast<BYTE>(row.nMatchMode);
+        pReference->m_Dest = "%AppFolder%";
+        CObList& list = row.bExternal ? builder.m_ExternalFiles : builder.m_ArchiveFiles;
+        list.AddTail(pReference);
+        EXPECT_EQ(builder.ExpandFolderReferences(), row.nResult);
+
+        std::vector<std::string> expected;
+        for (const std::string& name : row.uncarried)
+            expected.push_back("Error " + std::to_string(row.nResult) +
+                               ": The file cannot be named in the code page (a character it lacks, or a \"\\\"): " +
+                               tree.PathString("ref/" + name));
+        std::vector<std::string> errors;
+        std::copy_if(builder.m_Lines.begin(), builder.m_Lines.end(), std::back_inserter(errors),
+                     [](const std::string& line) { return line.rfind("Error ", 0) == 0; });
+        std::sort(expected.begin(), expected.end());
+        std::sort(errors.begin(), errors.end());
+        EXPECT_EQ(errors, expected);
+        EXPECT_EQ(builder.GetErrorCount(), static_cast<int>(expected.size()));
+        EXPECT_EQ(FullNames(list).size(), row.nAdded);
+    }
+}
+
 TEST_F(SetupBuilderBaseFileListsTest, CancelStopsAddingFoundFiles)
 {
     for (int i = 0; i < 5; ++i)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -100,4 +101,96 @@ TEST(FileInfoArrayTest, NamesWithSpacesQuotesDashesAndNonAsciiBytesAreFound)
     EXPECT_STREQ(files[0].GetFileName(), "-lead dash.txt");
     EXPECT_STREQ(files[1].GetFileName(), "caf\xE9.txt");  // the code page's form
     EXPECT_STREQ(files[2].GetFileName(), "say \"hi\".txt");
+}
+
+namespace {
+
+// The entries kept apart, relative to the root in the file system's bytes, folders marked with a final "/".
+std::vector<std::string> Unlisted(const CFileInfoArray& files, const CTempTree& tree)
+{
+    std::vector<std::string> names;
+    for (const CFileInfoArray::SUnlisted& unlisted : files.GetUnlisted()) {
+        EXPECT_EQ(unlisted.nReason, CFileInfoArray::SUnlisted::NAME_NOT_HELD) << unlisted.strNativePath;
+        names.push_back(unlisted.strNativePath.substr(tree.NativeRoot().string().size() + 1) +
+                        (unlisted.bFolder ? "/" : ""));
+    }
+    return names;
+}
+
+}  // namespace
+
+// In Windows-1252 none of these names can be held: "?" in their place, or a "\" taken for a separator,
+// would name another file (here "?.txt" and "back/slash.txt" exist as well).
+TEST(FileInfoArrayTest, NamesTheCodePageCannotHoldAreKeptApartNeverListedAsAnotherFile)
+{
+    CTempTree tree;
+    for (const char* pszName : {"plain.txt", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt",
+                                "\xCE\xB5\xCE\xBB\xCE\xBB.txt", "\xE4\xB8\xAD.dat", "back\\slash.txt", "?.txt",
+                                "back/slash.txt", "\xE6\x97\xA5\xE6\x9C\xAC" "dir/inner.txt",
+                                "\xE6\x97\xA5\xE6\x9C\xAC" "dir/deeper/x.txt", "ok/\xE4\xB8\xAD.txt"})
+        tree.Write(pszName);
+    struct {
+        bool bRecurse;
+        bool bAddFolders;
+        std::vector<std::string> listed;
+        std::vector<std::string> unlisted;
+    } const rows[] = {
+        {false, false, {"?.txt", "plain.txt"},
+         {"\xCE\xB5\xCE\xBB\xCE\xBB.txt", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt", "back\\slash.txt"}},
+        {true, false, {"?.txt", "plain.txt", "back/slash.txt"},
+         {"\xCE\xB5\xCE\xBB\xCE\xBB.txt", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt", "back\\slash.txt",
+          "\xE6\x97\xA5\xE6\x9C\xAC" "dir/inner.txt", "\xE6\x97\xA5\xE6\x9C\xAC" "dir/deeper/x.txt",
+          "ok/\xE4\xB8\xAD.txt"}},
+        {true, true, {"?.txt", "plain.txt", "back/", "back/slash.txt", "ok/"},
+         {"\xCE\xB5\xCE\xBB\xCE\xBB.txt", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt", "back\\slash.txt",
+          "\xE6\x97\xA5\xE6\x9C\xAC" "dir/", "\xE6\x97\xA5\xE6\x9C\xAC" "dir/inner.txt",
+          "\xE6\x97\xA5\xE6\x9C\xAC" "dir/deeper/", "\xE6\x97\xA5\xE6\x9C\xAC" "dir/deeper/x.txt",
+          "ok/\xE4\xB8\xAD.txt"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.bRecurse << row.bAddFolders);
+        CFileInfoArray files;
+        EXPECT_EQ(files.AddDir(tree.Root(), "*.txt", row.bRecurse, row.bAddFolders),
+                  static_cast<int>(row.listed.size()));
+        EXPECT_EQ(Relative(files, tree), row.listed);
+        EXPECT_EQ(Unlisted(files, tree), row.unlisted);
+    }
+}
+
+TEST(FileInfoArrayTest, AFolderThatCannotBeReadIsKeptApartWithItsReason)
+{
+    CTempTree tree;
+    tree.Write("a-file");
+    struct {
+        const char* pszFolder;
+        int nErrno;
+    } const rows[] = {{"missing", ENOENT}, {"a-file", ENOTDIR}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszFolder);
+        CFileInfoArray files;
+        EXPECT_EQ(files.AddDir(tree.Path(row.pszFolder), "*.*", true, false), 0);
+        ASSERT_EQ(files.GetUnlisted().size(), 1u);
+        EXPECT_EQ(files.GetUnlisted()[0].strNativePath, tree.PathString(row.pszFolder));
+        EXPECT_EQ(files.GetUnlisted()[0].nReason, CFileInfoArray::SUnlisted::NOT_READABLE);
+        EXPECT_EQ(files.GetUnlisted()[0].nErrno, row.nErrno);
+        EXPECT_TRUE(files.GetUnlisted()[0].bFolder);
+        files.RemoveAll();
+        EXPECT_TRUE(files.GetUnlisted().empty());
+    }
+}
+
+TEST(FileInfoArrayTest, ASubfolderWithoutPermissionsIsKeptApartAndTheRestListed)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads a folder without permissions anyway";
+    CTempTree tree;
+    tree.Write("locked/a.txt");
+    tree.Write("b.txt");
+    std::filesystem::permissions(tree.Native("locked"), std::filesystem::perms::none);
+    CFileInfoArray files;
+    EXPECT_EQ(files.AddDir(tree.Root(), "*.*", true, false), 1);
+    ASSERT_EQ(files.GetUnlisted().size(), 1u);
+    EXPECT_EQ(files.GetUnlisted()[0].strNativePath, tree.PathString("locked"));
+    EXPECT_EQ(files.GetUnlisted()[0].nErrno, EACCES);
+    std::filesystem::permissions(tree.Native("locked"), std::filesystem::perms::owner_all);
 }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 
 namespace {
@@ -33,7 +34,9 @@ bool SameCharacter(std::string_view a, std::string_view b)
 }
 
 struct SFolderEntry {
-    CString strName;
+    std::string strNative;  // the name as the file system holds it
+    CString strName;  // in the code page, each character it lacks as "?"
+    bool bHeld;  // strName names the entry exactly
     bool bFolder;   // a real folder, searched when recursing
     bool bLinkToFolder;
 };
@@ -41,30 +44,33 @@ struct SFolderEntry {
 bool NameOrder(const SFolderEntry& a, const SFolderEntry& b)
 {
     int n = CCodePage::CompareNoCase(a.strName.Str(), b.strName.Str());
-    return n != 0 ? n < 0 : a.strName < b.strName;
+    if (n != 0)
+        return n < 0;
+    return a.strName != b.strName ? a.strName < b.strName : a.strNative < b.strNative;
 }
 
-std::vector<SFolderEntry> ReadFolder(const CString& strFolder)
+// False with errno set when the folder cannot be opened.
+bool ReadFolder(const std::string& strNative, std::vector<SFolderEntry>& entries)
 {
-    std::vector<SFolderEntry> entries;
-    std::string native = ToNativePath(strFolder.Str());
-    DIR* pDir = opendir(native.c_str());
+    DIR* pDir = opendir(strNative.c_str());
     if (!pDir)
-        return entries;
+        return false;
     while (const dirent* pEntry = readdir(pDir)) {
         std::string_view name(pEntry->d_name);
         if (name == "." || name == "..")
             continue;
-        std::string full = native + "/" + pEntry->d_name;
-        struct stat st;
+        std::string full = strNative + "/" + pEntry->d_name;
+        struct stat st {};
         bool bLink = lstat(full.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
         bool bDir = !bLink && S_ISDIR(st.st_mode);
         bool bLinkToDir = bLink && stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        entries.push_back({FromNativePath(name), bDir, bLinkToDir});
+        SFolderEntry entry{std::string(name), CString(), false, bDir, bLinkToDir};
+        entry.bHeld = TryFromNativePath(name, entry.strName);
+        entries.push_back(std::move(entry));
     }
     closedir(pDir);
     std::sort(entries.begin(), entries.end(), NameOrder);
-    return entries;
+    return true;
 }
 
 bool IsCancelled(const int* pnCancel)
@@ -117,31 +123,49 @@ int CFileInfoArray::AddDir(const CString& strFolder, const CString& strMask, boo
     CString strBase = strFolder;
     while (strBase.GetLength() > 1 && strBase.Right(1) == "/")
         strBase.Truncate(strBase.GetLength() - 1);
-    AddFolder(strBase, strMask, bRecurse, bAddFolders, pnCancel);
+    AddFolder({ToNativePath(strBase.Str()), strBase, true}, {strMask, bRecurse, bAddFolders, pnCancel});
     return GetSize() - nBefore;
 }
 
-void CFileInfoArray::AddFolder(const CString& strFolder, const CString& strMask, bool bRecurse, bool bAddFolders,
-                               const int* pnCancel)
+void CFileInfoArray::AddFolder(const SFolder& folder, const SSearch& search)
 {
-    const std::vector<SFolderEntry> entries = ReadFolder(strFolder);
-    const CString strPrefix = strFolder == "/" ? strFolder : strFolder + "/";
+    std::vector<SFolderEntry> entries;
+    if (!ReadFolder(folder.strNative, entries)) {
+        m_unlisted.push_back({folder.strNative, folder.strPath, SUnlisted::NOT_READABLE, errno, true});
+        return;
+    }
+    const bool bRoot = folder.strNative == "/";
+    const auto child = [&](const SFolderEntry& entry) {
+        return SFolder{(bRoot ? "" : folder.strNative) + "/" + entry.strNative,
+                       (bRoot ? CString() : folder.strPath) + "/" + entry.strName, folder.bHeld && entry.bHeld};
+    };
     if (m_bProcessMessages)
         GetUserInterface().PumpMessages();
     for (const SFolderEntry& entry : entries) {
-        if (IsCancelled(pnCancel))
+        if (IsCancelled(search.pnCancel))
             return;
-        if (!entry.bFolder && !entry.bLinkToFolder && MatchMask(entry.strName, strMask))
-            AddFile(strPrefix + entry.strName);
+        if (!entry.bFolder && !entry.bLinkToFolder && MatchMask(entry.strName, search.strMask))
+            AddOrKeepApart(child(entry), false);
     }
     for (const SFolderEntry& entry : entries) {
-        if (IsCancelled(pnCancel))
+        if (IsCancelled(search.pnCancel))
             return;
         if (!entry.bFolder && !entry.bLinkToFolder)
             continue;
-        if (bAddFolders)
-            AddFile(strPrefix + entry.strName);
-        if (bRecurse && entry.bFolder)
-            AddFolder(strPrefix + entry.strName, strMask, bRecurse, bAddFolders, pnCancel);
+        if (search.bAddFolders)
+            AddOrKeepApart(child(entry), true);
+        if (search.bRecurse && entry.bFolder)
+            AddFolder(child(entry), search);
     }
+}
+
+void CFileInfoArray::AddOrKeepApart(const SFolder& entry, bool bFolder)
+{
+    if (!entry.bHeld) {
+        m_unlisted.push_back({entry.strNative, entry.strPath, SUnlisted::NAME_NOT_HELD, 0, bFolder});
+        return;
+    }
+    errno = 0;
+    if (!AddFile(entry.strPath))
+        m_unlisted.push_back({entry.strNative, entry.strPath, SUnlisted::NOT_READABLE, errno, bFolder});
 }

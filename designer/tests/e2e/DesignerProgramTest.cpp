@@ -308,6 +308,39 @@ TEST_F(DesignerProgramTest, FolderReferenceOfTenThousandFilesWithALinkLoopExpand
     EXPECT_TRUE(TempFolderIsEmpty());
 }
 
+// Windows-1252 holds none of these names: each file is named by its own bytes and the build fails, where
+// it once built the other files with exit 0 and no word.
+TEST_F(DesignerProgramTest, AFolderReferenceOverNamesTheCodePageCannotHoldFailsNamingEachFile)
+{
+    NewProject();
+    const std::vector<std::string> uncarried = {"\xE6\x97\xA5\xE6\x9C\xAC" "dir/inner.txt",
+                                                "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt",
+                                                "\xCE\xB5\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC.txt"};
+    for (const std::string& name : uncarried)
+        Tree().Write(Folder() + "/ref/" + name);
+    Tree().Write(Folder() + "/ref/fits.txt");
+    auto* pReference = new CSetupFileData;
+    pReference->m_FldRef = 1;
+    pReference->m_Source = Path("ref/");
+    pReference->m_FullName = pReference->m_Source;
+    pReference->m_FileName = "*.txt";
+    pReference->m_Dest = "%AppFolder%";
+    m_Document.m_ArchiveFiles.AddTail(pReference);
+
+    const SRun run = Run({"/BUILD", "/STDOUT", SaveProject()});
+    EXPECT_EQ(run.nStatus, 1);
+    const std::vector<std::string> lines = Lines(run.strOut);
+    for (const std::string& name : uncarried) {
+        SCOPED_TRACE(name);
+        const std::string strLine = "Error 2051: The file cannot be named in the code page (a character it lacks, or "
+                                    "a \"\\\"): " + Tree().PathString(Folder() + "/ref/" + name);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), strLine), 1) << run.strOut;
+    }
+    EXPECT_EQ(lines.back(), "Build failed - 3 Error(s), 0 Warning(s)");
+    EXPECT_FALSE(fs::exists(Tree().Native(Folder() + "/output/mysetup.exe")));
+    EXPECT_TRUE(TempFolderIsEmpty());
+}
+
 TEST_F(DesignerProgramTest, EachStopSignalCancelsTheBuildKeepsTheOldSetupAndLeavesNothing)
 {
     NewProject();
