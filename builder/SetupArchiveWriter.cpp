@@ -16,6 +16,7 @@
 #include "platform/mfc/File.h"
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/StringList.h"
+#include "platform/win32/FileMapping.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/PECheckSum.h"
 #include "platform/win32/PEFile.h"
@@ -55,6 +56,18 @@ CString PrimerHeaderName(const CString& strPath)
     if (FindLastPathSeparator(strPath) < 0)
         return strPath;
     return "\\" + GetNamePart(strPath);
+}
+
+// The setup runtime finds its data where the launcher's last section ends: without that end inside the
+// file, no setup built on it can be read.
+bool IsLauncherImage(const CString& strPath)
+{
+    CFileMapping mapping;
+    CPEFile pe;
+    if (mapping.Open(strPath) != ERROR_SUCCESS || pe.Parse(mapping.GetBytes()) != ERROR_SUCCESS)
+        return false;
+    const ULONGLONG nEnd = pe.GetSectionDataEnd();
+    return nEnd > 0 && nEnd <= mapping.GetFileSize();
 }
 
 // Copies blocks of the file into the output until the end of the file; throws the files' errors.
@@ -292,6 +305,8 @@ int CSetupArchiveWriter::WriteLauncher()
 {
     if (!IsExistingFile(m_strLauncher))
         return Report(WMSG_LAUNCHER_MISSING, m_strLauncher.GetString());
+    if (!IsLauncherImage(m_strLauncher))
+        return Report(WMSG_LAUNCHER_INVALID, m_strLauncher.GetString());
     if (AppendFile(m_strLauncher) != 0)
         return Report(WMSG_LAUNCHER_ADD, m_strLauncher.GetString());
     Output().OutputLine("> Launcher manifest");

@@ -17,6 +17,8 @@ constexpr CMessageTable<ESetupWriterMessage, WMSG_COUNT> kMessages{{{
     {WMSG_BUILD_TIME, WRITER_ERR_BUILD_TIME,
      "Invalid SOURCE_DATE_EPOCH (a whole number of seconds since 1970 is expected): %s"},
     {WMSG_LAUNCHER_MISSING, WRITER_ERR_RUNTIME, "Failed to find launcher file: %s"},
+    {WMSG_LAUNCHER_INVALID, WRITER_ERR_RUNTIME,
+     "Launcher file is not a Windows executable (no PE image whose sections lie in the file): %s"},
     {WMSG_LAUNCHER_ADD, WRITER_ERR_RUNTIME, "Failed to add launcher file to archive header: %s"},
     {WMSG_ENGINE_DECRYPT, WRITER_ERR_RUNTIME, "Failed to decrypt setup engine file: %d"},
     {WMSG_RUNTIME_OPEN, WRITER_ERR_RUNTIME, "Failed to open setup executable: %s"},

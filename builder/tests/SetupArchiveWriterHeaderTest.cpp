@@ -278,6 +278,16 @@ TEST(SetupArchiveWriterHeaderTest, StampingWritesTheConfigurationsVersionTextsAn
     }
 }
 
+namespace {
+
+std::string InvalidLauncherText(CWriterWorld& world)
+{
+    return "Launcher file is not a Windows executable (no PE image whose sections lie in the file): " +
+        world.m_writer.GetLauncherPath().Str();
+}
+
+}  // namespace
+
 TEST(SetupArchiveWriterHeaderTest, EachFailingStepEndsTheHeaderWithItsErrorAndLeavesNoRuntimeBehind)
 {
     PE_SKIP_WITHOUT_FIXTURES();
@@ -289,6 +299,17 @@ TEST(SetupArchiveWriterHeaderTest, EachFailingStepEndsTheHeaderWithItsErrorAndLe
     } const rows[] = {
         {"no launcher", [](CWriterWorld& w) { std::filesystem::remove(w.m_tree.Native("program/Data/w32wiz.da1")); }, 3013,
          [](CWriterWorld& w) { return "Failed to find launcher file: " + w.m_writer.GetLauncherPath().Str(); }},
+        {"empty launcher", [](CWriterWorld& w) { w.m_tree.Write("program/Data/w32wiz.da1", ""); }, 3013,
+         [](CWriterWorld& w) { return InvalidLauncherText(w); }},
+        {"cut launcher",
+         [](CWriterWorld& w) {
+             const Bytes launcher = petest::ReadBytes(w.m_tree.PathString("program/Data/w32wiz.da1"));
+             petest::WriteBytes(w.m_tree.PathString("program/Data/w32wiz.da1"),
+                                Bytes(launcher.begin(), launcher.begin() + static_cast<long>(launcher.size() / 2)));
+         },
+         3013, [](CWriterWorld& w) { return InvalidLauncherText(w); }},
+        {"random launcher", [](CWriterWorld& w) { w.m_tree.Write("program/Data/w32wiz.da1", Random(40000)); }, 3013,
+         [](CWriterWorld& w) { return InvalidLauncherText(w); }},
         {"engine not enciphered", [](CWriterWorld& w) { w.m_tree.Write("program/Data/w32wiz.da2", "plain"); }, 3013,
          [](CWriterWorld&) { return std::string("Failed to decrypt setup engine file: 34003"); }},
         {"primer name too long",

@@ -68,6 +68,27 @@ TEST(PEFileTest, RvaTranslatesOnlyInsideTheRawPartOfASection)
     EXPECT_EQ(pe.GetRvaBytes(0x1100, 0x301).GetSize(), 0u);
 }
 
+TEST(PEFileTest, SectionDataEndsAtTheFurthestRawEnd)
+{
+    struct {
+        const char* pszCase;
+        std::vector<BYTE> image;
+        ULONGLONG nEnd;
+    } const rows[] = {
+        {"two sections", TwoSectionImage(), 0xA00},
+        {"the last in the table ends first", MakeImage({{".b", 0x2000, 0x100, 0x600, 0x200}, {".a", 0x1000, 0x100, 0x400, 0x200}}, 0x800), 0x800},
+        {"a section without raw data", MakeImage({{".text", 0x1000, 0x100, 0x400, 0x200}, {".bss", 0x2000, 0x100, 0x9000, 0}}, 0x600), 0x600},
+        {"raw data beyond the file", MakeImage({{".text", 0x1000, 0x1000, 0x400, 0x1000}}, 0x600), 0x1400},
+        {"no sections", MakeImage({}, 0x400), 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CPEFile pe;
+        ASSERT_EQ(pe.Parse(row.image), ERROR_SUCCESS);
+        EXPECT_EQ(pe.GetSectionDataEnd(), row.nEnd);
+    }
+}
+
 TEST(PEFileTest, RawDataBeyondTheFileDoesNotTranslate)
 {
     std::vector<BYTE> image = MakeImage({{".text", 0x1000, 0x1000, 0x400, 0x1000}}, 0x600);

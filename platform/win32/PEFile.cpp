@@ -102,6 +102,15 @@ int CPEFile::FindSection(DWORD nRva) const
     return -1;
 }
 
+ULONGLONG CPEFile::GetSectionDataEnd() const
+{
+    ULONGLONG nEnd = 0;
+    for (const CPESection& s : m_sections)
+        if (s.nSizeOfRawData > 0)
+            nEnd = std::max<ULONGLONG>(nEnd, ULONGLONG{s.nPointerToRawData} + s.nSizeOfRawData);
+    return nEnd;
+}
+
 DWORD CPEFile::RvaToOffset(DWORD nRva) const
 {
     int nSection = FindSection(nRva);

@@ -67,6 +67,8 @@ public:
     CByteView GetRvaBytes(DWORD nRva, DWORD nSize) const;
     /// The index of the section whose raw data holds the RVA (same rule as RvaToOffset), or -1.
     int FindSection(DWORD nRva) const;
+    /// The file offset where the last section's raw data ends; 0 when no section has raw data.
+    ULONGLONG GetSectionDataEnd() const;
 
     /// The image checksum of the bytes, with the 4 bytes at nCheckSumOffset counted as zero.
     static DWORD ComputeCheckSum(std::span<const BYTE> image, size_t nCheckSumOffset);

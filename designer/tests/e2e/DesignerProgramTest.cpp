@@ -341,6 +341,44 @@ TEST_F(DesignerProgramTest, AFolderReferenceOverNamesTheCodePageCannotHoldFailsN
     EXPECT_TRUE(TempFolderIsEmpty());
 }
 
+// The setup runtime finds its data where the launcher's last section ends; a setup built on a launcher
+// without one could never run.
+TEST_F(DesignerProgramTest, ALauncherThatIsNoExecutableImageFailsTheBuild)
+{
+    const fs::path program = Tree().Native(Folder() + "/program");
+    fs::create_directories(program.parent_path());
+    fs::copy(TESSALY_SOURCE_DATA_DIR, program, fs::copy_options::recursive);
+    const std::string strLauncher = (program / "Data/w32wiz.da1").string();
+    if (!fs::exists(strLauncher))
+        GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
+    std::ifstream in(strLauncher, std::ios::binary);
+    const std::string strSound((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const struct {
+        const char* pszCase;
+        std::string strBytes;
+    } rows[] = {
+        {"empty", ""},
+        {"cut", strSound.substr(0, strSound.size() / 2)},
+        {"not an image", std::string(40000, '\x5A')},
+    };
+    NewProject();
+    const std::string strProject = SaveProject();
+    setenv("TESSALY_PROGRAM_FOLDER", program.c_str(), 1);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        std::ofstream(strLauncher, std::ios::binary | std::ios::trunc) << row.strBytes;
+        const SRun run = Run({"/BUILD", "/STDOUT", strProject});
+        EXPECT_EQ(run.nStatus, 1);
+        const std::vector<std::string> lines = Lines(run.strOut);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                             "Error 3013: Launcher file is not a Windows executable (no PE image whose sections lie in "
+                             "the file): " + strLauncher), 1) << run.strOut;
+        EXPECT_FALSE(fs::exists(Tree().Native(Folder() + "/output/mysetup.exe")));
+        EXPECT_TRUE(TempFolderIsEmpty());
+    }
+    unsetenv("TESSALY_PROGRAM_FOLDER");
+}
+
 TEST_F(DesignerProgramTest, EachStopSignalCancelsTheBuildKeepsTheOldSetupAndLeavesNothing)
 {
     NewProject();
