@@ -22,8 +22,9 @@ public:
     virtual CString GetPathName() const = 0;
     /// The build-in-progress flag; a build whose flag was cleared is asked to cancel.
     virtual bool IsBuildInProgress() const = 0;
-    /// Applies the project's theme to every screen of the document.
-    virtual void ApplyThemeToAllScreens() = 0;
+    /// Applies the project's theme to every screen of the document, saying nothing; false when neither the
+    /// project's theme nor the default theme is installed.
+    [[nodiscard]] virtual bool ApplyThemeToAllScreens() = 0;
     /// Stores the whole project in the document's binary form.
     virtual void SerializeProject(CArchive& ar) = 0;
 

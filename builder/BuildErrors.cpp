@@ -1,6 +1,7 @@
 #include "builder/BuildErrors.h"
 
 #include "builder/MessageTable.h"
+#include "screens/TSYThemeManager.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ constexpr CMessageTable<EBuildMessage, MSG_COUNT> kMessages{{{
      "Screen \"%s\" uses side banner style but no image file specified"},
     {MSG_BACKGROUND_IMAGE, BUILD_ERR_BACKGROUND_IMAGE, "Background image was not found: %s"},
     {MSG_UNINSTALL_BACKGROUND_IMAGE, BUILD_ERR_BACKGROUND_IMAGE, "Uninstall Background image was not found: %s"},
+    {MSG_NO_THEME, BUILD_ERR_NO_THEME, kMissingThemeText},
     {MSG_IMAGE_CONVERSION, BUILD_ERR_IMAGE_CONVERSION, "Error saving converted image: %s :: %s"},
     {MSG_NO_DEFAULT_LANGUAGE, BUILD_ERR_NO_DEFAULT_LANGUAGE, "There is no default language specified for the project."},
     {MSG_NO_DEFAULT_MESSAGES_FILE, BUILD_ERR_NO_DEFAULT_MESSAGES_FILE,

@@ -16,9 +16,10 @@ bool CDesignDocBuildDocument::IsBuildInProgress() const
     return m_Document.m_bBuilding != 0;
 }
 
-void CDesignDocBuildDocument::ApplyThemeToAllScreens()
+// The build reports a missing theme as its error.
+bool CDesignDocBuildDocument::ApplyThemeToAllScreens()
 {
-    m_Document.ApplyProjectTheme();
+    return m_Document.ApplyProjectTheme(false);
 }
 
 void CDesignDocBuildDocument::SerializeProject(CArchive& ar)

@@ -13,7 +13,7 @@ public:
 
     CString GetPathName() const override;
     bool IsBuildInProgress() const override;
-    void ApplyThemeToAllScreens() override;
+    [[nodiscard]] bool ApplyThemeToAllScreens() override;
     void SerializeProject(CArchive& ar) override;
     void RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInConstExpander& table) override;
     const CSessionVariableManager& GetBuildConstants() override;

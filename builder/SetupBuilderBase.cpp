@@ -243,8 +243,7 @@ int CSetupBuilderBase::RunSteps()
          [this] {
              OutputLine("Updating screen themes");
              OutputLine("");
-             m_Document.ApplyThemeToAllScreens();
-             return 0;
+             return m_Document.ApplyThemeToAllScreens() ? 0 : ReportError(MSG_NO_THEME);
          }},
         {"CancelTest", cancelTest},
         {"CreateBuildCopy", [this] { return CreateBuildCopy(); }},

@@ -1196,9 +1196,10 @@ std::vector<CObList*> CDesignDoc::AllScreenLists()
             &m_UninstallData.m_DuringScreens.m_Screens, &m_UninstallData.m_AfterScreens};
 }
 
-void CDesignDoc::ApplyProjectTheme()
+bool CDesignDoc::ApplyProjectTheme(bool bSayMissing)
 {
-    m_ThemeManager.ApplyThemeToAllScreens(CString(), m_ProjectData.m_ProjectTheme, AllScreenLists());
+    return m_ThemeManager.ApplyThemeToAllScreens(CString(), m_ProjectData.m_ProjectTheme, AllScreenLists(),
+                                                 bSayMissing && !GetDesignAppState().m_bUnattended);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -184,8 +184,9 @@ public:
     /// Refills the constants table (null: the document's) from the configuration (null: the current one).
     void RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInConstExpander* pTable);
     /// Gives every screen that does not override it the style of the project's theme (the default theme
-    /// when the project's is not installed).
-    void ApplyProjectTheme();
+    /// when the project's is not installed); false when neither is installed. That is said in a box,
+    /// unless bSayMissing is off or the run is unattended: there the build reports it as its error.
+    bool ApplyProjectTheme(bool bSayMissing = true);
     const CDirectoryManager& GetDirectories() const { return m_Dirs; }
 
     // IScreenDocument

@@ -149,8 +149,8 @@ bool CTSYThemeManager::ApplyThemeToScreen(CTSYScreenBase* pScreen, const CTSYThe
     return true;
 }
 
-void CTSYThemeManager::ApplyThemeToAllScreens(const CString& strName, CString& strProjectTheme,
-                                              const std::vector<CObList*>& screenLists) const
+bool CTSYThemeManager::ApplyThemeToAllScreens(const CString& strName, CString& strProjectTheme,
+                                              const std::vector<CObList*>& screenLists, bool bSayMissing) const
 {
     const CTSYThemeData* pTheme = FindTheme(strName.IsEmpty() ? strProjectTheme : strName);
     if (!pTheme) {
@@ -158,14 +158,14 @@ void CTSYThemeManager::ApplyThemeToAllScreens(const CString& strName, CString& s
         pTheme = FindTheme(strProjectTheme);
     }
     if (!pTheme) {
-        GetUserInterface().MessageBox("Error: Could not locate project theme or Default theme. You should "
-                                      "re-install the program and try again.",
-                                      "Error", MB_OK | MB_ICONERROR);
-        return;
+        if (bSayMissing)
+            GetUserInterface().MessageBox(CString("Error: ") + kMissingThemeText, "Error", MB_OK | MB_ICONERROR);
+        return false;
     }
     for (CObList* pList : screenLists)
         for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;)
             ApplyThemeToScreen(static_cast<CTSYScreenBase*>(pList->GetNext(pos)), pTheme, strProjectTheme);
+    return true;
 }
 
 CString CTSYThemeManager::GetThemeFilePath(const CString& strName, BOOL bDoNotResolve,

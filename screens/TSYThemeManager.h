@@ -16,6 +16,9 @@ class CTSYThemeData;
 
 /// The theme a project falls back to.
 constexpr const char* kDefaultThemeName = "TSY8 Default";
+/// What is said when neither the project's theme nor the default theme is installed.
+constexpr const char* kMissingThemeText =
+    "Could not locate project theme or Default theme. You should re-install the program and try again.";
 
 class CTSYThemeManager {
 public:
@@ -37,10 +40,10 @@ public:
     /// screen keeps its own; false without a screen or a theme.
     bool ApplyThemeToScreen(CTSYScreenBase* pScreen, const CTSYThemeData* pTheme, const CString& strProjectTheme) const;
     /// Applies the named theme (the project's when empty) to every screen of the lists. A project theme
-    /// that is not installed becomes the default theme; when that is missing too an error is shown and the
-    /// screens keep their styles.
-    void ApplyThemeToAllScreens(const CString& strName, CString& strProjectTheme,
-                                const std::vector<CObList*>& screenLists) const;
+    /// that is not installed becomes the default theme; when that is missing too the screens keep their
+    /// styles, the error is shown unless bSayMissing is off, and the result is false.
+    bool ApplyThemeToAllScreens(const CString& strName, CString& strProjectTheme,
+                                const std::vector<CObList*>& screenLists, bool bSayMissing = true) const;
     /// The path of an image file name in the project theme's folder when such a file exists there (and
     /// bDoNotResolve is off); otherwise the name.
     CString GetThemeFilePath(const CString& strName, BOOL bDoNotResolve, const CString& strProjectTheme) const;

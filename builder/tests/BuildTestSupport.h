@@ -59,11 +59,12 @@ public:
 
     CString GetPathName() const override { return m_strPathName; }
     bool IsBuildInProgress() const override { return m_bBuilding; }
-    void ApplyThemeToAllScreens() override
+    bool ApplyThemeToAllScreens() override
     {
         ++m_nThemeRefreshes;
         if (m_onThemeRefresh)
             m_onThemeRefresh();
+        return m_bThemeInstalled;
     }
     // The document's binary form, item by item.
     void SerializeProject(CArchive& ar) override
@@ -150,6 +151,7 @@ public:
     CString m_strPathName;
     bool m_bBuilding = true;
     int m_nThemeRefreshes = 0;
+    bool m_bThemeInstalled = true;
     std::function<void()> m_onThemeRefresh;
     std::vector<std::pair<std::string, std::string>> m_SystemConstants = {{"#TSYDIR#", "/opt/tessaly"}};
     CBuiltInConstExpander m_DocumentConstants;

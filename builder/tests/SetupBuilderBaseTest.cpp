@@ -204,6 +204,11 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
              return std::string("Error 3100: Script Error: [Location=\"Project Events\", Event \"On Startup\", Line=2] "
                                 "Error Detail: [unexpected symbol near 'then'] in [if then]");
          }},
+        {"no theme installed", [](auto& t) { t.m_Document.m_bThemeInstalled = false; }, 2055,
+         [](auto&) {
+             return std::string("Error 2055: Could not locate project theme or Default theme. You should re-install "
+                                "the program and try again.");
+         }},
         {"no language", [](auto& t) { DeleteAllObjects(t.m_Document.m_Languages); }, 2040,
          [](auto&) { return std::string("Error 2040: There are no language files included in the project."); }},
         {"no default language",

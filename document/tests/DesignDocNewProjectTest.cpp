@@ -269,6 +269,28 @@ TEST_F(DesignDocNewProjectTest, AFailedAutosaveSaysSoAndLeavesTheProjectAndTheOl
 // ------------------------------------------------------------------------------------------------
 // Themes
 
+// Without any theme an interactive session says so in a box; an unattended run and the build leave it to
+// the build, which reports it as its error.
+TEST_F(DesignDocNewProjectTest, AMissingDefaultThemeIsSaidInABoxOnlyWhereNoBuildReportsIt)
+{
+    UseProgramFolder();
+    std::filesystem::remove_all(m_Tree.Native("program/Themes"));
+    CDesignDoc& doc = Doc();
+    ASSERT_TRUE(doc.OnNewDocument());
+    const struct {
+        bool bUnattended;
+        bool bSay;
+        size_t nBoxes;
+    } rows[] = {{false, true, 1}, {false, false, 0}, {true, true, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.bUnattended << row.bSay);
+        GetDesignAppState().m_bUnattended = row.bUnattended;
+        const size_t nBefore = m_UI.Boxes().size();
+        EXPECT_FALSE(doc.ApplyProjectTheme(row.bSay));
+        EXPECT_EQ(m_UI.Boxes().size() - nBefore, row.nBoxes);
+    }
+}
+
 TEST_F(DesignDocNewProjectTest, ScreensTakeTheProjectThemeUnlessTheyKeepTheirOwnStyle)
 {
     UseProgramFolder();

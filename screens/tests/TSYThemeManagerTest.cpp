@@ -93,7 +93,7 @@ TEST_F(TSYThemeManagerTest, ThemingAllScreensFallsBackToTheDefaultTheme)
     before.AddTail(pPlain);
     after.AddTail(pOwn);
     CString strProjectTheme = "Gone";
-    m_manager.ApplyThemeToAllScreens("", strProjectTheme, {&before, nullptr, &after});
+    EXPECT_TRUE(m_manager.ApplyThemeToAllScreens("", strProjectTheme, {&before, nullptr, &after}));
     EXPECT_EQ(strProjectTheme, kDefaultThemeName);
     EXPECT_EQ(pPlain->m_StyleData.m_TBIMG, "default.png");
     EXPECT_EQ(pOwn->m_StyleData.m_TBIMG, "own.png");
@@ -104,12 +104,15 @@ TEST_F(TSYThemeManagerTest, ThemingAllScreensFallsBackToTheDefaultTheme)
     CTSYThemeManager empty(m_tree.Path("user"));
     pPlain->m_StyleData.m_TBIMG = "kept.png";
     strProjectTheme = "Gone";
-    empty.ApplyThemeToAllScreens("", strProjectTheme, {&before});
+    EXPECT_FALSE(empty.ApplyThemeToAllScreens("", strProjectTheme, {&before}));
     ASSERT_EQ(ui.Boxes().size(), 1u);
     EXPECT_EQ(ui.Boxes()[0].strText,
               "Error: Could not locate project theme or Default theme. You should re-install the program and try again.");
     EXPECT_EQ(ui.Boxes()[0].strCaption, "Error");
     EXPECT_EQ(pPlain->m_StyleData.m_TBIMG, "kept.png");
+    // The build says it as its own error instead.
+    EXPECT_FALSE(empty.ApplyThemeToAllScreens("", strProjectTheme, {&before}, false));
+    EXPECT_EQ(ui.Boxes().size(), 1u);
     DeleteAllObjects(before);
     DeleteAllObjects(after);
 }

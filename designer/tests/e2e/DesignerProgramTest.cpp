@@ -123,6 +123,14 @@ public:
         return strPath.GetString();
     }
     bool TempFolderIsEmpty() const { return fs::is_empty(Tree().Native("temp")); }
+    /// A copy of the program data folder for the test to change; runs use it while it is set.
+    fs::path CopyProgramFolder() const
+    {
+        const fs::path program = Tree().Native(Folder() + "/program");
+        fs::create_directories(program.parent_path());
+        fs::copy(TESSALY_SOURCE_DATA_DIR, program, fs::copy_options::recursive);
+        return program;
+    }
     static std::vector<std::string> Lines(const std::string& text)
     {
         std::vector<std::string> lines;
@@ -345,9 +353,7 @@ TEST_F(DesignerProgramTest, AFolderReferenceOverNamesTheCodePageCannotHoldFailsN
 // without one could never run.
 TEST_F(DesignerProgramTest, ALauncherThatIsNoExecutableImageFailsTheBuild)
 {
-    const fs::path program = Tree().Native(Folder() + "/program");
-    fs::create_directories(program.parent_path());
-    fs::copy(TESSALY_SOURCE_DATA_DIR, program, fs::copy_options::recursive);
+    const fs::path program = CopyProgramFolder();
     const std::string strLauncher = (program / "Data/w32wiz.da1").string();
     if (!fs::exists(strLauncher))
         GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
@@ -377,6 +383,28 @@ TEST_F(DesignerProgramTest, ALauncherThatIsNoExecutableImageFailsTheBuild)
         EXPECT_TRUE(TempFolderIsEmpty());
     }
     unsetenv("TESSALY_PROGRAM_FOLDER");
+}
+
+// Screens without a theme would have no banners: the build fails, saying so once, as its error.
+TEST_F(DesignerProgramTest, AProjectThemeThatIsNotInstalledWithoutADefaultThemeFailsTheBuildOnce)
+{
+    const fs::path program = CopyProgramFolder();
+    fs::remove_all(program / "Themes");
+    NewProject();
+    m_Document.m_ProjectData.m_ProjectTheme = "Gone";
+    const std::string strProject = SaveProject();
+    setenv("TESSALY_PROGRAM_FOLDER", program.c_str(), 1);
+    const SRun run = Run({"/BUILD", "/STDOUT", strProject});
+    unsetenv("TESSALY_PROGRAM_FOLDER");
+    EXPECT_EQ(run.nStatus, 1);
+    const std::vector<std::string> lines = Lines(run.strOut);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Error 2055: Could not locate project theme or Default theme. You should re-install the "
+                         "program and try again."), 1) << run.strOut;
+    EXPECT_EQ(run.strErr.find("Could not locate project theme"), std::string::npos) << run.strErr;
+    EXPECT_EQ(lines.back(), "Build failed - 1 Error(s), 0 Warning(s)");
+    EXPECT_FALSE(fs::exists(Tree().Native(Folder() + "/output/mysetup.exe")));
+    EXPECT_TRUE(TempFolderIsEmpty());
 }
 
 TEST_F(DesignerProgramTest, EachStopSignalCancelsTheBuildKeepsTheOldSetupAndLeavesNothing)
