@@ -21,6 +21,8 @@ constexpr CMessageTable<EBuildMessage, MSG_COUNT> kMessages{{{
     {MSG_SETUP_NAME_EMPTY, BUILD_ERR_SETUP_FILE_NAME, "Setup file name cannot be empty."},
     {MSG_SETUP_NAME_SHORT, BUILD_ERR_SETUP_FILE_NAME, "Setup file name must be at least 5 characters."},
     {MSG_SETUP_NAME_EXTENSION, BUILD_ERR_SETUP_FILE_NAME, "Setup file name must have the .exe file extension."},
+    {MSG_SETUP_NAME_FOLDER, BUILD_ERR_SETUP_FILE_NAME,
+     "Setup file name cannot hold \"/\" or \"\\\": the setup is written into the output folder."},
     {MSG_PRE_BUILD_PROGRAM, BUILD_ERR_PRE_BUILD_PROGRAM, "Run before build program \"%s\" does not exist."},
     {MSG_POST_BUILD_PROGRAM, BUILD_ERR_POST_BUILD_PROGRAM, "Run after build program \"%s\" does not exist."},
     {MSG_NO_LANGUAGES, BUILD_ERR_NO_LANGUAGES, "There are no language files included in the project."},

@@ -53,6 +53,8 @@ int CSetupBuilderBase::CheckConfiguration(const CBuildConfig& config)
         return ReportError(MSG_SETUP_NAME_SHORT);
     if (strName.Right(4).CompareNoCase(".exe") != 0)
         return ReportError(MSG_SETUP_NAME_EXTENSION);
+    if (FindLastPathSeparator(strName) >= 0)
+        return ReportError(MSG_SETUP_NAME_FOLDER);
 
     if (!config.m_PreBuildProg.IsEmpty() && !IsExistingFile(config.m_PreBuildProg))
         return ReportError(MSG_PRE_BUILD_PROGRAM, config.m_PreBuildProg.GetString());

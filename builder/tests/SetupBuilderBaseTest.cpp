@@ -23,6 +23,11 @@ std::string ReadSetup(const CBuildScenario& scenario, const std::string& name)
     return scenario.m_Tree.Read("output/" + name);
 }
 
+std::string SetupNameFolderLine()
+{
+    return "Error 1025: Setup file name cannot hold \"/\" or \"\\\": the setup is written into the output folder.";
+}
+
 bool SetupExists(const CBuildScenario& scenario)
 {
     return scenario.m_Tree.Exists("output/mysetup.exe");
@@ -189,6 +194,12 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
          1024, [](auto&) { return std::string("Error 1024: Output folder does not exist and cannot be created."); }},
         {"setup name without .exe", [](auto& t) { t.m_pConfig->m_Filename = "setup.ex"; }, 1025,
          [](auto&) { return std::string("Error 1025: Setup file name must have the .exe file extension."); }},
+        {"setup name that climbs out of the output folder", [](auto& t) { t.m_pConfig->m_Filename = "./../escape.exe"; },
+         1025, [](auto&) { return SetupNameFolderLine(); }},
+        {"setup name with a Windows folder", [](auto& t) { t.m_pConfig->m_Filename = "..\\..\\x.exe"; }, 1025,
+         [](auto&) { return SetupNameFolderLine(); }},
+        {"setup name in a subfolder", [](auto& t) { t.m_pConfig->m_Filename = "sub/setup.exe"; }, 1025,
+         [](auto&) { return SetupNameFolderLine(); }},
         {"missing archive file",
          [](auto& t) { fs::remove(t.m_Tree.Native("files/readme.txt")); }, 2051,
          [](auto& t) { return "Error 2051: File missing: " + std::string(t.m_Tree.Path("files/readme.txt")); }},

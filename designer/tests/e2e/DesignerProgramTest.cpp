@@ -236,6 +236,13 @@ TEST_F(DesignerProgramTest, BadInputEndsWithItsErrorLineAndStatus1)
          [](DesignerProgramTest&) {
              return std::string("Error 1024: Output folder does not exist and cannot be created.");
          }},
+        {"setup name that leaves the output folder",
+         [](DesignerProgramTest& t) { t.m_Document.m_BuildConfigs.GetFirst()->m_Filename = "./../escape.exe"; },
+         {},
+         [](DesignerProgramTest&) {
+             return std::string("Error 1025: Setup file name cannot hold \"/\" or \"\\\": the setup is written into "
+                                "the output folder.");
+         }},
         {"constants file that does not exist",
          [](DesignerProgramTest&) {},
          {"/CONST:" + std::string(CPrivateHomeEnvironment::Tree().Path("no-such-constants.ini"))},
