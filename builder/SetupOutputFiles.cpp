@@ -67,7 +67,7 @@ CString CSetupOutputFiles::GetSegmentStem(const CString& strSetupName)
 bool CSetupOutputFiles::IsSegmentName(const CString& strStem, const CString& strName)
 {
     const int nStem = strStem.GetLength();
-    if (strName.GetLength() < nStem + 2 || strName[nStem] != '.' || strName.Left(nStem).CompareNoCase(strStem) != 0)
+    if (strName.GetLength() < nStem + 2 || strName[nStem] != '.' || strName.Left(nStem) != strStem)
         return false;
     const CString strNumber = strName.Mid(nStem + 1);
     if (strNumber.SpanIncluding("0123456789") != strNumber || strNumber[0] == '0')
@@ -134,8 +134,7 @@ bool CSetupOutputFiles::Commit(ISetupBuildOutput& output, CString& strPath, CStr
     return true;
 }
 
-// The segments of an earlier build that this build did not replace; a name in another case is another
-// file here, so it goes too.
+// The segments of an earlier build that this build did not replace.
 void CSetupOutputFiles::DeleteOtherSegments(ISetupBuildOutput& output, int nCount) const
 {
     namespace fs = std::filesystem;

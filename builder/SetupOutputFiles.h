@@ -33,8 +33,9 @@ public:
 
     /// The setup file name up to its last ".", or the whole name without a ".".
     static CString GetSegmentStem(const CString& strSetupName);
-    /// Whether a name is "<stem>.<n>" for a whole number n of 2 or more, written without leading zeros,
-    /// compared without regard to case: the segment files this system writes.
+    /// Whether a name is "<stem>.<n>" for a whole number n of 2 or more, written without leading zeros, the
+    /// stem in its own letter case: the segment files this system writes. Names that differ in case name
+    /// other files here, so "Setup.2" is no segment of "setup.exe" but of "Setup.exe".
     static bool IsSegmentName(const CString& strStem, const CString& strName);
 
     /// The final name of file number n.

@@ -21,7 +21,7 @@ TEST(SetupOutputFilesTest, SegmentNamesAreTheStemADotAndANumberFromTwo)
         const char* pszName;
         bool bSegment;
     } const rows[] = {
-        {"setup.2", true},   {"setup.17", true},  {"setup.100", true}, {"SETUP.3", true},  {"Setup.10", true},
+        {"setup.2", true},   {"setup.17", true},  {"setup.100", true}, {"SETUP.3", false}, {"Setup.10", false},
         {"setup.1", false},  {"setup.0", false},  {"setup.02", false}, {"setup.db", false}, {"setup.js", false},
         {"setup.exe", false}, {"setup.", false},  {"setup", false},    {"setup.2a", false}, {"setupx.2", false},
         {"other.2", false},  {"setup.2.tmp", false},
@@ -93,17 +93,43 @@ TEST(SetupOutputFilesTest, CommitPutsTheFilesInPlaceAndRemovesOnlyOldSegmentsItD
     ASSERT_TRUE(files.Commit(output, strPath, strError)) << strError.GetString();
     EXPECT_EQ(tree.Read("setup.exe"), "new setup");
     EXPECT_EQ(tree.Read("setup.2"), "new segment");
-    for (const char* pszGone : {"setup.3", "SETUP.2", "setup.100"}) {
+    for (const char* pszGone : {"setup.3", "setup.100"}) {
         SCOPED_TRACE(pszGone);
         EXPECT_FALSE(tree.Exists(pszGone));
         EXPECT_TRUE(output.HasLine("> Deleting existing archive segment: " + tree.Path(pszGone).Str()));
     }
-    for (const char* pszKept : {"setup.db", "setup.js", "setup.1", "other.4"}) {
+    for (const char* pszKept : {"SETUP.2", "setup.db", "setup.js", "setup.1", "other.4"}) {
         SCOPED_TRACE(pszKept);
         EXPECT_TRUE(tree.Exists(pszKept));
     }
     EXPECT_EQ(std::filesystem::status(tree.Native("setup.exe")).permissions() & std::filesystem::perms::owner_read,
               std::filesystem::perms::owner_read);
+}
+
+// On this system "Setup.exe" and "setup.exe" are two setups: each keeps its own segments, also those that
+// a build of the other is still writing when the other build begins and ends.
+TEST(SetupOutputFilesTest, SetupsWhoseNamesDifferInCaseKeepEachOthersSegments)
+{
+    CTempTree tree;
+    CRecordingBuildOutput output;
+    CString strPath, strError;
+    CSetupOutputFiles upper;
+    CSetupOutputFiles lower;
+    upper.SetTarget(tree.Root(), "Setup.exe");
+    lower.SetTarget(tree.Root(), "setup.exe");
+    for (CSetupOutputFiles* pFiles : {&upper, &lower}) {
+        const std::string strSetup = pFiles->GetFileName(1).Str();
+        for (const char* pszContent : {"setup of ", "segment 2 of ", "segment 3 of "})
+            WriteNext(*pFiles, (pszContent + strSetup).c_str());
+    }
+    ASSERT_TRUE(lower.Commit(output, strPath, strError)) << strError.GetString();
+    ASSERT_TRUE(upper.Commit(output, strPath, strError)) << strPath.GetString() << ": " << strError.GetString();
+    for (const char* pszSetup : {"Setup", "setup"}) {
+        SCOPED_TRACE(pszSetup);
+        EXPECT_EQ(tree.Read(std::string(pszSetup) + ".2"), "segment 2 of " + std::string(pszSetup) + ".exe");
+        EXPECT_EQ(tree.Read(std::string(pszSetup) + ".3"), "segment 3 of " + std::string(pszSetup) + ".exe");
+    }
+    EXPECT_FALSE(output.HasLine("> Deleting existing archive segment: " + tree.Path("Setup.2").Str()));
 }
 
 TEST(SetupOutputFilesTest, ASingleFileBuildRemovesEverySegmentOfAnEarlierBuild)
