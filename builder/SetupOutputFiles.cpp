@@ -24,6 +24,8 @@ namespace {
 
 // The letters mkostemp puts in place of "XXXXXX".
 constexpr size_t kTempSuffixLength = 6;
+// What is read of a killed build's list at most; a build lists a name per output file.
+constexpr size_t kMaxTempList = 64ull << 20;
 
 bool IsTempSuffix(const CString& strSuffix)
 {
@@ -113,6 +115,7 @@ std::unique_ptr<CFile> CSetupOutputFiles::CreateNext(CString& strError)
         unlink(strNative.c_str());
         return nullptr;
     }
+    ListTempFile(strNative);
     m_tempPaths.push_back(FromNativePath(strNative));
     return std::make_unique<CSetupOutputFile>(fd);
 }
@@ -209,17 +212,36 @@ bool CSetupOutputFiles::Lock(CString& strError)
     }
 }
 
-// With the lock held no other build writes this setup: every temporary file of it is a killed build's.
+// With the lock held no other build writes this setup: a list in the lock file is a killed build's. Only a
+// name of this setup's temporary files, in this folder, is taken from it.
 void CSetupOutputFiles::DeleteStaleTempFiles() const
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (fs::directory_iterator it(ToNativePath(m_strFolder.Str()), ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code statError;
-        if (IsTempName(FromNativePath(it->path().filename().string())) && it->is_regular_file(statError) &&
-            !it->is_symlink(statError))
-            (void)unlink(it->path().c_str());
+    std::string strList;
+    char szBuffer[4096];
+    ssize_t nRead = 0;
+    while ((nRead = read(m_fdLock, szBuffer, sizeof szBuffer)) > 0 && strList.size() < kMaxTempList)
+        strList.append(szBuffer, static_cast<size_t>(nRead));
+    const std::string strFolder = ToNativePath(m_strFolder.Str());
+    for (size_t nStart = 0, nEnd = 0; nStart < strList.size(); nStart = nEnd + 1) {
+        nEnd = std::min(strList.find('\n', nStart), strList.size());
+        const std::string strName = strList.substr(nStart, nEnd - nStart);
+        CString strHeld;
+        if (strName.find('/') != std::string::npos || !TryFromNativePath(strName, strHeld) || !IsTempName(strHeld))
+            continue;
+        const std::string strPath = strFolder + "/" + strName;
+        struct stat st {};
+        if (lstat(strPath.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            (void)unlink(strPath.c_str());
     }
+    (void)ftruncate(m_fdLock, 0);
+    (void)lseek(m_fdLock, 0, SEEK_SET);
+}
+
+// A failed write only means a killed build would leave the file behind.
+void CSetupOutputFiles::ListTempFile(const std::string& strNativePath) const
+{
+    const std::string strLine = strNativePath.substr(strNativePath.rfind('/') + 1) + "\n";
+    (void)write(m_fdLock, strLine.data(), strLine.size());
 }
 
 void CSetupOutputFiles::Unlock()

@@ -5,8 +5,9 @@
 //
 // While its files are written and until they are committed or discarded, the build holds a lock on
 // ".<setup file name>.lock" beside them (removed when it is released): a second build into the same setup
-// waits, so the files of two builds never mix, and the holder may remove the temporary files that killed
-// builds left.
+// waits, so the files of two builds never mix. The lock file lists each temporary file as it is made; a
+// killed build leaves the list behind, and the next holder removes the files it names and nothing else, so
+// a user's file that only looks like one (".setup.exe.backup") stays.
 //
 // File number 1 is the setup file; number n from 2 on is the segment "<stem>.<n>", the stem being the setup
 // file name up to its last "." (the whole name when it has none): setup.exe, setup.2, setup.3, ...
@@ -47,7 +48,7 @@ public:
 
     /// Creates the temporary file of the next number, empty, and opens it for writing; null with the
     /// system's reason in strError when it cannot be created. The first one waits for the output lock and
-    /// then removes the temporary files of this setup that no running build holds.
+    /// then removes the temporary files that a killed build of this setup listed.
     [[nodiscard]] std::unique_ptr<CFile> CreateNext(CString& strError);
 
     /// Flushes every file to the disk and renames it over its final name, the segments first and the setup
@@ -68,6 +69,8 @@ private:
     void DeleteOtherSegments(ISetupBuildOutput& output, int nCount) const;
     [[nodiscard]] bool Lock(CString& strError);
     void DeleteStaleTempFiles() const;
+    /// Adds the temporary file's name to the lock file's list.
+    void ListTempFile(const std::string& strNativePath) const;
     void Unlock();
 
     CString m_strFolder;

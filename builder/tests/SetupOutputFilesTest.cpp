@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 TEST(SetupOutputFilesTest, SegmentNamesAreTheStemADotAndANumberFromTwo)
@@ -219,24 +220,53 @@ TEST(SetupOutputFilesTest, ASecondBuildIntoTheSameSetupWaitsAndItsFilesArePutInP
     EXPECT_EQ(Names(tree), (std::vector<std::string>{"setup.exe"})) << "the first build's segment goes too";
 }
 
+namespace {
+
+// A build of the setup that writes two files and is killed before it commits or discards them.
+void RunKilledBuild(const CTempTree& tree, const char* pszSetup)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        CSetupOutputFiles files;
+        files.SetTarget(tree.Root(), pszSetup);
+        CString strError;
+        const bool bWritten = files.CreateNext(strError) && files.CreateNext(strError);
+        _exit(bWritten ? 0 : 1);  // no destructor runs, as after a SIGKILL
+    }
+    int nStatus = -1;
+    ASSERT_EQ(waitpid(pid, &nStatus, 0), pid);
+    ASSERT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0);
+}
+
+}  // namespace
+
+// The next build removes what a killed build made, and keeps every file a user made, also one named like a
+// temporary file of the setup.
 TEST(SetupOutputFilesTest, TheTemporaryFilesOfKilledBuildsOfThisSetupAreRemovedOnly)
 {
     CTempTree tree;
-    for (const char* pszName : {".setup.exe.Ab12Cd", ".setup.2.zZ9yY8", ".SETUP.EXE.Ab12Cd"})
-        tree.Write(pszName, "left by a killed build");
-    const std::vector<std::string> kept = {".other.exe.Ab12Cd", ".setup.exe.Ab12Cd7", ".setup.exe.Ab-2Cd",
-                                           ".setup.db.Ab12Cd", ".setup.1.Ab12Cd", "setup.exe.Ab12Cd"};
+    const std::vector<std::string> kept = {".setup.exe.backup", ".setup.exe.Ab12Cd", ".setup.2.zZ9yY8",
+                                           ".SETUP.EXE.Ab12Cd", ".other.exe.Ab12Cd", ".setup.exe.Ab12Cd7",
+                                           ".setup.db.Ab12Cd", "setup.exe.Ab12Cd"};
     for (const std::string& name : kept)
-        tree.Write(name, "not a temporary file of this setup");
+        tree.Write(name, "a file of the user's");
+    RunKilledBuild(tree, "setup.exe");
+    RunKilledBuild(tree, "other.exe");
+    std::vector<std::string> left = Names(tree);
+    ASSERT_EQ(left.size(), kept.size() + 6) << "two files and a lock file of each killed build";
+
     CSetupOutputFiles files;
     files.SetTarget(tree.Root(), "setup.exe");
     WriteNext(files, "new setup");
     CRecordingBuildOutput output;
     CString strPath, strError;
     ASSERT_TRUE(files.Commit(output, strPath, strError)) << strError.GetString();
-    std::vector<std::string> expected = kept;
-    expected.push_back("setup.exe");
-    expected.push_back(".SETUP.EXE.Ab12Cd");
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Names(tree), expected);
+    for (const std::string& name : kept) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(tree.Read(name), "a file of the user's");
+    }
+    left = Names(tree);
+    EXPECT_EQ(left.size(), kept.size() + 4) << "the setup, and the other setup's two files and lock file";
+    EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const std::string& name) { return name.rfind(".other.", 0) == 0; }), 4);
+    EXPECT_EQ(tree.Read("setup.exe"), "new setup");
 }

@@ -414,6 +414,16 @@ TEST_F(DesignerProgramTest, AProjectThemeThatIsNotInstalledWithoutADefaultThemeF
     EXPECT_TRUE(TempFolderIsEmpty());
 }
 
+TEST_F(DesignerProgramTest, AUsersFileNamedLikeATemporaryFileOfTheSetupIsKept)
+{
+    NewProject();
+    Tree().Write(Folder() + "/output/.mysetup.exe.backup", "the user's copy");
+    const SRun run = Run({"/BUILD", "/STDOUT", SaveProject()});
+    EXPECT_EQ(run.nStatus, 0) << run.strOut;
+    EXPECT_EQ(Tree().Read(Folder() + "/output/.mysetup.exe.backup"), "the user's copy");
+    EXPECT_TRUE(fs::exists(Tree().Native(Folder() + "/output/mysetup.exe")));
+}
+
 TEST_F(DesignerProgramTest, EachStopSignalCancelsTheBuildKeepsTheOldSetupAndLeavesNothing)
 {
     NewProject();
