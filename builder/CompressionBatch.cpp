@@ -173,8 +173,9 @@ void CCompressionBatch::RunJob(SEntry& entry)
         return;
     }
     if (entry.job.compress) {
-        entry.job.compress(result);
-        if (result.nRunResult == 0 && !entry.job.strSource.IsEmpty())
+        entry.job.compress(result, {[this] { return m_bCancelled.load(); }, entry.job.nRecordedSize});
+        // A source that held more than recorded has changed already: it is not read again to the end.
+        if (result.nRunResult == 0 && !entry.job.strSource.IsEmpty() && result.before.nSize <= entry.job.nRecordedSize)
             result.after = ReadSourceState(entry.job.strSource);
         return;
     }

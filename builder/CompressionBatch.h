@@ -5,6 +5,7 @@
 // program (implode). The jobs run on worker threads; only Wait's idle callback touches the user interface,
 // on the caller's thread.
 
+#include "builder/CoderSource.h"
 #include "builder/SetupWriterFiles.h"
 #include "platform/mfc/String.h"
 
@@ -26,9 +27,11 @@ public:
         CString strArguments;
         CString strSource;  // its CRC-32 is read before the run and again after a successful one; none for
                             // a step that only reads
-        /// Compresses in the program instead of running one: sets the run result (0 or the method's
-        /// code), the error text and the source as it was read ("before").
-        std::function<void(SResult&)> compress;
+        /// Compresses in the program instead of running one: sets the run result (0, the method's code,
+        /// or 1223 when the stop's cancel ended it), the error text and the source as it was read
+        /// ("before"). The stop hears the batch's cancel and holds the recorded size.
+        std::function<void(SResult&, const SCoderStop&)> compress;
+        ULONGLONG nRecordedSize = ~0ull;  // the source's size as the build recorded it
     };
 
     struct SResult {

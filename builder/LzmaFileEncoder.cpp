@@ -1,7 +1,6 @@
 #include "builder/LzmaFileEncoder.h"
 
 #include "builder/SetupArchiveWriter.h"
-#include "platform/codec/PkwareCrc32.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/File.h"
 #include "project/CompressionType.h"
@@ -57,12 +56,11 @@ std::array<BYTE, CLzmaFileEncoder::kHeadSize> Head(unsigned nDictionary, ULONGLO
     return head;
 }
 
-// Runs the encoder over the source to its end; the output goes to the destination as it comes.
-int Pump(lzma_stream& stream, CFile& source, const std::function<void(const BYTE*, UINT)>& write, SSourceState& read)
+// Runs the encoder over the source to its end (or the stop); the output goes to the destination as it comes.
+int Pump(lzma_stream& stream, CCoderSource& source, const std::function<void(const BYTE*, UINT)>& write)
 {
     std::vector<BYTE> in(kBlock);
     std::vector<BYTE> out(kBlock);
-    DWORD dwCrc = 0xFFFFFFFFu;
     lzma_action action = LZMA_RUN;
     stream.next_out = out.data();
     stream.avail_out = out.size();
@@ -74,8 +72,8 @@ int Pump(lzma_stream& stream, CFile& source, const std::function<void(const BYTE
             } catch (const CException&) {
                 return ECode::COMPRESS_READ;
             }
-            dwCrc = CPkwareCrc32::Update(in.data(), nRead, dwCrc);
-            read.nSize += nRead;
+            if (source.IsCancelled())
+                return ECode::COMPRESS_CANCELLED;
             stream.next_in = in.data();
             stream.avail_in = nRead;
             if (nRead == 0)
@@ -96,15 +94,14 @@ int Pump(lzma_stream& stream, CFile& source, const std::function<void(const BYTE
         if (ret != LZMA_OK)
             return ECode::COMPRESS_LZMA_FAILED;
     }
-    read.bRead = true;
-    read.dwCrc = ~dwCrc;
     return 0;
 }
 
 }  // namespace
 
 CLzmaFileEncoder::SOutcome CLzmaFileEncoder::Encode(const CString& strSource, const CString& strDest,
-                                                    const CCompressionType& type, CString& strFailedPath)
+                                                    const CCompressionType& type, CString& strFailedPath,
+                                                    const SCoderStop& stop)
 {
     CFile source;
     if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) {
@@ -117,7 +114,7 @@ CLzmaFileEncoder::SOutcome CLzmaFileEncoder::Encode(const CString& strSource, co
         return {ECode::COMPRESS_OPEN_OUTPUT, {}};
     }
     SOutcome outcome = EncodeTo(
-        source, [&dest](const BYTE* p, UINT n) { dest.Write(p, n); }, type, strSource, strDest, strFailedPath);
+        source, [&dest](const BYTE* p, UINT n) { dest.Write(p, n); }, type, strSource, strDest, strFailedPath, stop);
     if (outcome.nCode != 0)
         return outcome;
     try {
@@ -130,7 +127,8 @@ CLzmaFileEncoder::SOutcome CLzmaFileEncoder::Encode(const CString& strSource, co
 }
 
 CLzmaFileEncoder::SOutcome CLzmaFileEncoder::EncodeToMemory(const CString& strSource, std::string& data,
-                                                            const CCompressionType& type, CString& strFailedPath)
+                                                            const CCompressionType& type, CString& strFailedPath,
+                                                            const SCoderStop& stop)
 {
     CFile source;
     if (!source.Open(strSource, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) {
@@ -140,13 +138,14 @@ CLzmaFileEncoder::SOutcome CLzmaFileEncoder::EncodeToMemory(const CString& strSo
     data.clear();
     return EncodeTo(
         source, [&data](const BYTE* p, UINT n) { data.append(reinterpret_cast<const char*>(p), n); }, type, strSource,
-        CString(), strFailedPath);
+        CString(), strFailedPath, stop);
 }
 
 CLzmaFileEncoder::SOutcome CLzmaFileEncoder::EncodeTo(CFile& source,
                                                       const std::function<void(const BYTE*, UINT)>& write,
                                                       const CCompressionType& type, const CString& strSource,
-                                                      const CString& strDest, CString& strFailedPath)
+                                                      const CString& strDest, CString& strFailedPath,
+                                                      const SCoderStop& stop)
 {
     SOutcome outcome;
     const auto fail = [&](int nCode, const CString& strPath) {
@@ -172,7 +171,10 @@ CLzmaFileEncoder::SOutcome CLzmaFileEncoder::EncodeTo(CFile& source,
     } catch (const CException&) {
         return fail(ECode::COMPRESS_WRITE, strDest);
     }
-    if (const int nCode = Pump(*pStream, source, write, outcome.read))
+    CCoderSource reader(source, stop);
+    const int nCode = Pump(*pStream, reader, write);
+    outcome.read = reader.GetState();
+    if (nCode != 0)
         return fail(nCode, nCode == ECode::COMPRESS_WRITE ? strDest : strSource);
     return outcome;
 }

@@ -5,6 +5,7 @@
 // as the compressor's -a switch does (0: fast with hash chains, 1: normal with binary trees), the word size
 // is its -fb. It keeps no state: many files are compressed at once.
 
+#include "builder/CoderSource.h"
 #include "builder/SetupWriterFiles.h"
 #include "platform/mfc/String.h"
 
@@ -17,17 +18,19 @@ class CFile;
 class CLzmaFileEncoder {
 public:
     struct SOutcome {
-        int nCode = 0;  // 0, or a CSetupArchiveWriter::ECompressCode
+        int nCode = 0;  // 0, or a CSetupArchiveWriter::ECompressCode (COMPRESS_CANCELLED after the stop's cancel)
         SSourceState read;  // the source as the encoder read it
     };
 
     /// Compresses the source into the destination (replaced) with the type's mode, dictionary and word
-    /// size; the failing path (source or destination) comes back with a code.
+    /// size; the failing path (source or destination) comes back with a code. The encoder reads no further
+    /// than the stop lets it: a source that held more than recorded gives a stream of no use, and the
+    /// size read shows it.
     static SOutcome Encode(const CString& strSource, const CString& strDest, const CCompressionType& type,
-                           CString& strFailedPath);
+                           CString& strFailedPath, const SCoderStop& stop = {});
     /// The same stream into memory.
     static SOutcome EncodeToMemory(const CString& strSource, std::string& data, const CCompressionType& type,
-                                   CString& strFailedPath);
+                                   CString& strFailedPath, const SCoderStop& stop = {});
 
     /// The properties byte of the stream's head: (pb * 5 + lp) * 9 + lc.
     static constexpr unsigned char kProperties = (2 * 5 + 0) * 9 + 3;
@@ -37,5 +40,5 @@ private:
     /// Writes the stream through write, which throws CException when it cannot.
     static SOutcome EncodeTo(CFile& source, const std::function<void(const BYTE*, UINT)>& write,
                              const CCompressionType& type, const CString& strSource, const CString& strDest,
-                             CString& strFailedPath);
+                             CString& strFailedPath, const SCoderStop& stop);
 };

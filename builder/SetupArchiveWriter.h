@@ -235,9 +235,11 @@ private:
     int PrepareLzma(const CString& strDest);
     int CheckSourceUnchanged(const CSetupFileData& entry, const SSourceState& now);
     void StartBatch(const CCompressionType& type);
-    static CCompressionBatch::SJob ImplodeJob(const CString& strSource, const CString& strDest, bool bInMemory);
-    static CCompressionBatch::SJob LzmaJob(const CString& strSource, const CString& strDest,
+    static CCompressionBatch::SJob ImplodeJob(const CSetupFileData& entry, const CString& strDest, bool bInMemory);
+    static CCompressionBatch::SJob LzmaJob(const CSetupFileData& entry, const CString& strDest,
                                            const CCompressionType& type, bool bInMemory);
+    /// Stops a coder on this thread when the build is cancelled.
+    SCoderStop UserInterfaceStop();
     /// The bytes entry nIndex adds, held in memory; data() is null when they are in a file.
     std::string_view GetMemoryData(int nIndex) const;
     int CollectBatchResult(int nIndex, const CSetupFileData& entry, const CCompressionType& type, SSourceState& now);

@@ -100,17 +100,16 @@ CCompressionType FitDictionary(const CCompressionType& type, ULONGLONG nSize)
     return CCompressionType(type.GetType(), nBits, type.GetWordSize());
 }
 
-// The state the implode callbacks share: the CRC runs over the bytes read.
+// The state the implode callbacks share.
 struct SImplodeStream {
-    CFile* pSource;
+    CCoderSource* pSource;
     CFile* pDest;  // or, when null, into memory
     std::string* pMemory;
-    ULONGLONG nRead = 0;
     ULONGLONG nWritten = 0;
-    DWORD dwCrc = 0xFFFFFFFFu;
-    int nFailure = 0;  // the first COMPRESS_READ or COMPRESS_WRITE
+    int nFailure = 0;  // the first COMPRESS_READ, COMPRESS_WRITE or COMPRESS_CANCELLED
 };
 
+// The coder takes no read as the end of its input; a cancel is then its failure.
 unsigned ReadForImplode(char* pBuffer, unsigned* pSize, void* pParam)
 {
     auto& stream = *static_cast<SImplodeStream*>(pParam);
@@ -118,8 +117,8 @@ unsigned ReadForImplode(char* pBuffer, unsigned* pSize, void* pParam)
         return 0;
     try {
         const UINT nRead = stream.pSource->Read(pBuffer, *pSize);
-        stream.dwCrc = CPkwareCrc32::Update(pBuffer, nRead, stream.dwCrc);
-        stream.nRead += nRead;
+        if (stream.pSource->IsCancelled())
+            stream.nFailure = CSetupArchiveWriter::COMPRESS_CANCELLED;
         return nRead;
     } catch (const CException&) {
         stream.nFailure = CSetupArchiveWriter::COMPRESS_READ;
@@ -159,6 +158,15 @@ CString CompressErrorText(int nCode, const CString& strPath)
     return strText;
 }
 
+// A job's coder stopped by the batch's cancel ends as a cancelled run does, without a text of its own.
+void TakeCoderOutcome(CCompressionBatch::SResult& result, int nCode, const CString& strError, const SSourceState& read)
+{
+    const bool bCancelled = nCode == CSetupArchiveWriter::COMPRESS_CANCELLED;
+    result.nRunResult = bCancelled ? static_cast<int>(ERROR_CANCELLED) : nCode;
+    result.strError = bCancelled ? CString() : strError;
+    result.before = read;
+}
+
 // One file imploded, with no state of the writer: the build runs many at once.
 struct SImplodeOutcome {
     int nCode = 0;  // a COMPRESS_* code or a library code 1-4
@@ -168,7 +176,8 @@ struct SImplodeOutcome {
 };
 
 // pMemory: the output goes there instead of into the destination file.
-SImplodeOutcome ImplodeToFile(const CString& strSource, const CString& strDest, std::string* pMemory = nullptr)
+SImplodeOutcome ImplodeToFile(const CString& strSource, const CString& strDest, const SCoderStop& stop,
+                              std::string* pMemory = nullptr)
 {
     SImplodeOutcome outcome;
     const auto fail = [&](int nCode, const CString& strPath) {
@@ -185,13 +194,15 @@ SImplodeOutcome ImplodeToFile(const CString& strSource, const CString& strDest, 
         if (!dest.Open(strDest, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
             return fail(CSetupArchiveWriter::COMPRESS_OPEN_OUTPUT, strDest);
     }
-    SImplodeStream stream{&source, pMemory ? nullptr : &dest, pMemory};
+    CCoderSource reader(source, stop);
+    SImplodeStream stream{&reader, pMemory ? nullptr : &dest, pMemory};
     unsigned nResult = CMP_NO_ERROR;
     if (source.GetLength() > 0)
         nResult = PkwareImplode(ReadForImplode, WriteForImplode, &stream, CMP_BINARY,
                                 CSetupArchiveWriter::kImplodeDictionarySize);
+    outcome.read = reader.GetState();
     if (stream.nFailure)
-        return fail(stream.nFailure, stream.nFailure == CSetupArchiveWriter::COMPRESS_READ ? strSource : strDest);
+        return fail(stream.nFailure, stream.nFailure == CSetupArchiveWriter::COMPRESS_WRITE ? strDest : strSource);
     if (nResult != CMP_NO_ERROR) {
         outcome.nCode = static_cast<int>(nResult);
         outcome.strError.Format("CompressFile returned error code #%u For file: %s%s", nResult, strSource.GetString(),
@@ -204,7 +215,6 @@ SImplodeOutcome ImplodeToFile(const CString& strSource, const CString& strDest, 
     } catch (const CException&) {
         return fail(CSetupArchiveWriter::COMPRESS_WRITE, strDest);
     }
-    outcome.read = {true, stream.nRead, ~stream.dwCrc};
     outcome.nWritten = stream.nWritten;
     return outcome;
 }
@@ -385,7 +395,8 @@ int CSetupArchiveWriter::CompressHeaderFile(const CString& strSource, const CStr
     if (const int nCode = PrepareLzma(strDest))
         return nCode;
     CString strPath;
-    const CLzmaFileEncoder::SOutcome outcome = CLzmaFileEncoder::Encode(strSource, strDest, type, strPath);
+    const CLzmaFileEncoder::SOutcome outcome =
+        CLzmaFileEncoder::Encode(strSource, strDest, type, strPath, UserInterfaceStop());
     if (outcome.nCode != 0)
         return SetCompressError(outcome.nCode, strPath);
     m_lastSource = outcome.read;
@@ -395,9 +406,14 @@ int CSetupArchiveWriter::CompressHeaderFile(const CString& strSource, const CStr
     return 0;
 }
 
+SCoderStop CSetupArchiveWriter::UserInterfaceStop()
+{
+    return {[this] { return TestCancel(); }};
+}
+
 int CSetupArchiveWriter::ImplodeFile(const CString& strSource, const CString& strDest)
 {
-    const SImplodeOutcome outcome = ImplodeToFile(strSource, strDest);
+    const SImplodeOutcome outcome = ImplodeToFile(strSource, strDest, UserInterfaceStop());
     m_strErrorText = outcome.strError;
     if (outcome.nCode != 0)
         return outcome.nCode;
@@ -521,7 +537,7 @@ void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
             m_nMemoryLeft -= pEntry->m_Size;
         files.push_back(nFile);
         if (!bLzma) {
-            jobs.push_back(ImplodeJob(pEntry->m_FullName, strDest, bInMemory));
+            jobs.push_back(ImplodeJob(*pEntry, strDest, bInMemory));
             continue;
         }
         if (!bInMemory && !RemoveFile(strDest)) {
@@ -530,7 +546,7 @@ void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
         }
         const CCompressionType fitted = FitDictionary(type, pEntry->m_Size);
         if (pEntry->m_Size <= kInProgramLzmaLimit)
-            jobs.push_back(LzmaJob(pEntry->m_FullName, strDest, fitted, bInMemory));
+            jobs.push_back(LzmaJob(*pEntry, strDest, fitted, bInMemory));
         else
             jobs.push_back({m_Environment.strLzmaPath,
                             GetLzmaArguments(pEntry->m_FullName, strDest, fitted),
@@ -605,7 +621,7 @@ CCompressionBatch::SResult CSetupArchiveWriter::WaitForJob(int nJob)
 CCompressionBatch::SJob CSetupArchiveWriter::StoredReadJob(const CString& strSource, char* pHeld, size_t nRoom)
 {
     CCompressionBatch::SJob job;
-    job.compress = [strSource, pHeld, nRoom](CCompressionBatch::SResult& result) {
+    job.compress = [strSource, pHeld, nRoom](CCompressionBatch::SResult& result, const SCoderStop&) {
         if (!pHeld) {
             result.before = ReadSourceState(strSource);
             return;
@@ -619,36 +635,36 @@ CCompressionBatch::SJob CSetupArchiveWriter::StoredReadJob(const CString& strSou
     return job;
 }
 
-CCompressionBatch::SJob CSetupArchiveWriter::ImplodeJob(const CString& strSource, const CString& strDest,
+CCompressionBatch::SJob CSetupArchiveWriter::ImplodeJob(const CSetupFileData& entry, const CString& strDest,
                                                         bool bInMemory)
 {
     CCompressionBatch::SJob job;
-    job.strSource = strSource;
-    job.compress = [strSource, strDest, bInMemory](CCompressionBatch::SResult& result) {
-        SImplodeOutcome outcome = ImplodeToFile(strSource, strDest, bInMemory ? &result.data : nullptr);
-        result.nRunResult = outcome.nCode;
-        result.strError = outcome.strError;
-        result.before = outcome.read;
+    job.strSource = entry.m_FullName;
+    job.nRecordedSize = entry.m_Size;
+    job.compress = [strSource = job.strSource, strDest, bInMemory](CCompressionBatch::SResult& result,
+                                                                    const SCoderStop& stop) {
+        SImplodeOutcome outcome = ImplodeToFile(strSource, strDest, stop, bInMemory ? &result.data : nullptr);
+        TakeCoderOutcome(result, outcome.nCode, outcome.strError, outcome.read);
         result.bInMemory = bInMemory;
     };
     return job;
 }
 
-CCompressionBatch::SJob CSetupArchiveWriter::LzmaJob(const CString& strSource, const CString& strDest,
+CCompressionBatch::SJob CSetupArchiveWriter::LzmaJob(const CSetupFileData& entry, const CString& strDest,
                                                      const CCompressionType& type, bool bInMemory)
 {
     CCompressionBatch::SJob job;
-    job.strSource = strSource;
-    job.compress = [strSource, strDest, type, bInMemory](CCompressionBatch::SResult& result) {
+    job.strSource = entry.m_FullName;
+    job.nRecordedSize = entry.m_Size;
+    job.compress = [strSource = job.strSource, strDest, type, bInMemory](CCompressionBatch::SResult& result,
+                                                                          const SCoderStop& stop) {
         CString strPath;
         const CLzmaFileEncoder::SOutcome outcome = bInMemory
-            ? CLzmaFileEncoder::EncodeToMemory(strSource, result.data, type, strPath)
-            : CLzmaFileEncoder::Encode(strSource, strDest, type, strPath);
-        result.nRunResult = outcome.nCode;
-        result.before = outcome.read;
+            ? CLzmaFileEncoder::EncodeToMemory(strSource, result.data, type, strPath, stop)
+            : CLzmaFileEncoder::Encode(strSource, strDest, type, strPath, stop);
+        TakeCoderOutcome(result, outcome.nCode, outcome.nCode != 0 ? CompressErrorText(outcome.nCode, strPath) : CString(),
+                         outcome.read);
         result.bInMemory = bInMemory;
-        if (outcome.nCode != 0)
-            result.strError = CompressErrorText(outcome.nCode, strPath);
     };
     return job;
 }

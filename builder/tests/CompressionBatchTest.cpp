@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -64,6 +65,28 @@ TEST(CompressionBatchTest, ACancelStopsTheRunningCompressorAndTheQueuedOnesNever
     const CCompressionBatch::SResult queued = batch.Wait(nQueued, [] { return false; });
     EXPECT_EQ(queued.nRunResult, static_cast<int>(ERROR_CANCELLED));
     EXPECT_FALSE(tree.Exists("started"));
+}
+
+// A coder in the program is handed the job's recorded size and a cancel that hears the batch stop; this one
+// waits for it, and gives up after half a minute.
+TEST(CompressionBatchTest, ACoderInTheProgramIsToldTheRecordedSizeAndHearsTheCancel)
+{
+    CCompressionBatch batch(1);
+    CCompressionBatch::SJob job;
+    job.nRecordedSize = 1234;
+    job.compress = [](CCompressionBatch::SResult& result, const SCoderStop& stop) {
+        result.before.nSize = stop.nRecordedSize;
+        result.nRunResult = -1;
+        for (int i = 0; i < 30000 && result.nRunResult == -1; ++i) {
+            if (stop.isCancelled && stop.isCancelled())
+                result.nRunResult = static_cast<int>(ERROR_CANCELLED);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    int nIdle = 0;
+    const CCompressionBatch::SResult result = batch.Wait(batch.Add(std::move(job)), [&] { return ++nIdle >= 3; });
+    EXPECT_EQ(result.nRunResult, static_cast<int>(ERROR_CANCELLED));
+    EXPECT_EQ(result.before.nSize, 1234u);
 }
 
 TEST(CompressionBatchTest, TheNumberOfProcessesIsBoundedByTheCoresAndTheFreeMemory)

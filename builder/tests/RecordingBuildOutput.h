@@ -1,6 +1,6 @@
 #pragma once
 // The build output of the writer's tests: it records every line, warning, error and created file, and
-// can ask for a cancel after a number of message pumps.
+// can ask for a cancel after a number of message pumps or from a line on.
 
 #include "builder/SetupBuildOutput.h"
 
@@ -14,7 +14,12 @@ public:
         int nNumber;
     };
 
-    void OutputLine(const CString& strText) override { m_lines.emplace_back(strText.GetString()); }
+    void OutputLine(const CString& strText) override
+    {
+        m_lines.emplace_back(strText.GetString());
+        if (!m_strCancelAtLine.empty() && m_lines.back().rfind(m_strCancelAtLine, 0) == 0)
+            m_nCancelAfterPumps = m_nPumps;
+    }
     void Warning(const CString& strText, int nNumber) override
     {
         m_warnings.push_back({strText.GetString(), nNumber});
@@ -60,6 +65,7 @@ public:
     int m_nPumps = 0;
     int m_nSteps = 0;
     int m_nCancelAfterPumps = -1;  // -1: never
+    std::string m_strCancelAtLine;  // a cancel from the first line that begins with this on
 
 private:
     static CString Numbered(const char* pszKind, int nNumber, const CString& strText)

@@ -165,6 +165,64 @@ TEST(SetupArchiveWriterCompressTest, ACancelBetweenFilesEndsTheStageWith1000)
     EXPECT_FALSE(world.m_output.HasLine("> Compressing: " + world.Entry(1).m_FullName.Str()));
 }
 
+// What a coder in the program reads is bounded by the size the file lists recorded: a file that grew is
+// read one byte past it, never to its end.
+TEST(SetupArchiveWriterCompressTest, ACoderInTheProgramReadsAFileThatGrewNoFurtherThanItsRecordedSize)
+{
+    SKIP_WITHOUT_READ_COUNT();
+    constexpr ULONGLONG kGrown = 64ull << 20;
+    struct {
+        const char* pszName;
+        int nType;
+    } const rows[] = {{"implode", COMPRESSION_TSY_NORMAL}, {"lzma in the program", COMPRESSION_LZMA_LOW}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        if (row.nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
+            continue;
+        CWriterWorld world;
+        world.Init();
+        CSetupFileData& entry = world.AddFile("grown.bin", "");
+        MakeSparseFile(world.m_tree, "src/grown.bin", kGrown);
+        entry.m_Size = 8000;  // what the file lists recorded before it grew
+        const ULONGLONG nBefore = BytesReadByProcess();
+        EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(row.nType)), 3043);
+        EXPECT_LT(BytesReadByProcess() - nBefore, kGrown / 16);
+        ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+        EXPECT_EQ(world.m_output.m_errors[0].strText,
+                  "File changed during the build: " + entry.m_FullName.Str() + " (8,000 bytes recorded, 67,108,864 bytes now)");
+    }
+}
+
+// A coder in the program hears the batch stop: once a file has failed, or the build is cancelled, a large
+// file being compressed beside it is not read on to its end.
+TEST(SetupArchiveWriterCompressTest, AFailedFileOrACancelStopsTheCoderOfALargeFileAtOnce)
+{
+    SKIP_WITHOUT_READ_COUNT();
+    constexpr ULONGLONG kLarge = 1ull << 30;
+    struct {
+        const char* pszName;
+        bool bFailedFile;
+        int nResult;
+    } const rows[] = {{"a file before it changed", true, 3043}, {"a cancel while it is compressed", false, 1000}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        CWriterWorld world;
+        world.m_environment.nWorkers = 2;
+        world.Init();
+        if (row.bFailedFile)
+            world.AddFile("changed.txt", Compressible(5000)).m_Size = 8000;
+        else
+            world.m_output.m_nCancelAfterPumps = 1;
+        world.AddFile("large.bin", "").m_Size = kLarge;
+        MakeSparseFile(world.m_tree, "src/large.bin", kLarge);
+        const ULONGLONG nBefore = BytesReadByProcess();
+        EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(COMPRESSION_TSY_NORMAL)), row.nResult);
+        EXPECT_LT(BytesReadByProcess() - nBefore, kLarge / 4);
+        ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+        EXPECT_EQ(world.m_output.m_errors[0].nNumber, row.nResult);
+    }
+}
+
 TEST(SetupArchiveWriterCompressTest, TheLzmaCommandLineCarriesModeDictionaryAndWordSizeAfterTheQuotedPaths)
 {
     struct {

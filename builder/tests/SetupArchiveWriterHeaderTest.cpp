@@ -343,6 +343,32 @@ TEST(SetupArchiveWriterHeaderTest, EachFailingStepEndsTheHeaderWithItsErrorAndLe
     }
 }
 
+// A header file is compressed in the program on the build's own thread: the coder asks for a cancel as it
+// reads, and a large primer file is not read on to its end.
+TEST(SetupArchiveWriterHeaderTest, ACancelStopsTheCompressionOfALargePrimerFileAtOnce)
+{
+    PE_SKIP_WITHOUT_FIXTURES();
+    SKIP_WITHOUT_READ_COUNT();
+    constexpr ULONGLONG kLarge = 1ull << 30;
+    for (const int nType : {COMPRESSION_TSY_NORMAL, COMPRESSION_LZMA_LOW}) {
+        SCOPED_TRACE(nType);
+        if (nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
+            continue;
+        CWriterWorld world;
+        world.m_config.m_CompressionType = CCompressionType(nType);
+        world.Init();
+        WriteConfigFile(world, "x");
+        world.m_primers.AddTail(MakeSparseFile(world.m_tree, "in/large.dll", kLarge));
+        world.m_output.m_strCancelAtLine = "> Primer file: ";
+        const ULONGLONG nBefore = BytesReadByProcess();
+        EXPECT_EQ(BuildHeader(world), 1000);
+        EXPECT_LT(BytesReadByProcess() - nBefore, kLarge / 4);
+        ASSERT_EQ(world.m_output.m_errors.size(), 1u);
+        EXPECT_EQ(world.m_output.m_errors[0].strText, "Build cancelled by user");
+        EXPECT_FALSE(std::filesystem::exists(world.m_tree.Native("build/tempfile.tmp")));
+    }
+}
+
 TEST(SetupArchiveWriterHeaderTest, WithStampingFailuresSuppressedBothStepsWarnAndTheHeaderIsWritten)
 {
     PE_SKIP_WITHOUT_FIXTURES();

@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -125,6 +126,32 @@ inline bool LzmaDecode(const std::string& strPath, Bytes& out)
     petest::CToolResult result = petest::RunTool({FindProgram("lzma_alone"), "d", strPath, strOut});
     out = petest::ReadBytes(strOut);
     return result.nExit == 0;
+}
+
+/// Bytes this process has read so far, as the kernel counts them; 0 when it does not say.
+inline ULONGLONG BytesReadByProcess()
+{
+    std::ifstream in("/proc/self/io");
+    std::string strKey;
+    ULONGLONG nBytes = 0;
+    while (in >> strKey >> nBytes)
+        if (strKey == "rchar:")
+            return nBytes;
+    return 0;
+}
+
+#define SKIP_WITHOUT_READ_COUNT()                                                                                      \
+    do {                                                                                                               \
+        if (writertest::BytesReadByProcess() == 0)                                                                     \
+            GTEST_SKIP() << "the kernel does not count this process's reads (/proc/self/io)";                          \
+    } while (0)
+
+/// A file of zeros that takes no room on the disk.
+inline CString MakeSparseFile(const CTempTree& tree, const std::string& strName, ULONGLONG nSize)
+{
+    const CString strPath = tree.Write(strName, "");
+    std::filesystem::resize_file(tree.Native(strName), nSize);
+    return strPath;
 }
 
 /// A file of bytes, its folders made first.
