@@ -288,6 +288,7 @@ int CSetupBuilderBase::RunSteps()
          }},
         {"GenerateSetupExecutable", [this] { return MeasureArchiveAndGenerate(); }},
         {"SignSetupFile", [this] { return m_pWriter->SignSetupFile(); }},
+        {"CheckBuildLog", [this] { return CheckBuildLog(); }},
         {"CommitOutput", [this] { return m_pWriter->CommitOutput(); }},
         {"RunPostBuildProgram",
          [this] {
@@ -343,6 +344,11 @@ int CSetupBuilderBase::WriteSetupConfigFile(const CString& strPath)
 int CSetupBuilderBase::GenerateSetupExecutable(ISetupWriter* pWriter, ULONGLONG nArchiveSize)
 {
     return pWriter ? pWriter->GenerateSetupExecutable(nArchiveSize) : BUILD_ERR_INTERNAL_POINTER;
+}
+
+int CSetupBuilderBase::CheckBuildLog()
+{
+    return 0;
 }
 
 // ---- The end of every build ----

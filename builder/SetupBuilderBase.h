@@ -116,6 +116,9 @@ public:
     [[nodiscard]] virtual int InitArchive(ISetupWriter* pWriter, const CString& strTempFolder);
     [[nodiscard]] virtual int WriteSetupConfigFile(const CString& strPath);
     [[nodiscard]] virtual int GenerateSetupExecutable(ISetupWriter* pWriter, ULONGLONG nArchiveSize);
+    /// Whether the build's own record is whole before the setup replaces an earlier one: 0, or the
+    /// number of the error reported. A front-end without a log has nothing to check.
+    [[nodiscard]] virtual int CheckBuildLog();
 
     int GetErrorCount() const { return m_nErrors; }
     int GetWarningCount() const { return m_nWarnings; }

@@ -54,6 +54,7 @@ void SetupBuilderUnattended::DropLogFile(const CString& strReason)
 {
     m_bLogFile = FALSE;
     m_pLog.reset();
+    m_strLogReason = strReason;
     m_strLogError.Format("Error %d: ", BUILD_ERR_LOG_FILE);
     CString strText;
     strText.Format(GetBuildMessageFormat(MSG_LOG_FILE), m_strLogFile.GetString(), strReason.GetString());
@@ -67,6 +68,20 @@ void SetupBuilderUnattended::SayLogError() const
         std::fwrite(m_strLogError.GetString(), 1, static_cast<size_t>(m_strLogError.GetLength()), pStream);
         std::fflush(pStream);
     }
+}
+
+// A disk that fills may take the written lines and fail only when they are flushed.
+int SetupBuilderUnattended::CheckBuildLog()
+{
+    try {
+        if (m_pLog)
+            m_pLog->Flush();
+    } catch (const CFileException& e) {
+        DropLogFile(std::strerror(static_cast<int>(e.m_lOsError)));
+    }
+    if (m_strLogError.IsEmpty())
+        return 0;
+    return ReportError(MSG_LOG_FILE, m_strLogFile.GetString(), m_strLogReason.GetString());
 }
 
 int SetupBuilderUnattended::FinishLog(int nResult) const

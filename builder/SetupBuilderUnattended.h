@@ -21,6 +21,9 @@ public:
     /// The build's result, or 1030 for a build that succeeded but lost its log: a build server relies on
     /// the log. A lost log is said again as the last line on standard output and standard error.
     [[nodiscard]] int FinishLog(int nResult) const;
+    /// The log written so far is on the disk; 1030 when it was lost, so the setup of an earlier build is
+    /// kept.
+    [[nodiscard]] int CheckBuildLog() override;
     bool IsCancelRequested() override;
     void PumpMessages() override {}
 
@@ -40,4 +43,5 @@ private:
 
     std::unique_ptr<CFile> m_pLog;  // open from the first line on
     CString m_strLogError;  // the line that says the log was lost; empty while it is written
+    CString m_strLogReason;  // why it was lost
 };

@@ -1,6 +1,7 @@
 #include "builder/SetupBuilderUnattended.h"
 
 #include "builder/tests/BuildTestSupport.h"
+#include "platform/tests/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -133,4 +134,35 @@ TEST_F(SetupBuilderUnattendedTest, AWrittenLogLeavesTheResultAsItIs)
     m_Builder.OutputLine("line");
     EXPECT_EQ(m_Builder.FinishLog(0), 0);
     EXPECT_EQ(m_Builder.FinishLog(2051), 2051);
+}
+
+// The log of a build server fills its disk halfway through the build: the build fails before its setup
+// would replace the one of the build before, and says why.
+TEST_F(SetupBuilderUnattendedTest, ALogLostBeforeTheCommitKeepsTheSetupOfTheBuildBefore)
+{
+    CBuildScenario scenario;
+    scenario.m_Tree.Write("output/mysetup.exe", "the setup of the build before");
+    const std::string strLog = scenario.m_Tree.Path("build.log").GetString();
+    SetupBuilderUnattended builder{scenario.m_Document};
+    builder.m_strLogFile = strLog.c_str();
+    builder.m_bLogFile = TRUE;
+    builder.SetWriterFactory([&] { return std::make_unique<CBuildScenario::CWriterHandle>(scenario.m_Writer); });
+    scenario.CopyConfig();
+    testing::internal::CaptureStderr();
+    CCapturedStdOut captured(m_Tree);
+    int nResult = 0;
+    {
+        CFileSizeLimit limit(300);  // the log's first lines fit, the setup's 100 bytes too
+        nResult = builder.Build(scenario.m_Settings);
+    }
+    EXPECT_EQ(builder.FinishLog(nResult), 1030);
+    const std::string strOut = captured.Text();
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_EQ(nResult, 1030);
+    EXPECT_EQ(scenario.m_Tree.Read("output/mysetup.exe"), "the setup of the build before");
+    EXPECT_EQ(builder.GetErrorCount(), 1);
+    EXPECT_NE(strOut.find("Error 1030: Could not write the build log: " + strLog + " (File too large)"),
+              std::string::npos) << strOut;
+    EXPECT_EQ(std::vector<std::string>(scenario.m_Writer.m_Calls.end() - 2, scenario.m_Writer.m_Calls.end()),
+              (std::vector<std::string>{"SignSetupFile", "DeleteTempFiles"}));
 }

@@ -287,12 +287,15 @@ TEST_F(DesignerProgramTest, LogFileGetsTheBuildAndTheConsoleStaysQuiet)
 TEST_F(DesignerProgramTest, ALogThatCannotBeWrittenFailsAGoodBuildAndIsSaidOnBothStreams)
 {
     NewProject();
+    Tree().Write(Folder() + "/output/mysetup.exe", "the setup of the build before");
     const std::string strLog = Path("no/such/folder/build.log").GetString();
     const SRun run = Run({"/BUILD", "/LOG:" + strLog, SaveProject()});
     EXPECT_EQ(run.nStatus, 1);
     const std::string strLine = "Error 1030: Could not write the build log: " + strLog + " (No such file or directory)";
     EXPECT_EQ(Lines(run.strOut), (std::vector<std::string>{strLine, strLine}));
     EXPECT_EQ(Lines(run.strErr), (std::vector<std::string>{strLine, strLine}));
+    EXPECT_EQ(Tree().Read(Folder() + "/output/mysetup.exe"), "the setup of the build before")
+        << "the log's loss is known before the new setup would replace the old";
     EXPECT_TRUE(TempFolderIsEmpty());
 }
 
