@@ -202,6 +202,7 @@ private:
     int CheckConstantsSettle();
     bool ExpandBuildCopyLists();
     int CheckConfiguration(const CBuildConfig& config);
+    int CheckSegmentSize(const CBuildConfig& config);
     int CheckAllScripts();
     void AddFontLogged(const CVLFont& font);
     int CollectScreenImages();

@@ -3,6 +3,7 @@
 #include "builder/SetupBuilderBase.h"
 
 #include "builder/ParseScriptError.h"
+#include "builder/SetupArchiveWriter.h"
 #include "common/PathHelpers.h"
 #include "common/VLCopyFiles.h"
 #include "common/VLEvent.h"
@@ -55,12 +56,28 @@ int CSetupBuilderBase::CheckConfiguration(const CBuildConfig& config)
         return ReportError(MSG_SETUP_NAME_EXTENSION);
     if (FindLastPathSeparator(strName) >= 0)
         return ReportError(MSG_SETUP_NAME_FOLDER);
+    if (const int nResult = CheckSegmentSize(config); nResult != 0)
+        return nResult;
 
     if (!config.m_PreBuildProg.IsEmpty() && !IsExistingFile(config.m_PreBuildProg))
         return ReportError(MSG_PRE_BUILD_PROGRAM, config.m_PreBuildProg.GetString());
     if (!config.m_PostBuildProg.IsEmpty() && !IsExistingFile(config.m_PostBuildProg))
         return ReportError(MSG_POST_BUILD_PROGRAM, config.m_PostBuildProg.GetString());
     return 0;
+}
+
+// A size that wrapped would give one file or a flood of tiny segments; an unknown mode one file, unasked.
+int CSetupBuilderBase::CheckSegmentSize(const CBuildConfig& config)
+{
+    switch (CSetupArchiveWriter::CheckSegmentSize(config)) {
+    case CSetupArchiveWriter::SEGMENT_MODE_UNKNOWN:
+        return ReportError(MSG_SEGMENT_MODE_UNKNOWN, config.m_SegmentSizeMode);
+    case CSetupArchiveWriter::SEGMENT_SIZE_TOO_LARGE:
+        return ReportError(MSG_SEGMENT_SIZE_TOO_LARGE, static_cast<unsigned long long>(config.m_CustomSegSize),
+                           static_cast<unsigned long long>(CSetupArchiveWriter::GetCustomSegmentUnit(config)));
+    default:
+        return 0;
+    }
 }
 
 // Stops at the first script that does not compile.

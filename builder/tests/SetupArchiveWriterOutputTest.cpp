@@ -158,6 +158,36 @@ TEST(SetupArchiveWriterOutputTest, TheSegmentSizeFollowsTheModeAndTheCustomUnit)
     }
 }
 
+TEST(SetupArchiveWriterOutputTest, ASegmentSizeIsRefusedForAnUnknownModeOrACustomSizeBeyond64Bits)
+{
+    using Check = CSetupArchiveWriter::ESegmentSizeCheck;
+    struct {
+        int nMode;
+        ULONGLONG nCustom;
+        int nUnit;
+        Check nCheck;
+    } const rows[] = {
+        {0, 0, 0, Check::SEGMENT_SIZE_OK},
+        {4, 0, 0, Check::SEGMENT_SIZE_OK},
+        {6, 0, 0, Check::SEGMENT_MODE_UNKNOWN},
+        {-1, 0, 0, Check::SEGMENT_MODE_UNKNOWN},
+        {5, (1ull << 44) - 1, 2, Check::SEGMENT_SIZE_OK},
+        {5, 1ull << 44, 2, Check::SEGMENT_SIZE_TOO_LARGE},
+        {5, (1ull << 54) - 1, 1, Check::SEGMENT_SIZE_OK},
+        {5, 1ull << 54, 1, Check::SEGMENT_SIZE_TOO_LARGE},
+        {5, ~0ull, 0, Check::SEGMENT_SIZE_OK},
+        {5, ~0ull, 7, Check::SEGMENT_SIZE_OK},  // an unknown unit counts bytes
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.nMode << " " << row.nCustom << " " << row.nUnit);
+        CBuildConfig config;
+        config.m_SegmentSizeMode = row.nMode;
+        config.m_CustomSegSize = row.nCustom;
+        config.m_CustomSegSizeMode = row.nUnit;
+        EXPECT_EQ(CSetupArchiveWriter::CheckSegmentSize(config), row.nCheck);
+    }
+}
+
 TEST(SetupArchiveWriterOutputTest, ASegmentSizeBelowTheHeaderIsRaisedToItWithAWarning)
 {
     COutputWorld world(3000, {500});

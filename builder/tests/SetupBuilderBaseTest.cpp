@@ -200,6 +200,21 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
          [](auto&) { return SetupNameFolderLine(); }},
         {"setup name in a subfolder", [](auto& t) { t.m_pConfig->m_Filename = "sub/setup.exe"; }, 1025,
          [](auto&) { return SetupNameFolderLine(); }},
+        {"unknown segment size mode", [](auto& t) { t.m_pConfig->m_SegmentSizeMode = 9; }, 1031,
+         [](auto&) { return std::string("Error 1031: Unknown output file segment size mode: 9 (the modes are 0 to 5)"); }},
+        {"negative segment size mode", [](auto& t) { t.m_pConfig->m_SegmentSizeMode = -1; }, 1031,
+         [](auto&) { return std::string("Error 1031: Unknown output file segment size mode: -1 (the modes are 0 to 5)"); }},
+        {"custom segment size that wraps to 0",
+         [](auto& t) {
+             t.m_pConfig->m_SegmentSizeMode = SEGMENT_SIZE_CUSTOM;
+             t.m_pConfig->m_CustomSegSize = 1ull << 44;
+             t.m_pConfig->m_CustomSegSizeMode = CUSTOM_SEG_SIZE_MB;
+         },
+         1031,
+         [](auto&) {
+             return std::string("Error 1031: Custom output file segment size is too large: 17592186044416 units of "
+                                "1048576 bytes do not fit in 64 bits");
+         }},
         {"missing archive file",
          [](auto& t) { fs::remove(t.m_Tree.Native("files/readme.txt")); }, 2051,
          [](auto& t) { return "Error 2051: File missing: " + std::string(t.m_Tree.Path("files/readme.txt")); }},
