@@ -34,6 +34,21 @@ bool TextIsGivenInControl(const CTSYScreenBase& screen)
     return pControl && pControl->m_SpecifyType == 1;
 }
 
+// The setup installs a file as its destination, "\" and this name: a rooted name or a ".." part would put it
+// anywhere on the end user's disk.
+bool LeavesDestination(const CString& strName)
+{
+    if (IsAbsolutePath(strName) || HasDriveLetter(strName))
+        return true;
+    for (CString strRest = strName; !strRest.IsEmpty();) {
+        if (GetNamePart(strRest) == "..")
+            return true;
+        const int nSeparator = FindLastPathSeparator(strRest);
+        strRest = nSeparator < 0 ? CString() : strRest.Left(nSeparator);
+    }
+    return false;
+}
+
 } // namespace
 
 int CSetupBuilderBase::VerifyFileList(CObList* pList, bool bArchive)
@@ -43,6 +58,7 @@ int CSetupBuilderBase::VerifyFileList(CObList* pList, bool bArchive)
     OutputLine(bArchive ? "Verifying archive files..." : "Verifying external files...");
     const EBuildMessage nMissing = bArchive ? MSG_ARCHIVE_FILE_MISSING : MSG_EXTERNAL_FILE_MISSING;
     const EBuildMessage nNotAFile = bArchive ? MSG_ARCHIVE_NOT_A_FILE : MSG_EXTERNAL_NOT_A_FILE;
+    const EBuildMessage nLeaves = bArchive ? MSG_ARCHIVE_NAME_LEAVES : MSG_EXTERNAL_NAME_LEAVES;
     bool bAnyMissing = false;
     bool bCancelled = false;
     for (POSITION pos = pList->GetHeadPosition(); pos && !bCancelled;) {
@@ -54,6 +70,9 @@ int CSetupBuilderBase::VerifyFileList(CObList* pList, bool bArchive)
         } else if (!pEntry->m_FldRef && (pEntry->m_Attrib & FILE_ATTRIBUTE_DEVICE)) {
             // Its reads could wait forever, or never end.
             ReportError(nNotAFile, pEntry->m_FullName.GetString());
+            bAnyMissing = true;
+        } else if (!pEntry->m_FldRef && LeavesDestination(pEntry->m_FileName)) {
+            ReportError(nLeaves, pEntry->m_FileName.GetString(), pEntry->m_FullName.GetString());
             bAnyMissing = true;
         }
         bCancelled = TestCancel();

@@ -91,6 +91,36 @@ TEST_F(SetupBuilderBaseFileListsTest, AFifoOrADeviceInEitherListIsRefusedByName)
     }
 }
 
+// The setup installs a file as its destination, "\" and its name: a name that climbs out or is rooted
+// would be written anywhere on the end user's disk.
+TEST_F(SetupBuilderBaseFileListsTest, AnInstalledNameThatLeavesItsDestinationIsRefusedInEitherList)
+{
+    struct {
+        const char* pszName;
+        bool bLeaves;
+    } const names[] = {
+        {"../../x", true},       {"..\\..\\x", true},   {"sub/../../x", true}, {"/etc/cron.d/x", true},
+        {"\\Windows\\x.dll", true}, {"C:\\Windows\\x.dll", true}, {"C:x.dll", true}, {"\\\\server\\share\\x", true},
+        {"..", true},            {"readme.txt", false},     {"sub\\readme.txt", false}, {"..readme", false},
+        {"a..b.txt", false},     {"...", false},
+    };
+    for (const bool bArchive : {true, false}) {
+        for (const auto& name : names) {
+            SCOPED_TRACE(testing::Message() << bArchive << " " << name.pszName);
+            CRecordingBuilder builder(m_Document);
+            CObList& list = bArchive ? builder.m_ArchiveFiles : builder.m_ExternalFiles;
+            CSetupFileData* pEntry = AddFile(list, "source.txt", "x");
+            pEntry->m_FileName = name.pszName;
+            const int nNumber = bArchive ? 2051 : 2052;
+            EXPECT_EQ(builder.VerifyFileList(&list, bArchive), name.bLeaves ? nNumber : 0);
+            EXPECT_EQ(builder.CountLinesWith("Error " + std::to_string(nNumber) +
+                                             ": The installed file name leaves its destination folder: \"" +
+                                             name.pszName + "\" (file " + pEntry->m_FullName.Str() + ")"),
+                      name.bLeaves ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(SetupBuilderBaseFileListsTest, InstallOrderSortIsStable)
 {
     const int orders[] = {3, 1, 3, 2};

@@ -236,6 +236,15 @@ TEST_F(DesignerProgramTest, BadInputEndsWithItsErrorLineAndStatus1)
          [](DesignerProgramTest&) {
              return std::string("Error 1024: Output folder does not exist and cannot be created.");
          }},
+        {"installed name that leaves its destination",
+         [](DesignerProgramTest& t) {
+             static_cast<CSetupFileData*>(t.m_Document.m_ArchiveFiles.GetHead())->m_FileName = "..\\..\\x.dll";
+         },
+         {},
+         [](DesignerProgramTest& t) {
+             return "Error 2051: The installed file name leaves its destination folder: \"..\\..\\x.dll\" (file " +
+                 std::string(t.Path("files/readme.txt")) + ")";
+         }},
         {"setup name that leaves the output folder",
          [](DesignerProgramTest& t) { t.m_Document.m_BuildConfigs.GetFirst()->m_Filename = "./../escape.exe"; },
          {},
