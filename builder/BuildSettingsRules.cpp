@@ -33,18 +33,6 @@ constexpr std::array kMediaDescriptions = {
     "Lets you choose a custom segment size.",
 };
 
-LONGLONG UnitBytes(int nUnit)
-{
-    switch (nUnit) {
-    case CUSTOM_SEG_SIZE_KB:
-        return 1024;
-    case CUSTOM_SEG_SIZE_MB:
-        return 1048576;
-    default:
-        return 1;
-    }
-}
-
 }  // namespace
 
 bool CBuildSettingsRules::ParseSize(const CString& strText, LONGLONG& nSize)
@@ -67,7 +55,7 @@ EBuildSettingsCheck CBuildSettingsRules::CheckCustomSegmentSize(LONGLONG nSize, 
     if (nSize <= 0)
         return SETTINGS_CHECK_SIZE_NOT_POSITIVE;
     // Divided, not multiplied: a huge typed size must not wrap round to a small one.
-    if (nSize > kMaxCustomSegmentBytes / UnitBytes(nUnit))
+    if (nSize > kMaxCustomSegmentBytes / static_cast<LONGLONG>(GetCustomSegSizeUnitBytes(nUnit)))
         return SETTINGS_CHECK_SIZE_ABOVE_2GB;
     return SETTINGS_CHECK_OK;
 }

@@ -122,8 +122,6 @@ public:
     enum ESegmentSizeCheck { SEGMENT_SIZE_OK, SEGMENT_MODE_UNKNOWN, SEGMENT_SIZE_TOO_LARGE };
     /// A mode of the table, and a custom size whose bytes fit in 64 bits (GetSegmentSize would wrap).
     static ESegmentSizeCheck CheckSegmentSize(const CBuildConfig& config);
-    /// The bytes of one unit of the configuration's custom segment size.
-    static ULONGLONG GetCustomSegmentUnit(const CBuildConfig& config);
 
     // ---- Compression ----
     /// Prepares the data of every dependency support file and archive file and records in each entry the

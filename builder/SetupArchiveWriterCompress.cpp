@@ -642,7 +642,7 @@ CCompressionBatch::SJob CSetupArchiveWriter::ImplodeJob(const CSetupFileData& en
     job.strSource = entry.m_FullName;
     job.nRecordedSize = entry.m_Size;
     job.compress = [strSource = job.strSource, strDest, bInMemory](CCompressionBatch::SResult& result,
-                                                                    const SCoderStop& stop) {
+                                                                   const SCoderStop& stop) {
         SImplodeOutcome outcome = ImplodeToFile(strSource, strDest, stop, bInMemory ? &result.data : nullptr);
         TakeCoderOutcome(result, outcome.nCode, outcome.strError, outcome.read);
         result.bInMemory = bInMemory;
@@ -657,13 +657,13 @@ CCompressionBatch::SJob CSetupArchiveWriter::LzmaJob(const CSetupFileData& entry
     job.strSource = entry.m_FullName;
     job.nRecordedSize = entry.m_Size;
     job.compress = [strSource = job.strSource, strDest, type, bInMemory](CCompressionBatch::SResult& result,
-                                                                          const SCoderStop& stop) {
+                                                                         const SCoderStop& stop) {
         CString strPath;
         const CLzmaFileEncoder::SOutcome outcome = bInMemory
             ? CLzmaFileEncoder::EncodeToMemory(strSource, result.data, type, strPath, stop)
             : CLzmaFileEncoder::Encode(strSource, strDest, type, strPath, stop);
-        TakeCoderOutcome(result, outcome.nCode, outcome.nCode != 0 ? CompressErrorText(outcome.nCode, strPath) : CString(),
-                         outcome.read);
+        TakeCoderOutcome(result, outcome.nCode,
+                         outcome.nCode != 0 ? CompressErrorText(outcome.nCode, strPath) : CString(), outcome.read);
         result.bInMemory = bInMemory;
     };
     return job;

@@ -50,22 +50,10 @@ CString UncRoot(const CString& strFolder)
 
 }  // namespace
 
-ULONGLONG CSetupArchiveWriter::GetCustomSegmentUnit(const CBuildConfig& config)
-{
-    switch (config.m_CustomSegSizeMode) {
-    case CUSTOM_SEG_SIZE_KB:
-        return 1024;
-    case CUSTOM_SEG_SIZE_MB:
-        return 1048576;
-    default:
-        return 1;
-    }
-}
-
 ULONGLONG CSetupArchiveWriter::GetSegmentSize(const CBuildConfig& config)
 {
     if (config.m_SegmentSizeMode == SEGMENT_SIZE_CUSTOM)
-        return config.m_CustomSegSize * GetCustomSegmentUnit(config);
+        return config.m_CustomSegSize * GetCustomSegSizeUnitBytes(config.m_CustomSegSizeMode);
     for (const SSegmentSize& size : kSegmentSizes)
         if (size.nMode == config.m_SegmentSizeMode)
             return size.nBytes;
@@ -74,8 +62,10 @@ ULONGLONG CSetupArchiveWriter::GetSegmentSize(const CBuildConfig& config)
 
 CSetupArchiveWriter::ESegmentSizeCheck CSetupArchiveWriter::CheckSegmentSize(const CBuildConfig& config)
 {
-    if (config.m_SegmentSizeMode == SEGMENT_SIZE_CUSTOM)
-        return config.m_CustomSegSize > ~0ull / GetCustomSegmentUnit(config) ? SEGMENT_SIZE_TOO_LARGE : SEGMENT_SIZE_OK;
+    if (config.m_SegmentSizeMode == SEGMENT_SIZE_CUSTOM) {
+        const ULONGLONG nUnit = GetCustomSegSizeUnitBytes(config.m_CustomSegSizeMode);
+        return config.m_CustomSegSize > ~0ull / nUnit ? SEGMENT_SIZE_TOO_LARGE : SEGMENT_SIZE_OK;
+    }
     if (config.m_SegmentSizeMode == SEGMENT_SIZE_NONE)
         return SEGMENT_SIZE_OK;
     for (const SSegmentSize& size : kSegmentSizes)

@@ -74,7 +74,7 @@ int CSetupBuilderBase::CheckSegmentSize(const CBuildConfig& config)
         return ReportError(MSG_SEGMENT_MODE_UNKNOWN, config.m_SegmentSizeMode);
     case CSetupArchiveWriter::SEGMENT_SIZE_TOO_LARGE:
         return ReportError(MSG_SEGMENT_SIZE_TOO_LARGE, static_cast<unsigned long long>(config.m_CustomSegSize),
-                           static_cast<unsigned long long>(CSetupArchiveWriter::GetCustomSegmentUnit(config)));
+                           static_cast<unsigned long long>(GetCustomSegSizeUnitBytes(config.m_CustomSegSizeMode)));
     default:
         return 0;
     }

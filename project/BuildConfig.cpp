@@ -121,6 +121,18 @@ void ReadField(CXMLDocument& doc, CBuildConfig& config, const SXmlField& field)
 
 }  // namespace
 
+ULONGLONG GetCustomSegSizeUnitBytes(int nCustomSegSizeMode)
+{
+    switch (nCustomSegSizeMode) {
+    case CUSTOM_SEG_SIZE_KB:
+        return 1024;
+    case CUSTOM_SEG_SIZE_MB:
+        return 1048576;
+    default:
+        return 1;
+    }
+}
+
 void SetBuildConfigDefaultsSource(BuildConfigDefaultsSource source)
 {
     DefaultsSource() = std::move(source);

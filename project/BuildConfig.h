@@ -42,6 +42,8 @@ enum ECustomSegSizeMode : int {
     CUSTOM_SEG_SIZE_KB = 1,
     CUSTOM_SEG_SIZE_MB = 2,
 };
+/// The bytes of one unit of the custom segment size.
+ULONGLONG GetCustomSegSizeUnitBytes(int nCustomSegSizeMode);
 
 class CBuildConfig : public CObject {
     DECLARE_SERIAL(CBuildConfig)

@@ -189,7 +189,8 @@ TEST(SetupArchiveWriterCompressTest, ACoderInTheProgramReadsAFileThatGrewNoFurth
         EXPECT_LT(BytesReadByProcess() - nBefore, kGrown / 16);
         ASSERT_EQ(world.m_output.m_errors.size(), 1u);
         EXPECT_EQ(world.m_output.m_errors[0].strText,
-                  "File changed during the build: " + entry.m_FullName.Str() + " (8,000 bytes recorded, 67,108,864 bytes now)");
+                  "File changed during the build: " + entry.m_FullName.Str() +
+                      " (8,000 bytes recorded, 67,108,864 bytes now)");
     }
 }
 
