@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 using namespace writertest;
 
 namespace {
@@ -26,6 +28,20 @@ std::vector<std::string> FileLines(const CRecordingBuildOutput& output)
 constexpr size_t kProgramSize = 70000;
 // Outputs of files above this size go through a temporary file each; smaller ones stay in memory.
 constexpr size_t kTempFileSize = CSetupArchiveWriter::kInMemoryFileLimit + 1;
+
+// The body once for implode and once for LZMA (when the outside compressor is there), each in a world of its
+// own that InitArchive has prepared.
+void ForEachMethod(const std::function<void(CWriterWorld&, int nType)>& body)
+{
+    for (const int nType : {COMPRESSION_TSY_NORMAL, COMPRESSION_LZMA_LOW}) {
+        SCOPED_TRACE(nType == COMPRESSION_TSY_NORMAL ? "implode" : "lzma");
+        if (nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
+            continue;
+        CWriterWorld world;
+        world.Init();
+        body(world, nType);
+    }
+}
 
 std::string RatioLine(int nRatio, size_t nSize, ULONGLONG nCompSize)
 {
@@ -171,27 +187,19 @@ TEST(SetupArchiveWriterCompressTest, ACoderInTheProgramReadsAFileThatGrewNoFurth
 {
     SKIP_WITHOUT_READ_COUNT();
     constexpr ULONGLONG kGrown = 64ull << 20;
-    struct {
-        const char* pszName;
-        int nType;
-    } const rows[] = {{"implode", COMPRESSION_TSY_NORMAL}, {"lzma in the program", COMPRESSION_LZMA_LOW}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.pszName);
-        if (row.nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
-            continue;
-        CWriterWorld world;
-        world.Init();
+    // Recorded as 8,000 bytes, both methods compress it in the program.
+    ForEachMethod([&](CWriterWorld& world, int nType) {
         CSetupFileData& entry = world.AddFile("grown.bin", "");
         MakeSparseFile(world.m_tree, "src/grown.bin", kGrown);
         entry.m_Size = 8000;  // what the file lists recorded before it grew
         const ULONGLONG nBefore = BytesReadByProcess();
-        EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(row.nType)), 3043);
+        EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(nType)), 3043);
         EXPECT_LT(BytesReadByProcess() - nBefore, kGrown / 16);
         ASSERT_EQ(world.m_output.m_errors.size(), 1u);
         EXPECT_EQ(world.m_output.m_errors[0].strText,
                   "File changed during the build: " + entry.m_FullName.Str() +
                       " (8,000 bytes recorded, 67,108,864 bytes now)");
-    }
+    });
 }
 
 // A coder in the program hears the batch stop: once a file has failed, or the build is cancelled, a large
@@ -400,24 +408,15 @@ TEST(SetupArchiveWriterCompressTest, AFileRewrittenWhileTheCompressorReadsItFail
 
 TEST(SetupArchiveWriterCompressTest, ASourceThatBecameAFifoIsRefusedWithEitherMethod)
 {
-    struct {
-        const char* pszName;
-        int nType;
-    } const rows[] = {{"implode", COMPRESSION_TSY_NORMAL}, {"lzma", COMPRESSION_LZMA_LOW}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.pszName);
-        if (row.nType != COMPRESSION_TSY_NORMAL && FindProgram("lzma_alone").empty())
-            continue;
-        CWriterWorld world;
-        world.Init();
+    ForEachMethod([](CWriterWorld& world, int nType) {
         CSetupFileData& entry = world.AddFile("pipe.txt", Compressible(100));
         std::filesystem::remove(entry.m_FullName.GetString());
         ASSERT_EQ(mkfifo(entry.m_FullName.GetString(), 0600), 0);
-        EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(row.nType)), 2091);
+        EXPECT_EQ(world.m_writer.CompressFiles(CCompressionType(nType)), 2091);
         ASSERT_EQ(world.m_output.m_errors.size(), 1u);
         EXPECT_EQ(world.m_output.m_errors[0].strText,
                   "Could not open input file for compression: " + entry.m_FullName.Str());
-    }
+    });
 }
 
 TEST(SetupArchiveWriterCompressTest, AnArchiveFileGetsTheSmallestDictionaryThatHoldsItWithinTheConfigurations)

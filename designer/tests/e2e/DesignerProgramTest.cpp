@@ -105,6 +105,17 @@ public:
         pConfig->m_Filename = "mysetup.exe";
         AddArchiveFile("readme.txt");
     }
+    /// A folder reference over the test's folder of that name, at the end of the archive list.
+    void AddFolderReference(const std::string& folder, const char* pszMasks, const char* pszDest)
+    {
+        auto* pReference = new CSetupFileData;
+        pReference->m_FldRef = 1;
+        pReference->m_Source = Path(folder + "/");
+        pReference->m_FullName = pReference->m_Source;
+        pReference->m_FileName = pszMasks;
+        pReference->m_Dest = pszDest;
+        m_Document.m_ArchiveFiles.AddTail(pReference);
+    }
     CSetupFileData* AddArchiveFile(const std::string& name)
     {
         auto* pEntry = new CSetupFileData;
@@ -314,13 +325,7 @@ TEST_F(DesignerProgramTest, FolderReferenceOfTenThousandFilesWithALinkLoopExpand
     for (int i = 0; i < 10000; ++i)
         Tree().Write(Folder() + "/big/d" + std::to_string(i % 20) + "/f" + std::to_string(i) + ".dat", "");
     fs::create_directory_symlink(Tree().Native(Folder() + "/big"), Tree().Native(Folder() + "/big/d0/loop"));
-    auto* pReference = new CSetupFileData;
-    pReference->m_FldRef = 1;
-    pReference->m_Source = Path("big/");
-    pReference->m_FullName = pReference->m_Source;
-    pReference->m_FileName = "*.dat";
-    pReference->m_Dest = "%AppFolder%\\Data";
-    m_Document.m_ArchiveFiles.AddTail(pReference);
+    AddFolderReference("big", "*.dat", "%AppFolder%\\Data");
     auto* pPrimer = new CPrimerFile;
     pPrimer->m_SourcePath = Path("no-such-primer.dll");
     m_Document.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
@@ -346,13 +351,7 @@ TEST_F(DesignerProgramTest, AFolderReferenceOverNamesTheCodePageCannotHoldFailsN
     for (const std::string& name : uncarried)
         Tree().Write(Folder() + "/ref/" + name);
     Tree().Write(Folder() + "/ref/fits.txt");
-    auto* pReference = new CSetupFileData;
-    pReference->m_FldRef = 1;
-    pReference->m_Source = Path("ref/");
-    pReference->m_FullName = pReference->m_Source;
-    pReference->m_FileName = "*.txt";
-    pReference->m_Dest = "%AppFolder%";
-    m_Document.m_ArchiveFiles.AddTail(pReference);
+    AddFolderReference("ref", "*.txt", "%AppFolder%");
 
     const SRun run = Run({"/BUILD", "/STDOUT", SaveProject()});
     EXPECT_EQ(run.nStatus, 1);
