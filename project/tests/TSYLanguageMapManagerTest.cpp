@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,4 +190,51 @@ TEST(TSYLanguageMapManagerDataTest, ShippedMessageFilesHoldTheSameIdsInTheirOwnL
         }
         EXPECT_EQ(table.FindMessage("IDS_CTRL_BUTTON_BACK")->m_Text, row.pszBack);
     }
+}
+
+TEST(TSYLanguageMapManagerDataTest, ShippedMapKnowsTheLanguagesOfEveryLocaleByTheirWindowsIds)
+{
+    CTSYLanguageMapManager manager;
+    ASSERT_TRUE(manager.LoadLanguageMap(kShippedLanguages + "/language_map.xml")) << manager.GetErrorText().GetString();
+    const struct { int nPrimary; int nSecondary; const char* pszName; bool bRTL; } rows[] = {
+        {0x19, 1, "Russian", false},          {0x15, 1, "Polish", false},
+        {0x08, 1, "Greek", false},            {0x11, 1, "Japanese", false},
+        {0x04, 2, "Chinese (Simplified)", false}, {0x04, 4, "Chinese (Simplified)", false},
+        {0x04, 1, "Chinese (Traditional)", false}, {0x04, 3, "Chinese (Traditional)", false},
+        {0x12, 1, "Korean", false},           {0x1a, 3, "Serbian (Cyrillic)", false},
+        {0x1a, 2, "Serbian (Latin)", false},  {0x1a, 1, "Croatian", false},
+        {0x2c, 1, "Azerbaijani (Latin)", false}, {0x1f, 1, "Turkish", false},
+        {0x0d, 1, "Hebrew", true},            {0x01, 16, "Arabic", true},
+        {0x29, 1, "Persian", true},           {0x20, 1, "Urdu", true},
+        {0x25, 1, "Estonian", false},         {0x2a, 1, "Vietnamese", false},
+        {0x1e, 1, "Thai", false},             {0x22, 1, "Ukrainian", false},
+        {0x3f, 1, "Kazakh", false},           {0x09, 16, "English (India)", false},
+        {0x0a, 21, "Spanish (United States)", false}, {0x16, 2, "Portuguese (Portugal)", false},
+        {0x3b, 9, "Sami (Inari)", false},     {0x92, 1, "Central Kurdish", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        const CTSYLanguageMap* pLanguage = manager.FindLanguage(row.nPrimary, Ids{static_cast<BYTE>(row.nSecondary)});
+        ASSERT_NE(pLanguage, nullptr);
+        EXPECT_EQ(pLanguage->m_Name, row.pszName);
+        EXPECT_EQ(pLanguage->m_RTL != 0, row.bRTL);
+    }
+}
+
+// The first match wins: a sub-language two entries claimed would make the second unreachable.
+TEST(TSYLanguageMapManagerDataTest, ShippedMapGivesEachSubLanguageOneEntry)
+{
+    CTSYLanguageMapManager manager;
+    ASSERT_TRUE(manager.LoadLanguageMap(kShippedLanguages + "/language_map.xml"));
+    std::set<std::pair<int, int>> claimed;
+    std::set<CString> names;
+    for (POSITION pos = manager.m_Languages.GetHeadPosition(); pos;) {
+        const auto* pLanguage = static_cast<const CTSYLanguageMap*>(manager.m_Languages.GetNext(pos));
+        SCOPED_TRACE(pLanguage->m_Name.GetString());
+        EXPECT_TRUE(names.insert(pLanguage->m_Name).second);
+        EXPECT_GT(pLanguage->m_Secondary.GetSize(), 0);
+        for (INT_PTR i = 0; i < pLanguage->m_Secondary.GetSize(); ++i)
+            EXPECT_TRUE(claimed.insert({pLanguage->m_Primary, pLanguage->m_Secondary[i]}).second) << i;
+    }
+    EXPECT_GE(names.size(), 140u);
 }
