@@ -9,6 +9,7 @@
 #include "common/PathHelpers.h"
 #include "common/TextFunctions.h"
 #include "common/VLDeleteFiles.h"
+#include "platform/base/CodePage.h"
 #include "platform/win32/FileSystem.h"
 #include "project/MainWindowSettings.h"
 #include "project/TSYLanguageFile.h"
@@ -22,6 +23,18 @@ namespace {
 
 // The heading font first: it is the one every screen shows.
 constexpr std::array kScreenFontOrder = {2, 0, 1, 3, 4};
+
+// Where a table's texts came from, and how many of them became "?" on the way into the code page.
+CString MessagesSource(const CString& strPath, int nUnconverted)
+{
+    CString strSource;
+    if (nUnconverted == 0)
+        strSource.Format(" (%s)", strPath.GetString());
+    else
+        strSource.Format(" (%s; %d character(s) that code page %u cannot hold became \"?\")", strPath.GetString(),
+                         nUnconverted, CCodePage::GetACP());
+    return strSource;
+}
 
 } // namespace
 
@@ -224,13 +237,15 @@ int CSetupBuilderBase::ProcessLanguages(const CString& /*strFolder*/)
         return ReportError(MSG_NO_DEFAULT_MESSAGES_FILE, pDefault->m_Name.GetString());
 
     auto* pDefaultTable = new CTSYLanguageFile;
-    if (!CTSYLanguageFile::ReadFromFile(pDefault->m_MsgFile, pDefaultTable)) {
+    int nUnconverted = 0;
+    if (!CTSYLanguageFile::ReadFromFile(pDefault->m_MsgFile, pDefaultTable, &nUnconverted)) {
         delete pDefaultTable;
         return ReportError(MSG_DEFAULT_MESSAGES_UNREADABLE, pDefault->m_MsgFile.GetString());
     }
     pDefaultTable->m_Language.m_Default = TRUE;
     m_LanguageFiles.AddTail(pDefaultTable);
-    OutputLine("> Default language added: " + pDefaultTable->m_Language.m_Name + " (" + pDefault->m_MsgFile + ")");
+    OutputLine("> Default language added: " + pDefaultTable->m_Language.m_Name +
+               MessagesSource(pDefault->m_MsgFile, nUnconverted));
 
     for (POSITION pos = m_Languages.GetHeadPosition(); pos;) {
         const auto* pLanguage = static_cast<const CTSYLanguageMap*>(m_Languages.GetNext(pos));
@@ -244,10 +259,11 @@ int CSetupBuilderBase::ProcessLanguages(const CString& /*strFolder*/)
 void CSetupBuilderBase::AddLanguageTable(const CTSYLanguageMap& language, const CTSYLanguageFile& defaultTable)
 {
     auto* pTable = new CTSYLanguageFile;
-    if (!language.m_MsgFile.IsEmpty() && CTSYLanguageFile::ReadFromFile(language.m_MsgFile, pTable)) {
+    int nUnconverted = 0;
+    if (!language.m_MsgFile.IsEmpty() && CTSYLanguageFile::ReadFromFile(language.m_MsgFile, pTable, &nUnconverted)) {
         pTable->m_Language.m_Default = FALSE;
         m_LanguageFiles.AddTail(pTable);
-        OutputLine("> Language added: " + pTable->m_Language.m_Name + " (" + language.m_MsgFile + ")");
+        OutputLine("> Language added: " + pTable->m_Language.m_Name + MessagesSource(language.m_MsgFile, nUnconverted));
         return;
     }
     delete pTable;

@@ -83,7 +83,7 @@ BOOL CTSYLanguageFile::ReadXML(CXMLDocument& doc)
     return TRUE;
 }
 
-BOOL CTSYLanguageFile::ReadFromFile(const CString& strPath, CTSYLanguageFile* pTable)
+BOOL CTSYLanguageFile::ReadFromFile(const CString& strPath, CTSYLanguageFile* pTable, int* pnUnconverted)
 {
     if (!pTable)
         return FALSE;
@@ -91,7 +91,10 @@ BOOL CTSYLanguageFile::ReadFromFile(const CString& strPath, CTSYLanguageFile* pT
     if (dwAttributes == INVALID_FILE_ATTRIBUTES || (dwAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return FALSE;
     CXMLDocument doc;
-    if (!doc.LoadFile(strPath) || !doc.FindNextElement("TSY70Messages"))
+    const BOOL bLoaded = doc.LoadFile(strPath);
+    if (pnUnconverted)
+        *pnUnconverted = doc.GetUnconvertedCount();
+    if (!bLoaded || !doc.FindNextElement("TSY70Messages"))
         return FALSE;
     return pTable->ReadXML(doc);
 }

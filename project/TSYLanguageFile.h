@@ -36,8 +36,10 @@ public:
     /// otherwise the element is left (the child cursor stands on it).
     [[nodiscard]] BOOL ReadXML(CXMLDocument& doc);
     /// Reads a message file into the table: false for a null table, a missing or malformed file, or one
-    /// without a readable "TSY70Messages".
-    [[nodiscard]] static BOOL ReadFromFile(const CString& strPath, CTSYLanguageFile* pTable);
+    /// without a readable "TSY70Messages". *pnUnconverted gets the characters of the file that the code
+    /// page cannot hold, which became "?".
+    [[nodiscard]] static BOOL ReadFromFile(const CString& strPath, CTSYLanguageFile* pTable,
+                                           int* pnUnconverted = nullptr);
 
     /// The first message with exactly this id (bytes, case-sensitive), or null.
     CTSYMessageID* FindMessage(const CString& strID) const;

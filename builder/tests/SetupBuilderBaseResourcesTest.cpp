@@ -4,6 +4,7 @@
 #include "builder/tests/BuildTestSupport.h"
 #include "common/ISImageEx.h"
 #include "common/VLTTFInfo.h"
+#include "platform/base/CodePage.h"
 #include "platform/tests/FontTestTools.h"
 #include "platform/win32/SystemFonts.h"
 #include "project/TSYLanguageFile.h"
@@ -226,4 +227,23 @@ TEST_F(SetupBuilderBaseResourcesTest, NonEmbeddableFontIsAWarning)
     EXPECT_TRUE(m_Builder.HasLine("Warning 7002: Cannot include font \"TessaPipeNE\" with this application. It is a "
                                   "non-embeddable font."));
     EXPECT_EQ(m_Builder.m_Fonts.m_Fonts.GetCount(), 0);
+}
+
+TEST_F(SetupBuilderBaseResourcesTest, AMessageFileReadInAPageThatLacksSomeOfItsCharactersSaysHowMany)
+{
+    const std::string strEnglish = TESSALY_SOURCE_DATA_DIR "/Languages/english.xml";
+    const std::string strGerman = TESSALY_SOURCE_DATA_DIR "/Languages/german.xml";
+    AddBuildLanguage("English", 9, TRUE, strEnglish.c_str());
+    AddBuildLanguage("German", 7, FALSE, strGerman.c_str());
+    ASSERT_TRUE(CCodePage::SetACP(1251));
+    const int nResult = m_Builder.ProcessLanguages(m_strBuildFolder);
+    int nLost = 0;  // the file's UTF-8 characters that 1251 lacks: its umlauts and sharp s
+    const std::vector<BYTE> german = ReadFontBytes(strGerman.c_str());
+    (void)CCodePage::FromUtf8(std::string(german.begin(), german.end()), &nLost);
+    ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
+    ASSERT_EQ(nResult, 0);
+    EXPECT_GT(nLost, 0);
+    EXPECT_TRUE(m_Builder.HasLine("> Default language added: English (" + strEnglish + ")"));
+    EXPECT_TRUE(m_Builder.HasLine("> Language added: German (" + strGerman + "; " + std::to_string(nLost) +
+                                  " character(s) that code page 1251 cannot hold became \"?\")"));
 }
