@@ -1,6 +1,7 @@
 #include "builder/PubWizardData.h"
 
 #include "common/PathHelpers.h"
+#include "platform/base/LocaleCodePage.h"
 #include "platform/mfc/Time.h"
 #include "platform/win32/AtomicFileWriter.h"
 #include "project/BuildConfig.h"
@@ -83,10 +84,9 @@ CString CPubWizardData::GetLogFilePath(const CString& strOutputFolder, const CSt
 
 bool CPubWizardData::WriteLogFile(const CString& strPath) const
 {
-    const CString strText = WithCrLfLineEnds(m_strLog);
+    const std::string strText = CLocaleCodePage::ToLocaleText(WithCrLfLineEnds(m_strLog).Str());
     CAtomicFileWriter writer(strPath);
     // A read-only log of an earlier build is replaced by a plain one.
     writer.SetPermissions(CAtomicFileWriter::GetDefaultPermissions());
-    return writer.Open() && writer.Write(strText.GetString(), static_cast<size_t>(strText.GetLength())) &&
-        writer.Commit();
+    return writer.Open() && writer.Write(strText.data(), strText.size()) && writer.Commit();
 }

@@ -8,6 +8,7 @@
 #include "common/PathHelpers.h"
 #include "common/ShellFunctions.h"
 #include "document/ProjectParts.h"
+#include "platform/base/LocaleCodePage.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/MemFile.h"
@@ -220,6 +221,8 @@ void CSetupBuilderBase::LogBuildStart()
     CString strLine;
     strLine.Format("Project file: %s", strPath.IsEmpty() ? "Unsaved Document" : strPath.GetString());
     OutputLine(strLine);
+    // Every text of the setup is in this page: a log read on another machine says which.
+    OutputLine(CString("Code page: ") + CLocaleCodePage::Describe().c_str());
     OutputLine("");
 }
 

@@ -2,6 +2,7 @@
 
 #include "builder/BuildDocument.h"
 #include "builder/BuildErrors.h"
+#include "platform/base/LocaleCodePage.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/File.h"
 
@@ -17,9 +18,9 @@ volatile std::sig_atomic_t g_bCancelRequested = 0;
 
 void SetupBuilderUnattended::OutputLine(const CString& strText)
 {
-    const CString strLine = strText + "\r\n";
+    const std::string strLine = CLocaleCodePage::ToLocaleText(strText.Str()) + "\r\n";
     if (m_bStdOut) {
-        std::fwrite(strLine.GetString(), 1, static_cast<size_t>(strLine.GetLength()), stdout);
+        std::fwrite(strLine.data(), 1, strLine.size(), stdout);
         std::fflush(stdout);
     }
     if (m_bLogFile)
@@ -30,7 +31,7 @@ SetupBuilderUnattended::~SetupBuilderUnattended() = default;
 
 // The file stays open for the build; each line is one write, in the system's hands when it returns, so a
 // killed build loses no line it wrote.
-void SetupBuilderUnattended::AppendToLogFile(const CString& strLine)
+void SetupBuilderUnattended::AppendToLogFile(const std::string& strLine)
 {
     try {
         if (!m_pLog) {
@@ -44,7 +45,7 @@ void SetupBuilderUnattended::AppendToLogFile(const CString& strLine)
             pLog->SeekToEnd();
             m_pLog = std::move(pLog);
         }
-        m_pLog->Write(strLine.GetString(), static_cast<UINT>(strLine.GetLength()));
+        m_pLog->Write(strLine.data(), static_cast<UINT>(strLine.size()));
     } catch (const CFileException& e) {
         DropLogFile(std::strerror(static_cast<int>(e.m_lOsError)));
     }
@@ -64,8 +65,9 @@ void SetupBuilderUnattended::DropLogFile(const CString& strReason)
 
 void SetupBuilderUnattended::SayLogError() const
 {
+    const std::string strError = CLocaleCodePage::ToLocaleText(m_strLogError.Str());
     for (std::FILE* pStream : {stdout, stderr}) {
-        std::fwrite(m_strLogError.GetString(), 1, static_cast<size_t>(m_strLogError.GetLength()), pStream);
+        std::fwrite(strError.data(), 1, strError.size(), pStream);
         std::fflush(pStream);
     }
 }

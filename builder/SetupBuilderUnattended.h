@@ -6,6 +6,7 @@
 #include "builder/SetupBuilderBase.h"
 
 #include <memory>
+#include <string>
 
 class CFile;
 
@@ -37,7 +38,7 @@ public:
     CString m_strLogFile;
 
 private:
-    void AppendToLogFile(const CString& strLine);
+    void AppendToLogFile(const std::string& strLine);
     void DropLogFile(const CString& strReason);
     void SayLogError() const;
 

@@ -74,5 +74,8 @@ const char* CCommandLine::Usage()
            "  /CONST:file    read design-time constants for the build from an INI file\n"
            "  /REGISTRYINIT  register the .ty8 document type with the desktop and exit\n"
            "  --help         show this text\n"
-           "  --version      show the version\n";
+           "  --version      show the version and the code page in force\n"
+           "\n"
+           "Texts are kept in the Windows code page of the locale (LC_ALL, LC_CTYPE or LANG: 1251 for ru_RU,\n"
+           "932 for ja_JP, ...); TESSALY_CODE_PAGE=page chooses another for one run.\n";
 }

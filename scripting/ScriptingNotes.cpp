@@ -1,5 +1,7 @@
 #include "scripting/ScriptingNotes.h"
 
+#include "platform/base/LocaleCodePage.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -23,5 +25,5 @@ void ScriptingNote(const CString& strNote)
     if (Sink())
         Sink()(strNote);
     else
-        std::fprintf(stderr, "%s\n", strNote.GetString());
+        std::fprintf(stderr, "%s\n", CLocaleCodePage::ToLocaleText(strNote.Str()).c_str());
 }

@@ -1,13 +1,15 @@
 #include "shell/DesignAppState.h"
 
+#include "platform/base/LocaleCodePage.h"
+
 #include <cstdio>
 
 void CDesignAppState::WriteStdOutLine(const CString& strLine) const
 {
     if (!m_bStdOut)
         return;
-    std::fwrite(strLine.GetString(), 1, static_cast<size_t>(strLine.GetLength()), stdout);
-    std::fputs("\r\n", stdout);
+    const std::string strText = CLocaleCodePage::ToLocaleText(strLine.Str()) + "\r\n";
+    std::fwrite(strText.data(), 1, strText.size(), stdout);
     std::fflush(stdout);
 }
 

@@ -1,5 +1,6 @@
 #include "builder/PubWizardData.h"
 
+#include "platform/base/LocaleCodePage.h"
 #include "platform/mfc/Time.h"
 #include "platform/tests/TempTree.h"
 #include "project/BuildConfig.h"
@@ -157,4 +158,17 @@ TEST(PubWizardDataLogTest, TheLogFileHoldsTheWholeLogWithCrLfAndReplacesAReadOnl
     EXPECT_NE(fs::status(strPath.GetString()).permissions() & fs::perms::owner_write, fs::perms::none);
 
     EXPECT_FALSE(data.WriteLogFile(tree.Path("missing/folder/log.txt")));
+}
+
+TEST(PubWizardDataLogTest, TheLogFileIsWrittenInTheLocalesEncoding)
+{
+    CTempTree tree;
+    ASSERT_TRUE(CLocaleCodePage::Apply({1251, "LANG=ru_RU.UTF-8", "UTF-8"}));
+    CPubWizardData data;
+    data.m_strLog = "> Adding file: \xD3\xF1\xF2.txt\n";
+    const CString strPath = tree.Path("log.txt");
+    const bool bWritten = data.WriteLogFile(strPath);
+    ASSERT_TRUE(CLocaleCodePage::Apply(SCodePageChoice()));
+    ASSERT_TRUE(bWritten);
+    EXPECT_EQ(ReadAll(strPath.GetString()), "> Adding file: \xD0\xA3\xD1\x81\xD1\x82.txt\r\n");
 }

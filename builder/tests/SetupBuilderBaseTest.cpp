@@ -43,6 +43,7 @@ TEST_F(SetupBuilderBaseTest, SuccessfulBuildLogsEveryStepInOrder)
         "Starting build...",
         "(start time)",
         "Project file: " + std::string(m_Tree.Path("project/app.ty8")),
+        "Code page: 1252",
         "",
         "Updating screen themes",
         "",
@@ -89,8 +90,8 @@ TEST_F(SetupBuilderBaseTest, SuccessfulBuildLogsEveryStepInOrder)
     ASSERT_EQ(lines.size(), expected.size());
     EXPECT_EQ(CTime::GetCurrentTime().Format("%d-%b-%y").GetString(), lines[1].substr(0, lines[1].find("  ")));
     lines[1] = "(start time)";
-    EXPECT_EQ(lines[41].rfind("Total build time: 00:00:0", 0), 0u) << lines[41];
-    lines[41] = "(build time)";
+    EXPECT_EQ(lines[42].rfind("Total build time: 00:00:0", 0), 0u) << lines[42];
+    lines[42] = "(build time)";
     EXPECT_EQ(lines, expected);
 
     const std::vector<std::string> calls = {"InitArchive", "SetPrimerFiles", "CompressFiles", "WriteSetupConfigFile",

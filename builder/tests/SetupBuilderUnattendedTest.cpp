@@ -1,6 +1,7 @@
 #include "builder/SetupBuilderUnattended.h"
 
 #include "builder/tests/BuildTestSupport.h"
+#include "platform/base/LocaleCodePage.h"
 #include "platform/tests/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -165,4 +166,28 @@ TEST_F(SetupBuilderUnattendedTest, ALogLostBeforeTheCommitKeepsTheSetupOfTheBuil
               std::string::npos) << strOut;
     EXPECT_EQ(std::vector<std::string>(scenario.m_Writer.m_Calls.end() - 2, scenario.m_Writer.m_Calls.end()),
               (std::vector<std::string>{"SignSetupFile", "DeleteTempFiles"}));
+}
+
+TEST_F(SetupBuilderUnattendedTest, StandardOutputAndTheLogGetTheLinesInTheLocalesEncoding)
+{
+    struct { SCodePageChoice choice; const char* pszLine; const char* pszWritten; } const rows[] = {
+        {{1251, "LANG=ru_RU.UTF-8", "UTF-8"}, "> Adding file: \xD3\xF1\xF2.txt", "> Adding file: \xD0\xA3\xD1\x81\xD1\x82.txt"},
+        {{1251, "LANG=ru_RU.KOI8-R", "KOI8-R"}, "> Adding file: \xD3\xF1\xF2.txt", "> Adding file: \xF5\xD3\xD4.txt"},
+        {{932, "LANG=ja_JP.UTF-8", "UTF-8"}, "\x83\x43\x83\x93", "\xE3\x82\xA4\xE3\x83\xB3"},
+        {{1252, "LANG=de_DE.UTF-8", "UTF-8"}, "Gr\xFC\xDF" "e", "Gr\xC3\xBC\xC3\x9F" "e"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.choice.strFrom);
+        ASSERT_TRUE(CLocaleCodePage::Apply(row.choice));
+        SetupBuilderUnattended builder{m_Document};
+        builder.m_bStdOut = TRUE;
+        const std::string strLog = "build-" + std::to_string(&row - rows) + ".log";
+        builder.m_strLogFile = m_Tree.Path(strLog);
+        builder.m_bLogFile = TRUE;
+        CCapturedStdOut captured(m_Tree);
+        builder.OutputLine(row.pszLine);
+        EXPECT_EQ(captured.Text(), std::string(row.pszWritten) + "\r\n");
+        EXPECT_EQ(m_Tree.Read(strLog), std::string(row.pszWritten) + "\r\n");
+    }
+    ASSERT_TRUE(CLocaleCodePage::Apply(SCodePageChoice()));
 }

@@ -4,6 +4,7 @@
 #include "designer/CommandLine.h"
 #include "designer/main/UnattendedBuild.h"
 #include "document/DesignDoc.h"
+#include "platform/base/LocaleCodePage.h"
 #include "platform/mfc/NativePath.h"
 #include "platform/win32/RegistryStore.h"
 #include "platform/win32/WindowsFolders.h"
@@ -37,7 +38,7 @@ int RegisterAndReport()
     CString strError;
     if (error || !RegisterDocumentType(FromNativePath(program.string()), strError)) {
         std::fprintf(stderr, "designer: the document type could not be registered. %s\n",
-                     error ? error.message().c_str() : strError.GetString());
+                     error ? error.message().c_str() : CLocaleCodePage::ToLocaleText(strError.Str()).c_str());
         return kExitFailure;
     }
     return 0;
@@ -78,6 +79,12 @@ int RunWindowsProgram(char** argv)
 
 int main(int argc, char** argv)
 {
+    // Before the command line: its paths are read in the page chosen.
+    std::string strCodePageError;
+    if (!CLocaleCodePage::ApplyFromEnvironment(strCodePageError)) {
+        std::fprintf(stderr, "designer: %s\n", strCodePageError.c_str());
+        return kExitFailure;
+    }
     CCommandLine commandLine;
     if (!commandLine.Parse(argc, argv)) {
         std::fprintf(stderr, "designer: %s\n\n%s", commandLine.m_strError.GetString(), CCommandLine::Usage());
@@ -88,7 +95,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (commandLine.m_bVersion) {
-        std::printf("Tessaly designer %s\n", kProgramVersion);
+        std::printf("Tessaly designer %s\nCode page: %s\n", kProgramVersion, CLocaleCodePage::Describe().c_str());
         return 0;
     }
     if (commandLine.m_bRegistryInit)
@@ -101,7 +108,7 @@ int main(int argc, char** argv)
     const CDirectoryManager& dirs = CDirectoryManager::Get();
     if (!dirs.CreateUserFolder())
         std::fprintf(stderr, "designer: the per-user folder %s could not be created; settings will not be kept\n",
-                     dirs.GetUserFolder().GetString());
+                     CLocaleCodePage::ToLocaleText(dirs.GetUserFolder().Str()).c_str());
     InstallRegistry();
     CDesignDoc::SetImportManagerMaker([] { return std::make_unique<CProjectImportManager>(); });
 #ifdef TESSALY_HAS_GUI

@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <wctype.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <memory>
@@ -454,4 +455,79 @@ std::string CCodePage::Utf16ToUtf8(std::u16string_view utf16, int* pnInvalid)
         AppendUtf8(out, cp);
     }
     return out;
+}
+
+namespace {
+
+constexpr size_t kUnheldChunk = 256;
+
+bool IsHighSurrogate(char16_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// Held means it converts and comes back as itself: no "?" and no other character in its place.
+bool IsHeld(std::u16string_view text)
+{
+    int nUnmapped = 0;
+    const std::string bytes = CCodePage::FromUtf16(text, &nUnmapped);
+    return nUnmapped == 0 && CCodePage::ToUtf16(bytes) == text;
+}
+
+// Units of the character at i: a surrogate pair is one character.
+size_t CharUnits(std::u16string_view text, size_t i)
+{
+    return IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
+}
+
+char32_t CodePointAt(std::u16string_view text, size_t i)
+{
+    if (CharUnits(text, i) == 2)
+        return 0x10000 + ((static_cast<char32_t>(text[i]) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+    return text[i];
+}
+
+void AddUnheldOf(std::u16string_view chunk, std::vector<char32_t>& unheld)
+{
+    for (size_t i = 0; i < chunk.size(); i += CharUnits(chunk, i)) {
+        if (chunk[i] < 0x80 || IsHeld(chunk.substr(i, CharUnits(chunk, i))))
+            continue;
+        const char32_t cp = CodePointAt(chunk, i);
+        if (std::find(unheld.begin(), unheld.end(), cp) == unheld.end())
+            unheld.push_back(cp);
+    }
+}
+
+}  // namespace
+
+// Chunks that fit are passed over whole: a double-byte page converts through iconv, which is slow one
+// character at a time.
+std::vector<char32_t> CCodePage::FindUnheld(std::u16string_view text)
+{
+    std::vector<char32_t> unheld;
+    size_t nStart = 0;
+    while (nStart < text.size()) {
+        size_t nEnd = std::min(text.size(), nStart + kUnheldChunk);
+        if (nEnd < text.size() && IsLowSurrogate(text[nEnd]))
+            ++nEnd;  // a pair stays in one chunk
+        const std::u16string_view chunk = text.substr(nStart, nEnd - nStart);
+        if (!IsHeld(chunk))
+            AddUnheldOf(chunk, unheld);
+        nStart = nEnd;
+    }
+    return unheld;
+}
+
+std::string CCodePage::ToCharset(std::string_view text, const std::string& strCharset)
+{
+    const std::u16string wide = ToUtf16(text);
+    const CIconv cv(strCharset, "UTF-16LE");
+    if (!cv.IsOpen())
+        return Utf16ToUtf8(wide);
+    return cv.Convert(U16ToBytes(wide), 2, "?", nullptr);
 }

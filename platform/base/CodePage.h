@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr UINT CP_ACP = 0;
 constexpr UINT CP_UTF8 = 65001;
@@ -38,4 +39,11 @@ public:
     static std::u16string Utf8ToUtf16(std::string_view utf8, int* pnInvalid = nullptr);
     /// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD and is counted in *pnInvalid.
     static std::string Utf16ToUtf8(std::u16string_view utf16, int* pnInvalid = nullptr);
+
+    /// The characters of the text that the process code page cannot hold (what would come back as another
+    /// character), each once, in the order they first appear; empty when the whole text fits.
+    static std::vector<char32_t> FindUnheld(std::u16string_view text);
+    /// Code page text in the named character set (an iconv name such as "KOI8-R"); what the set lacks
+    /// becomes "?". A set iconv does not know gets UTF-8.
+    static std::string ToCharset(std::string_view text, const std::string& strCharset);
 };

@@ -57,3 +57,37 @@ TEST(CodePageTest, DoubleBytePageKeepsCharactersWhole)
     EXPECT_FALSE(CCodePage::SetACP(123456));
     EXPECT_EQ(CCodePage::GetACP(), CP_WINDOWS_1252);
 }
+
+TEST(CodePageTest, FindUnheldNamesEachCharacterThePageLacksOnceInOrder)
+{
+    const std::u16string kLong = std::u16string(300, u'a') + u"\x5B89";
+    // A surrogate pair that straddles the first chunk's end stays one character.
+    const std::u16string kStraddling = std::u16string(255, u'a') + u"\U0001F600" + u"b";
+    struct { UINT nPage; std::u16string text; std::vector<char32_t> unheld; } const rows[] = {
+        {1251, u"\x0423\x0441\x0442\x0430\x043D\x043E\x0432\x043A\x0430 \x5B89\x88C5", {0x5B89, 0x88C5}},
+        {1251, u"\x5B89-\x5B89", {0x5B89}},
+        {1252, u"Gr\x00FC\x00DF" u"e \x20AC", {}},
+        {1252, u"a\U0001F600b", {0x1F600}},
+        {1252, kLong, {0x5B89}},
+        {1252, kStraddling, {0x1F600}},
+        {932, u"\x30A4\x30F3\x30B9\x30C8\x30FC\x30EB", {}},
+        {932, u"\xC548\xB155", {0xC548, 0xB155}},
+        {1253, u"\x0395\x03BB\x03BB\x03B7\x03BD\x03B9\x03BA\x03AC \x0416", {0x0416}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nPage);
+        ASSERT_TRUE(CCodePage::SetACP(row.nPage));
+        EXPECT_EQ(CCodePage::FindUnheld(row.text), row.unheld);
+    }
+    ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
+}
+
+TEST(CodePageTest, ToCharsetWritesThePagesTextInAnotherEncoding)
+{
+    ASSERT_TRUE(CCodePage::SetACP(1251));
+    const std::string kRussian = "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0";
+    EXPECT_EQ(CCodePage::ToCharset(kRussian, "KOI8-R"), "\xF5\xD3\xD4\xC1\xCE\xCF\xD7\xCB\xC1");
+    EXPECT_EQ(CCodePage::ToCharset(kRussian, "ISO-8859-1"), "?????????");
+    EXPECT_EQ(CCodePage::ToCharset(kRussian, "no-such-set"), CCodePage::ToUtf8(kRussian));
+    ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
+}

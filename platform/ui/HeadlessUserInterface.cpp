@@ -1,10 +1,13 @@
 #include "platform/ui/HeadlessUserInterface.h"
 
+#include "platform/base/LocaleCodePage.h"
+
 #include <cstdio>
 
 int CHeadlessUserInterface::MessageBox(const CString& strText, const CString& strCaption, UINT nType)
 {
-    std::fprintf(stderr, "%s: %s\n", strCaption.GetString(), strText.GetString());
+    const std::string strLine = CLocaleCodePage::ToLocaleText((strCaption + ": " + strText).Str());
+    std::fprintf(stderr, "%s\n", strLine.c_str());
     return DefaultMessageBoxAnswer(nType);
 }
 

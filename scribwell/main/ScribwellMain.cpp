@@ -2,6 +2,7 @@
 // files and "/CONFIG:" with a configuration file.
 
 #include "common/ui/WxFontServices.h"
+#include "platform/base/LocaleCodePage.h"
 #include "platform/mfc/NativePath.h"
 #include "platform/ui/wx/WxUserInterface.h"
 #include "scribwell/ui/MainFrame.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,6 +75,12 @@ int main(int argc, char** argv)
 {
     if (!HasDisplay()) {
         std::fputs("scribwell: the script editor needs a display (DISPLAY is not set)\n", stderr);
+        return kExitFailure;
+    }
+    // Before the command line: its paths are read in the page chosen.
+    std::string strCodePageError;
+    if (!CLocaleCodePage::ApplyFromEnvironment(strCodePageError)) {
+        std::fprintf(stderr, "scribwell: %s\n", strCodePageError.c_str());
         return kExitFailure;
     }
     std::vector<CString> arguments;

@@ -1,5 +1,7 @@
 #include "tools/setup-inspect/InputFile.h"
 
+#include "platform/mfc/NativePath.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -39,12 +41,12 @@ bool CInputFile::Open(const char* pszPath, CString& strError)
     m_fd = ::open(pszPath, O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
-        strError.Format("cannot open %s: %s", pszPath, std::strerror(errno));
+        strError.Format("cannot open %s: %s", FromNativePath(pszPath).GetString(), std::strerror(errno));
         Close();
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        strError.Format("%s is not a regular file", pszPath);
+        strError.Format("%s is not a regular file", FromNativePath(pszPath).GetString());
         Close();
         return false;
     }

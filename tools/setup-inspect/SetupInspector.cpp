@@ -3,6 +3,7 @@
 #include "common/PathHelpers.h"
 #include "common/SetupEngineKey.h"
 #include "common/TextFunctions.h"
+#include "platform/mfc/NativePath.h"
 #include "tools/setup-inspect/SetupLayout.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ bool CSetupInspector::OpenSetup()
     CString strError;
     if (!m_setup.Open(m_strPath, strError))
         return Fault("%s", strError.GetString());
-    *m_pReport << "Setup: " << m_strPath.GetString() << " (" << m_setup.GetSize() << " bytes)\n";
+    *m_pReport << "Setup: " << FromNativePath(m_strPath.Str()).GetString() << " (" << m_setup.GetSize() << " bytes)\n";
     return true;
 }
 
@@ -407,7 +408,7 @@ bool CSetupInspector::OpenSegments()
     std::error_code ec;
     if (m_nSegmentFlag == 0) {
         if (fs::exists(SegmentPath(2).GetString(), ec))
-            *m_pReport << "Note: " << SegmentPath(2).GetString() << " is not part of this single-file setup\n";
+            *m_pReport << "Note: " << FromNativePath(SegmentPath(2).Str()).GetString() << " is not part of this single-file setup\n";
     } else {
         for (int n = 2; fs::exists(SegmentPath(n).GetString(), ec); ++n) {
             CString strError;

@@ -3,6 +3,8 @@
 
 #include "common/VLEvent.h"
 #include "document/DesignDoc.h"
+#include "platform/base/CodePage.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/tests/TempTree.h"
 #include "project/BuildConfig.h"
 #include "project/PrimerFile.h"
@@ -19,11 +21,13 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <string>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -34,6 +38,33 @@ namespace fs = std::filesystem;
 namespace {
 
 const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new CHeadlessHomeEnvironment);
+
+using SVariables = std::vector<std::pair<std::string, std::string>>;
+
+// The locale variables and the code page override of the programs started in its lifetime.
+class CLocaleScope {
+public:
+    explicit CLocaleScope(const SVariables& variables)
+    {
+        for (const char* pszName : {"LC_ALL", "LC_CTYPE", "LANG", "TESSALY_CODE_PAGE"}) {
+            const char* pszOld = std::getenv(pszName);
+            m_Old.emplace_back(pszName, pszOld ? std::optional<std::string>(pszOld) : std::nullopt);
+            unsetenv(pszName);
+        }
+        for (const auto& [name, value] : variables)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+    ~CLocaleScope()
+    {
+        for (const auto& [name, value] : m_Old)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_Old;
+};
 
 struct SRun {
     int nStatus = -1;
@@ -163,9 +194,10 @@ TEST_F(DesignerProgramTest, HelpAndVersionNeedNoProject)
     const SRun help = Run({"--help"});
     EXPECT_EQ(help.nStatus, 0);
     EXPECT_EQ(help.strOut.rfind("Usage: designer", 0), 0u) << help.strOut;
+    const CLocaleScope locale(SVariables{{"LC_ALL", "C"}});
     const SRun version = Run({"--version"});
     EXPECT_EQ(version.nStatus, 0);
-    EXPECT_EQ(version.strOut, std::string("Tessaly designer ") + TESSALY_PROGRAM_VERSION + "\n");
+    EXPECT_EQ(version.strOut, std::string("Tessaly designer ") + TESSALY_PROGRAM_VERSION + "\nCode page: 1252 (LC_ALL=C)\n");
     const SRun unknown = Run({"--colour"});
     EXPECT_EQ(unknown.nStatus, 1);
     EXPECT_NE(unknown.strErr.find("Unknown option: --colour"), std::string::npos);
@@ -527,4 +559,61 @@ TEST_F(DesignerProgramTest, AFirstStartOnAFreshAccountMakesThePerUserFolderAndIt
     EXPECT_EQ(run.nStatus, 0) << run.strOut << run.strErr;
     EXPECT_TRUE(fs::is_regular_file(strConfig + "/Tessaly/_filters.xml"));
     EXPECT_EQ(run.strErr.find("filters"), std::string::npos) << run.strErr;
+}
+
+TEST_F(DesignerProgramTest, TheCodePageInForceFollowsTheLocaleOrTheOverrideAndAnUnknownPageStopsTheStart)
+{
+    struct SRow {
+        SVariables variables;
+        int nStatus;
+        const char* pszOut;
+        const char* pszErr;
+    } const rows[] = {
+        {{{"LANG", "ru_RU.UTF-8"}}, 0, "Code page: 1251 (LANG=ru_RU.UTF-8)\n", ""},
+        {{{"LC_ALL", "ja_JP.UTF-8"}, {"LANG", "ru_RU.UTF-8"}}, 0, "Code page: 932 (LC_ALL=ja_JP.UTF-8)\n", ""},
+        {{{"LC_CTYPE", "zh_TW.UTF-8"}}, 0, "Code page: 950 (LC_CTYPE=zh_TW.UTF-8)\n", ""},
+        {{{"LANG", "de_DE.UTF-8"}}, 0, "Code page: 1252 (LANG=de_DE.UTF-8)\n", ""},
+        {{{"LANG", "ru_RU.UTF-8"}, {"TESSALY_CODE_PAGE", "1253"}}, 0, "Code page: 1253 (TESSALY_CODE_PAGE=1253)\n", ""},
+        {{{"TESSALY_CODE_PAGE", "1252x"}}, 1, "",
+         "designer: TESSALY_CODE_PAGE=\"1252x\" names no code page this program knows; it takes 874, 932, 936, 949, "
+         "950 or 1250 to 1258 (also written cp1251 or windows-1251)\n"},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.pszOut);
+        const CLocaleScope locale(row.variables);
+        const SRun run = Run({"--version"});
+        EXPECT_EQ(run.nStatus, row.nStatus);
+        const std::string strFirst = std::string("Tessaly designer ") + TESSALY_PROGRAM_VERSION + "\n";
+        EXPECT_EQ(run.strOut, row.nStatus == 0 ? strFirst + row.pszOut : std::string());
+        EXPECT_EQ(run.strErr, row.pszErr);
+    }
+}
+
+// A build server in a Russian locale: the project's texts are read in 1251, and what the build says goes
+// to the console and the log in UTF-8, as every other program there writes.
+TEST_F(DesignerProgramTest, UnderARussianLocaleTheBuildReadsTheProjectIn1251AndLogsInUtf8)
+{
+    const std::string kName = "\xD1\x83\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0.txt";
+    ASSERT_TRUE(CCodePage::SetACP(1251));
+    NewProject();
+    auto* pEntry = new CSetupFileData;  // a file that is not there: the build names it and fails
+    pEntry->m_FullName = FromNativePath(Tree().PathString(Folder() + "/files/" + kName));
+    pEntry->m_FileName = FromNativePath(kName);
+    pEntry->m_Source = Path("files/");
+    pEntry->m_Dest = "%AppFolder%";
+    m_Document.m_ArchiveFiles.AddTail(pEntry);
+    const std::string strProject = SaveProject();
+    ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
+    const std::string strLog = Path("build.log").GetString();
+
+    const CLocaleScope locale(SVariables{{"LC_ALL", "ru_RU.UTF-8"}});
+    const SRun run = Run({"/BUILD", "/STDOUT", "/LOG:" + strLog, strProject});
+    EXPECT_EQ(run.nStatus, 1);
+    const std::vector<std::string> lines = Lines(run.strOut);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Code page: 1251 (LC_ALL=ru_RU.UTF-8)"), lines.end()) << run.strOut;
+    EXPECT_NE(run.strOut.find(Tree().PathString(Folder() + "/files/" + kName)), std::string::npos) << run.strOut;
+    int nInvalid = 0;
+    (void)CCodePage::Utf8ToUtf16(run.strOut, &nInvalid);
+    EXPECT_EQ(nInvalid, 0) << "the console got bytes that are no UTF-8";
+    EXPECT_EQ(ReadAll(strLog), run.strOut);
 }

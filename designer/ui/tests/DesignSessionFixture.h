@@ -10,6 +10,7 @@
 #include "designer/ui/MainFrameCommands.h"
 #include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
+#include "platform/base/CodePage.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "project/BuildConfig.h"
@@ -63,17 +64,20 @@ struct SInspection {
 };
 
 /// setup-inspect on the setup; extra arguments (such as "--contents") come first.
+/// The reader reads the setup in the test's code page and writes UTF-8; the report comes back in the code
+/// page, as the document holds its texts.
 inline SInspection InspectSetup(const CString& strSetup, const std::string& strOptions = "")
 {
     SInspection result;
-    const std::string command =
-        std::string("'") + TESSALY_SETUP_INSPECT + "' " + strOptions + " '" + strSetup.GetString() + "' 2>&1";
+    const std::string command = "LC_ALL=C.UTF-8 TESSALY_CODE_PAGE=" + std::to_string(CCodePage::GetACP()) + " '" +
+                                TESSALY_SETUP_INSPECT + "' " + strOptions + " '" + strSetup.GetString() + "' 2>&1";
     FILE* pPipe = popen(command.c_str(), "r");
     if (!pPipe)
         return result;
     char buffer[4096];
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pPipe)) > 0;)
         result.strReport.append(buffer, n);
+    result.strReport = CCodePage::FromUtf8(result.strReport);
     const int nStatus = pclose(pPipe);
     result.nStatus = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
     return result;

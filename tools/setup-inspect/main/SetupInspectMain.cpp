@@ -1,12 +1,17 @@
 // setup-inspect [--contents] SETUP: reads a built setup and its segment files, prints a report (with
 // --contents, also what its configuration carries) and exits 0 when the setup is sound, 1 at its first
-// fault (2 for a wrong command line).
+// fault (2 for a wrong command line). The setup's texts are read in the code page of the locale (or of
+// TESSALY_CODE_PAGE), as the setup would show them on a Windows system of that page, and printed in the
+// locale's encoding.
 
+#include "platform/base/LocaleCodePage.h"
 #include "tools/setup-inspect/SetupInspector.h"
 
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -16,7 +21,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Usage: setup-inspect SETUP\n       setup-inspect --contents SETUP\n");
         return 2;
     }
+    std::string strCodePageError;
+    if (!CLocaleCodePage::ApplyFromEnvironment(strCodePageError)) {
+        std::fprintf(stderr, "setup-inspect: %s\n", strCodePageError.c_str());
+        return 2;
+    }
     CSetupInspector inspector;
     inspector.SetListContents(bContents);
-    return inspector.Inspect(pszSetup, std::cout) ? 0 : 1;
+    std::ostringstream report;
+    const bool bSound = inspector.Inspect(pszSetup, report);
+    std::cout << CLocaleCodePage::ToLocaleText(report.str());
+    return bSound ? 0 : 1;
 }
