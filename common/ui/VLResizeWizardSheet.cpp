@@ -1,6 +1,7 @@
 #include "common/ui/VLResizeWizardSheet.h"
 
 #include "common/ui/VLResizePropPage.h"
+#include "platform/ui/wx/UnheldTextGuard.h"
 
 #include <wx/button.h>
 #include <wx/simplebook.h>
@@ -90,7 +91,8 @@ void CVLResizeWizardSheet::PressButton(EWizardButton nButton)
 {
     CVLResizePropPage* pPage = GetActivePage();
     const int nPage = GetBookCtrl()->GetSelection();
-    if (!pPage)
+    // Each step reads the page's fields first.
+    if (!pPage || !CUnheldTextGuard::CheckFields(*pPage))
         return;
     switch (nButton) {
     case WIZARD_BACK:

@@ -4,6 +4,7 @@
 
 #include "common/ui/WxFontServices.h"
 #include "designer/ui/DesignSession.h"
+#include "platform/ui/wx/UnheldTextGuard.h"
 #include "platform/ui/wx/WxUserInterface.h"
 
 #include <wx/app.h>
@@ -24,6 +25,7 @@ public:
 private:
     CWxUserInterface m_UserInterface;
     CWxFontServices m_FontServices;
+    CUnheldTextGuard m_TextGuard;
     CDesignSession m_Session;
 };
 

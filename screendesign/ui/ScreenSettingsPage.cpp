@@ -3,6 +3,7 @@
 #include "document/DesignDoc.h"
 #include "document/ui/LanguageSelectorComboBox.h"
 #include "files/ui/TSYEdit.h"
+#include "platform/ui/wx/UnheldTextGuard.h"
 #include "platform/ui/wx/WxText.h"
 
 #include <wx/checkbox.h>
@@ -200,6 +201,12 @@ bool CScreenSettingsPage::OnKillActive()
 void CScreenSettingsPage::OnLanguageChanged(wxCommandEvent&)
 {
     if (m_ShownLanguage.m_Primary != -1) {
+        // The texts stay in their language until they fit the code page.
+        if (!CUnheldTextGuard::CheckFields(*this)) {
+            m_pLanguages->SelectLanguageById(m_ShownLanguage.m_Primary, m_ShownLanguage.m_Secondary);
+            (void)m_pLanguages->ApplySelectedLanguage();
+            return;
+        }
         ControlsToValues();
         (void)m_Bindings.ExchangeMessages(true, m_Screen, &m_ShownLanguage, m_Values);
         ExchangeScreenControls(true);
@@ -207,9 +214,11 @@ void CScreenSettingsPage::OnLanguageChanged(wxCommandEvent&)
     TransferDataToWindow();
 }
 
+// A text that does not fit is said when another language is chosen; until then it stays in its box.
 void CScreenSettingsPage::OnLanguageDropDown(wxCommandEvent&)
 {
-    TransferDataFromWindow();
+    if (CUnheldTextGuard::FieldsFit(*this))
+        TransferDataFromWindow();
 }
 
 void CScreenSettingsPage::OnHelp()

@@ -6,7 +6,8 @@
 // A loading exchange reads the bound fields, then the texts of the selector's language; a saving exchange
 // writes the texts into that language's table, then the fields. Opening the language list saves; choosing
 // another language first saves the texts into the language they were shown in (a choice made from the
-// keyboard opens no list), then loads the new one; every activation selects the project's current language, and each one after the
+// keyboard opens no list), then loads the new one; a text the code page cannot hold is neither saved nor
+// left: it is said and its language stays chosen; every activation selects the project's current language, and each one after the
 // first reloads, so a language chosen on another page carries over. The page writes into the live screen;
 // the sheet's backup undoes it on Cancel.
 

@@ -4,6 +4,7 @@
 #include "common/ui/WxFontServices.h"
 #include "platform/base/LocaleCodePage.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/ui/wx/UnheldTextGuard.h"
 #include "platform/ui/wx/WxUserInterface.h"
 #include "scribwell/ui/MainFrame.h"
 #include "scribwell/ui/VLScriptEditorApp.h"
@@ -66,6 +67,7 @@ private:
     std::vector<CString> m_Arguments;
     CWxUserInterface m_UserInterface;
     CWxFontServices m_FontServices;
+    CUnheldTextGuard m_TextGuard;
     std::unique_ptr<CVLScriptEditorApp> m_pEditor;
 };
 

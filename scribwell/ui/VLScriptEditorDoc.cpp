@@ -2,8 +2,10 @@
 
 #include "common/PathHelpers.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/wx/UnheldTextGuard.h"
 #include "platform/ui/wx/WxText.h"
 #include "scribwell/HelpHandler.h"
+#include "scribwell/ui/ScriptWindow.h"
 #include "scribwell/ui/VLCodeEditorView.h"
 #include "scribwell/ui/VLSEDocManager.h"
 
@@ -94,6 +96,10 @@ bool CVLScriptEditorDoc::DoOpenDocument(const wxString& strFile)
 bool CVLScriptEditorDoc::DoSaveDocument(const wxString& strFile)
 {
     CVLCodeEditorView* pView = GetEditorView();
+    // The file holds code page text: a character the page lacks would be saved as "?".
+    const CScriptWindow* pWindow = pView ? pView->GetScriptWindow() : nullptr;
+    if (pWindow && !CUnheldTextGuard::CheckText(pWindow->GetText(), ToWx(GetNamePart(FromWx(strFile)))))
+        return false;
     if (pView && pView->SaveFile(FromWx(strFile)))
         return true;
     const CString strName = GetDocumentSaved() ? FromWx(GetFilename()) : GetPlainTitle();

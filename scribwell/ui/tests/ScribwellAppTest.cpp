@@ -6,9 +6,12 @@
 #include "scribwell/ui/VLScriptEditorApp.h"
 
 #include "common/ui/VLResizeWizardSheet.h"
+#include "platform/base/CodePage.h"
+#include "platform/mfc/NativePath.h"
 #include "platform/tests/HangGuard.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
+#include "platform/ui/UnheldText.h"
 #include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
@@ -48,7 +51,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <utility>
 
@@ -548,4 +553,94 @@ TEST_F(ScribwellAppTest, TheBarsToggleAndAboutOpensWithAndWithoutAScript)
         Command(ID_APP_ABOUT);
         EXPECT_EQ(strVersion.Left(9), "Version: ");
     }
+}
+
+namespace {
+
+// "-- Установка" and "ещё" in Windows-1251 and UTF-8; "安" (U+5B89), which 1251 lacks.
+constexpr const char* kRussianLine1251 = "-- \xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0\r\n";
+constexpr const char* kMore1251 = "\xE5\xF9\xB8";
+constexpr const char* kMoreUtf8 = "\xD0\xB5\xD1\x89\xD1\x91";
+constexpr const char* kChineseUtf8 = "\xE5\xAE\x89";
+
+// The author's desktop runs in Russian: the process works in code page 1251.
+class ScribwellRussianTest : public ScribwellAppTest {
+protected:
+    ScribwellRussianTest()
+    {
+        EXPECT_TRUE(CCodePage::SetACP(1251));
+        m_strA = m_Tree.Write("scripts/a.lua", std::string(kRussianLine1251) + "x = 1\r\n");
+    }
+    ~ScribwellRussianTest() override { EXPECT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252)); }
+
+    static void TypeUtf8(wxDocument* pDoc, const char* pszUtf8)
+    {
+        CScriptWindow& window = Window(pDoc);
+        window.GotoPos(window.GetLength());
+        window.AddText(wxString::FromUTF8(pszUtf8));
+    }
+};
+
+}  // namespace
+
+TEST_F(ScribwellRussianTest, AScriptInCodePage1251IsOpenedEditedAndSavedByteForByte)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    EXPECT_EQ(Window(Documents()[0]).GetText(),
+              wxString::FromUTF8("-- \xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0\r\nx = 1\r\n"));
+    TypeUtf8(Documents()[0], (std::string("-- ") + kMoreUtf8 + "\r\n").c_str());
+    Command(wxID_SAVE);
+    EXPECT_TRUE(m_Ui.Boxes().empty());
+    EXPECT_EQ(m_Tree.Read("scripts/a.lua"), std::string(kRussianLine1251) + "x = 1\r\n-- " + kMore1251 + "\r\n");
+    EXPECT_FALSE(Documents()[0]->IsModified());
+}
+
+TEST_F(ScribwellRussianTest, AScriptHoldingACharacterThePageLacksIsNotSavedUntilItIsChanged)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    const std::string strBefore = m_Tree.Read("scripts/a.lua");
+    TypeUtf8(Documents()[0], kChineseUtf8);
+    Command(wxID_SAVE);
+    ASSERT_EQ(m_Ui.Boxes().size(), 1u);
+    EXPECT_EQ(m_Ui.Boxes()[0].strText, CUnheldText::Message("a.lua", {0x5B89}));
+    EXPECT_EQ(m_Tree.Read("scripts/a.lua"), strBefore);
+    EXPECT_TRUE(Documents()[0]->IsModified());
+
+    CScriptWindow& window = Window(Documents()[0]);
+    const int nBytes = static_cast<int>(std::strlen(kChineseUtf8));  // the editor counts UTF-8 bytes
+    window.DeleteRange(window.GetLength() - nBytes, nBytes);
+    Command(wxID_SAVE);
+    EXPECT_EQ(m_Ui.Boxes().size(), 1u);
+    EXPECT_EQ(m_Tree.Read("scripts/a.lua"), strBefore);
+    EXPECT_FALSE(Documents()[0]->IsModified());
+}
+
+// The program chooses its page from the locale: a script whose name only code page 1251 holds opens.
+TEST(ScribwellProgramTest, UnderARussianLocaleTheProgramOpensAScriptNamedInRussian)
+{
+    CTempTree tree;
+    const std::string strName = "\xD1\x83\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0.lua";
+    const std::string strPath = tree.Native("scripts").string() + "/" + strName;
+    std::filesystem::create_directories(tree.Native("scripts"));
+    { std::ofstream(strPath, std::ios::binary) << kRussianLine1251; }
+    setenv("XDG_CONFIG_HOME", tree.MakeFolder("config"), 1);
+    std::vector<CString> args = {"-u", "TESSALY_CODE_PAGE", "LC_ALL=ru_RU.UTF-8", TESSALY_SCRIBWELL};
+    // The child's arguments are given in the code page; this one only 1251 holds.
+    ASSERT_TRUE(CCodePage::SetACP(1251));
+    args.push_back(FromNativePath(strPath));
+    CChildProcess process;
+    const DWORD dwStarted =
+        process.Start("/usr/bin/env", args, CString(), CChildProcess::kNullDevice, CChildProcess::kNullDevice);
+    ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
+    ASSERT_EQ(dwStarted, 0u);
+    const std::string strProfile = "config/Velloran/Velloran Script Editor/1.0/AppData.ini";
+    // The profile keeps the name in the code page.
+    const std::string strName1251 = "\xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0.lua";
+    bool bOpened = false;
+    for (int n = 0; n < 100 && !bOpened && !process.HasEnded(); ++n) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        bOpened = tree.Read(strProfile).find(strName1251) != std::string::npos;
+    }
+    EXPECT_TRUE(bOpened) << tree.Read(strProfile);
+    process.Terminate();
 }

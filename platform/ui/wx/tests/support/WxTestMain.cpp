@@ -1,5 +1,7 @@
 // The main of every gui test program: wx starts once (under the Xvfb display ctest gives it), then the tests
-// run with frames they create and destroy themselves.
+// run with frames they create and destroy themselves, with the programs' guard of typed text.
+
+#include "platform/ui/wx/UnheldTextGuard.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
@@ -33,7 +35,11 @@ int main(int argc, char** argv)
     // wx's own complaints go to standard error: a log box would stop the run.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(FailOnAssert);
-    const int nResult = RUN_ALL_TESTS();
+    int nResult = 0;
+    {
+        const CUnheldTextGuard guard;
+        nResult = RUN_ALL_TESTS();
+    }
     wxTheApp->OnExit();
     wxEntryCleanup();
     return nResult;
