@@ -1,5 +1,6 @@
 #include "screens/DrawTextLayout.h"
 
+#include "platform/base/CodePage.h"
 #include "platform/win32/WindowStyles.h"
 
 #include <algorithm>
@@ -21,6 +22,26 @@ CString ExpandTabs(const CString& strText)
         while (strResult.GetLength() % kTabChars != 0);
     }
     return strResult;
+}
+
+bool IsDoubleByteAt(const CString& strText, int nPos)
+{
+    return CCodePage::CharLength(strText.GetString() + nPos) == 2;
+}
+
+// The end of the next piece that moves to another line as a whole: the spaces before it and a word, or one
+// double-byte character, after which a line of Japanese, Chinese or Korean may end as well as after a space.
+int PieceEnd(const CString& strText, int nPos)
+{
+    const int nLength = strText.GetLength();
+    int nEnd = nPos;
+    while (nEnd < nLength && strText[nEnd] == ' ')
+        ++nEnd;
+    if (nEnd < nLength && IsDoubleByteAt(strText, nEnd))
+        return nEnd + 2;
+    while (nEnd < nLength && strText[nEnd] != ' ' && !IsDoubleByteAt(strText, nEnd))
+        ++nEnd;
+    return nEnd;
 }
 
 }  // namespace
@@ -82,11 +103,7 @@ void CDrawTextLayout::WrapParagraph(const CString& strParagraph, int nWidth, std
     int nPos = 0;
     const int nLength = strParagraph.GetLength();
     while (nPos < nLength) {
-        int nEnd = nPos;
-        while (nEnd < nLength && strParagraph[nEnd] == ' ')
-            ++nEnd;
-        while (nEnd < nLength && strParagraph[nEnd] != ' ')
-            ++nEnd;
+        const int nEnd = PieceEnd(strParagraph, nPos);
         const CString strCandidate = strLine + strParagraph.Mid(nPos, nEnd - nPos);
         int nIgnored = 0;
         if (!strLine.IsEmpty() && m_Measure(StripPrefix(strCandidate, nIgnored)) > nWidth) {

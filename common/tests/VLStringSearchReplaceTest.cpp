@@ -1,6 +1,7 @@
 #include "common/VLStringSearchReplace.h"
 
 #include "common/VLCStringSearch.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -135,5 +136,36 @@ TEST(VLStringSearchReplaceTest, ReplaceWildcardReplacesEachHeadToTailSpan)
         SCOPED_TRACE(row.pszText + std::string(" / ") + row.pszPattern);
         CVLStringSearchReplace replace;
         EXPECT_EQ(replace.ReplaceWildcard(row.pszText, row.pszPattern, row.pszReplace), row.pszResult);
+    }
+}
+
+// In code page 932 "\x93\x83" is one character, and so is each of "\x83\x93" and "\x83\x67": the text
+// "\x83\x93\x83\x67" holds the bytes of the first across the seam of the others, which is no match.
+TEST(VLStringSearchReplaceTest, ADoubleBytePageIsSearchedCharacterByCharacter)
+{
+    struct SRow {
+        UINT nPage;
+        const char* pszText;
+        const char* pszFind;
+        int nFound;
+        const char* pszReplaced;
+    };
+    const SRow rows[] = {
+        {932, "\x83\x93\x83\x67", "\x93\x83", -1, "\x83\x93\x83\x67"},
+        {932, "\x83\x93\x83\x67", "\x83\x67", 2, "\x83\x93-"},
+        {932, "\x83\x5C\\", "\\", 2, "\x83\x5C-"},  // "ソ" ends in the byte of "\"
+        {1252, "\x83\x93\x83\x67", "\x93\x83", 1, "\x83-\x67"},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.nPage);
+        ASSERT_TRUE(CCodePage::SetACP(row.nPage));
+        CVLStringSearchReplace search;
+        const int nFound = search.Find(row.pszText, row.pszFind, 0, FALSE, TRUE);
+        const CString strReplaced = search.ReplaceAll(row.pszText, row.pszFind, "-", TRUE);
+        const int nFoundNoCase = search.Find(row.pszText, row.pszFind, 0, FALSE, FALSE);
+        ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
+        EXPECT_EQ(nFound, row.nFound);
+        EXPECT_EQ(nFoundNoCase, row.nFound);
+        EXPECT_EQ(strReplaced, CString(row.pszReplaced));
     }
 }

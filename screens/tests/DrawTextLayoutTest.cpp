@@ -1,5 +1,6 @@
 #include "screens/DrawTextLayout.h"
 
+#include "platform/base/CodePage.h"
 #include "platform/win32/WindowStyles.h"
 
 #include <gtest/gtest.h>
@@ -88,4 +89,31 @@ TEST(DrawTextLayoutTest, LinesAreAlignedAndTheCalculatedRectangleBoundsThem)
 
     layout.Layout("ab", CRect(0, 0, 100, 40), DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
     EXPECT_EQ(layout.GetLines()[0].rect, CRect(100 - 2 * kChar, 15, 100, 25));
+}
+
+TEST(DrawTextLayoutTest, ADoubleBytePageBreaksLinesBetweenItsCharactersAndNeverInsideOne)
+{
+    // "インストール" in code page 932; each byte one column, as a full-width character takes two.
+    const std::string kInstall = "\x83\x43\x83\x93\x83\x58\x83\x67\x81\x5B\x83\x8B";
+    struct SRow {
+        UINT nPage;
+        std::string text;
+        int nColumns;
+        std::vector<std::string> lines;
+    };
+    const SRow rows[] = {
+        {932, kInstall, 6, {"\x83\x43\x83\x93\x83\x58", "\x83\x67\x81\x5B\x83\x8B"}},
+        {932, kInstall, 5, {"\x83\x43\x83\x93", "\x83\x58\x83\x67", "\x81\x5B\x83\x8B"}},
+        {932, "Setup " + kInstall, 8, {"Setup \x83\x43", "\x83\x93\x83\x58\x83\x67\x81\x5B", "\x83\x8B"}},
+        {932, "\x83\x5C\x83\x5C ok", 4, {"\x83\x5C\x83\x5C", "ok"}},  // "ソソ": trail bytes that are "\"
+        {1252, kInstall, 6, {kInstall}},  // the same bytes are one word of twelve letters there
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.nPage);
+        ASSERT_TRUE(CCodePage::SetACP(row.nPage));
+        CDrawTextLayout layout = MakeLayout();
+        layout.Layout(row.text.c_str(), CRect(0, 0, row.nColumns * kChar, 100), DT_WORDBREAK);
+        EXPECT_EQ(LineTexts(layout), row.lines);
+    }
+    ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
 }
