@@ -14,6 +14,8 @@
 #include <wx/textentry.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -120,9 +122,12 @@ bool FindUnheldField(wxWindow& window, SUnheldField& found)
     return false;
 }
 
+// A find dialog's buttons commit its texts to a search or a replacement.
 bool IsCommitButton(int nId, const wxDialog& dialog)
 {
-    return nId == wxID_OK || nId == wxID_APPLY || nId == wxID_FORWARD || nId == dialog.GetAffirmativeId();
+    static constexpr int kCommits[] = {wxID_OK, wxID_APPLY, wxID_FORWARD, wxID_FIND, wxID_REPLACE, wxID_REPLACE_ALL};
+    return std::find(std::begin(kCommits), std::end(kCommits), nId) != std::end(kCommits) ||
+           nId == dialog.GetAffirmativeId();
 }
 
 wxDialog* DialogOf(wxObject* pObject)

@@ -1,10 +1,10 @@
 #pragma once
-// Typed text is committed through a dialog: by its OK (or Apply, or a wizard's Next) and by leaving a page
-// of its book. The guard, a filter on every event of the program, refuses such a commit while a text field
-// of the dialog (or of the page left) holds characters that the code page cannot hold, and a
-// property-grid cell refuses such a value when it is entered. The field is named with its characters and
-// keeps the focus, so nothing is kept as "?" without a word. What commits text outside those paths asks
-// CheckFields or CheckText itself.
+// Typed text is committed through a dialog: by its OK (or Apply, a wizard's Next, a find dialog's Find and
+// Replace) and by leaving a page of its book. The guard, a filter on every event of the program, refuses
+// such a commit while a text field of the dialog (or of the page left) holds characters that the code page
+// cannot hold, and a property-grid cell refuses such a value when it is entered. The field is named with
+// its characters and keeps the focus, so nothing is kept as "?" without a word. What commits text outside
+// those paths asks CheckFields or CheckText itself.
 
 #include <wx/eventfilter.h>
 #include <wx/string.h>

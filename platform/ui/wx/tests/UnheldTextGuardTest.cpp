@@ -168,3 +168,18 @@ TEST_F(UnheldTextGuardTest, CheckTextNamesTheFieldItIsGiven)
     ASSERT_EQ(m_UI.Boxes().size(), 1u);
     EXPECT_EQ(m_UI.Boxes()[0].strText, MessageOf("setup.lua"));
 }
+
+TEST_F(UnheldTextGuardTest, EachButtonThatCommitsTheFieldsIsRefusedAndTheOthersAreNot)
+{
+    m_pDialog->Field(CFieldsDialog::ID_NAME)->ChangeValue(kChinese);
+    const struct { int nId; bool bRefused; } rows[] = {
+        {wxID_APPLY, true}, {wxID_FORWARD, true}, {wxID_FIND, true}, {wxID_REPLACE, true},
+        {wxID_REPLACE_ALL, true}, {wxID_HELP, false}, {wxID_BACKWARD, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nId);
+        const size_t nBoxes = m_UI.Boxes().size();
+        PressButton(*m_pDialog, row.nId);
+        EXPECT_EQ(m_UI.Boxes().size(), nBoxes + (row.bRefused ? 1 : 0));
+    }
+}
