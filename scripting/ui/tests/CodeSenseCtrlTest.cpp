@@ -4,6 +4,7 @@
 
 #include "scripting/ui/CodeSenseCtrl.h"
 
+#include "platform/base/CodePage.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/win32/VirtualKeys.h"
@@ -260,6 +261,29 @@ TEST_F(CodeSenseCtrlTest, FindWrapsRoundAndReplaceAllKeepsTheCaseOnlyWhenAsked)
     replaceAll.SetReplaceString("Q");
     m_pControl->ProcessWindowEvent(replaceAll);
     EXPECT_EQ(m_pControl->GetAllText(), "Q Q Q");
+}
+
+// "ソ" is 83 5C in code page 932: a search for the backslash must not find its second byte.
+TEST_F(CodeSenseCtrlTest, InADoubleBytePageFindAndReplaceMatchWholeCharactersOnly)
+{
+    ASSERT_TRUE(CCodePage::SetACP(932));
+    m_pControl->SetAllText("-- \x83\x5C\x83\x74\x83\x67\\data");
+    m_pControl->GotoPos(0);
+    const bool bFound = m_pControl->FindText("\\", 0, false);
+    // The editor counts UTF-8 bytes: "-- " and three characters of three bytes each come before it.
+    const int nStart = m_pControl->GetSelectionStart();
+    const int nEnd = m_pControl->GetSelectionEnd();
+    wxFindDialogEvent replaceAll(wxEVT_FIND_REPLACE_ALL);
+    replaceAll.SetFindString("\\");
+    replaceAll.SetReplaceString("/");
+    replaceAll.SetFlags(wxFR_DOWN);
+    m_pControl->ProcessWindowEvent(replaceAll);
+    const CString strText = m_pControl->GetAllText();
+    ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
+    EXPECT_TRUE(bFound);
+    EXPECT_EQ(nStart, 12);
+    EXPECT_EQ(nEnd, 13);
+    EXPECT_EQ(strText, "-- \x83\x5C\x83\x74\x83\x67/data");
 }
 
 TEST_F(CodeSenseCtrlTest, ThePrintoutLaysTheScriptOverPages)
