@@ -1,5 +1,7 @@
 #include "builder/BuildTimeFolderRefExpander.h"
 
+#include "platform/base/CodePage.h"
+
 #include "builder/BuildDocument.h"
 #include "builder/SetupBuilderBase.h"
 #include "common/PathHelpers.h"
@@ -136,8 +138,8 @@ std::vector<CString> CBuildTimeFolderRefExpander::FindFiles(const CSetupFileData
     return files;
 }
 
-// The path is the file system's own bytes, as the build's other names that the code page cannot hold are
-// reported: a console of the same encoding shows the name the user gave.
+// The path is spelled in the code page, its characters that the page lacks as "<U+65E5>": the log is
+// written in the locale's encoding from the page's bytes, which no raw file-system name survives.
 void CBuildTimeFolderRefExpander::ReportUncarried(const CFileInfoArray& found, const CFileMask* pExcluded,
                                                   bool& bUncarried)
 {
@@ -148,7 +150,8 @@ void CBuildTimeFolderRefExpander::ReportUncarried(const CFileInfoArray& found, c
         if (!reported.insert(unlisted.strNativePath).second)
             continue;
         bUncarried = true;
-        const char* pszPath = unlisted.strNativePath.c_str();
+        const std::string strSpelled = CCodePage::SpellNative(unlisted.strNativePath);
+        const char* pszPath = strSpelled.c_str();
         if (unlisted.nReason == CFileInfoArray::SUnlisted::NAME_NOT_HELD)
             m_pBuilder->ReportError(m_bExternal ? MSG_EXTERNAL_NAME_NOT_HELD : MSG_ARCHIVE_NAME_NOT_HELD, pszPath);
         else

@@ -8,6 +8,7 @@
 #include "common/PathHelpers.h"
 #include "common/ShellFunctions.h"
 #include "document/ProjectParts.h"
+#include "platform/base/CodePage.h"
 #include "platform/base/LocaleCodePage.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/Exception.h"
@@ -208,9 +209,8 @@ int CSetupBuilderBase::ReportTempFolderError()
     const CString strSystem = GetSystemTempFolder();
     if (!strSystem.IsEmpty())
         return ReportError(MSG_TEMP_FOLDER, strSystem.GetString());
-    // The variable's own bytes: a console of the same encoding shows the name the user gave.
     const char* pszTmp = std::getenv("TMPDIR");
-    return ReportError(MSG_TEMP_FOLDER_NAME, pszTmp ? pszTmp : "");
+    return ReportError(MSG_TEMP_FOLDER_NAME, CCodePage::SpellNative(pszTmp ? pszTmp : "").c_str());
 }
 
 void CSetupBuilderBase::LogBuildStart()

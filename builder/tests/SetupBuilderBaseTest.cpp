@@ -127,7 +127,11 @@ TEST_F(SetupBuilderBaseTest, ASystemTemporaryFolderTheCodePageCannotNameFailsThe
 {
     const char* pszOld = std::getenv("TMPDIR");
     const std::string strOld = pszOld ? pszOld : "";
-    for (const std::string& name : {std::string("tmp-\xD0\xB6"), std::string("t\\x")}) {
+    const struct {
+        std::string strName;
+        std::string strSpelled;  // as the log names it
+    } rows[] = {{"tmp-\xD0\xB6", "tmp-<U+0436>"}, {"t\\x", "t\\x"}};
+    for (const auto& [name, spelled] : rows) {
         SCOPED_TRACE(name);
         const std::string strTmp = m_Tree.Native(name).string();
         fs::create_directories(strTmp);
@@ -136,7 +140,8 @@ TEST_F(SetupBuilderBaseTest, ASystemTemporaryFolderTheCodePageCannotNameFailsThe
         m_Builder.m_Lines.clear();
         EXPECT_EQ(RunBuild(), 1029);
         EXPECT_EQ(m_Builder.CountLinesWith("Error 1029: The temporary folder cannot be named in the code page (a "
-                                           "character it lacks, or a \"\\\"): TMPDIR=" + strTmp), 1);
+                                           "character it lacks, or a \"\\\"): TMPDIR=" +
+                                           m_Tree.Native(spelled).string()), 1);
         EXPECT_TRUE(fs::is_empty(strTmp));
     }
     if (pszOld)

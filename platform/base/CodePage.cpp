@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -521,6 +522,36 @@ std::vector<char32_t> CCodePage::FindUnheld(std::u16string_view text)
         nStart = nEnd;
     }
     return unheld;
+}
+
+std::string CCodePage::SpellNative(std::string_view utf8)
+{
+    std::string spelled;
+    char szSpelling[16];
+    size_t i = 0;
+    while (i < utf8.size()) {
+        size_t nLength = 1;
+        const auto nLead = static_cast<unsigned char>(utf8[i]);
+        if (nLead >= 0xC0)
+            nLength = nLead >= 0xF0 ? 4 : nLead >= 0xE0 ? 3 : 2;
+        const std::string_view one = utf8.substr(i, nLength);
+        int nInvalid = 0;
+        const std::u16string wide = nLead < 0x80 ? std::u16string() : Utf8ToUtf16(one, &nInvalid);
+        if (nLead < 0x80) {
+            spelled += utf8[i];
+        } else if (nInvalid != 0 || wide.empty() || one.size() != nLength) {
+            std::snprintf(szSpelling, sizeof(szSpelling), "<0x%02X>", nLead);
+            spelled += szSpelling;
+            nLength = 1;
+        } else if (IsHeld(wide)) {
+            spelled += FromUtf16(wide);
+        } else {
+            std::snprintf(szSpelling, sizeof(szSpelling), "<U+%04X>", static_cast<unsigned>(CodePointAt(wide, 0)));
+            spelled += szSpelling;
+        }
+        i += nLength;
+    }
+    return spelled;
 }
 
 std::string CCodePage::ToCharset(std::string_view text, const std::string& strCharset)

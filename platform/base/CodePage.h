@@ -43,6 +43,10 @@ public:
     /// The characters of the text that the process code page cannot hold (what would come back as another
     /// character), each once, in the order they first appear; empty when the whole text fits.
     static std::vector<char32_t> FindUnheld(std::u16string_view text);
+    /// A native name (UTF-8, as the file system gives it) in the code page, each character the page cannot
+    /// hold spelled "<U+65E5>" and each byte that is no UTF-8 "<0xFF>": a message of the page's bytes
+    /// names it readably in any locale.
+    static std::string SpellNative(std::string_view utf8);
     /// Code page text in the named character set (an iconv name such as "KOI8-R"); what the set lacks
     /// becomes "?". A set iconv does not know gets UTF-8.
     static std::string ToCharset(std::string_view text, const std::string& strCharset);

@@ -91,3 +91,27 @@ TEST(CodePageTest, ToCharsetWritesThePagesTextInAnotherEncoding)
     EXPECT_EQ(CCodePage::ToCharset(kRussian, "no-such-set"), CCodePage::ToUtf8(kRussian));
     ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
 }
+
+TEST(CodePageTest, ANativeNameIsSpelledInThePageWithWhatItLacksNamedByNumber)
+{
+    struct {
+        UINT nPage;
+        const char* pszNative;
+        const char* pszSpelled;
+    } const rows[] = {
+        {1252, "plain/name.txt", "plain/name.txt"},
+        {1252, "Gr\xC3\xBC\xC3\x9F" "e", "Gr\xFC\xDF" "e"},
+        {1252, "\xE6\x97\xA5" "dir", "<U+65E5>dir"},
+        {1252, "\xF0\x9F\x98\x80", "<U+1F600>"},
+        {1252, "bad\xFF" "byte", "bad<0xFF>byte"},
+        {1252, "cut\xE6\x97", "cut<0xE6><0x97>"},
+        {1251, "\xD0\x9F" "-\xE6\x97\xA5", "\xCF-<U+65E5>"},
+        {932, "\xE3\x82\xA4" "x", "\x83\x43" "x"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszNative);
+        ASSERT_TRUE(CCodePage::SetACP(row.nPage));
+        EXPECT_EQ(CCodePage::SpellNative(row.pszNative), row.pszSpelled);
+    }
+    ASSERT_TRUE(CCodePage::SetACP(1252));
+}

@@ -377,21 +377,28 @@ TEST_F(DesignerProgramTest, FolderReferenceOfTenThousandFilesWithALinkLoopExpand
 TEST_F(DesignerProgramTest, AFolderReferenceOverNamesTheCodePageCannotHoldFailsNamingEachFile)
 {
     NewProject();
-    const std::vector<std::string> uncarried = {"\xE6\x97\xA5\xE6\x9C\xAC" "dir/inner.txt",
-                                                "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt",
-                                                "\xCE\xB5\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC.txt"};
-    for (const std::string& name : uncarried)
-        Tree().Write(Folder() + "/ref/" + name);
+    // Each name as the file system has it, and as the log spells it in Windows-1252.
+    const struct {
+        const char* pszName;
+        const char* pszSpelled;
+    } uncarried[] = {
+        {"\xE6\x97\xA5\xE6\x9C\xAC" "dir/inner.txt", "<U+65E5><U+672C>dir/inner.txt"},
+        {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt", "<U+041F><U+0440><U+0438><U+0432><U+0435><U+0442>.txt"},
+        {"\xCE\xB5\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC.txt",
+         "<U+03B5><U+03BB><U+03BB><U+03B7><U+03BD><U+03B9><U+03BA><U+03AC>.txt"},
+    };
+    for (const auto& file : uncarried)
+        Tree().Write(Folder() + "/ref/" + file.pszName);
     Tree().Write(Folder() + "/ref/fits.txt");
     AddFolderReference("ref", "*.txt", "%AppFolder%");
 
     const SRun run = Run({"/BUILD", "/STDOUT", SaveProject()});
     EXPECT_EQ(run.nStatus, 1);
     const std::vector<std::string> lines = Lines(run.strOut);
-    for (const std::string& name : uncarried) {
-        SCOPED_TRACE(name);
+    for (const auto& file : uncarried) {
+        SCOPED_TRACE(file.pszName);
         const std::string strLine = "Error 2051: The file cannot be named in the code page (a character it lacks, or "
-                                    "a \"\\\"): " + Tree().PathString(Folder() + "/ref/" + name);
+                                    "a \"\\\"): " + Tree().PathString(Folder() + "/ref/" + file.pszSpelled);
         EXPECT_EQ(std::count(lines.begin(), lines.end(), strLine), 1) << run.strOut;
     }
     EXPECT_EQ(lines.back(), "Build failed - 3 Error(s), 0 Warning(s)");
