@@ -244,22 +244,27 @@ TEST_F(SetupBuilderBaseFileListsTest, FilesTheCodePageCannotNameFailTheirListEac
     const std::string strRussian = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
     const std::string strGreek = "\xCE\xB5\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC";
     const std::string strJapanese = "\xE6\x97\xA5\xE6\x9C\xAC";
+    // The same names as the log spells them in Windows-1252.
+    const std::string strRussianSpelled = "<U+041F><U+0440><U+0438><U+0432><U+0435><U+0442>";
+    const std::string strGreekSpelled = "<U+03B5><U+03BB><U+03BB><U+03B7><U+03BD><U+03B9><U+03BA><U+03AC>";
+    const std::string strJapaneseSpelled = "<U+65E5><U+672C>";
     struct {
         const char* pszCase;
         bool bExternal;
         const char* pszMasks;
         int nMatchMode;
         std::vector<std::string> files;  // below the reference's folder
-        std::vector<std::string> uncarried;
+        std::vector<std::string> uncarried;  // as the log spells them
         size_t nAdded;
         int nResult;
     } const rows[] = {
         {"archive list", false, "*.txt", 0,
          {"ok.txt", strRussian + ".txt", strGreek + ".txt", strJapanese + "dir/a.txt", "back\\slash.txt"},
-         {strRussian + ".txt", strGreek + ".txt", strJapanese + "dir/a.txt", "back\\slash.txt"}, 1, 2051},
+         {strRussianSpelled + ".txt", strGreekSpelled + ".txt", strJapaneseSpelled + "dir/a.txt", "back\\slash.txt"}, 1,
+         2051},
         {"external list, excluding masks", true, "*.tmp", 1,
-         {"ok.txt", strRussian + ".tmp", strGreek + ".txt"}, {strGreek + ".txt"}, 1, 2052},
-        {"two masks meet one file", false, "*.txt|*", 0, {strRussian + ".txt"}, {strRussian + ".txt"}, 0, 2051},
+         {"ok.txt", strRussian + ".tmp", strGreek + ".txt"}, {strGreekSpelled + ".txt"}, 1, 2052},
+        {"two masks meet one file", false, "*.txt|*", 0, {strRussian + ".txt"}, {strRussianSpelled + ".txt"}, 0, 2051},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszCase);
