@@ -57,32 +57,17 @@ bool IsClipboardCommand(int nCommand)
 }  // namespace
 
 CManagerListCtrl::CManagerListCtrl(wxWindow* pParent, wxWindowID nId)
-    : wxListCtrl(pParent, nId, wxDefaultPosition, wxDefaultSize,
-                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_NO_SORT_HEADER),
-      CUndo(kUndoLevels, kUndoGrowBytes)
+    : CVirtualListCtrl(pParent, nId), CUndo(kUndoLevels, kUndoGrowBytes)
 {
-    Bind(wxEVT_LIST_ITEM_SELECTED, &CManagerListCtrl::OnItemSelectionEvent, this);
-    Bind(wxEVT_LIST_ITEM_DESELECTED, &CManagerListCtrl::OnItemSelectionEvent, this);
-    Bind(wxEVT_LIST_ITEM_FOCUSED, &CManagerListCtrl::OnItemSelectionEvent, this);
-    Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CManagerListCtrl::OnItemSelectionEvent, this);
-    Bind(wxEVT_LIST_ITEM_ACTIVATED, &CManagerListCtrl::OnItemActivated, this);
     Bind(wxEVT_KEY_DOWN, &CManagerListCtrl::OnKeyDown, this);
 }
 
 CManagerListCtrl::~CManagerListCtrl()
 {
     SaveColumnWidths();
-    // The base destroys its inner windows after this part is gone, and they still send list events.
-    Unbind(wxEVT_LIST_ITEM_SELECTED, &CManagerListCtrl::OnItemSelectionEvent, this);
-    Unbind(wxEVT_LIST_ITEM_DESELECTED, &CManagerListCtrl::OnItemSelectionEvent, this);
-    Unbind(wxEVT_LIST_ITEM_FOCUSED, &CManagerListCtrl::OnItemSelectionEvent, this);
-    Unbind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CManagerListCtrl::OnItemSelectionEvent, this);
-    Unbind(wxEVT_LIST_ITEM_ACTIVATED, &CManagerListCtrl::OnItemActivated, this);
     Unbind(wxEVT_KEY_DOWN, &CManagerListCtrl::OnKeyDown, this);
     for (int nCommand : kOwnCommands)
         Unbind(wxEVT_MENU, &CManagerListCtrl::OnCommand, this, nCommand);
-    m_Rows.clear();
-    SetItemCount(0);
 }
 
 void CManagerListCtrl::AddColumn(const CString& strName, int nWidth)
@@ -102,7 +87,7 @@ BOOL CManagerListCtrl::InitList()
         int nWidth = m_ColumnWidths[i] > 0 ? m_ColumnWidths[i] : kDefaultColumnWidth;
         if (!m_strProfileSection.IsEmpty())
             nWidth = GetAppProfile().GetProfileInt(m_strProfileSection, m_ColumnNames[i], nWidth);
-        InsertColumn(static_cast<long>(i), ToWx(m_ColumnNames[i]), wxLIST_FORMAT_LEFT, nWidth);
+        AddTextColumn(ToWx(m_ColumnNames[i]), nWidth);
     }
     m_nColumnCount = static_cast<int>(m_ColumnNames.size());
     RefreshList();
@@ -116,55 +101,36 @@ CString CManagerListCtrl::GetItemText(CObject*, int, const CString&) const
 
 void CManagerListCtrl::OnItemDoubleClicked(int, CObject*) {}
 
+wxString CManagerListCtrl::GetCellText(int nRow, int nColumn) const
+{
+    CObject* pObject = GetObjectAt(nRow);
+    if (!pObject || nColumn < 0 || nColumn >= m_nColumnCount)
+        return wxString();
+    const CString& strName = m_ColumnNames[static_cast<size_t>(nColumn)];
+    return ToWx(PrepareCellText(GetItemText(pObject, nColumn, strName)));
+}
+
 void CManagerListCtrl::RefreshList()
 {
     if (!m_pObjectList)
         return;
-    m_Rows.clear();
+    std::vector<CObject*> rows;
+    rows.reserve(static_cast<size_t>(m_pObjectList->GetCount()));
     for (POSITION pos = m_pObjectList->GetHeadPosition(); pos;)
-        m_Rows.push_back(m_pObjectList->GetNext(pos));
-    ClearAllStates();
-    ApplyRowCount();
+        rows.push_back(m_pObjectList->GetNext(pos));
+    SetRows(std::move(rows));
 }
 
 void CManagerListCtrl::InsertObject(CObject* pObject, int nRow)
 {
-    if (!pObject)
-        return;
-    nRow = std::clamp(nRow, 0, GetRowCount());
-    // A virtual list keeps its states by row number: carry the rows below along by hand.
-    const std::vector<int> selected = GetSelectedRows();
-    const long nFocused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
-    ClearAllStates();
-    m_Rows.insert(m_Rows.begin() + nRow, pObject);
-    ApplyRowCount();
-    for (int nSelected : selected)
-        SetRowState(nSelected >= nRow ? nSelected + 1 : nSelected, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    if (nFocused >= 0)
-        SetRowState(nFocused >= nRow ? nFocused + 1 : nFocused, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
-}
-
-CObject* CManagerListCtrl::GetObjectAt(int nRow) const
-{
-    if (nRow < 0 || nRow >= GetRowCount())
-        return nullptr;
-    return m_Rows[static_cast<size_t>(nRow)];
+    if (pObject)
+        InsertRow(nRow, pObject);
 }
 
 CObject* CManagerListCtrl::GetSelectedObject() const
 {
-    if (GetSelectedItemCount() != 1)
-        return nullptr;
-    return GetObjectAt(static_cast<int>(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)));
-}
-
-std::vector<int> CManagerListCtrl::GetSelectedRows() const
-{
-    std::vector<int> rows;
-    for (long n = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); n >= 0;
-         n = GetNextItem(n, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-        rows.push_back(static_cast<int>(n));
-    return rows;
+    const std::vector<int> selected = GetSelectedRows();
+    return selected.size() == 1 ? GetObjectAt(selected.front()) : nullptr;
 }
 
 void CManagerListCtrl::DeleteObject(CObject* pObject)
@@ -182,7 +148,8 @@ void CManagerListCtrl::DeleteObject(CObject* pObject)
     // One delete however often the list held it: deleting per node would free the object twice.
     if (bFound)
         delete pObject;
-    std::erase(m_Rows, pObject);
+    for (int nRow = FindRow(pObject); nRow >= 0; nRow = FindRow(pObject))
+        RemoveRow(nRow);
 }
 
 int CManagerListCtrl::DeleteSelected()
@@ -194,10 +161,9 @@ int CManagerListCtrl::DeleteSelected()
     std::vector<CObject*> doomed;
     for (int nRow : selected)
         doomed.push_back(GetObjectAt(nRow));
-    ClearAllStates();
+    ClearRowStates();
     for (CObject* pObject : doomed)
         DeleteObject(pObject);
-    ApplyRowCount();
     nKeep = std::min(nKeep, GetRowCount() - 1);
     if (nKeep >= 0)
         SelectAndFocusRow(nKeep);
@@ -216,9 +182,10 @@ BOOL CManagerListCtrl::MoveSelectedDown()
 
 BOOL CManagerListCtrl::MoveSelected(int nStep)
 {
-    if (!m_pObjectList || GetSelectedItemCount() != 1)
+    const std::vector<int> selected = GetSelectedRows();
+    if (!m_pObjectList || selected.size() != 1)
         return FALSE;
-    const int nRow = static_cast<int>(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+    const int nRow = selected.front();
     const int nOther = nRow + nStep;
     if (nOther < 0 || nOther >= GetRowCount())
         return FALSE;
@@ -230,39 +197,28 @@ BOOL CManagerListCtrl::MoveSelected(int nStep)
         return FALSE;  // the rows no longer mirror the list: move nothing
     m_pObjectList->SetAt(posObject, pNeighbour);
     m_pObjectList->SetAt(posNeighbour, pObject);
-    std::swap(m_Rows[static_cast<size_t>(nRow)], m_Rows[static_cast<size_t>(nOther)]);
-    SetRowState(nRow, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    SwapRows(nRow, nOther);
+    ClearRowStates();
     SelectAndFocusRow(nOther);
-    RefreshItems(std::min(nRow, nOther), std::max(nRow, nOther));
     return TRUE;
 }
 
 void CManagerListCtrl::SelectAll()
 {
-    for (int nRow = 0; nRow < GetRowCount(); ++nRow)
-        SetRowState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    SelectAllRows();
 }
 
 void CManagerListCtrl::DeselectAll()
 {
-    ClearAllStates();
+    ClearRowStates();
 }
 
 int CManagerListCtrl::GetInsertIndex() const
 {
-    const long nFocused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
-    if (nFocused >= 0 && GetItemState(nFocused, wxLIST_STATE_SELECTED))
-        return static_cast<int>(nFocused);
+    const int nFocused = GetFocusedRow();
+    if (nFocused >= 0 && IsRowSelected(nFocused))
+        return nFocused;
     return GetRowCount();
-}
-
-void CManagerListCtrl::SelectAndFocusRow(int nRow)
-{
-    if (nRow < 0 || nRow >= GetRowCount())
-        return;
-    SetRowState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                 wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    EnsureVisible(nRow);
 }
 
 bool CManagerListCtrl::CopySelected(const IClipboardObjectKind& kind)
@@ -291,13 +247,13 @@ int CManagerListCtrl::PasteFromClipboard(const IClipboardObjectKind& kind, const
         else
             m_pObjectList->AddTail(pNew);
         InsertObject(pNew, nRow);
-        SetRowState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                     wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        SetFocusedRow(nRow);
+        SetRowSelected(nRow, true);
         ++nRow;
         if (afterEach)
             afterEach();
     }
-    EnsureVisible(std::min(nRow, GetRowCount() - 1));
+    EnsureRowVisible(std::min(nRow, GetRowCount() - 1));
     return static_cast<int>(pasted.size());
 }
 
@@ -342,9 +298,10 @@ void CManagerListCtrl::DeleteContents()
 {
     if (!m_pObjectList)
         return;
+    // The rows go first: the view must not draw a deleted object.
+    SetRows({});
     while (!m_pObjectList->IsEmpty())
         delete m_pObjectList->RemoveHead();
-    m_Rows.clear();
 }
 
 void CManagerListCtrl::SaveColumnWidths() const
@@ -363,15 +320,6 @@ CString CManagerListCtrl::PrepareCellText(const CString& strText)
     CString strShown = strText;
     strShown.Replace("\r\n", " ");
     return TruncateWithEllipsis(strShown, kMaxCellText);
-}
-
-wxString CManagerListCtrl::OnGetItemText(long nItem, long nColumn) const
-{
-    CObject* pObject = GetObjectAt(static_cast<int>(nItem));
-    if (!pObject || nColumn < 0 || nColumn >= m_nColumnCount)
-        return wxString();
-    const CString& strName = m_ColumnNames[static_cast<size_t>(nColumn)];
-    return ToWx(PrepareCellText(GetItemText(pObject, static_cast<int>(nColumn), strName)));
 }
 
 void CManagerListCtrl::SendSelectionChangedToParent()
@@ -396,19 +344,15 @@ void CManagerListCtrl::SendEditItemToParent(int nRow, CObject* pObject)
     pParent->GetEventHandler()->ProcessEvent(event);
 }
 
-void CManagerListCtrl::OnItemSelectionEvent(wxListEvent& event)
+void CManagerListCtrl::OnUserSelection()
 {
-    event.Skip();
-    if (m_nOwnStateChanges == 0)
-        OnSelectionChanged();
+    OnSelectionChanged();
 }
 
-void CManagerListCtrl::OnItemActivated(wxListEvent& event)
+void CManagerListCtrl::OnUserActivation()
 {
-    CObject* pObject = GetSelectedObject();
-    if (pObject)
-        OnItemDoubleClicked(static_cast<int>(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)), pObject);
-    event.Skip();
+    if (CObject* pObject = GetSelectedObject())
+        OnItemDoubleClicked(GetSelectedRows().front(), pObject);
     OnSelectionChanged();
 }
 
@@ -466,29 +410,4 @@ void CManagerListCtrl::OnCommand(wxCommandEvent& event)
     }
     if (bChanged)
         undo.CheckPoint();
-}
-
-void CManagerListCtrl::ClearAllStates()
-{
-    for (int nRow : GetSelectedRows())
-        SetRowState(nRow, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    const long nFocused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
-    if (nFocused >= 0)
-        SetRowState(nFocused, 0, wxLIST_STATE_FOCUSED);
-}
-
-void CManagerListCtrl::SetRowState(long nRow, long nState, long nMask)
-{
-    // wx reports the changes the control makes itself like the user's; the parent hears of clicks and keys.
-    ++m_nOwnStateChanges;
-    SetItemState(nRow, nState, nMask);
-    --m_nOwnStateChanges;
-}
-
-void CManagerListCtrl::ApplyRowCount()
-{
-    ++m_nOwnStateChanges;
-    SetItemCount(GetRowCount());
-    --m_nOwnStateChanges;
-    Refresh();
 }

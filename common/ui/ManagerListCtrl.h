@@ -10,9 +10,8 @@
 
 #include "common/ListCommands.h"
 #include "common/Undo.h"
+#include "common/ui/VirtualListCtrl.h"
 #include "platform/mfc/String.h"
-
-#include <wx/listctrl.h>
 
 #include <functional>
 #include <vector>
@@ -26,7 +25,7 @@ wxDECLARE_EVENT(EVT_MANAGERLIST_SELCHANGED, wxCommandEvent);
 /// Sent to the parent on a double click of one row: GetInt() the row, GetClientData() its object.
 wxDECLARE_EVENT(EVT_MANAGERLIST_EDITITEM, wxCommandEvent);
 
-class CManagerListCtrl : public wxListCtrl, public CUndo {
+class CManagerListCtrl : public CVirtualListCtrl, public CUndo {
 public:
     CManagerListCtrl(wxWindow* pParent, wxWindowID nId = wxID_ANY);
     /// Saves the column widths; never deletes the bound list or its objects.
@@ -45,29 +44,24 @@ public:
     /// Once per control: creates the columns (profile widths first) and fills the rows; later calls return
     /// TRUE at once. FALSE, creating nothing, when there are no columns.
     virtual BOOL InitList();
-    /// The text of one cell; the default is empty. (It hides wxListCtrl::GetItemText in derived classes:
-    /// reach that one by its qualified name.)
+    /// The text of one cell; the default is empty.
     virtual CString GetItemText(CObject* pObject, int nColumn, const CString& strColumnName) const;
     /// After every click and key press (not after the changes the control's operations make); the default
     /// does nothing.
     virtual void OnSelectionChanged() {}
     /// On a double click of exactly one row; the default does nothing.
     virtual void OnItemDoubleClicked(int nRow, CObject* pObject);
-    using wxListCtrl::GetItemText;
+    /// The cell as shown: the object's text of the column, prepared by PrepareCellText.
+    wxString GetCellText(int nRow, int nColumn) const override;
 
     /// Rebuilds every row from the bound list; the selection is not kept. Nothing without a bound list.
     void RefreshList();
     /// Shows a row for the object at the index (clamped to the end); the rows below move down with their
     /// selection. Nothing for a null object.
     void InsertObject(CObject* pObject, int nRow);
-    /// The object of the row; null outside the rows.
-    CObject* GetObjectAt(int nRow) const;
-    int GetRowCount() const { return static_cast<int>(m_Rows.size()); }
 
     /// The object of the one selected row; null unless exactly one row is selected.
     CObject* GetSelectedObject() const;
-    /// The selected rows, ascending.
-    std::vector<int> GetSelectedRows() const;
     /// Removes every node of the bound list holding the object and its rows, and deletes the object once.
     void DeleteObject(CObject* pObject);
     /// Deletes the selected rows and their objects, then selects and focuses the row at the first one
@@ -83,8 +77,6 @@ public:
     void DeselectAll();
     /// The row that is both focused and selected, else the row count.
     int GetInsertIndex() const;
-    /// Gives exactly this row the focus and the selection state on top of the others; scrolls to it.
-    void SelectAndFocusRow(int nRow);
 
     // Clipboard exchange.
     /// Copies the selected rows' objects, in row order; false (clipboard untouched) when nothing was
@@ -121,20 +113,16 @@ public:
     static CString PrepareCellText(const CString& strText);
 
 protected:
-    wxString OnGetItemText(long nItem, long nColumn) const override;
     /// For the derived lists' notification overrides.
     void SendSelectionChangedToParent();
     void SendEditItemToParent(int nRow, CObject* pObject);
 
 private:
-    void OnItemSelectionEvent(wxListEvent& event);
-    void OnItemActivated(wxListEvent& event);
+    void OnUserSelection() override;
+    void OnUserActivation() override;
     void OnKeyDown(wxKeyEvent& event);
     void OnCommand(wxCommandEvent& event);
     BOOL MoveSelected(int nStep);
-    void ClearAllStates();
-    void SetRowState(long nRow, long nState, long nMask);
-    void ApplyRowCount();
 
     CObList* m_pObjectList = nullptr;
     std::vector<CString> m_ColumnNames;
@@ -142,8 +130,6 @@ private:
     CString m_strProfileSection;
     int m_nColumnCount = 0;
     BOOL m_bInitialised = FALSE;
-    std::vector<CObject*> m_Rows;  // each row's object
-    int m_nOwnStateChanges = 0;
     CUndo* m_pCommandUndo = nullptr;
     const IClipboardObjectKind* m_pClipboardKind = nullptr;
 };

@@ -18,12 +18,8 @@ constexpr int kListHeight = 260;
 // The widths the lists are given were measured in another font: a header must still show its whole text.
 void FitColumnsToHeaders(CManagerListCtrl& list)
 {
-    for (int nColumn = 0; nColumn < list.GetColumnCount(); ++nColumn) {
-        wxListItem column;
-        column.SetMask(wxLIST_MASK_TEXT);
-        if (!list.GetColumn(nColumn, column))
-            continue;
-        const int nNeeded = list.GetTextExtent(column.GetText()).x + kHeaderPadding;
+    for (int nColumn = 0; nColumn < static_cast<int>(list.GetColumnCount()); ++nColumn) {
+        const int nNeeded = list.GetTextExtent(list.GetColumnTitle(nColumn)).x + kHeaderPadding;
         if (list.GetColumnWidth(nColumn) < nNeeded)
             list.SetColumnWidth(nColumn, nNeeded);
     }

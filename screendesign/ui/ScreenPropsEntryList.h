@@ -16,7 +16,6 @@ class CSpinEdit;
 class wxRadioButton;
 class wxButton;
 class wxContextMenuEvent;
-class wxListEvent;
 
 /// The page's window ids that differ from kind to kind.
 struct SEntryPageIds {

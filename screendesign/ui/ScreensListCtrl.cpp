@@ -3,6 +3,8 @@
 #include "platform/mfc/ObList.h"
 #include "screens/TSYScreenBase.h"
 
+#include <wx/dataobj.h>
+
 wxDEFINE_EVENT(EVT_LISTITEMDROPPED, wxCommandEvent);
 
 namespace {
@@ -17,8 +19,12 @@ CScreensListCtrl::CScreensListCtrl(wxWindow* pParent) : CManagerListCtrl(pParent
     AddColumn("Screen ID", kIdWidth);
     AddColumn("Screen Type", kTypeWidth);
     SetProfileSection("ScreenManager");
-    Bind(wxEVT_LIST_BEGIN_DRAG, &CScreensListCtrl::OnBeginDrag, this);
-    Bind(wxEVT_LEFT_UP, &CScreensListCtrl::OnLeftUp, this);
+    // A row is dragged as its number: only this list takes it.
+    EnableDragSource(wxDF_UNICODETEXT);
+    EnableDropTarget(wxDF_UNICODETEXT);
+    Bind(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, &CScreensListCtrl::OnBeginDrag, this);
+    Bind(wxEVT_DATAVIEW_ITEM_DROP_POSSIBLE, &CScreensListCtrl::OnDropPossible, this);
+    Bind(wxEVT_DATAVIEW_ITEM_DROP, &CScreensListCtrl::OnDrop, this);
 }
 
 CString CScreensListCtrl::GetItemText(CObject* pObject, int nColumn, const CString&) const
@@ -51,24 +57,28 @@ bool CScreensListCtrl::DropRow(int nOldRow, int nDropRow)
     return true;
 }
 
-void CScreensListCtrl::OnBeginDrag(wxListEvent& event)
+void CScreensListCtrl::OnBeginDrag(wxDataViewEvent& event)
 {
-    m_nDragRow = static_cast<int>(event.GetIndex());
-    CaptureMouse();
+    m_nDragRow = RowOfItem(event.GetItem());
+    if (m_nDragRow < 0) {
+        event.Veto();
+        return;
+    }
+    event.SetDataObject(new wxTextDataObject(wxString::Format("%d", m_nDragRow)));
 }
 
-void CScreensListCtrl::OnLeftUp(wxMouseEvent& event)
+void CScreensListCtrl::OnDropPossible(wxDataViewEvent& event)
 {
-    event.Skip();
     if (m_nDragRow < 0)
-        return;
-    if (HasCapture())
-        ReleaseMouse();
-    int nFlags = 0;
-    long nRow = HitTest(event.GetPosition(), nFlags);
-    if (nRow == wxNOT_FOUND)
-        nRow = GetRowCount();
+        event.Veto();
+}
+
+void CScreensListCtrl::OnDrop(wxDataViewEvent& event)
+{
     const int nOld = m_nDragRow;
     m_nDragRow = -1;
-    (void)DropRow(nOld, static_cast<int>(nRow));
+    const int nRow = RowOfItem(event.GetItem());
+    // Dropped below the last row: to the end.
+    if (nOld >= 0)
+        (void)DropRow(nOld, nRow < 0 ? GetRowCount() : nRow);
 }

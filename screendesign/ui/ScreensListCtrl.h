@@ -19,8 +19,9 @@ public:
     bool DropRow(int nOldRow, int nDropRow);
 
 private:
-    void OnBeginDrag(wxListEvent& event);
-    void OnLeftUp(wxMouseEvent& event);
+    void OnBeginDrag(wxDataViewEvent& event);
+    void OnDropPossible(wxDataViewEvent& event);
+    void OnDrop(wxDataViewEvent& event);
 
     int m_nDragRow = -1;
 };

@@ -312,7 +312,7 @@ void CScreensManagerPage::PasteScreens()
     m_pList->DeselectAll();
     for (int nRow = nIndex; nRow < nIndex + nPasted; ++nRow)
         m_pList->SelectAndFocusRow(nRow);
-    m_pList->EnsureVisible(std::min(nIndex + nPasted, m_pList->GetRowCount() - 1));
+    m_pList->EnsureRowVisible(std::min(nIndex + nPasted, m_pList->GetRowCount() - 1));
     m_Doc.SetModifiedFlag();
     UpdateButtons();
     UpdatePreview();

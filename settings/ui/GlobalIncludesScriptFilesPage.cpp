@@ -228,7 +228,7 @@ void CGlobalIncludesScriptFilesPage::OnCopy()
 void CGlobalIncludesScriptFilesPage::OnCut()
 {
     OnCopy();
-    if (m_pList->GetSelectedItemCount() > 0)
+    if (m_pList->GetSelectedRowCount() > 0)
         OnRemove();
 }
 

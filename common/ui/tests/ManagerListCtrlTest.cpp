@@ -102,12 +102,12 @@ protected:
     {
         m_pList->DeselectAll();
         for (int nRow : rows)
-            m_pList->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            m_pList->SetRowSelected(nRow, true);
     }
 
-    wxString CellText(int nRow, int nColumn) const { return m_pList->wxListCtrl::GetItemText(nRow, nColumn); }
+    wxString CellText(int nRow, int nColumn) const { return m_pList->GetCellText(nRow, nColumn); }
 
-    int FocusedRow() const { return static_cast<int>(m_pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED)); }
+    int FocusedRow() const { return m_pList->GetFocusedRow(); }
 
     void PressKey(int nKeyCode, bool bControl = false, bool bAlt = false)
     {
@@ -121,7 +121,7 @@ protected:
 
     void DoubleClick()
     {
-        wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, m_pList->GetId());
+        wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_ACTIVATED, m_pList, wxDataViewItem());
         event.SetEventObject(m_pList);
         m_pList->GetEventHandler()->ProcessEvent(event);
     }
@@ -152,9 +152,9 @@ TEST_F(ManagerListCtrlTest, WithoutColumnsInitListCreatesNothingAndAnswersTrueOn
 {
     m_pList->SetObjectList(&m_Objects);
     EXPECT_FALSE(m_pList->InitList());
-    EXPECT_EQ(m_pList->GetColumnCount(), 0);
+    EXPECT_EQ(m_pList->GetColumnCount(), 0u);
     EXPECT_TRUE(m_pList->InitList());
-    EXPECT_EQ(m_pList->GetColumnCount(), 0);
+    EXPECT_EQ(m_pList->GetColumnCount(), 0u);
 }
 
 TEST_F(ManagerListCtrlTest, RowsShowTheBoundObjectsTextsByColumnName)
@@ -162,8 +162,8 @@ TEST_F(ManagerListCtrlTest, RowsShowTheBoundObjectsTextsByColumnName)
     ShowFiles({"setup.ini", "readme.txt"});
     static_cast<CPrimerFile*>(m_Objects.GetTail())->m_DeleteOnExit = 0;
     m_pList->RefreshList();
-    ASSERT_EQ(m_pList->GetItemCount(), 2);
-    EXPECT_EQ(m_pList->GetColumnCount(), 2);
+    ASSERT_EQ(m_pList->GetRowCount(), 2);
+    EXPECT_EQ(m_pList->GetColumnCount(), 2u);
     EXPECT_EQ(CellText(0, 0), "setup.ini");
     EXPECT_EQ(CellText(0, 1), "Yes");
     EXPECT_EQ(CellText(1, 1), "No");
@@ -242,7 +242,7 @@ TEST_F(ManagerListCtrlTest, DeleteSelectedDeletesObjectsAndSelectsTheRowAtTheGap
         m_pList->RefreshList();
         m_pList->DeselectAll();
         for (int nRow : row.selected)
-            m_pList->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            m_pList->SetRowSelected(nRow, true);
         EXPECT_EQ(m_pList->DeleteSelected(), row.nDeleted);
         EXPECT_EQ(ListNames(), row.left);
         EXPECT_EQ(RowNames(), row.left);
@@ -292,9 +292,9 @@ TEST_F(ManagerListCtrlTest, SelectionQueriesAndTheInsertIndex)
     m_pList->SelectAndFocusRow(1);
     EXPECT_EQ(m_pList->GetSelectedObject(), m_Objects.GetAt(m_Objects.FindIndex(1)));
     EXPECT_EQ(m_pList->GetInsertIndex(), 1);
-    m_pList->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    m_pList->SetRowSelected(2, true);
     EXPECT_EQ(m_pList->GetSelectedObject(), nullptr);  // two rows
-    m_pList->SetItemState(1, 0, wxLIST_STATE_SELECTED);
+    m_pList->SetRowSelected(1, false);
     EXPECT_EQ(m_pList->GetInsertIndex(), 3);  // row 2 is selected but row 1 has the focus
     m_pList->SelectAll();
     EXPECT_EQ(m_pList->GetSelectedRows(), (std::vector<int>{0, 1, 2}));
@@ -336,11 +336,10 @@ TEST_F(ManagerListCtrlTest, ClicksAndListKeysTellTheParentTheSelectionChanged)
 {
     ShowFiles({"a", "b"});
     m_pList->UseListCommands(*m_pList, &kPrimerKind);
-    const wxEventType types[] = {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_FOCUSED,
-                                 wxEVT_LIST_ITEM_RIGHT_CLICK};
+    const wxEventType types[] = {wxEVT_DATAVIEW_SELECTION_CHANGED, wxEVT_DATAVIEW_ITEM_CONTEXT_MENU};
     for (wxEventType nType : types) {
         m_nSelChanges = 0;
-        wxListEvent event(nType, m_pList->GetId());
+        wxDataViewEvent event(nType, m_pList, wxDataViewItem());
         event.SetEventObject(m_pList);
         m_pList->GetEventHandler()->ProcessEvent(event);
         EXPECT_EQ(m_nSelChanges, 1);

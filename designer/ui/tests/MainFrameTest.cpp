@@ -49,7 +49,6 @@
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
-#include <wx/listctrl.h>
 #include <wx/menu.h>
 
 #include <gtest/gtest.h>

@@ -25,9 +25,9 @@ TEST(DependencyModulesListCtrlTest, CellsShowNameAndDescriptionAndTheListTellsTh
         pList->AddColumn(pszColumn);
     pList->SetObjectList(&modules);
     ASSERT_TRUE(pList->InitList());
-    EXPECT_EQ(pList->wxListCtrl::GetItemText(0, 0), "Visual Basic 6.0 Runtime");
-    EXPECT_EQ(pList->wxListCtrl::GetItemText(0, 1), "Detects the run time and installs it");
-    EXPECT_EQ(pList->wxListCtrl::GetItemText(0, 2), "");
+    EXPECT_EQ(pList->GetCellText(0, 0), "Visual Basic 6.0 Runtime");
+    EXPECT_EQ(pList->GetCellText(0, 1), "Detects the run time and installs it");
+    EXPECT_EQ(pList->GetCellText(0, 2), "");
     pList->OnSelectionChanged();
     pList->OnItemDoubleClicked(0, pModule);
     EXPECT_EQ(nSelChanges, 1);

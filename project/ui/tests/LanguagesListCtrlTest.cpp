@@ -40,10 +40,10 @@ protected:
         pLanguage->m_MsgFile = pszMsgFile;
         m_Languages.AddTail(pLanguage);
     }
-    wxString Cell(int nRow, int nColumn) const { return m_pList->wxListCtrl::GetItemText(nRow, nColumn); }
+    wxString Cell(int nRow, int nColumn) const { return m_pList->GetCellText(nRow, nColumn); }
     void Send(wxEventType type)
     {
-        wxListEvent event(type, m_pList->GetId());
+        wxDataViewEvent event(type, m_pList, wxDataViewItem());
         event.SetEventObject(m_pList);
         m_pList->GetEventHandler()->ProcessEvent(event);
     }
@@ -72,9 +72,9 @@ TEST_F(LanguagesListCtrlTest, RowsShowTheNameTheDefaultFlagAndTheMessageFile)
 TEST_F(LanguagesListCtrlTest, ClicksTellTheParentAndADoubleClickAsksForNoEdit)
 {
     m_pList->SelectAndFocusRow(1);
-    Send(wxEVT_LIST_ITEM_SELECTED);
+    Send(wxEVT_DATAVIEW_SELECTION_CHANGED);
     EXPECT_EQ(m_nSelChanges, 1);
-    Send(wxEVT_LIST_ITEM_ACTIVATED);
+    Send(wxEVT_DATAVIEW_ITEM_ACTIVATED);
     EXPECT_EQ(m_nSelChanges, 2);
     EXPECT_EQ(m_nEditRequests, 0);
 }

@@ -26,10 +26,10 @@ TEST(RTModulesListCtrlTest, CellsShowNameSizeAndDescriptionAndTheListTellsThePag
         pList->AddColumn(pszColumn);
     pList->SetObjectList(&modules);
     ASSERT_TRUE(pList->InitList());
-    EXPECT_EQ(pList->wxListCtrl::GetItemText(0, 0), "Data Access");
-    EXPECT_EQ(pList->wxListCtrl::GetItemText(0, 1), "4.2 MB");
-    EXPECT_EQ(pList->wxListCtrl::GetItemText(0, 2), "The data access components");
-    EXPECT_EQ(pList->wxListCtrl::GetItemText(0, 3), "");
+    EXPECT_EQ(pList->GetCellText(0, 0), "Data Access");
+    EXPECT_EQ(pList->GetCellText(0, 1), "4.2 MB");
+    EXPECT_EQ(pList->GetCellText(0, 2), "The data access components");
+    EXPECT_EQ(pList->GetCellText(0, 3), "");
     EXPECT_EQ(pList->GetItemText(nullptr, 0, "Name"), "");
     pList->OnSelectionChanged();
     pList->OnItemDoubleClicked(0, pModule);

@@ -64,7 +64,7 @@ TEST_F(ScriptFilesListCtrlTest, CellsShowTheNameAndTheConfigurationsJoinedByComm
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nRow * 10 + row.nColumn);
-        EXPECT_EQ(m_pList->wxListCtrl::GetItemText(row.nRow, row.nColumn), row.pszText);
+        EXPECT_EQ(m_pList->GetCellText(row.nRow, row.nColumn), row.pszText);
     }
 }
 

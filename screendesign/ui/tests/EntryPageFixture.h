@@ -16,7 +16,6 @@
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 
 #include <wx/bookctrl.h>
-#include <wx/listctrl.h>
 
 #include <functional>
 #include <string>
@@ -96,12 +95,10 @@ void ExpectList(const CScreenPropsEntryList& page, const std::vector<std::string
     const auto* pList = dynamic_cast<const TList*>(page.GetList());
     ASSERT_NE(pList, nullptr);
     std::vector<std::string> shown;
-    for (int nColumn = 0; nColumn < pList->GetColumnCount(); ++nColumn) {
-        wxListItem column;
-        column.SetMask(wxLIST_MASK_TEXT);
-        (void)pList->GetColumn(nColumn, column);
-        shown.push_back(column.GetText().ToStdString());
-        EXPECT_GE(pList->GetColumnWidth(nColumn), pList->GetTextExtent(column.GetText()).GetWidth()) << shown.back();
+    for (int nColumn = 0; nColumn < static_cast<int>(pList->GetColumnCount()); ++nColumn) {
+        const wxString strTitle = pList->GetColumnTitle(nColumn);
+        shown.push_back(strTitle.ToStdString());
+        EXPECT_GE(pList->GetColumnWidth(nColumn), pList->GetTextExtent(strTitle).GetWidth()) << shown.back();
     }
     EXPECT_EQ(shown, headers);
 }

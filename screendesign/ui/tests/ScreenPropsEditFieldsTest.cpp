@@ -51,7 +51,7 @@ protected:
     }
     static std::string Cell(CScreenPropsEditFields& page, int nRow, int nColumn)
     {
-        return page.GetList()->wxListCtrl::GetItemText(nRow, nColumn).utf8_string();
+        return page.GetList()->GetCellText(nRow, nColumn).utf8_string();
     }
 };
 
@@ -65,7 +65,7 @@ TEST_F(ScreenPropsEditFieldsTest, AnAuthorsFieldsReachTheSavedProjectAndTheBuilt
             AddField(page, "Email", "%UserEmail%");
             AddField(page, "Company", "%UserCompany%");
             ExpectList<CEditElementsListCtrl>(page, {"ID", "Label", "Session Variable"});
-            EXPECT_EQ(page.GetList()->wxListCtrl::GetItemText(1, 2), "%UserEmail%");
+            EXPECT_EQ(page.GetList()->GetCellText(1, 2), "%UserEmail%");
             page.GetList()->SelectAndFocusRow(2);
             AnswerModal<Dlg>([](Dlg& dialog) {
                 dialog.GetTextBox(Dlg::ID_LABEL)->ChangeValue("Company name");

@@ -93,7 +93,7 @@ TEST_F(ScreenPropsButtonsTest, ButtonsAndTheirSizeReachTheScreenAndAFullListRefu
         page.RunCommand(ID_LIST_ADD);
         EXPECT_EQ(page.GetEntryList().GetCount(), 6);
         ExpectList<CButtonInfoListCtrl>(page, {"ID", "Label", "Description"});
-        EXPECT_EQ(page.GetList()->wxListCtrl::GetItemText(5, 2), "Installs every part.");
+        EXPECT_EQ(page.GetList()->GetCellText(5, 2), "Installs every part.");
         EXPECT_FALSE(page.IsCommandEnabled(ID_LIST_ADD));
         EXPECT_FALSE(page.FindWindow(CScreenPropsEntryList::ID_ADD)->IsEnabled());
         page.RunCommand(ID_LIST_ADD);  // the Insert key: nothing
@@ -125,7 +125,7 @@ TEST_F(ScreenPropsCheckBoxesTest, AddStartsFromTheUnusedCheckBoxAndTheColumnsAre
                     EXPECT_TRUE(SaveWindowSnapshot(dialog, TESSALY_BINARY_DIR "/screenshots/ScreenCheckBoxProps.png"));
                 });
             ExpectList<CCheckBoxInfoListCtrl>(page, {"ID", "Label", "Lua Variable"});
-            EXPECT_EQ(page.GetList()->wxListCtrl::GetItemText(0, 2), "%WantDocs%");
+            EXPECT_EQ(page.GetList()->GetCellText(0, 2), "%WantDocs%");
             EXPECT_TRUE(SaveWindowSnapshot(sheet, TESSALY_BINARY_DIR "/screenshots/ScreenPropsCheckBoxes.png"));
             static_cast<wxRadioButton*>(page.FindWindow(CScreenPropsEntryList::ID_ACROSS_ROWS))->SetValue(true);
             Type(page, CScreenPropsEntryList::ID_COLUMNS, "5");

@@ -205,7 +205,7 @@ TEST_F(DependencyModulesPropPageTest, PropertiesOfTheSelectedModuleChangeItsRow)
     });
     Page().RunCommand(ID_LIST_PROPERTIES);
     EXPECT_EQ(Names(), (std::vector<CString>{"New name"}));
-    EXPECT_EQ(List().wxListCtrl::GetItemText(0, 0), "New name");
+    EXPECT_EQ(List().GetCellText(0, 0), "New name");
     EXPECT_EQ(List().GetUndoCount(), nUndo + 1);
 }
 

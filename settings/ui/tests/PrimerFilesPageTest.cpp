@@ -79,7 +79,7 @@ TEST_F(PrimerFilesPageTest, ANewPrimerFileIsDeletedOnExitNotUsedByUninstallAndIn
     EXPECT_EQ(File(0).m_NeededByUninstall, 0u);
     EXPECT_EQ(ListStrings(File(0).m_BuildConfigs), (std::vector<std::string>{"All"}));
     EXPECT_EQ(List().GetSelectedRows(), (std::vector<int>{0}));
-    EXPECT_EQ(List().wxListCtrl::GetItemText(0, 2), "True");
+    EXPECT_EQ(List().GetCellText(0, 2), "True");
 }
 
 TEST_F(PrimerFilesPageTest, TwoConfigurationsReadJoinedByACommaAndOneIsKeptAlone)
@@ -100,7 +100,7 @@ TEST_F(PrimerFilesPageTest, TwoConfigurationsReadJoinedByACommaAndOneIsKeptAlone
     EXPECT_EQ(File(0).m_NeededByUninstall, 1u);
     File(0).m_BuildConfigs.AddTail("Default");
     List().RefreshList();
-    EXPECT_EQ(List().wxListCtrl::GetItemText(0, 1), "Debug,Default");
+    EXPECT_EQ(List().GetCellText(0, 1), "Debug,Default");
 }
 
 TEST_F(PrimerFilesPageTest, AddingASameNamedFileAsksAndYesChangesTheListedFileWithoutANewRow)

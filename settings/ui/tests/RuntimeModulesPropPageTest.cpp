@@ -71,7 +71,7 @@ TEST_F(RuntimeModulesPropPageTest, LeavingRewritesTheNamesInOrderLessThoseOfNoIn
     ASSERT_EQ(m_UI.Boxes().size(), 1u);
     EXPECT_EQ(m_UI.Boxes()[0].strText, "Could not locate runtime module Gone");
     ASSERT_EQ(List().GetRowCount(), 2);
-    EXPECT_EQ(List().wxListCtrl::GetItemText(0, 1), "1.1 MB");
+    EXPECT_EQ(List().GetCellText(0, 1), "1.1 MB");
     EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules),
               (std::vector<std::string>{"script host", "Gone", "Data Access"}));
     ASSERT_TRUE(Page().OnKillActive());
