@@ -5,18 +5,17 @@
 #include "document/DesignDoc.h"
 #include "document/DocumentPaths.h"
 #include "document/ui/CRCCalculateDialog.h"
+#include "files/ui/FileListCtrl.h"
 #include "files/ui/FileListDropTarget.h"
 #include "files/ui/FilePropertiesSheet.h"
 #include "files/ui/FiltersComboBox.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/StringList.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/win32/FileSystem.h"
 #include "project/SetupFileData.h"
 
-#include <wx/artprov.h>
-#include <wx/imaglist.h>
-#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -32,11 +31,6 @@ constexpr const char* kDefaultDestination = "%AppFolder%";
 constexpr const char* kDefaultRuntimeFolder = "%SourceFolder%";
 constexpr const char* kAllFilesFilter = "All Files (*.*)|*.*||";
 
-enum ERowImage : int {
-    ROW_IMAGE_FILE = 0,
-    ROW_IMAGE_FOLDER_REFERENCE = 1,
-};
-
 }  // namespace
 
 CDesignView::CDesignView(wxWindow* pParent, CDesignDoc& doc, int nViewKind)
@@ -46,8 +40,8 @@ CDesignView::CDesignView(wxWindow* pParent, CDesignDoc& doc, int nViewKind)
     CreateControls();
     m_Doc.AddDesignView(this);
     m_pList->Bind(wxEVT_CONTEXT_MENU, &CDesignView::OnContextMenu, this);
-    m_pList->Bind(wxEVT_LIST_KEY_DOWN, &CDesignView::OnKeyDown, this);
-    m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CDesignView::OnItemActivated, this);
+    m_pList->Bind(wxEVT_KEY_DOWN, &CDesignView::OnKeyDown, this);
+    m_pList->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &CDesignView::OnItemActivated, this);
     m_pList->SetDropTarget(new CFileListDropTarget(*this));
     Bind(wxEVT_MENU, &CDesignView::OnAddFiles, this, ID_ADD_FILES);
     Bind(wxEVT_MENU, &CDesignView::OnAddFolderReference, this, ID_ADD_FOLDER_REFERENCE);
@@ -72,21 +66,9 @@ void CDesignView::CreateControls()
     pFilterRow->Add(m_pFilters, wxSizerFlags());
     pTop->Add(pFilterRow, wxSizerFlags().Expand().Border(wxALL, 4));
 
-    m_pList = new wxListCtrl(this, ID_FILE_LIST, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
-    auto* pImages = new wxImageList(16, 16);
-    pImages->Add(wxArtProvider::GetBitmap(wxART_NORMAL_FILE, wxART_LIST, wxSize(16, 16)));
-    pImages->Add(wxArtProvider::GetBitmap(wxART_FOLDER, wxART_LIST, wxSize(16, 16)));
-    m_pList->AssignImageList(pImages, wxIMAGE_LIST_SMALL);
-    CreateColumns();
+    m_pList = new CFileListCtrl(this, ID_FILE_LIST, m_Columns);
     pTop->Add(m_pList, wxSizerFlags(1).Expand());
     SetSizer(pTop);
-}
-
-void CDesignView::CreateColumns()
-{
-    const auto& columns = m_Columns.Columns();
-    for (size_t n = 0; n < columns.size(); ++n)
-        m_pList->AppendColumn(ToWx(m_Columns.GetTitle(n)), wxLIST_FORMAT_LEFT, columns[n].nWidth);
 }
 
 CObList& CDesignView::GetFileList() const
@@ -96,25 +78,42 @@ CObList& CDesignView::GetFileList() const
 
 void CDesignView::DeleteAllItems()
 {
-    m_pList->DeleteAllItems();
+    m_pList->ShowEntries({});
 }
 
 void CDesignView::RefreshFromDocument()
 {
-    m_pList->Freeze();
-    m_pList->DeleteAllItems();
+    ReadMissingFileInfo();
+    std::vector<CSetupFileData*> shown;
     CObList& list = GetFileList();
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         auto* pEntry = static_cast<CSetupFileData*>(list.GetNext(pos));
-        // A project file need not hold the sizes and times: read them once, so the rows show them.
-        if (pEntry->m_TmModify.GetTime() == 0)
-            (void)m_Doc.RefreshFileEntryInfo(*pEntry);
         if (m_Doc.PassesFileFilter(*pEntry))
-            InsertRow(m_pList->GetItemCount(), *pEntry);
+            shown.push_back(pEntry);
     }
-    m_pList->Thaw();
+    m_pList->ShowEntries(shown);
     m_pFilters->ShowCurrentFilter();
     PostStartOnce();
+}
+
+// A project file need not hold the sizes and times: they are read once, so the rows show them. The
+// constants and the version extensions are taken once for all of them.
+void CDesignView::ReadMissingFileInfo()
+{
+    CObList& list = GetFileList();
+    CStringList versionExtensions;
+    bool bPrepared = false;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        auto* pEntry = static_cast<CSetupFileData*>(list.GetNext(pos));
+        if (pEntry->m_TmModify.GetTime() != 0)
+            continue;
+        if (!bPrepared) {
+            m_Doc.GetVersionFileExtensions(versionExtensions);
+            m_Doc.RefreshBuildConstants(nullptr, nullptr);
+            bPrepared = true;
+        }
+        (void)m_Doc.ReadFileEntryInfo(*pEntry, versionExtensions);
+    }
 }
 
 void CDesignView::RefreshViews(CDesignDoc& doc)
@@ -135,20 +134,11 @@ void CDesignView::PostStartOnce()
     wxQueueEvent(wxGetTopLevelParent(this), pEvent);
 }
 
-void CDesignView::InsertRow(long nRow, CSetupFileData& entry)
-{
-    const int nImage = entry.m_FldRef ? ROW_IMAGE_FOLDER_REFERENCE : ROW_IMAGE_FILE;
-    const long nItem = m_pList->InsertItem(nRow, ToWx(m_Columns.GetCellText(0, entry)), nImage);
-    for (size_t nColumn = 1; nColumn < m_Columns.Columns().size(); ++nColumn)
-        m_pList->SetItem(nItem, static_cast<int>(nColumn), ToWx(m_Columns.GetCellText(nColumn, entry)));
-    m_pList->SetItemPtrData(nItem, reinterpret_cast<wxUIntPtr>(&entry));
-}
-
 void CDesignView::AppendEntry(CSetupFileData* pEntry)
 {
     GetFileList().AddTail(pEntry);
     if (m_Doc.PassesFileFilter(*pEntry))
-        InsertRow(m_pList->GetItemCount(), *pEntry);
+        m_pList->InsertRow(m_pList->GetRowCount(), pEntry);
 }
 
 CSetupFileData* CDesignView::NewEntry(const CString& strPath, const CString& strFolder)
@@ -254,9 +244,8 @@ bool CDesignView::IsListed(const CSetupFileData* pEntry) const
 std::vector<CSetupFileData*> CDesignView::GetSelectedEntries() const
 {
     std::vector<CSetupFileData*> entries;
-    for (long nItem = m_pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); nItem >= 0;
-         nItem = m_pList->GetNextItem(nItem, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
-        auto* pEntry = reinterpret_cast<CSetupFileData*>(m_pList->GetItemData(nItem));
+    for (int nRow : m_pList->GetSelectedRows()) {
+        CSetupFileData* pEntry = m_pList->GetEntryAt(nRow);
         // A row the document no longer holds (it was refilled behind the view) is not handed out.
         if (IsListed(pEntry))
             entries.push_back(pEntry);
@@ -294,10 +283,9 @@ bool CDesignView::ShowSelectedProperties()
 
 void CDesignView::SelectEntries(const std::vector<CSetupFileData*>& entries)
 {
-    for (long nItem = 0; nItem < m_pList->GetItemCount(); ++nItem)
-        if (std::find(entries.begin(), entries.end(), reinterpret_cast<CSetupFileData*>(m_pList->GetItemData(nItem))) !=
-            entries.end())
-            m_pList->SetItemState(nItem, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    for (int nRow = 0; nRow < m_pList->GetRowCount(); ++nRow)
+        if (std::find(entries.begin(), entries.end(), m_pList->GetEntryAt(nRow)) != entries.end())
+            m_pList->SetRowSelected(nRow, true);
 }
 
 void CDesignView::ShowSelectedFileCrc()
@@ -314,7 +302,7 @@ void CDesignView::ShowSelectedFileCrc()
 bool CDesignView::SaveColumnLayout()
 {
     auto& columns = m_Columns.Columns();
-    for (size_t n = 0; n < columns.size() && static_cast<int>(n) < m_pList->GetColumnCount(); ++n)
+    for (size_t n = 0; n < columns.size() && n < m_pList->GetColumnCount(); ++n)
         columns[n].nWidth = m_pList->GetColumnWidth(static_cast<int>(n));
     return m_Columns.SaveFile(CFileListColumns::GetUserFile(m_Doc.GetDirectories(), m_nViewKind));
 }
@@ -349,7 +337,7 @@ void CDesignView::ShowContextMenu()
     PopupMenu(&menu);
 }
 
-void CDesignView::OnKeyDown(wxListEvent& event)
+void CDesignView::OnKeyDown(wxKeyEvent& event)
 {
     if (event.GetKeyCode() == WXK_DELETE)
         RemoveSelected();
@@ -372,7 +360,8 @@ void CDesignView::OnRemoveFiles(wxCommandEvent&)
     RemoveSelected();
 }
 
-void CDesignView::OnItemActivated(wxListEvent&)
+void CDesignView::OnItemActivated(wxDataViewEvent& event)
 {
+    event.Skip();  // the list keeps its own notice of the activation
     (void)ShowSelectedProperties();
 }

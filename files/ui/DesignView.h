@@ -15,9 +15,9 @@
 class CDesignDoc;
 class CFiltersComboBox;
 class CObList;
+class CFileListCtrl;
 class CSetupFileData;
-class wxListCtrl;
-class wxListEvent;
+class wxDataViewEvent;
 
 /// Posted once to the view's top-level window by the first update of the first view after the document
 /// was built (its int is the view kind): the program's start-up behaviour may now run.
@@ -79,14 +79,13 @@ public:
     /// The column widths as shown become the user's column file of the list.
     [[nodiscard]] bool SaveColumnLayout();
 
-    wxListCtrl* GetListCtrl() const { return m_pList; }
+    CFileListCtrl* GetListCtrl() const { return m_pList; }
     CFiltersComboBox* GetFiltersCombo() const { return m_pFilters; }
     const CFileListColumns& GetColumns() const { return m_Columns; }
 
 private:
     void CreateControls();
-    void CreateColumns();
-    void InsertRow(long nRow, CSetupFileData& entry);
+    void ReadMissingFileInfo();
     void AppendEntry(CSetupFileData* pEntry);
     CSetupFileData* NewEntry(const CString& strPath, const CString& strFolder);
     void PostStartOnce();
@@ -94,17 +93,17 @@ private:
     bool IsListed(const CSetupFileData* pEntry) const;
     void OnContextMenu(wxContextMenuEvent& event);
     void ShowContextMenu();
-    void OnKeyDown(wxListEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
     void OnAddFiles(wxCommandEvent& event);
     void OnAddFolderReference(wxCommandEvent& event);
     void OnRemoveFiles(wxCommandEvent& event);
-    void OnItemActivated(wxListEvent& event);
+    void OnItemActivated(wxDataViewEvent& event);
     void SelectEntries(const std::vector<CSetupFileData*>& entries);
 
     CDesignDoc& m_Doc;
     const int m_nViewKind;
     CFileListColumns m_Columns;
-    wxListCtrl* m_pList = nullptr;
+    CFileListCtrl* m_pList = nullptr;
     CFiltersComboBox* m_pFilters = nullptr;
     bool m_bMenuPending = false;
 };

@@ -10,6 +10,7 @@
 #include "designer/ui/MainFrameCommands.h"
 #include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
+#include "files/ui/FileListCtrl.h"
 #include "platform/base/CodePage.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
@@ -18,7 +19,6 @@
 
 #include <wx/event.h>
 #include <wx/menu.h>
-#include <wx/listctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -175,7 +175,7 @@ protected:
     static CTempTree& Tree() { return CPrivateHomeEnvironment::Tree(); }
     static int ListCount(wxWindow* pPane)
     {
-        return static_cast<int>(static_cast<CDesignView*>(pPane)->GetListCtrl()->GetItemCount());
+        return static_cast<CDesignView*>(pPane)->GetListCtrl()->GetRowCount();
     }
     /// The test's own folder in the home's tree.
     static std::string Folder()

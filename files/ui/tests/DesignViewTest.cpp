@@ -1,5 +1,6 @@
 #include "files/ui/DesignView.h"
 
+#include "files/ui/FileListCtrl.h"
 #include "files/ui/FiltersComboBox.h"
 #include "files/ui/tests/SampleProjectFixture.h"
 #include "common/PathHelpers.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
 #include <wx/app.h>
-#include <wx/listctrl.h>
 #include <wx/sizer.h>
 
 #include <gtest/gtest.h>
@@ -29,9 +29,9 @@ protected:
     static std::vector<CString> Column(const CDesignView& view, int nColumn)
     {
         std::vector<CString> texts;
-        wxListCtrl* pList = view.GetListCtrl();
-        for (long n = 0; n < pList->GetItemCount(); ++n)
-            texts.push_back(FromWx(pList->GetItemText(n, nColumn)));
+        const CFileListCtrl* pList = view.GetListCtrl();
+        for (int n = 0; n < pList->GetRowCount(); ++n)
+            texts.push_back(FromWx(pList->GetCellText(n, nColumn)));
         return texts;
     }
 
@@ -53,7 +53,7 @@ protected:
     static void SelectRows(CDesignView& view, std::initializer_list<long> rows)
     {
         for (long nRow : rows)
-            view.GetListCtrl()->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            view.GetListCtrl()->SetRowSelected(static_cast<int>(nRow), true);
     }
 
     CString NewSampleFile(const std::string& relative)
@@ -81,10 +81,7 @@ TEST_F(DesignViewTest, BothListsShowTheProjectsFilesWithTheirColumns)
     EXPECT_EQ(&external.GetFileList(), &Doc().m_ExternalFiles);
     EXPECT_EQ(Doc().FindDesignViewById(DESIGN_VIEW_EXTERNAL_FILES), &external);
 
-    wxListItem heading;
-    heading.SetMask(wxLIST_MASK_TEXT);
-    ASSERT_TRUE(external.GetListCtrl()->GetColumn(0, heading));
-    EXPECT_EQ(heading.GetText(), "Filename");
+    EXPECT_EQ(external.GetListCtrl()->GetColumnTitle(0), "Filename");
 }
 
 TEST_F(DesignViewTest, TheUsersColumnFileComesFirstAndTheShownWidthsAreSavedToIt)
@@ -93,7 +90,7 @@ TEST_F(DesignViewTest, TheUsersColumnFileComesFirstAndTheShownWidthsAreSavedToIt
                                        "</Column><Column><Property>Filename</Property></Column></FileListColumns>");
     OpenSample();
     CDesignView& archive = MakeView(DESIGN_VIEW_ARCHIVE_FILES);
-    ASSERT_EQ(archive.GetListCtrl()->GetColumnCount(), 2);
+    ASSERT_EQ(archive.GetListCtrl()->GetColumnCount(), 2u);
     EXPECT_EQ(Column(archive, 1)[0], "ReadMe.txt");
     EXPECT_EQ(Column(archive, 0)[2], "%AppFolder%\\bin");
 
@@ -155,13 +152,13 @@ TEST_F(DesignViewTest, AddFileRefusesListedMissingAndFolderPaths)
 {
     OpenSample();
     CDesignView& archive = MakeView(DESIGN_VIEW_ARCHIVE_FILES);
-    const int nRows = archive.GetListCtrl()->GetItemCount();
+    const int nRows = archive.GetListCtrl()->GetRowCount();
     EXPECT_EQ(archive.AddFile(SampleDir() + "/bin/tool.dat"), nullptr);
     EXPECT_EQ(archive.AddFile(SampleDir() + "/BIN/TOOL.DAT"), nullptr);  // compared without regard to case
     EXPECT_EQ(archive.AddFile(SampleDir() + "/missing.txt"), nullptr);
     EXPECT_EQ(archive.AddFile(SampleDir() + "/docs"), nullptr);
     EXPECT_EQ(archive.AddFile(""), nullptr);
-    EXPECT_EQ(archive.GetListCtrl()->GetItemCount(), nRows);
+    EXPECT_EQ(archive.GetListCtrl()->GetRowCount(), nRows);
     EXPECT_EQ(Doc().m_ArchiveFiles.GetCount(), nRows);
 }
 
@@ -217,11 +214,8 @@ TEST_F(DesignViewTest, AFolderReferenceIsAddedOnceWithTheWholeFolderMask)
     EXPECT_EQ(pEntry->m_Recurse, 1);
     EXPECT_EQ(pEntry->m_Dest, "%AppFolder%");
     EXPECT_TRUE(Doc().IsModified());
-    wxListItem row;
-    row.SetId(5);
-    row.SetMask(wxLIST_MASK_IMAGE);
-    ASSERT_TRUE(archive.GetListCtrl()->GetItem(row));
-    EXPECT_EQ(row.GetImage(), 1);  // the folder picture
+    ASSERT_EQ(archive.GetListCtrl()->GetRowCount(), 6);
+    EXPECT_EQ(archive.GetListCtrl()->GetRowImage(5), 1);  // the folder picture
 
     m_UI.QueueFolder(strFolder);
     EXPECT_FALSE(archive.AddFolderReferenceFromDialog());
@@ -255,9 +249,9 @@ TEST_F(DesignViewTest, OpeningAProjectEmptiesTheViewsAndRowsOfAnOldProjectAreNot
     CDesignView& archive = MakeView(DESIGN_VIEW_ARCHIVE_FILES);
     SelectRows(archive, {0});
     ASSERT_TRUE(Doc().OnOpenDocument(m_strProject));
-    EXPECT_EQ(archive.GetListCtrl()->GetItemCount(), 0);
+    EXPECT_EQ(archive.GetListCtrl()->GetRowCount(), 0);
     archive.RefreshFromDocument();
-    EXPECT_EQ(archive.GetListCtrl()->GetItemCount(), 5);
+    EXPECT_EQ(archive.GetListCtrl()->GetRowCount(), 5);
 
     SelectRows(archive, {0});
     Doc().DeleteContents();  // refilled behind the view's back
@@ -285,7 +279,7 @@ TEST_F(DesignViewTest, TheFiltersComboFiltersBothListsAndShowsTheChoiceInEach)
     EXPECT_EQ(Doc().m_bFilterOn, 1);
     EXPECT_EQ(Doc().m_strCurrentFilter, "Executables");
     EXPECT_EQ(Column(archive, 0), (std::vector<CString>{"Tool.EXE"}));
-    EXPECT_EQ(external.GetListCtrl()->GetItemCount(), 0);
+    EXPECT_EQ(external.GetListCtrl()->GetRowCount(), 0);
     EXPECT_EQ(external.GetFiltersCombo()->GetSelection(), nExecutables);
 
     // A file added while the filter hides it is in the document but not among the rows.
@@ -305,7 +299,7 @@ TEST_F(DesignViewTest, AFilterThatNoLongerExistsShowsNoFilter)
     OpenSample();
     CDesignView& archive = MakeView(DESIGN_VIEW_ARCHIVE_FILES);
     EXPECT_EQ(archive.GetFiltersCombo()->GetSelection(), 0);
-    EXPECT_EQ(archive.GetListCtrl()->GetItemCount(), 5);
+    EXPECT_EQ(archive.GetListCtrl()->GetRowCount(), 5);
 }
 
 TEST_F(DesignViewTest, SnapshotOfTheSampleProjectsFileList)
