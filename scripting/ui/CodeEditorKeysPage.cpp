@@ -1,20 +1,34 @@
 #include "scripting/ui/CodeEditorKeysPage.h"
 
+#include "common/ui/VirtualListCtrl.h"
 #include "platform/ui/wx/WxText.h"
 #include "scripting/CodeEditorCommands.h"
 #include "scripting/ui/CodeSenseCtrl.h"
 
 #include <wx/button.h>
-#include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <functional>
 
 namespace {
 
 constexpr int kCommandColumnWidth = 220;
 constexpr int kKeysColumnWidth = 160;
 constexpr int kDescriptionColumnWidth = 300;
+
+// The commands by row number; the page gives the texts.
+class CCommandList : public CVirtualListCtrl {
+public:
+    CCommandList(wxWindow* pParent, wxWindowID nId, std::function<wxString(int, int)> cellText)
+        : CVirtualListCtrl(pParent, nId, false, false), m_CellText(std::move(cellText))
+    {}
+    wxString GetCellText(int nRow, int nColumn) const override { return m_CellText(nRow, nColumn); }
+
+private:
+    std::function<wxString(int, int)> m_CellText;
+};
 
 }  // namespace
 
@@ -40,10 +54,11 @@ CCodeEditorKeysPage::CCodeEditorKeysPage(wxWindow* pBook, CCodePreferences& sett
 
 void CCodeEditorKeysPage::CreateControls()
 {
-    m_pCommands = new wxListCtrl(this, ID_COMMANDS, wxDefaultPosition, wxSize(-1, 240), wxLC_REPORT | wxLC_SINGLE_SEL);
-    m_pCommands->AppendColumn("Command", wxLIST_FORMAT_LEFT, kCommandColumnWidth);
-    m_pCommands->AppendColumn("Keys", wxLIST_FORMAT_LEFT, kKeysColumnWidth);
-    m_pCommands->AppendColumn("Description", wxLIST_FORMAT_LEFT, kDescriptionColumnWidth);
+    m_pCommands = new CCommandList(this, ID_COMMANDS, [this](int nRow, int nColumn) { return GetCellText(nRow, nColumn); });
+    m_pCommands->SetMinSize(wxSize(-1, 240));
+    m_pCommands->AddTextColumn("Command", kCommandColumnWidth);
+    m_pCommands->AddTextColumn("Keys", kKeysColumnWidth);
+    m_pCommands->AddTextColumn("Description", kDescriptionColumnWidth);
     m_pCapture = new wxTextCtrl(this, ID_CAPTURE, wxEmptyString, wxDefaultPosition, wxSize(180, -1), wxTE_READONLY);
     auto* pKeyRow = new wxBoxSizer(wxHORIZONTAL);
     pKeyRow->Add(new wxStaticText(this, wxID_ANY, "&Press the new keys:"),
@@ -75,25 +90,31 @@ bool CCodeEditorKeysPage::TransferDataFromWindow()
 
 void CCodeEditorKeysPage::FillCommands()
 {
-    const int nSelected = m_pCommands->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    m_pCommands->DeleteAllItems();
-    for (size_t i = 0; i < m_Commands.size(); ++i) {
-        CString strKeys;
-        for (const SHotKey& hotKey : m_Table.GetHotKeys(m_Commands[i].nCommand))
-            strKeys += (strKeys.IsEmpty() ? "" : "; ") + hotKey.GetName();
-        const long nRow = m_pCommands->InsertItem(static_cast<long>(i), ToWx(m_Commands[i].strName));
-        m_pCommands->SetItem(nRow, 1, ToWx(strKeys));
-        m_pCommands->SetItem(nRow, 2, ToWx(m_Commands[i].strDescription));
-    }
-    if (nSelected >= 0)
-        m_pCommands->SetItemState(nSelected, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    const std::vector<int> selected = m_pCommands->GetSelectedRows();
+    m_pCommands->SetRowCount(static_cast<int>(m_Commands.size()));
+    if (!selected.empty())
+        m_pCommands->SelectAndFocusRow(selected.front());
+}
+
+wxString CCodeEditorKeysPage::GetCellText(int nRow, int nColumn) const
+{
+    if (nRow < 0 || static_cast<size_t>(nRow) >= m_Commands.size())
+        return wxString();
+    const SListedCommand& command = m_Commands[static_cast<size_t>(nRow)];
+    if (nColumn == 0)
+        return ToWx(command.strName);
+    if (nColumn == 2)
+        return ToWx(command.strDescription);
+    CString strKeys;
+    for (const SHotKey& hotKey : m_Table.GetHotKeys(command.nCommand))
+        strKeys += (strKeys.IsEmpty() ? "" : "; ") + hotKey.GetName();
+    return ToWx(strKeys);
 }
 
 int CCodeEditorKeysPage::SelectedCommand() const
 {
-    const long nRow = m_pCommands->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    return nRow >= 0 && static_cast<size_t>(nRow) < m_Commands.size() ? m_Commands[static_cast<size_t>(nRow)].nCommand
-                                                                      : 0;
+    const std::vector<int> selected = m_pCommands->GetSelectedRows();
+    return selected.empty() ? 0 : m_Commands[static_cast<size_t>(selected.front())].nCommand;
 }
 
 void CCodeEditorKeysPage::SetCapturedKey(const SHotKey& hotKey)

@@ -11,7 +11,7 @@
 #include <vector>
 
 class wxButton;
-class wxListCtrl;
+class CVirtualListCtrl;
 class wxTextCtrl;
 
 class CCodeEditorKeysPage : public CVLResizePropPage {
@@ -30,7 +30,7 @@ public:
     void RemoveKeys();
     void ResetKeys();
 
-    wxListCtrl* GetCommandList() const { return m_pCommands; }
+    CVirtualListCtrl* GetCommandList() const { return m_pCommands; }
     const CHotKeyTable& GetTable() const { return m_Table; }
 
 private:
@@ -44,6 +44,7 @@ private:
     };
 
     void FillCommands();
+    wxString GetCellText(int nRow, int nColumn) const;
     int SelectedCommand() const;
     void OnCaptureKey(wxKeyEvent& event);
     void OnUpdateButtons(wxUpdateUIEvent& event);
@@ -53,6 +54,6 @@ private:
     CHotKeyTable m_Table;
     SHotKey m_Captured;
     bool m_bCaptured = false;
-    wxListCtrl* m_pCommands = nullptr;
+    CVirtualListCtrl* m_pCommands = nullptr;
     wxTextCtrl* m_pCapture = nullptr;
 };

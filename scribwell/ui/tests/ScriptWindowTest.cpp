@@ -5,6 +5,7 @@
 #include "scribwell/ui/ScriptWindow.h"
 
 #include "common/ui/VarListDlg.h"
+#include "common/ui/VirtualListCtrl.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxMenuIds.h"
@@ -34,7 +35,6 @@
 #include <wx/bookctrl.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
-#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
@@ -148,10 +148,12 @@ protected:
             for (size_t i = 0; i < pBook->GetPageCount() && !pKeys; ++i)
                 pKeys = dynamic_cast<CCodeEditorKeysPage*>(pBook->GetPage(i));
             ASSERT_NE(pKeys, nullptr);
-            wxListCtrl* pList = pKeys->GetCommandList();
-            const long nRow = pList->FindItem(-1, pszCommand);
-            ASSERT_GE(nRow, 0) << pszCommand;
-            pList->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            CVirtualListCtrl* pList = pKeys->GetCommandList();
+            int nRow = 0;
+            while (nRow < pList->GetRowCount() && pList->GetCellText(nRow, 0) != pszCommand)
+                ++nRow;
+            ASSERT_LT(nRow, pList->GetRowCount()) << pszCommand;
+            pList->SetRowSelected(nRow, true);
             pKeys->SetCapturedKey(hotKey);
             pKeys->AssignKey();
             PressButton(sheet, wxID_OK);

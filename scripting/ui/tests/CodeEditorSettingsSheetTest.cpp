@@ -3,6 +3,7 @@
 
 #include "scripting/ui/CodeEditorSettingsSheet.h"
 
+#include "common/ui/VirtualListCtrl.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "platform/win32/VirtualKeys.h"
 #include "scripting/CodeEditorCommands.h"
@@ -14,7 +15,6 @@
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/clrpicker.h>
-#include <wx/listctrl.h>
 #include <wx/spinctrl.h>
 
 #include <gtest/gtest.h>
@@ -85,10 +85,10 @@ TEST_F(CodeEditorSettingsSheetTest, TheColoursPageEditsTheChosenElement)
 TEST_F(CodeEditorSettingsSheetTest, TheKeysPageBindsRemovesAndRestoresHotKeys)
 {
     auto& page = Page<CCodeEditorKeysPage>(2);
-    wxListCtrl* pList = page.GetCommandList();
-    ASSERT_GT(pList->GetItemCount(), 30);
-    EXPECT_EQ(pList->GetItemText(0, 1), "Ctrl+Z; Alt+Backspace");
-    pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    CVirtualListCtrl* pList = page.GetCommandList();
+    ASSERT_GT(pList->GetRowCount(), 30);
+    EXPECT_EQ(pList->GetCellText(0, 1), "Ctrl+Z; Alt+Backspace");
+    pList->SetRowSelected(0, true);
     page.SetCapturedKey(SHotKey::Of(HOTKEYF_ALT, 'U'));
     page.AssignKey();
     EXPECT_EQ(page.GetTable().GetHotKeys(CODE_CMD_UNDO).back(), SHotKey::Of(HOTKEYF_ALT, 'U'));
