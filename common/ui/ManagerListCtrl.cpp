@@ -70,9 +70,10 @@ CManagerListCtrl::~CManagerListCtrl()
         Unbind(wxEVT_MENU, &CManagerListCtrl::OnCommand, this, nCommand);
 }
 
-void CManagerListCtrl::AddColumn(const CString& strName, int nWidth)
+void CManagerListCtrl::AddColumn(const CString& strName, int nWidth, const CString& strProfileEntry)
 {
     m_ColumnNames.push_back(strName);
+    m_ProfileEntries.push_back(strProfileEntry.IsEmpty() ? strName : strProfileEntry);
     m_ColumnWidths.push_back(nWidth);
 }
 
@@ -86,7 +87,7 @@ BOOL CManagerListCtrl::InitList()
     for (size_t i = 0; i < m_ColumnNames.size(); ++i) {
         int nWidth = m_ColumnWidths[i] > 0 ? m_ColumnWidths[i] : kDefaultColumnWidth;
         if (!m_strProfileSection.IsEmpty())
-            nWidth = GetAppProfile().GetProfileInt(m_strProfileSection, m_ColumnNames[i], nWidth);
+            nWidth = GetAppProfile().GetProfileInt(m_strProfileSection, m_ProfileEntries[i], nWidth);
         AddTextColumn(ToWx(m_ColumnNames[i]), nWidth);
     }
     m_nColumnCount = static_cast<int>(m_ColumnNames.size());
@@ -311,7 +312,7 @@ void CManagerListCtrl::SaveColumnWidths() const
     CAppProfile& profile = GetAppProfile();
     for (int i = 0; i < m_nColumnCount; ++i)
         // Widths are a comfort: a profile that cannot be written costs the user nothing else.
-        (void)profile.WriteProfileInt(m_strProfileSection, m_ColumnNames[static_cast<size_t>(i)],
+        (void)profile.WriteProfileInt(m_strProfileSection, m_ProfileEntries[static_cast<size_t>(i)],
                                       GetColumnWidth(i));
 }
 

@@ -32,9 +32,9 @@ public:
     ~CManagerListCtrl() override;
 
     // Set-up, before InitList.
-    /// Adds a column: its name is its header text, the key of its cell texts and its profile entry. A
-    /// width of 0 or less means 100 pixels.
-    void AddColumn(const CString& strName, int nWidth = 0);
+    /// Adds a column: its name is its header text, the key of its cell texts and its profile entry (unless
+    /// an entry is given). A width of 0 or less means 100 pixels.
+    void AddColumn(const CString& strName, int nWidth = 0, const CString& strProfileEntry = CString());
     /// The profile section of the widths; empty (the default) = widths are neither read nor written.
     void SetProfileSection(const CString& strSection) { m_strProfileSection = strSection; }
     /// The list whose objects the rows show (not owned); null unbinds.
@@ -126,6 +126,7 @@ private:
 
     CObList* m_pObjectList = nullptr;
     std::vector<CString> m_ColumnNames;
+    std::vector<CString> m_ProfileEntries;  // parallel to the names
     std::vector<int> m_ColumnWidths;
     CString m_strProfileSection;
     int m_nColumnCount = 0;

@@ -151,9 +151,10 @@ void CResourceListPage::OnHelp()
     (void)m_Doc.m_HelpTopics.DisplayTopic(m_pszHelpTopic);
 }
 
-void CResourceListPage::OnListSelectionChanged(wxCommandEvent&)
+void CResourceListPage::OnListSelectionChanged(wxCommandEvent& event)
 {
     UpdateButtons();
+    event.Skip();  // a page that shows the selected row hears of it too
 }
 
 void CResourceListPage::OnListEditItem(wxCommandEvent&)

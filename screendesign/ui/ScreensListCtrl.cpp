@@ -16,8 +16,8 @@ constexpr int kTypeWidth = 125;
 
 CScreensListCtrl::CScreensListCtrl(wxWindow* pParent) : CManagerListCtrl(pParent, ID_LIST)
 {
-    AddColumn("Screen ID", kIdWidth);
-    AddColumn("Screen Type", kTypeWidth);
+    AddColumn("Screen ID", kIdWidth, "Col0");
+    AddColumn("Screen Type", kTypeWidth, "Col1");
     SetProfileSection("ScreenManager");
     // A row is dragged as its number: only this list takes it.
     EnableDragSource(wxDF_UNICODETEXT);
@@ -33,6 +33,16 @@ CString CScreensListCtrl::GetItemText(CObject* pObject, int nColumn, const CStri
     if (!pScreen)
         return CString();
     return nColumn == 0 ? pScreen->m_Name : CString(pScreen->GetKindName());
+}
+
+void CScreensListCtrl::OnSelectionChanged()
+{
+    SendSelectionChangedToParent();
+}
+
+void CScreensListCtrl::OnItemDoubleClicked(int nRow, CObject* pObject)
+{
+    SendEditItemToParent(nRow, pObject);
 }
 
 bool CScreensListCtrl::DropRow(int nOldRow, int nDropRow)

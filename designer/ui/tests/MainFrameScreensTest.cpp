@@ -19,6 +19,7 @@
 #include "screendesign/ui/CustCtrlEditFieldPropDlg.h"
 #include "screendesign/ui/ExportScreenDlg.h"
 #include "screendesign/ui/ScreenEditorWnd.h"
+#include "screendesign/ui/ScreenPreviewWindow.h"
 #include "screendesign/ui/ScreenPropsCustom.h"
 #include "screendesign/ui/ScreenPropsPropertySheet.h"
 #include "screendesign/ui/ScreensListCtrl.h"
@@ -29,6 +30,7 @@
 #include "screens/TSYCtrlEditField.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/TSYScreenCustom.h"
+#include "shell/AppProfile.h"
 #include "shell/DirectoryManager.h"
 
 #include <wx/bookctrl.h>
@@ -420,4 +422,80 @@ TEST_F(MainFrameScreensTest, TheGallerysCustomScreenIsLaidOutWiredSavedAndBuilt)
         SCOPED_TRACE(pszText);
         EXPECT_NE(inspection.strReport.find(pszText), std::string::npos) << inspection.strReport;
     }
+}
+
+namespace {
+
+/// The user's own selection or double click on a row, as the view reports it.
+void UserEvent(CScreensListCtrl& list, wxEventType nType, int nRow)
+{
+    list.ClearRowStates();
+    list.SelectAndFocusRow(nRow);
+    wxDataViewEvent event(nType, &list, static_cast<wxDataViewVirtualListModel*>(list.GetModel())->GetItem(nRow));
+    event.SetEventObject(&list);
+    list.ProcessWindowEvent(event);
+}
+
+/// Whether one of the window's edit fields, at any depth, holds the text.
+bool HoldsText(const wxWindow& window, const wxString& strText)
+{
+    if (const auto* pEdit = dynamic_cast<const wxTextCtrl*>(&window); pEdit && pEdit->GetValue() == strText)
+        return true;
+    for (const wxWindow* pChild : window.GetChildren())
+        if (HoldsText(*pChild, strText))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(MainFrameScreensTest, ClickingARowPreviewsItsScreenAndADoubleClickOpensItsProperties)
+{
+    OpenSample();
+    bool bPropertiesSeen = false;
+    Frame().CallAfter([&] {
+        CScreensSheet* pSheet = OpenSheet();
+        ASSERT_NE(pSheet, nullptr);
+        pSheet->GetBookCtrl()->SetSelection(1);
+        CScreensManagerPage& page = *pSheet->GetBeforePage();
+        CScreensListCtrl& list = *page.GetScreenList();
+        page.RunCommand(ID_LIST_SELECT_NONE);
+        wxTheApp->ProcessPendingEvents();
+        ASSERT_FALSE(page.FindWindow(CScreensManagerPage::ID_EDIT_BUTTON)->IsEnabled());
+
+        UserEvent(list, wxEVT_DATAVIEW_SELECTION_CHANGED, 1);
+        wxTheApp->ProcessPendingEvents();
+        ASSERT_NE(page.GetPreview()->GetCurrent(), nullptr);
+        EXPECT_EQ(page.GetPreview()->GetCurrent()->m_pScreen, list.GetObjectAt(1));
+        EXPECT_TRUE(page.FindWindow(CScreensManagerPage::ID_EDIT_BUTTON)->IsEnabled());
+        EXPECT_TRUE(page.FindWindow(CScreensManagerPage::ID_REMOVE_BUTTON)->IsEnabled());
+
+        AnswerModal<CScreenPropsPropertySheet>([&](CScreenPropsPropertySheet& properties) {
+            bPropertiesSeen = true;
+            EXPECT_TRUE(HoldsText(properties, "Select Install Folder"));
+            PressButton(properties, wxID_CANCEL);
+        });
+        UserEvent(list, wxEVT_DATAVIEW_ITEM_ACTIVATED, 2);
+        PressButton(*pSheet, wxID_CANCEL);
+    });
+    Command(ID_SCREENS);
+    EXPECT_TRUE(bPropertiesSeen);
+}
+
+TEST_F(MainFrameScreensTest, TheScreenListKeepsItsColumnWidthsUnderCol0AndCol1)
+{
+    OpenSample();
+    ASSERT_TRUE(GetAppProfile().WriteProfileInt("ScreenManager", "Col1", 171));
+    Frame().CallAfter([&] {
+        CScreensSheet* pSheet = OpenSheet();
+        ASSERT_NE(pSheet, nullptr);
+        CScreensListCtrl& list = *pSheet->GetBeforePage()->GetScreenList();
+        EXPECT_EQ(list.GetColumnWidth(1), 171);
+        list.SetColumnWidth(0, 133);
+        PressButton(*pSheet, wxID_CANCEL);
+    });
+    Command(ID_SCREENS);
+    EXPECT_EQ(GetAppProfile().GetProfileInt("ScreenManager", "Col0", -1), 133);
+    EXPECT_EQ(GetAppProfile().GetProfileInt("ScreenManager", "Col1", -1), 171);
+    EXPECT_EQ(GetAppProfile().GetProfileInt("ScreenManager", "Screen ID", -1), -1);
 }
