@@ -1,11 +1,11 @@
 #pragma once
-// A tree whose items carry a check box drawn from its own state images. A click on a box cycles the item's
-// state and tells the derived tree through OnCheckChanged. The base knows nothing of groups; the protected
-// helpers are the propagation that derived group trees share.
+// A tree whose items carry a check box, on the native tree view: a screen reader reads each item's text
+// and box. A click on a box cycles the item's state and tells the derived tree through OnCheckChanged. The
+// base knows nothing of groups; the protected helpers are the propagation that derived group trees share.
 
+#include "common/ui/NativeTreeCtrl.h"
 #include "platform/mfc/String.h"
 
-#include <wx/imaglist.h>
 #include <wx/treectrl.h>
 
 /// The check state of an item: its state-image index.
@@ -17,11 +17,9 @@ enum TreeCheckState : int {
     TREE_CHECK_THIRD = 4,  // only in tri-state mode
 };
 
-class CVLCheckBoxTreeCtrl : public wxTreeCtrl {
+class CVLCheckBoxTreeCtrl : public CNativeTreeCtrl {
 public:
-    static constexpr int kStateImageSize = 15;
-
-    /// Creates the tree with its state images; tri-state off.
+    /// Creates the tree with its box column; tri-state off.
     CVLCheckBoxTreeCtrl(wxWindow* pParent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                         const wxSize& size = wxDefaultSize, long nStyle = wxTR_DEFAULT_STYLE);
     ~CVLCheckBoxTreeCtrl() override;
@@ -37,6 +35,8 @@ public:
                                  const wxTreeItemId& insertAfter = wxTreeItemId());
     /// Called after a click (or a derived tree's key) changed the item's state.
     virtual void OnCheckChanged(const wxTreeItemId& item);
+    /// A click on the item's box: the next state of the cycle (the view neither selects nor expands for it).
+    void OnCheckBoxClicked(const wxTreeItemId& item) override;
 
     /// When TRUE the click cycle includes the third state; the owner sets it.
     BOOL m_bTriState = FALSE;
@@ -58,9 +58,5 @@ protected:
 private:
     /// The state a click gives an item in that state: a mixed item counts as unchecked.
     int NextClickState(int nState) const;
-    void BuildStateImages();
-    void OnLeftButton(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
-
-    wxImageList m_StateImages;
 };

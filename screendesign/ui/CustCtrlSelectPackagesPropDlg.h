@@ -33,7 +33,7 @@ public:
                                    CObList& packages);
 
     CCustCtrlPackageTreeEdit& GetEdit() { return m_Edit; }
-    wxTreeCtrl* GetTree() const { return m_Controls.GetTree(); }
+    CNativeTreeCtrl* GetTree() const { return m_Controls.GetTree(); }
     wxListBox* GetPackageList() const { return m_Controls.GetPackageList(); }
     wxTreeItemId FindViewItem(CPackageTreeModel::ItemId item) const { return m_Controls.FindViewItem(item); }
 

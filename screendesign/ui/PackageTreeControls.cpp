@@ -1,5 +1,6 @@
 #include "screendesign/ui/PackageTreeControls.h"
 
+#include "common/ui/NativeTreeCtrl.h"
 #include "common/ui/ProgramPictureLoader.h"
 #include "screendesign/ui/PackagePropertiesEditor.h"
 #include "screendesign/ui/ScreenCategoryProps.h"
@@ -54,9 +55,9 @@ wxSizer* CPackageTreeControls::CreateControls()
     auto* pTreeBox = new wxStaticBoxSizer(new wxStaticBox(&m_Host, ID_TREE_FRAME, wxEmptyString), wxVERTICAL);
     pTreeBox->Add(new wxStaticText(pTreeBox->GetStaticBox(), ID_TREE_LABEL, "Package &tree:"),
                   wxSizerFlags().Border(wxBOTTOM, 2));
-    m_pTree =
-        new wxTreeCtrl(pTreeBox->GetStaticBox(), ID_TREE, wxDefaultPosition, wxSize(kTreeWidth, kTreeHeight),
-                       wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_FULL_ROW_HIGHLIGHT);
+    m_pTree = new CNativeTreeCtrl(pTreeBox->GetStaticBox(), ID_TREE, wxDefaultPosition,
+                                  wxSize(kTreeWidth, kTreeHeight),
+                                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE, false);
     // The tree's own pictures: nothing is added to a list that others share.
     auto* pImages = new wxImageList(kPictureSize, kPictureSize);
     pImages->Add(wxArtProvider::GetBitmap(wxART_FOLDER, wxART_LIST, wxSize(kPictureSize, kPictureSize)));
@@ -369,12 +370,10 @@ void CPackageTreeControls::OnTreeActivated(wxTreeEvent&)
         Press(ID_EDIT);
 }
 
-// A click beside every item, or to the right of a label, clears the selection.
+// A click below every item clears the selection.
 void CPackageTreeControls::OnTreeClick(wxMouseEvent& event)
 {
-    int nFlags = 0;
-    const wxTreeItemId item = m_pTree->HitTest(event.GetPosition(), nFlags);
-    if (!item.IsOk() || (nFlags & wxTREE_HITTEST_ONITEMRIGHT)) {
+    if (!m_pTree->HitTest(event.GetPosition()).IsOk()) {
         m_Edit.GetTree().Select(CPackageTreeModel::kNoItem);
         m_pTree->UnselectAll();
         RefreshButtons();

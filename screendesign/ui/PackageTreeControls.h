@@ -15,7 +15,7 @@
 
 class wxListBox;
 class wxSizer;
-class wxTreeCtrl;
+class CNativeTreeCtrl;
 class wxTreeEvent;
 class wxWindow;
 
@@ -53,7 +53,7 @@ public:
     /// The show choice's buttons as the editor's mode says.
     void ShowMode();
 
-    wxTreeCtrl* GetTree() const { return m_pTree; }
+    CNativeTreeCtrl* GetTree() const { return m_pTree; }
     wxListBox* GetPackageList() const { return m_pList; }
     /// The tree view's item of a working-tree item.
     wxTreeItemId FindViewItem(CPackageTreeModel::ItemId item) const;
@@ -88,7 +88,7 @@ private:
     wxWindow& m_Host;
     CPackageTreeEditBase& m_Edit;
     ReselectLanguageFn m_Reselect;
-    wxTreeCtrl* m_pTree = nullptr;
+    CNativeTreeCtrl* m_pTree = nullptr;
     wxListBox* m_pList = nullptr;
     std::map<CPackageTreeModel::ItemId, wxTreeItemId> m_ViewItems;
     bool m_bRefreshing = false;

@@ -30,7 +30,7 @@ public:
     bool m_bExpanded = false;
 };
 
-bool WasExpanded(const wxTreeCtrl& tree, const wxTreeItemId& item)
+bool WasExpanded(const CNativeTreeCtrl& tree, const wxTreeItemId& item)
 {
     const auto* pData = static_cast<const CKeyItemData*>(tree.GetItemData(item));
     return pData && pData->m_bExpanded;
@@ -54,8 +54,9 @@ CImportRegistryValuesDlg::~CImportRegistryValuesDlg() = default;
 
 void CImportRegistryValuesDlg::CreateControls()
 {
-    m_pTree = new wxTreeCtrl(this, ID_TREE, wxDefaultPosition, wxSize(420, 300),
-                             wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_THEME);
+    m_pTree = new CNativeTreeCtrl(this, ID_TREE, wxDefaultPosition, wxSize(420, 300),
+                                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_THEME,
+                                  false);
     auto* pImages = new wxImageList(16, 16, true, 1);
     pImages->Add(wxArtProvider::GetBitmap(wxART_FOLDER, wxART_OTHER, wxSize(16, 16)));
     m_pTree->AssignImageList(pImages);

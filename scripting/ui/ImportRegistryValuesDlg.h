@@ -3,6 +3,7 @@
 // when it is first opened (under the busy window), the import mode and whether the subkeys' contents come
 // too. It reads the installed registry (the Wine prefix's hives), and says so when there is none to browse.
 
+#include "common/ui/NativeTreeCtrl.h"
 #include "common/ui/VLResizeDialog.h"
 #include "platform/mfc/String.h"
 #include "shell/ProgramPictures.h"
@@ -45,7 +46,7 @@ public:
     CString GetItemPath(const wxTreeItemId& item) const;
     /// Replaces the item's placeholder by its subkeys (once).
     void ExpandItem(const wxTreeItemId& item);
-    wxTreeCtrl* GetTree() const { return m_pTree; }
+    CNativeTreeCtrl* GetTree() const { return m_pTree; }
 
     bool TransferDataToWindow() override;
     /// Refuses OK, saying so, while no key is selected.
@@ -68,7 +69,7 @@ private:
     void OnHelp(wxCommandEvent& event);
 
     ICodeEditorHost* m_pHost;
-    wxTreeCtrl* m_pTree = nullptr;
+    CNativeTreeCtrl* m_pTree = nullptr;
     wxRadioButton* m_pModes[3] = {};
     wxCheckBox* m_pSubkeys = nullptr;
     std::unique_ptr<CWorkingWithCancelWindow> m_pBusy;

@@ -28,8 +28,8 @@ public:
 
 CPackageTreeCtrl::CPackageTreeCtrl(wxWindow* pParent, wxWindowID nId, const CObList& archiveFiles,
                                    const CObList& externalFiles, const CTSYLanguageMap* pDefaultLanguage)
-    : wxTreeCtrl(pParent, nId, wxDefaultPosition, wxSize(320, 300),
-                 wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_LINES_AT_ROOT),
+    : CNativeTreeCtrl(pParent, nId, wxDefaultPosition, wxSize(320, 300),
+                      wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_LINES_AT_ROOT, false),
       m_ArchiveFiles(archiveFiles), m_ExternalFiles(externalFiles), m_pDefaultLanguage(pDefaultLanguage)
 {
     if (wxImageList* pImages = CProgramPictureLoader::CreateImageList(BITMAP_PACKAGE_TREE, CProgramPictures::kMagenta))
@@ -37,6 +37,7 @@ CPackageTreeCtrl::CPackageTreeCtrl(wxWindow* pParent, wxWindowID nId, const CObL
     AddRoot(wxEmptyString);
     Bind(wxEVT_LEFT_DOWN, &CPackageTreeCtrl::OnLeftDown, this);
     Bind(wxEVT_TREE_ITEM_GETTOOLTIP, &CPackageTreeCtrl::OnToolTip, this);
+    EnableItemTips();
 }
 
 wxTreeItemId CPackageTreeCtrl::InsertPackageItem(CTSYPackage* pPackage, const CString& strFilesOf,
@@ -130,14 +131,13 @@ CString CPackageTreeCtrl::GetItemTip(const wxTreeItemId& item) const
     return CString();
 }
 
-// Beside every item, or on nothing, the click clears the selection and goes no further.
+// Below every item the click clears the selection and goes no further.
 void CPackageTreeCtrl::OnLeftDown(wxMouseEvent& event)
 {
-    int nFlags = 0;
-    const wxTreeItemId item = HitTest(event.GetPosition(), nFlags);
-    if (!item.IsOk() || (nFlags & (wxTREE_HITTEST_NOWHERE | wxTREE_HITTEST_ONITEMRIGHT))) {
+    if (!HitTest(event.GetPosition()).IsOk()) {
         Unselect();  // the whole selection, the current item included
-        wxTreeEvent changed(wxEVT_TREE_SEL_CHANGED, this, wxTreeItemId());
+        wxTreeEvent changed(wxEVT_TREE_SEL_CHANGED, GetId());
+        changed.SetEventObject(this);
         ProcessWindowEvent(changed);
         return;
     }

@@ -3,6 +3,7 @@
 // files of each package below it, as the project's file lists assign them. Item tips (when on) describe
 // packages and files. A click beside every item clears the selection.
 
+#include "common/ui/NativeTreeCtrl.h"
 #include "platform/mfc/String.h"
 
 #include <wx/treectrl.h>
@@ -12,7 +13,7 @@ class CSetupFileData;
 class CTSYLanguageMap;
 class CTSYPackage;
 
-class CPackageTreeCtrl : public wxTreeCtrl {
+class CPackageTreeCtrl : public CNativeTreeCtrl {
 public:
     CPackageTreeCtrl(wxWindow* pParent, wxWindowID nId, const CObList& archiveFiles, const CObList& externalFiles,
                      const CTSYLanguageMap* pDefaultLanguage);

@@ -1,10 +1,11 @@
 #pragma once
-// Drives a check tree the way a user would, through its own event handlers: a press on an item's box or
-// text found by the tree's hit test, and key presses. Shared by the gui tests of every check tree.
+// Drives a check tree the way a user would, through what the native view does with a user's input: a
+// click on an item's box toggles the box's cell (the view changes the model's value of the box column), a
+// click on the text selects the item, and key presses go to the tree. Shared by the gui tests of every
+// check tree.
 
+#include "common/ui/NativeTreeCtrl.h"
 #include "platform/ui/wx/WxText.h"
-
-#include <wx/treectrl.h>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 namespace checktree {
 
 /// Every item, depth first from the root (an item, its children, then its next sibling).
-inline std::vector<wxTreeItemId> ItemsInOrder(const wxTreeCtrl& tree)
+inline std::vector<wxTreeItemId> ItemsInOrder(const CNativeTreeCtrl& tree)
 {
     std::vector<wxTreeItemId> items;
     std::vector<wxTreeItemId> pending;
@@ -34,7 +35,8 @@ inline std::vector<wxTreeItemId> ItemsInOrder(const wxTreeCtrl& tree)
 }
 
 /// The first item with that label, depth first after the given one (invalid: from the root).
-inline wxTreeItemId FindItem(const wxTreeCtrl& tree, const char* pszLabel, const wxTreeItemId& after = wxTreeItemId())
+inline wxTreeItemId FindItem(const CNativeTreeCtrl& tree, const char* pszLabel,
+                             const wxTreeItemId& after = wxTreeItemId())
 {
     bool bSearching = !after.IsOk();
     for (const wxTreeItemId& item : ItemsInOrder(tree)) {
@@ -46,48 +48,21 @@ inline wxTreeItemId FindItem(const wxTreeCtrl& tree, const char* pszLabel, const
     return {};
 }
 
-/// A point of the item's row whose hit test carries the flag.
-inline wxPoint PointWith(wxTreeCtrl& tree, const wxTreeItemId& item, int nFlag)
+/// A click on the item's box (a double click is two of them): the view toggles the box cell.
+inline void ClickBox(CNativeTreeCtrl& tree, const wxTreeItemId& item)
 {
+    ASSERT_TRUE(item.IsOk());
     tree.EnsureVisible(item);
-    wxRect rect;
-    EXPECT_TRUE(tree.GetBoundingRect(item, rect, true));
-    const int nY = rect.y + rect.height / 2;
-    for (int nX = 0; nX < tree.GetClientSize().x; ++nX) {
-        int nFlags = 0;
-        if (tree.HitTest(wxPoint(nX, nY), nFlags) == item && (nFlags & nFlag))
-            return {nX, nY};
-    }
-    ADD_FAILURE() << "no point on the item with hit flag " << nFlag;
-    return {};
+    (void)tree.GetModel()->ChangeValue(wxVariant(true), wxDataViewItem(item.GetID()), 0);
 }
 
-inline void SendMouse(wxTreeCtrl& tree, wxEventType type, const wxPoint& point)
+/// A click on the item's text selects it.
+inline void ClickText(CNativeTreeCtrl& tree, const wxTreeItemId& item)
 {
-    wxMouseEvent event(type);
-    event.SetPosition(point);
-    event.SetEventObject(&tree);
-    if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK)
-        event.m_leftDown = true;
-    tree.ProcessWindowEvent(event);
+    tree.SelectItem(item);
 }
 
-/// A press on the item's check box (wxEVT_LEFT_DCLICK for the second press of a double click).
-inline void ClickBox(wxTreeCtrl& tree, const wxTreeItemId& item, wxEventType type = wxEVT_LEFT_DOWN)
-{
-    const wxPoint point = PointWith(tree, item, wxTREE_HITTEST_ONITEMSTATEICON);
-    SendMouse(tree, type, point);
-    SendMouse(tree, wxEVT_LEFT_UP, point);
-}
-
-inline void ClickText(wxTreeCtrl& tree, const wxTreeItemId& item)
-{
-    const wxPoint point = PointWith(tree, item, wxTREE_HITTEST_ONITEMLABEL);
-    SendMouse(tree, wxEVT_LEFT_DOWN, point);
-    SendMouse(tree, wxEVT_LEFT_UP, point);
-}
-
-inline void PressKey(wxTreeCtrl& tree, int nKeyCode)
+inline void PressKey(CNativeTreeCtrl& tree, int nKeyCode)
 {
     wxKeyEvent event(wxEVT_KEY_DOWN);
     event.m_keyCode = nKeyCode;

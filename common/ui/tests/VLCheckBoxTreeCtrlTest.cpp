@@ -110,7 +110,7 @@ TEST_F(VLCheckBoxTreeCtrlTest, ClickOnTheBoxCyclesItsStateAndNotifies)
 TEST_F(VLCheckBoxTreeCtrlTest, DoubleClickOnTheBoxActsAsOneMoreClick)
 {
     checktree::ClickBox(*m_pTree, m_Child);
-    checktree::ClickBox(*m_pTree, m_Child, wxEVT_LEFT_DCLICK);
+    checktree::ClickBox(*m_pTree, m_Child);  // the second press of a double click
     EXPECT_EQ(m_pTree->GetCheckState(m_Child), TREE_CHECK_UNCHECKED);
     EXPECT_EQ(m_pTree->m_Changed.size(), 2u);
 }

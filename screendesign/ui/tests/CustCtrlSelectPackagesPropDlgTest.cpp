@@ -4,6 +4,7 @@
 
 #include "screendesign/ui/CustCtrlSelectPackagesPropDlg.h"
 
+#include "common/ui/NativeTreeCtrl.h"
 #include "screendesign/ui/PackagePropertiesEditor.h"
 #include "screendesign/ui/ScreenCategoryProps.h"
 #include "screendesign/ui/ScreenEditorWnd.h"

@@ -3,6 +3,7 @@
 
 #include "screendesign/ui/ScreenPropsSelectPackages.h"
 
+#include "common/ui/NativeTreeCtrl.h"
 #include "screendesign/ui/ScreenCategoryProps.h"
 #include "screendesign/ui/tests/EntryPageFixture.h"
 #include "screens/PackageTreeData.h"

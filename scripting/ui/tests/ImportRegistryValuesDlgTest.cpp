@@ -34,7 +34,7 @@ protected:
 
     wxTreeItemId Child(wxTreeItemId parent, const wxString& strName) const
     {
-        wxTreeCtrl* pTree = m_pDlg->GetTree();
+        CNativeTreeCtrl* pTree = m_pDlg->GetTree();
         wxTreeItemIdValue cookie;
         for (wxTreeItemId item = pTree->GetFirstChild(parent, cookie); item.IsOk();
              item = pTree->GetNextChild(parent, cookie))
@@ -45,7 +45,7 @@ protected:
     std::vector<wxString> Children(wxTreeItemId parent) const
     {
         std::vector<wxString> names;
-        wxTreeCtrl* pTree = m_pDlg->GetTree();
+        CNativeTreeCtrl* pTree = m_pDlg->GetTree();
         wxTreeItemIdValue cookie;
         for (wxTreeItemId item = pTree->GetFirstChild(parent, cookie); item.IsOk();
              item = pTree->GetNextChild(parent, cookie))
@@ -78,7 +78,7 @@ public:
 TEST_F(ImportRegistryValuesDlgTest, TheRootsComeFirstAndAKeysSubkeysWhenItOpens)
 {
     Open();
-    wxTreeCtrl* pTree = m_pDlg->GetTree();
+    CNativeTreeCtrl* pTree = m_pDlg->GetTree();
     EXPECT_EQ(Children(pTree->GetRootItem()),
               (std::vector<wxString>{"HKEY_CLASSES_ROOT", "HKEY_CURRENT_CONFIG", "HKEY_CURRENT_USER",
                                      "HKEY_LOCAL_MACHINE", "HKEY_USERS"}));
@@ -104,7 +104,7 @@ TEST_F(ImportRegistryValuesDlgTest, OkNeedsAKeyAndGivesItsRootAndPath)
     ASSERT_EQ(m_Ui.Boxes().size(), 1u);
     EXPECT_EQ(m_Ui.Boxes()[0].strText, "Please select a key.");
     EXPECT_EQ(m_Ui.Boxes()[0].strCaption, "Notice");
-    wxTreeCtrl* pTree = m_pDlg->GetTree();
+    CNativeTreeCtrl* pTree = m_pDlg->GetTree();
     const wxTreeItemId users = Child(pTree->GetRootItem(), "HKEY_USERS");
     pTree->SelectItem(users);
     ASSERT_TRUE(m_pDlg->TransferDataFromWindow());
