@@ -63,9 +63,7 @@ CVirtualListCtrl::~CVirtualListCtrl()
     Unbind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CVirtualListCtrl::OnSelectionChanged, this);
     Unbind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &CVirtualListCtrl::OnActivated, this);
     Unbind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, &CVirtualListCtrl::OnItemContextMenu, this);
-    const CDepthGuard own(m_nOwnChanges);
     m_Rows.clear();
-    m_pModel->Reset(0);
     m_pModel->Detach();
 }
 
@@ -115,9 +113,52 @@ void CVirtualListCtrl::SetColumnWidth(int nColumn, int nWidth)
 void CVirtualListCtrl::SetRows(std::vector<CObject*> rows)
 {
     const CDepthGuard own(m_nOwnChanges);
+    ClearRowStates();
+    // The view and the accessibility tree hear of each row that comes or goes: the rows both lists share
+    // at their start and end stay, and only the span between them changes.
+    size_t nStart = 0;
+    while (nStart < m_Rows.size() && nStart < rows.size() && m_Rows[nStart] == rows[nStart] && rows[nStart])
+        ++nStart;
+    size_t nOldEnd = m_Rows.size();
+    size_t nNewEnd = rows.size();
+    while (nOldEnd > nStart && nNewEnd > nStart && m_Rows[nOldEnd - 1] == rows[nNewEnd - 1] && rows[nNewEnd - 1]) {
+        --nOldEnd;
+        --nNewEnd;
+    }
+    const size_t nChanged = (nOldEnd - nStart) + (nNewEnd - nStart);
+    if (nChanged > rows.size() / 2 + 1) {
+        ReplaceModel(std::move(rows));
+        return;
+    }
+    const auto begin = [](auto& list, size_t nAt) { return list.begin() + static_cast<std::ptrdiff_t>(nAt); };
+    m_Rows.erase(begin(m_Rows, nStart), begin(m_Rows, nOldEnd));
+    for (size_t nRow = nOldEnd; nRow-- > nStart;)
+        m_pModel->RowDeleted(static_cast<unsigned int>(nRow));
+    m_Rows.insert(begin(m_Rows, nStart), begin(rows, nStart), begin(rows, nNewEnd));
+    for (size_t nRow = nStart; nRow < nNewEnd; ++nRow)
+        m_pModel->RowInserted(static_cast<unsigned int>(nRow));
+    RefreshShownRows();
+}
+
+void CVirtualListCtrl::ReplaceModel(std::vector<CObject*> rows)
+{
+    // A new model, not a reset of the old one, which would tell of each old row's removal one by one.
     m_Rows = std::move(rows);
-    m_nFocusedRow = -1;
+    m_pModel->Detach();
+    m_pModel = new CModel(*this);
     m_pModel->Reset(static_cast<unsigned int>(m_Rows.size()));
+    AssociateModel(m_pModel);
+    m_pModel->DecRef();
+}
+
+// The shown rows' objects may show other texts now: the view and a screen reader ask anew.
+void CVirtualListCtrl::RefreshShownRows()
+{
+    const int nTop = RowOfItem(GetTopItem());
+    const int nEnd = std::min(GetRowCount(), std::max(nTop, 0) + GetCountPerPage() + 1);
+    for (int nRow = std::max(nTop, 0); nRow < nEnd; ++nRow)
+        m_pModel->RowChanged(static_cast<unsigned int>(nRow));
+    Refresh();
 }
 
 void CVirtualListCtrl::SetRowCount(int nRows)
@@ -225,11 +266,9 @@ void CVirtualListCtrl::SetFocusedRow(int nRow)
 {
     if (nRow >= GetRowCount())
         return;
+    // The view's own cursor is left where the user put it: moving it as well trips the toolkit's check of
+    // its selection lock once rows came and went.
     m_nFocusedRow = nRow < 0 ? -1 : nRow;
-    if (m_nFocusedRow < 0)
-        return;
-    const CDepthGuard own(m_nOwnChanges);
-    SetCurrentItem(ItemOf(m_nFocusedRow));
 }
 
 void CVirtualListCtrl::ClearRowStates()

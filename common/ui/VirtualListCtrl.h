@@ -3,7 +3,7 @@
 // accessibility tree exposes row by row. The control stores no texts: it keeps one object per row and
 // asks for a cell's text when the view draws the cell, so filling it takes constant time whatever the row
 // count. Rows have a selected state and one of them may have the focus, as in a list control; the focus is
-// the control's own record (the view's cursor follows it), so it can be cleared.
+// the control's own record, so it can be cleared; a click or key of the user moves it to the view's cursor.
 
 #include <wx/dataview.h>
 
@@ -36,7 +36,8 @@ public:
     void SetColumnWidth(int nColumn, int nWidth);
 
     // The rows.
-    /// Every row anew, one per object; no row stays selected or focused.
+    /// Every row anew, one per object; no row stays selected or focused. Rows that show the same objects
+    /// at the start and the end stay rows of the view.
     void SetRows(std::vector<CObject*> rows);
     /// Every row anew, without objects: the derived list answers by row number.
     void SetRowCount(int nRows);
@@ -79,6 +80,8 @@ private:
     class CModel;
 
     wxDataViewItem ItemOf(int nRow) const;
+    void ReplaceModel(std::vector<CObject*> rows);
+    void RefreshShownRows();
     void OnSelectionChanged(wxDataViewEvent& event);
     void OnActivated(wxDataViewEvent& event);
     void OnItemContextMenu(wxDataViewEvent& event);
