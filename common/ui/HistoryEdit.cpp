@@ -1,8 +1,7 @@
 #include "common/ui/HistoryEdit.h"
 
+#include "common/ui/EventPump.h"
 #include "platform/ui/wx/WxText.h"
-
-#include <wx/app.h>
 
 CHistoryEdit::CHistoryEdit(wxWindow* pParent, wxWindowID nId)
     : wxTextCtrl(pParent, nId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -17,8 +16,9 @@ void CHistoryEdit::AppendLine(const CString& strText, bool bPump)
     SetInsertionPointEnd();
     AppendText(text + "\n");
     ShowPosition(GetLastPosition());
-    if (bPump && wxTheApp)
-        wxTheApp->Yield(true);
+    // A build writes a line per step: dispatching after each one would cost more than the build.
+    if (bPump)
+        (void)PumpEventsWhenDue();
 }
 
 CString CHistoryEdit::GetLastLine() const

@@ -12,7 +12,8 @@ public:
     CHistoryEdit(wxWindow* pParent, wxWindowID nId);
 
     /// Appends the text as a new line at the end, scrolls to it and, with bPump, dispatches the events
-    /// waiting meanwhile (a build stays stoppable). The line ends are the control's own.
+    /// waiting meanwhile when that is due (PumpEventsWhenDue: a build stays stoppable). The line ends are
+    /// the control's own.
     void AppendLine(const CString& strText, bool bPump) override;
     /// The last line appended; "" while empty.
     CString GetLastLine() const;

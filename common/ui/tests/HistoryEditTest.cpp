@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class HistoryEditTest : public ::testing::Test {
@@ -43,7 +46,22 @@ TEST_F(HistoryEditTest, OnlyThePumpFlagDispatchesWaitingEvents)
     m_pFrame->CallAfter([&] { ++nCalls; });
     m_pEdit->AppendLine("quiet", false);
     EXPECT_EQ(nCalls, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));  // past the last dispatch's interval
     m_pEdit->AppendLine("pumped", true);
+    EXPECT_EQ(nCalls, 1);
+}
+
+TEST_F(HistoryEditTest, LinesPumpedInQuickSuccessionDispatchOnceAnInterval)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    int nCalls = 0;
+    m_pEdit->AppendLine("first", true);  // due: dispatches, with nothing waiting
+    m_pFrame->CallAfter([&] { ++nCalls; });
+    m_pEdit->AppendLine("second", true);
+    EXPECT_EQ(nCalls, 0);  // waits for the next interval
+    EXPECT_EQ(m_pEdit->GetLastLine(), CString("second"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    m_pEdit->AppendLine("third", true);
     EXPECT_EQ(nCalls, 1);
 }
 
