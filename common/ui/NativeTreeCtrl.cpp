@@ -112,6 +112,8 @@ public:
     // Any item may get children later, and the view learns of a child only under a known group; one without
     // children shows no expander all the same.
     bool IsContainer(const wxDataViewItem&) const override { return true; }
+    // Every column of a group shows its value, not the box column alone.
+    bool HasContainerColumns(const wxDataViewItem&) const override { return true; }
 
     unsigned int GetChildren(const wxDataViewItem& item, wxDataViewItemArray& children) const override
     {
@@ -571,8 +573,9 @@ void CNativeTreeCtrl::SetItemCheck(const wxTreeItemId& item, int nState)
     if (!pNode || pNode->nCheck == nState)
         return;
     pNode->nCheck = nState;
+    // The whole row changes, not the value alone: only that reaches the accessibility tree.
     if (const wxDataViewItem shown = ViewItemOf(pNode); shown.IsOk())
-        m_pModel->ValueChanged(shown, kBoxColumn);
+        m_pModel->ItemChanged(shown);
 }
 
 void CNativeTreeCtrl::SendTreeEvent(wxEventType nType, const wxTreeItemId& item)

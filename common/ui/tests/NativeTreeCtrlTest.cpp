@@ -156,6 +156,8 @@ TEST_F(NativeTreeCtrlTest, TheBoxColumnShowsEachItemsStateAndAClickOnItGoesToThe
     wxDataViewIconText shown;
     shown << text;
     EXPECT_EQ(shown.GetText(), "child");
+    // A group shows its text beside its box, not its box alone.
+    EXPECT_TRUE(tree.GetModel()->HasContainerColumns(wxDataViewItem(root.GetID())));
 
     checktree::ClickBox(tree, child);
     EXPECT_EQ(tree.m_Clicked, std::vector<wxTreeItemId>{child});
