@@ -410,7 +410,7 @@ class Journey:
             tbl = None
         if tbl is not None and tbl.nColumns > 0:
             for r in range(tbl.nRows):
-                result.append([tbl.getAccessibleAt(r, c).name for c in range(tbl.nColumns)])
+                result.append([_cell_text(tbl.getAccessibleAt(r, c)) for c in range(tbl.nColumns)])
             return result
         for i in range(table.childCount):
             child = table.getChildAtIndex(i)
@@ -588,6 +588,13 @@ def make_sample(folder):
     with open(path, "w", encoding="latin-1", newline="") as project:
         project.write(text)
     return path
+
+
+def _cell_text(cell):
+    """A cell's text; a cell with a picture before its text holds both as children."""
+    if cell.name or cell.childCount == 0:
+        return cell.name
+    return " ".join(cell.getChildAtIndex(i).name for i in range(cell.childCount)).strip()
 
 
 def _xml(text):
