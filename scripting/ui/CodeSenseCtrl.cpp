@@ -367,7 +367,11 @@ bool CCodeSenseCtrl::LoadFile(const CString& strPath)
     CString strText;
     if (CVLTextFile::ReadTextFile(strPath, strText) != TEXT_FILE_OK)
         return false;
+    // A loaded text is no edit: no change event copies its megabytes for a listener that would not use it.
+    const int nMask = GetModEventMask();
+    SetModEventMask(0);
     SetAllText(strText);
+    SetModEventMask(nMask);
     return true;
 }
 
