@@ -1,0 +1,285 @@
+#!/usr/bin/env python3
+"""Times the real windows of designer-windows and scribwell as a user meets them, under the display and
+buses that gui_bench.sh starts. Every row is the median of several runs (a shared machine is noisy).
+
+A program is idle when its threads have used no processor time for a while: the time of a row runs from
+the start of the program, or from the key the user pressed, to the last moment it was busy before that
+quiet. Keys go in through xdotool as real input; the accessibility tree is read with pyatspi."""
+
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUILD = os.environ.get("BUILD_DIR", os.path.join(ROOT, "_build"))
+DESIGNER = os.path.join(BUILD, "designer", "designer-windows")
+HEADLESS = os.path.join(BUILD, "designer", "designer")
+SCRIBWELL = os.path.join(BUILD, "designer", "scribwell")
+RUNS = int(os.environ.get("BENCH_RUNS", "5"))
+QUIET = 0.25  # seconds without processor time that count as idle
+
+
+def cpu_ns(pid):
+    """Processor time of every thread of the process, in nanoseconds."""
+    total = 0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+    except (FileNotFoundError, ProcessLookupError):
+        pass
+    return total
+
+
+def peak_kb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def wait_idle(pid, start, timeout=120.0, quiet=QUIET):
+    """The last moment the process was busy, once it has been quiet for `quiet` seconds, from `start`."""
+    last_cpu = cpu_ns(pid)
+    last_busy = time.monotonic()
+    while time.monotonic() - start < timeout:
+        time.sleep(0.001)
+        now = time.monotonic()
+        cpu = cpu_ns(pid)
+        if cpu != last_cpu:
+            last_cpu, last_busy = cpu, now
+        elif now - last_busy >= quiet:
+            return last_busy - start
+    raise TimeoutError("the program never went idle")
+
+
+def window_of(pid, timeout=60.0):
+    start = time.monotonic()
+    while time.monotonic() - start < timeout:
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True,
+                             text=True).stdout.split()
+        if out:
+            return out[-1]
+        time.sleep(0.01)
+    raise TimeoutError("no window")
+
+
+def key(window, *keys):
+    # The display has no window manager: the window is given the focus, not activated.
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+
+class Program:
+    """One run of a program under a private home, until it is closed."""
+
+    def __init__(self, argv, home):
+        self.home = home
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        self.start = time.monotonic()
+        self.proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = window_of(self.proc.pid)
+        self.idle = wait_idle(self.proc.pid, self.start)
+
+    def react(self, *keys, quiet=QUIET):
+        """The time from the keys to the program idle again."""
+        key(self.window, *keys)
+        start = time.monotonic()
+        return wait_idle(self.proc.pid, start, quiet=quiet)
+
+    def close(self):
+        self.proc.kill()
+        self.proc.wait()
+
+
+def accessible_app(pid, timeout=20.0):
+    import pyatspi
+    start = time.monotonic()
+    while time.monotonic() - start < timeout:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                return app
+        time.sleep(0.05)
+    raise TimeoutError("the program is not on the accessibility bus")
+
+
+def find_all(acc, role, limit=100000):
+    """The descendants of a role, in tree order (the cells of a table are not entered)."""
+    found, pending = [], [acc]
+    while pending and len(found) < limit:
+        node = pending.pop(0)
+        if node.getRoleName() == role:
+            found.append(node)
+        if node.getRoleName() != "table":
+            pending.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+    return found
+
+
+def click(acc):
+    """A real click in the middle of what the accessibility tree shows."""
+    import pyatspi
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                    "click", "1"], check=True)
+
+
+def click_window_middle(window):
+    geometry = dict(line.split("=") for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True).stdout.split())
+    x = int(geometry["X"]) + int(geometry["WIDTH"]) // 2
+    y = int(geometry["Y"]) + int(geometry["HEIGHT"]) // 2
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
+
+
+def fresh_home(work, name):
+    home = os.path.join(work, "home-" + name)
+    shutil.rmtree(home, ignore_errors=True)
+    config = os.path.join(home, ".config", "Tessaly")
+    os.makedirs(config)
+    # No question before a build and no start-up choice: the rows time the work, not a box.
+    with open(os.path.join(config, "Preferences.xml"), "w") as f:
+        f.write('<?xml version="1.0" encoding="iso-8859-1"?>\r\n<TSYPreferences>\r\n<General>\r\n'
+                '<StartupAction>2</StartupAction>\r\n</General>\r\n<Build>\r\n<BuildConfirm>0</BuildConfirm>\r\n'
+                '</Build>\r\n</TSYPreferences>\r\n')
+    return home
+
+
+def median(values):
+    return statistics.median(values)
+
+
+def cell_text(cell):
+    """A cell's text; a cell with a picture before its text holds both as children."""
+    if cell.name or cell.childCount == 0:
+        return cell.name
+    return " ".join(cell.getChildAtIndex(i).name for i in range(cell.childCount)).strip()
+
+
+def accessible_rows(pid):
+    """Every row of every table of the program as the accessibility tree shows it: a list of cell texts."""
+    rows = []
+    for table in find_all(accessible_app(pid), "table"):
+        shape = table.queryTable()
+        for n in range(shape.nRows):
+            rows.append([cell_text(shape.getAccessibleAt(n, c)) for c in range(shape.nColumns)])
+    return rows
+
+
+def bench_start(project, work, name):
+    times, peaks, program = [], [], None
+    for _ in range(RUNS):
+        program = Program([DESIGNER, project], fresh_home(work, name))
+        times.append(program.idle)
+        peaks.append(peak_kb(program.proc.pid) / 1024)
+        program.close()
+    return median(times), median(peaks)
+
+
+def bench_keys(project, work, name, keys, prepare, quiet=QUIET):
+    """The median time from keys to idle, each run in a fresh program after prepare(app) clicked its way
+    to where the keys go."""
+    times = []
+    for _ in range(RUNS):
+        program = Program([DESIGNER, project], fresh_home(work, name))
+        prepare(accessible_app(program.proc.pid))
+        wait_idle(program.proc.pid, time.monotonic())
+        times.append(program.react(*keys, quiet=quiet))
+        program.close()
+    return median(times)
+
+
+def open_filter(app):
+    """The archive list's filter chooser, opened: the key then picks the next filter."""
+    click(find_all(app, "combo box")[0])
+
+
+def select_first_file(app):
+    table = find_all(app, "table")[0]
+    click(table.queryTable().getAccessibleAt(0, 1))
+
+
+def headless_build(project):
+    times = []
+    for _ in range(RUNS):
+        start = time.monotonic()
+        subprocess.run([HEADLESS, "/BUILD", project], check=True, capture_output=True)
+        times.append(time.monotonic() - start)
+    return median(times)
+
+
+def inspect(setup):
+    reader = os.path.join(BUILD, "tools", "setup-inspect", "setup-inspect")
+    return subprocess.run([reader, "--contents", setup], capture_output=True, encoding="latin-1").stdout
+
+
+def row(what, value, unit, goal, headless=""):
+    print(f"| {what} | {value:.3f} {unit} | {goal} | {headless} |", flush=True)
+
+
+def main():
+    work, sample, big, script, setup = sys.argv[1:6]
+    print(f"Medians of {RUNS} runs each.")
+    print("| what | measured | goal | headless |")
+    print("|---|---|---|---|")
+    idle, peak = bench_start(sample, work, "sample")
+    row("sample project, start to idle", idle, "s", "<= 0.5 s")
+    big_idle, big_peak = bench_start(big, work, "big")
+    headless_open = os.environ.get("HEADLESS_OPEN", "")
+    row("20,000-file project, start to idle", big_idle, "s", "<= 1.0 s", headless_open)
+    row("peak memory with the 20,000-file project open", big_peak, "MB", "<= 120 MB", f"sample: {peak:.0f} MB")
+    # The filter chooser opened with a click: Down and Return pick the next filter and both lists refill.
+    filter_time = bench_keys(big, work, "filter", ["Down", "Return"], open_filter)
+    row("one key in a file list's filter, 20,000 files", filter_time * 1000, "ms", "<= 50 ms")
+    # A change of the project takes its undo checkpoint: Delete on a clicked file row.
+    change = bench_keys(big, work, "undo", ["Delete"], select_first_file)
+    row("a change and its undo checkpoint, 20,000 files", change * 1000, "ms", "<= 50 ms",
+        os.environ.get("HEADLESS_SNAPSHOT", ""))
+    # The code editor with a 5 MB script, and one typed character.
+    opens, keys = [], []
+    for _ in range(RUNS):
+        program = Program([SCRIBWELL, script], fresh_home(work, "script"))
+        opens.append(program.idle)
+        click_window_middle(program.window)  # into the editor
+        wait_idle(program.proc.pid, time.monotonic())
+        keys.append(program.react("x", quiet=0.1))
+        program.close()
+    row("code editor, 5 MB script: open and coloured", median(opens), "s", "<= 0.5 s")
+    row("code editor, 5 MB script: one keystroke to the screen updated", median(keys) * 1000, "ms", "<= 16 ms")
+    # The build from the window (F7) against the unattended one, same project: the window's build is done
+    # when the Output pane shows its last line. The setups differ in their build time stamps, so their
+    # contents are compared as the setup reader lists them.
+    builds = []
+    for _ in range(RUNS):
+        program = Program([DESIGNER, sample], fresh_home(work, "build"))
+        import pyatspi
+        output = [node for node in find_all(accessible_app(program.proc.pid), "text")
+                  if node.getState().contains(pyatspi.STATE_MULTI_LINE)][0].queryText()
+        if os.path.exists(setup):
+            os.remove(setup)  # no overwrite question
+        key(program.window, "F7")
+        start = time.monotonic()
+        while "Build completed" not in output.getText(0, -1) and time.monotonic() - start < 120:
+            time.sleep(0.01)
+        builds.append(time.monotonic() - start)
+        program.close()
+    window_contents = inspect(setup)
+    window_build = median(builds)
+    cli_build = headless_build(sample)
+    same = window_contents == inspect(setup)
+    row("build from the window", window_build, "s", f"<= 1.1x ({window_build / cli_build:.2f}x)",
+        f"designer /BUILD: {cli_build:.3f} s; same contents: {'yes' if same else 'NO'}")
+    # What a screen reader finds: every row of the sample's file lists with its cells.
+    program = Program([DESIGNER, sample], fresh_home(work, "a11y"))
+    rows = accessible_rows(program.proc.pid)
+    program.close()
+    shown = sum(1 for cells in rows if any(cells))
+    print(f"| list rows exposed to the accessibility tree (sample, main window) | {shown} rows, "
+          f"{sum(len(cells) for cells in rows)} cells | every row | e.g. {rows[0] if rows else '-'} |")
+
+
+if __name__ == "__main__":
+    main()
