@@ -8,6 +8,7 @@
 
 #include "designer/ui/MainFrameCommands.h"
 #include "files/ui/DesignView.h"
+#include "files/ui/FileListCtrl.h"
 #include "project/SetupFileData.h"
 
 #include <wx/menu.h>
@@ -36,9 +37,9 @@ protected:
 
     bool ArchiveListShows(const char* pszName) const
     {
-        wxListCtrl* pList = ArchiveView().GetListCtrl();
-        for (long n = 0; n < pList->GetItemCount(); ++n)
-            if (pList->GetItemText(n) == pszName)
+        const CFileListCtrl* pList = ArchiveView().GetListCtrl();
+        for (int n = 0; n < pList->GetRowCount(); ++n)
+            if (pList->GetCellText(n, 0) == pszName)
                 return true;
         return false;
     }

@@ -2,6 +2,7 @@
 // sub-folders, and the folder picker of Add Folder Reference.
 
 #include "files/ui/DesignView.h"
+#include "files/ui/FileListCtrl.h"
 
 #include "common/ui/VLConfirmQuestionDlg3But.h"
 #include "document/ui/CRCCalculateDialog.h"
@@ -81,8 +82,7 @@ protected:
 TEST_F(FileListCommandsTest, TheCrcCommandShowsTheCrcOfTheOneSelectedFile)
 {
     ASSERT_NE(m_pView->AddFile(m_Tree.Write("check.txt", "123456789")), nullptr);
-    m_pView->GetListCtrl()->SetItemState(m_pView->GetListCtrl()->GetItemCount() - 1, wxLIST_STATE_SELECTED,
-                                         wxLIST_STATE_SELECTED);
+    m_pView->GetListCtrl()->SetRowSelected(m_pView->GetListCtrl()->GetRowCount() - 1, true);
     wxString crc;
     wxString path;
     AnswerModal<CCRCCalculateDialog>([&crc, &path](CCRCCalculateDialog& dialog) {
@@ -114,7 +114,7 @@ TEST_F(FileListCommandsTest, DroppedFoldersAskWhetherTheirSubfoldersComeAndTheAn
         EXPECT_EQ(Doc().m_ArchiveFiles.GetCount(), nBefore + row.nAdded);
         EXPECT_EQ(Lists("two.txt"), row.bInner);
         EXPECT_EQ(Doc().IsModified() != FALSE, row.nAdded > 0);
-        EXPECT_EQ(m_pView->GetListCtrl()->GetItemCount(), Doc().m_ArchiveFiles.GetCount());
+        EXPECT_EQ(m_pView->GetListCtrl()->GetRowCount(), Doc().m_ArchiveFiles.GetCount());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "files/FileEntryFields.h"
 #include "files/ui/ConditionsPage.h"
 #include "files/ui/DesignView.h"
+#include "files/ui/FileListCtrl.h"
 #include "files/ui/FilePropGeneral.h"
 #include "files/ui/tests/SampleProjectFixture.h"
 #include "platform/tests/StringListTools.h"
@@ -72,16 +73,17 @@ protected:
     void Select(std::initializer_list<long> rows, int nKind = DESIGN_VIEW_ARCHIVE_FILES) const
     {
         for (long nRow : rows)
-            View(nKind).GetListCtrl()->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            View(nKind).GetListCtrl()->SetRowSelected(static_cast<int>(nRow), true);
     }
     /// What a double-click or Enter on the row sends.
     void Activate(long nRow, int nKind = DESIGN_VIEW_ARCHIVE_FILES) const
     {
         Select({nRow}, nKind);
-        wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, View(nKind).GetListCtrl()->GetId());
-        event.m_itemIndex = nRow;
-        event.SetEventObject(View(nKind).GetListCtrl());
-        View(nKind).GetListCtrl()->GetEventHandler()->ProcessEvent(event);
+        CFileListCtrl& list = *View(nKind).GetListCtrl();
+        wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_ACTIVATED, &list,
+                              static_cast<wxDataViewVirtualListModel*>(list.GetModel())->GetItem(nRow));
+        event.SetEventObject(&list);
+        list.ProcessWindowEvent(event);
     }
     void MenuProperties(int nKind = DESIGN_VIEW_ARCHIVE_FILES) const
     {
@@ -138,7 +140,7 @@ TEST_F(FilePropertiesSheetTest, ADoubleClickedRowOpensItsSheetAndOKChangesTheEnt
     EXPECT_EQ(ListItems(entry.m_Packages), std::vector<CString>{"Documentation"});
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Doc().GetUndoCount(), nUndo + 1);
-    EXPECT_EQ(View().GetListCtrl()->GetItemState(0, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+    EXPECT_TRUE(View().GetListCtrl()->IsRowSelected(0));
     const std::string strSaved = SavedBytes("Changed.ty8");
     EXPECT_NE(strSaved.find("<Dest>%AppFolder%\\Docs</Dest>"), std::string::npos);
 }
