@@ -386,6 +386,16 @@ class Journey:
         self.press(dialog, re.compile(r"^(_?Open|_?Save|_?Select|OK)$"))
         return dialog
 
+    def save_file(self, app, path, title=None, timeout=DEFAULT_TIMEOUT):
+        """Answers a save dialog: its name field (which proposes a name with only the part before the
+        extension selected) takes the whole path, then Save."""
+        dialog = self.file_dialog(app, title, timeout)
+        self.key("ctrl+a")
+        self.type(path)
+        time.sleep(0.3)
+        self.press(dialog, re.compile(r"^_?Save$"))
+        return dialog
+
     def file_dialog(self, app, title=None, timeout=DEFAULT_TIMEOUT):
         deadline = time.time() + timeout
         while True:
