@@ -50,15 +50,23 @@ void CPubWizardData::StoreLocation(const CString& strFolder, const CString& strF
     m_strFileName = strFileName;
 }
 
-void CPubWizardData::WriteIntoConfig() const
+bool CPubWizardData::WriteIntoConfig() const
 {
-    if (!m_pConfig)
-        return;
-    m_pConfig->m_OutputFolder = m_strOutputFolder;
-    m_pConfig->m_Filename = m_strFileName;
-    m_pConfig->m_SegmentSizeMode = m_nSegmentSizeMode;
-    m_pConfig->m_CustomSegSizeMode = m_nCustomSizeUnit;
-    m_pConfig->m_CustomSegSize = static_cast<ULONGLONG>(m_nCustomSize);
+    // Answers no page changed are the configuration's own.
+    if (!m_pConfig || !m_bChanged)
+        return false;
+    CBuildConfig& config = *m_pConfig;
+    const auto nSize = static_cast<ULONGLONG>(m_nCustomSize);
+    // The flag stays set when an answer was changed back on a later visit of its page.
+    const bool bDiffers = config.m_OutputFolder != m_strOutputFolder || config.m_Filename != m_strFileName ||
+        config.m_SegmentSizeMode != m_nSegmentSizeMode || config.m_CustomSegSizeMode != m_nCustomSizeUnit ||
+        config.m_CustomSegSize != nSize;
+    config.m_OutputFolder = m_strOutputFolder;
+    config.m_Filename = m_strFileName;
+    config.m_SegmentSizeMode = m_nSegmentSizeMode;
+    config.m_CustomSegSizeMode = m_nCustomSizeUnit;
+    config.m_CustomSegSize = nSize;
+    return bDiffers;
 }
 
 CString CPubWizardData::GetResultText() const

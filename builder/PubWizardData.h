@@ -26,8 +26,9 @@ public:
     void StoreMediaType(int nMode, int nUnit, LONGLONG nSize);
     /// The output location page's texts; marks the record changed when one differs (compared exactly).
     void StoreLocation(const CString& strFolder, const CString& strFileName);
-    /// The answers into the configuration, as the building page does before the build; nothing without one.
-    void WriteIntoConfig() const;
+    /// The answers into the configuration, as the building page does before the build; true when that
+    /// changed one of its values (nothing without a configuration).
+    [[nodiscard]] bool WriteIntoConfig() const;
 
     /// What the finished page adds to its log: the result, the summary of a successful build, then the
     /// errors and the warnings collected, each in its frame.

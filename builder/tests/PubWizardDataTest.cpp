@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -22,15 +23,20 @@ std::string ReadAll(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+void FillConfig(CBuildConfig& config)
+{
+    config.m_OutputFolder = "#OUTDIR#/setups";
+    config.m_Filename = "MySetup.exe";
+    config.m_SegmentSizeMode = 2;
+    config.m_CustomSegSizeMode = CUSTOM_SEG_SIZE_KB;
+    config.m_CustomSegSize = 640;
+}
+
 class PubWizardDataTest : public testing::Test {
 protected:
     PubWizardDataTest()
     {
-        m_Config.m_OutputFolder = "#OUTDIR#/setups";
-        m_Config.m_Filename = "MySetup.exe";
-        m_Config.m_SegmentSizeMode = 2;
-        m_Config.m_CustomSegSizeMode = CUSTOM_SEG_SIZE_KB;
-        m_Config.m_CustomSegSize = 640;
+        FillConfig(m_Config);
         m_Data.LoadFromConfig(m_Config);
     }
 
@@ -85,15 +91,47 @@ TEST_F(PubWizardDataTest, TheAnswersGoIntoTheConfigurationAsTyped)
 {
     m_Data.StoreMediaType(5, CUSTOM_SEG_SIZE_MB, 100);
     m_Data.StoreLocation("/srv/out", "web.exe");
-    m_Data.WriteIntoConfig();
+    EXPECT_TRUE(m_Data.WriteIntoConfig());
     EXPECT_EQ(m_Config.m_SegmentSizeMode, 5);
     EXPECT_EQ(m_Config.m_CustomSegSizeMode, CUSTOM_SEG_SIZE_MB);
     EXPECT_EQ(m_Config.m_CustomSegSize, 100u);  // not multiplied by its unit
     EXPECT_EQ(m_Config.m_OutputFolder, "/srv/out");
     EXPECT_EQ(m_Config.m_Filename, "web.exe");
     CPubWizardData unbound;
-    unbound.WriteIntoConfig();  // no configuration: nothing to write
+    EXPECT_FALSE(unbound.WriteIntoConfig());  // no configuration: nothing to write
     EXPECT_EQ(unbound.m_pConfig, nullptr);
+}
+
+TEST(PubWizardDataWriteTest, WritingSaysWhetherTheConfigurationChangedNotWhetherAPageDid)
+{
+    struct {
+        const char* pszCase;
+        std::function<void(CPubWizardData&)> answer;
+        bool bChanged;
+    } const rows[] = {
+        {"nothing answered", [](CPubWizardData&) {}, false},
+        {"the same answers", [](CPubWizardData& data) { data.StoreLocation("#OUTDIR#/setups", "MySetup.exe"); }, false},
+        {"another folder", [](CPubWizardData& data) { data.StoreLocation("#OUTDIR#/web", "MySetup.exe"); }, true},
+        {"another size", [](CPubWizardData& data) { data.StoreMediaType(2, CUSTOM_SEG_SIZE_KB, 641); }, true},
+        {"another unit", [](CPubWizardData& data) { data.StoreMediaType(2, CUSTOM_SEG_SIZE_MB, 640); }, true},
+        {"a mode changed back",
+         [](CPubWizardData& data) {
+             data.StoreMediaType(5, CUSTOM_SEG_SIZE_KB, 640);
+             data.StoreMediaType(2, CUSTOM_SEG_SIZE_KB, 640);
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CBuildConfig config;
+        FillConfig(config);
+        CPubWizardData data;
+        data.LoadFromConfig(config);
+        row.answer(data);
+        EXPECT_EQ(data.WriteIntoConfig(), row.bChanged);
+        EXPECT_EQ(config.m_OutputFolder, data.m_strOutputFolder);
+        EXPECT_EQ(config.m_CustomSegSize, static_cast<ULONGLONG>(data.m_nCustomSize));
+    }
 }
 
 TEST_F(PubWizardDataTest, TheResultTextNamesTheOutcomeThenTheErrorsAndWarnings)

@@ -4,6 +4,7 @@
 #include "builder/PubWizardData.h"
 #include "builder/ui/PublishWizard.h"
 #include "common/ui/HistoryEdit.h"
+#include "document/DesignDoc.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 
@@ -37,7 +38,12 @@ void CPublishWizardBuildingStatus::CreateControls()
 void CPublishWizardBuildingStatus::OnShown()
 {
     GetWizard().EnableButtons(false, false);
-    GetData().WriteIntoConfig();
+    // The configuration keeps what is written here however the wizard ends, Cancel included.
+    if (GetData().WriteIntoConfig()) {
+        CDesignDoc& doc = GetDocument();
+        doc.CheckPoint();
+        doc.SetModifiedFlag(TRUE);
+    }
     CallAfter(&CPublishWizardBuildingStatus::RunBuild);
 }
 

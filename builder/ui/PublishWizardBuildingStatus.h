@@ -1,6 +1,7 @@
 #pragma once
-// The Publish Wizard's building page: once shown it writes the answers into the configuration and, as
-// soon as the page is up, builds it with the wizard's front-end into its log box and progress bar. The
+// The Publish Wizard's building page: once shown it writes the answers into the configuration (a change
+// is one undo step and marks the project, whether the wizard ends with Finish or Cancel) and, as soon as
+// the page is up, builds it with the wizard's front-end into its log box and progress bar. The
 // build's outcome goes into the record and the finished page follows by itself. Cancel meanwhile asks,
 // and a Yes stops the build at its next cancel test; the wizard stays.
 

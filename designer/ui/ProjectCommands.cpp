@@ -107,8 +107,8 @@ void CProjectCommands::RunPublishWizard() const
         CPubWizardData data;
         data.LoadFromConfig(*pConfig);
         CPublishWizard wizard(&m_Frame, m_Doc, data);
-        if (wizard.Run() && data.m_bChanged)
-            m_Doc.SetModifiedFlag(TRUE);
+        // The building page marks the project when it changes the configuration.
+        (void)wizard.Run();
     }
     m_Doc.m_bBuilding = 0;
 }

@@ -228,3 +228,82 @@ TEST_F(PublishWizardTest, TheHeaderPictureShowsWhenTheProgramHasIt)
     EXPECT_FALSE(Media().LoadHeaderPicture(m_Tree.Path("missing.jpi")));
     EXPECT_FALSE(Media().GetHeaderWindow()->IsShown());
 }
+
+TEST_F(PublishWizardTest, WhatTheBuildingPageWritesIsKeptAndMarksTheProjectExactlyWhenItChangedIt)
+{
+    using CStep = CWizardSteps::CStep;
+    const CString strOther = m_Tree.MakeFolder("other");
+    const CStep next = [](CPublishWizard& wizard) { wizard.PressNext(); };
+    const CStep cancel = [](CPublishWizard& wizard) { PressButton(wizard, wxID_CANCEL); };
+    const CStep otherFolder = [&strOther](CPublishWizard& wizard) {
+        wizard.GetOutputLocationPage()->GetFolderEdit()->ChangeValue(ToWx(strOther));
+        wizard.PressNext();
+    };
+    const CStep segmentsThenBack = [](CPublishWizard& wizard) {
+        wizard.GetMediaTypePage()->ChooseMode(2);
+        wizard.PressNext();
+        PressButton(wizard, wxID_BACKWARD);
+    };
+    const CStep singleFileAgain = [](CPublishWizard& wizard) {
+        wizard.GetMediaTypePage()->ChooseMode(0);
+        wizard.PressNext();
+    };
+    struct {
+        const char* pszCase;
+        std::vector<std::pair<CWizardSteps::EPage, CStep>> steps;
+        bool bChanged;
+    } const rows[] = {
+        {"a new folder, Cancel on the finished page",
+         {{CWizardSteps::MEDIA_TYPE, next}, {CWizardSteps::OUTPUT_LOCATION, otherFolder},
+          {CWizardSteps::FINISHED, cancel}},
+         true},
+        {"a new folder, Finish",
+         {{CWizardSteps::MEDIA_TYPE, next}, {CWizardSteps::OUTPUT_LOCATION, otherFolder},
+          {CWizardSteps::FINISHED, next}},
+         true},
+        {"nothing changed, Cancel on the finished page",
+         {{CWizardSteps::MEDIA_TYPE, next}, {CWizardSteps::OUTPUT_LOCATION, next}, {CWizardSteps::FINISHED, cancel}},
+         false},
+        {"the mode changed and changed back, Finish",
+         {{CWizardSteps::MEDIA_TYPE, segmentsThenBack}, {CWizardSteps::MEDIA_TYPE, singleFileAgain},
+          {CWizardSteps::OUTPUT_LOCATION, next}, {CWizardSteps::FINISHED, next}},
+         false},
+        {"a new folder typed, Cancel before the build",
+         {{CWizardSteps::MEDIA_TYPE, next},
+          {CWizardSteps::OUTPUT_LOCATION,
+           [&strOther](CPublishWizard& wizard) {
+               wizard.GetOutputLocationPage()->GetFolderEdit()->ChangeValue(ToWx(strOther));
+               PressButton(wizard, wxID_CANCEL);
+           }}},
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        ASSERT_TRUE(Doc().OnNewDocument());
+        CBuildConfig& config = *Doc().m_BuildConfigs.GetFirst();
+        const CString strFolder = m_Tree.Path("out");
+        config.m_OutputFolder = strFolder;
+        config.m_PreBuildProg = m_Tree.Path("no such program");  // the build fails at once
+        Doc().CheckPoint();
+        const std::string strBefore = SavedText("before.ty8");
+        const int nUndo = Doc().GetUndoCount();
+        CPubWizardData data;
+        data.LoadFromConfig(config);
+        auto* pWizard = new CPublishWizard(nullptr, Doc(), data);
+        CWizardSteps driver(row.steps);
+        (void)pWizard->Run();
+        EXPECT_TRUE(driver.AllRan());
+        pWizard->Destroy();
+        wxTheApp->ProcessIdle();
+
+        EXPECT_EQ(Doc().IsModified() != FALSE, row.bChanged);
+        EXPECT_EQ(Doc().GetUndoCount(), nUndo + (row.bChanged ? 1 : 0));
+        EXPECT_EQ(Doc().m_BuildConfigs.GetFirst()->m_OutputFolder, row.bChanged ? strOther : strFolder);
+        if (!row.bChanged) {
+            EXPECT_EQ(SavedText("after.ty8"), strBefore);
+            continue;
+        }
+        ASSERT_TRUE(Doc().Undo());  // the change is one step
+        EXPECT_EQ(Doc().m_BuildConfigs.GetFirst()->m_OutputFolder, strFolder);
+    }
+}

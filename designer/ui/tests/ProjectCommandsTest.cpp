@@ -8,6 +8,8 @@
 #include "builder/ui/BldSettingsSetupFile.h"
 #include "builder/ui/BuildSettingsPropertySheet.h"
 #include "builder/ui/NewBuildConfigDlg.h"
+#include "builder/ui/PublishWizardMediaType.h"
+#include "builder/ui/PublishWizardOutputLocation.h"
 #include "builder/ui/SelectBuildConfiguration.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "builder/ui/tests/WizardSteps.h"
@@ -364,6 +366,56 @@ TEST_F(ProjectCommandsTest, ACancelledWizardBuildKeepsThePreviousSetupByteForByt
     EXPECT_NE(strResult.Find("Error 1000: Build cancelled by user"), wxNOT_FOUND) << strResult;
     EXPECT_EQ(ReadAll(SetupPath().GetString()), strPrevious);
     EXPECT_EQ(Doc().m_Preferences.m_OpenFolderAfterBuild, 0);
+}
+
+TEST_F(ProjectCommandsTest, TheWizardsChangeToTheConfigurationIsKeptAndStarredHoweverTheWizardEnds)
+{
+    using CStep = CWizardSteps::CStep;
+    const CString strOther = Tree().MakeFolder(Folder() + "/other");
+    const CStep next = [](CPublishWizard& wizard) { wizard.PressNext(); };
+    struct {
+        const char* pszCase;
+        std::vector<std::pair<CWizardSteps::EPage, CStep>> steps;
+        bool bChanged;
+    } const rows[] = {
+        {"the mode changed and changed back, Finish",
+         {{CWizardSteps::MEDIA_TYPE,
+           [](CPublishWizard& wizard) {
+               wizard.GetMediaTypePage()->ChooseMode(3);
+               wizard.PressNext();
+               PressButton(wizard, wxID_BACKWARD);
+           }},
+          {CWizardSteps::MEDIA_TYPE,
+           [](CPublishWizard& wizard) {
+               wizard.GetMediaTypePage()->ChooseMode(0);
+               wizard.PressNext();
+           }},
+          {CWizardSteps::OUTPUT_LOCATION, next},
+          {CWizardSteps::FINISHED, next}},
+         false},
+        {"a new output folder, Cancel on the last page",
+         {{CWizardSteps::MEDIA_TYPE, next},
+          {CWizardSteps::OUTPUT_LOCATION,
+           [&strOther](CPublishWizard& wizard) {
+               wizard.GetOutputLocationPage()->GetFolderEdit()->ChangeValue(ToWx(strOther));
+               wizard.PressNext();
+           }},
+          {CWizardSteps::FINISHED, [](CPublishWizard& wizard) { PressButton(wizard, wxID_CANCEL); }}},
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        Doc().SetModifiedFlag(FALSE);
+        OpenSample();
+        const CString strFolder = Doc().m_BuildConfigs.GetFirst()->m_OutputFolder;
+        // The build fails at once: what the wizard leaves does not hang on the build.
+        Doc().m_BuildConfigs.GetFirst()->m_PreBuildProg = Tree().Path(Folder() + "/no such program");
+        EXPECT_TRUE(RunWizardFromBuild(row.steps));
+        Idle();
+        EXPECT_EQ(Doc().IsModified() != FALSE, row.bChanged);
+        EXPECT_EQ(Frame().GetTitle(), row.bChanged ? "Sample.ty8* - Tessaly" : "Sample.ty8 - Tessaly");
+        EXPECT_EQ(Doc().m_BuildConfigs.GetFirst()->m_OutputFolder, row.bChanged ? strOther : strFolder);
+    }
 }
 
 TEST_F(ProjectCommandsTest, TheReportHasExactlyTheThreeSectionsChosenAndOpensWhenDone)
