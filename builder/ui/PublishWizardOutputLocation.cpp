@@ -25,7 +25,10 @@ constexpr const char* kFileExists = "The file:\n\n%s\n\nalready exists.  Do you 
 
 }  // namespace
 
-CPublishWizardOutputLocation::CPublishWizardOutputLocation(CPublishWizard& wizard) : CPublishWizardPage(wizard)
+CPublishWizardOutputLocation::CPublishWizardOutputLocation(CPublishWizard& wizard)
+    : CPublishWizardPage(wizard),
+      m_strFolder(wizard.GetData().m_strOutputFolder),
+      m_strFileName(wizard.GetData().m_strFileName)
 {
     CreateControls();
     Bind(wxEVT_BUTTON, &CPublishWizardOutputLocation::OnBrowse, this, ID_BROWSE);
@@ -60,25 +63,31 @@ void CPublishWizardOutputLocation::OnShown()
 
 bool CPublishWizardOutputLocation::TransferDataToWindow()
 {
-    m_pFolder->ChangeValue(ToWx(GetData().m_strOutputFolder));
-    m_pFileName->ChangeValue(ToWx(GetData().m_strFileName));
+    m_pFolder->ChangeValue(ToWx(m_strFolder));
+    m_pFileName->ChangeValue(ToWx(m_strFileName));
     return true;
 }
 
 bool CPublishWizardOutputLocation::TransferDataFromWindow()
 {
-    const CString strFolder = FromWx(m_pFolder->GetValue());
-    const CString strFileName = FromWx(m_pFileName->GetValue());
-    if (strFolder.IsEmpty())
+    m_strFolder = FromWx(m_pFolder->GetValue());
+    m_strFileName = FromWx(m_pFileName->GetValue());
+    return true;
+}
+
+bool CPublishWizardOutputLocation::Next()
+{
+    (void)TransferDataFromWindow();
+    if (m_strFolder.IsEmpty())
         return Refuse(kNoFolder, m_pFolder);
-    if (strFileName.IsEmpty())
+    if (m_strFileName.IsEmpty())
         return Refuse(kNoFileName, m_pFileName);
     CDesignDoc& doc = GetDocument();
     if (GetData().m_pConfig)
         doc.RefreshBuildConstants(GetData().m_pConfig, nullptr);
-    if (!ConfirmOverwrite(ExpandSetupFilePath(doc.m_BuildConstants, strFolder, strFileName)))
+    if (!ConfirmOverwrite(ExpandSetupFilePath(doc.m_BuildConstants, m_strFolder, m_strFileName)))
         return false;
-    GetData().StoreLocation(strFolder, strFileName);
+    GetData().StoreLocation(m_strFolder, m_strFileName);
     if (doc.m_Preferences.m_AutoSaveEnabled)
         (void)doc.AutoSave();
     GetWizard().SetNextLabel(kDefaultNextLabel);
@@ -114,5 +123,9 @@ void CPublishWizardOutputLocation::OnPageChanging(wxWizardEvent& event)
 {
     if (!event.GetDirection())
         GetWizard().SetNextLabel(kDefaultNextLabel);
+    else if (!Next()) {
+        event.Veto();
+        return;
+    }
     event.Skip();
 }

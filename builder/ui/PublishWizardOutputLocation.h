@@ -1,7 +1,8 @@
 #pragma once
 // The Publish Wizard's second page: the folder the setup goes to and its file name. Next checks both,
 // asks before a setup of that name is replaced, keeps the texts in the record and, when the user wants
-// it, writes an autosave copy of the project.
+// it, writes an autosave copy of the project. Back does none of that: the page keeps what was typed
+// for when it is shown again.
 
 #include "builder/ui/PublishWizardPage.h"
 
@@ -17,9 +18,12 @@ public:
     explicit CPublishWizardOutputLocation(CPublishWizard& wizard);
 
     void OnShown() override;
+    /// The page's own texts into the fields.
     bool TransferDataToWindow() override;
-    /// Next: false keeps the page.
+    /// The fields into the page's own texts; the wizard reads a page back on Back as on Next.
     bool TransferDataFromWindow() override;
+    /// Next: the fields read back and checked; false keeps the page.
+    bool Next();
 
     CTSYEdit* GetFolderEdit() const { return m_pFolder; }
     CTSYEdit* GetFileNameEdit() const { return m_pFileName; }
@@ -35,4 +39,6 @@ private:
 
     CTSYEdit* m_pFolder = nullptr;
     CTSYEdit* m_pFileName = nullptr;
+    CString m_strFolder;  // the record's until the page is left
+    CString m_strFileName;
 };

@@ -58,6 +58,18 @@ protected:
         return bFinished;
     }
 
+    /// Runs a wizard of its own over the record through the steps; true when it ended with Finish.
+    bool RunWizardOver(CPubWizardData& data, std::vector<std::pair<CWizardSteps::EPage, CWizardSteps::CStep>> steps)
+    {
+        auto* pWizard = new CPublishWizard(nullptr, Doc(), data);
+        CWizardSteps driver(std::move(steps));
+        const bool bFinished = pWizard->Run();
+        EXPECT_TRUE(driver.AllRan());
+        pWizard->Destroy();
+        wxTheApp->ProcessIdle();
+        return bFinished;
+    }
+
     CBuildConfig* m_pConfig = nullptr;
     CPubWizardData m_Data;
     CPublishWizard* m_pWizard = nullptr;
@@ -128,9 +140,9 @@ TEST_F(PublishWizardTest, TheOutputLocationNeedsAFolderAndANameAndAsksBeforeASet
     EXPECT_EQ(Location().GetFolderEdit()->GetPathCompletion(), TSYEDIT_COMPLETE_FOLDERS);
     Location().GetFolderEdit()->ChangeValue("");
     Location().GetFileNameEdit()->ChangeValue("");
-    EXPECT_FALSE(Location().TransferDataFromWindow());
+    EXPECT_FALSE(Location().Next());
     Location().GetFolderEdit()->ChangeValue(ToWx(m_pConfig->m_OutputFolder));
-    EXPECT_FALSE(Location().TransferDataFromWindow());
+    EXPECT_FALSE(Location().Next());
     ASSERT_EQ(m_UI.Boxes().size(), 2u);
     EXPECT_EQ(m_UI.Boxes()[0].strText, "The output folder cannot be empty.");  // the folder is tested first
     EXPECT_EQ(m_UI.Boxes()[1].strText, "The setup filename cannot be empty.");
@@ -138,14 +150,14 @@ TEST_F(PublishWizardTest, TheOutputLocationNeedsAFolderAndANameAndAsksBeforeASet
     const CString strOld = m_Tree.Write("out/Web.exe", "the setup of a build before");
     Location().GetFileNameEdit()->ChangeValue("Web.exe");
     m_UI.QueueAnswer(IDNO);
-    EXPECT_FALSE(Location().TransferDataFromWindow());
+    EXPECT_FALSE(Location().Next());
     ASSERT_EQ(m_UI.Boxes().size(), 3u);
     EXPECT_EQ(m_UI.Boxes()[2].strText, "The file:\n\n" + strOld + "\n\nalready exists.  Do you want to overwrite it?");
     EXPECT_EQ(m_UI.Boxes()[2].strCaption, "Output File Exists");
     EXPECT_FALSE(m_Data.m_bChanged);
 
     m_UI.QueueAnswer(IDYES);
-    EXPECT_TRUE(Location().TransferDataFromWindow());
+    EXPECT_TRUE(Location().Next());
     EXPECT_EQ(m_Tree.Read("out/Web.exe"), "the setup of a build before");  // the build replaces it, or keeps it
     EXPECT_EQ(m_Data.m_strFileName, "Web.exe");
     EXPECT_TRUE(m_Data.m_bChanged);
@@ -289,12 +301,7 @@ TEST_F(PublishWizardTest, WhatTheBuildingPageWritesIsKeptAndMarksTheProjectExact
         const int nUndo = Doc().GetUndoCount();
         CPubWizardData data;
         data.LoadFromConfig(config);
-        auto* pWizard = new CPublishWizard(nullptr, Doc(), data);
-        CWizardSteps driver(row.steps);
-        (void)pWizard->Run();
-        EXPECT_TRUE(driver.AllRan());
-        pWizard->Destroy();
-        wxTheApp->ProcessIdle();
+        (void)RunWizardOver(data, row.steps);
 
         EXPECT_EQ(Doc().IsModified() != FALSE, row.bChanged);
         EXPECT_EQ(Doc().GetUndoCount(), nUndo + (row.bChanged ? 1 : 0));
@@ -306,4 +313,54 @@ TEST_F(PublishWizardTest, WhatTheBuildingPageWritesIsKeptAndMarksTheProjectExact
         ASSERT_TRUE(Doc().Undo());  // the change is one step
         EXPECT_EQ(Doc().m_BuildConfigs.GetFirst()->m_OutputFolder, strFolder);
     }
+}
+
+TEST_F(PublishWizardTest, BackFromTheOutputLocationChecksAndAsksNothingAndKeepsWhatWasTyped)
+{
+    (void)m_Tree.Write("out/MySetup.exe", "the setup of a build before");
+    struct {
+        const char* pszFolder;  // null: the configuration's
+        const char* pszFileName;
+    } const rows[] = {
+        {"", "Web.exe"},  // Next would refuse the empty folder
+        {nullptr, "MySetup.exe"},  // Next would ask before the setup there is replaced
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszFileName);
+        const wxString strFolder = row.pszFolder ? wxString(row.pszFolder) : ToWx(m_pConfig->m_OutputFolder);
+        const size_t nBoxes = m_UI.Boxes().size();
+        size_t nBoxesAfterBack = 0;
+        wxString strFolderAgain;
+        wxString strFileNameAgain;
+        CPubWizardData data;
+        data.LoadFromConfig(*m_pConfig);
+        const bool bFinished = RunWizardOver(
+            data, {{CWizardSteps::MEDIA_TYPE, [](CPublishWizard& wizard) { wizard.PressNext(); }},
+                   {CWizardSteps::OUTPUT_LOCATION,
+                    [&](CPublishWizard& wizard) {
+                        wizard.GetOutputLocationPage()->GetFolderEdit()->ChangeValue(strFolder);
+                        wizard.GetOutputLocationPage()->GetFileNameEdit()->ChangeValue(row.pszFileName);
+                        PressButton(wizard, wxID_BACKWARD);
+                        if (wizard.GetCurrentPage() != wizard.GetMediaTypePage()) {
+                            ADD_FAILURE() << "Back stayed on the page";
+                            PressButton(wizard, wxID_CANCEL);
+                        }
+                    }},
+                   {CWizardSteps::MEDIA_TYPE,
+                    [&](CPublishWizard& wizard) {
+                        nBoxesAfterBack = m_UI.Boxes().size();
+                        wizard.PressNext();
+                    }},
+                   {CWizardSteps::OUTPUT_LOCATION, [&](CPublishWizard& wizard) {
+                        strFolderAgain = wizard.GetOutputLocationPage()->GetFolderEdit()->GetValue();
+                        strFileNameAgain = wizard.GetOutputLocationPage()->GetFileNameEdit()->GetValue();
+                        PressButton(wizard, wxID_CANCEL);
+                    }}});
+        EXPECT_FALSE(bFinished);
+        EXPECT_EQ(nBoxesAfterBack, nBoxes);
+        EXPECT_EQ(strFolderAgain, strFolder);
+        EXPECT_EQ(strFileNameAgain, row.pszFileName);
+        EXPECT_EQ(data.m_strFileName, "MySetup.exe");  // only Next keeps the texts in the record
+    }
+    EXPECT_EQ(m_Tree.Read("out/MySetup.exe"), "the setup of a build before");
 }
