@@ -40,7 +40,10 @@ def build_menu(j, app, command):
     j.click(menu)
     item = j.find(menu, "menu item", command)
     j.wait(lambda: item.getState().contains(j.pyatspi.STATE_ENABLED), f"{command!r} is disabled")
+    # While a build keeps the program busy the menu takes longer to settle at its place.
+    time.sleep(0.3)
     j.click(item)
+    j.wait(lambda: not item.getState().contains(j.pyatspi.STATE_SHOWING), f"the menu stayed open on {command!r}")
 
 
 def stamp(path):
