@@ -132,7 +132,9 @@ void CScreensManagerPage::RunCommand(int nCommand)
     CResourceListPage::RunCommand(nCommand);
     if (bChanging)
         m_Doc.SetModifiedFlag();
-    if (nCommand != ID_LIST_MOVE_UP && nCommand != ID_LIST_MOVE_DOWN)
+    if (nCommand == ID_LIST_UNDO || nCommand == ID_LIST_REDO)
+        ShowRemadeScreens();
+    else if (nCommand != ID_LIST_MOVE_UP && nCommand != ID_LIST_MOVE_DOWN)
         UpdatePreview();
 }
 
@@ -216,6 +218,14 @@ void CScreensManagerPage::UpdatePreview()
                                             : dynamic_cast<CTSYScreenBase*>(m_pList->GetObjectAt(selected.front())));
 }
 
+// The pictures are kept by screen: a screen made anew may stand where a deleted one stood and would be
+// shown with the old one's picture.
+void CScreensManagerPage::ShowRemadeScreens()
+{
+    m_pPreview->ClearCache();
+    UpdatePreview();
+}
+
 void CScreensManagerPage::ShowRow(int nRow)
 {
     m_pList->DeselectAll();
@@ -246,7 +256,7 @@ void CScreensManagerPage::AddFromGallery()
         m_pList->SelectAndFocusRow(nRow);
     m_pList->SetFocus();
     UpdateButtons();
-    UpdatePreview();
+    ShowRemadeScreens();
 }
 
 void CScreensManagerPage::EditScreen()
@@ -280,7 +290,7 @@ void CScreensManagerPage::CreateScreenOfKind()
     }
     m_pList->RefreshList();
     UpdateButtons();
-    UpdatePreview();
+    ShowRemadeScreens();
     m_pList->CheckPoint();
 }
 
@@ -315,7 +325,7 @@ void CScreensManagerPage::PasteScreens()
     m_pList->EnsureRowVisible(std::min(nIndex + nPasted, m_pList->GetRowCount() - 1));
     m_Doc.SetModifiedFlag();
     UpdateButtons();
-    UpdatePreview();
+    ShowRemadeScreens();
     m_pList->CheckPoint();
 }
 

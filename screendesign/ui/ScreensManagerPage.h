@@ -57,6 +57,7 @@ private:
     void OnDropped(wxCommandEvent& event);
     void OnAdvanced(wxCommandEvent& event);
     void UpdatePreview();
+    void ShowRemadeScreens();
     void ShowRow(int nRow);
     void AddFromGallery();
     void EditScreen();

@@ -1,0 +1,165 @@
+// The Before Installing page over the sample: after each command that deletes screens and makes others,
+// the preview shows every screen of the stage as it now is, and no picture kept from before the command
+// (a new screen may stand where a deleted one stood, and the pictures are kept by screen).
+
+#include "screendesign/ui/ScreensManagerPage.h"
+
+#include "common/ISImageEx.h"
+#include "common/ui/ManagerListCtrl.h"
+#include "common/ui/WxImageConversion.h"
+#include "files/ui/tests/SampleProjectFixture.h"
+#include "platform/ui/wx/tests/support/ImageCompare.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
+#include "screendesign/ScreenListRules.h"
+#include "screendesign/ui/AddScreenGallery.h"
+#include "screendesign/ui/CreateScreenDialog.h"
+#include "screendesign/ui/GetScreenShotInvisible.h"
+#include "screendesign/ui/ScreenPreviewWindow.h"
+#include "screendesign/ui/ScreensListCtrl.h"
+#include "screens/TSYScreenBase.h"
+#include "scripting/ui/tests/TestScriptHost.h"
+
+#include <wx/choice.h>
+#include <wx/listbox.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class ScreensManagerPageTest : public CSampleProjectFixture {
+public:  // the table's steps work the page
+    void OpenPage()
+    {
+        OpenSample();
+        m_pPage = new CScreensManagerPage(m_pFrame, "Before Installing", Doc(), m_Host, "BEFORE_INSTALLING");
+        m_pPage->SetStage(&Doc().m_BeforeScreens, 1, 0);
+        m_pFrame->Show();
+        m_pFrame->Layout();
+        wxTheApp->ProcessPendingEvents();
+    }
+    void ClosePage()
+    {
+        m_pPage->Destroy();
+        wxTheApp->ProcessIdle();
+        m_pPage = nullptr;
+    }
+    CScreensListCtrl& List() const { return *m_pPage->GetScreenList(); }
+    CScreenPreviewWindow& Preview() const { return *m_pPage->GetPreview(); }
+
+    /// Each screen of the stage shown once, so the preview keeps a picture of each.
+    void ShowEveryScreen()
+    {
+        for (POSITION pos = Doc().m_BeforeScreens.GetHeadPosition(); pos;) {
+            Preview().ShowScreen(static_cast<CTSYScreenBase*>(Doc().m_BeforeScreens.GetNext(pos)));
+            wxTheApp->ProcessPendingEvents();
+        }
+    }
+    void SelectOnly(int nRow) const
+    {
+        List().DeselectAll();
+        List().SelectAndFocusRow(nRow);
+    }
+    /// The preview's picture of each screen is the one a capture of it makes now.
+    void ExpectEveryScreenShownAsItIs()
+    {
+        for (POSITION pos = Doc().m_BeforeScreens.GetHeadPosition(); pos;) {
+            auto* pScreen = static_cast<CTSYScreenBase*>(Doc().m_BeforeScreens.GetNext(pos));
+            SCOPED_TRACE(static_cast<const char*>(pScreen->m_Name));
+            Preview().ShowScreen(pScreen);
+            wxTheApp->ProcessPendingEvents();
+            ASSERT_NE(Preview().GetCurrent(), nullptr);
+            CISImageEx fresh;
+            CGetScreenShotInvisible::Capture(m_pFrame, pScreen, fresh);
+            ASSERT_TRUE(fresh.HasImage());
+            const wxImage expected = ToWxImage(fresh);
+            const SImageDifference difference = CompareImages(ToWxImage(Preview().GetCurrent()->m_Picture), expected);
+            EXPECT_TRUE(difference.bSameSize && IsWithinRenderTolerance(difference, expected))
+                << difference.nDifferingPixels << " pixels differ";
+        }
+    }
+
+    CTestScriptHost m_Host;
+    CScreensManagerPage* m_pPage = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ScreensManagerPageTest, AfterEachCommandThatMakesScreensAnewThePreviewShowsThemAsTheyAre)
+{
+    struct SRow {
+        const char* pszCase;
+        std::function<void(ScreensManagerPageTest&)> prepare;  // before the preview has its pictures
+        std::function<void(ScreensManagerPageTest&)> command;
+    };
+    const SRow rows[] = {
+        {"undo of a removal",
+         [](ScreensManagerPageTest& t) {
+             t.SelectOnly(0);
+             t.m_pPage->RunCommand(ID_LIST_REMOVE);
+         },
+         [](ScreensManagerPageTest& t) { t.m_pPage->RunCommand(ID_LIST_UNDO); }},
+        {"redo of a removal",
+         [](ScreensManagerPageTest& t) {
+             t.SelectOnly(0);
+             t.m_pPage->RunCommand(ID_LIST_REMOVE);
+             t.m_pPage->RunCommand(ID_LIST_UNDO);
+         },
+         [](ScreensManagerPageTest& t) { t.m_pPage->RunCommand(ID_LIST_REDO); }},
+        {"paste after a cut",
+         [](ScreensManagerPageTest& t) {
+             t.SelectOnly(1);
+             t.m_pPage->RunCommand(ID_LIST_CUT);
+         },
+         [](ScreensManagerPageTest& t) {
+             t.SelectOnly(0);
+             t.m_pPage->RunCommand(ID_LIST_PASTE);
+         }},
+        {"add from the gallery after a removal",
+         [](ScreensManagerPageTest& t) {
+             t.SelectOnly(3);
+             t.m_pPage->RunCommand(ID_LIST_REMOVE);
+         },
+         [](ScreensManagerPageTest& t) {
+             AnswerModal<CAddScreenGallery>([](CAddScreenGallery& gallery) {
+                 wxListBox& list = *gallery.GetScreenList();
+                 list.SetSelection(wxNOT_FOUND);
+                 list.SetSelection(list.FindString("Select Shortcut Folder"));
+                 PressButton(gallery, wxID_OK);
+             });
+             t.m_pPage->RunCommand(ID_LIST_ADD);
+         }},
+        {"a screen of a chosen kind after a removal",
+         [](ScreensManagerPageTest& t) {
+             t.SelectOnly(3);
+             t.m_pPage->RunCommand(ID_LIST_REMOVE);
+         },
+         [](ScreensManagerPageTest& t) {
+             AnswerModal<CCreateScreenDialog>([](CCreateScreenDialog& dialog) {
+                 dialog.GetKindList()->SetStringSelection("Static Text");
+                 dialog.GetNameEdit()->ChangeValue("Made");
+                 PressButton(dialog, wxID_OK);
+             });
+             wxKeyEvent key(wxEVT_KEY_DOWN);
+             key.m_keyCode = WXK_F9;
+             key.SetControlDown(true);
+             key.SetEventObject(&t.List());
+             t.List().ProcessWindowEvent(key);
+         }},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        OpenPage();
+        row.prepare(*this);
+        ShowEveryScreen();
+        const int nScreensBefore = static_cast<int>(Doc().m_BeforeScreens.GetCount());
+        row.command(*this);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_NE(static_cast<int>(Doc().m_BeforeScreens.GetCount()), nScreensBefore) << "the command did nothing";
+        // Only the screen shown since the command has a picture.
+        EXPECT_LE(Preview().GetCacheSize(), 1);
+        ExpectEveryScreenShownAsItIs();
+        ClosePage();
+    }
+}
