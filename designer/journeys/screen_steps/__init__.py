@@ -1,0 +1,84 @@
+"""Steps the screens' journeys share: the Screens sheets, the Screen Properties sheet, text fields found by
+what they show, and the preview's picture read off the screen."""
+
+import os
+import subprocess
+import time
+
+SCREENS = "Screens"
+UNINSTALL_SCREENS = "Uninstall Screens"
+PROPERTIES = "Screen Properties"
+
+
+def open_screens(j, app, tab, uninstall=False):
+    """The Screens (or Uninstall Screens) sheet opened from the Project menu, on the tab."""
+    title = UNINSTALL_SCREENS if uninstall else SCREENS
+    j.menu(app, "Project", "Uninstall Screens..." if uninstall else "Screens...")
+    sheet = j.window(app, title)
+    j.click(j.find(sheet, "page tab", tab))
+    return sheet
+
+
+def open_attributes(j, app, sheet):
+    """Screen Properties of the selected row, opened with Edit, on its Attributes tab."""
+    j.press(sheet, "Edit...")
+    props = j.window(app, PROPERTIES)
+    j.click(j.find(props, "page tab", "Attributes"))
+    return props
+
+
+def press_ok(j, app, window, title):
+    j.press(window, "OK")
+    j.gone(app, title)
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:
+        return None
+
+
+def text_field(j, root, shown):
+    """The showing text field whose text is the one given."""
+    return j.find(root, "text", None, pred=lambda n: text_of(n) == shown)
+
+
+def preview(j, sheet):
+    """The preview window of the sheet's page that shows: the drawn area below its "Preview:" caption."""
+    label = j.find(sheet, "label", "Preview:")
+    lx = label.queryComponent().getExtents(j.pyatspi.DESKTOP_COORDS)
+
+    def below_label(node):
+        e = node.queryComponent().getExtents(j.pyatspi.DESKTOP_COORDS)
+        return e.width > 100 and e.height > 100 and abs(e.x - lx.x) < 12 and 0 <= e.y - (lx.y + lx.height) < 20
+    return j.find(sheet, None, None, pred=below_label)
+
+
+def preview_picture(j, sheet, settle=1.0):
+    """The preview's pixels as they are on the screen, once it has drawn."""
+    time.sleep(settle)
+    return grab(j, preview(j, sheet))
+
+
+def grab(j, node):
+    e = node.queryComponent().getExtents(j.pyatspi.DESKTOP_COORDS)
+    path = os.path.join(j.tmp, "grab.rgb")
+    subprocess.run(["import", "-window", "root", "-crop", f"{e.width}x{e.height}+{e.x}+{e.y}", "-depth", "8",
+                    f"rgb:{path}"], env=j.env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def wait_preview_changed(j, sheet, before, message, timeout=20):
+    """The preview's pixels once they differ from those given."""
+    node = preview(j, sheet)
+    return j.wait(lambda: (lambda now: now if now != before else None)(grab(j, node)), message, timeout)
+
+
+def drawn_share(picture):
+    """The share of the preview's pixels that are not its white background: how much of a screen is drawn."""
+    pixels = len(picture) // 3
+    blank = sum(1 for i in range(0, pixels * 3, 3) if picture[i:i + 3] == b"\xff\xff\xff")
+    return (pixels - blank) / max(1, pixels)
