@@ -1,5 +1,7 @@
 #include "common/ui/VLXTPopupButton.h"
 
+#include "platform/ui/wx/AccessibleButton.h"
+
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
@@ -17,6 +19,7 @@ CVLXTPopupButton::CVLXTPopupButton(wxWindow* pParent, wxWindowID nId, const wxSt
     : wxControl(pParent, nId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS), m_Image(image)
 {
     SetLabel(strLabel);
+    ExposeAsPushButton(*this, GetLabelText());
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetInitialSize();
     Bind(wxEVT_PAINT, &CVLXTPopupButton::OnPaint, this);

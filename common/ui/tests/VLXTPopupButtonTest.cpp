@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 namespace {
 
 // A frame whose panel counts the commands its children send.
@@ -72,6 +74,30 @@ TEST_F(CButtonFrameTest, PopupButtonPressedDrawsItsArrowOffsetAndClicksOnRelease
     Mouse(*pButton, wxEVT_LEFT_UP, wxPoint(10, 10));
     EXPECT_FALSE(pButton->IsPushed());
     EXPECT_EQ(m_Clicks, std::vector<int>{kButtonId});
+}
+
+// A screen reader, and a test that drives the program as a user, find the button by the text it shows.
+TEST_F(CButtonFrameTest, PopupButtonsReadAsPushButtonsWithTheirText)
+{
+    struct SRow {
+        const char* pszLabel;
+        const char* pszName;
+        bool bMenuButton;
+    };
+    const SRow rows[] = {
+        {"Advanced", "Advanced", false},
+        {"Ad&vanced", "Advanced", false},
+        {"&Screens", "Screens", true},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.pszLabel);
+        wxWindow* pButton = row.bMenuButton ? static_cast<wxWindow*>(new CPopupMenuButton(m_pPanel, kButtonId, row.pszLabel))
+                                            : new CVLXTPopupButton(m_pPanel, kButtonId, row.pszLabel);
+        AtkObject* pAccessible = gtk_widget_get_accessible(pButton->GetHandle());
+        EXPECT_EQ(atk_object_get_role(pAccessible), ATK_ROLE_PUSH_BUTTON);
+        EXPECT_STREQ(atk_object_get_name(pAccessible), row.pszName);
+        pButton->Destroy();
+    }
 }
 
 TEST_F(CButtonFrameTest, PopupButtonReleasedOutsideSendsNoClick)
