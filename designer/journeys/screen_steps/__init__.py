@@ -82,3 +82,32 @@ def drawn_share(picture):
     pixels = len(picture) // 3
     blank = sum(1 for i in range(0, pixels * 3, 3) if picture[i:i + 3] == b"\xff\xff\xff")
     return (pixels - blank) / max(1, pixels)
+
+
+def popup_command(j, app, *path):
+    """Chooses an item of the pop-up menu that shows, through its submenus, by their texts."""
+    for label in path:
+        item = j.wait(lambda: _showing_menu_item(j, app, label), f"no menu item {label!r} shows")
+        j.wait(lambda: item.getState().contains(j.pyatspi.STATE_ENABLED), f"the menu item {label!r} is disabled")
+        if item.getRoleName() == "menu":
+            # A submenu opens under the pointer, or with the arrow key, as a user opens it.
+            x, y = j.centre(item)
+            j.xdotool("mousemove", "--sync", str(x), str(y))
+            time.sleep(0.3)
+            j.key("Right")
+        else:
+            j.click(item)
+
+
+def _showing_menu_item(j, app, label):
+    for window in app.windows():
+        found = j.find_all(window, None, label, pred=lambda n: n.getRoleName() in ("menu item", "menu"))
+        if found:
+            return found[0]
+    return None
+
+
+def advanced(j, app, sheet, *path):
+    """A command of the page's Advanced menu."""
+    j.press(sheet, "Advanced")
+    popup_command(j, app, *path)
