@@ -75,6 +75,9 @@ bool CScreensSheet::RunModal()
         GetUserInterface().MessageBox(kCopyFailed, "Error", MB_OK | MB_ICONERROR);
         return false;
     }
+    // The page shown first hears no change of pages: it is told here, so that it shows its screen.
+    if (CVLResizePropPage* pFirst = GetActivePage())
+        pFirst->OnSetActive();
     if (ShowModal() != wxID_OK) {
         Restore();
         return false;

@@ -16,6 +16,7 @@
 #include "screendesign/ui/GetScreenShotInvisible.h"
 #include "screendesign/ui/ScreenPreviewWindow.h"
 #include "screendesign/ui/ScreensListCtrl.h"
+#include "screendesign/ui/ScreensSheet.h"
 #include "screens/TSYScreenBase.h"
 #include "scripting/ui/tests/TestScriptHost.h"
 
@@ -162,4 +163,25 @@ TEST_F(ScreensManagerPageTest, AfterEachCommandThatMakesScreensAnewThePreviewSho
         ExpectEveryScreenShownAsItIs();
         ClosePage();
     }
+}
+
+// The sheet opens on its first page, which hears no change of pages: its preview still shows its screen.
+TEST_F(ScreensManagerPageTest, UninstallScreensOpensWithItsFirstScreenInThePreview)
+{
+    OpenSample();
+    ASSERT_FALSE(Doc().m_UninstallData.m_BeforeScreens.IsEmpty());
+    const CObject* pFirst = Doc().m_UninstallData.m_BeforeScreens.GetHead();
+    CScreensSheet sheet(m_pFrame, Doc(), m_Host, true);
+    bool bSeen = false;
+    AnswerModal<CScreensSheet>([&bSeen, pFirst](CScreensSheet& shown) {
+        bSeen = true;
+        wxTheApp->ProcessPendingEvents();
+        const CScreenPreviewData* pShown = shown.GetBeforePage()->GetPreview()->GetCurrent();
+        EXPECT_NE(pShown, nullptr) << "the preview is blank";
+        if (pShown)
+            EXPECT_EQ(pShown->m_pScreen, pFirst);
+        PressButton(shown, wxID_CANCEL);
+    });
+    EXPECT_FALSE(sheet.RunModal());
+    EXPECT_TRUE(bSeen);
 }
