@@ -10,12 +10,13 @@ UNINSTALL_SCREENS = "Uninstall Screens"
 PROPERTIES = "Screen Properties"
 
 
-def open_screens(j, app, tab, uninstall=False):
-    """The Screens (or Uninstall Screens) sheet opened from the Project menu, on the tab."""
+def open_screens(j, app, tab=None, uninstall=False):
+    """The Screens (or Uninstall Screens) sheet opened from the Project menu, on the tab (else as it opens)."""
     title = UNINSTALL_SCREENS if uninstall else SCREENS
     j.menu(app, "Project", "Uninstall Screens..." if uninstall else "Screens...")
     sheet = j.window(app, title)
-    j.click(j.find(sheet, "page tab", tab))
+    if tab:
+        j.click(j.find(sheet, "page tab", tab))
     return sheet
 
 
