@@ -351,13 +351,8 @@ void CMainFrame::CreateBars()
 bool CMainFrame::SaveLayout() const
 {
     CXMLDocument doc;
-    CString strText = CString("<") + kLayoutRoot + "><" + kLayoutSection + "><CommandBars/></" + kLayoutSection +
-        "></" + kLayoutRoot + ">";
-    if (!doc.SetDocumentText(strText) ||
-        !doc.SetDataByPath(CString(kLayoutSection) + "/CommandBars",
-                           FromWx(const_cast<wxAuiManager&>(m_Layout).SavePerspective())))
-        return false;
-    return doc.SaveFile(LayoutFile()) != FALSE;
+    return doc.SetDataByPath(kLayoutPath, FromWx(const_cast<wxAuiManager&>(m_Layout).SavePerspective())) &&
+        doc.SaveFile(LayoutFile());
 }
 
 bool CMainFrame::LoadLayout()
@@ -365,11 +360,8 @@ bool CMainFrame::LoadLayout()
     CXMLDocument doc;
     if (!doc.LoadFile(LayoutFile()))
         return false;
-    doc.ResetPosition();
-    if (!doc.FindNextElement(kLayoutRoot) || !doc.FindNextChildElement(kLayoutSection) || !doc.EnterElement() ||
-        !doc.FindNextChildElement("CommandBars"))
-        return false;
-    const CString strPerspective = doc.GetChildData();
+    const int nCommandBars = doc.FindElementByPath(0, 0, kLayoutPath);
+    const CString strPerspective = nCommandBars ? doc.GetElementData(nCommandBars) : CString();
     return !strPerspective.IsEmpty() && m_Layout.LoadPerspective(ToWx(strPerspective), false);
 }
 

@@ -29,8 +29,8 @@ using CMainFrameBase = wxDocParentFrameAny<wxAuiMDIParentFrame>;
 
 class CMainFrame : public CMainFrameBase {
 public:
-    static constexpr const char* kLayoutRoot = "Settings";
-    static constexpr const char* kLayoutSection = "DefaultLayout";
+    /// Where the layout file keeps the toolbars' layout: root, section, then the command bars.
+    static constexpr const char* kLayoutPath = "/Settings/DefaultLayout/CommandBars";
     static constexpr const char* kPlacementSection = "Settings";
     static constexpr const char* kToolbarName = "Standard";
     static constexpr int kDefaultWidth = 800;

@@ -517,6 +517,45 @@ TEST_F(ScribwellAppTest, TheMenuBarHasTheScriptCommandsOnlyWhileAScriptIsOpen)
     EXPECT_EQ(pSave->GetItemLabel(), "&Save\tCtrl+S");  // the shortcuts shown in the menu bar just put up
 }
 
+// Whatever the user left when the window closed is there at the next start: the window's place and size,
+// the toolbar hidden or docked at another edge.
+TEST_F(ScribwellAppTest, TheWindowsPlaceAndTheToolbarComeBackAfterARestart)
+{
+    const std::string strLayout = "config/Velloran/Velloran Script Editor/1.0/XTP.xml";
+    const struct {
+        const char* pszName;
+        wxRect rect;
+        bool bToolbarShown;
+        int nToolbarDock;
+    } layouts[] = {
+        {"toolbar hidden", wxRect(40, 60, 700, 500), false, wxAUI_DOCK_TOP},
+        {"toolbar at the bottom", wxRect(200, 100, 900, 640), true, wxAUI_DOCK_BOTTOM},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.pszName);
+        ASSERT_TRUE(Start({m_strA}));
+        CMainFrame& frame = *m_pApp->GetMainFrame();
+        frame.SetSize(layout.rect);
+        frame.GetLayout().GetPane(CMainFrame::kToolbarName).Show(layout.bToolbarShown).Direction(layout.nToolbarDock);
+        frame.GetLayout().Update();
+        Pump();
+        ASSERT_TRUE(frame.Close());
+        Pump();
+        ASSERT_EQ(m_pApp->GetMainFrame(), nullptr);
+        EXPECT_NE(m_Tree.Read(strLayout).find("<CommandBars>"), std::string::npos) << m_Tree.Read(strLayout);
+        m_pApp.reset();
+
+        ASSERT_TRUE(Start({m_strA}));
+        CMainFrame& again = *m_pApp->GetMainFrame();
+        EXPECT_EQ(again.GetRect(), layout.rect);
+        const wxAuiPaneInfo& toolbar = again.GetLayout().GetPane(CMainFrame::kToolbarName);
+        EXPECT_EQ(toolbar.IsShown(), layout.bToolbarShown);
+        EXPECT_EQ(toolbar.dock_direction, layout.nToolbarDock);
+        m_pApp.reset();
+        Pump();
+    }
+}
+
 TEST_F(ScribwellAppTest, TheBarsToggleAndAboutOpensWithAndWithoutAScript)
 {
     ASSERT_TRUE(Start({m_strA}));
