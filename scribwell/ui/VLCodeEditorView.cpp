@@ -30,7 +30,15 @@ bool CVLCodeEditorView::OnCreate(wxDocument* pDoc, long nFlags)
     OnInitialUpdate();
     pFrame->Show();
     pFrame->Layout();
+    // The notebook hands the focus to its tabs as it brings the new page up; the script takes it after.
+    m_pWindow->CallAfter([pWindow = m_pWindow] { pWindow->SetFocus(); });
     return true;
+}
+
+void CVLCodeEditorView::OnActivateView(bool bActivate, wxView*, wxView*)
+{
+    if (bActivate && m_pWindow)
+        m_pWindow->SetFocus();
 }
 
 void CVLCodeEditorView::OnChangeFilename()

@@ -18,6 +18,8 @@ public:
     void OnDraw(wxDC*) override {}
     /// The frame shows the document's title as it is, marker and all.
     void OnChangeFilename() override;
+    /// The script of the tab the user brings up takes the keys.
+    void OnActivateView(bool bActivate, wxView* pActivated, wxView* pDeactivated) override;
 
     CScriptWindow* GetScriptWindow() const { return m_pWindow; }
     /// Replaces the window's text by the file's ("" leaves it empty); false when it cannot be read.

@@ -48,6 +48,7 @@
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -70,6 +71,13 @@ void Pump()
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
     }
+}
+
+// The window that takes the keys typed into the frame while the frame is the active window.
+bool TakesTheKeys(wxFrame& frame, wxWindow& window)
+{
+    GtkWidget* pFocus = gtk_window_get_focus(GTK_WINDOW(frame.GetHandle()));
+    return pFocus && (pFocus == window.GetHandle() || gtk_widget_is_ancestor(pFocus, window.GetHandle()));
 }
 
 using MenuCommands = std::vector<std::pair<wxString, std::vector<int>>>;
@@ -228,6 +236,23 @@ TEST_F(ScribwellAppTest, TwoScriptsAreEditedAndSavedWithSaveAll)
     }
     EXPECT_TRUE(m_Ui.Boxes().empty());
     EXPECT_NE(GetAppProfile().GetProfileString("Recent File List", "File1").Find("b.lua"), -1);
+}
+
+// What the user types goes into the script the frame shows: at the start, after a script is opened, and
+// after another tab is chosen.
+TEST_F(ScribwellAppTest, TheScriptShownTakesTheKeys)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    CMainFrame& frame = *m_pApp->GetMainFrame();
+    EXPECT_TRUE(TakesTheKeys(frame, Window(Documents()[0])));
+    ASSERT_NE(m_pApp->GetDocManager()->CreateDocument(ToWx(m_strB), wxDOC_SILENT), nullptr);
+    Pump();
+    ASSERT_EQ(Documents().size(), 2u);
+    EXPECT_TRUE(TakesTheKeys(frame, Window(Documents()[1])));
+    Command(35000);  // the Window menu's first script
+    Pump();
+    EXPECT_TRUE(TakesTheKeys(frame, Window(Documents()[0])));
+    EXPECT_FALSE(TakesTheKeys(frame, Window(Documents()[1])));
 }
 
 TEST_F(ScribwellAppTest, CloseAllAsksAboutAModifiedScriptAndCancelKeepsIt)
