@@ -369,7 +369,34 @@ void CMainFrame::ShowMainWindow()
 {
     if (!m_pPlacement->Restore(kPlacementSection))
         SetSize(GetDefaultRect(wxDisplay(0u).GetClientArea()));
+    Bind(wxEVT_MOVE, &CMainFrame::OnMoveBeforeActivation, this);
+    Bind(wxEVT_ACTIVATE, &CMainFrame::OnFirstActivation, this);
     Show();
+}
+
+void CMainFrame::DoSetSize(int x, int y, int nWidth, int nHeight, int nFlags)
+{
+    CMainFrameBase::DoSetSize(x, y, nWidth, nHeight, nFlags);
+    m_rectPlaced = GetRect();
+}
+
+// While a new window is mapped, the window manager may put it where it likes and the toolkit's first
+// configuration may report a place it never had: until the user has the window, a move that the program
+// did not make puts it back where the program placed it.
+void CMainFrame::OnMoveBeforeActivation(wxMoveEvent& event)
+{
+    event.Skip();
+    if (!IsMaximized() && GetRect() != m_rectPlaced)
+        SetSize(m_rectPlaced);
+}
+
+void CMainFrame::OnFirstActivation(wxActivateEvent& event)
+{
+    event.Skip();
+    if (!event.GetActive())
+        return;
+    Unbind(wxEVT_MOVE, &CMainFrame::OnMoveBeforeActivation, this);
+    Unbind(wxEVT_ACTIVATE, &CMainFrame::OnFirstActivation, this);
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)

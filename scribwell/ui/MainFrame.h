@@ -24,6 +24,8 @@ class IAcceleratorTableOwner;
 class wxAuiToolBar;
 class wxMenuBar;
 class wxMenuEvent;
+class wxActivateEvent;
+class wxMoveEvent;
 
 using CMainFrameBase = wxDocParentFrameAny<wxAuiMDIParentFrame>;
 
@@ -64,10 +66,16 @@ public:
     /// Applies the layout of the per-user file; false when there is none.
     bool LoadLayout();
 
+protected:
+    /// Remembers where the program puts the window.
+    void DoSetSize(int x, int y, int nWidth, int nHeight, int nFlags) override;
+
 private:
     void CreateBars();
     void BindCommands();
     void OnClose(wxCloseEvent& event);
+    void OnMoveBeforeActivation(wxMoveEvent& event);
+    void OnFirstActivation(wxActivateEvent& event);
     void OnUpdateIndicators(wxIdleEvent& event);
     void OnDropFiles(wxDropFilesEvent& event);
     void OnWindowList(wxCommandEvent& event);
@@ -77,6 +85,7 @@ private:
     void OnMenuOpen(wxMenuEvent& event);
 
     wxAuiManager m_Layout;
+    wxRect m_rectPlaced;  // where the program last put the window
     wxAuiToolBar* m_pToolBar = nullptr;
     wxMenuBar* m_pNoScriptBar = nullptr;  // the one not shown is owned here
     wxMenuBar* m_pScriptBar = nullptr;
