@@ -16,6 +16,7 @@ CVarListDlg::CVarListDlg(wxWindow* pParent, const CString& strTitle)
     pTop->Add(m_pNames, wxSizerFlags(1).Expand().Border());
     pTop->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Expand().Border());
     SetSizerAndFit(pTop);
+    m_pNames->SetFocus();  // not the default OK, greyed until a name is chosen, which would drop the keys
     Bind(wxEVT_LISTBOX_DCLICK, &CVarListDlg::OnDoubleClick, this, ID_NAME_LIST);
     Bind(wxEVT_UPDATE_UI, &CVarListDlg::OnUpdateOK, this, wxID_OK);
 }

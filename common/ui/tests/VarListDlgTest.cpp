@@ -87,3 +87,18 @@ TEST(VarListDlgTest, ADoubleClickChoosesAndCloses)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetChosenName(), "%ProductVer%");
 }
+
+// The OK button is greyed until a name is chosen: the keys go to the list, where the arrows choose and
+// Escape reaches the dialog, not to a greyed button that drops them.
+TEST(VarListDlgTest, TheListTakesTheKeysWhenTheDialogOpens)
+{
+    CVarListDlg dlg(nullptr);
+    Offer(dlg, {"%AppFolder%", "%ProductVer%"});
+    wxWindow* pFocus = nullptr;
+    dlg.CallAfter([&dlg, &pFocus] {
+        pFocus = wxWindow::FindFocus();
+        PressButton(dlg, wxID_CANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(pFocus, dlg.GetNameList());
+}
