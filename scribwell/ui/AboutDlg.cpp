@@ -26,7 +26,7 @@ CAboutDlg::CAboutDlg(wxWindow* pParent, const CString& strVersionLine)
     pTexts->Add(new wxStaticText(this, wxID_ANY, ToWx(m_strVersion)), wxSizerFlags().Border(wxBOTTOM));
     pTexts->Add(new wxStaticText(this, wxID_ANY, "Edits Lua scripts and action libraries."));
     pRow->Add(pTexts, wxSizerFlags().Border());
-    pTop->Add(pRow);
+    pTop->Add(pRow, wxSizerFlags().TripleBorder(wxRIGHT));  // as far from the edge as the OK button
     pTop->Add(CreateStdDialogButtonSizer(wxOK), wxSizerFlags().Expand().Border());
     SetSizerAndFit(pTop);
 }

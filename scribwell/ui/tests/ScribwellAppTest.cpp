@@ -45,6 +45,7 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
@@ -707,4 +708,23 @@ TEST(ScribwellProgramTest, UnderARussianLocaleTheProgramOpensAScriptNamedInRussi
     }
     EXPECT_TRUE(bOpened) << tree.Read(strProfile);
     process.Terminate();
+}
+
+// The box's texts keep from its right edge at least the room its OK button keeps.
+TEST(ScribwellAboutTest, TheTextsKeepTheButtonsMarginFromTheEdge)
+{
+    CAboutDlg dialog(nullptr, "Version: 8.0.0.1");
+    dialog.Layout();
+    const int nWidth = dialog.GetClientSize().x;
+    wxWindow* pOK = dialog.FindWindow(wxID_OK);
+    ASSERT_NE(pOK, nullptr);
+    const int nButtonMargin = nWidth - pOK->GetRect().GetRight();
+    int nTexts = 0;
+    for (wxWindow* pChild : dialog.GetChildren())
+        if (auto* pText = dynamic_cast<wxStaticText*>(pChild)) {
+            SCOPED_TRACE(pText->GetLabel().utf8_string());
+            EXPECT_GE(nWidth - pText->GetRect().GetRight(), nButtonMargin);
+            ++nTexts;
+        }
+    EXPECT_EQ(nTexts, 3);
 }
