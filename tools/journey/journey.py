@@ -283,9 +283,17 @@ class Journey:
         check(extents.width > 0 and extents.height > 0, f"{_describe(node)} has no place on the screen")
         return extents.x + extents.width // 2, extents.y + extents.height // 2
 
+    def pointer(self):
+        shell = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, capture_output=True,
+                               text=True, check=True).stdout
+        place = dict(line.split("=", 1) for line in shell.split())
+        return int(place["X"]), int(place["Y"])
+
     def click(self, node, button=1, repeat=1, at=None):
         x, y = at or self.centre(node)
-        self.xdotool("mousemove", "--sync", str(x), str(y))
+        # A move with --sync to where the pointer already is waits for a motion that never comes.
+        if self.pointer() != (x, y):
+            self.xdotool("mousemove", "--sync", str(x), str(y))
         time.sleep(0.05)
         self.xdotool("click", "--repeat", str(repeat), "--delay", "80", str(button))
         time.sleep(0.15)
