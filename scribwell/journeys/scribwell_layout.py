@@ -1,0 +1,120 @@
+"""The main window's place and layout across restarts: at the first start it is 800 by 600, centred on the
+screen; moved and resized as a user does and with the toolbar hidden from View > Toolbar, it comes back
+after a restart at that place and size with the toolbar still hidden; shown again and dragged off into a
+window of its own, the toolbar floats at the same place after the next start."""
+
+import subprocess
+import time
+
+from journey import Journey, check, run_journey
+
+SCREEN = (1280, 1024)  # the journeys' display
+
+
+def frame_window(j):
+    """The X window of the frame the user sees: the active one."""
+    return subprocess.run(["xdotool", "getactivewindow"], env=j.env, capture_output=True, text=True,
+                          check=True).stdout.strip()
+
+
+def outer_rect(j, window):
+    """The window's rectangle on the screen with the window manager's frame around it, as the X server has
+    it (the toolkit's own idea of the place may differ from where the window manager put it)."""
+    def run(*command):
+        return subprocess.run(command, env=j.env, capture_output=True, text=True, check=True).stdout
+    info = dict(line.strip().split(": ", 1) for line in run("xwininfo", "-id", window).splitlines()
+                if ": " in line)
+    extents = run("xprop", "-id", window, "_NET_FRAME_EXTENTS").split("=", 1)[1]
+    left, right, top, bottom = (int(n) for n in extents.split(","))
+    return (int(info["Absolute upper-left X"]) - left, int(info["Absolute upper-left Y"]) - top,
+            int(info["Width"]) + left + right, int(info["Height"]) + top + bottom)
+
+
+def settled_rect(j, window):
+    """The rectangle once the window has stopped moving."""
+    last = [None]
+
+    def steady():
+        time.sleep(0.3)
+        now = outer_rect(j, window)
+        same, last[0] = now == last[0], now
+        return same
+    j.wait(steady, "the window kept moving")
+    return last[0]
+
+
+def toolbar_checked(j, app):
+    """Whether View > Toolbar has its check mark, as the user sees the menu."""
+    j.menu(app, "View")
+    item = j.find(j.find(app.main_window(), "menu bar", None), "check menu item", "Toolbar")
+    checked = item.getState().contains(j.pyatspi.STATE_CHECKED)
+    j.key("Escape")
+    return checked
+
+
+def float_toolbar(j, app):
+    """Drags the toolbar by its grip, at its left end under the menu bar, down into the window: it floats
+    there in a window of its own."""
+    bar = j.find(app.main_window(), "menu bar", None).queryComponent().getExtents(j.pyatspi.DESKTOP_COORDS)
+    x, y = bar.x + 4, bar.y + bar.height + 17
+    j.xdotool("mousemove", "--sync", str(x), str(y))
+    j.xdotool("mousedown", "1")
+    for step in range(1, 11):
+        j.xdotool("mousemove", "--sync", str(x + step * 20), str(y + step * 25))
+        time.sleep(0.05)
+    j.xdotool("mouseup", "1")
+    return j.window(app, "Standard")
+
+
+def restart(j, app):
+    j.menu(app, "File", "Exit")
+    app.wait_exit()
+    app = j.start_scribwell()
+    app.main_window()
+    return app
+
+
+def main():
+    with Journey("scribwell_layout") as j:
+        app = j.start_scribwell()
+        app.main_window()
+        window = frame_window(j)
+        first = settled_rect(j, window)
+        centred = ((SCREEN[0] - 800) // 2, (SCREEN[1] - 600) // 2, 800, 600)
+        check(first == centred, f"the first window is at {first}, not centred at {centred}")
+        check(toolbar_checked(j, app), "the toolbar is hidden at the first start")
+        j.screenshot("first_start")
+
+        # Moved, resized and without its toolbar, as the user leaves it.
+        j.xdotool("windowmove", "--sync", window, "60", "40")
+        j.xdotool("windowsize", "--sync", window, "900", "700")
+        left = settled_rect(j, window)
+        check(left[:2] != first[:2] and left[2:] != first[2:], f"the window did not move and grow: {left}")
+        j.menu(app, "View", "Toolbar")
+        check(not toolbar_checked(j, app), "View > Toolbar did not hide the toolbar")
+
+        app = restart(j, app)
+        window = frame_window(j)
+        back = settled_rect(j, window)
+        check(back == left, f"after a restart the window is at {back}, not where it was left: {left}")
+        check(not toolbar_checked(j, app), "after a restart the toolbar is shown again")
+        j.screenshot("restarted")
+
+        # The toolbar shown again and dragged off into a window of its own is there again.
+        j.menu(app, "View", "Toolbar")
+        check(toolbar_checked(j, app), "View > Toolbar did not show the toolbar")
+        floating = float_toolbar(j, app).queryComponent().getExtents(j.pyatspi.DESKTOP_COORDS)
+        j.screenshot("toolbar_floating")
+        app = restart(j, app)
+        check(toolbar_checked(j, app), "after a restart the toolbar shown again is hidden")
+        placed = settled_rect(j, frame_window(j))
+        check(placed == left, f"the second restart put the window at {placed}, not at {left}")
+        again = j.window(app, "Standard").queryComponent().getExtents(j.pyatspi.DESKTOP_COORDS)
+        check((again.x, again.y) == (floating.x, floating.y),
+              f"the floating toolbar came back at {again.x}, {again.y}, not at {floating.x}, {floating.y}")
+        j.screenshot("toolbar_back")
+        j.menu(app, "File", "Exit")
+        app.wait_exit()
+
+
+run_journey(main)
