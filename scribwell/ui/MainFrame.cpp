@@ -215,6 +215,7 @@ void CMainFrame::BindCommands()
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         event.Skip();
         UpdateMenuBar();
+        UpdateTitle();
     });
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_MENU_OPEN, &CMainFrame::OnMenuOpen, this);
@@ -304,6 +305,20 @@ void CMainFrame::UpdateMenuBar()
     if (m_pShortcuts)
         for (size_t n = 0; n < pBar->GetMenuCount(); ++n)
             CFrameAccelerators::ShowShortcuts(*pBar->GetMenu(n), *m_pShortcuts->GetAcceleratorTable());
+}
+
+wxString CMainFrame::GetTitleFor(const wxString& strDocument)
+{
+    return strDocument.empty() ? wxString(CVLSEDocManager::kProgramTitle)
+                               : wxString(CVLSEDocManager::kProgramTitle) + " - " + strDocument;
+}
+
+void CMainFrame::UpdateTitle()
+{
+    const wxDocument* pDoc = m_docManager->GetCurrentDocument();
+    const wxString strTitle = GetTitleFor(pDoc ? pDoc->GetTitle() : wxString());
+    if (GetTitle() != strTitle)
+        SetTitle(strTitle);
 }
 
 int CMainFrame::GetMenuId() const

@@ -256,6 +256,25 @@ TEST_F(ScribwellAppTest, TheScriptShownTakesTheKeys)
     EXPECT_FALSE(TakesTheKeys(frame, Window(Documents()[1])));
 }
 
+// The window's title, as the task bar shows it, names the script the user has in front of him.
+TEST_F(ScribwellAppTest, TheTitleNamesTheScriptShown)
+{
+    ASSERT_TRUE(Start({m_strA, m_strB}));
+    CMainFrame& frame = *m_pApp->GetMainFrame();
+    EXPECT_EQ(frame.GetTitle(), "Scribwell - b.lua");
+    Command(35000);  // the Window menu's first script
+    Pump();
+    EXPECT_EQ(frame.GetTitle(), "Scribwell - a.lua");
+    Type(Documents()[0], "changed\r\n");
+    Pump();
+    EXPECT_EQ(frame.GetTitle(), "Scribwell - a.lua*");
+    m_Ui.QueueAnswer(IDNO);
+    Command(ID_WINDOW_CLOSE_ALL);
+    Pump();
+    ASSERT_TRUE(Documents().empty());
+    EXPECT_EQ(frame.GetTitle(), "Scribwell");
+}
+
 TEST_F(ScribwellAppTest, CloseAllAsksAboutAModifiedScriptAndCancelKeepsIt)
 {
     ASSERT_TRUE(Start({m_strA, m_strB}));
