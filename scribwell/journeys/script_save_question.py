@@ -9,6 +9,7 @@ from script_steps import editor_ready, read, type_line_at_end, write
 
 ORIGINAL = b"-- as it was\r\n"
 QUESTION = "Save changes to changed.lua?"
+CHANGED = "Scribwell - changed.lua*"
 
 
 def change(j, app, text):
@@ -33,6 +34,7 @@ def main():
         j.menu(app, "File", "Close")
         j.answer(app, QUESTION, "Cancel")
         check(script_open(j, app), "Cancel on Close closed the script")
+        j.window(app, CHANGED)  # still marked changed
         check(read(script) == ORIGINAL, "Cancel on Close wrote the file")
 
         # File > Close: No closes it and throws the changes away.
@@ -60,6 +62,7 @@ def main():
         j.key("alt+F4")
         j.answer(app, QUESTION, "Cancel")
         check(app.running() and script_open(j, app), "Cancel on the close box closed the script")
+        j.window(app, CHANGED)
         check(read(script) == saved, "Cancel on the close box wrote the file")
         j.key("alt+F4")
         j.answer(app, QUESTION, "No")

@@ -13,9 +13,13 @@ FIRST = b"-- first\r\n"
 SECOND = b"-- second\r\n"
 
 
-def save(j, path, expected):
+def save(j, app, path, expected):
+    """Ctrl+S writes the script and the title loses its mark of changes."""
+    name = os.path.basename(path)
+    j.window(app, f"Scribwell - {name}*")
     j.key("ctrl+s")
-    j.wait(lambda: read(path) == expected, f"Ctrl+S did not write {os.path.basename(path)}: {read(path)!r}")
+    j.wait(lambda: read(path) == expected, f"Ctrl+S did not write {name}: {read(path)!r}")
+    j.window(app, f"Scribwell - {name}")
 
 
 def main():
@@ -29,13 +33,13 @@ def main():
         editor_ready(j, app, 1)
         type_line_at_end(j, "x = 1")
         j.screenshot("typed")
-        save(j, first, FIRST + b"x = 1\r\n")
+        save(j, app, first, FIRST + b"x = 1\r\n")
 
         j.menu(app, "File", "Open...")
         j.choose_file(app, second)
         editor_ready(j, app, 2)
         type_line_at_end(j, "y = 2")
-        save(j, second, SECOND + b"y = 2\r\n")
+        save(j, app, second, SECOND + b"y = 2\r\n")
         check(read(first) == FIRST + b"x = 1\r\n", "saving the second script changed the first")
         j.menu(app, "File", "Exit")
         app.wait_exit()
@@ -46,12 +50,12 @@ def main():
         j.menu(app, "File", re.compile(r"^2 .*first\.lua$"))
         editor_ready(j, app, 2)
         type_line_at_end(j, "x = x + 1")
-        save(j, first, FIRST + b"x = 1\r\nx = x + 1\r\n")
+        save(j, app, first, FIRST + b"x = 1\r\nx = x + 1\r\n")
         j.menu(app, "File", "Open...")
         j.choose_file(app, second)
         editor_ready(j, app, 3)
         type_line_at_end(j, "y = y + 2")
-        save(j, second, SECOND + b"y = 2\r\ny = y + 2\r\n")
+        save(j, app, second, SECOND + b"y = 2\r\ny = y + 2\r\n")
         j.screenshot("reopened")
         j.menu(app, "File", "Exit")
         app.wait_exit()
