@@ -1,6 +1,5 @@
 #include "common/ui/WindowPlacementProfile.h"
 
-#include "common/WindowPlacement.h"
 #include "shell/AppProfile.h"
 
 #include <wx/display.h>
@@ -20,8 +19,10 @@ wxRect ToWxRect(const CRect& rect)
 
 }  // namespace
 
-CWindowPlacementProfile::CWindowPlacementProfile(wxTopLevelWindow& window)
-    : m_Window(window), m_rectNormal(window.GetRect())
+CWindowPlacementProfile::CWindowPlacementProfile(wxTopLevelWindow& window, const char* pszEntry)
+    : m_Window(window),
+      m_pszEntry(pszEntry),
+      m_rectNormal(window.GetRect())
 {
     m_Window.Bind(wxEVT_MOVE, &CWindowPlacementProfile::OnMoveOrSize, this);
     m_Window.Bind(wxEVT_SIZE, &CWindowPlacementProfile::OnMoveOrSize, this);
@@ -44,8 +45,7 @@ BOOL CWindowPlacementProfile::Restore(const CString& strSection)
 {
     std::vector<BYTE> data;
     CWindowPlacement placement;
-    if (!GetAppProfile().GetProfileBinary(strSection.GetString(), CWindowPlacement::kProfileEntry, data) ||
-        !placement.FromBytes(data))
+    if (!GetAppProfile().GetProfileBinary(strSection.GetString(), m_pszEntry, data) || !placement.FromBytes(data))
         return FALSE;
     const int nDisplay = wxDisplay::GetFromWindow(&m_Window);
     const wxRect work = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : static_cast<unsigned>(nDisplay)).GetClientArea();
@@ -65,6 +65,5 @@ void CWindowPlacementProfile::Save(const CString& strSection) const
     const wxRect rect = placement.m_nShowCmd == CWindowPlacement::SHOW_NORMAL ? m_Window.GetRect() : m_rectNormal;
     placement.m_rcNormalPosition = ToCRect(rect);
     // A profile that cannot be written loses only the placement; the window closes as asked.
-    (void)GetAppProfile().WriteProfileBinary(strSection.GetString(), CWindowPlacement::kProfileEntry,
-                                             placement.ToBytes());
+    (void)GetAppProfile().WriteProfileBinary(strSection.GetString(), m_pszEntry, placement.ToBytes());
 }

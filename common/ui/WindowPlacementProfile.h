@@ -1,7 +1,8 @@
 #pragma once
-// The placement of a top-level window kept in the application profile: the binary entry "WindowPlacement"
-// under the owner's section.
+// The placement of a top-level window kept in the application profile: a binary entry ("WindowPlacement"
+// unless the owner names another) under the owner's section.
 
+#include "common/WindowPlacement.h"
 #include "platform/mfc/String.h"
 
 #include <wx/event.h>
@@ -12,7 +13,7 @@ class wxTopLevelWindow;
 class CWindowPlacementProfile {
 public:
     /// Follows the window's moves and sizes so that a maximised window still saves its normal rectangle.
-    explicit CWindowPlacementProfile(wxTopLevelWindow& window);
+    explicit CWindowPlacementProfile(wxTopLevelWindow& window, const char* pszEntry = CWindowPlacement::kProfileEntry);
     ~CWindowPlacementProfile();
     CWindowPlacementProfile(const CWindowPlacementProfile&) = delete;
     CWindowPlacementProfile& operator=(const CWindowPlacementProfile&) = delete;
@@ -26,5 +27,6 @@ private:
     void OnMoveOrSize(wxEvent& event);
 
     wxTopLevelWindow& m_Window;
+    const char* m_pszEntry;
     wxRect m_rectNormal;
 };

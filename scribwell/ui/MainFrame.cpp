@@ -203,7 +203,7 @@ CMainFrame::CMainFrame(wxDocManager* pManager)
     (void)m_pScriptBar->FindItem(Id(ID_WINDOW_LIST), &pWindowMenu);
     m_pWindowList = std::make_unique<CWindowListMenu>(*pWindowMenu, *this);
     SetSize(GetDefaultRect(wxDisplay(0u).GetClientArea()));
-    m_pPlacement = std::make_unique<CWindowPlacementProfile>(*this);
+    m_pPlacement = std::make_unique<CWindowPlacementProfile>(*this, kPlacementEntry);
     DragAcceptFiles(true);
     BindCommands();
 }

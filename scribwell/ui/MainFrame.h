@@ -34,6 +34,7 @@ public:
     /// Where the layout file keeps the toolbars' layout: root, section, then the command bars.
     static constexpr const char* kLayoutPath = "/Settings/DefaultLayout/CommandBars";
     static constexpr const char* kPlacementSection = "Settings";
+    static constexpr const char* kPlacementEntry = "Window Position";
     static constexpr const char* kToolbarName = "Standard";
     static constexpr int kDefaultWidth = 800;
     static constexpr int kDefaultHeight = 600;

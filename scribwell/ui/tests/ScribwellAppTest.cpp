@@ -44,8 +44,8 @@
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
-#include <wx/statusbr.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
@@ -588,6 +588,8 @@ TEST_F(ScribwellAppTest, TheWindowsPlaceAndTheToolbarComeBackAfterARestart)
         Pump();
         ASSERT_EQ(m_pApp->GetMainFrame(), nullptr);
         EXPECT_NE(m_Tree.Read(strLayout).find("<CommandBars>"), std::string::npos) << m_Tree.Read(strLayout);
+        std::vector<BYTE> placement;
+        EXPECT_TRUE(GetAppProfile().GetProfileBinary("Settings", "Window Position", placement));
         m_pApp.reset();
 
         ASSERT_TRUE(Start({m_strA}));
