@@ -13,13 +13,21 @@ FIRST = b"-- first\r\n"
 SECOND = b"-- second\r\n"
 
 
-def save(j, app, path, expected):
-    """Ctrl+S writes the script and the title loses its mark of changes."""
+def append_and_save(j, app, path, scripts, line, expected):
+    """Once the script, one of so many open, has the keyboard: a line typed behind its text, marked in the
+    title as a change until Ctrl+S writes the file as expected."""
     name = os.path.basename(path)
+    editor_ready(j, app, scripts)
+    type_line_at_end(j, line)
     j.window(app, f"Scribwell - {name}*")
     j.key("ctrl+s")
     j.wait(lambda: read(path) == expected, f"Ctrl+S did not write {name}: {read(path)!r}")
     j.window(app, f"Scribwell - {name}")
+
+
+def open_script(j, app, path):
+    j.menu(app, "File", "Open...")
+    j.choose_file(app, path)
 
 
 def main():
@@ -30,16 +38,10 @@ def main():
         second = write(os.path.join(folder, "second.lua"), SECOND)
 
         app = j.start_scribwell(first)
-        editor_ready(j, app, 1)
-        type_line_at_end(j, "x = 1")
-        j.screenshot("typed")
-        save(j, app, first, FIRST + b"x = 1\r\n")
-
-        j.menu(app, "File", "Open...")
-        j.choose_file(app, second)
-        editor_ready(j, app, 2)
-        type_line_at_end(j, "y = 2")
-        save(j, app, second, SECOND + b"y = 2\r\n")
+        append_and_save(j, app, first, 1, "x = 1", FIRST + b"x = 1\r\n")
+        j.screenshot("saved")
+        open_script(j, app, second)
+        append_and_save(j, app, second, 2, "y = 2", SECOND + b"y = 2\r\n")
         check(read(first) == FIRST + b"x = 1\r\n", "saving the second script changed the first")
         j.menu(app, "File", "Exit")
         app.wait_exit()
@@ -48,14 +50,9 @@ def main():
         app = j.start_scribwell()
         editor_ready(j, app, 1)  # a new script, untitled
         j.menu(app, "File", re.compile(r"^2 .*first\.lua$"))
-        editor_ready(j, app, 2)
-        type_line_at_end(j, "x = x + 1")
-        save(j, app, first, FIRST + b"x = 1\r\nx = x + 1\r\n")
-        j.menu(app, "File", "Open...")
-        j.choose_file(app, second)
-        editor_ready(j, app, 3)
-        type_line_at_end(j, "y = y + 2")
-        save(j, app, second, SECOND + b"y = 2\r\ny = y + 2\r\n")
+        append_and_save(j, app, first, 2, "x = x + 1", FIRST + b"x = 1\r\nx = x + 1\r\n")
+        open_script(j, app, second)
+        append_and_save(j, app, second, 3, "y = y + 2", SECOND + b"y = 2\r\ny = y + 2\r\n")
         j.screenshot("reopened")
         j.menu(app, "File", "Exit")
         app.wait_exit()
