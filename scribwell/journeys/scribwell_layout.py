@@ -11,10 +11,14 @@ from journey import Journey, check, run_journey
 SCREEN = (1280, 1024)  # the journeys' display
 
 
-def frame_window(j):
-    """The X window of the frame the user sees: the active one."""
-    return subprocess.run(["xdotool", "getactivewindow"], env=j.env, capture_output=True, text=True,
-                          check=True).stdout.strip()
+def named_window(j, title):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=j.env,
+                          capture_output=True, text=True, check=True).stdout.split()[0]
+
+
+def main_window(j):
+    """The X window of the program's main window, by its title."""
+    return named_window(j, "Scribwell( - .*)?")
 
 
 def outer_rect(j, window):
@@ -43,6 +47,14 @@ def settled_rect(j, window):
     return last[0]
 
 
+def stacked_above(j, upper, lower):
+    """Whether the window manager stacks the first window above the second, as the user sees them."""
+    stacking = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], env=j.env, capture_output=True,
+                              text=True, check=True).stdout.split("#", 1)[1]
+    order = [int(window, 16) for window in stacking.split(",")]  # bottom first
+    return order.index(int(upper)) > order.index(int(lower))
+
+
 def toolbar_checked(j, app):
     """Whether View > Toolbar has its check mark, as the user sees the menu."""
     j.menu(app, "View")
@@ -67,18 +79,19 @@ def float_toolbar(j, app):
 
 
 def restart(j, app):
+    """Exit and a new start; returns the program and its window's rectangle once the window stands still."""
     j.menu(app, "File", "Exit")
     app.wait_exit()
     app = j.start_scribwell()
     app.main_window()
-    return app
+    return app, settled_rect(j, main_window(j))
 
 
 def main():
     with Journey("scribwell_layout") as j:
         app = j.start_scribwell()
         app.main_window()
-        window = frame_window(j)
+        window = main_window(j)
         first = settled_rect(j, window)
         centred = ((SCREEN[0] - 800) // 2, (SCREEN[1] - 600) // 2, 800, 600)
         check(first == centred, f"the first window is at {first}, not centred at {centred}")
@@ -93,9 +106,7 @@ def main():
         j.menu(app, "View", "Toolbar")
         check(not toolbar_checked(j, app), "View > Toolbar did not hide the toolbar")
 
-        app = restart(j, app)
-        window = frame_window(j)
-        back = settled_rect(j, window)
+        app, back = restart(j, app)
         check(back == left, f"after a restart the window is at {back}, not where it was left: {left}")
         check(not toolbar_checked(j, app), "after a restart the toolbar is shown again")
         j.screenshot("restarted")
@@ -103,15 +114,19 @@ def main():
         # The toolbar shown again and dragged off into a window of its own is there again.
         j.menu(app, "View", "Toolbar")
         check(toolbar_checked(j, app), "View > Toolbar did not show the toolbar")
-        floating = float_toolbar(j, app).queryComponent().getExtents(j.pyatspi.DESKTOP_COORDS)
+        float_toolbar(j, app)
+        floating = settled_rect(j, named_window(j, "Standard"))
         j.screenshot("toolbar_floating")
-        app = restart(j, app)
-        check(toolbar_checked(j, app), "after a restart the toolbar shown again is hidden")
-        placed = settled_rect(j, frame_window(j))
+        app, placed = restart(j, app)
         check(placed == left, f"the second restart put the window at {placed}, not at {left}")
-        again = j.window(app, "Standard").queryComponent().getExtents(j.pyatspi.DESKTOP_COORDS)
-        check((again.x, again.y) == (floating.x, floating.y),
-              f"the floating toolbar came back at {again.x}, {again.y}, not at {floating.x}, {floating.y}")
+        check(toolbar_checked(j, app), "after a restart the toolbar shown again is hidden")
+        j.wait(lambda: stacked_above(j, named_window(j, "Standard"), main_window(j)),
+               "the floating toolbar came back behind the main window")
+        active = subprocess.run(["xdotool", "getactivewindow"], env=j.env, capture_output=True, text=True,
+                                check=True).stdout.strip()
+        check(active == main_window(j), "the floating toolbar took the keyboard from the main window")
+        again = outer_rect(j, named_window(j, "Standard"))
+        check(again[:2] == floating[:2], f"the floating toolbar came back at {again}, not at {floating}")
         j.screenshot("toolbar_back")
         j.menu(app, "File", "Exit")
         app.wait_exit()

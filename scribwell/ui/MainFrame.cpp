@@ -412,6 +412,14 @@ void CMainFrame::OnFirstActivation(wxActivateEvent& event)
         return;
     Unbind(wxEVT_MOVE, &CMainFrame::OnMoveBeforeActivation, this);
     Unbind(wxEVT_ACTIVATE, &CMainFrame::OnFirstActivation, this);
+    // The layout's floating toolbars came up before the window they float on, which the window manager then
+    // put over them: shown again, they float above it.
+    wxAuiPaneInfoArray& panes = m_Layout.GetAllPanes();
+    for (size_t n = 0; n < panes.GetCount(); ++n)
+        if (panes[n].IsFloating() && panes[n].IsShown() && panes[n].frame) {
+            panes[n].frame->Hide();
+            (void)panes[n].frame->ShowWithoutActivating();
+        }
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)
