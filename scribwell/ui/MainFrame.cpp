@@ -307,16 +307,12 @@ void CMainFrame::UpdateMenuBar()
             CFrameAccelerators::ShowShortcuts(*pBar->GetMenu(n), *m_pShortcuts->GetAcceleratorTable());
 }
 
-wxString CMainFrame::GetTitleFor(const wxString& strDocument)
-{
-    return strDocument.empty() ? wxString(CVLSEDocManager::kProgramTitle)
-                               : wxString(CVLSEDocManager::kProgramTitle) + " - " + strDocument;
-}
-
+// "Scribwell - a.lua" while a script is in front, the program's name alone while none is open.
 void CMainFrame::UpdateTitle()
 {
-    const wxDocument* pDoc = m_docManager->GetCurrentDocument();
-    const wxString strTitle = GetTitleFor(pDoc ? pDoc->GetTitle() : wxString());
+    wxString strTitle = CVLSEDocManager::kProgramTitle;
+    if (const wxDocument* pDoc = m_docManager->GetCurrentDocument())
+        strTitle += " - " + pDoc->GetTitle();
     if (GetTitle() != strTitle)
         SetTitle(strTitle);
 }

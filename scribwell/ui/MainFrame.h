@@ -52,10 +52,6 @@ public:
     static wxMenuBar* CreateMenuBar(int nMenu);
     /// Shows the menu bar that fits: kScriptMenu's while a script is open, else kNoScriptMenu's.
     void UpdateMenuBar();
-    /// The frame's title: the program's, and the active script's behind it ("Scribwell - a.lua").
-    static wxString GetTitleFor(const wxString& strDocument);
-    /// Shows the title of the active script, or the program's alone while none is open.
-    void UpdateTitle();
     /// The menu the frame shows, kNoScriptMenu or kScriptMenu.
     int GetMenuId() const;
     /// The wx document command of a framework command (ID_FILE_NEW, ...); 0 for any other.
@@ -79,6 +75,7 @@ private:
     void CreateBars();
     void BindCommands();
     void OnClose(wxCloseEvent& event);
+    void UpdateTitle();
     void OnMoveBeforeActivation(wxMoveEvent& event);
     void OnFirstActivation(wxActivateEvent& event);
     void OnUpdateIndicators(wxIdleEvent& event);
