@@ -1,5 +1,6 @@
 #include "designer/ui/DesignSession.h"
 
+#include "common/ui/FirstPlacementKeeper.h"
 #include "designer/ui/MainFrame.h"
 #include "designer/ui/ProjectCommands.h"
 #include "document/ClassRegistration.h"
@@ -64,6 +65,7 @@ bool CDesignSession::Start()
     // A project that did not open leaves an empty one to work on.
     if (!bStarted && !m_pFrame->NewProject())
         return false;
+    CFirstPlacementKeeper::Attach(*m_pFrame);
     m_pFrame->Show();
     // The archive list posts this after its first update, when the window is whole.
     m_pFrame->Bind(EVT_DESIGN_VIEW_START, [this](wxCommandEvent&) { OnStartMessage(); });

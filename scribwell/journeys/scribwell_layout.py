@@ -11,40 +11,9 @@ from journey import Journey, check, run_journey
 SCREEN = (1280, 1024)  # the journeys' display
 
 
-def named_window(j, title):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=j.env,
-                          capture_output=True, text=True, check=True).stdout.split()[0]
-
-
 def main_window(j):
     """The X window of the program's main window, by its title."""
-    return named_window(j, "Scribwell( - .*)?")
-
-
-def outer_rect(j, window):
-    """The window's rectangle on the screen with the window manager's frame around it, as the X server has
-    it (the toolkit's own idea of the place may differ from where the window manager put it)."""
-    def run(*command):
-        return subprocess.run(command, env=j.env, capture_output=True, text=True, check=True).stdout
-    info = dict(line.strip().split(": ", 1) for line in run("xwininfo", "-id", window).splitlines()
-                if ": " in line)
-    extents = run("xprop", "-id", window, "_NET_FRAME_EXTENTS").split("=", 1)[1]
-    left, right, top, bottom = (int(n) for n in extents.split(","))
-    return (int(info["Absolute upper-left X"]) - left, int(info["Absolute upper-left Y"]) - top,
-            int(info["Width"]) + left + right, int(info["Height"]) + top + bottom)
-
-
-def settled_rect(j, window):
-    """The rectangle once the window has stopped moving."""
-    last = [None]
-
-    def steady():
-        time.sleep(0.3)
-        now = outer_rect(j, window)
-        same, last[0] = now == last[0], now
-        return same
-    j.wait(steady, "the window kept moving")
-    return last[0]
+    return j.x_window("Scribwell( - .*)?")
 
 
 def stacked_above(j, upper, lower):
@@ -84,7 +53,7 @@ def restart(j, app):
     app.wait_exit()
     app = j.start_scribwell()
     app.main_window()
-    return app, settled_rect(j, main_window(j))
+    return app, j.settled_rect(main_window(j))
 
 
 def main():
@@ -92,7 +61,7 @@ def main():
         app = j.start_scribwell()
         app.main_window()
         window = main_window(j)
-        first = settled_rect(j, window)
+        first = j.settled_rect(window)
         centred = ((SCREEN[0] - 800) // 2, (SCREEN[1] - 600) // 2, 800, 600)
         check(first == centred, f"the first window is at {first}, not centred at {centred}")
         check(toolbar_checked(j, app), "the toolbar is hidden at the first start")
@@ -101,7 +70,7 @@ def main():
         # Moved, resized and without its toolbar, as the user leaves it.
         j.xdotool("windowmove", "--sync", window, "60", "40")
         j.xdotool("windowsize", "--sync", window, "900", "700")
-        left = settled_rect(j, window)
+        left = j.settled_rect(window)
         check(left[:2] != first[:2] and left[2:] != first[2:], f"the window did not move and grow: {left}")
         j.menu(app, "View", "Toolbar")
         check(not toolbar_checked(j, app), "View > Toolbar did not hide the toolbar")
@@ -115,17 +84,17 @@ def main():
         j.menu(app, "View", "Toolbar")
         check(toolbar_checked(j, app), "View > Toolbar did not show the toolbar")
         float_toolbar(j, app)
-        floating = settled_rect(j, named_window(j, "Standard"))
+        floating = j.settled_rect(j.x_window("Standard"))
         j.screenshot("toolbar_floating")
         app, placed = restart(j, app)
         check(placed == left, f"the second restart put the window at {placed}, not at {left}")
         check(toolbar_checked(j, app), "after a restart the toolbar shown again is hidden")
-        j.wait(lambda: stacked_above(j, named_window(j, "Standard"), main_window(j)),
+        j.wait(lambda: stacked_above(j, j.x_window("Standard"), main_window(j)),
                "the floating toolbar came back behind the main window")
         active = subprocess.run(["xdotool", "getactivewindow"], env=j.env, capture_output=True, text=True,
                                 check=True).stdout.strip()
         check(active == main_window(j), "the floating toolbar took the keyboard from the main window")
-        again = outer_rect(j, named_window(j, "Standard"))
+        again = j.outer_rect(j.x_window("Standard"))
         check(again[:2] == floating[:2], f"the floating toolbar came back at {again}, not at {floating}")
         j.screenshot("toolbar_back")
         j.menu(app, "File", "Exit")

@@ -1,6 +1,7 @@
 #include "scribwell/ui/MainFrame.h"
 
 #include "common/XMLDocument.h"
+#include "common/ui/FirstPlacementKeeper.h"
 #include "common/ui/WindowPlacementProfile.h"
 #include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
@@ -380,25 +381,9 @@ void CMainFrame::ShowMainWindow()
 {
     if (!m_pPlacement->Restore(kPlacementSection))
         SetSize(GetDefaultRect(wxDisplay(0u).GetClientArea()));
-    Bind(wxEVT_MOVE, &CMainFrame::OnMoveBeforeActivation, this);
+    CFirstPlacementKeeper::Attach(*this);
     Bind(wxEVT_ACTIVATE, &CMainFrame::OnFirstActivation, this);
     Show();
-}
-
-void CMainFrame::DoSetSize(int x, int y, int nWidth, int nHeight, int nFlags)
-{
-    CMainFrameBase::DoSetSize(x, y, nWidth, nHeight, nFlags);
-    m_rectPlaced = GetRect();
-}
-
-// While a new window is mapped, the window manager may put it where it likes and the toolkit's first
-// configuration may report a place it never had: until the user has the window, a move that the program
-// did not make puts it back where the program placed it.
-void CMainFrame::OnMoveBeforeActivation(wxMoveEvent& event)
-{
-    event.Skip();
-    if (!IsMaximized() && GetRect() != m_rectPlaced)
-        SetSize(m_rectPlaced);
 }
 
 void CMainFrame::OnFirstActivation(wxActivateEvent& event)
@@ -406,7 +391,6 @@ void CMainFrame::OnFirstActivation(wxActivateEvent& event)
     event.Skip();
     if (!event.GetActive())
         return;
-    Unbind(wxEVT_MOVE, &CMainFrame::OnMoveBeforeActivation, this);
     Unbind(wxEVT_ACTIVATE, &CMainFrame::OnFirstActivation, this);
     // The layout's floating toolbars came up before the window they float on, which the window manager then
     // put over them: shown again, they float above it.

@@ -21,11 +21,10 @@ class CQuickScriptsMenu;
 class CWindowListMenu;
 class CWindowPlacementProfile;
 class IAcceleratorTableOwner;
+class wxActivateEvent;
 class wxAuiToolBar;
 class wxMenuBar;
 class wxMenuEvent;
-class wxActivateEvent;
-class wxMoveEvent;
 
 using CMainFrameBase = wxDocParentFrameAny<wxAuiMDIParentFrame>;
 
@@ -67,17 +66,12 @@ public:
     /// Applies the layout of the per-user file; false when there is none.
     bool LoadLayout();
 
-protected:
-    /// Remembers where the program puts the window.
-    void DoSetSize(int x, int y, int nWidth, int nHeight, int nFlags) override;
-
 private:
     void CreateBars();
     void BindCommands();
     void OnClose(wxCloseEvent& event);
-    void UpdateTitle();
-    void OnMoveBeforeActivation(wxMoveEvent& event);
     void OnFirstActivation(wxActivateEvent& event);
+    void UpdateTitle();
     void OnUpdateIndicators(wxIdleEvent& event);
     void OnDropFiles(wxDropFilesEvent& event);
     void OnWindowList(wxCommandEvent& event);
@@ -87,7 +81,6 @@ private:
     void OnMenuOpen(wxMenuEvent& event);
 
     wxAuiManager m_Layout;
-    wxRect m_rectPlaced;  // where the program last put the window
     wxAuiToolBar* m_pToolBar = nullptr;
     wxMenuBar* m_pNoScriptBar = nullptr;  // the one not shown is owned here
     wxMenuBar* m_pScriptBar = nullptr;

@@ -451,6 +451,37 @@ class Journey:
         check(len(lists) == 2, f"the main window shows {len(lists)} file lists")
         return sorted(lists, key=lambda n: self.centre(n)[0])[index]
 
+    # ---- windows as the X server and the window manager have them -----------------------------------------
+
+    def x_window(self, title):
+        """The X window of a shown top-level window whose whole title matches the pattern."""
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=self.env,
+                              capture_output=True, text=True, check=True).stdout.split()[0]
+
+    def outer_rect(self, window):
+        """The window's rectangle on the screen with the window manager's frame around it, as the X server
+        has it (the toolkit's own idea of the place may differ from where the window manager put it)."""
+        def run(*command):
+            return subprocess.run(command, env=self.env, capture_output=True, text=True, check=True).stdout
+        info = dict(line.strip().split(": ", 1) for line in run("xwininfo", "-id", window).splitlines()
+                    if ": " in line)
+        extents = run("xprop", "-id", window, "_NET_FRAME_EXTENTS").split("=", 1)[1]
+        left, right, top, bottom = (int(n) for n in extents.split(","))
+        return (int(info["Absolute upper-left X"]) - left, int(info["Absolute upper-left Y"]) - top,
+                int(info["Width"]) + left + right, int(info["Height"]) + top + bottom)
+
+    def settled_rect(self, window):
+        """The window's outer rectangle once it has stopped moving."""
+        last = [None]
+
+        def steady():
+            time.sleep(0.3)
+            now = self.outer_rect(window)
+            same, last[0] = now == last[0], now
+            return same
+        self.wait(steady, "the window kept moving")
+        return last[0]
+
     # ---- records ----------------------------------------------------------------------------------------
 
     def screenshot(self, label):
