@@ -199,11 +199,14 @@ CCodeSenseCtrl::CCodeSenseCtrl(wxWindow* pParent, wxWindowID nId)
     Bind(wxEVT_STC_AUTOCOMP_SELECTION_CHANGE, &CCodeSenseCtrl::OnListSelectionChange, this);
     Bind(wxEVT_STC_AUTOCOMP_CANCELLED, &CCodeSenseCtrl::OnListCancelled, this);
     Bind(wxEVT_STC_START_DRAG, &CCodeSenseCtrl::OnStartDrag, this);
-    Bind(wxEVT_FIND, &CCodeSenseCtrl::OnFind, this);
-    Bind(wxEVT_FIND_NEXT, &CCodeSenseCtrl::OnFind, this);
-    Bind(wxEVT_FIND_REPLACE, &CCodeSenseCtrl::OnFind, this);
-    Bind(wxEVT_FIND_REPLACE_ALL, &CCodeSenseCtrl::OnFind, this);
-    Bind(wxEVT_FIND_CLOSE, &CCodeSenseCtrl::OnFindClose, this);
+    HearFindEvents(*this);
+}
+
+void CCodeSenseCtrl::HearFindEvents(wxEvtHandler& source)
+{
+    for (const auto& type : {wxEVT_FIND, wxEVT_FIND_NEXT, wxEVT_FIND_REPLACE, wxEVT_FIND_REPLACE_ALL})
+        source.Bind(type, &CCodeSenseCtrl::OnFind, this);
+    source.Bind(wxEVT_FIND_CLOSE, &CCodeSenseCtrl::OnFindClose, this);
 }
 
 void CCodeSenseCtrl::SetListImages(int nBitmapId)
@@ -1075,6 +1078,9 @@ void CCodeSenseCtrl::ShowFindDialog(bool bReplace)
         m_FindData.SetFindString(strSelected);
     m_pFindDialog =
         new wxFindReplaceDialog(this, &m_FindData, bReplace ? "Replace" : "Find", bReplace ? wxFR_REPLACEDIALOG : 0);
+    // The toolkit gives a dialog the top-level window for its parent, which is where the dialog's events
+    // would otherwise go: the editor hears them from the dialog itself.
+    HearFindEvents(*m_pFindDialog);
     m_pFindDialog->Show();
 }
 

@@ -146,6 +146,8 @@ private:
     void OnListSelectionChange(wxStyledTextEvent& event);
     void OnListCancelled(wxStyledTextEvent& event);
     void OnStartDrag(wxStyledTextEvent& event);
+    /// The find dialog's commands sent to the source reach the editor.
+    void HearFindEvents(wxEvtHandler& source);
     void OnFind(wxFindDialogEvent& event);
     void OnFindClose(wxFindDialogEvent& event);
 

@@ -13,12 +13,15 @@
 #include "scripting/ui/CodePrintout.h"
 
 #include <wx/dcmemory.h>
+#include <wx/fdrepdlg.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -343,4 +346,37 @@ TEST_F(CodeSenseCtrlTest, TheListAndTheTipsShowWhatTheyAreGiven)
     m_pControl->SetTipArgument(1);
     m_pControl->CloseTip();
     EXPECT_FALSE(m_pControl->IsTipShown());
+}
+
+// The user's Find and Replace All in the editor's own find dialog reach the text: the dialog tells the
+// editor that opened it.
+TEST_F(CodeSenseCtrlTest, TheFindDialogsButtonsFindAndReplaceInTheText)
+{
+    m_pControl->SetAllText("local a = 1\r\nlocal needle = 2\r\nprint(needle)\r\n");
+    m_pControl->GotoPos(0);
+    for (bool bReplace : {false, true}) {
+        SCOPED_TRACE(bReplace ? "replace" : "find");
+        m_pControl->ExecuteCommand(bReplace ? CODE_CMD_REPLACE : CODE_CMD_FIND);
+        wxFindReplaceDialog* pDialog = m_pControl->GetFindDialog();
+        ASSERT_NE(pDialog, nullptr);
+        // The user types into the dialog's fields: what to find, then what to put in its place.
+        std::vector<wxTextCtrl*> fields;
+        for (wxWindow* pChild : pDialog->GetChildren())
+            if (auto* pText = dynamic_cast<wxTextCtrl*>(pChild))
+                fields.push_back(pText);
+        ASSERT_EQ(fields.size(), bReplace ? 2u : 1u);
+        fields[0]->ChangeValue("needle");
+        if (bReplace)
+            fields[1]->ChangeValue("pin");
+        const int nButton = bReplace ? wxID_REPLACE_ALL : wxID_FIND;
+        wxWindow* pButton = pDialog->FindWindow(nButton);
+        ASSERT_NE(pButton, nullptr);
+        wxCommandEvent press(wxEVT_BUTTON, nButton);
+        press.SetEventObject(pButton);
+        pButton->ProcessWindowEvent(press);
+        if (bReplace)
+            EXPECT_EQ(m_pControl->GetAllText(), "local a = 1\r\nlocal pin = 2\r\nprint(pin)\r\n");
+        else
+            EXPECT_EQ(m_pControl->GetSelectedText(), "needle");
+    }
 }
