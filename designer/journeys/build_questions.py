@@ -19,10 +19,17 @@ FAILED = "Build failed - "
 LARGE_FILE_BYTES = 24 * 1024 * 1024
 
 
+_panes = {}
+
+
 def output_pane(j, app):
-    """The Output pane's text field: the one text of the main window that fills a scroll pane."""
-    return j.find(app.main_window(), "text", None,
-                  pred=lambda n: n.parent is not None and n.parent.getRoleName() == "scroll pane")
+    """The Output pane's text field: the one text of the main window that fills a scroll pane. It is looked
+    for once: while a build runs the program answers the accessibility bus only between its steps, so a walk
+    through the window's lists and rows then takes as long as the build."""
+    if app not in _panes:
+        _panes[app] = j.find(app.main_window(), "text", None,
+                             pred=lambda n: n.parent is not None and n.parent.getRoleName() == "scroll pane")
+    return _panes[app]
 
 
 def output_text(j, app):

@@ -379,6 +379,8 @@ TEST_F(MainFrameTest, TheLayoutSavedOnCloseComesBack)
 {
     Frame().GetAuiManager().GetPane(CMainFrame::kOutputPaneName).Hide();
     Frame().GetAuiManager().Update();
+    wxActivateEvent userHasTheWindow(wxEVT_ACTIVATE, true);  // no window manager here to activate it
+    Frame().GetEventHandler()->ProcessEvent(userHasTheWindow);
     Frame().SetSize(120, 80, 900, 640);
     EXPECT_TRUE(Frame().Close());
     wxTheApp->ProcessIdle();
