@@ -16,7 +16,7 @@ packages=(
   libfontconfig-dev libfreetype-dev fonts-dejavu-core
   lzma-alone xz-utils liblzma-dev osslsigncode openssl
   xvfb xauth xdg-utils libx11-dev
-  python3 python3-pyatspi at-spi2-core dbus-daemon dbus-bin xdotool openbox imagemagick
+  python3 python3-pyatspi at-spi2-core dbus-daemon dbus-bin xdotool x11-utils openbox imagemagick
   clang libclang-rt-14-dev
 )
 # node-pkware runs on node; a machine that already has node and npm keeps its own.
