@@ -1,7 +1,7 @@
 #pragma once
 // The texts of one package in one language as a small XML file (root "ExportedPackageData" with
 // "PackageID" and the language's "TSY70Messages"), so that a translator can work on them: the export of
-// one table and the import back into the package's table of that language, with the Part's boxes.
+// one table and the import back into the package's table of that language, asking and telling in boxes.
 
 #include "platform/mfc/String.h"
 

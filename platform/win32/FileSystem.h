@@ -1,5 +1,5 @@
 #pragma once
-// The Win32 file calls the Parts rely on, with Windows' results over POSIX. Paths are code-page CStrings
+// The Win32 file calls the program relies on, with Windows' results over POSIX. Paths are code-page CStrings
 // (see NativePath.h). What Linux cannot hold is mapped, not faked: "read-only" is a file without any write
 // permission bit, "hidden" is a name that begins with "."; "system" never occurs; a creation time is the
 // birth time when the file system keeps one, else the modification time, and it cannot be set.

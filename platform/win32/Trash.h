@@ -1,6 +1,6 @@
 #pragma once
 // Moving a file or folder into the desktop's trash (the freedesktop.org trash, through GIO), from where the
-// user can restore it: the recycle bin of the Parts.
+// user can restore it: the desktop's recycle bin.
 
 #include "platform/mfc/String.h"
 
