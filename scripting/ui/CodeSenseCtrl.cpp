@@ -4,6 +4,7 @@
 #include "common/ui/ProgramPictureLoader.h"
 #include "platform/base/CodePage.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/wx/AccessibleText.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/win32/VirtualKeys.h"
 #include "scripting/CodeEditorCommands.h"
@@ -183,6 +184,12 @@ CCodeSenseCtrl::CCodeSenseCtrl(wxWindow* pParent, wxWindowID nId)
     ClearOwnKeys();
     ApplySettings(m_Settings);
     SetDropTarget(new CDropTarget(*this));
+    ExposeAccessibleText(*this,
+                         {[this] {
+                              const wxCharBuffer bytes = GetTextRaw();
+                              return std::string(bytes.data(), bytes.length());
+                          },
+                          [this] { return CountCharacters(0, GetCurrentPos()); }});
     m_MacroSlotChooser = [this] {
         wxArrayString choices;
         for (int i = 1; i <= CCodePreferences::kMacroCount; ++i)

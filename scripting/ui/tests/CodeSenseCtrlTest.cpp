@@ -1,12 +1,14 @@
 // The code editor control over the real edit control: byte columns against UTF-8, CR LF line ends, the
 // colouring of the language definition, settings kept and applied, hot keys, the clipboard of the user
-// interface, macros, bookmarks, finding and printing.
+// interface, macros, bookmarks, finding and printing; the text and caret as the desktop's accessibility
+// tree reads them.
 
 #include "scripting/ui/CodeSenseCtrl.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
+#include "platform/ui/wx/tests/support/AccessibleReading.h"
 #include "platform/win32/VirtualKeys.h"
 #include "scripting/CodeEditorCommands.h"
 #include "scripting/CodeStyler.h"
@@ -93,6 +95,22 @@ TEST_F(CodeSenseCtrlTest, TheScriptsBytesComeBackAndColumnsCountBytesOfTheCodePa
     EXPECT_EQ(m_pControl->GetLineText(0),
               "\tTh\xE9"
               "ab = \"\xE9t\xE9\"");
+}
+
+TEST_F(CodeSenseCtrlTest, TheDesktopReadsTheScriptAndTheCaretInCharacters)
+{
+    m_pControl->SetAllText("-- Caf\xE9\r\nresult = Dialog.Message(\"Hi\", \"\");");
+    m_pControl->GotoPos(m_pControl->PositionFromLine(1) + 6);  // after "result", a line after a character of two bytes
+    const SAccessibleReading reading = ReadAccessible(*m_pControl);
+    EXPECT_EQ(reading.strRole, "text");
+    EXPECT_TRUE(reading.bMultiLine);
+    EXPECT_EQ(reading.text, "-- Caf\xC3\xA9\r\nresult = Dialog.Message(\"Hi\", \"\");");
+    EXPECT_EQ(reading.nCharacters, 43);
+    EXPECT_EQ(reading.nCaret, 15);
+    EXPECT_EQ(ReadAccessibleRange(*m_pControl, 9, 15), "result");
+
+    m_pControl->InsertAtCaret("s");
+    EXPECT_EQ(ReadAccessibleRange(*m_pControl, 9, 16), "results");
 }
 
 TEST_F(CodeSenseCtrlTest, TypedLinesEndWithCrLf)
