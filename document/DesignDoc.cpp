@@ -56,8 +56,9 @@ namespace {
 std::future<bool> StartReading(CTSYXMLDocumentSerializer& serializer, CXMLDocument& xml, const CString& strPath)
 {
     // Without a thread to be had, the read waits for get().
-    return std::async(std::launch::async | std::launch::deferred,
-                      [&serializer, &xml, strPath] { return serializer.ReadFile(strPath, xml); });
+    return std::async(std::launch::async | std::launch::deferred, [&serializer, &xml, strPath] {
+        return serializer.ReadFile(strPath, xml) && serializer.CheckDocument(xml);
+    });
 }
 
 CDesignDoc::CImportManagerMaker& ImportManagerMaker()
@@ -401,12 +402,18 @@ BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
     CMemFile backup(kUndoGrowBytes);
     const bool bBackup = SaveToMemFile(backup);
     const BOOL bWasModified = IsModified();
+    // A file that is no project is refused before the open project is let go: the box says why over the
+    // project as it was.
+    if (bExists && !reading.get()) {
+        ReportOpenFailure(serializer.GetError(), strPath);
+        return FALSE;
+    }
     for (int nKind : {DESIGN_VIEW_ARCHIVE_FILES, DESIGN_VIEW_EXTERNAL_FILES})
         if (IDesignFileView* pView = FindDesignViewById(nKind))
             pView->DeleteAllItems();
     DeleteContents();
     GetUserInterface().SetStatusText("Loading project...");
-    if (bExists && !LoadProject(serializer, reading.get() && serializer.ParseDocument(xml), strPath)) {
+    if (bExists && !LoadProject(serializer, serializer.ParseDocument(xml), strPath)) {
         GetUserInterface().SetStatusText("Ready");
         RestoreAfterFailedOpen(bBackup ? &backup : nullptr, bWasModified);
         return FALSE;

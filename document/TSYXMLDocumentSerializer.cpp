@@ -257,16 +257,21 @@ bool CTSYXMLDocumentSerializer::ReadFile(const CString& strPath, CXMLDocument& d
 
 bool CTSYXMLDocumentSerializer::ParseDocument(CXMLDocument& doc)
 {
+    return CheckDocument(doc) && ReadFileList(doc, true) && ReadFileList(doc, false) &&
+        ReadScreenList(doc, kBeforeScreens, m_pData->m_pBeforeScreens) && ReadDuringInstallScreens(doc) &&
+        ReadScreenList(doc, kAfterScreens, m_pData->m_pAfterScreens) && ReadPackages(doc) && ReadUninstallData(doc) &&
+        ReadProjectData(doc) && ReadLanguages(doc) && ReadSessionVariables(doc) && ReadBuildConfigurations(doc) &&
+        ReadGlobalIncludes(doc);
+}
+
+bool CTSYXMLDocumentSerializer::CheckDocument(CXMLDocument& doc)
+{
     if (!m_bBound || !m_pData)
         return Fail("Class has not been initialized");
     doc.ResetPosition();
     if (!doc.FindNextElement(kRootElement))
         return Fail("Failed to find main document element.");
-    return ReadHeader(doc) && ReadFileList(doc, true) && ReadFileList(doc, false) &&
-        ReadScreenList(doc, kBeforeScreens, m_pData->m_pBeforeScreens) && ReadDuringInstallScreens(doc) &&
-        ReadScreenList(doc, kAfterScreens, m_pData->m_pAfterScreens) && ReadPackages(doc) && ReadUninstallData(doc) &&
-        ReadProjectData(doc) && ReadLanguages(doc) && ReadSessionVariables(doc) && ReadBuildConfigurations(doc) &&
-        ReadGlobalIncludes(doc);
+    return ReadHeader(doc);
 }
 
 bool CTSYXMLDocumentSerializer::ReadHeader(CXMLDocument& doc)

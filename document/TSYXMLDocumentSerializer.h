@@ -58,6 +58,9 @@ public:
     [[nodiscard]] bool BuildDocument(CXMLDocument& doc, bool bCreateNew);
     /// Reads every section from a parsed document.
     [[nodiscard]] bool ParseDocument(CXMLDocument& doc);
+    /// The first steps of ParseDocument: whether the parsed document is a project file (bound, its root,
+    /// its header), touching no bound part.
+    [[nodiscard]] bool CheckDocument(CXMLDocument& doc);
 
     // Header and sections; the root is the current element. Each returns false on the first failure.
     [[nodiscard]] bool WriteHeader(CXMLDocument& doc);

@@ -1,8 +1,10 @@
 #pragma once
 // A document over the program data folder of the source tree and a per-user folder of its own, with the
-// recording user interface answering its boxes and a profile of its own.
+// recording user interface answering its boxes and a profile of its own; a file list that counts its
+// emptyings.
 
 #include "document/DesignDoc.h"
+#include "document/IDesignFileView.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "project/SetupFileData.h"
@@ -14,6 +16,16 @@
 
 #include <memory>
 #include <string>
+
+/// A file list that counts how often the document emptied it.
+class CFakeView : public IDesignFileView {
+public:
+    explicit CFakeView(int nKind) : m_nKind(nKind) {}
+    int GetViewKind() const override { return m_nKind; }
+    void DeleteAllItems() override { ++m_nCleared; }
+    int m_nKind;
+    int m_nCleared = 0;
+};
 
 class CDesignDocFixture : public testing::Test {
 protected:

@@ -87,6 +87,50 @@ TEST_F(DesignDocOpenSaveTest, AFailedOpenGivesBackTheProjectThatWasOpen)
     EXPECT_EQ(m_Tree.Read("bad.ty8"), "<DocumentData><ProductID>wrong</ProductID></DocumentData>");
 }
 
+TEST_F(DesignDocOpenSaveTest, AFileThatIsNoProjectIsRefusedBeforeTheOpenProjectIsLetGo)
+{
+    const std::string strTruncated = std::string(kHeader) + "<ArchiveFiles>\r\n<FileData>\r\n<FullName>/src/a";
+    struct {
+        const char* pszName;
+        std::string content;
+        const char* pszText;
+    } const rows[] = {
+        {"truncated.ty8", strTruncated, "Invalid XML file."},
+        {"notes.ty8", "Remember to sign the setup.\r\n", "Invalid XML file."},
+        {"templates.ty8", "<ActionTemplates>\r\n</ActionTemplates>\r\n", "Failed to find main document element."},
+        {"headless.ty8", "<DocumentData>\r\n</DocumentData>\r\n", "Failed to find ProductID tag."},
+        {"foreign.ty8", "<DocumentData><ProductID>wrong</ProductID></DocumentData>", "Not a Tessaly 8.0 project file."},
+    };
+    CDesignDoc& doc = NewProjectWithFiles({"keep.exe"});
+    const CString strGood = m_Tree.Path("good.ty8");
+    ASSERT_TRUE(doc.DoSave(strGood));
+    CFakeView archive(DESIGN_VIEW_ARCHIVE_FILES);
+    doc.AddDesignView(&archive);
+    // What the user sees behind the box while reading it.
+    std::vector<CString> filesBehindBox;
+    int nClearedBehindBox = -1;
+    size_t nStatusTextsBehindBox = 0;
+    m_UI.SetOnBox([&](const SRecordedBox&) {
+        filesBehindBox = FileNames(doc.m_ArchiveFiles);
+        nClearedBehindBox = archive.m_nCleared;
+        nStatusTextsBehindBox = m_UI.StatusTexts().size();
+    });
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        const size_t nStatusTexts = m_UI.StatusTexts().size();
+        EXPECT_FALSE(doc.OnOpenDocument(m_Tree.Write(row.pszName, row.content)));
+        ASSERT_FALSE(m_UI.Boxes().empty());
+        EXPECT_EQ(m_UI.Boxes().back().strCaption, "Error Loading Document");
+        EXPECT_EQ(m_UI.Boxes().back().strText, row.pszText);
+        EXPECT_EQ(filesBehindBox, std::vector<CString>{"keep.exe"});
+        EXPECT_EQ(nClearedBehindBox, 0);
+        EXPECT_EQ(nStatusTextsBehindBox, nStatusTexts);  // no "Loading project..."
+        EXPECT_EQ(doc.GetPathName(), strGood);
+        EXPECT_FALSE(doc.IsModified());
+    }
+    doc.RemoveDesignView(&archive);
+}
+
 TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildOfAMissingProjectEndsWithMinusFourAndNoBox)
 {
     for (bool bStdOut : {false, true}) {

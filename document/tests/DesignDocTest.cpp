@@ -16,15 +16,6 @@
 
 namespace {
 
-class CFakeView : public IDesignFileView {
-public:
-    explicit CFakeView(int nKind) : m_nKind(nKind) {}
-    int GetViewKind() const override { return m_nKind; }
-    void DeleteAllItems() override { ++m_nCleared; }
-    int m_nKind;
-    int m_nCleared = 0;
-};
-
 // The document's binary form, for comparing whole states.
 std::vector<BYTE> Snapshot(CDesignDoc& doc)
 {
