@@ -1,5 +1,6 @@
 #include "common/ui/VLResizeWizardSheet.h"
 
+#include "common/ui/TabOrder.h"
 #include "common/ui/VLResizePropPage.h"
 #include "platform/ui/wx/UnheldTextGuard.h"
 
@@ -13,6 +14,7 @@ CVLResizeWizardSheet::CVLResizeWizardSheet()
     Bind(wxEVT_BUTTON, &CVLResizeWizardSheet::OnButton, this, ID_WIZARD_BACK);
     Bind(wxEVT_BUTTON, &CVLResizeWizardSheet::OnButton, this, ID_WIZARD_NEXT);
     Bind(wxEVT_BUTTON, &CVLResizeWizardSheet::OnButton, this, ID_WIZARD_FINISH);
+    Bind(wxEVT_CHAR_HOOK, &CVLResizeWizardSheet::OnCharHook, this);
 }
 
 wxBookCtrlBase* CVLResizeWizardSheet::CreateBookCtrl()
@@ -70,6 +72,7 @@ void CVLResizeWizardSheet::OnInitDialog(wxInitDialogEvent& event)
     m_bAppeared = true;
     if (CVLResizePropPage* pPage = GetActivePage())
         pPage->OnSetActive();
+    FocusActivePage();
 }
 
 void CVLResizeWizardSheet::EndModal(int nReturnCode)
@@ -85,6 +88,15 @@ void CVLResizeWizardSheet::OnButton(wxCommandEvent& event)
     case ID_WIZARD_NEXT: PressButton(WIZARD_NEXT); break;
     case ID_WIZARD_FINISH: PressButton(WIZARD_FINISH); break;
     }
+}
+
+// The toolkit's Tab order of the pages is the one they had when the sheet was laid out: the page of a
+// control made when it is first shown (the argument grid) stays out of it, Shift+Tab never comes back into
+// the page from the buttons.
+void CVLResizeWizardSheet::OnCharHook(wxKeyEvent& event)
+{
+    if (!MoveFocusOnTab(event))
+        event.Skip();
 }
 
 void CVLResizeWizardSheet::PressButton(EWizardButton nButton)
@@ -113,6 +125,17 @@ void CVLResizeWizardSheet::PressButton(EWizardButton nButton)
 void CVLResizeWizardSheet::GoToPage(int nPage)
 {
     wxBookCtrlBase* pBook = GetBookCtrl();
-    if (nPage >= 0 && static_cast<size_t>(nPage) < pBook->GetPageCount())
-        pBook->SetSelection(static_cast<size_t>(nPage));
+    if (nPage < 0 || static_cast<size_t>(nPage) >= pBook->GetPageCount())
+        return;
+    pBook->SetSelection(static_cast<size_t>(nPage));
+    FocusActivePage();
+}
+
+// A page comes up with its first control focused. Otherwise the focus stays with the button pressed, or
+// with nothing once Next gives way to Finish, and the desktop's Tab order still runs through the page left
+// behind, never into the new one.
+void CVLResizeWizardSheet::FocusActivePage()
+{
+    if (CVLResizePropPage* pPage = GetActivePage())
+        pPage->SetFocus();
 }

@@ -10,6 +10,7 @@
 
 class wxButton;
 class wxInitDialogEvent;
+class wxKeyEvent;
 
 class CVLResizeWizardSheet : public CVLResizePropSheet {
 public:
@@ -36,7 +37,9 @@ public:
 private:
     void OnInitDialog(wxInitDialogEvent& event);
     void OnButton(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void GoToPage(int nPage);
+    void FocusActivePage();
 
     wxButton* m_pBack = nullptr;
     wxButton* m_pNext = nullptr;

@@ -1,5 +1,6 @@
 #include "scripting/ui/VLActionSettingsGrid.h"
 
+#include "common/ui/TabOrder.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "scripting/ActionGridRows.h"
@@ -31,6 +32,8 @@ bool CVLActionSettingsGrid::Create(wxWindow* pParent, wxWindowID nId, CTSYAction
     // box would stand outside it.
     GetGrid()->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL);
     Bind(wxEVT_SIZE, &CVLActionSettingsGrid::OnSize, this);
+    Bind(wxEVT_CHAR_HOOK, &CVLActionSettingsGrid::OnCharHook, this);
+    GetGrid()->Bind(wxEVT_SET_FOCUS, &CVLActionSettingsGrid::OnGridFocus, this);
     Fill();
     return true;
 }
@@ -45,6 +48,36 @@ void CVLActionSettingsGrid::OnSize(wxSizeEvent& event)
 {
     event.Skip();
     SetSplitterPosition(static_cast<int>(event.GetSize().x * kDividerRatio));
+}
+
+// The toolkit's grid hands Tab to a sibling of its own and keeps it when there is none, as on the action
+// pages: Tab and Shift+Tab go on to the sheet's next and previous controls.
+void CVLActionSettingsGrid::OnCharHook(wxKeyEvent& event)
+{
+    if (!MoveFocusOnTab(event))
+        event.Skip();
+}
+
+// Focus that comes to the grid from outside goes on into a row's field, where typing edits the value;
+// after the click that brought it, when a click did.
+void CVLActionSettingsGrid::OnGridFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (event.GetWindow() && IsDescendant(event.GetWindow()))
+        return;
+    CallAfter(&CVLActionSettingsGrid::FocusChosenRow);
+}
+
+void CVLActionSettingsGrid::FocusChosenRow()
+{
+    wxPropertyGrid* pGrid = GetGrid();
+    wxPGProperty* pRow = pGrid->GetSelection();
+    if (!pRow) {
+        wxPropertyGridIterator it = pGrid->GetIterator(wxPG_ITERATE_PROPERTIES);
+        pRow = it.AtEnd() ? nullptr : *it;
+    }
+    if (pRow)
+        (void)pGrid->SelectProperty(pRow, true);
 }
 
 void CVLActionSettingsGrid::Fill()

@@ -2,7 +2,7 @@
 // The argument grid of the action pages: under one category named after the action, a row per argument of
 // its template with the editing its data type asks for, then the result variable's row, with the
 // description of the selected row in the help area below. Storing checks every value before the action
-// takes any.
+// takes any. The keyboard enters it into a row's field and leaves it with Tab, as any other control.
 
 #include "platform/mfc/String.h"
 #include "scripting/ActionArgumentStore.h"
@@ -17,6 +17,8 @@ class CTSYAction;
 class CTSYXTPPropertyGridItem;
 class IActionWizardHost;
 class ICodeEditorHost;
+class wxFocusEvent;
+class wxKeyEvent;
 class wxSizeEvent;
 
 class CVLActionSettingsGrid : public wxPropertyGridManager, public IActionArgumentRows {
@@ -57,6 +59,10 @@ public:
 
 private:
     void OnSize(wxSizeEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnGridFocus(wxFocusEvent& event);
+    /// The selected row's field takes the focus; with none selected, the first argument's.
+    void FocusChosenRow();
 
     ICodeEditorHost* m_pEditorHost;
     IActionWizardHost* m_pWizardHost;

@@ -1,12 +1,15 @@
 // The resizable sheet in wizard mode: pages without tabs, asked before each step, the buttons they let
-// apply, Finish ending the sheet and Cancel leaving it.
+// apply, Finish ending the sheet and Cancel leaving it; the page reached taking the focus, and Tab over a
+// control a page makes when it is first shown.
 
 #include "common/ui/VLResizeWizardSheet.h"
 
 #include "common/ui/VLResizePropPage.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/simplebook.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,19 @@ private:
 
     CVLResizeWizardSheet& m_Sheet;
     int m_nButtons;
+};
+
+// A page that makes its field when it is first shown, as the action wizard's argument page makes its grid.
+class CLateFieldPage : public CStepPage {
+public:
+    using CStepPage::CStepPage;
+    void OnSetActive() override
+    {
+        CStepPage::OnSetActive();
+        if (!m_pField)
+            m_pField = new wxTextCtrl(this, wxID_ANY, "value");
+    }
+    wxTextCtrl* m_pField = nullptr;
 };
 
 class VLResizeWizardSheetTest : public testing::Test {
@@ -128,4 +144,47 @@ TEST_F(VLResizeWizardSheetTest, FinishCanBePressedFromAPageThatShowsNextAndCance
 
     m_Sheet.CallAfter([&] { Click(wxID_CANCEL); });
     EXPECT_EQ(m_Sheet.ShowModal(), wxID_CANCEL);
+}
+
+TEST(VLResizeWizardSheetFocusTest, APageReachedHasTheFocusAndTabRunsThroughWhatItMadeWhenShown)
+{
+    CVLResizeWizardSheet sheet;
+    ASSERT_TRUE(sheet.Create(nullptr, "Wizard"));
+    sheet.CreateWizardButtons(true);
+    auto* pFirst = new CLateFieldPage(sheet, "First", CVLResizeWizardSheet::WIZARD_NEXT);
+    auto* pSecond =
+        new CLateFieldPage(sheet, "Second", CVLResizeWizardSheet::WIZARD_BACK | CVLResizeWizardSheet::WIZARD_FINISH);
+    sheet.AddPage(pFirst);
+    sheet.AddPage(pSecond);
+    sheet.LayoutDialog();
+    const auto settle = [] {
+        for (int i = 0; i < 10; ++i)
+            wxTheApp->Yield(true);
+    };
+    const auto tab = [&](bool bShift) -> wxWindow* {
+        if (!wxWindow::FindFocus())
+            return nullptr;
+        wxKeyEvent key(wxEVT_CHAR_HOOK);
+        key.m_keyCode = WXK_TAB;
+        key.SetShiftDown(bShift);
+        key.SetEventObject(wxWindow::FindFocus());
+        wxWindow::FindFocus()->ProcessWindowEvent(key);
+        settle();
+        return wxWindow::FindFocus();
+    };
+    sheet.CallAfter([&] {
+        settle();
+        EXPECT_EQ(wxWindow::FindFocus(), pFirst->m_pField);
+        sheet.FindWindow(CVLResizeWizardSheet::ID_WIZARD_NEXT)->SetFocus();
+        sheet.PressButton(CVLResizeWizardSheet::WIZARD_NEXT);  // Next gives way to Finish
+        settle();
+        ASSERT_NE(pSecond->m_pField, nullptr);
+        EXPECT_EQ(wxWindow::FindFocus(), pSecond->m_pField);
+        EXPECT_EQ(tab(false), sheet.GetButton(CVLResizeWizardSheet::WIZARD_BACK));
+        EXPECT_EQ(tab(true), pSecond->m_pField);
+        EXPECT_EQ(tab(true), sheet.FindWindow(wxID_HELP));
+        EXPECT_EQ(tab(false), pSecond->m_pField);
+        sheet.PressButton(CVLResizeWizardSheet::WIZARD_FINISH);
+    });
+    EXPECT_EQ(sheet.ShowModal(), wxID_OK);
 }

@@ -32,6 +32,7 @@
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,13 @@ TSheet* FindModalSheet()
 void Snapshot(wxWindow& window, const char* pszName)
 {
     EXPECT_TRUE(SaveWindowSnapshot(window, wxString(TESSALY_BINARY_DIR "/screenshots/") + pszName));
+}
+
+// Lets the windows take what real input and focus changes send them.
+void Settle()
+{
+    for (int i = 0; i < 20; ++i)
+        wxTheApp->Yield(true);
 }
 
 void ClickButton(wxWindow& sheet, int nId)
@@ -314,6 +322,79 @@ TEST_F(ActionWizardTest, AValueThatFailsItsCheckKeepsTheWizardOpenOnFinishButNot
     });
     ASSERT_TRUE(bInserted);
     EXPECT_EQ(Window().GetLineText(0), "nAnswer = Dialog.Message(\"%ProductName% Setup\", \"\", MB_OK, MB_ICONINFORMATION);");
+}
+
+TEST_F(ActionWizardTest, TheKeyboardReachesTheArgumentsAndLeavesThemWithTab)
+{
+    Window().SetAllText("");
+    const bool bInserted = RunWizard([&](CVLResizeWizardSheet& wizard) {
+        wizard.Raise();
+        Choose(SelectPage(wizard), "Dialog", "Dialog.Message");
+        SelectPage(wizard).GetActionList()->SetFocus();  // the row the user clicked
+        Settle();
+        ClickButton(wizard, CVLResizeWizardSheet::ID_WIZARD_NEXT);
+        Settle();
+        CVLActionSettingsGrid& grid = *SettingsPage(wizard).GetGrid();
+        wxTextCtrl* pTitle = grid.FindRow("Title")->GetInplaceEdit().GetField();
+        ASSERT_NE(pTitle, nullptr);
+        EXPECT_EQ(wxWindow::FindFocus(), pTitle);
+
+        wxUIActionSimulator keys;
+        keys.Char('a', wxMOD_CONTROL);
+        keys.Text("\"Typed\"");
+        Settle();
+        EXPECT_EQ(pTitle->GetValue(), "\"Typed\"");
+        wxWindow* const pBack = wizard.GetButton(CVLResizeWizardSheet::WIZARD_BACK);
+        wxWindow* const pHelp = wizard.FindWindow(wxID_HELP);
+        const struct {
+            const char* pszStep;
+            int nModifiers;
+            wxWindow* pFocus;  // null: the Title row's field
+        } steps[] = {
+            {"Tab out of the grid", wxMOD_NONE, pBack},
+            {"Shift+Tab back into it", wxMOD_SHIFT, nullptr},
+            {"Shift+Tab past the page, which holds nothing else to focus", wxMOD_SHIFT, pHelp},
+            {"Tab round from the last button", wxMOD_NONE, nullptr},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.pszStep);
+            keys.Char(WXK_TAB, step.nModifiers);
+            Settle();
+            wxWindow* pTitleField = grid.FindRow("Title")->GetInplaceEdit().GetField();
+            EXPECT_EQ(wxWindow::FindFocus(), step.pFocus ? step.pFocus : pTitleField);
+        }
+        ClickButton(wizard, CVLResizeWizardSheet::ID_WIZARD_FINISH);
+    });
+    ASSERT_TRUE(bInserted);
+    EXPECT_EQ(Window().GetLineText(0), "result = Dialog.Message(\"Typed\", \"\", MB_OK, MB_ICONINFORMATION);");
+}
+
+TEST_F(ActionWizardTest, TabLeavesTheArgumentsOfTheActionsSheetForItsButtons)
+{
+    Window().SetAllText("Dialog.Message(\"Title\", \"Text\");");
+    Window().GotoPos(3);
+    bool bSeen = false;
+    wxTheApp->CallAfter([&] {
+        CVLResizePropSheet* pSheet = FindModalSheet<CVLResizePropSheet>();
+        ASSERT_NE(pSheet, nullptr);
+        bSeen = true;
+        pSheet->Raise();
+        CVLActionSettingsGrid& grid = *dynamic_cast<CTSYActionSettingsPage*>(pSheet->GetActivePage())->GetGrid();
+        ASSERT_TRUE(grid.GetGrid()->SelectProperty(grid.FindRow("Text"), true));
+        Settle();
+        wxWindow* pText = grid.FindRow("Text")->GetInplaceEdit().GetField();
+        ASSERT_EQ(wxWindow::FindFocus(), pText);
+        wxUIActionSimulator keys;
+        keys.Char(WXK_TAB);
+        Settle();
+        EXPECT_EQ(wxWindow::FindFocus(), pSheet->FindWindow(wxID_HELP));  // the first of the row of buttons
+        keys.Char(WXK_TAB, wxMOD_SHIFT);
+        Settle();
+        EXPECT_EQ(wxWindow::FindFocus(), grid.FindRow("Text")->GetInplaceEdit().GetField());
+        ClickButton(*pSheet, wxID_CANCEL);
+    });
+    PressCtrlE();
+    EXPECT_TRUE(bSeen);
 }
 
 TEST_F(ActionWizardTest, TheLinksTheHelpButtonAndF1ShowTheActionsHelp)
