@@ -76,8 +76,8 @@ void CVLActionSettingsGrid::FocusChosenRow()
         wxPropertyGridIterator it = pGrid->GetIterator(wxPG_ITERATE_PROPERTIES);
         pRow = it.AtEnd() ? nullptr : *it;
     }
-    if (pRow)
-        (void)pGrid->SelectProperty(pRow, true);
+    if (pRow && pGrid->SelectProperty(pRow, true))
+        SetDescribedProperty(pRow);  // the help box hears of a click's selection only
 }
 
 void CVLActionSettingsGrid::Fill()

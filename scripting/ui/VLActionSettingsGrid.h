@@ -61,7 +61,7 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnGridFocus(wxFocusEvent& event);
-    /// The selected row's field takes the focus; with none selected, the first argument's.
+    /// The selected row's field takes the focus, its help shown; with none selected, the first argument's.
     void FocusChosenRow();
 
     ICodeEditorHost* m_pEditorHost;

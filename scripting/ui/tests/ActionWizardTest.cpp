@@ -31,6 +31,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -108,6 +109,15 @@ void Type(CVLActionSettingsGrid& grid, const char* pszCaption, const char* pszTe
     wxTextCtrl* pField = pRow->GetInplaceEdit().GetField();
     ASSERT_NE(pField, nullptr) << pszCaption;
     pField->SetValue(pszText);
+}
+
+// The caption of the help box under the grid: the row the user is on.
+wxString HelpCaption(const CVLActionSettingsGrid& grid)
+{
+    for (wxWindow* pChild : grid.GetChildren())
+        if (auto* pLabel = dynamic_cast<wxStaticText*>(pChild))
+            return pLabel->GetLabel();
+    return "(no help box)";
 }
 
 CString RowValue(const CVLActionSettingsGrid& grid, const char* pszCaption)
@@ -338,6 +348,7 @@ TEST_F(ActionWizardTest, TheKeyboardReachesTheArgumentsAndLeavesThemWithTab)
         wxTextCtrl* pTitle = grid.FindRow("Title")->GetInplaceEdit().GetField();
         ASSERT_NE(pTitle, nullptr);
         EXPECT_EQ(wxWindow::FindFocus(), pTitle);
+        EXPECT_EQ(HelpCaption(grid), "Title");
 
         wxUIActionSimulator keys;
         keys.Char('a', wxMOD_CONTROL);
