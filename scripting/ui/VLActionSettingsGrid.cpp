@@ -51,11 +51,39 @@ void CVLActionSettingsGrid::OnSize(wxSizeEvent& event)
 }
 
 // The toolkit's grid hands Tab to a sibling of its own and keeps it when there is none, as on the action
-// pages: Tab and Shift+Tab go on to the sheet's next and previous controls.
+// pages: Tab and Shift+Tab go on to the sheet's next and previous controls. Its field lets Up and Down take
+// the focus out of the grid: they go to the row above or below.
 void CVLActionSettingsGrid::OnCharHook(wxKeyEvent& event)
 {
-    if (!MoveFocusOnTab(event))
-        event.Skip();
+    if (MoveFocusOnTab(event) || (!event.HasAnyModifiers() && StepFromField(event.GetKeyCode())))
+        return;
+    event.Skip();
+}
+
+bool CVLActionSettingsGrid::StepFromField(int nKeyCode)
+{
+    wxWindow* pFocus = FindFocus();
+    if ((nKeyCode != WXK_UP && nKeyCode != WXK_DOWN) || !pFocus || !GetGrid()->IsDescendant(pFocus))
+        return false;
+    if (wxPGProperty* pRow = NeighbourRow(GetGrid()->GetSelection(), nKeyCode == WXK_DOWN))
+        FocusRow(pRow);
+    return true;
+}
+
+wxPGProperty* CVLActionSettingsGrid::NeighbourRow(const wxPGProperty* pRow, bool bBelow)
+{
+    wxPGProperty* pAbove = nullptr;
+    for (wxPropertyGridIterator it = GetGrid()->GetIterator(wxPG_ITERATE_PROPERTIES); !it.AtEnd(); ++it) {
+        if (*it != pRow) {
+            pAbove = *it;
+            continue;
+        }
+        if (!bBelow)
+            return pAbove;
+        ++it;
+        return it.AtEnd() ? nullptr : *it;
+    }
+    return nullptr;
 }
 
 // Focus that comes to the grid from outside goes on into a row's field, where typing edits the value;
@@ -70,13 +98,19 @@ void CVLActionSettingsGrid::OnGridFocus(wxFocusEvent& event)
 
 void CVLActionSettingsGrid::FocusChosenRow()
 {
-    wxPropertyGrid* pGrid = GetGrid();
-    wxPGProperty* pRow = pGrid->GetSelection();
+    wxPGProperty* pRow = GetGrid()->GetSelection();
     if (!pRow) {
-        wxPropertyGridIterator it = pGrid->GetIterator(wxPG_ITERATE_PROPERTIES);
+        wxPropertyGridIterator it = GetGrid()->GetIterator(wxPG_ITERATE_PROPERTIES);
         pRow = it.AtEnd() ? nullptr : *it;
     }
-    if (pRow && pGrid->SelectProperty(pRow, true))
+    if (pRow)
+        FocusRow(pRow);
+}
+
+// A value that fails its check keeps its row: the toolkit refuses the step.
+void CVLActionSettingsGrid::FocusRow(wxPGProperty* pRow)
+{
+    if (GetGrid()->SelectProperty(pRow, true))
         SetDescribedProperty(pRow);  // the help box hears of a click's selection only
 }
 

@@ -2,7 +2,8 @@
 // The argument grid of the action pages: under one category named after the action, a row per argument of
 // its template with the editing its data type asks for, then the result variable's row, with the
 // description of the selected row in the help area below. Storing checks every value before the action
-// takes any. The keyboard enters it into a row's field and leaves it with Tab, as any other control.
+// takes any. The keyboard enters it into a row's field, goes from row to row with Up and Down, and leaves
+// it with Tab, as any other control.
 
 #include "platform/mfc/String.h"
 #include "scripting/ActionArgumentStore.h"
@@ -18,6 +19,7 @@ class CTSYXTPPropertyGridItem;
 class IActionWizardHost;
 class ICodeEditorHost;
 class wxFocusEvent;
+class wxPGProperty;
 class wxKeyEvent;
 class wxSizeEvent;
 
@@ -61,8 +63,14 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnGridFocus(wxFocusEvent& event);
-    /// The selected row's field takes the focus, its help shown; with none selected, the first argument's.
+    /// Up or Down from a row's field; false for other keys and outside a field.
+    bool StepFromField(int nKeyCode);
+    /// The argument row above or below; null past the first or the last.
+    wxPGProperty* NeighbourRow(const wxPGProperty* pRow, bool bBelow);
+    /// The selected row's field takes the focus; with none selected, the first argument's.
     void FocusChosenRow();
+    /// Selects the row, its field focused and its help shown.
+    void FocusRow(wxPGProperty* pRow);
 
     ICodeEditorHost* m_pEditorHost;
     IActionWizardHost* m_pWizardHost;

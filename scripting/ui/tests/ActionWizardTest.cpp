@@ -39,6 +39,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -355,6 +356,15 @@ TEST_F(ActionWizardTest, TheKeyboardReachesTheArgumentsAndLeavesThemWithTab)
         keys.Text("\"Typed\"");
         Settle();
         EXPECT_EQ(pTitle->GetValue(), "\"Typed\"");
+        // Up and Down from row to row, the first row staying the first.
+        for (const auto& [nKey, pszRow] :
+             {std::pair{WXK_DOWN, "Text"}, std::pair{WXK_UP, "Title"}, std::pair{WXK_UP, "Title"}}) {
+            SCOPED_TRACE(pszRow);
+            keys.Char(nKey);
+            Settle();
+            EXPECT_EQ(HelpCaption(grid), pszRow);
+            EXPECT_EQ(wxWindow::FindFocus(), grid.FindRow(pszRow)->GetInplaceEdit().GetField());
+        }
         wxWindow* const pBack = wizard.GetButton(CVLResizeWizardSheet::WIZARD_BACK);
         wxWindow* const pHelp = wizard.FindWindow(wxID_HELP);
         const struct {
