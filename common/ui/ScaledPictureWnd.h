@@ -17,6 +17,8 @@ public:
     /// Loads the picture through the image object; false, and no picture, when it does not load.
     bool LoadPicture(const CString& strPath);
     bool HasPicture() const { return m_Picture.IsOk(); }
+    /// A picture is no control: Tab passes it by, to the page's first control.
+    bool AcceptsFocus() const override { return false; }
 
 private:
     void OnPaint(wxPaintEvent& event);

@@ -1,8 +1,10 @@
 // Tab and Shift+Tab over the controls of a window as they stand: hidden, disabled and unfocusable windows
-// passed over, a field inside a panel standing for the panel, round from the last control to the first,
+// (a wizard's picture among them) passed over, a field inside a panel standing for the panel, round from the last control to the first,
 // and other keys left alone.
 
 #include "common/ui/TabOrder.h"
+
+#include "common/ui/ScaledPictureWnd.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -23,6 +25,7 @@ protected:
         m_pFirst = new wxButton(m_pFrame, wxID_ANY, "First", wxPoint(0, 0));
         auto* pHidden = new wxButton(m_pFrame, wxID_ANY, "Hidden", wxPoint(0, 40));
         pHidden->Hide();
+        new CScaledPictureWnd(m_pFrame, wxID_ANY, wxSize(40, 40));
         auto* pPanel = new wxPanel(m_pFrame, wxID_ANY, wxPoint(0, 80), wxSize(300, 100));
         new wxStaticText(pPanel, wxID_ANY, "Name:", wxPoint(0, 0));
         auto* pDisabled = new wxTextCtrl(pPanel, wxID_ANY, "", wxPoint(60, 0));
@@ -67,7 +70,7 @@ TEST_F(TabOrderTest, TabGoesToTheNextControlThatTakesTheFocusNow)
         bool bShift;
         wxWindow* pTo;
     } rows[] = {
-        {"past a hidden button, a label and a disabled field", m_pFirst, false, m_pField},
+        {"past a hidden button, a picture, a label and a disabled field", m_pFirst, false, m_pField},
         {"out of the panel", m_pField, false, m_pLast},
         {"round from the last", m_pLast, false, m_pFirst},
         {"back round from the first", m_pFirst, true, m_pLast},
