@@ -1,7 +1,7 @@
 """Bad input on File > Open: a truncated project file, files that are not projects and a read-only project.
-Each gets its message; the project that was open stays open as it was (its title, its contents as a save
-writes them, its file). The read-only one asks first: No keeps the open project; Yes opens it, and a Save
-writes it, the program making the file writable again."""
+Each gets its message over the project that was open, which stays as it was (its title, its file list
+behind the box and after, its contents as a save writes them, its file). The read-only one asks first: No
+keeps the open project; Yes opens it, and a Save writes it, the program making the file writable again."""
 
 import os
 import re
@@ -16,6 +16,7 @@ READ_ONLY_CHANGED = re.compile(r"^ReadOnly\.ty8\* - ")
 READ_ONLY_QUESTION = ('The file "{}" is read-only.\nYou will not be able to save changes made to this file.  '
                       'Are you sure that you want to open this file?')
 COMMENT = "-- opened read-only, saved all the same"
+SAMPLE_FILES = ["ReadMe.txt", "License.txt", "tool.dat", "settings.ini", "guide.html"]
 
 
 def bad_files(sample):
@@ -29,6 +30,12 @@ def bad_files(sample):
                                        b"{00000000-0000-0000-0000-000000000000}"),
          "Not a Tessaly 8.0 project file."),
     ]
+
+
+def expect_sample_files(j, app, when):
+    """The archive list shows the sample's files, read as a screen reader reads its rows."""
+    files = lambda: [row[0] for row in j.rows(j.find(j.file_list(app.main_window(), 0), "table"))]
+    j.wait(lambda: files() == SAMPLE_FILES, f"{when} the archive list reads {files()}")
 
 
 def open_file(j, app, path):
@@ -66,11 +73,14 @@ def main():
         save(j, app, SAVED)  # the project as this program writes it
         as_saved = open(project, "rb").read()
 
+        expect_sample_files(j, app, "the sample")
         for name, content, message in bad_files(as_saved):
             path = os.path.join(j.tmp, name)
             with open(path, "wb") as out:
                 out.write(content)
             open_file(j, app, path)
+            j.box(app, message)
+            expect_sample_files(j, app, f"{name}: behind the box")
             said = j.answer(app, message, "OK")
             check(said == message, f"{name}: the box says {said!r}")
             j.window(app, SAVED)
