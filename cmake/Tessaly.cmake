@@ -73,6 +73,7 @@ function(tessaly_test name)
     # wx must start before the first test: the gui programs bring their own main.
     target_sources(${name} PRIVATE ${TESSALY_WX_TEST_MAIN})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform_ui_wx GTest::gtest GTest::gmock)
+    tessaly_web_view_beside(${name})
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()

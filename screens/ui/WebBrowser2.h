@@ -5,12 +5,13 @@
 
 #include "screens/ui/CtrlWindowBase.h"
 
+#include "platform/ui/wx/WebView.h"
+
 #include <wx/panel.h>
 
-class wxWebView;
-class wxWebViewEvent;
+#include <memory>
 
-class CWebBrowser2 : public CCtrlWindowBase<wxPanel> {
+class CWebBrowser2 : public CCtrlWindowBase<wxPanel>, private IWebViewEvents {
 public:
     static constexpr const char* kBlankPage = "about:blank";
 
@@ -21,11 +22,9 @@ public:
     void Navigate(const CString& strAddress) override;
     bool LoadHTML(const CString& strHTML) override;
 
-    wxWebView* GetWebView() const { return m_pView; }
-
 private:
-    void OnLoaded(wxWebViewEvent& event);
-    void OnError(wxWebViewEvent& event);
+    void OnPageLoaded(const wxString& strURL) override;
+    void OnPageError(const wxString& strURL) override;
 
-    wxWebView* m_pView = nullptr;
+    std::unique_ptr<IWebView> m_pView;  // null when the web view cannot be shown: the window stays empty
 };
