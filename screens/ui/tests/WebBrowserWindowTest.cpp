@@ -1,6 +1,6 @@
 // The window of an HTML scrolling text on a canvas under Xvfb: its web view comes from the web view module,
 // which the process opens with the first view and not before; the view shows the control's text once its
-// blank page is complete.
+// blank page is complete, and falls back to the blank page when an address cannot be shown.
 
 #include "screens/ui/ScreenCanvasWnd.h"
 
@@ -9,6 +9,7 @@
 #include "screens/ui/ScreenController.h"
 #include "screens/ui/WebBrowser2.h"
 
+#include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WebViewModule.h"
 
 #include <wx/app.h>
@@ -36,9 +37,9 @@ bool IsWebEngineLoaded()
 }
 
 // The web view works in processes of its own: its pages arrive through the event loop.
-bool PumpUntil(const std::function<bool()>& isDone)
+bool PumpUntil(const std::function<bool()>& isDone, std::chrono::seconds wait = std::chrono::seconds(20))
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     while (std::chrono::steady_clock::now() < deadline) {
         wxTheApp->Yield(true);
         if (isDone())
@@ -115,4 +116,22 @@ TEST_F(WebBrowserWindowTest, AGivenTextIsShownOnceTheBlankPageIsComplete)
     EXPECT_TRUE(PumpUntil([this] { return !m_pText->IsHTMLPending(); }));
     EXPECT_TRUE(PumpUntil([this] { return Browser()->GetText().Find("<b>Read me first</b>") >= 0; }))
         << static_cast<const char*>(Browser()->GetText());
+}
+
+TEST_F(WebBrowserWindowTest, AnAddressThatCannotBeShownLeavesTheBlankPage)
+{
+    const CRecordingUserInterface ui;
+    Show();
+    ASSERT_NE(Browser(), nullptr);
+    // The control's own text goes in once the blank page is complete: only then is the page ours.
+    ASSERT_TRUE(PumpUntil([this] { return !m_pText->IsHTMLPending(); }));
+    ASSERT_TRUE(Browser()->LoadHTML("<p>before</p>"));
+    ASSERT_TRUE(PumpUntil([this] { return Browser()->GetText().Find("before") >= 0; }));
+    Browser()->Navigate("file:///no/such/folder/page.html");
+    // The blank page has no source of its own; the engine's error page, which would follow it, has.
+    EXPECT_TRUE(PumpUntil([this] { return Browser()->GetText().IsEmpty(); }))
+        << static_cast<const char*>(Browser()->GetText());
+    EXPECT_FALSE(PumpUntil([this] { return !Browser()->GetText().IsEmpty(); }, std::chrono::seconds(2)))
+        << static_cast<const char*>(Browser()->GetText());
+    EXPECT_TRUE(ui.Boxes().empty());
 }

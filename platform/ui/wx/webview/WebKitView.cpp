@@ -14,6 +14,7 @@ public:
     CWebKitView(wxWebView* pView, IWebViewEvents& events) : m_pView(pView), m_Events(events)
     {
         TurnOffScripts();
+        KeepOutErrorPages();
         m_pView->EnableContextMenu(false);
         m_pView->Bind(wxEVT_WEBVIEW_LOADED, &CWebKitView::OnLoaded, this);
         m_pView->Bind(wxEVT_WEBVIEW_ERROR, &CWebKitView::OnError, this);
@@ -37,6 +38,17 @@ private:
         auto* pView = static_cast<WebKitWebView*>(m_pView->GetNativeBackend());
         if (pView && WEBKIT_IS_WEB_VIEW(pView))
             webkit_settings_set_enable_javascript(webkit_web_view_get_settings(pView), FALSE);
+    }
+
+    // A failed load is the owner's to answer (it is told with OnPageError); the engine's own error page
+    // would come after the owner's answer and stay.
+    void KeepOutErrorPages()
+    {
+        auto* pView = static_cast<WebKitWebView*>(m_pView->GetNativeBackend());
+        if (pView && WEBKIT_IS_WEB_VIEW(pView))
+            g_signal_connect(pView, "load-failed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent, gchar*, GError*,
+                                                                   gpointer) -> gboolean { return TRUE; }),
+                             nullptr);
     }
 
     void OnLoaded(wxWebViewEvent& event) { m_Events.OnPageLoaded(event.GetURL()); }
