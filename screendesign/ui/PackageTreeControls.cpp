@@ -68,12 +68,11 @@ wxSizer* CPackageTreeControls::CreateControls()
 
     auto* pTransfer = new wxBoxSizer(wxVERTICAL);
     const SButton kTransfer[] = {{ID_ADD_PACKAGES, wxART_GO_BACK, "Add selected package(s)"},
-                                 {ID_TAKE_OUT, wxART_GO_FORWARD, nullptr}};
+                                 {ID_TAKE_OUT, wxART_GO_FORWARD, "Take selected package out of the tree"}};
     for (const SButton& button : kTransfer) {
         auto* pButton =
             new wxBitmapButton(&m_Host, button.nId, wxArtProvider::GetBitmapBundle(button.pszArt, wxART_BUTTON));
-        if (button.pszToolTip)
-            pButton->SetToolTip(button.pszToolTip);
+        pButton->SetToolTip(button.pszToolTip);
         pTransfer->Add(pButton, wxSizerFlags().Border(wxBOTTOM, 4));
     }
 

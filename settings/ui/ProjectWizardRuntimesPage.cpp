@@ -49,6 +49,7 @@ wxSizer* CProjectWizardRuntimesPage::CreateControls()
     auto* pFileRow = new wxBoxSizer(wxHORIZONTAL);
     m_pProjectFile = new wxTextCtrl(pBox, ID_PROJECT_FILE_EDIT);
     m_pBrowse = new wxBitmapButton(pBox, ID_BROWSE_BUTTON, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
+    m_pBrowse->SetToolTip("Browse for project file");
     pFileRow->Add(m_pProjectFile, wxSizerFlags(1).CentreVertical());
     pFileRow->Add(m_pBrowse, wxSizerFlags().Border(wxLEFT, 4));
     pScanBox->Add(pFileRow, wxSizerFlags().Expand().Border(wxTOP, 4));

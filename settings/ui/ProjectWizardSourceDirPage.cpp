@@ -28,8 +28,9 @@ CProjectWizardSourceDirPage::CProjectWizardSourceDirPage(wxWizard* pWizard, CDes
     auto* pRow = new wxBoxSizer(wxHORIZONTAL);
     m_pFolder = new wxTextCtrl(this, ID_FOLDER_EDIT);
     pRow->Add(m_pFolder, wxSizerFlags(1).Centre());
-    pRow->Add(new wxBitmapButton(this, ID_BROWSE_BUTTON, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE)),
-              wxSizerFlags().Border(wxLEFT, 4));
+    auto* pBrowse = new wxBitmapButton(this, ID_BROWSE_BUTTON, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
+    pBrowse->SetToolTip("Browse for folder");
+    pRow->Add(pBrowse, wxSizerFlags().Border(wxLEFT, 4));
     pContent->Add(pRow, wxSizerFlags().Expand().Border(wxTOP, 2));
     m_pSubfolders = new wxCheckBox(this, ID_SUBFOLDERS_CHECK, "&Include files in sub-folders");
     pContent->Add(m_pSubfolders, wxSizerFlags().Border(wxTOP, 8));

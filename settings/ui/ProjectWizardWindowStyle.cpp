@@ -64,6 +64,10 @@ void CProjectWizardWindowStyle::CreateControls()
     auto* pColors = new wxBoxSizer(wxHORIZONTAL);
     m_pGradientTop = new CVLColorPicker(pBox, ID_GRADIENT_TOP_COLOR);
     m_pGradientBottom = new CVLColorPicker(pBox, ID_GRADIENT_BOTTOM_COLOR);
+    // The tips of the background window page's buttons for the same colours.
+    m_pSolidColor->SetToolTip("Select solid color");
+    m_pGradientTop->SetToolTip("Select top gradient color");
+    m_pGradientBottom->SetToolTip("Select bottom gradient color");
     pColors->Add(m_pGradientTop, wxSizerFlags());
     pColors->Add(m_pGradientBottom, wxSizerFlags().Border(wxLEFT, 4));
     pGrid->Add(m_pGradient, wxSizerFlags().CentreVertical());
@@ -73,6 +77,7 @@ void CProjectWizardWindowStyle::CreateControls()
     m_pImagePath = new wxTextCtrl(pBox, ID_IMAGE_EDIT);
     m_pBrowseImage =
         new wxBitmapButton(pBox, ID_BROWSE_IMAGE_BUTTON, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
+    m_pBrowseImage->SetToolTip("Browse for image file");
     pImageRow->Add(m_pImagePath, wxSizerFlags(1).CentreVertical());
     pImageRow->Add(m_pBrowseImage, wxSizerFlags().Border(wxLEFT, 4));
     pGrid->Add(m_pImage, wxSizerFlags().CentreVertical());
