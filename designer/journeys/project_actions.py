@@ -30,10 +30,16 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
+def shown_item(combo):
+    """The item a combo box shows, which a screen reader reads after the box's name."""
+    chosen = combo.querySelection().getSelectedChild(0)
+    return chosen.name if chosen is not None else None
+
+
 def choose(j, combo, item):
     j.click(combo)
     j.click(j.find(combo, "menu item", item))
-    j.wait(lambda: combo.name == item, f"the list did not take {item!r}")
+    j.wait(lambda: shown_item(combo) == item, f"the list did not take {item!r}")
 
 
 class ArgumentGrid:
@@ -111,7 +117,9 @@ def main():
         j.press(sheet, "New Action")
 
         wizard = j.window(app, WIZARD)
-        choose(j, j.find(wizard, "combo box", "All Actions"), "Dialog")
+        categories = j.find(wizard, "combo box", "Step 1: Choose a category of actions")
+        check(shown_item(categories) == "All Actions", f"the categories open on {shown_item(categories)!r}")
+        choose(j, categories, "Dialog")
         actions = j.find(wizard, "table", None)
         check(all(row[0].startswith("Dialog.") for row in j.rows(actions)), "the Dialog category lists other actions")
         j.click(j.cell(actions, "Dialog.Message"))

@@ -4,6 +4,7 @@
 
 #include "common/ui/WxFontServices.h"
 #include "designer/ui/DesignSession.h"
+#include "platform/ui/wx/AccessibleNamer.h"
 #include "platform/ui/wx/UnheldTextGuard.h"
 #include "platform/ui/wx/WxUserInterface.h"
 
@@ -26,6 +27,7 @@ private:
     CWxUserInterface m_UserInterface;
     CWxFontServices m_FontServices;
     CUnheldTextGuard m_TextGuard;
+    CAccessibleNamer m_AccessibleNamer;
     CDesignSession m_Session;
 };
 

@@ -4,6 +4,7 @@
 #include "common/ui/WxFontServices.h"
 #include "platform/base/LocaleCodePage.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/ui/wx/AccessibleNamer.h"
 #include "platform/ui/wx/UnheldTextGuard.h"
 #include "platform/ui/wx/WxUserInterface.h"
 #include "scribwell/ui/MainFrame.h"
@@ -68,6 +69,7 @@ private:
     CWxUserInterface m_UserInterface;
     CWxFontServices m_FontServices;
     CUnheldTextGuard m_TextGuard;
+    CAccessibleNamer m_AccessibleNamer;
     std::unique_ptr<CVLScriptEditorApp> m_pEditor;
 };
 

@@ -1,16 +1,13 @@
 #include "platform/ui/wx/UnheldTextGuard.h"
 
 #include "platform/ui/UnheldText.h"
+#include "platform/ui/wx/FieldLabel.h"
 #include "platform/ui/wx/WxText.h"
 
 #include <wx/app.h>
 #include <wx/bookctrl.h>
-#include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/propgrid/propgrid.h>
-#include <wx/radiobut.h>
-#include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/textentry.h>
 #include <wx/weakref.h>
 
@@ -27,66 +24,6 @@ struct SUnheldField {
     wxString strField;
     std::vector<char32_t> unheld;
 };
-
-wxString CleanLabel(const wxString& strLabel)
-{
-    wxString strClean = wxControl::RemoveMnemonics(strLabel);
-    strClean.Trim();
-    while (strClean.EndsWith(":")) {
-        strClean.RemoveLast();
-        strClean.Trim();
-    }
-    return strClean;
-}
-
-bool IsTextField(wxWindow* pWindow)
-{
-    return dynamic_cast<wxTextEntryBase*>(pWindow) != nullptr;
-}
-
-// As Windows reads a field's name: the static text just before it, or a check box or radio button before
-// it whose label ends in ":"; another field or a group before it means it has none of its own.
-wxString SiblingLabel(wxWindow& field)
-{
-    if (!field.GetParent())
-        return wxString();
-    const wxWindowList& siblings = field.GetParent()->GetChildren();
-    wxWindowList::compatibility_iterator node = siblings.Find(&field);
-    if (!node)
-        return wxString();
-    for (node = node->GetPrevious(); node; node = node->GetPrevious()) {
-        wxWindow* pSibling = node->GetData();
-        if (auto* pText = dynamic_cast<wxStaticText*>(pSibling))
-            return CleanLabel(pText->GetLabel());
-        // A group drawn around the field names it; one it follows does not.
-        if (auto* pBox = dynamic_cast<wxStaticBox*>(pSibling))
-            return pBox->GetRect().Contains(field.GetRect()) ? CleanLabel(pBox->GetLabel()) : wxString();
-        const bool bChoice = dynamic_cast<wxCheckBox*>(pSibling) || dynamic_cast<wxRadioButton*>(pSibling);
-        if (bChoice && pSibling->GetLabel().Strip(wxString::trailing).EndsWith(":"))
-            return CleanLabel(pSibling->GetLabel());
-        if (IsTextField(pSibling))
-            break;
-    }
-    return wxString();
-}
-
-// The tab of the book page the field is on.
-wxString PageTitle(wxWindow& field)
-{
-    for (wxWindow* pWindow = &field; pWindow->GetParent() && !pWindow->IsTopLevel(); pWindow = pWindow->GetParent())
-        if (auto* pBook = dynamic_cast<wxBookCtrlBase*>(pWindow->GetParent()))
-            if (const int nPage = pBook->FindPage(pWindow); nPage != wxNOT_FOUND)
-                return CleanLabel(pBook->GetPageText(static_cast<size_t>(nPage)));
-    return wxString();
-}
-
-wxPropertyGrid* GridOf(wxWindow& field)
-{
-    for (wxWindow* pWindow = &field; pWindow && !pWindow->IsTopLevel(); pWindow = pWindow->GetParent())
-        if (auto* pGrid = dynamic_cast<wxPropertyGrid*>(pWindow))
-            return pGrid;
-    return nullptr;
-}
 
 bool FindUnheldCell(wxPropertyGrid& grid, SUnheldField& found)
 {
@@ -178,16 +115,8 @@ bool CUnheldTextGuard::CheckText(const wxString& strText, const wxString& strFie
 
 wxString CUnheldTextGuard::FieldName(wxWindow& field)
 {
-    if (wxPropertyGrid* pGrid = GridOf(field); pGrid && pGrid->GetSelection())
-        return CleanLabel(pGrid->GetSelection()->GetLabel());
-    wxString strName = SiblingLabel(field);
-    if (auto* pBox = dynamic_cast<wxStaticBox*>(field.GetParent()); strName.empty() && pBox)
-        strName = CleanLabel(pBox->GetLabel());
-    if (strName.empty())
-        strName = PageTitle(field);
-    if (strName.empty())
-        strName = wxGetTopLevelParent(&field)->GetLabel();
-    return strName;
+    const SFieldLabel label = FindFieldLabel(field);
+    return label.strText.empty() ? FieldPlace(field) : label.strText;
 }
 
 int CUnheldTextGuard::FilterEvent(wxEvent& event)

@@ -14,6 +14,7 @@
 #include "platform/ui/UnheldText.h"
 #include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/tests/support/AccessibleTree.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "platform/win32/ChildProcess.h"
@@ -639,6 +640,45 @@ TEST_F(ScribwellAppTest, TheBarsToggleAndAboutOpensWithAndWithoutAScript)
         Command(ID_APP_ABOUT);
         EXPECT_EQ(strVersion.Left(9), "Version: ");
     }
+}
+
+// Read through GTK's accessibility as a screen reader reads them, the script window and the windows it opens
+// name every button, text, combo box, check box and spin box.
+TEST_F(ScribwellAppTest, TheScriptWindowAndItsDialogsReadEveryControlWithAName)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    const auto expectNamed = [](wxWindow& window) {
+        wxTheApp->ProcessIdle();
+        std::string strUnnamed;
+        for (const std::string& strPlace : UnnamedControls(window))
+            strUnnamed += strPlace + "\n";
+        EXPECT_EQ(strUnnamed, "");
+    };
+    {
+        SCOPED_TRACE("script window");
+        expectNamed(*m_pApp->GetMainFrame());
+    }
+    bool bWizardRead = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* pWindow : wxTopLevelWindows)
+            if (auto* pWizard = dynamic_cast<CVLResizeWizardSheet*>(pWindow); pWizard && pWizard->IsModal()) {
+                SCOPED_TRACE("action wizard");
+                expectNamed(*pWizard);
+                bWizardRead = true;
+                PressButton(*pWizard, wxID_CANCEL);
+            }
+    });
+    Shortcut(CAcceleratorTable::kControl, 'W');
+    EXPECT_TRUE(bWizardRead);
+    bool bSettingsRead = false;
+    AnswerModal<CCodeEditorSettingsSheet>([&](CCodeEditorSettingsSheet& sheet) {
+        SCOPED_TRACE("code editor settings");
+        expectNamed(sheet);
+        bSettingsRead = true;
+        PressButton(sheet, wxID_CANCEL);
+    });
+    Shortcut(CAcceleratorTable::kAlt, VK_RETURN);
+    EXPECT_TRUE(bSettingsRead);
 }
 
 namespace {

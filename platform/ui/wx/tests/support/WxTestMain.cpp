@@ -1,6 +1,8 @@
 // The main of every gui test program: wx starts once (under the Xvfb display ctest gives it), then the tests
-// run with frames they create and destroy themselves, with the programs' guard of typed text.
+// run with frames they create and destroy themselves, with the programs' guard of typed text and their
+// accessible names.
 
+#include "platform/ui/wx/AccessibleNamer.h"
 #include "platform/ui/wx/UnheldTextGuard.h"
 
 #include <wx/app.h>
@@ -38,6 +40,7 @@ int main(int argc, char** argv)
     int nResult = 0;
     {
         const CUnheldTextGuard guard;
+        const CAccessibleNamer namer;
         nResult = RUN_ALL_TESTS();
     }
     wxTheApp->OnExit();
