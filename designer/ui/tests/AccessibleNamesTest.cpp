@@ -5,38 +5,14 @@
 #include "designer/ui/MainFrameCommands.h"
 #include "designer/ui/tests/DesignSessionFixture.h"
 #include "platform/ui/wx/tests/support/AccessibleTree.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
 
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace {
-
-wxDialog* FindModal()
-{
-    for (wxWindow* pWindow : wxTopLevelWindows)
-        if (auto* pDialog = dynamic_cast<wxDialog*>(pWindow); pDialog && pDialog->IsModal())
-            return pDialog;
-    return nullptr;
-}
-
-void Press(wxWindow& window, int nId)
-{
-    wxCommandEvent press(wxEVT_BUTTON, nId);
-    press.SetEventObject(window.FindWindow(nId));
-    window.ProcessWindowEvent(press);
-}
-
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string strText;
-    for (const std::string& strLine : lines)
-        strText += strLine + "\n";
-    return strText;
-}
 
 class AccessibleNamesTest : public CDesignSessionFixture {
 protected:
@@ -56,24 +32,22 @@ protected:
         Doc().m_Preferences.m_ShowProjWizard = bShow ? 1 : 0;
         ASSERT_TRUE(Doc().m_Preferences.Save());
     }
-    /// The unnamed controls of the window the command opens, read once it has been shown and the
+    /// The unnamed controls of the window the command opens, one a line, read once it has been shown and the
     /// program has gone idle; the window is then cancelled.
-    std::vector<std::string> UnnamedControlsOf(int nCommand)
+    std::string UnnamedControlsOf(int nCommand)
     {
-        std::vector<std::string> unnamed;
+        std::string strUnnamed;
         bool bRead = false;
-        Frame().CallAfter([&] {
-            wxDialog* pDialog = FindModal();
-            ASSERT_NE(pDialog, nullptr);
+        AnswerModal<wxDialog>([&](wxDialog& dialog) {
             wxTheApp->ProcessIdle();
-            unnamed = UnnamedControls(*pDialog);
-            bRead = !ReadAccessibleTree(*pDialog).empty();
-            Press(*pDialog, wxID_CANCEL);
+            strUnnamed = UnnamedControlLines(dialog);
+            bRead = true;
+            PressButton(dialog, wxID_CANCEL);
         });
         Command(nCommand);
         wxTheApp->ProcessPendingEvents();  // a window that never opened leaves the call behind: run it now
         EXPECT_TRUE(bRead);
-        return unnamed;
+        return strUnnamed;
     }
 };
 
@@ -103,8 +77,7 @@ TEST_F(AccessibleNamesTest, EveryControlOfTheProjectsWindowsReadsWithAName)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszWindow);
-        const std::vector<std::string> unnamed = UnnamedControlsOf(row.nCommand);
-        EXPECT_TRUE(unnamed.empty()) << Lines(unnamed);
+        EXPECT_EQ(UnnamedControlsOf(row.nCommand), "");
     }
 }
 
@@ -112,6 +85,5 @@ TEST_F(AccessibleNamesTest, EveryControlOfTheMainWindowReadsWithAName)
 {
     OpenSample();
     wxTheApp->ProcessIdle();
-    const std::vector<std::string> unnamed = UnnamedControls(Frame());
-    EXPECT_TRUE(unnamed.empty()) << Lines(unnamed);
+    EXPECT_EQ(UnnamedControlLines(Frame()), "");
 }

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -24,18 +23,15 @@ TEST_F(ScreenPropsAccessibleNamesTest, EveryControlOfEveryKindsSheetReadsWithANa
     for (int nKind = SCREEN_KIND_STATIC_TEXT; nKind <= SCREEN_KIND_CUSTOM; nKind += 5) {
         SCOPED_TRACE(nKind);
         CTSYScreenBase* pScreen = AddScreen(nKind, "Named");
-        std::vector<std::string> unnamed;
+        std::string strUnnamed;
         bool bRead = false;
         (void)Show(pScreen, [&](CScreenPropsPropertySheet& sheet) {
             wxTheApp->ProcessIdle();
-            unnamed = UnnamedControls(sheet);
+            strUnnamed = UnnamedControlLines(sheet);
             bRead = true;
             PressButton(sheet, wxID_CANCEL);
         });
         EXPECT_TRUE(bRead);
-        std::string strUnnamed;
-        for (const std::string& strPlace : unnamed)
-            strUnnamed += strPlace + "\n";
-        EXPECT_TRUE(unnamed.empty()) << strUnnamed;
+        EXPECT_EQ(strUnnamed, "");
     }
 }

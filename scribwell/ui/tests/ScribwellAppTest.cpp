@@ -649,10 +649,7 @@ TEST_F(ScribwellAppTest, TheScriptWindowAndItsDialogsReadEveryControlWithAName)
     ASSERT_TRUE(Start({m_strA}));
     const auto expectNamed = [](wxWindow& window) {
         wxTheApp->ProcessIdle();
-        std::string strUnnamed;
-        for (const std::string& strPlace : UnnamedControls(window))
-            strUnnamed += strPlace + "\n";
-        EXPECT_EQ(strUnnamed, "");
+        EXPECT_EQ(UnnamedControlLines(window), "");
     };
     {
         SCOPED_TRACE("script window");

@@ -74,3 +74,11 @@ std::vector<std::string> UnnamedControls(wxWindow& window)
                               (object.strName.empty() ? "" : " '" + object.strName + "'"));
     return unnamed;
 }
+
+std::string UnnamedControlLines(wxWindow& window)
+{
+    std::string strLines;
+    for (const std::string& strPlace : UnnamedControls(window))
+        strLines += strPlace + "\n";
+    return strLines;
+}

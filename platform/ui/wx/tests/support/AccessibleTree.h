@@ -19,3 +19,5 @@ std::vector<SAccessibleObject> ReadAccessibleTree(wxWindow& window);
 /// The push, toggle, check and radio buttons, texts, combo boxes and spin buttons that read without a name
 /// (a combo box read by its shown item has none), each as "place > role".
 std::vector<std::string> UnnamedControls(wxWindow& window);
+/// The same, one a line: empty where every control reads with a name.
+std::string UnnamedControlLines(wxWindow& window);
