@@ -1,6 +1,7 @@
 #include "platform/ui/wx/FieldLabel.h"
 
 #include <wx/anybutton.h>
+#include <wx/aui/framemanager.h>
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -154,6 +155,16 @@ wxString PageTitle(wxWindow& field)
     return wxString();
 }
 
+// A docked pane of a frame (the Output pane) reads as the caption above it.
+wxString PaneCaption(wxWindow& field)
+{
+    for (wxWindow* pWindow = &field; pWindow && !pWindow->IsTopLevel(); pWindow = pWindow->GetParent())
+        if (wxAuiManager* pManager = wxAuiManager::GetManager(pWindow))
+            if (const wxAuiPaneInfo& pane = pManager->GetPane(pWindow); pane.IsOk())
+                return CleanLabel(pane.caption);
+    return wxString();
+}
+
 }  // namespace
 
 bool IsField(wxWindow& window)
@@ -199,6 +210,8 @@ bool IsPickerPart(wxWindow& control)
 
 wxString FieldPlace(wxWindow& field)
 {
-    const wxString strPage = PageTitle(field);
-    return strPage.empty() ? wxGetTopLevelParent(&field)->GetLabel() : strPage;
+    wxString strPlace = PaneCaption(field);
+    if (strPlace.empty())
+        strPlace = PageTitle(field);
+    return strPlace.empty() ? wxGetTopLevelParent(&field)->GetLabel() : strPlace;
 }

@@ -25,5 +25,6 @@ SFieldLabel FindFieldLabel(wxWindow& field);
 wxWindow* ControlBefore(wxWindow& control);
 /// The button or text of a colour, font or file picker.
 bool IsPickerPart(wxWindow& control);
-/// Where the field stands: the tab of the book page it is on, else its window's title.
+/// Where the field stands: the caption of the docked pane it is in, the tab of the book page it is on, else
+/// its window's title.
 wxString FieldPlace(wxWindow& field);

@@ -8,12 +8,14 @@
 
 #include <wx/app.h>
 #include <wx/artprov.h>
+#include <wx/aui/framemanager.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -199,4 +201,30 @@ TEST_F(AccessibleNamerTest, AButtonWithNeitherTextNorToolTipIsReadUnnamedWhereIt
     const std::vector<std::string> unnamed = UnnamedControls(*m_pDialog);
     ASSERT_EQ(unnamed.size(), 1u);
     EXPECT_EQ(unnamed[0], "frame 'Text Settings' > filler > panel > push button");
+}
+
+TEST(AccessibleNamerPaneTest, AFieldThatIsADockedPaneReadsAsItsCaption)
+{
+    auto* pFrame = new wxFrame(nullptr, wxID_ANY, "Sample.ty8 - Tessaly");
+    wxAuiManager manager(pFrame);
+    auto* pOutput = new wxTextCtrl(pFrame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    auto* pFiles = new wxPanel(pFrame);
+    auto* pFilter = new wxTextCtrl(pFiles, wxID_ANY);
+    manager.AddPane(pFiles, wxAuiPaneInfo().Caption("Archive Files").Centre());
+    manager.AddPane(pOutput, wxAuiPaneInfo().Caption("Output").Bottom());
+    manager.Update();
+    pFrame->Show();
+    wxTheApp->ProcessIdle();
+    const struct { wxWindow* pField; const char* pszName; } rows[] = {
+        {pOutput, "Output"},       // the pane itself
+        {pFilter, "Archive Files"},  // a field on a pane
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        for (GtkWidget* pWidget : ReadWidgets(*row.pField))
+            EXPECT_EQ(AccessibleName(pWidget), row.pszName);
+    }
+    manager.UnInit();
+    pFrame->Destroy();
+    wxTheApp->ProcessIdle();
 }
