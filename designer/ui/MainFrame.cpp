@@ -61,7 +61,7 @@ CMainFrame::CMainFrame(CDesignDoc& document, CRecentFileList& recentFiles)
     : wxFrame(nullptr, wxID_ANY, kProductName, wxDefaultPosition, wxSize(kDefaultWidth, kDefaultHeight)),
       m_Doc(document), m_RecentFiles(recentFiles), m_AutoSaveTimer(this)
 {
-    m_Aui.SetManagedWindow(this);
+    m_Aui.Manage(this);
     SetProgramIcon();
     CreateMenuBarAndToolBar();
     CreateStatusBar();

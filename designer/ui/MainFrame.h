@@ -4,11 +4,11 @@
 // commands, and the autosave timer. Commands are handled by number: a command without a handler is
 // shown disabled.
 
+#include "common/ui/DockManager.h"
 #include "document/DesignDoc.h"
 #include "document/IDesignFileView.h"
 #include "platform/mfc/String.h"
 
-#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -147,7 +147,7 @@ private:
 
     CDesignDoc& m_Doc;
     CRecentFileList& m_RecentFiles;
-    wxAuiManager m_Aui;
+    CDockManager m_Aui;
     CHistoryEdit* m_pOutput = nullptr;
     wxWindow* m_pArchivePane = nullptr;
     wxWindow* m_pExternalPane = nullptr;

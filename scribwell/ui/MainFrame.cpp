@@ -325,7 +325,7 @@ int CMainFrame::GetMenuId() const
 
 void CMainFrame::CreateBars()
 {
-    m_Layout.SetManagedWindow(this);
+    m_Layout.Manage(this);
     m_pToolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
     m_pToolBar->SetToolBitmapSize(wxSize(24, 24));
     const struct {
@@ -363,7 +363,7 @@ void CMainFrame::CreateBars()
 bool CMainFrame::SaveLayout() const
 {
     CXMLDocument doc;
-    return doc.SetDataByPath(kLayoutPath, FromWx(const_cast<wxAuiManager&>(m_Layout).SavePerspective())) &&
+    return doc.SetDataByPath(kLayoutPath, FromWx(const_cast<CDockManager&>(m_Layout).SavePerspective())) &&
         doc.SaveFile(LayoutFile());
 }
 

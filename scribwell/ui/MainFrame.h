@@ -6,12 +6,12 @@
 // greyed. The layout is kept in the per-user "XTP.xml" and the window's place
 // in the profile, both written when the window closes.
 
+#include "common/ui/DockManager.h"
 #include "platform/mfc/String.h"
 
 // First: it brings the settings that the AUI headers test.
 #include <wx/docview.h>
 
-#include <wx/aui/framemanager.h>
 #include <wx/aui/tabmdi.h>
 
 #include <memory>
@@ -80,7 +80,7 @@ private:
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnMenuOpen(wxMenuEvent& event);
 
-    wxAuiManager m_Layout;
+    CDockManager m_Layout;
     wxAuiToolBar* m_pToolBar = nullptr;
     wxMenuBar* m_pNoScriptBar = nullptr;  // the one not shown is owned here
     wxMenuBar* m_pScriptBar = nullptr;
