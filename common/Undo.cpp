@@ -4,6 +4,8 @@
 #include "platform/mfc/MemFile.h"
 #include "platform/ui/WaitCursor.h"
 
+#include <new>
+
 namespace {
 
 constexpr int kArchiveBuffer = 4096;
@@ -25,6 +27,13 @@ void CUndo::CheckPoint()
     if (m_nSuspendCount > 0)
         return;
     auto pFile = std::make_unique<CMemFile>(static_cast<UINT>(m_nGrowBytes));
+    // The next state is about the size of the last: one allocation instead of one per growth step.
+    // Without the room the snapshot still grows step by step, and fails only if that fails.
+    try {
+        if (!m_UndoList.empty())
+            pFile->Reserve(m_UndoList.front()->GetLength());
+    } catch (const std::bad_alloc&) {
+    }
     if (!StoreSnapshot(*pFile))
         return;
     AddSnapshot(std::move(pFile));

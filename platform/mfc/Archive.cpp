@@ -87,7 +87,7 @@ void CArchive::EnsureRead(void* lpBuf, UINT nCount)
         ThrowArchive(CArchiveException::endOfFile);
 }
 
-void CArchive::Write(const void* lpBuf, UINT nMax)
+void CArchive::WriteThrough(const void* lpBuf, UINT nMax)
 {
     CheckUsable(false);
     if (nMax == 0)
@@ -303,13 +303,14 @@ void CArchive::WriteObject(const CObject* pOb)
         *this << kNullTag;
         return;
     }
-    auto it = m_storeMap.find(pOb);
-    if (it != m_storeMap.end()) {
+    auto [it, bNew] = m_storeMap.try_emplace(pOb, 0);
+    if (!bNew) {
         WriteTag(it->second, false);
         return;
     }
+    DWORD& nIndex = it->second;  // a reference outlives the class's insertion; an iterator may not
     WriteClass(pOb->GetRuntimeClass());
-    m_storeMap[pOb] = NextMapIndex();  // before Serialize, so that the object can refer to itself
+    nIndex = NextMapIndex();  // before Serialize, so that the object can refer to itself
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 

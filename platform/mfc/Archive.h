@@ -50,7 +50,17 @@ public:
     UINT Read(void* lpBuf, UINT nMax);
     /// Exactly nCount bytes or CArchiveException::endOfFile.
     void EnsureRead(void* lpBuf, UINT nCount);
-    void Write(const void* lpBuf, UINT nMax);
+    void Write(const void* lpBuf, UINT nMax)
+    {
+        // Fields are written a few bytes at a time: those that fit the buffer take no call.
+        if (nMax != 0 && nMax < m_buffer.size() && m_nBufCur + nMax <= m_buffer.size() && m_pFile && !m_bFailed &&
+            IsStoring()) {
+            std::memcpy(m_buffer.data() + m_nBufCur, lpBuf, nMax);
+            m_nBufCur += nMax;
+            return;
+        }
+        WriteThrough(lpBuf, nMax);
+    }
 
     void WriteCount(DWORD_PTR dwCount);
     DWORD_PTR ReadCount();
@@ -112,6 +122,7 @@ private:
     };
 
     void CheckUsable(bool bWantLoading);
+    void WriteThrough(const void* lpBuf, UINT nMax);
     void FillBuffer(UINT nNeeded);
     void WriteTag(DWORD nIndex, bool bClass);
     DWORD NextMapIndex();

@@ -92,6 +92,12 @@ void CMemFile::SetLength(ULONGLONG dwNewLen)
     m_nPosition = std::min(m_nPosition, dwNewLen);
 }
 
+void CMemFile::Reserve(ULONGLONG nBytes)
+{
+    if (m_nGrowBytes != 0 && nBytes > m_nBufferSize)
+        GrowFile(nBytes);
+}
+
 void CMemFile::Close()
 {
     Free();

@@ -31,6 +31,10 @@ public:
     void Abort() override { Close(); }
     CString GetFilePath() const override { return CString(); }
 
+    /// Makes room for nBytes of data at once, so that writing up to them does not grow the file step by step;
+    /// the length stays. A fixed buffer is left as it is.
+    void Reserve(ULONGLONG nBytes);
+
     /// The data (valid until the next write or Close).
     const BYTE* GetBuffer() const { return m_lpBuffer; }
 

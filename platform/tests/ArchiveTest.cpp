@@ -430,3 +430,26 @@ TEST_F(ArchiveTest, AStoringArchiveLeftOpenIsFlushedWhenDestroyed)
 }
 
 }  // namespace
+
+TEST_F(ArchiveTest, WritesAcrossTheBufferEdgeKeepEveryByteInOrder)
+{
+    // Runs of 1 to 9 bytes through buffers that fill exactly, mid-field and not at all.
+    for (UINT nBuffer : {8u, 9u, 16u, 4096u}) {
+        SCOPED_TRACE(nBuffer);
+        CMemFile file;
+        Bytes expected;
+        {
+            CArchive ar(&file, CArchive::store, nBuffer);
+            BYTE next = 0;
+            for (int nRun = 0; nRun < 200; ++nRun) {
+                Bytes run(static_cast<size_t>(nRun % 9 + 1));
+                for (BYTE& b : run)
+                    b = next++;
+                ar.Write(run.data(), static_cast<UINT>(run.size()));
+                expected.insert(expected.end(), run.begin(), run.end());
+            }
+            ar.Close();
+        }
+        EXPECT_EQ(Bytes(file.GetBuffer(), file.GetBuffer() + file.GetLength()), expected);
+    }
+}

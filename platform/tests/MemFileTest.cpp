@@ -30,6 +30,37 @@ TEST(MemFileTest, GrowsInStepsOfTheGrowthSize)
     }
 }
 
+TEST(MemFileTest, AReserveMakesRoomOnceAndKeepsTheData)
+{
+    struct Row {
+        UINT nReserve;
+        UINT nWrite;
+        size_t nMinBuffer;  // whole growth steps
+    };
+    const Row rows[] = {{100000, 100000, 131072}, {100000, 10, 131072}, {10, 70000, 98304}, {0, 1, 32768}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.nReserve);
+        CMemFile file(32768);
+        file.Write("ab", 2);
+        file.Reserve(row.nReserve);
+        EXPECT_EQ(file.GetLength(), 2u) << "a reserve is no data";
+        const BYTE* pReserved = file.GetBuffer();
+        std::string data(row.nWrite, 'x');
+        file.Write(data.data(), row.nWrite);
+        if (row.nWrite + 2 <= row.nReserve)
+            EXPECT_EQ(file.GetBuffer(), pReserved) << "no growth within the room";
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.GetBuffer()), 3), "abx");
+        BYTE* p = file.Detach();
+        EXPECT_GE(malloc_usable_size(p), row.nMinBuffer);
+        std::free(p);
+    }
+    BYTE fixed[4] = {1, 2, 3, 4};
+    CMemFile file(fixed, sizeof fixed);
+    file.Reserve(100);
+    EXPECT_EQ(file.GetBuffer(), fixed) << "a fixed buffer stays";
+    EXPECT_EQ(file.GetLength(), 4u);
+}
+
 TEST(MemFileTest, ReadsSeeksAndFillsGapsWithZeros)
 {
     CMemFile file;
