@@ -234,8 +234,10 @@ def main():
     # The filter chooser opened with a click: Down and Return pick the next filter and both lists refill.
     filter_time = bench_keys(big, work, "filter", ["Down", "Return"], open_filter)
     row("one key in a file list's filter, 20,000 files", filter_time * 1000, "ms", "<= 50 ms")
-    # A change of the project takes its undo checkpoint: Delete on a clicked file row.
-    change = bench_keys(big, work, "undo", ["Delete"], select_first_file)
+    # A change of the project takes its undo checkpoint: Delete on a clicked file row. Any key here, Shift
+    # alone too, is followed about 0.22 s later by a wake of a tenth of a millisecond that is no work of the
+    # change: as for the keystroke below, a quiet of 0.1 s ends the row before it.
+    change = bench_keys(big, work, "undo", ["Delete"], select_first_file, quiet=0.1)
     row("a change and its undo checkpoint, 20,000 files", change * 1000, "ms", "<= 50 ms",
         os.environ.get("HEADLESS_SNAPSHOT", ""))
     # The code editor with a 5 MB script, and one typed character.
