@@ -30,6 +30,7 @@ bool CDesignApp::OnInit()
     // With the display open, wx's complaints are boxes again.
     delete wxLog::SetActiveTarget(nullptr);
     wxInitAllImageHandlers();
+    m_FrameGuard.emplace();
     SetUserInterface(&m_UserInterface);
     SetFontServices(&m_FontServices);
     if (!m_Session.Start())
@@ -48,6 +49,7 @@ int CDesignApp::OnExit()
     const int nExitCode = m_Session.Stop();
     SetFontServices(nullptr);
     SetUserInterface(nullptr);
+    m_FrameGuard.reset();
     wxApp::OnExit();
     return nExitCode;
 }

@@ -5,10 +5,13 @@
 #include "common/ui/WxFontServices.h"
 #include "designer/ui/DesignSession.h"
 #include "platform/ui/wx/AccessibleNamer.h"
+#include "platform/ui/wx/FrameExtentsGuard.h"
 #include "platform/ui/wx/UnheldTextGuard.h"
 #include "platform/ui/wx/WxUserInterface.h"
 
 #include <wx/app.h>
+
+#include <optional>
 
 class CCommandLine;
 
@@ -28,6 +31,7 @@ private:
     CWxFontServices m_FontServices;
     CUnheldTextGuard m_TextGuard;
     CAccessibleNamer m_AccessibleNamer;
+    std::optional<CFrameExtentsGuard> m_FrameGuard;  // watches GTK, so it starts with the display
     CDesignSession m_Session;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/base/LocaleCodePage.h"
 #include "platform/mfc/NativePath.h"
 #include "platform/ui/wx/AccessibleNamer.h"
+#include "platform/ui/wx/FrameExtentsGuard.h"
 #include "platform/ui/wx/UnheldTextGuard.h"
 #include "platform/ui/wx/WxUserInterface.h"
 #include "scribwell/ui/MainFrame.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,7 @@ public:
     {
         delete wxLog::SetActiveTarget(nullptr);
         wxInitAllImageHandlers();
+        m_FrameGuard.emplace();
         SetUserInterface(&m_UserInterface);
         SetFontServices(&m_FontServices);
         m_pEditor = std::make_unique<CVLScriptEditorApp>();
@@ -61,6 +64,7 @@ public:
         m_pEditor.reset();
         SetFontServices(nullptr);
         SetUserInterface(nullptr);
+        m_FrameGuard.reset();
         return wxApp::OnExit();
     }
 
@@ -70,6 +74,7 @@ private:
     CWxFontServices m_FontServices;
     CUnheldTextGuard m_TextGuard;
     CAccessibleNamer m_AccessibleNamer;
+    std::optional<CFrameExtentsGuard> m_FrameGuard;  // watches GTK, so it starts with the display
     std::unique_ptr<CVLScriptEditorApp> m_pEditor;
 };
 
