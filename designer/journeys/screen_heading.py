@@ -6,8 +6,8 @@ import os
 import re
 
 from journey import Journey, check, inspect_setup, make_sample, read_text, run_journey
-from screen_steps import (SCREENS, open_attributes, open_screens, preview_picture, press_ok, text_field, text_of,
-                          wait_preview_changed)
+from screen_steps import (PROPERTIES, SCREENS, open_attributes, open_screens, preview_picture, press_ok, text_field,
+                          text_of, wait_preview_changed)
 
 GALLERY_SCREEN = "Select Shortcut Folder"
 OLD_HEADING = "Shortcut Folder"
@@ -45,8 +45,11 @@ def main():
         before = preview_picture(j, sheet)
         j.screenshot("added")
 
-        # The added row stays selected: Edit opens its Screen Properties.
+        # The added row stays selected: Edit opens its Screen Properties, over the sheet though the gallery
+        # came and went before it.
         props = open_attributes(j, app, sheet)
+        check_over(j.settled_rect(j.x_window(PROPERTIES)), j.settled_rect(j.x_window(SCREENS)),
+                   "Screen Properties after the gallery")
         j.fill(text_field(j, props, OLD_HEADING), NEW_HEADING)
         j.screenshot("new_heading")
         press_ok(j, app, props, "Screen Properties")
@@ -86,6 +89,15 @@ def main():
               f"the setup lacks the new heading:\n{contents}")
         j.menu(app, "File", "Exit")
         app.wait_exit()
+
+
+def check_over(window, below, what):
+    """The window's centre lies in the middle half of the one below it."""
+    x, y, width, height = window
+    bx, by, bwidth, bheight = below
+    cx, cy = x + width / 2, y + height / 2
+    check(bx + bwidth / 4 <= cx <= bx + bwidth * 3 / 4 and by + bheight / 4 <= cy <= by + bheight * 3 / 4,
+          f"{what} came up at {window}, not over {below}")
 
 
 def output_text(j, app):
