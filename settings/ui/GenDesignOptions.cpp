@@ -78,6 +78,7 @@ void CGenDesignOptions::CreateControls()
                                          i == 0 ? wxRB_GROUP : 0);
         pLevel->Add(m_pLevels[i], wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, 4));
     }
+    pLevel->AddSpacer(4);  // the box closes below its last choice, as the other boxes do
     pTop->Add(pLevel, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
     SetSizer(pTop);
 }
