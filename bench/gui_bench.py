@@ -42,9 +42,10 @@ def peak_kb(pid):
     return 0
 
 
-def wait_idle(pid, start, timeout=120.0, quiet=QUIET):
-    """The last moment the process was busy, once it has been quiet for `quiet` seconds, from `start`."""
-    last_cpu = cpu_ns(pid)
+def wait_idle(pid, start, timeout=120.0, quiet=QUIET, since_cpu=None):
+    """The last moment the process was busy, once it has been quiet for `quiet` seconds, from `start`;
+    `since_cpu` is its processor time before the input, so work done before `start` is not missed."""
+    last_cpu = cpu_ns(pid) if since_cpu is None else since_cpu
     last_busy = time.monotonic()
     while time.monotonic() - start < timeout:
         time.sleep(0.001)
@@ -127,6 +128,26 @@ def click(acc):
                     "click", "1"], check=True)
 
 
+def find_named(root, role, name, timeout=20.0):
+    """The first showing node of the role and name under root, once there is one."""
+    import pyatspi
+    start = time.monotonic()
+    while time.monotonic() - start < timeout:
+        try:  # the tree changes under a window that opens or closes
+            for node in find_all(root, role):
+                if node.name == name and node.getState().contains(pyatspi.STATE_SHOWING):
+                    return node
+        except Exception:
+            pass
+        time.sleep(0.05)
+    raise TimeoutError(f"no {role} {name!r}")
+
+
+def text_of(field):
+    text = field.queryText()
+    return text.getText(0, text.characterCount)
+
+
 def click_window_middle(window):
     geometry = dict(line.split("=") for line in subprocess.run(
         ["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True).stdout.split())
@@ -202,6 +223,57 @@ def select_first_file(app):
     click(table.queryTable().getAccessibleAt(0, 1))
 
 
+def open_welcome_properties(app):
+    """The Welcome screen's Screen Properties, as an author opens them: Project, Screens..., the first
+    screen of Before Installing (selected as the sheet opens, its preview shown), Edit..."""
+    import pyatspi
+    click(find_named(app, "menu", "Project"))
+    click(find_named(app, "menu item", "Screens..."))
+    tab = find_named(app, "page tab", "Before Installing")
+    while not tab.getState().contains(pyatspi.STATE_SELECTED):
+        click(tab)
+        time.sleep(0.1)
+    click(find_named(tab, "push button", "Edit..."))
+    return find_named(app, "frame", "Screen Properties")
+
+
+def type_heading(props, heading):
+    """The text after "Show heading:" replaced by the heading, typed."""
+    label = find_named(props, "check box", "Show heading:")
+    field = label.parent.getChildAtIndex(label.getIndexInParent() + 1)
+    for _ in range(3):
+        click(field)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], check=True)
+        subprocess.run(["xdotool", "type", "--delay", "30", "--", heading], check=True)
+        time.sleep(0.2)
+        if text_of(field) == heading:
+            return
+    raise RuntimeError(f"the heading field holds {text_of(field)!r}")
+
+
+def bench_heading(project, work):
+    """The median time from OK on the Welcome screen's Screen Properties, with a new heading typed, to the
+    Screens sheet's preview redrawn with it and the program idle. The preview has shown the screen once
+    before (warm)."""
+    times = []
+    for n in range(RUNS):
+        program = Program([DESIGNER, project], fresh_home(work, "heading"))
+        props = open_welcome_properties(accessible_app(program.proc.pid))
+        type_heading(props, f"A heading of run {n}")
+        import pyatspi
+        ok = find_named(props, "push button", "OK")
+        box = ok.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
+                        str(box.y + box.height // 2)], check=True)
+        wait_idle(program.proc.pid, time.monotonic())
+        before = cpu_ns(program.proc.pid)
+        subprocess.run(["xdotool", "click", "1"], check=True)
+        start = time.monotonic()
+        times.append(wait_idle(program.proc.pid, start, since_cpu=before))
+        program.close()
+    return median(times)
+
+
 def headless_build(project):
     times = []
     for _ in range(RUNS):
@@ -240,6 +312,9 @@ def main():
     change = bench_keys(big, work, "undo", ["Delete"], select_first_file, quiet=0.1)
     row("a change and its undo checkpoint, 20,000 files", change * 1000, "ms", "<= 50 ms",
         os.environ.get("HEADLESS_SNAPSHOT", ""))
+    # The Screens sheet: a heading changed in Screen Properties, OK, to the preview redrawn.
+    heading = bench_heading(sample, work)
+    row("Screens sheet: a heading changed to the preview redrawn (warm)", heading * 1000, "ms", "<= 16 ms")
     # The code editor with a 5 MB script, and one typed character.
     opens, keys = [], []
     for _ in range(RUNS):
