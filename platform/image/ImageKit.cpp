@@ -22,7 +22,8 @@ void IgnoreMessage(const ExceptionType, const char*, const char*) {}
 
 // The library must never print: its errors and warnings become our result codes. Nor may it take the
 // program's signals: its own handlers would end a build past the build's cancel, which removes what the
-// build made.
+// build made. It works on one thread: our pictures are small, and a team of threads per call cost more
+// than it saved and spun on every processor for a while after each call.
 void InitialiseOnce()
 {
     static std::once_flag s_once;
@@ -36,6 +37,7 @@ void InitialiseOnce()
         SetMagickResourceLimit(WidthResource, kMaxImageSide);
         SetMagickResourceLimit(HeightResource, kMaxImageSide);
         SetMagickResourceLimit(PixelsResource, kMaxImagePixels);
+        SetMagickResourceLimit(ThreadsResource, 1);
     });
 }
 
