@@ -120,7 +120,9 @@ bool CScreensManagerPage::IsCommandEnabled(int nCommand) const
     CScreenListRules::SContext context;
     context.bCanUndo = m_pList->CanUndo();
     context.bCanRedo = m_pList->CanRedo();
-    context.bClipboardHasScreens = ClipboardTextHasTag(CScreenListRules::kClipboardFormat) != FALSE;
+    // Reading the clipboard asks its owner and waits: only Paste needs it, not every button's update.
+    context.bClipboardHasScreens =
+        nCommand == ID_LIST_PASTE && ClipboardTextHasTag(CScreenListRules::kClipboardFormat) != FALSE;
     return CScreenListRules::IsCommandEnabled(nCommand, GetStates(), context);
 }
 

@@ -9,6 +9,7 @@
 #include "common/ui/WxImageConversion.h"
 #include "files/ui/tests/SampleProjectFixture.h"
 #include "platform/ui/wx/tests/support/ImageCompare.h"
+#include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "screendesign/ScreenListRules.h"
 #include "screendesign/ui/AddScreenGallery.h"
@@ -184,4 +185,31 @@ TEST_F(ScreensManagerPageTest, UninstallScreensOpensWithItsFirstScreenInThePrevi
     });
     EXPECT_FALSE(sheet.RunModal());
     EXPECT_TRUE(bSeen);
+}
+
+// Paste is offered when, and only when, the clipboard holds screens.
+TEST_F(ScreensManagerPageTest, PasteIsOfferedByWhatTheClipboardHolds)
+{
+    struct SRow {
+        const char* pszCase;
+        std::function<void(ScreensManagerPageTest&)> fill;
+        bool bOffered;
+    };
+    const SRow rows[] = {
+        {"screens copied from the page",
+         [](ScreensManagerPageTest& t) {
+             t.SelectOnly(0);
+             t.m_pPage->RunCommand(ID_LIST_COPY);
+         },
+         true},
+        {"plain text", [](ScreensManagerPageTest&) { GetUserInterface().SetClipboardText("Welcome"); }, false},
+        {"nothing", [](ScreensManagerPageTest&) { GetUserInterface().SetClipboardText(""); }, false},
+    };
+    OpenPage();
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        row.fill(*this);
+        EXPECT_EQ(m_pPage->IsCommandEnabled(ID_LIST_PASTE), row.bOffered);
+    }
+    ClosePage();
 }
