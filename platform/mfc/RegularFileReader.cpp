@@ -99,8 +99,21 @@ bool CRegularFileReader::ReadRest(TBytes& bytes, size_t nMaxBytes)
         bytes.resize(m_nSize > 0 ? static_cast<size_t>(m_nSize) : std::min(kChunk, nMaxBytes));
         size_t nDone = 0;
         for (;;) {
-            if (nDone == bytes.size() && nDone < nMaxBytes)
+            if (nDone == bytes.size() && nDone < nMaxBytes) {
+                // A small read finds the end before the buffer grows: a grown buffer takes twice the file.
+                char more[4096];
+                const long long n = Read(more, std::min(sizeof more, nMaxBytes - nDone));
+                if (n < 0) {
+                    bytes.clear();
+                    return false;
+                }
+                if (n == 0)
+                    break;
                 bytes.resize(std::min(nMaxBytes, nDone + std::max(kChunk, nDone / 2)));
+                std::copy_n(more, n, bytes.begin() + static_cast<std::ptrdiff_t>(nDone));
+                nDone += static_cast<size_t>(n);
+                continue;
+            }
             if (nDone == nMaxBytes) {
                 char chMore = 0;
                 const long long nMore = Read(&chMore, 1);

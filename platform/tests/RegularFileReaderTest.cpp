@@ -60,6 +60,25 @@ TEST(RegularFileReaderTest, AFileLargerThanTheBoundIsRefusedAndOneOfExactlyTheBo
     }
 }
 
+// A project file is read whole into memory: the buffer is the file's size, not twice it.
+TEST(RegularFileReaderTest, AFileIsReadIntoABufferOfItsOwnSize)
+{
+    CTempTree tree;
+    for (const size_t nSize : {size_t{1}, size_t{4096}, size_t{65537}, size_t{3} << 20}) {
+        SCOPED_TRACE(nSize);
+        const std::string strContent(nSize, 'z');
+        const CString strPath = tree.Write("whole.bin", strContent);
+        std::string text;
+        ASSERT_TRUE(CRegularFileReader::ReadFile(strPath.GetString(), text, size_t{1} << 30));
+        EXPECT_EQ(text, strContent);
+        EXPECT_LE(text.capacity(), nSize + 64);
+        std::vector<BYTE> bytes;
+        ASSERT_TRUE(CRegularFileReader::ReadFile(strPath.GetString(), bytes, size_t{1} << 30));
+        EXPECT_EQ(bytes.size(), nSize);
+        EXPECT_LE(bytes.capacity(), nSize + 64);
+    }
+}
+
 TEST(RegularFileReaderTest, AFileThatGrewAfterTheOpenIsReadOnlyUpToTheBound)
 {
     CTempTree tree;
