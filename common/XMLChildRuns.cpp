@@ -115,8 +115,11 @@ struct SReadRun {
         try {
             CXMLDocument doc;
             doc.SetDocFlags(nFlags);
-            bParsed = doc.SetDocumentText(CString("<run>" + pSource->substr(nOffset, nLength) + "</run>")) &&
-                doc.FindNextElement("run");
+            // One copy of the run: the runs of a large list together are as large as the project.
+            std::string strRun;
+            strRun.reserve(nLength + 11);
+            strRun.append("<run>").append(*pSource, nOffset, nLength).append("</run>");
+            bParsed = doc.SetDocumentText(CString(std::move(strRun))) && doc.FindNextElement("run");
             std::vector<int> children;
             while (bParsed && doc.FindNextChildElement(pszName))
                 children.push_back(doc.GetChildPos());

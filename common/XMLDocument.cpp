@@ -14,6 +14,7 @@
 #include <new>
 #include <numeric>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -180,7 +181,12 @@ void CXMLDocument::CopyFrom(const CXMLDocument& other)
 
 BOOL CXMLDocument::SetDocumentText(const CString& strText)
 {
-    m_strDoc = strText;
+    return SetDocumentText(CString(strText));
+}
+
+BOOL CXMLDocument::SetDocumentText(CString&& strText)
+{
+    m_strDoc = std::move(strText);
     m_strResult.Empty();
     return ParseDocument();
 }

@@ -79,6 +79,7 @@ public:
     // Text and index
     /// Replaces the text, empties the result text and parses; TRUE when well formed.
     [[nodiscard]] BOOL SetDocumentText(const CString& strText);
+    [[nodiscard]] BOOL SetDocumentText(CString&& strText);
     /// The same for a C string; null is an empty text.
     [[nodiscard]] BOOL SetDocumentTextSz(const char* pszText);
     /// Rebuilds the whole index; a result text set before (a load's description) is kept in front.
