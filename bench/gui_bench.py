@@ -255,12 +255,12 @@ def bench_heading(project, work):
     """The median time from OK on the Welcome screen's Screen Properties, with a new heading typed, to the
     Screens sheet's preview redrawn with it and the program idle. The preview has shown the screen once
     before (warm)."""
+    import pyatspi
     times = []
     for n in range(RUNS):
         program = Program([DESIGNER, project], fresh_home(work, "heading"))
         props = open_welcome_properties(accessible_app(program.proc.pid))
         type_heading(props, f"A heading of run {n}")
-        import pyatspi
         ok = find_named(props, "push button", "OK")
         box = ok.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times the real windows as a user meets them: designer-windows with the sample and with a 20,000-file
 # project (start to idle, peak memory, a key in the file filter, a change with its undo checkpoint, a
-# build against the unattended one) and scribwell with a 5 MB script, under a display, a session bus
+# heading changed on the Screens sheet to its preview redrawn, a build against the unattended one) and scribwell with a 5 MB script, under a display, a session bus
 # and the accessibility bus of their own, as the journeys run; and how many rows of the main window's
 # lists a screen reader finds. Prints a table of medians.
 # Usage: bench/gui_bench.sh [work folder]   (after a build of designer, designer-windows and scribwell)
