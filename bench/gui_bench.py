@@ -327,8 +327,9 @@ def main():
     row("code editor, 5 MB script: open and coloured", median(opens), "s", "<= 0.5 s")
     row("code editor, 5 MB script: one keystroke to the screen updated", median(keys) * 1000, "ms", "<= 16 ms")
     # The build from the window (F7) against the unattended one, same project: the window's build is done
-    # when the Output pane shows its last line. The setups differ in their build time stamps, so their
-    # contents are compared as the setup reader lists them.
+    # when the Output pane shows its last line. Both builds take one build time, so that their setups'
+    # contents, as the setup reader lists them, are the same when the builds made the same setup.
+    os.environ["SOURCE_DATE_EPOCH"] = str(int(time.time()))
     builds = []
     for _ in range(RUNS):
         program = Program([DESIGNER, sample], fresh_home(work, "build"))
