@@ -2,23 +2,13 @@
 
 #include "designer/ui/MainFrame.h"
 
-#include <wx/image.h>
 #include <wx/log.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 constexpr int kExitNoDisplay = 1;
-
-bool HasDisplay()
-{
-    for (const char* pszName : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* pszValue = std::getenv(pszName); pszValue && *pszValue)
-            return true;
-    return false;
-}
 
 }  // namespace
 
@@ -27,36 +17,27 @@ CDesignApp::CDesignApp(const CCommandLine& commandLine) : m_Session(commandLine)
 // wx's own command-line parsing is left out: the program read its command line before wx started.
 bool CDesignApp::OnInit()
 {
-    // With the display open, wx's complaints are boxes again.
-    delete wxLog::SetActiveTarget(nullptr);
-    wxInitAllImageHandlers();
-    m_FrameGuard.emplace();
-    SetUserInterface(&m_UserInterface);
-    SetFontServices(&m_FontServices);
+    m_Desktop.Start();
     if (!m_Session.Start())
         return false;
     CMainFrame* pFrame = m_Session.GetMainFrame();
-    m_UserInterface.SetParent(pFrame);
-    m_UserInterface.SetStatusFrame(pFrame);
+    m_Desktop.SetMainFrame(pFrame);
     SetTopWindow(pFrame);
     return true;
 }
 
 int CDesignApp::OnExit()
 {
-    m_UserInterface.SetParent(nullptr);
-    m_UserInterface.SetStatusFrame(nullptr);
+    m_Desktop.SetMainFrame(nullptr);
     const int nExitCode = m_Session.Stop();
-    SetFontServices(nullptr);
-    SetUserInterface(nullptr);
-    m_FrameGuard.reset();
+    m_Desktop.Stop();
     wxApp::OnExit();
     return nExitCode;
 }
 
 int RunDesignEnvironment(const CCommandLine& commandLine, int argc, char** argv)
 {
-    if (!HasDisplay()) {
+    if (!CDesktopServices::HasDisplay()) {
         std::fputs("designer: the design environment needs a display (DISPLAY is not set); an unattended build "
                    "runs with /BUILD (see --help)\n",
                    stderr);

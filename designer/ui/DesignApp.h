@@ -2,16 +2,10 @@
 // The design environment's wx application: it shows boxes and dialogs through the wx seam and runs one
 // session of the design environment between wx's start and end.
 
-#include "common/ui/WxFontServices.h"
+#include "common/ui/DesktopServices.h"
 #include "designer/ui/DesignSession.h"
-#include "platform/ui/wx/AccessibleNamer.h"
-#include "platform/ui/wx/FrameExtentsGuard.h"
-#include "platform/ui/wx/UnheldTextGuard.h"
-#include "platform/ui/wx/WxUserInterface.h"
 
 #include <wx/app.h>
-
-#include <optional>
 
 class CCommandLine;
 
@@ -27,11 +21,7 @@ public:
     CDesignSession& GetSession() { return m_Session; }
 
 private:
-    CWxUserInterface m_UserInterface;
-    CWxFontServices m_FontServices;
-    CUnheldTextGuard m_TextGuard;
-    CAccessibleNamer m_AccessibleNamer;
-    std::optional<CFrameExtentsGuard> m_FrameGuard;  // watches GTK, so it starts with the display
+    CDesktopServices m_Desktop;
     CDesignSession m_Session;
 };
 
