@@ -7,7 +7,7 @@ import os
 import re
 
 from journey import Journey, check, make_sample, read_text, run_journey
-from screen_steps import SCREENS, advanced, open_attributes, open_screens, press_ok, text_field
+from screen_steps import advanced, open_attributes, open_screens, press_ok, save_screens, text_field
 
 SAVED = re.compile(r"^Sample\.ty8 - ")
 OVERWRITE = re.compile(r"^A screen by that name already exists in the Gallery\.  Do you want to overwrite")
@@ -73,12 +73,6 @@ def progress_section(path):
     return text[text.index("<DuringInstScreenData>"):text.index("</DuringInstScreenData>")]
 
 
-def save(j, app, sheet):
-    press_ok(j, app, sheet, SCREENS)
-    j.key("ctrl+s")
-    j.window(app, SAVED)
-
-
 def main():
     with Journey("screen_questions") as j:
         project = make_sample(j.tmp + "/sample")
@@ -93,11 +87,11 @@ def main():
 
         j.click(j.find(sheet, "page tab", "While Installing"))
         import_into_progress_screen(j, app, sheet, texts, "No")
-        save(j, app, sheet)
+        save_screens(j, app, sheet)
         check(TRANSLATED not in progress_section(project), "No on \"Wrong Screen Type\" imported the texts")
         sheet = open_screens(j, app, "While Installing")
         import_into_progress_screen(j, app, sheet, texts, "Yes")
-        save(j, app, sheet)
+        save_screens(j, app, sheet)
         check(TRANSLATED in progress_section(project), "Yes on \"Wrong Screen Type\" did not import the texts")
 
         # A Screen ID of another screen of the stage is refused; an empty one is accepted.
@@ -110,7 +104,7 @@ def main():
         j.window(app, "Screen Properties")
         j.fill(screen_id, "")
         press_ok(j, app, props, "Screen Properties")
-        save(j, app, sheet)
+        save_screens(j, app, sheet)
         before = read_text(project)
         before = before[before.index("<BeforeInstallingScreens>"):]
         first = re.search(r"<Screen>\s*<Type>\d+</Type>\s*<Name>([^<]*)</Name>|<Screen>\s*<Type>\d+</Type>\s*<Name/>",

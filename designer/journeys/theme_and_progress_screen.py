@@ -6,7 +6,7 @@ import os
 import re
 
 from journey import Journey, check, make_sample, read_text, run_journey
-from screen_steps import SCREENS, open_attributes, open_screens, press_ok, text_field
+from screen_steps import open_attributes, open_screens, press_ok, save_screens, text_field
 
 THEME = "Journey Theme"
 DELETE_QUESTION = re.compile(r"^Deleting the selected theme will be permanent and cannot be undone\.")
@@ -42,12 +42,6 @@ def replace_progress_screen(j, app, sheet, answer):
     j.gone(app, "Screen Gallery")
 
 
-def save(j, app, sheet):
-    press_ok(j, app, sheet, SCREENS)
-    j.key("ctrl+s")
-    j.window(app, SAVED)
-
-
 def main():
     with Journey("theme_and_progress_screen") as j:
         project = make_sample(j.tmp + "/sample")
@@ -75,19 +69,19 @@ def main():
         props = open_attributes(j, app, sheet)
         j.fill(text_field(j, props, "Installing"), OWN_HEADING)
         press_ok(j, app, props, "Screen Properties")
-        save(j, app, sheet)
+        save_screens(j, app, sheet)
         own = progress_section(project)
         check(OWN_HEADING in own, "the progress screen's own heading was not saved")
 
         sheet = open_screens(j, app, "While Installing")
         replace_progress_screen(j, app, sheet, "Cancel")
         j.screenshot("replace_cancelled")
-        save(j, app, sheet)
+        save_screens(j, app, sheet)
         check(progress_section(project) == own, "Cancel on the replace warning changed the progress screen")
 
         sheet = open_screens(j, app, "While Installing")
         replace_progress_screen(j, app, sheet, "OK")
-        save(j, app, sheet)
+        save_screens(j, app, sheet)
         replaced = progress_section(project)
         check(OWN_HEADING not in replaced and "<Type>130</Type>" in replaced,
               "OK on the replace warning did not put the gallery's progress screen in place")

@@ -2,12 +2,14 @@
 what they show, and the preview's picture read off the screen."""
 
 import os
+import re
 import subprocess
 import time
 
 SCREENS = "Screens"
 UNINSTALL_SCREENS = "Uninstall Screens"
 PROPERTIES = "Screen Properties"
+SAVED_SAMPLE = re.compile(r"^Sample\.ty8 - ")
 
 
 def open_screens(j, app, tab=None, uninstall=False):
@@ -31,6 +33,13 @@ def open_attributes(j, app, sheet):
 def press_ok(j, app, window, title):
     j.press(window, "OK")
     j.gone(app, title)
+
+
+def save_screens(j, app, sheet):
+    """OK on the Screens sheet and Ctrl+S: the title shows the sample saved."""
+    press_ok(j, app, sheet, SCREENS)
+    j.key("ctrl+s")
+    j.window(app, SAVED_SAMPLE)
 
 
 def text_of(node):
