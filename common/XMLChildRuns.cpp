@@ -98,39 +98,54 @@ void ReadRange(CXMLDocument& doc, const std::vector<int>& children, size_t nFrom
     }
 }
 
-// A run of children read from a copy of their text: the elements between them come along, so the copy
-// holds the children in the same order, and the ones of the name are the run's.
-struct SReadRun {
-    const std::string* pSource = nullptr;
-    size_t nOffset = 0;
-    size_t nLength = 0;
+// Where a piece of children lies in the text: from the first one's "<" to the last one's ">".
+struct SPiece {
     size_t nFrom = 0;
     size_t nTo = 0;
+    size_t nOffset = 0;
+    size_t nLength = 0;
+};
+
+// A run of children read from copies of their text, a piece at a time: the elements between them come
+// along, so a copy holds its children in the same order, and the ones of the name are the piece's. Only one
+// piece of each run is held at once, so the copies of a large list never add up to the list.
+struct SReadRun {
+    const std::string* pSource = nullptr;
+    std::vector<SPiece> pieces;
     int nFlags = 0;
-    bool bParsed = false;
+    std::vector<SPiece> unparsed;  // pieces whose copy did not parse to their children
     std::exception_ptr pError;
 
     void Read(const char* pszName, const CXMLChildRuns::FReadItem& read)
     {
         try {
-            CXMLDocument doc;
+            CXMLDocument doc;  // its index's room is kept from one piece to the next
             doc.SetDocFlags(nFlags);
-            // One copy of the run: the runs of a large list together are as large as the project.
-            std::string strRun;
-            strRun.reserve(nLength + 11);
-            strRun.append("<run>").append(*pSource, nOffset, nLength).append("</run>");
-            bParsed = doc.SetDocumentText(CString(std::move(strRun))) && doc.FindNextElement("run");
-            std::vector<int> children;
-            while (bParsed && doc.FindNextChildElement(pszName))
-                children.push_back(doc.GetChildPos());
-            doc.ResetChildCursor();
-            bParsed = bParsed && children.size() == nTo - nFrom;
-            if (bParsed)
-                ReadRange(doc, children, 0, children.size(),
-                          [&](CXMLDocument& into, size_t i) { read(into, nFrom + i); });
+            for (const SPiece& piece : pieces)
+                if (!ReadPiece(doc, piece, pszName, read))
+                    unparsed.push_back(piece);
         } catch (...) {
             pError = std::current_exception();
         }
+    }
+
+    bool ReadPiece(CXMLDocument& doc, const SPiece& piece, const char* pszName,
+                   const CXMLChildRuns::FReadItem& read) const
+    {
+        std::string strPiece;
+        strPiece.reserve(piece.nLength + 11);
+        strPiece.append("<run>").append(*pSource, piece.nOffset, piece.nLength).append("</run>");
+        if (!doc.SetDocumentText(CString(std::move(strPiece))) || !doc.FindNextElement("run"))
+            return false;
+        std::vector<int> children;
+        while (doc.FindNextChildElement(pszName))
+            children.push_back(doc.GetChildPos());
+        doc.ResetChildCursor();
+        if (children.size() != piece.nTo - piece.nFrom)
+            return false;
+        ReadRange(doc, children, 0, children.size(),
+                  [&](CXMLDocument& into, size_t i) { read(into, piece.nFrom + i); });
+        return true;
     }
 };
 
@@ -147,20 +162,33 @@ bool Gather(CXMLDocument& doc, std::vector<SRun>& runs)
     return true;
 }
 
-// The runs after the first, which the caller reads in the document itself.
-std::vector<SReadRun> SplitReadRuns(const CXMLDocument& doc, const std::vector<int>& children, size_t nRuns)
+// Children [nFrom, nTo) in pieces of at most kItemsPerPiece, with their spans in the document's text.
+std::vector<SPiece> SplitPieces(const CXMLDocument& doc, const std::vector<int>& children, size_t nFrom, size_t nTo)
 {
-    std::vector<SReadRun> runs(nRuns - 1);
-    for (size_t r = 1; r < nRuns; ++r) {
-        SReadRun& run = runs[r - 1];
-        run.nFrom = RunStart(children.size(), r, nRuns);
-        run.nTo = RunStart(children.size(), r + 1, nRuns);
+    std::vector<SPiece> pieces;
+    for (size_t nFirst = nFrom; nFirst < nTo; nFirst += CXMLChildRuns::kItemsPerPiece) {
+        SPiece& piece = pieces.emplace_back();
+        piece.nFrom = nFirst;
+        piece.nTo = std::min(nTo, nFirst + CXMLChildRuns::kItemsPerPiece);
+        const XMLElementRecord& first = *doc.GetElementRecord(children[piece.nFrom]);
+        const XMLElementRecord& last = *doc.GetElementRecord(children[piece.nTo - 1]);
+        piece.nOffset = static_cast<size_t>(first.m_nStart);
+        piece.nLength = static_cast<size_t>(last.m_nStart + last.m_nLength - first.m_nStart);
+    }
+    return pieces;
+}
+
+// Runs nFirst to nRuns - 1; the caller reads the ones before in the document itself.
+std::vector<SReadRun> SplitReadRuns(const CXMLDocument& doc, const std::vector<int>& children, size_t nFirst,
+                                    size_t nRuns)
+{
+    std::vector<SReadRun> runs(nRuns - nFirst);
+    for (size_t r = nFirst; r < nRuns; ++r) {
+        SReadRun& run = runs[r - nFirst];
         run.nFlags = doc.GetDocFlags() & XMLDOC_NO_CASE;
-        const XMLElementRecord& first = *doc.GetElementRecord(children[run.nFrom]);
-        const XMLElementRecord& last = *doc.GetElementRecord(children[run.nTo - 1]);
         run.pSource = &doc.GetDocumentText().Str();
-        run.nOffset = static_cast<size_t>(first.m_nStart);
-        run.nLength = static_cast<size_t>(last.m_nStart + last.m_nLength - first.m_nStart);
+        run.pieces =
+            SplitPieces(doc, children, RunStart(children.size(), r, nRuns), RunStart(children.size(), r + 1, nRuns));
     }
     return runs;
 }
@@ -200,24 +228,29 @@ void CXMLChildRuns::ReadChildren(CXMLDocument& doc, const char* pszName, const F
     doc.ResetChildCursor();
     count(children.size());
     const size_t nRuns = CountRuns(children.size());
-    std::vector<SReadRun> runs = SplitReadRuns(doc, children, nRuns);
+    // Children whose own elements the index leaves out are all read from copies, the caller's run too.
+    const size_t nInDocument = !children.empty() && !doc.IndexesChildrenOf(children[0]) ? 0 : 1;
+    std::vector<SReadRun> runs = SplitReadRuns(doc, children, nInDocument, nRuns);
     std::vector<std::thread> threads;
-    for (SReadRun& run : runs)
-        Start(threads, [&run, pszName, &read] { run.Read(pszName, read); });
+    for (size_t r = 1 - nInDocument; r < runs.size(); ++r)
+        Start(threads, [&run = runs[r], pszName, &read] { run.Read(pszName, read); });
     std::exception_ptr pError;
     try {
-        ReadRange(doc, children, 0, RunStart(children.size(), 1, nRuns), read);
+        if (nInDocument)
+            ReadRange(doc, children, 0, RunStart(children.size(), 1, nRuns), read);
+        else
+            runs[0].Read(pszName, read);
     } catch (...) {
         pError = std::current_exception();
     }
     JoinAll(threads);
     if (pError)
         std::rethrow_exception(pError);
-    // A run whose copy did not parse to its children is read in the document itself: none is lost.
+    // A piece whose copy did not parse to its children is read in the document itself: none is lost.
     for (SReadRun& run : runs) {
         if (run.pError)
             std::rethrow_exception(run.pError);
-        if (!run.bParsed)
-            ReadRange(doc, children, run.nFrom, run.nTo, read);
+        for (const SPiece& piece : run.unparsed)
+            ReadRange(doc, children, piece.nFrom, piece.nTo, read);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A project's file lists hold tens of thousands of entries: their elements are written and read in runs,
 // each on a thread with a document of its own. Written runs are appended in order, so the text comes out
-// as one writer makes it; read runs each parse a copy of their part of the text.
+// as one writer makes it; read runs each parse copies of their part of the text, a piece at a time.
 
 #include <cstddef>
 #include <functional>
@@ -33,6 +33,8 @@ public:
 
     /// Fewer items than twice this are done on the caller: a thread costs more than they take.
     static constexpr size_t kItemsPerRun = 1024;
+    /// A reading run copies and parses this many children at a time, so its copy stays small.
+    static constexpr size_t kItemsPerPiece = 128;
 
 private:
     size_t CountRuns(size_t nItems) const;

@@ -22,6 +22,8 @@ constexpr int kPageBits = 16;
 constexpr int kPageSize = 1 << kPageBits;
 constexpr int kMinRecords = 8;
 constexpr int kBytesPerRecordGuess = 64;
+// The stack's mark of an open element below the index's depth.
+constexpr int kUnindexed = -1;
 // Offsets are ints: the text stays below this length.
 constexpr long long kMaxTextLength = INT_MAX - 16;
 
@@ -159,6 +161,8 @@ void CXMLDocument::CopyFrom(const CXMLDocument& other)
     m_nNodeLength = other.m_nNodeLength;
     m_nDocFlags = other.m_nDocFlags;
     m_nUnconverted = other.m_nUnconverted;
+    m_nIndexDepth = other.m_nIndexDepth;
+    m_nIndexedDepth = other.m_nIndexedDepth;
     m_pSavedPositions =
         other.m_pSavedPositions ? std::make_unique<CXMLSavedPositions>(*other.m_pSavedPositions) : nullptr;
     // The copy's pages hold exactly the records in use.
@@ -232,22 +236,15 @@ BOOL CXMLDocument::ParseDocument()
     CString strLoad = m_strResult;
     m_strResult.Empty();
     try {
-        ResetIndex(m_strDoc.GetLength() / kBytesPerRecordGuess + kMinRecords);
-        if (m_strDoc.IsEmpty()) {
-            m_strResult = kEmptyDocument;
-        } else {
-            XMLToken token(m_strDoc, m_nDocFlags);
-            int nFirst = ParseElement(0, token);
-            Rec(0).m_nLength = m_strDoc.GetLength();
-            // The elements behind an unended root are its own children moved up, not siblings: the
-            // "not ended" message says more.
-            const XMLElementRecord& root = Rec(Rec(0).m_nFirstChild);
-            if (!nFirst)
-                m_strResult = kNoRootElement;
-            else if (root.m_nNext && !(root.m_nFlags & XMLELEM_UNENDED))
-                m_strResult = kRootHasSibling;
+        m_nIndexedDepth = m_nIndexDepth;
+        ParseText();
+        // A fault is told and indexed as a whole parse finds it.
+        if (m_nIndexedDepth != INT_MAX && !IsWellFormed()) {
+            m_nIndexedDepth = INT_MAX;
+            ParseText();
         }
     } catch (const std::bad_alloc&) {
+        m_nIndexedDepth = INT_MAX;
         ResetIndex(kMinRecords);
         Rec(0).m_nFlags = XMLELEM_ERROR_BELOW;
         m_strResult = std::strerror(ENOMEM);
@@ -256,6 +253,25 @@ BOOL CXMLDocument::ParseDocument()
     if (!strLoad.IsEmpty())
         m_strResult = m_strResult.IsEmpty() ? strLoad : strLoad + ", " + m_strResult;
     return IsWellFormed();
+}
+
+void CXMLDocument::ParseText()
+{
+    ResetIndex(m_strDoc.GetLength() / kBytesPerRecordGuess + kMinRecords);
+    if (m_strDoc.IsEmpty()) {
+        m_strResult = kEmptyDocument;
+        return;
+    }
+    XMLToken token(m_strDoc, m_nDocFlags);
+    int nFirst = ParseElement(0, token);
+    Rec(0).m_nLength = m_strDoc.GetLength();
+    // The elements behind an unended root are its own children moved up, not siblings: the "not ended"
+    // message says more.
+    const XMLElementRecord& root = Rec(Rec(0).m_nFirstChild);
+    if (!nFirst)
+        m_strResult = kNoRootElement;
+    else if (root.m_nNext && !(root.m_nFlags & XMLELEM_UNENDED))
+        m_strResult = kRootHasSibling;
 }
 
 void CXMLDocument::ResetIndex(int nRecords)
@@ -437,7 +453,14 @@ int CXMLDocument::ParseElement(int nParent, XMLToken& token)
         if (nType == XMLTOKEN_END)
             break;
         if (nType == XMLNODE_ELEMENT) {
-            int nPos = AddParsedElement(nCurrentParent, node, nBaseLevel + stack.GetSize());
+            const int nLevel = nBaseLevel + stack.GetSize();
+            if (nLevel > m_nIndexedDepth) {
+                // Checked against its end tag, not indexed; its parent stays the one for what follows.
+                if (!(node.m_nFlags & XMLNODEINFO_EMPTY))
+                    stack.Push(kUnindexed, node.m_nTextStart, node.m_nTextLength);
+                continue;
+            }
+            int nPos = AddParsedElement(nCurrentParent, node, nLevel);
             if (!nFirst)
                 nFirst = nPos;
             if (!(node.m_nFlags & XMLNODEINFO_EMPTY)) {
@@ -494,6 +517,10 @@ int CXMLDocument::ParseEndTag(int nParseParent, int nCurrentParent, XMLElementSt
     }
     if (nMatch + 1 < stack.GetSize())
         CloseUnended(nParseParent, stack, nMatch + 1, &node, pszText);
+    if (stack.GetTop().m_nPos == kUnindexed) {
+        stack.Pop();
+        return nCurrentParent;
+    }
     XMLElementRecord& r = Rec(stack.GetTop().m_nPos);
     r.m_nLength = node.m_nStart + node.m_nLength - r.m_nStart;
     r.m_nEndTagLength = node.m_nLength;
@@ -504,7 +531,8 @@ int CXMLDocument::ParseEndTag(int nParseParent, int nCurrentParent, XMLElementSt
 void CXMLDocument::MarkParseError(int nParseParent, const XMLElementStack& stack)
 {
     Rec(nParseParent).m_nFlags |= XMLELEM_ERROR_BELOW;
-    Rec(stack.IsEmpty() ? nParseParent : stack.GetTop().m_nPos).m_nFlags |= XMLELEM_ERROR;
+    if (stack.IsEmpty() || stack.GetTop().m_nPos != kUnindexed)
+        Rec(stack.IsEmpty() ? nParseParent : stack.GetTop().m_nPos).m_nFlags |= XMLELEM_ERROR;
 }
 
 // Closes the open elements from stack entry nFrom up: by an end tag that matched deeper (pEndTag), or
@@ -518,7 +546,7 @@ void CXMLDocument::CloseUnended(int nParseParent, XMLElementStack& stack, int nF
     if (m_strResult.IsEmpty()) {
         const auto& inner = stack.GetTop();
         CString strName(pszText + inner.m_nNameStart, inner.m_nNameLength);
-        int nStart = Rec(inner.m_nPos).m_nStart;
+        int nStart = inner.m_nPos == kUnindexed ? -1 : Rec(inner.m_nPos).m_nStart;
         if (pEndTag)
             m_strResult.Format(kEndTagMismatch,
                                CString(pszText + pEndTag->m_nTextStart, pEndTag->m_nTextLength).GetString(),
@@ -529,7 +557,8 @@ void CXMLDocument::CloseUnended(int nParseParent, XMLElementStack& stack, int nF
     Rec(nParseParent).m_nFlags |= XMLELEM_ERROR_BELOW;
     // Outermost first: each child then moves up only once, however deep the unended nesting.
     for (int i = nFrom; i <= nTop; ++i)
-        UnendElement(stack.GetAt(i).m_nPos);
+        if (stack.GetAt(i).m_nPos != kUnindexed)
+            UnendElement(stack.GetAt(i).m_nPos);
     while (stack.GetSize() > nFrom)
         stack.Pop();
 }

@@ -7,6 +7,7 @@
 #include "common/XMLToken.h"
 #include "platform/mfc/String.h"
 
+#include <climits>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -89,6 +90,14 @@ public:
     int ParseElement(int nParent, XMLToken& token);
     BOOL IsWellFormed() const;
     const CString& GetDocumentText() const { return m_strDoc; }
+    /// The parses that follow index the elements down to that level (0 = the top level) and only check
+    /// the ones below it, which the cursor, the readers and the edits then do not see: for a reader that
+    /// takes the deep parts from copies of their text. A text that is not well formed is indexed whole.
+    void SetIndexDepth(int nLevel) { m_nIndexDepth = nLevel; }
+    /// Whether the children of the element (0 = the document) are in the index.
+    bool IndexesChildrenOf(int nPos) const { return nPos == 0 || Rec(nPos).m_nLevel < m_nIndexedDepth; }
+    /// Whether every element of the text is in the index.
+    bool IsIndexedWhole() const { return m_nIndexedDepth == INT_MAX; }
     /// Room for a text of that many bytes, so that appends do not move it; only a hint, it never fails.
     void ReserveText(size_t nBytes);
     const CString& GetResultText() const { return m_strResult; }
@@ -206,6 +215,7 @@ private:
     void ResetIndex(int nRecords);
 
     // Parser
+    void ParseText();
     int AddParsedElement(int nParent, const XMLNodeInfo& node, int nLevel);
     int ParseEndTag(int nParseParent, int nCurrentParent, XMLElementStack& stack, const XMLNodeInfo& node,
                     const char* pszText);
@@ -284,6 +294,8 @@ private:
     int m_nNodeLength = 0;  // 0: the cursor stands on the current element, not on a node
     int m_nDocFlags = 0;
     int m_nUnconverted = 0;
+    int m_nIndexDepth = INT_MAX;  // asked for the next parse
+    int m_nIndexedDepth = INT_MAX;  // of the index there is: the elements below it are not in it
     std::unique_ptr<CXMLSavedPositions> m_pSavedPositions;
     std::vector<std::unique_ptr<XMLElementRecord[]>> m_Pages;  // 65536 records a page
     int m_nAllocRecords = 0;

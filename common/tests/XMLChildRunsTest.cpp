@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,9 +78,14 @@ TEST(CXMLChildRunsTest, ManyReadersReadEachChildOnceInItsPlace)
             // Other elements between the items are not theirs.
             return WriteItem(doc, i) && (i % 5 || doc.InsertElement("Other", "x", XMLINS_CHILD));
         }));
-        for (unsigned nWorkers : {1u, 3u, 8u}) {
-            SCOPED_TRACE(testing::Message() << nItems << " items, " << nWorkers << " readers");
-            CXMLDocument doc(written.GetDocumentText());
+        // Indexed down to the items, their elements are only in the copies of their text.
+        for (const auto& [nWorkers, nDepth] :
+             {std::pair{1u, INT_MAX}, {3u, INT_MAX}, {8u, INT_MAX}, {1u, 2}, {3u, 2}, {8u, 2}}) {
+            SCOPED_TRACE(testing::Message() << nItems << " items, " << nWorkers << " readers, depth " << nDepth);
+            CXMLDocument doc;
+            doc.SetIndexDepth(nDepth);
+            ASSERT_TRUE(doc.SetDocumentText(written.GetDocumentText()));
+            EXPECT_EQ(doc.IsIndexedWhole(), nDepth == INT_MAX);
             ASSERT_TRUE(doc.FindNextElement("Root") && doc.EnterElement() && doc.FindNextElement("List"));
             std::vector<CString> names;
             std::vector<int> reads;
@@ -123,24 +130,27 @@ TEST(CXMLChildRunsTest, ACaseFreeDocumentIsReadWithItsNamesMatchedCaseFree)
         EXPECT_EQ(texts[static_cast<size_t>(i)], CString(std::to_string(i))) << i;
 }
 
-// A document may be read though it is not well formed: a run whose copy does not parse is read in it.
+// A document may be read though it is not well formed: a piece whose copy does not parse is read in it.
 TEST(CXMLChildRunsTest, ARunWithAFaultInItsTextIsReadInTheDocumentItself)
 {
     constexpr int kItems = 3000;
-    std::string strText = "<List>";
-    for (int i = 0; i < kItems; ++i)
-        strText += "<Item>" + std::to_string(i) + (i == kItems - 10 ? "<b>" : "") + "</Item>";
-    strText += "</List>";
-    std::vector<std::vector<CString>> results;
-    for (unsigned nWorkers : {1u, 8u}) {
-        CXMLDocument doc;
-        EXPECT_FALSE(doc.SetDocumentText(CString(strText)));
-        ASSERT_TRUE(doc.FindNextElement("List"));
-        std::vector<CString>& texts = results.emplace_back();
-        CXMLChildRuns(nWorkers).ReadChildren(
-            doc, "Item", [&](size_t nCount) { texts.resize(nCount); },
-            [&](CXMLDocument& from, size_t i) { texts[i] = from.GetChildData(); });
+    for (int nFault : {kItems - 10, 5, 1500, 1501 + static_cast<int>(CXMLChildRuns::kItemsPerPiece)}) {
+        SCOPED_TRACE(nFault);
+        std::string strText = "<List>";
+        for (int i = 0; i < kItems; ++i)
+            strText += "<Item>" + std::to_string(i) + (i == nFault ? "<b>" : "") + "</Item>";
+        strText += "</List>";
+        std::vector<std::vector<CString>> results;
+        for (unsigned nWorkers : {1u, 8u}) {
+            CXMLDocument doc;
+            EXPECT_FALSE(doc.SetDocumentText(CString(strText)));
+            ASSERT_TRUE(doc.FindNextElement("List"));
+            std::vector<CString>& texts = results.emplace_back();
+            CXMLChildRuns(nWorkers).ReadChildren(
+                doc, "Item", [&](size_t nCount) { texts.resize(nCount); },
+                [&](CXMLDocument& from, size_t i) { texts[i] = from.GetChildData(); });
+        }
+        ASSERT_EQ(results[0].size(), static_cast<size_t>(kItems));
+        EXPECT_EQ(results[1], results[0]);
     }
-    ASSERT_EQ(results[0].size(), static_cast<size_t>(kItems));
-    EXPECT_EQ(results[1], results[0]);
 }

@@ -1,9 +1,12 @@
 #include "common/XMLDocument.h"
+#include "common/tests/XmlIndexCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -294,3 +297,64 @@ TEST(XMLDocumentTest, ParsingAgainFreesSavedPositionsAndResetsTheCursor)
 }
 
 }  // namespace
+
+namespace {
+
+struct SIndexedElement {
+    int nStart, nLength, nStartTagLength, nEndTagLength, nLevel, nFlags, nParentStart;
+    bool operator==(const SIndexedElement&) const = default;
+};
+
+// The indexed elements down to nDepth in document order, each with where its parent starts (-1: the text).
+std::vector<SIndexedElement> IndexedElements(const CXMLDocument& doc, int nDepth)
+{
+    std::vector<SIndexedElement> found;
+    for (int e : DocumentOrder(doc)) {
+        const XMLElementRecord& r = RecordOf(doc, e);
+        if (r.m_nLevel <= nDepth)
+            found.push_back({r.m_nStart, r.m_nLength, r.m_nStartTagLength, r.m_nEndTagLength, r.m_nLevel,
+                             r.m_nFlags & (XMLELEM_UNENDED | XMLELEM_FIRST_CHILD | XMLELEM_ERROR),
+                             r.m_nParent ? RecordOf(doc, r.m_nParent).m_nStart : -1});
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(XMLDocumentTest, AShallowIndexHoldsTheElementsDownToItsDepthAndFaultsAsAWholeParse)
+{
+    const struct {
+        const char* pszText;
+        int nDepth;
+    } kCases[] = {
+        {"<a><b><c><d/>t</c></b><b2>t<e/></b2><!-- <x> --></a>", 0},
+        {"<a><b><c><d/>t</c></b><b2>t<e/></b2><!-- <x> --></a>", 1},
+        {"<a><b><c><d/>t</c></b><b2>t<e/></b2><!-- <x> --></a>", 2},
+        {"<a><b><c><d/>t</c></b><b2>t<e/></b2><!-- <x> --></a>", 9},
+        {"<a><b x='1'>\r\n<c><![CDATA[</c>]]></c>\r\n</b ></a>", 1},
+        {"<a><b><c><d></c></b></a>", 1},  // unended below the depth
+        {"<a><b><c></x></c></b></a>", 1},  // stray end tag below it
+        {"<a><b><c><d>", 1},  // open at the end
+        {"<a><b><c></b></a>", 2},
+        {"<a><b><c>&bad;<</c></b></a>", 1},
+        {"<a><b/></a><z><y/></z>", 0},  // root has a sibling
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.pszText << " down to " << c.nDepth);
+        CXMLDocument whole;
+        const bool bWellFormed = whole.SetDocumentText(c.pszText);
+        CXMLDocument shallow;
+        shallow.SetIndexDepth(c.nDepth);
+        EXPECT_EQ(shallow.SetDocumentText(c.pszText) != FALSE, bWellFormed);
+        EXPECT_EQ(shallow.GetResultText(), whole.GetResultText());
+        EXPECT_EQ(shallow.IsIndexedWhole(), !bWellFormed);
+        EXPECT_EQ(IndexedElements(shallow, INT_MAX), IndexedElements(whole, bWellFormed ? c.nDepth : INT_MAX));
+        for (int e : DocumentOrder(shallow))
+            EXPECT_EQ(shallow.IndexesChildrenOf(e), !bWellFormed || RecordOf(shallow, e).m_nLevel < c.nDepth) << e;
+        // The depth holds for the parses that follow, until it is set back.
+        shallow.SetIndexDepth(INT_MAX);
+        EXPECT_EQ(shallow.SetDocumentText(c.pszText) != FALSE, bWellFormed);
+        EXPECT_TRUE(shallow.IsIndexedWhole());
+        EXPECT_EQ(IndexedElements(shallow, INT_MAX), IndexedElements(whole, INT_MAX));
+    }
+}
