@@ -20,9 +20,11 @@
 #include "settings/UninstallData.h"
 #include "shell/ProgramVersion.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +48,9 @@ constexpr const char* kUninstallData = "UninstallData";
 constexpr const char* kProjectData = "ProjectData";
 constexpr const char* kSessionVars = "TSY7SessionVars";
 constexpr const char* kBuildConfigs = "BuildConfigurations";
+// The reader indexes the file down to the file lists' entries (the root, the lists, their entries): each
+// entry is read from a copy of its own text, and the project's largest part is never indexed whole.
+constexpr int kFileEntryLevel = 2;
 
 bool HasProcessingInstruction(CXMLDocument& doc)
 {
@@ -242,6 +247,7 @@ bool CTSYXMLDocumentSerializer::ReadFile(const CString& strPath, CXMLDocument& d
     if (GetFileAttributesA(strPath) == INVALID_FILE_ATTRIBUTES)
         return Fail("File not found.");
     m_nUnconverted = 0;
+    doc.SetIndexDepth(kFileEntryLevel);
     if (!doc.LoadFile(strPath))
         return Fail("Invalid XML file.");
     m_nUnconverted = doc.GetUnconvertedCount();
@@ -257,7 +263,7 @@ bool CTSYXMLDocumentSerializer::ReadFile(const CString& strPath, CXMLDocument& d
 
 bool CTSYXMLDocumentSerializer::ParseDocument(CXMLDocument& doc)
 {
-    return CheckDocument(doc) && ReadFileList(doc, true) && ReadFileList(doc, false) &&
+    return CheckDocument(doc) && ReadFileList(doc, true) && ReadFileList(doc, false) && IndexWithoutFileLists(doc) &&
         ReadScreenList(doc, kBeforeScreens, m_pData->m_pBeforeScreens) && ReadDuringInstallScreens(doc) &&
         ReadScreenList(doc, kAfterScreens, m_pData->m_pAfterScreens) && ReadPackages(doc) && ReadUninstallData(doc) &&
         ReadProjectData(doc) && ReadLanguages(doc) && ReadSessionVariables(doc) && ReadBuildConfigurations(doc) &&
@@ -272,6 +278,38 @@ bool CTSYXMLDocumentSerializer::CheckDocument(CXMLDocument& doc)
     if (!doc.FindNextElement(kRootElement))
         return Fail("Failed to find main document element.");
     return ReadHeader(doc);
+}
+
+bool CTSYXMLDocumentSerializer::IndexWithoutFileLists(CXMLDocument& doc)
+{
+    if (doc.IsIndexedWhole())
+        return true;
+    // The contents of the first list of each name, the ones the file lists were read from, in text order.
+    doc.ResetPosition();
+    if (!doc.FindNextElement(kRootElement))
+        return Fail("Failed to find main document element.");
+    std::vector<std::pair<int, int>> cuts;
+    for (const char* pszSection : {kArchiveFiles, kExternalFiles}) {
+        doc.ResetChildCursor();
+        if (!doc.FindNextChildElement(pszSection))
+            continue;
+        const XMLElementRecord& list = *doc.GetElementRecord(doc.GetChildPos());
+        const int nEnd = list.m_nStart + list.m_nLength - list.m_nEndTagLength;
+        cuts.emplace_back(list.m_nStart + list.m_nStartTagLength, nEnd);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    const std::string& strText = doc.GetDocumentText().Str();
+    std::string strRest;
+    size_t nFrom = 0;
+    for (const auto& [nStart, nEnd] : cuts) {
+        strRest.append(strText, nFrom, static_cast<size_t>(nStart) - nFrom);
+        nFrom = static_cast<size_t>(nEnd);
+    }
+    strRest.append(strText, nFrom);
+    doc.SetIndexDepth(INT_MAX);
+    if (!doc.SetDocumentText(CString(std::move(strRest))) || !doc.FindNextElement(kRootElement))
+        return Fail("Invalid XML file.");
+    return true;
 }
 
 bool CTSYXMLDocumentSerializer::ReadHeader(CXMLDocument& doc)

@@ -92,6 +92,9 @@ private:
     /// The room the file's text will about need, so that the writers append into one buffer.
     size_t EstimateTextBytes() const;
     void Rewind(CXMLDocument& doc) const;
+    /// After the file lists were read from a document indexed down to their entries: the document becomes
+    /// its text without the lists' contents, indexed whole, for the sections that follow.
+    bool IndexWithoutFileLists(CXMLDocument& doc);
 
     CString m_strFileVersion;
     bool m_bBound = false;

@@ -25,6 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -205,6 +208,58 @@ TEST(TSYXMLDocumentSerializerTest, ALargeFileListLoadsBackInOrderAndSavesTheSame
     EXPECT_EQ(ScreenNames(loaded.beforeScreens), (std::vector<CString>{"Welcome", "Ready"}));
     ASSERT_TRUE(loaded.serializer.SaveFile(tree.Path("again.ty8")));
     EXPECT_EQ(FirstDifference(tree.Read("again.ty8"), tree.Read("p.ty8")), "");
+}
+
+// The file lists are read from their own text and the rest from a document without them: wherever the lists
+// stand among the sections, what is read is what a reader of the whole document reads.
+TEST(TSYXMLDocumentSerializerTest, FileListsAnywhereAmongTheSectionsReadAsFromTheWholeDocument)
+{
+    CTempTree tree;
+    SProjectParts saved;
+    saved.Fill();
+    ASSERT_TRUE(saved.serializer.SaveFile(tree.Path("p.ty8"))) << saved.serializer.GetError();
+    const std::string strSaved = tree.Read("p.ty8");
+    auto cut = [](std::string& strText, const std::string& strName) {
+        const size_t nFrom = strText.find("<" + strName + ">");
+        const std::string strEnd = "</" + strName + ">\r\n";
+        const size_t nTo = strText.find(strEnd) + strEnd.size();
+        std::string strSection = strText.substr(nFrom, nTo - nFrom);
+        strText.erase(nFrom, nTo - nFrom);
+        return strSection;
+    };
+    // The text with the pieces put before the markers, in turn.
+    auto placed = [](std::string strText, const std::vector<std::pair<std::string, std::string>>& pieces) {
+        for (const auto& [strPiece, strBefore] : pieces)
+            strText.insert(strText.find(strBefore), strPiece);
+        return strText;
+    };
+    std::string strMoved = strSaved;
+    const std::string strArchive = cut(strMoved, "ArchiveFiles");
+    const std::string strExternal = cut(strMoved, "ExternalFiles");
+    for (const std::string& strText :
+         {strSaved,
+          // the external files first, the archive files last, screens between
+          placed(strMoved, {{strExternal, "<BeforeInstallingScreens"}, {strArchive, "</DocumentData>"}}),
+          // the archive files behind a comment that looks like a list, after the screens
+          placed(strMoved,
+                 {{"<!-- <ArchiveFiles> -->\r\n" + strArchive, "<AfterInstallingScreens"},
+                  {strExternal, "</DocumentData>"}})}) {
+        SCOPED_TRACE(strText);
+        const CString strPath = tree.Write("moved.ty8", strText);
+        SProjectParts loaded;
+        ASSERT_TRUE(loaded.serializer.LoadFile(strPath)) << loaded.serializer.GetError();
+        EXPECT_EQ(FileNames(loaded.archiveFiles), (std::vector<CString>{"app.exe", "readme.txt"}));
+        EXPECT_EQ(FileNames(loaded.externalFiles), std::vector<CString>{"data.bin"});
+        ASSERT_TRUE(loaded.serializer.SaveFile(tree.Path("loaded.ty8")));
+
+        SProjectParts whole;
+        CXMLDocument doc;
+        ASSERT_TRUE(doc.LoadFile(strPath));
+        ASSERT_TRUE(whole.serializer.ParseDocument(doc)) << whole.serializer.GetError();
+        ASSERT_TRUE(whole.serializer.SaveFile(tree.Path("whole.ty8")));
+        EXPECT_EQ(FirstDifference(tree.Read("loaded.ty8"), tree.Read("whole.ty8")), "");
+        EXPECT_EQ(FirstDifference(tree.Read("loaded.ty8"), strSaved), "");
+    }
 }
 
 TEST(TSYXMLDocumentSerializerTest, AnEmptyProjectIsWrittenInTheGoldenForm)
