@@ -390,6 +390,21 @@ BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
         ReportOpenFailure("File not found.", strPath);
         return FALSE;
     }
+    if (!ReplaceContents(strPath, bExists))
+        return FALSE;
+    if (!bExists)
+        StartMissingProject(strPath);
+    m_SessionVars.AddBuiltInVariables();
+    SetPathName(strPath);
+    AddRecentFile(strPath);
+    ApplyOpenedProject();
+    return TRUE;
+}
+
+// The parsed file and the backup of the project that was open are let go on the way out, before the
+// opened project's first undo checkpoint is taken beside it.
+bool CDesignDoc::ReplaceContents(const CString& strPath, bool bExists)
+{
     CTSYDocSerializeData data;
     BindSerializeData(data);
     CTSYXMLDocumentSerializer serializer;
@@ -406,7 +421,7 @@ BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
     // project as it was.
     if (bExists && !reading.get()) {
         ReportOpenFailure(serializer.GetError(), strPath);
-        return FALSE;
+        return false;
     }
     for (int nKind : {DESIGN_VIEW_ARCHIVE_FILES, DESIGN_VIEW_EXTERNAL_FILES})
         if (IDesignFileView* pView = FindDesignViewById(nKind))
@@ -416,15 +431,9 @@ BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
     if (bExists && !LoadProject(serializer, serializer.ParseDocument(xml), strPath)) {
         GetUserInterface().SetStatusText("Ready");
         RestoreAfterFailedOpen(bBackup ? &backup : nullptr, bWasModified);
-        return FALSE;
+        return false;
     }
-    if (!bExists)
-        StartMissingProject(strPath);
-    m_SessionVars.AddBuiltInVariables();
-    SetPathName(strPath);
-    AddRecentFile(strPath);
-    ApplyOpenedProject();
-    return TRUE;
+    return true;
 }
 
 bool CDesignDoc::ConfirmOpenReadOnly(const CString& strPath)

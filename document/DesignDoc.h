@@ -257,6 +257,9 @@ private:
     void ReportOpenFailure(const CString& strText, const CString& strPath);
     bool AcceptsLostCharacters(int nLost, const CString& strPath);
     bool ConfirmOpenReadOnly(const CString& strPath);
+    /// The project's records read from the file (none when it does not exist); false, with the project that
+    /// was open given back, when the file cannot be read.
+    bool ReplaceContents(const CString& strPath, bool bExists);
     void RestoreAfterFailedOpen(CMemFile* pBackup, BOOL bWasModified);
     void StartMissingProject(const CString& strPath);
     void ApplyOpenedProject();
