@@ -25,7 +25,8 @@ public:
     [[nodiscard]] bool WriteChildren(CXMLDocument& doc, size_t nItems, const FWriteItem& write) const;
 
     /// Reads every child of the current element with that name, numbered in document order; runs of them
-    /// are read at the same time, each child once.
+    /// are read at the same time, each child once. Children whose own elements the document does not index
+    /// (a parse down to a depth) are all read from copies of their text.
     void ReadChildren(CXMLDocument& doc, const char* pszName, const FCount& count, const FReadItem& read) const;
 
     /// The machine's hardware threads, at most eight.
