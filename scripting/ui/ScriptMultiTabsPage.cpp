@@ -8,6 +8,7 @@
 #include "scripting/ui/VLCodeEditorWnd.h"
 #include "shell/Preferences.h"
 
+#include <wx/bookctrl.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/weakref.h>
@@ -69,9 +70,13 @@ CVLCodeEditorWnd* CScriptMultiTabsPage::GetTabWindow(int nTab) const
     return pEditor ? pEditor->GetEditorWindow() : nullptr;
 }
 
+// The editors are made when the page is first shown: a sheet closed without showing it makes and tears
+// down none.
 bool CScriptMultiTabsPage::TransferDataToWindow()
 {
-    BuildTabs();
+    const auto* pBook = dynamic_cast<const wxBookCtrlBase*>(GetParent());
+    if (!pBook || pBook->GetCurrentPage() == this)
+        BuildTabs();
     return CVLResizePropPage::TransferDataToWindow();
 }
 
@@ -106,7 +111,10 @@ void CScriptMultiTabsPage::OnTabChanged(wxBookCtrlEvent& event)
 
 void CScriptMultiTabsPage::OnSetActive()
 {
-    FocusCurrentTab();
+    if (m_bBuilt)
+        FocusCurrentTab();
+    else
+        BuildTabs();
 }
 
 bool CScriptMultiTabsPage::OnKillActive()

@@ -25,7 +25,8 @@ public:
 
     CScriptMultiTabsPage(wxWindow* pBook, const wxString& strTitle, IScriptEditorHost& host);
 
-    /// Builds the tabs from the events (once): the remembered tab first.
+    /// Builds the tabs from the events (once): the remembered tab first. The sheet's showing builds them
+    /// when the page is the one shown, else the page's first activation does.
     void BuildTabs();
     /// The editor of a tab, or null.
     CScriptEditorEmbedded* GetTabEditor(int nTab) const;

@@ -196,3 +196,31 @@ TEST_F(ScriptPagesTest, TheTabsPageHoldsThirtyTabsAndNoneForNoEvents)
     pEmpty->BuildTabs();
     EXPECT_EQ(pEmpty->GetTabs()->GetPageCount(), 0u);
 }
+
+TEST_F(ScriptPagesTest, ATabsPageNeverShownMakesNoEditorsAndGivesBackNothing)
+{
+    AddScriptPage("On Startup", "a = 1");
+    CScriptMultiTabsPage* pPage = AddTabsPage(3);
+    pPage->m_nCurrentTab = 1;
+    Start();
+    EXPECT_EQ(pPage->GetTabs()->GetPageCount(), 0u);
+    EXPECT_EQ(pPage->GetTabEditor(0), nullptr);
+    EXPECT_EQ(pPage->GetChangeDetector().GetCount(), 0);
+    EXPECT_TRUE(pPage->OnQueryCancel());
+    EXPECT_TRUE(pPage->OnKillActive());
+    pPage->OnSheetEnding();
+    EXPECT_EQ(pPage->m_nCurrentTab, 1);
+    EXPECT_EQ(static_cast<CVLEvent*>(m_Events.GetHead())->m_Script, "x = 0");
+
+    m_pSheet->GetBookCtrl()->SetSelection(1);  // shown: the tabs are made, the remembered one first
+    ASSERT_EQ(pPage->GetTabs()->GetPageCount(), 3u);
+    EXPECT_EQ(pPage->GetTabs()->GetSelection(), 1);
+    EXPECT_EQ(pPage->GetChangeDetector().GetCount(), 3);
+    pPage->GetTabEditor(1)->GetEditorWindow()->SetAllText("y = 1");
+    pPage->OnSheetEnding();
+    EXPECT_EQ(static_cast<CVLEvent*>(m_Events.GetAt(m_Events.FindIndex(1)))->m_Script, "y = 1");
+    m_pSheet->GetBookCtrl()->SetSelection(0);
+    m_pSheet->GetBookCtrl()->SetSelection(1);  // shown again: the same tabs
+    EXPECT_EQ(pPage->GetTabs()->GetPageCount(), 3u);
+    EXPECT_EQ(pPage->GetTabEditor(1)->GetScript(), "y = 1");
+}
