@@ -6,6 +6,7 @@ A program is idle when its threads have used no processor time for a while: the 
 the start of the program, or from the key the user pressed, to the last moment it was busy before that
 quiet. Keys go in through xdotool as real input; the accessibility tree is read with pyatspi."""
 
+import ctypes
 import os
 import shutil
 import statistics
@@ -251,27 +252,105 @@ def type_heading(props, heading):
     raise RuntimeError(f"the heading field holds {text_of(field)!r}")
 
 
+def preview_area(app):
+    """Where the Screens sheet's preview lies on the screen: the panel under its "Preview:" label."""
+    import pyatspi
+    label = find_named(app, "label", "Preview:")
+    top = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for i in range(label.parent.childCount):
+        node = label.parent.getChildAtIndex(i)
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if node.getRoleName() == "panel" and box.x == top.x and box.y > top.y:
+            return box
+    raise RuntimeError("no preview under the label")
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int)]
+
+
+class Display:
+    """The display's pixels read from its root window, child windows included, as a user sees them."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XGetImage.restype = ctypes.POINTER(XImage)
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                       ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x11.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            raise RuntimeError("no display")
+        self.root = self.x11.XDefaultRootWindow(self.display)
+
+    def pixels(self, box):
+        z_pixmap, all_planes = 2, 0xFFFFFFFF
+        image = self.x11.XGetImage(self.display, self.root, box.x, box.y, box.width, box.height, all_planes,
+                                   z_pixmap)
+        if not image:
+            raise RuntimeError("the display gave no pixels")
+        data = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * image.contents.height)
+        self.x11.XDestroyImage(image)
+        return data
+
+
+def wait_shown(display, pid, start, box, shown, since_cpu, quiet=QUIET, timeout=60.0):
+    """The last moment the pixels of the box changed from `shown`, and the last moment the process was
+    busy, once it has been quiet for `quiet` seconds, from `start`; None for the first when they never
+    changed."""
+    last_cpu, last_busy, last_change = since_cpu, start, None
+    while time.monotonic() - start < timeout:
+        time.sleep(0.001)
+        pixels = display.pixels(box)
+        now = time.monotonic()
+        if pixels != shown:
+            shown, last_change = pixels, now
+        cpu = cpu_ns(pid)
+        if cpu != last_cpu:
+            last_cpu, last_busy = cpu, now
+        elif now - last_busy >= quiet:
+            return (None if last_change is None else last_change - start), last_busy - start
+    raise TimeoutError("the program never went idle")
+
+
 def bench_heading(project, work):
     """The median time from OK on the Welcome screen's Screen Properties, with a new heading typed, to the
-    Screens sheet's preview redrawn with it and the program idle. The preview has shown the screen once
-    before (warm)."""
+    Screens sheet's preview showing it: the last change of the preview's pixels on the display. The
+    preview has shown the screen once before (warm). Also the median time to the program idle."""
     import pyatspi
-    times = []
+    times, idles = [], []
     for n in range(RUNS):
         program = Program([DESIGNER, project], fresh_home(work, "heading"))
-        props = open_welcome_properties(accessible_app(program.proc.pid))
+        app = accessible_app(program.proc.pid)
+        props = open_welcome_properties(app)
+        area = preview_area(app)
         type_heading(props, f"A heading of run {n}")
         ok = find_named(props, "push button", "OK")
         box = ok.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
                         str(box.y + box.height // 2)], check=True)
         wait_idle(program.proc.pid, time.monotonic())
+        display = Display()
+        pixels = display.pixels(area)
         before = cpu_ns(program.proc.pid)
-        subprocess.run(["xdotool", "click", "1"], check=True)
+        # Timed from before the click is sent, and watched while it is: xdotool waits a while after the
+        # click before it ends, and the program has done most of its work by then.
         start = time.monotonic()
-        times.append(wait_idle(program.proc.pid, start, since_cpu=before))
+        clicking = subprocess.Popen(["xdotool", "click", "1"])
+        shown, idle = wait_shown(display, program.proc.pid, start, area, pixels, before)
+        clicking.wait()
         program.close()
-    return median(times)
+        if shown is None:
+            raise RuntimeError("the preview never changed after OK")
+        times.append(shown)
+        idles.append(idle)
+    return median(times), median(idles)
 
 
 def headless_build(project):
@@ -313,8 +392,9 @@ def main():
     row("a change and its undo checkpoint, 20,000 files", change * 1000, "ms", "<= 50 ms",
         os.environ.get("HEADLESS_SNAPSHOT", ""))
     # The Screens sheet: a heading changed in Screen Properties, OK, to the preview redrawn.
-    heading = bench_heading(sample, work)
-    row("Screens sheet: a heading changed to the preview redrawn (warm)", heading * 1000, "ms", "<= 16 ms")
+    heading, heading_idle = bench_heading(sample, work)
+    row("Screens sheet: a heading changed to the preview redrawn (warm)", heading * 1000, "ms", "<= 16 ms",
+        f"to the program idle: {heading_idle * 1000:.1f} ms")
     # The code editor with a 5 MB script, and one typed character.
     opens, keys = [], []
     for _ in range(RUNS):
