@@ -51,10 +51,20 @@ void CScreenPreviewWindow::ClearCache()
     m_pCurrent = nullptr;
 }
 
+void CScreenPreviewWindow::ShowScreenNow(CTSYScreenBase* pScreen)
+{
+    Present(pScreen);
+    Update();
+}
+
 void CScreenPreviewWindow::OnShowScreen(wxCommandEvent& event)
 {
+    Present(static_cast<CTSYScreenBase*>(event.GetClientData()));
+}
+
+void CScreenPreviewWindow::Present(CTSYScreenBase* pScreen)
+{
     m_pCurrent = nullptr;
-    auto* pScreen = static_cast<CTSYScreenBase*>(event.GetClientData());
     if (pScreen) {
         const auto it = std::find_if(m_Cache.begin(), m_Cache.end(),
                                      [pScreen](const auto& pData) { return pData->m_pScreen == pScreen; });

@@ -20,6 +20,8 @@ public:
 
     /// Posts the request; returns at once.
     void ShowScreen(CTSYScreenBase* pScreen);
+    /// Renders the screen (unless its picture is kept) and paints it before returning.
+    void ShowScreenNow(CTSYScreenBase* pScreen);
     /// Forgets the current picture (its screen was edited), so the next request renders it anew.
     void RemoveCurrent();
     void ClearCache();
@@ -28,6 +30,7 @@ public:
 
 private:
     void OnShowScreen(wxCommandEvent& event);
+    void Present(CTSYScreenBase* pScreen);
     void OnPaint(wxPaintEvent& event);
     /// The scaled copy at the size, made anew only when the size changed.
     const wxBitmap& GetScaled(const wxSize& size);

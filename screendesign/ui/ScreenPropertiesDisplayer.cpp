@@ -51,6 +51,7 @@ CScreenPropertiesDisplayer::CScreenPropertiesDisplayer(CDesignDoc& doc, IScriptE
 
 CScreenPropertiesDisplayer::~CScreenPropertiesDisplayer()
 {
+    m_pClosedSheet.reset();
     m_StageNames.RemoveAll();
 }
 
@@ -145,7 +146,7 @@ int CScreenPropertiesDisplayer::Show(CTSYScreenBase* pScreen, wxWindow* pParent)
     }
     pScreen->m_LastPropertyPage = pSheet->GetLastActivePage();
     pScreen->m_LastEventTab = pActions->m_nCurrentTab;
-    pSheet.reset();
+    m_pClosedSheet = std::move(pSheet);
     m_pScreen = nullptr;
     return nResult;
 }

@@ -2,13 +2,17 @@
 // Runs the Screen Properties sheet for one screen: the pages of its kind (settings, attributes, style,
 // actions), a backup of the screen taken before showing and read back on Cancel, and on OK the project
 // theme applied again so the screen follows it unless it keeps its own style. The pages write into the live
-// screen as the author works; a settings page writes its controls in TransferDataFromWindow.
+// screen as the author works; a settings page writes its controls in TransferDataFromWindow. The closed
+// sheet is torn down when the displayer goes, so that a caller can show the edited screen first.
 
 #include "platform/mfc/String.h"
 #include "platform/mfc/StringList.h"
 #include "scripting/ActionObject.h"
 
+#include <memory>
+
 class CDesignDoc;
+class CScreenPropsPropertySheet;
 class CScriptMultiTabsPage;
 class CTSYScreenBase;
 class CVLResizePropPage;
@@ -45,4 +49,5 @@ private:
     IScriptEditorHost& m_Host;
     CTSYScreenBase* m_pScreen = nullptr;
     CActionObjectList m_Objects;
+    std::unique_ptr<CScreenPropsPropertySheet> m_pClosedSheet;  // hidden; its pages use the members above
 };

@@ -275,6 +275,8 @@ void CScreensManagerPage::EditScreen()
     m_pList->RefreshList();
     m_pPreview->RemoveCurrent();
     ShowRow(nRow);
+    // The author waits for the new picture: it is drawn before the closed sheet is torn down.
+    m_pPreview->ShowScreenNow(GetSelectedScreen());
 }
 
 void CScreensManagerPage::CreateScreenOfKind()

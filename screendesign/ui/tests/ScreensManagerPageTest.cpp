@@ -15,6 +15,7 @@
 #include "screendesign/ui/AddScreenGallery.h"
 #include "screendesign/ui/CreateScreenDialog.h"
 #include "screendesign/ui/GetScreenShotInvisible.h"
+#include "screendesign/ui/ScreenPropsPropertySheet.h"
 #include "screendesign/ui/ScreenPreviewWindow.h"
 #include "screendesign/ui/ScreensListCtrl.h"
 #include "screendesign/ui/ScreensSheet.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -164,6 +166,41 @@ TEST_F(ScreensManagerPageTest, AfterEachCommandThatMakesScreensAnewThePreviewSho
         ExpectEveryScreenShownAsItIs();
         ClosePage();
     }
+}
+
+// The author waits for the edited screen's new picture, not for the closed sheet's windows to go.
+TEST_F(ScreensManagerPageTest, OKInScreenPropertiesPaintsTheNewPictureBeforeTheSheetIsTornDown)
+{
+    OpenPage();
+    ShowEveryScreen();
+    SelectOnly(0);
+    auto* pEdited = static_cast<CTSYScreenBase*>(Doc().m_BeforeScreens.GetHead());
+    Preview().ShowScreen(pEdited);  // as a click on its row shows it
+    wxTheApp->ProcessPendingEvents();
+    wxWeakRef<wxDialog> sheet;
+    struct SPaint {
+        bool bSheetThere;
+        bool bSheetShown;
+        const CTSYScreenBase* pShown;
+    };
+    std::vector<SPaint> paints;
+    Preview().Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        const CScreenPreviewData* pCurrent = Preview().GetCurrent();
+        paints.push_back({sheet.get() != nullptr, sheet && sheet->IsShown(), pCurrent ? pCurrent->m_pScreen : nullptr});
+        event.Skip();
+    });
+    AnswerModal<CScreenPropsPropertySheet>([&sheet](CScreenPropsPropertySheet& props) {
+        sheet = &props;
+        PressButton(props, wxID_OK);
+    });
+    m_pPage->RunCommand(ID_LIST_PROPERTIES);
+    EXPECT_EQ(sheet.get(), nullptr);  // torn down before the command returned
+    bool bPaintedFirst = false;
+    for (const SPaint& paint : paints)
+        bPaintedFirst = bPaintedFirst || (paint.bSheetThere && !paint.bSheetShown && paint.pShown == pEdited);
+    EXPECT_TRUE(bPaintedFirst) << paints.size() << " paints";
+    EXPECT_EQ(Preview().GetCacheSize(), static_cast<int>(Doc().m_BeforeScreens.GetCount()));
+    ClosePage();
 }
 
 // The sheet opens on its first page, which hears no change of pages: its preview still shows its screen.
