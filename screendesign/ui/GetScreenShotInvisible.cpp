@@ -43,11 +43,12 @@ void YieldForWindowEvents()
     pLoop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
-// The window is mapped and painted off the desktop before its canvas draws into memory.
+// The window is mapped off the desktop before its canvas draws into memory. A shown window is drawable at
+// once: it is drawn before the window system's rounds, which would paint it on the window first.
 bool RenderOffDesktop(wxDialog& window, wxWindow& canvas, wxImage& picture)
 {
     ShowOffDesktop(window, kOffDesktop, kOffDesktop);
-    bool bDrawn = false;
+    bool bDrawn = RenderWindow(canvas, picture);
     for (int i = 0; i < kMapRounds && !bDrawn; ++i) {
         YieldForWindowEvents();
         bDrawn = RenderWindow(canvas, picture);
