@@ -299,6 +299,16 @@ class Display:
         self.x11.XDestroyImage(image)
         return data
 
+    def click(self):
+        """A press and release of the first button where the pointer is, as xdotool's click sends them, but
+        at once: xdotool takes tens of milliseconds to start."""
+        xtst = ctypes.CDLL("libXtst.so.6")
+        xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        for press in (1, 0):
+            xtst.XTestFakeButtonEvent(self.display, 1, press, 0)
+        self.x11.XSync(self.display, 0)
+
 
 def wait_shown(display, pid, start, box, shown, since_cpu, quiet=QUIET, timeout=60.0):
     """The last moment the pixels of the box changed from `shown`, and the last moment the process was
@@ -339,12 +349,9 @@ def bench_heading(project, work):
         display = Display()
         pixels = display.pixels(area)
         before = cpu_ns(program.proc.pid)
-        # Timed from before the click is sent, and watched while it is: xdotool waits a while after the
-        # click before it ends, and the program has done most of its work by then.
         start = time.monotonic()
-        clicking = subprocess.Popen(["xdotool", "click", "1"])
+        display.click()
         shown, idle = wait_shown(display, program.proc.pid, start, area, pixels, before)
-        clicking.wait()
         program.close()
         if shown is None:
             raise RuntimeError("the preview never changed after OK")
