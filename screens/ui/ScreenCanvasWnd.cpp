@@ -5,6 +5,7 @@
 #include "screens/TSYScreenBase.h"
 #include "screens/ui/CtrlWindowBase.h"
 #include "screens/ui/ScreenCrtrMeasure.h"
+#include "screens/ui/ScreenImageCache.h"
 #include "screens/ui/TSYButton.h"
 #include "screens/ui/TSYCheckBox.h"
 #include "screens/ui/TSYCheckListBox.h"
@@ -20,14 +21,8 @@
 
 #include "common/VLFont.h"
 #include "common/ui/WxVLFont.h"
-#include "platform/image/ImageTypes.h"
-#include "platform/mfc/NativePath.h"
-#include "platform/mfc/RegularFileReader.h"
 
 #include <wx/dcclient.h>
-#include <wx/image.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/renderer.h>
 
 #include <algorithm>
@@ -249,34 +244,11 @@ void CScreenCanvasWnd::DrawText(const CString& strText, const CRect& rect, const
 
 bool CScreenCanvasWnd::DrawImage(const CString& strPath, const CRect& rect)
 {
-    const wxBitmap* pImage = m_pDC ? GetImage(strPath, wxSize(rect.Width(), rect.Height())) : nullptr;
+    const wxBitmap* pImage = m_pDC ? CScreenImageCache::Get(strPath, wxSize(rect.Width(), rect.Height())) : nullptr;
     if (!pImage)
         return false;
     m_pDC->DrawBitmap(*pImage, rect.left, rect.top);
     return true;
-}
-
-const wxBitmap* CScreenCanvasWnd::GetImage(const CString& strPath, const wxSize& size)
-{
-    if (size.GetWidth() <= 0 || size.GetHeight() <= 0)
-        return nullptr;
-    const std::string strKey = std::string(static_cast<const char*>(strPath)) + "|" + std::to_string(size.GetWidth()) +
-                               "x" + std::to_string(size.GetHeight());
-    if (const auto it = m_Images.find(strKey); it != m_Images.end())
-        return it->second.IsOk() ? &it->second : nullptr;
-    wxImage image;
-    // A FIFO or a device is no picture: read by the toolkit, it would hold the window forever.
-    std::string bytes;
-    if (CRegularFileReader::ReadFile(ToNativePath(strPath.Str()).c_str(), bytes, kMaxImageFileSize)) {
-        wxLogNull noLog;  // a file that is not a picture shows nothing
-        wxMemoryInputStream stream(bytes.data(), bytes.size());
-        if (!image.LoadFile(stream))
-            image = wxImage();
-    }
-    wxBitmap& bitmap = m_Images[strKey];
-    if (image.IsOk())
-        bitmap = wxBitmap(image.Scale(size.GetWidth(), size.GetHeight(), wxIMAGE_QUALITY_HIGH));
-    return bitmap.IsOk() ? &bitmap : nullptr;
 }
 
 bool CScreenCanvasWnd::DrawThemeBackground(const char* pszClass, int nPart, int nState, const CRect& rect)

@@ -7,11 +7,9 @@
 
 #include "platform/mfc/Point.h"
 
-#include <wx/bitmap.h>
 #include <wx/window.h>
 
 #include <functional>
-#include <map>
 #include <string>
 
 class CTSYScreenBase;
@@ -67,13 +65,10 @@ protected:
 
 private:
     void OnPaint(wxPaintEvent& event);
-    /// The image of the file at that size, loaded once.
-    const wxBitmap* GetImage(const CString& strPath, const wxSize& size);
 
     CTSYScreenBase* m_pScreen = nullptr;
     CPoint m_ptOrigin;
     wxDC* m_pDC = nullptr;  // while the screen paints
     std::function<void()> m_OnClose;
     std::function<void(const CScreenCtrlMsg&)> m_OnMessage;
-    std::map<std::string, wxBitmap> m_Images;
 };
