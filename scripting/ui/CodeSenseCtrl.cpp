@@ -23,6 +23,8 @@
 #include <wx/settings.h>
 #include <wx/stattext.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -82,6 +84,15 @@ wxFont ToWxFont(const LOGFONT& logFont)
     if (!strFace.IsEmpty() && wxFontEnumerator::IsValidFacename(ToWx(strFace)))
         info.FaceName(ToWx(strFace));
     return wxFont(info);
+}
+
+// GTK's overlay scroll bars fade in over the text when a script comes up and whenever it scrolls, and the
+// toolkit repaints the whole editor for every step of the fade. Beside the text they stay as the settings
+// show or hide them.
+void KeepScrollBarsBesideText(wxWindow& window)
+{
+    if (GtkWidget* pWidget = window.GetHandle(); pWidget && GTK_IS_SCROLLED_WINDOW(pWidget))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(pWidget), FALSE);
 }
 
 // Dropped files go to the window as a drop-files event; dropped text goes to the edit control.
@@ -165,6 +176,7 @@ CCodeSenseCtrl::CCodeSenseCtrl(wxWindow* pParent, wxWindowID nId)
     : wxStyledTextCtrl(pParent, nId, wxDefaultPosition, wxDefaultSize, wxBORDER_THEME),
       m_Settings(CCodePreferences::GetControlDefaults())
 {
+    KeepScrollBarsBesideText(*this);
     SetCodePage(wxSTC_CP_UTF8);
     SetEOLMode(wxSTC_EOL_CRLF);
     SetLexer(wxSTC_LEX_CONTAINER);

@@ -14,9 +14,11 @@
 #include "scripting/CodeStyler.h"
 #include "scripting/ui/CodePrintout.h"
 
+#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/fdrepdlg.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -154,6 +156,21 @@ TEST_F(CodeSenseCtrlTest, TheLanguageDefinitionColoursTheText)
     m_pControl->SetProperty(CODE_PROP_COLORSYNTAX, 0);
     m_pControl->Colourise(0, -1);
     EXPECT_EQ(m_pControl->GetStyleAt(0), CODE_STYLE_PLAIN);
+}
+
+// Scroll bars laid over the text fade in and out, and each step of a fade repaints the whole editor.
+TEST_F(CodeSenseCtrlTest, TheVerticalScrollBarStandsBesideTheTextNotOverIt)
+{
+    CString strScript;
+    for (int n = 0; n < 200; ++n)
+        strScript += "x = 1\r\n";
+    m_pControl->SetAllText(strScript);
+    m_pFrame->SendSizeEvent();
+    for (int n = 0; n < 20; ++n)
+        wxTheApp->Yield();
+    const int nScrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_pControl);
+    ASSERT_GT(nScrollBar, 0);
+    EXPECT_LE(m_pControl->GetClientSize().x, m_pControl->GetSize().x - nScrollBar);
 }
 
 TEST_F(CodeSenseCtrlTest, SettingsWithoutACounterpartAreKeptAndTheOthersApplied)
