@@ -4,6 +4,7 @@
 #include "common/ui/DesktopServices.h"
 #include "platform/base/LocaleCodePage.h"
 #include "platform/mfc/NativePath.h"
+#include "scribwell/ToolkitEnvironment.h"
 #include "scribwell/ui/MainFrame.h"
 #include "scribwell/ui/VLScriptEditorApp.h"
 
@@ -21,11 +22,15 @@ constexpr int kExitFailure = 1;
 
 class CScribwellApp : public wxApp {
 public:
-    explicit CScribwellApp(std::vector<CString> arguments) : m_Arguments(std::move(arguments)) {}
+    explicit CScribwellApp(std::vector<CString> arguments) : m_Arguments(std::move(arguments))
+    {
+        m_Environment.Prepare();  // the toolkit starts after this, before OnInit
+    }
 
     // wx's own command-line parsing is left out: a path beginning with "/" is never one of its switches.
     bool OnInit() override
     {
+        m_Environment.Restore();
         m_Desktop.Start();
         m_pEditor = std::make_unique<CVLScriptEditorApp>();
         if (!m_pEditor->InitInstance(m_Arguments)) {
@@ -47,6 +52,7 @@ public:
 
 private:
     std::vector<CString> m_Arguments;
+    CToolkitEnvironment m_Environment;
     CDesktopServices m_Desktop;
     std::unique_ptr<CVLScriptEditorApp> m_pEditor;
 };
