@@ -408,7 +408,17 @@ std::string CCodePage::ToUtf8(std::string_view text, UINT nCodePage)
 {
     if (nCodePage == CP_UTF8)
         return std::string(text);
-    return Utf16ToUtf8(ToUtf16(text, nCodePage));
+    const CPageTables* t = TablesFor(nCodePage);
+    if (!t || t->bDoubleByte)
+        return Utf16ToUtf8(ToUtf16(text, nCodePage));
+    // A single-byte page goes straight to UTF-8: a script of megabytes needs no UTF-16 copy on the way.
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const char16_t wc = t->toUnicode[static_cast<BYTE>(ch)];
+        AppendUtf8(out, wc >= 0xD800 && wc <= 0xDFFF ? kReplacement : wc);
+    }
+    return out;
 }
 
 std::string CCodePage::FromUtf8(std::string_view utf8, int* pnUnmapped, UINT nCodePage)

@@ -14,6 +14,36 @@ TEST(CodePageTest, Windows1252RoundTripsThroughUtf8)
     EXPECT_EQ(CCodePage::ToUtf8("\x80"), "\xE2\x82\xAC");  // euro sign
 }
 
+TEST(CodePageTest, EverySingleBytePageReachesUtf8AsThroughUtf16)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    struct {
+        UINT nCodePage;
+        char chByte;
+        const char* pszUtf8;
+    } const rows[] = {
+        {1250, '\x8A', "\xC5\xA0"},      // S with caron
+        {1251, '\xC0', "\xD0\x90"},      // Cyrillic A
+        {1252, '\x80', "\xE2\x82\xAC"},  // euro sign
+        {1253, '\xC1', "\xCE\x91"},      // Greek Alpha
+        {1253, '\xAA', "\xEF\xBF\xBD"},  // a byte the page lacks
+        {1254, '\xD0', "\xC4\x9E"},      // G with breve
+        {1255, '\xA4', "\xE2\x82\xAA"},  // new sheqel sign
+        {1256, '\xC7', "\xD8\xA7"},      // alef
+        {1257, '\xD0', "\xC5\xA0"},      // S with caron
+        {1258, '\x80', "\xE2\x82\xAC"},  // euro sign
+        {874, '\xA1', "\xE0\xB8\x81"},  // ko kai
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nCodePage);
+        EXPECT_EQ(CCodePage::ToUtf8(std::string(1, row.chByte), row.nCodePage), row.pszUtf8);
+        EXPECT_EQ(CCodePage::ToUtf8("x" + all + "x", row.nCodePage),
+                  CCodePage::Utf16ToUtf8(CCodePage::ToUtf16("x" + all + "x", row.nCodePage)));
+    }
+}
+
 TEST(CodePageTest, CharactersOutsideThePageBecomeQuestionMarksAndAreCounted)
 {
     int nUnmapped = 0;
