@@ -5,9 +5,8 @@
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "scribwell/DirectoryManager.h"
+#include "scribwell/ui/ProfileFileHistory.h"
 #include "shell/AppProfile.h"
-
-#include <wx/filehistory.h>
 
 CVLSEDocManager::CVLSEDocManager(ICodeEditorHost& host)
     : wxDocManager(0, false),
@@ -23,7 +22,7 @@ CVLSEDocManager::CVLSEDocManager(ICodeEditorHost& host)
 
 wxFileHistory* CVLSEDocManager::OnCreateFileHistory()
 {
-    return new wxFileHistory(CRecentFileList::kMaxEntries);
+    return new CProfileFileHistory(CRecentFileList::kMaxEntries);
 }
 
 void CVLSEDocManager::AddFileToHistory(const wxString& strFile)

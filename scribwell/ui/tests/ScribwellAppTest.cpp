@@ -240,6 +240,21 @@ TEST_F(ScribwellAppTest, TwoScriptsAreEditedAndSavedWithSaveAll)
     EXPECT_NE(GetAppProfile().GetProfileString("Recent File List", "File1").Find("b.lua"), -1);
 }
 
+// The recent files are the profile's; the desktop's list of recently used files is not written.
+TEST_F(ScribwellAppTest, AnOpenedScriptIsARecentFileOfTheMenuAndNotOfTheDesktopsList)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    const wxFileHistory* pHistory = m_pApp->GetDocManager()->GetFileHistory();
+    ASSERT_EQ(pHistory->GetCount(), 1u);
+    EXPECT_EQ(FromWx(pHistory->GetHistoryFile(0)), m_strA);
+    gchar* pszUri = g_filename_to_uri(ToNativePath(m_strA.Str()).c_str(), nullptr, nullptr);
+    ASSERT_NE(pszUri, nullptr);
+    GtkRecentManager* pDesktopList = gtk_recent_manager_get_default();
+    EXPECT_FALSE(gtk_recent_manager_has_item(pDesktopList, pszUri));
+    (void)gtk_recent_manager_remove_item(pDesktopList, pszUri, nullptr);  // a failing run leaves nothing behind
+    g_free(pszUri);
+}
+
 // What the user types goes into the script the frame shows: at the start, after a script is opened, and
 // after another tab is chosen.
 TEST_F(ScribwellAppTest, TheScriptShownTakesTheKeys)
