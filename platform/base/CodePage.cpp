@@ -411,11 +411,18 @@ std::string CCodePage::ToUtf8(std::string_view text, UINT nCodePage)
     const CPageTables* t = TablesFor(nCodePage);
     if (!t || t->bDoubleByte)
         return Utf16ToUtf8(ToUtf16(text, nCodePage));
-    // A single-byte page goes straight to UTF-8: a script of megabytes needs no UTF-16 copy on the way.
+    // A single-byte page goes straight to UTF-8: a script of megabytes needs no UTF-16 copy on the way, and
+    // its runs of ASCII, which every page holds as themselves, are copied whole.
     std::string out;
     out.reserve(text.size());
-    for (const char ch : text) {
-        const char16_t wc = t->toUnicode[static_cast<BYTE>(ch)];
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t nFrom = i;
+        while (i < text.size() && static_cast<BYTE>(text[i]) < 0x80)
+            ++i;
+        out.append(text.data() + nFrom, i - nFrom);
+        if (i == text.size())
+            break;
+        const char16_t wc = t->toUnicode[static_cast<BYTE>(text[i])];
         AppendUtf8(out, wc >= 0xD800 && wc <= 0xDFFF ? kReplacement : wc);
     }
     return out;

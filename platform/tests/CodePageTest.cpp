@@ -39,6 +39,9 @@ TEST(CodePageTest, EverySingleBytePageReachesUtf8AsThroughUtf16)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nCodePage);
         EXPECT_EQ(CCodePage::ToUtf8(std::string(1, row.chByte), row.nCodePage), row.pszUtf8);
+        EXPECT_EQ(CCodePage::ToUtf8(std::string("ab") + row.chByte + "cd" + row.chByte, row.nCodePage),
+                  std::string("ab") + row.pszUtf8 + "cd" + row.pszUtf8);
+        EXPECT_EQ(CCodePage::ToUtf8("", row.nCodePage), "");
         EXPECT_EQ(CCodePage::ToUtf8("x" + all + "x", row.nCodePage),
                   CCodePage::Utf16ToUtf8(CCodePage::ToUtf16("x" + all + "x", row.nCodePage)));
     }
