@@ -82,10 +82,22 @@ public:
                 ++*pnBad;
         }
         out.resize(nDone);
+        Flush(out);
         return out;
     }
 
 private:
+    // A page that combines marks with the letter before them (1255, 1258) holds back the last letter until
+    // the input ends; the converter is then back at its start for the next call.
+    void Flush(std::string& out) const
+    {
+        char szHeld[32];
+        char* pOut = szHeld;
+        size_t nOutLeft = sizeof szHeld;
+        iconv(m_cd, nullptr, nullptr, &pOut, &nOutLeft);
+        out.append(szHeld, static_cast<size_t>(pOut - szHeld));
+    }
+
     iconv_t m_cd;
 };
 

@@ -31,9 +31,12 @@ TEST(CodePageTest, EverySingleBytePageReachesUtf8AsThroughUtf16)
         {1253, '\xAA', "\xEF\xBF\xBD"},  // a byte the page lacks
         {1254, '\xD0', "\xC4\x9E"},      // G with breve
         {1255, '\xA4', "\xE2\x82\xAA"},  // new sheqel sign
+        {1255, '\xE0', "\xD7\x90"},      // alef: a letter the page may combine with a mark after it
         {1256, '\xC7', "\xD8\xA7"},      // alef
         {1257, '\xD0', "\xC5\xA0"},      // S with caron
         {1258, '\x80', "\xE2\x82\xAC"},  // euro sign
+        {1258, '\xD2', "\xCC\x89"},      // combining hook above
+        {1258, '\xC3', "\xC4\x82"},      // A with breve, which takes marks
         {874, '\xA1', "\xE0\xB8\x81"},  // ko kai
     };
     for (const auto& row : rows) {
@@ -42,6 +45,8 @@ TEST(CodePageTest, EverySingleBytePageReachesUtf8AsThroughUtf16)
         EXPECT_EQ(CCodePage::ToUtf8(std::string("ab") + row.chByte + "cd" + row.chByte, row.nCodePage),
                   std::string("ab") + row.pszUtf8 + "cd" + row.pszUtf8);
         EXPECT_EQ(CCodePage::ToUtf8("", row.nCodePage), "");
+        if (std::string(row.pszUtf8) != "\xEF\xBF\xBD")
+            EXPECT_EQ(CCodePage::FromUtf8(row.pszUtf8, nullptr, row.nCodePage), std::string(1, row.chByte));
         EXPECT_EQ(CCodePage::ToUtf8("x" + all + "x", row.nCodePage),
                   CCodePage::Utf16ToUtf8(CCodePage::ToUtf16("x" + all + "x", row.nCodePage)));
     }
