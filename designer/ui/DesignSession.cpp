@@ -7,6 +7,7 @@
 #include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/wx/FirstFrameShow.h"
 #include "project/LanguageNotifier.h"
 #include "screendesign/ui/PackagePropertiesEditor.h"
 #include "settings/ui/PackagePropertiesDlg.h"
@@ -66,7 +67,7 @@ bool CDesignSession::Start()
     if (!bStarted && !m_pFrame->NewProject())
         return false;
     CFirstPlacementKeeper::Attach(*m_pFrame);
-    m_pFrame->Show();
+    ShowWithoutFirstAnimations(*m_pFrame);
     // The archive list posts this after its first update, when the window is whole.
     m_pFrame->Bind(EVT_DESIGN_VIEW_START, [this](wxCommandEvent&) { OnStartMessage(); });
     return true;
