@@ -3,6 +3,42 @@
 # The program data folder of a build tree; an installed program finds share/tessaly beside bin/.
 set(TESSALY_SOURCE_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
 
+# tessaly_module_beside(target module file): the module target's file copied into the program's folder
+# under the name the program opens, once per folder however many programs share it.
+function(tessaly_module_beside target module file)
+  get_target_property(dir ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT dir)
+    get_target_property(dir ${target} BINARY_DIR)
+  endif()
+  file(RELATIVE_PATH folder ${CMAKE_BINARY_DIR} ${dir})
+  string(MAKE_C_IDENTIFIER "${module}_in_${folder}" copy)
+  if(NOT TARGET ${copy})
+    add_custom_command(OUTPUT ${dir}/${file}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${module}> ${dir}/${file}
+      DEPENDS ${module})
+    add_custom_target(${copy} DEPENDS ${dir}/${file})
+  endif()
+  add_dependencies(${target} ${copy})
+endfunction()
+
+# tessaly_image_module_beside_every_program(): once every folder is read, the imaging kit's module in the
+# folder of each program of the tree; most programs reach the kit through the libraries they link.
+function(tessaly_image_module_beside_every_program)
+  set(pending ${CMAKE_SOURCE_DIR})
+  while(pending)
+    list(POP_FRONT pending dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND pending ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        tessaly_module_beside(${target} tessaly_magick ${TESSALY_IMAGE_MODULE_FILE})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
 # tessaly_library(name [FOLDER dir] SOURCES ... LIBS ...): one static library of a folder and layer. FOLDER
 # (relative to the source root; the current folder by default) is where its sources live: the layer test
 # checks the library's links against that folder's row of the layer table.

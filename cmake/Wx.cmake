@@ -17,22 +17,9 @@ target_link_libraries(tessaly_wx_webview INTERFACE tessaly_wx ${TESSALY_WX_WEBVI
 # The web view module's file (platform/ui/wx/webview): a program looks for it in its own folder.
 set(TESSALY_WEB_VIEW_MODULE_FILE libtessaly_webview.so)
 
-# tessaly_web_view_beside(target): the module copied into the program's folder, once per folder however
-# many programs share it.
+# tessaly_web_view_beside(target): the module in the program's folder.
 function(tessaly_web_view_beside target)
-  get_target_property(dir ${target} RUNTIME_OUTPUT_DIRECTORY)
-  if(NOT dir)
-    set(dir ${CMAKE_CURRENT_BINARY_DIR})
-  endif()
-  file(RELATIVE_PATH folder ${CMAKE_BINARY_DIR} ${dir})
-  string(MAKE_C_IDENTIFIER "web_view_module_in_${folder}" copy)
-  if(NOT TARGET ${copy})
-    add_custom_command(OUTPUT ${dir}/${TESSALY_WEB_VIEW_MODULE_FILE}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:tessaly_webview> ${dir}/${TESSALY_WEB_VIEW_MODULE_FILE}
-      DEPENDS tessaly_webview)
-    add_custom_target(${copy} DEPENDS ${dir}/${TESSALY_WEB_VIEW_MODULE_FILE})
-  endif()
-  add_dependencies(${target} ${copy})
+  tessaly_module_beside(${target} tessaly_webview ${TESSALY_WEB_VIEW_MODULE_FILE})
 endfunction()
 
 # The one start-up of wx that every gui test program shares (its own main, the recorder installed).

@@ -12,7 +12,6 @@ public:
     static std::unique_ptr<IWebView> MakeView(wxWindow* pParent, const wxString& strURL, IWebViewEvents& events);
 
 private:
-    static std::string FindModuleFile();
     /// The maker, the module opened on the first call; null when it cannot be opened.
     static PFN_MAKE_WEB_VIEW GetMaker();
     static PFN_MAKE_WEB_VIEW Open(std::string& strError);
