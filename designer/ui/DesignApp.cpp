@@ -1,6 +1,7 @@
 #include "designer/ui/DesignApp.h"
 
 #include "designer/ui/MainFrame.h"
+#include "platform/image/ImageKit.h"
 
 #include <wx/log.h>
 
@@ -14,9 +15,16 @@ constexpr int kExitNoDisplay = 1;
 
 CDesignApp::CDesignApp(const CCommandLine& commandLine) : m_Session(commandLine) {}
 
+CDesignApp::~CDesignApp()
+{
+    if (m_ImageKitOpening.joinable())
+        m_ImageKitOpening.join();
+}
+
 // wx's own command-line parsing is left out: the program read its command line before wx started.
 bool CDesignApp::OnInit()
 {
+    m_ImageKitOpening = std::thread([] { (void)CImageKit::OpenModule(); });
     m_Desktop.Start();
     if (!m_Session.Start())
         return false;

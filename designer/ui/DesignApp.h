@@ -7,11 +7,14 @@
 
 #include <wx/app.h>
 
+#include <thread>
+
 class CCommandLine;
 
 class CDesignApp : public wxApp {
 public:
     explicit CDesignApp(const CCommandLine& commandLine);
+    ~CDesignApp() override;
 
     /// The seam, then the session; false ends the program at once.
     bool OnInit() override;
@@ -21,6 +24,8 @@ public:
     CDesignSession& GetSession() { return m_Session; }
 
 private:
+    // The imaging kit's module opens beside the window's building, not at the user's first build or picture.
+    std::thread m_ImageKitOpening;
     CDesktopServices m_Desktop;
     CDesignSession m_Session;
 };

@@ -154,6 +154,11 @@ UINT ToBilevel(const CKitImage& decoded, CKitImage& out)
 
 }  // namespace
 
+bool CImageKit::OpenModule()
+{
+    return &Calls() != &kUnavailable;
+}
+
 UINT CImageKit::Decode(const CImageSource& source, EImageFileType type, int nDepth, int nPage, bool bGreyAt8,
                        CKitImage& image)
 {

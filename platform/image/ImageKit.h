@@ -20,6 +20,9 @@ struct CEncodeOptions {
 
 class CImageKit {
 public:
+    // Opens the module behind the other calls now rather than with the first of them (once, from any
+    // thread); false when it cannot be opened, and every other call then fails.
+    static bool OpenModule();
     // Decodes the first image (for TIFF the page) into nDepth: 24 RGB, 32 RGBA, 8 or 1 palette indexes
     // with the file's palette where it has one (a grey ramp for grey images, else a reduced palette).
     // With bGreyAt8 an 8-bit read gives grey levels whatever the file holds.

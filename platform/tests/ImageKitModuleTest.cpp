@@ -28,6 +28,7 @@ void CallEveryEntryAlone()
     CKitImage image;
     std::vector<BYTE> out;
     std::vector<BYTE> target(pixels.size());
+    EXPECT_FALSE(CImageKit::OpenModule());
     EXPECT_EQ(CImageKit::Decode(source, EImageFileType::Png, 24, 0, false, image), IMGERR_MISC);
     EXPECT_EQ(CImageKit::RenderMetafile(source, EImageFileType::Wmf, image), IMGERR_MISC);
     EXPECT_EQ(CImageKit::Encode(view, EImageFileType::Bmp, {}, out), IMGERR_MISC);
@@ -56,6 +57,7 @@ TEST(ImageKitModuleTest, WithoutItsModuleEveryCallFailsAndTheReasonIsSaidOnce)
         CallEveryEntryAlone();
         return;
     }
+    EXPECT_TRUE(CImageKit::OpenModule()) << "beside this program";
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "image-kit-alone";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
