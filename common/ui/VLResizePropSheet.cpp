@@ -218,8 +218,9 @@ void CVLResizePropSheet::SaveState()
     m_bStateSaved = true;
     const int nSelection = GetBookCtrl()->GetSelection();
     m_nLastActivePage = nSelection == wxNOT_FOUND ? 0 : nSelection;
+    // Written when the sheet goes: what the sheet's owner does after OK is not kept waiting on the disk.
     if (!m_strPlacementKey.IsEmpty())
-        m_pPlacement->Save(m_strPlacementKey);
+        m_pPlacement->SaveWhenGone(m_strPlacementKey);
     EndColorPick();
     m_PollTimer.Stop();
 }

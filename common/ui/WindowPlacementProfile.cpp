@@ -30,6 +30,7 @@ CWindowPlacementProfile::CWindowPlacementProfile(wxTopLevelWindow& window, const
 
 CWindowPlacementProfile::~CWindowPlacementProfile()
 {
+    WriteTaken();
     m_Window.Unbind(wxEVT_MOVE, &CWindowPlacementProfile::OnMoveOrSize, this);
     m_Window.Unbind(wxEVT_SIZE, &CWindowPlacementProfile::OnMoveOrSize, this);
 }
@@ -56,7 +57,13 @@ BOOL CWindowPlacementProfile::Restore(const CString& strSection)
     return TRUE;
 }
 
-void CWindowPlacementProfile::Save(const CString& strSection) const
+void CWindowPlacementProfile::Save(const CString& strSection)
+{
+    SaveWhenGone(strSection);
+    WriteTaken();
+}
+
+void CWindowPlacementProfile::SaveWhenGone(const CString& strSection)
 {
     CWindowPlacement placement;
     placement.m_nShowCmd = m_Window.IsMaximized() ? CWindowPlacement::SHOW_MAXIMIZED
@@ -64,6 +71,15 @@ void CWindowPlacementProfile::Save(const CString& strSection) const
                                                    : CWindowPlacement::SHOW_NORMAL;
     const wxRect rect = placement.m_nShowCmd == CWindowPlacement::SHOW_NORMAL ? m_Window.GetRect() : m_rectNormal;
     placement.m_rcNormalPosition = ToCRect(rect);
+    m_strTakenSection = strSection;
+    m_Taken = placement.ToBytes();
+}
+
+void CWindowPlacementProfile::WriteTaken()
+{
+    if (m_Taken.empty())
+        return;
     // A profile that cannot be written loses only the placement; the window closes as asked.
-    (void)GetAppProfile().WriteProfileBinary(strSection.GetString(), m_pszEntry, placement.ToBytes());
+    (void)GetAppProfile().WriteProfileBinary(m_strTakenSection.GetString(), m_pszEntry, m_Taken);
+    m_Taken.clear();
 }

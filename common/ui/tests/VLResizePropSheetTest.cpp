@@ -134,6 +134,27 @@ TEST_F(CResizePropSheetTest, ClosedPlacementIsRestoredAtTheNextOpening)
     EXPECT_EQ(pAgain->GetRect(), wxRect(40, 50, 620, 430));
 }
 
+// OK's owner goes on with its work before the profile is written: the placement is the one at the close,
+// written when the sheet goes.
+TEST_F(CResizePropSheetTest, PlacementAtTheCloseIsWrittenWhenTheSheetGoes)
+{
+    auto pSheet = MakeSheet("ScreenProps", 500, 360);
+    pSheet->LayoutDialog();
+    pSheet->CallAfter([&] {
+        pSheet->SetSize(wxRect(30, 40, 600, 420));
+        pSheet->EndModal(wxID_OK);
+    });
+    pSheet->ShowModal();
+    std::vector<BYTE> data;
+    EXPECT_FALSE(m_Profile.GetProfileBinary("ScreenProps", CWindowPlacement::kProfileEntry, data));
+    pSheet->SetSize(wxRect(90, 80, 510, 370));
+    pSheet.reset();
+    ASSERT_TRUE(m_Profile.GetProfileBinary("ScreenProps", CWindowPlacement::kProfileEntry, data));
+    CWindowPlacement saved;
+    ASSERT_TRUE(saved.FromBytes(data));
+    EXPECT_TRUE(saved.m_rcNormalPosition.EqualRect(CRect(30, 40, 630, 460)));
+}
+
 TEST_F(CResizePropSheetTest, SavedPlacementOffTheScreenComesBackOntoIt)
 {
     CWindowPlacement placement;
