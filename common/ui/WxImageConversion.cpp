@@ -10,6 +10,12 @@ wxImage ToWxImage(const CISImageEx& picture)
     if (!picture.HasImage())
         return wxImage();
     wxImage image(picture.GetWidth(), picture.GetHeight());
+    if (picture.GetBitDepth() == 24) {
+        // Both hold unpadded rows of red, green and blue bytes, top row first.
+        std::memcpy(image.GetData(), picture.GetImageBits(),
+                    static_cast<size_t>(picture.GetRowBytes()) * picture.GetHeight());
+        return image;
+    }
     const CPixelView view = {picture.GetImageBits(), picture.GetWidth(), picture.GetHeight(),
                              static_cast<int>(picture.GetBitDepth()), picture.GetPalette(),
                              static_cast<int>(picture.GetPaletteCount())};
