@@ -60,6 +60,23 @@ protected:
 
     static wxRect WorkArea() { return wxDisplay(0u).GetClientArea(); }
 
+    // The placement the profile holds under the section; false when it holds none that reads.
+    bool ReadSaved(const char* pszSection, CWindowPlacement& saved) const
+    {
+        std::vector<BYTE> data;
+        return m_Profile.GetProfileBinary(pszSection, CWindowPlacement::kProfileEntry, data) && saved.FromBytes(data);
+    }
+
+    // Shows the sheet, moves it to the rectangle and closes it with OK, as the user would.
+    static void CloseWithOKAt(CVLResizePropSheet& sheet, const wxRect& rect)
+    {
+        sheet.CallAfter([&sheet, rect] {
+            sheet.SetSize(rect);
+            sheet.EndModal(wxID_OK);
+        });
+        sheet.ShowModal();
+    }
+
     CTempTree m_Tree;
     CAppProfile m_Profile;
 };
@@ -116,16 +133,10 @@ TEST_F(CResizePropSheetTest, ClosedPlacementIsRestoredAtTheNextOpening)
     {
         auto pSheet = MakeSheet("ScreenManager", 500, 360);
         pSheet->LayoutDialog();
-        pSheet->CallAfter([&] {
-            pSheet->SetSize(wxRect(40, 50, 620, 430));
-            pSheet->EndModal(wxID_OK);
-        });
-        pSheet->ShowModal();
+        CloseWithOKAt(*pSheet, wxRect(40, 50, 620, 430));
     }
-    std::vector<BYTE> data;
-    ASSERT_TRUE(m_Profile.GetProfileBinary("ScreenManager", CWindowPlacement::kProfileEntry, data));
     CWindowPlacement saved;
-    ASSERT_TRUE(saved.FromBytes(data));
+    ASSERT_TRUE(ReadSaved("ScreenManager", saved));
     EXPECT_TRUE(saved.m_rcNormalPosition.EqualRect(CRect(40, 50, 660, 480)));
     EXPECT_EQ(saved.m_nShowCmd, static_cast<UINT>(CWindowPlacement::SHOW_NORMAL));
 
@@ -140,18 +151,12 @@ TEST_F(CResizePropSheetTest, PlacementAtTheCloseIsWrittenWhenTheSheetGoes)
 {
     auto pSheet = MakeSheet("ScreenProps", 500, 360);
     pSheet->LayoutDialog();
-    pSheet->CallAfter([&] {
-        pSheet->SetSize(wxRect(30, 40, 600, 420));
-        pSheet->EndModal(wxID_OK);
-    });
-    pSheet->ShowModal();
-    std::vector<BYTE> data;
-    EXPECT_FALSE(m_Profile.GetProfileBinary("ScreenProps", CWindowPlacement::kProfileEntry, data));
+    CloseWithOKAt(*pSheet, wxRect(30, 40, 600, 420));
+    CWindowPlacement saved;
+    EXPECT_FALSE(ReadSaved("ScreenProps", saved));
     pSheet->SetSize(wxRect(90, 80, 510, 370));
     pSheet.reset();
-    ASSERT_TRUE(m_Profile.GetProfileBinary("ScreenProps", CWindowPlacement::kProfileEntry, data));
-    CWindowPlacement saved;
-    ASSERT_TRUE(saved.FromBytes(data));
+    ASSERT_TRUE(ReadSaved("ScreenProps", saved));
     EXPECT_TRUE(saved.m_rcNormalPosition.EqualRect(CRect(30, 40, 630, 460)));
 }
 
