@@ -7,7 +7,10 @@ pkg_check_modules(GM REQUIRED IMPORTED_TARGET GraphicsMagick)
 add_library(tessaly_magick MODULE ${CMAKE_CURRENT_SOURCE_DIR}/image/magick/MagickCalls.cpp)
 target_include_directories(tessaly_magick PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(tessaly_magick PRIVATE PkgConfig::GM)
-target_link_options(tessaly_magick PRIVATE -Wl,--no-undefined)
+# A sanitized build's module takes the sanitizers' runtime from the program that opens it.
+if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  target_link_options(tessaly_magick PRIVATE -Wl,--no-undefined)
+endif()
 set_target_properties(tessaly_magick PROPERTIES PREFIX "" OUTPUT_NAME libtessaly_magick SUFFIX .so
                       LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/image
                       CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
