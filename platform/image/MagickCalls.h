@@ -9,8 +9,7 @@ struct SMagickCalls {
     UINT (*pfnDecode)(const CImageSource& source, EImageFileType type, int nPage, CKitImage& decoded);
     UINT (*pfnRenderWmf)(const CImageSource& source, CKitImage& image);
     /// Every type but PSD, WMF and EMF, which the kit writes itself.
-    UINT (*pfnEncode)(const CPixelView& view, EImageFileType type, const CEncodeOptions& options,
-                      std::vector<BYTE>& out);
+    UINT (*pfnEncode)(const CPixelView& view, EImageFileType type, const CEncodeOptions& opts, std::vector<BYTE>& out);
     UINT (*pfnQuantize)(const CPixelView& view, int nColours, CKitImage& image, bool bDither);
     UINT (*pfnScale)(const CPixelView& view, int nWidth, int nHeight, EScaleFilter filter, BYTE* pTarget);
     UINT (*pfnBlur)(const CPixelView& view, double dSigma, BYTE* pTarget);
