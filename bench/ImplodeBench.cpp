@@ -36,8 +36,8 @@ const std::string& Payload()
     static const std::string s_payload = [] {
         std::mt19937 gen(42);
         std::string text;
-        static const char* kWords[] = {"Setup ", "folder ", "%AppFolder%\\bin\\", "install ", "return ", "if ",
-                                       "then\r\n", "local ", "0x00401000 ", "end\r\n"};
+        static const char* kWords[] = {"Setup ",   "folder ", "%AppFolder%\\bin\\", "install ", "return ", "if ",
+                                       "then\r\n", "local ",  "0x00401000 ",        "end\r\n"};
         while (text.size() < 4'000'000)
             text += kWords[gen() % 10];
         std::string binary(4'000'000, '\0');

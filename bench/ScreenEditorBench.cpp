@@ -50,9 +50,9 @@ struct SEditorBench : SBenchDocument {
     // A grid of every insertable type, small enough for a hundred to lie side by side.
     void PlaceControls()
     {
-        static constexpr std::array kTypes = {CTRL_TYPE_BUTTON,      CTRL_TYPE_STATIC_TEXT, CTRL_TYPE_COMBO_BOX,
+        static constexpr std::array kTypes = {CTRL_TYPE_BUTTON,       CTRL_TYPE_STATIC_TEXT, CTRL_TYPE_COMBO_BOX,
                                               CTRL_TYPE_RADIO_BUTTON, CTRL_TYPE_EDIT_FIELD,  CTRL_TYPE_PROGRESS_BAR,
-                                              CTRL_TYPE_CHECK_BOX,   CTRL_TYPE_LIST_BOX,    CTRL_TYPE_GROUP_BOX};
+                                              CTRL_TYPE_CHECK_BOX,    CTRL_TYPE_LIST_BOX,    CTRL_TYPE_GROUP_BOX};
         for (int i = 0; i < kControls; ++i) {
             const int x = 2 + (i % kColumns) * kCellWidth;
             const int y = 2 + (i / kColumns) * kCellHeight;

@@ -48,7 +48,8 @@ const std::filesystem::path& PayloadFolder()
                 if (i % 4 == 3)
                     content += static_cast<char>(random());  // already compressed
                 else
-                    content += "local nValue = Setup.Install(\"%AppFolder%\\\\bin\\\\file" + std::to_string(random() % 500) + ".dll\");\r\n";
+                    content += "local nValue = Setup.Install(\"%AppFolder%\\\\bin\\\\file" +
+                        std::to_string(random() % 500) + ".dll\");\r\n";
             }
             content.resize(kFileSize);
             std::ofstream(folder / ("file" + std::to_string(i) + ".bin"), std::ios::binary) << content;
@@ -102,7 +103,11 @@ void BM_CompressFiles(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_CompressFiles)->Arg(COMPRESSION_TSY_NORMAL)->Arg(COMPRESSION_LZMA_LOW)->Arg(COMPRESSION_LZMA_HIGH)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompressFiles)
+    ->Arg(COMPRESSION_TSY_NORMAL)
+    ->Arg(COMPRESSION_LZMA_LOW)
+    ->Arg(COMPRESSION_LZMA_HIGH)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

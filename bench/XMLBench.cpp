@@ -49,10 +49,7 @@ struct SWalk {
     size_t nElements = 0;
     size_t nNameBytes = 0;
     size_t nTextBytes = 0;
-    bool operator==(const SWalk& other) const
-    {
-        return nElements == other.nElements && nNameBytes == other.nNameBytes;
-    }
+    bool operator==(const SWalk& other) const { return nElements == other.nElements && nNameBytes == other.nNameBytes; }
 };
 
 SWalk WalkOurs(CXMLDocument& doc)

@@ -63,8 +63,7 @@ constexpr CMessageTable<EBuildMessage, MSG_COUNT> kMessages{{{
      "File Skipped - Folder reference source file already exists in file list: \"%s%s\""},
     {MSG_SCREEN_IMAGE, BUILD_ERR_SCREEN_IMAGE, "Image file not found (screen: %s): %s"},
     {MSG_NO_TOP_BANNER, BUILD_WARN_NO_TOP_BANNER, "Screen \"%s\" uses top banner style but no image file specified"},
-    {MSG_NO_SIDE_BANNER, BUILD_WARN_NO_SIDE_BANNER,
-     "Screen \"%s\" uses side banner style but no image file specified"},
+    {MSG_NO_SIDE_BANNER, BUILD_WARN_NO_SIDE_BANNER, "Screen \"%s\" uses side banner style but no image file specified"},
     {MSG_BACKGROUND_IMAGE, BUILD_ERR_BACKGROUND_IMAGE, "Background image was not found: %s"},
     {MSG_UNINSTALL_BACKGROUND_IMAGE, BUILD_ERR_BACKGROUND_IMAGE, "Uninstall Background image was not found: %s"},
     {MSG_NO_THEME, BUILD_ERR_NO_THEME, kMissingThemeText},
@@ -72,7 +71,8 @@ constexpr CMessageTable<EBuildMessage, MSG_COUNT> kMessages{{{
     {MSG_NO_DEFAULT_LANGUAGE, BUILD_ERR_NO_DEFAULT_LANGUAGE, "There is no default language specified for the project."},
     {MSG_NO_DEFAULT_MESSAGES_FILE, BUILD_ERR_NO_DEFAULT_MESSAGES_FILE,
      "Default language \"%s\" does not have a messages file specified."},
-    {MSG_DEFAULT_MESSAGES_UNREADABLE, BUILD_ERR_DEFAULT_MESSAGES_UNREADABLE, "Failed to read default messages file: %s."},
+    {MSG_DEFAULT_MESSAGES_UNREADABLE, BUILD_ERR_DEFAULT_MESSAGES_UNREADABLE,
+     "Failed to read default messages file: %s."},
     {MSG_SCRIPT, BUILD_ERR_SCRIPT, "Script Error: %s, Line=%d] Error Detail: [%s] in [%s]"},
     {MSG_LOG_FILE, BUILD_ERR_LOG_FILE, "Could not write the build log: %s (%s)"},
     {MSG_TEMP_FOLDER_NAME, BUILD_ERR_TEMP_FOLDER,
@@ -81,7 +81,7 @@ constexpr CMessageTable<EBuildMessage, MSG_COUNT> kMessages{{{
 
 static_assert(kMessages.IsIndexedById(), "the message table is indexed by EBuildMessage");
 
-} // namespace
+}  // namespace
 
 int GetBuildMessageNumber(EBuildMessage nMessage)
 {

@@ -41,8 +41,8 @@ int LockNewFolder(const std::filesystem::path& folder)
     const int fd = OpenLock(folder, kNewLockName, O_CREAT | O_EXCL);
     if (fd < 0)
         return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename((folder / kNewLockName).c_str(),
-                                                         (folder / CBuildFolder::kLockName).c_str()) != 0) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        ::rename((folder / kNewLockName).c_str(), (folder / CBuildFolder::kLockName).c_str()) != 0) {
         ::close(fd);
         return -1;
     }

@@ -74,7 +74,7 @@ std::string UpperKey(const CString& strName)
     return std::string(strUpper.GetString(), static_cast<size_t>(strUpper.GetLength()));
 }
 
-} // namespace
+}  // namespace
 
 int CBuildTimeFolderRefExpander::Expand(CObList* pList, CSetupBuilderBase* pBuilder)
 {
@@ -194,8 +194,10 @@ CSetupFileData* CBuildTimeFolderRefExpander::GetNewFileEntry(const CString& strF
     pEntry->m_Ext = pEntry->m_FileName.Find('.') < 0 ? CString() : "." + strExtension;
 
     IBuildDocument& document = m_pBuilder->GetDocument();
-    pEntry->m_RTSource = ToInstalledForm(document.SubstituteFolderPrefix(pEntry->m_Source, reference.m_Source, reference.m_RTSource));
-    pEntry->m_Dest = ToInstalledForm(document.SubstituteFolderPrefix(pEntry->m_Source, reference.m_Source, reference.m_Dest));
+    pEntry->m_RTSource =
+        ToInstalledForm(document.SubstituteFolderPrefix(pEntry->m_Source, reference.m_Source, reference.m_RTSource));
+    pEntry->m_Dest =
+        ToInstalledForm(document.SubstituteFolderPrefix(pEntry->m_Source, reference.m_Source, reference.m_Dest));
     pEntry->m_Desc = reference.m_Desc;
 
     pEntry->m_Overwrite = reference.m_Overwrite;

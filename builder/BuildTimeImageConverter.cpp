@@ -33,7 +33,7 @@ bool NeedsCut(const CISImageEx& image, int nKind)
     return IsCutKind(nKind) && (image.GetWidth() > kBuildImageMaxWidth || image.GetHeight() > kBuildImageMaxHeight);
 }
 
-} // namespace
+}  // namespace
 
 bool CBuildTimeImageConverter::Convert(const CString& strSource, CString& strConverted, int nKind)
 {

@@ -22,7 +22,8 @@ bool CByteArena::Reserve(size_t nCapacity)
         return true;
     // A large page only fills an aligned stretch: one more page's worth leaves room to align the start.
     const size_t nMapped = nCapacity + kLargePage;
-    void* pMapping = ::mmap(nullptr, nMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void* pMapping =
+        ::mmap(nullptr, nMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (pMapping == MAP_FAILED)
         return false;
     m_pMapping = static_cast<char*>(pMapping);

@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr int kToolSign = 0;      // the "sign /f" form
-constexpr int kToolSpc = 1;       // the "/spc /v" form
-constexpr int kBothTools = 3;     // bit 1 << tool
+constexpr int kToolSign = 0;  // the "sign /f" form
+constexpr int kToolSpc = 1;  // the "/spc /v" form
+constexpr int kBothTools = 3;  // bit 1 << tool
 
 enum EOptionKind { OPTION_CERTIFICATE, OPTION_KEY, OPTION_PASSWORD, OPTION_VALUE, OPTION_HASH, OPTION_FLAG };
 
 struct SOption {
     const char* pszName;  // compared without regard to case
-    int nTools;           // bit 1 << tool
+    int nTools;  // bit 1 << tool
     EOptionKind nKind;
     const char* pszOsslsigncode;
 };

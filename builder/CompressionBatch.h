@@ -26,7 +26,7 @@ public:
         CString strProgram;
         CString strArguments;
         CString strSource;  // its CRC-32 is read before the run and again after a successful one; none for
-                            // a step that only reads
+            // a step that only reads
         /// Compresses in the program instead of running one: sets the run result (0, the method's code,
         /// or 1223 when the stop's cancel ended it), the error text and the source as it was read
         /// ("before"). The stop hears the batch's cancel and holds the recorded size.

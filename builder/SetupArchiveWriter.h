@@ -222,7 +222,8 @@ private:
     bool SignsSetups() const;
     /// Opens the setup file to change it in place and runs the change; a failure to open, read or write
     /// it is reported with the message and its number returned.
-    int ChangeSetupFile(const CString& strSetup, ESetupWriterMessage nMessage, const std::function<int(CFile&)>& change);
+    int ChangeSetupFile(const CString& strSetup, ESetupWriterMessage nMessage,
+                        const std::function<int(CFile&)>& change);
     int WriteSignedSize(const CString& strSetup);
     int WriteSetupCheckSum(const CString& strSetup);
 

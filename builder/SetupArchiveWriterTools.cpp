@@ -47,8 +47,8 @@ bool WritePrivateFile(const CString& strPath, const CString& strText)
     const int fd = open(ToNativePath(strPath.Str()).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    const bool bWritten = write(fd, strText.GetString(), static_cast<size_t>(strText.GetLength()))
-                          == static_cast<ssize_t>(strText.GetLength());
+    const bool bWritten = write(fd, strText.GetString(), static_cast<size_t>(strText.GetLength())) ==
+        static_cast<ssize_t>(strText.GetLength());
     return close(fd) == 0 && bWritten;
 }
 
@@ -99,8 +99,8 @@ int CSetupArchiveWriter::UpxPackFile(const CString& strPath)
         return Report(WMSG_UPX_MISSING);
     CSetupBuilderReceiver receiver(Output());
     DWORD dwExitCode = 0;
-    const int nRun = CVLExecute::Run(receiver, strPacker, "--best " + CWinCommandLine::QuoteArgument(strPath), nullptr,
-                                     &dwExitCode);
+    const int nRun =
+        CVLExecute::Run(receiver, strPacker, "--best " + CWinCommandLine::QuoteArgument(strPath), nullptr, &dwExitCode);
     if (nRun != 0 || dwExitCode != 0)
         return Report(WMSG_UPX_FAILED, nRun, static_cast<int>(dwExitCode));
     return 0;
@@ -232,9 +232,9 @@ int CSetupArchiveWriter::RunOsslsigncode(const SCodeSignRequest& request, const 
     // The signed file takes the permissions of the one it replaces.
     struct stat original;
     const std::string strNativeSigned = ToNativePath(strSigned.Str());
-    if (stat(ToNativePath(request.strFile.Str()).c_str(), &original) != 0
-        || chmod(strNativeSigned.c_str(), original.st_mode & 07777) != 0
-        || rename(strNativeSigned.c_str(), ToNativePath(request.strFile.Str()).c_str()) != 0)
+    if (stat(ToNativePath(request.strFile.Str()).c_str(), &original) != 0 ||
+        chmod(strNativeSigned.c_str(), original.st_mode & 07777) != 0 ||
+        rename(strNativeSigned.c_str(), ToNativePath(request.strFile.Str()).c_str()) != 0)
         return Report(WMSG_COMMIT, request.strFile.GetString(), std::strerror(errno));
     return 0;
 }

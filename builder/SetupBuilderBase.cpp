@@ -41,7 +41,7 @@ void ClearBuiltInValues(CSessionVariableManager& vars)
     }
 }
 
-} // namespace
+}  // namespace
 
 CSetupBuilderBase::CSetupBuilderBase(IBuildDocument& document) : m_Document(document) {}
 

@@ -143,13 +143,13 @@ public:
     }
 
     // The build copies, filled by LoadBuildCopy and emptied by ClearBuildData; never written back.
-    CObList m_ArchiveFiles;   // of CSetupFileData
+    CObList m_ArchiveFiles;  // of CSetupFileData
     CObList m_ExternalFiles;  // of CSetupFileData
     CProjectData m_ProjectData;
     CObList m_BeforeScreens;  // of CTSYScreenBase
     CDuringInstallingScreenData m_DuringScreens;
     CObList m_AfterScreens;  // of CTSYScreenBase
-    CObList m_Packages;      // of CTSYPackage
+    CObList m_Packages;  // of CTSYPackage
     CUninstallData m_UninstallData;
     CDTSessionVarMgr m_SessionVars;
     CGlobalIncludeFileList m_GlobalIncludes;
@@ -163,7 +163,7 @@ public:
     std::int32_t m_nWarnings = 0;
     std::int32_t m_nErrors = 0;
     CTSY7BuildSettings* m_pSettings = nullptr;  // not owned
-    CStringList m_PrimerFiles;   // full paths
+    CStringList m_PrimerFiles;  // full paths
     CStringList m_CreatedFiles;  // names of the setup files written, in order
 
 protected:

@@ -24,7 +24,7 @@ CString MakeChunkName(const CString& strLocation, const CString& strEvent)
     return strChunk;
 }
 
-} // namespace
+}  // namespace
 
 int CSetupBuilderBase::PreBuildChecks()
 {

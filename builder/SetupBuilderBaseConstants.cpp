@@ -50,7 +50,7 @@ constexpr CString CBuildConfig::*kConfigTexts[] = {
     &CBuildConfig::m_ResourceTrademarks,
 };
 
-} // namespace
+}  // namespace
 
 int CSetupBuilderBase::ReadUnattendedConstantsFile()
 {
@@ -148,7 +148,7 @@ bool CSetupBuilderBase::ExpandBuildCopyLists()
     };
     const auto expandPackage = [&table](CObject* p) { static_cast<CTSYPackage*>(p)->ExpandSessionVariables(table); };
     return expandEach(m_ArchiveFiles, expandFile) || expandEach(m_ExternalFiles, expandFile) ||
-           expandEach(m_BeforeScreens, expandScreen) || expandEach(m_DuringScreens.m_Screens, expandScreen) ||
-           expandEach(m_AfterScreens, expandScreen) || expandEach(m_ProjectData.m_Events, expandEvent) ||
-           expandEach(m_Packages, expandPackage);
+        expandEach(m_BeforeScreens, expandScreen) || expandEach(m_DuringScreens.m_Screens, expandScreen) ||
+        expandEach(m_AfterScreens, expandScreen) || expandEach(m_ProjectData.m_Events, expandEvent) ||
+        expandEach(m_Packages, expandPackage);
 }

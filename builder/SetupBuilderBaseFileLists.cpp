@@ -49,7 +49,7 @@ bool LeavesDestination(const CString& strName)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int CSetupBuilderBase::VerifyFileList(CObList* pList, bool bArchive)
 {

@@ -50,7 +50,7 @@ bool AppendConstantDefinitions(const CString& strPath, CString& strScript)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int CSetupBuilderBase::ExcludeFilesNotInBuildConfig()
 {
@@ -73,8 +73,8 @@ int CSetupBuilderBase::ExcludeFilesNotInBuildConfig()
         }
         return false;
     };
-    const bool bCancelled = exclude(m_ArchiveFiles, "> Archive File Excluded: ") ||
-                            exclude(m_ExternalFiles, "> External File Excluded: ");
+    const bool bCancelled =
+        exclude(m_ArchiveFiles, "> Archive File Excluded: ") || exclude(m_ExternalFiles, "> External File Excluded: ");
     CString strLine;
     strLine.Format("> %d files excluded from build", nExcluded);
     OutputLine(strLine);
@@ -108,9 +108,9 @@ int CSetupBuilderBase::IncludeGlobalScriptFiles()
         // A relative name is the project's first: a build must not depend on the folder it runs in.
         CVLTextFile file;
         const bool bRelative = !IsAbsolutePath(strName);
-        const bool bRead = (bRelative && !strProjectFolder.IsEmpty() && file.LoadFile(JoinPath(strProjectFolder, strName)) == 0) ||
-                           file.LoadFile(strName) == 0 ||
-                           (bRelative && file.LoadFile(JoinPath(strScriptsFolder, strName)) == 0);
+        const bool bRead =
+            (bRelative && !strProjectFolder.IsEmpty() && file.LoadFile(JoinPath(strProjectFolder, strName)) == 0) ||
+            file.LoadFile(strName) == 0 || (bRelative && file.LoadFile(JoinPath(strScriptsFolder, strName)) == 0);
         if (!bRead)
             return ReportError(MSG_INCLUDE_FILE, strName.GetString());
         OutputLine("> Script file included: " + strName);
@@ -147,7 +147,8 @@ int CSetupBuilderBase::GatherPrimerFiles(ISetupWriter* pWriter)
     };
     bool bCancelled = addScreens(m_BeforeScreens, false) || addScreens(m_AfterScreens, false);
     if (!bCancelled && m_UninstallData.m_CreateUninstall)
-        bCancelled = addScreens(m_UninstallData.m_BeforeScreens, true) || addScreens(m_UninstallData.m_AfterScreens, true);
+        bCancelled =
+            addScreens(m_UninstallData.m_BeforeScreens, true) || addScreens(m_UninstallData.m_AfterScreens, true);
 
     int nResult = bCancelled ? BUILD_ERR_CANCELLED : BUILD_OK;
     m_PrimerFiles.RemoveAll();

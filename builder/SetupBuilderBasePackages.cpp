@@ -22,7 +22,7 @@ bool EnterChild(CXMLDocument& doc, const char* pszName)
     return doc.FindNextChildElement(pszName) && doc.EnterElement();
 }
 
-} // namespace
+}  // namespace
 
 int CSetupBuilderBase::CalculatePackageSizes()
 {

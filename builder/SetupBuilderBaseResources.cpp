@@ -36,7 +36,7 @@ CString MessagesSource(const CString& strPath, int nUnconverted)
     return strSource;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Fonts ----
 
@@ -61,8 +61,11 @@ int CSetupBuilderBase::CollectFonts()
                 AddFontLogged(line.font);
     }
 
-    const CObList* lists[] = {&m_BeforeScreens, &m_DuringScreens.m_Screens, &m_AfterScreens,
-                              &m_UninstallData.m_AfterScreens, &m_UninstallData.m_DuringScreens.m_Screens,
+    const CObList* lists[] = {&m_BeforeScreens,
+                              &m_DuringScreens.m_Screens,
+                              &m_AfterScreens,
+                              &m_UninstallData.m_AfterScreens,
+                              &m_UninstallData.m_DuringScreens.m_Screens,
                               &m_UninstallData.m_BeforeScreens};
     for (const CObList* pList : lists) {
         if (const int nResult = CollectFontList(*pList); nResult != 0)
@@ -169,7 +172,8 @@ int CSetupBuilderBase::ConvertImages(const CString& strFolder)
         if (converter.Convert(pImage->m_strSourcePath, strConverted, pImage->m_nUseCode))
             pImage->m_strConvertedPath = strConverted;
         else
-            ReportError(MSG_IMAGE_CONVERSION, pImage->m_strSourcePath.GetString(), converter.GetErrorText().GetString());
+            ReportError(MSG_IMAGE_CONVERSION, pImage->m_strSourcePath.GetString(),
+                        converter.GetErrorText().GetString());
         if (TestCancel())
             return BUILD_ERR_CANCELLED;
     }

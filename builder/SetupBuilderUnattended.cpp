@@ -14,7 +14,7 @@ namespace {
 
 volatile std::sig_atomic_t g_bCancelRequested = 0;
 
-} // namespace
+}  // namespace
 
 void SetupBuilderUnattended::OutputLine(const CString& strText)
 {
@@ -37,8 +37,10 @@ void SetupBuilderUnattended::AppendToLogFile(const std::string& strLine)
         if (!m_pLog) {
             auto pLog = std::make_unique<CFile>();
             CFileException error;
-            if (!pLog->Open(m_strLogFile, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite |
-                                              CFile::shareDenyWrite | CFile::typeBinary, &error)) {
+            if (!pLog->Open(m_strLogFile,
+                            CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareDenyWrite |
+                                CFile::typeBinary,
+                            &error)) {
                 DropLogFile(std::strerror(static_cast<int>(error.m_lOsError)));
                 return;
             }

@@ -27,18 +27,20 @@ int CSetupConfigFile::Write(const CString& strPath, const SSetupConfigItems& ite
     if (!file.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return ReportWriterMessage(output, WMSG_CONFIG_OPEN, strPath.GetString());
     const SetupConfigItemWriter* const order[] = {
-        &items.GlobalIncludes, &items.ArchiveFiles, &items.ExternalFiles, &items.BeforeScreens,
-        &items.DuringScreens,  &items.AfterScreens, &items.SessionVars,   &items.Packages,
-        &items.UninstallData,  &items.ProjectData,  &items.Images,        &items.Fonts,
-        &items.LanguageFiles,
+        &items.GlobalIncludes, &items.ArchiveFiles, &items.ExternalFiles, &items.BeforeScreens, &items.DuringScreens,
+        &items.AfterScreens,   &items.SessionVars,  &items.Packages,      &items.UninstallData, &items.ProjectData,
+        &items.Images,         &items.Fonts,        &items.LanguageFiles,
     };
     CArchive ar(&file, CArchive::store, kArchiveBufferSize);
     CString strError;
-    const bool bWritten = ArchiveSafely(ar, [&](CArchive& archive) {
-        for (const SetupConfigItemWriter* pItem : order)
-            (*pItem)(archive);
-        archive << CTime(nTime);
-    }, &strError);
+    const bool bWritten = ArchiveSafely(
+        ar,
+        [&](CArchive& archive) {
+            for (const SetupConfigItemWriter* pItem : order)
+                (*pItem)(archive);
+            archive << CTime(nTime);
+        },
+        &strError);
     bool bClosed = bWritten;
     if (bWritten) {
         try {

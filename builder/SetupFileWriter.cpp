@@ -59,8 +59,12 @@ SetupWriterFactory CSetupFileWriter::MakeFactory(const CDesignDoc& document)
 int CSetupFileWriter::InitArchive(CSetupBuilderBase& builder, const CString& strTempFolder)
 {
     m_pBuilder = &builder;
-    const SSetupWriterInputs inputs{&builder,           builder.GetConfig(), &builder.m_ProjectData,
-                                    &builder.m_ArchiveFiles, &builder.m_Images, m_Writer.GetInputs().pPrimerFiles};
+    const SSetupWriterInputs inputs{&builder,
+                                    builder.GetConfig(),
+                                    &builder.m_ProjectData,
+                                    &builder.m_ArchiveFiles,
+                                    &builder.m_Images,
+                                    m_Writer.GetInputs().pPrimerFiles};
     return m_Writer.InitArchive(inputs, m_Environment, strTempFolder);
 }
 

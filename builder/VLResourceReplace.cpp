@@ -68,9 +68,10 @@ bool ReadIconFile(const CString& strPath, std::vector<SIconImage>& images)
         const size_t nOffset = GetDword(file, nEntry + 12);
         if (nBytes == 0 || nOffset > file.size() || nBytes > file.size() - nOffset)
             return false;
-        images.push_back({std::vector<BYTE>(file.begin() + static_cast<long>(nEntry), file.begin() + static_cast<long>(nEntry + 12)),
-                          std::vector<BYTE>(file.begin() + static_cast<long>(nOffset),
-                                            file.begin() + static_cast<long>(nOffset + nBytes))});
+        images.push_back(
+            {std::vector<BYTE>(file.begin() + static_cast<long>(nEntry), file.begin() + static_cast<long>(nEntry + 12)),
+             std::vector<BYTE>(file.begin() + static_cast<long>(nOffset),
+                               file.begin() + static_cast<long>(nOffset + nBytes))});
     }
     return true;
 }
@@ -114,8 +115,7 @@ ESystemError RemoveGroup(CResourceUpdater& updater, WORD nGroup)
             if (updater.GetResources().Find(CResId(RT_ICON), CResId(nId), nLanguage))
                 if (ESystemError nError = updater.Update(RT_ICON, nId, nLanguage, nullptr, 0); nError != ERROR_SUCCESS)
                     return nError;
-        if (ESystemError nError = updater.Update(RT_GROUP_ICON, nGroup, nLanguage, nullptr, 0);
-            nError != ERROR_SUCCESS)
+        if (ESystemError nError = updater.Update(RT_GROUP_ICON, nGroup, nLanguage, nullptr, 0); nError != ERROR_SUCCESS)
             return nError;
     }
     return ERROR_SUCCESS;
@@ -190,8 +190,7 @@ int CVLResourceReplace::ReplaceVersionResources(const CString& strExecutable, co
 {
     for (const auto& field : SVersionResourceRecord::kFields)
         if ((record.*field.pText).GetLength() > SVersionResourceRecord::kMaxTextLength)
-            return Fail(strText, ERROR_INVALID_PARAMETER,
-                        CString(field.pszName) + " is longer than 254 characters");
+            return Fail(strText, ERROR_INVALID_PARAMETER, CString(field.pszName) + " is longer than 254 characters");
     CResourceUpdater updater;
     if (ESystemError nError = updater.Begin(strExecutable, false); nError != ERROR_SUCCESS)
         return Fail(strText, nError, strExecutable);

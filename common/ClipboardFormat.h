@@ -19,7 +19,7 @@ enum EClipboardFormat : int {
 };
 
 struct SClipboardFormat {
-    const char* pszName;     // the root element
+    const char* pszName;  // the root element
     const char* pszElement;  // the element of each object
 };
 

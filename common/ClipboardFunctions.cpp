@@ -157,9 +157,9 @@ BOOL ClipboardTransferObject(int nMode, CObList* pList, const char* pszFormatNam
     std::vector<BYTE> bytes;
     if (nMode == CLIPBOARD_COPY)
         return !pList->IsEmpty() && StoreObjectList(*pList, bytes) &&
-               GetUserInterface().SetClipboardData(pszFormatName, bytes, bEmptyFirst);
+            GetUserInterface().SetClipboardData(pszFormatName, bytes, bEmptyFirst);
     return IsClipboardFormatAvailableByName(pszFormatName) &&
-           GetUserInterface().GetClipboardData(pszFormatName, bytes) && LoadObjectList(bytes, *pList);
+        GetUserInterface().GetClipboardData(pszFormatName, bytes) && LoadObjectList(bytes, *pList);
 }
 
 BOOL TransferObjectByClipboard(int nDirection, CObList* pList, const char* pszFormatName)

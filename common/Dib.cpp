@@ -40,14 +40,21 @@ UINT CDib::ImageSizeOf(const BITMAPINFOHEADER& header)
 {
     if (header.biSizeImage)
         return header.biSizeImage;
-    const unsigned long long nStride = (static_cast<unsigned long long>(std::max(header.biWidth, 0)) * header.biBitCount + 31) / 32 * 4;
+    const unsigned long long nStride =
+        (static_cast<unsigned long long>(std::max(header.biWidth, 0)) * header.biBitCount + 31) / 32 * 4;
     const long long nRows = header.biHeight < 0 ? -static_cast<long long>(header.biHeight) : header.biHeight;
     return static_cast<UINT>(std::min<unsigned long long>(nStride * nRows, 0xFFFFFFFFu));
 }
 
-UINT CDib::GetColorCount() const { return IsLoaded() ? ColorCountOf(*GetHeader()) : 0; }
+UINT CDib::GetColorCount() const
+{
+    return IsLoaded() ? ColorCountOf(*GetHeader()) : 0;
+}
 
-UINT CDib::GetImageSize() const { return IsLoaded() ? ImageSizeOf(*GetHeader()) : 0; }
+UINT CDib::GetImageSize() const
+{
+    return IsLoaded() ? ImageSizeOf(*GetHeader()) : 0;
+}
 
 const BITMAPINFOHEADER* CDib::GetHeader() const
 {
@@ -82,7 +89,7 @@ UINT CDib::Load(const char* pszPath)
     const UINT nColors = ColorCountOf(header);
     const bool bRgb = header.biCompression == kBiRgb;
     const unsigned long long nNeeded = static_cast<unsigned long long>(header.biSize) + 4ull * nColors +
-                                       (bRgb ? ImageSizeOf(header) : header.biSizeImage);
+        (bRgb ? ImageSizeOf(header) : header.biSizeImage);
     if (header.biSize < sizeof header || nColors > kMaxColors || header.biWidth <= 0 || header.biHeight == 0 ||
         nNeeded > nBlock)
         return DIB_BAD_HEADER;

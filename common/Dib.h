@@ -25,9 +25,9 @@ struct BITMAPINFOHEADER {
 
 enum EDibResult : UINT {
     DIB_OK = 0,
-    DIB_NO_FILE,       // the file does not exist or cannot be read
-    DIB_NOT_BITMAP,    // no "BM" signature
-    DIB_BAD_HEADER,    // the header's sizes or counts do not fit the file
+    DIB_NO_FILE,  // the file does not exist or cannot be read
+    DIB_NOT_BITMAP,  // no "BM" signature
+    DIB_BAD_HEADER,  // the header's sizes or counts do not fit the file
 };
 
 class CDib : public CObject {

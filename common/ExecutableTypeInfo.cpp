@@ -21,8 +21,15 @@ CExecutableTypeInfo::CExecutableTypeInfo(const char* pszPath) : CMappedFileView(
     }
     m_nProbeStatus = PROBE_OK;
     m_nNewHeaderOffset = static_cast<LONG>(nOffset);
-    struct { const char* pszSignature; size_t nLength; EKind nKind; } const kSignatures[] = {
-        {"PE\0\0", 4, KIND_PE}, {"NE", 2, KIND_NE}, {"LE", 2, KIND_LE}, {"LX", 2, KIND_LX},
+    struct {
+        const char* pszSignature;
+        size_t nLength;
+        EKind nKind;
+    } const kSignatures[] = {
+        {"PE\0\0", 4, KIND_PE},
+        {"NE", 2, KIND_NE},
+        {"LE", 2, KIND_LE},
+        {"LX", 2, KIND_LX},
     };
     m_nKind = KIND_DOS;
     for (const auto& sig : kSignatures)

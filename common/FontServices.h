@@ -9,8 +9,8 @@ class CVLFont;
 
 /// What the font dialog shows and, after OK, what was chosen.
 struct SFontDialogRequest {
-    LOGFONT logFont{};                  // in: the font shown; out: the font chosen
-    DWORD dwFlags = 0;                  // CF_... flags; the dialog adds CF_ENABLETEMPLATE itself
+    LOGFONT logFont{};  // in: the font shown; out: the font chosen
+    DWORD dwFlags = 0;  // CF_... flags; the dialog adds CF_ENABLETEMPLATE itself
     int nAntiAliasCheck = BST_CHECKED;  // in and out: the anti-alias check box
     bool bShowAntiAlias = true;
 };

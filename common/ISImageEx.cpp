@@ -26,26 +26,29 @@ struct CFormatInfo {
 
 // Indexed by ISImageFormat.
 constexpr CFormatInfo kFormats[] = {
-    {EImageFileType::Jpeg, 24}, {EImageFileType::Jpeg, 8}, {EImageFileType::Bmp, 24},  {EImageFileType::Bmp, 8},
-    {EImageFileType::Pcx, 24},  {EImageFileType::Pcx, 8},  {EImageFileType::Png, 24},  {EImageFileType::Png, 8},
+    {EImageFileType::Jpeg, 24}, {EImageFileType::Jpeg, 8},  {EImageFileType::Bmp, 24}, {EImageFileType::Bmp, 8},
+    {EImageFileType::Pcx, 24},  {EImageFileType::Pcx, 8},   {EImageFileType::Png, 24}, {EImageFileType::Png, 8},
     {EImageFileType::Png, 32},  {EImageFileType::Tiff, 24}, {EImageFileType::Tiff, 8}, {EImageFileType::Tiff, 32},
-    {EImageFileType::Tga, 24},  {EImageFileType::Tga, 8},  {EImageFileType::Wmf, 24},  {EImageFileType::Emf, 24},
-    {EImageFileType::Psd, 24},  {EImageFileType::Psd, 8},  {EImageFileType::Wbmp, 8},  {EImageFileType::Tiff, 1},
-    {EImageFileType::Png, 1},   {EImageFileType::Bmp, 1},  {EImageFileType::Pcd, 24},  {EImageFileType::Unknown, 0},
+    {EImageFileType::Tga, 24},  {EImageFileType::Tga, 8},   {EImageFileType::Wmf, 24}, {EImageFileType::Emf, 24},
+    {EImageFileType::Psd, 24},  {EImageFileType::Psd, 8},   {EImageFileType::Wbmp, 8}, {EImageFileType::Tiff, 1},
+    {EImageFileType::Png, 1},   {EImageFileType::Bmp, 1},   {EImageFileType::Pcd, 24}, {EImageFileType::Unknown, 0},
     {EImageFileType::Gif, 8},
 };
 
-bool IsFormat(int n) { return n >= 0 && n < static_cast<int>(std::size(kFormats)); }
+bool IsFormat(int n)
+{
+    return n >= 0 && n < static_cast<int>(std::size(kFormats));
+}
 
 struct CTypeFormat {
     EImageFileType type;
     ISImageFormat nFormat;
 };
 constexpr CTypeFormat kGuessedFormats[] = {
-    {EImageFileType::Bmp, ISFMT_BMP},  {EImageFileType::Gif, ISFMT_GIF},   {EImageFileType::Jpeg, ISFMT_JPEG},
-    {EImageFileType::Png, ISFMT_PNG},  {EImageFileType::Pcx, ISFMT_PCX},   {EImageFileType::Tiff, ISFMT_TIFF},
-    {EImageFileType::Wmf, ISFMT_WMF},  {EImageFileType::Emf, ISFMT_EMF},   {EImageFileType::Psd, ISFMT_PSD},
-    {EImageFileType::Wbmp, ISFMT_WBMP}, {EImageFileType::Tga, ISFMT_TGA},  {EImageFileType::Pcd, ISFMT_PCD},
+    {EImageFileType::Bmp, ISFMT_BMP},   {EImageFileType::Gif, ISFMT_GIF}, {EImageFileType::Jpeg, ISFMT_JPEG},
+    {EImageFileType::Png, ISFMT_PNG},   {EImageFileType::Pcx, ISFMT_PCX}, {EImageFileType::Tiff, ISFMT_TIFF},
+    {EImageFileType::Wmf, ISFMT_WMF},   {EImageFileType::Emf, ISFMT_EMF}, {EImageFileType::Psd, ISFMT_PSD},
+    {EImageFileType::Wbmp, ISFMT_WBMP}, {EImageFileType::Tga, ISFMT_TGA}, {EImageFileType::Pcd, ISFMT_PCD},
 };
 
 struct CExtensionFormat {
@@ -53,10 +56,9 @@ struct CExtensionFormat {
     ISImageFormat nFormat;
 };
 constexpr CExtensionFormat kExtensions[] = {
-    {".bmp", ISFMT_BMP},  {".gif", ISFMT_GIF},  {".wbmp", ISFMT_WBMP}, {".wbm", ISFMT_WBMP},
-    {".tga", ISFMT_TGA},  {".jpeg", ISFMT_JPEG}, {".jpg", ISFMT_JPEG}, {".tif", ISFMT_TIFF},
-    {".tiff", ISFMT_TIFF}, {".pcx", ISFMT_PCX}, {".png", ISFMT_PNG},   {".wmf", ISFMT_WMF},
-    {".emf", ISFMT_EMF},
+    {".bmp", ISFMT_BMP},   {".gif", ISFMT_GIF},  {".wbmp", ISFMT_WBMP}, {".wbm", ISFMT_WBMP},  {".tga", ISFMT_TGA},
+    {".jpeg", ISFMT_JPEG}, {".jpg", ISFMT_JPEG}, {".tif", ISFMT_TIFF},  {".tiff", ISFMT_TIFF}, {".pcx", ISFMT_PCX},
+    {".png", ISFMT_PNG},   {".wmf", ISFMT_WMF},  {".emf", ISFMT_EMF},
 };
 
 struct CErrorText {
@@ -105,7 +107,10 @@ constexpr const char* kOutOfMemoryText = "Out of memory.";
 // Larger aspect corrections are refused instead of allocated.
 constexpr double kMaxAspectRatio = 64.0;
 
-bool IsDepth(UINT nDepth) { return nDepth == 1 || nDepth == 8 || nDepth == 24 || nDepth == 32; }
+bool IsDepth(UINT nDepth)
+{
+    return nDepth == 1 || nDepth == 8 || nDepth == 24 || nDepth == 32;
+}
 
 void SetBlackWhite(RGBQUAD* pPalette)
 {
@@ -134,8 +139,8 @@ void ReadFileResolution(const CImageSource& source, ISImageFormat nFormat, UINT&
     nUnit = 1;
     const EImageFileType type = kFormats[nFormat].type;
     const bool bQueried = nFormat == ISFMT_JPEG || nFormat == ISFMT_JPEG_GREY || nFormat == ISFMT_BMP ||
-                          nFormat == ISFMT_BMP_8 || nFormat == ISFMT_PNG || nFormat == ISFMT_PNG_8 ||
-                          nFormat == ISFMT_PNG_1 || type == EImageFileType::Tiff;
+        nFormat == ISFMT_BMP_8 || nFormat == ISFMT_PNG || nFormat == ISFMT_PNG_8 || nFormat == ISFMT_PNG_1 ||
+        type == EImageFileType::Tiff;
     CImageHeaderInfo info;
     if (!bQueried || !CImageProbe::Query(source.GetData(), source.GetSize(), type, info))
         return;
@@ -158,9 +163,12 @@ ISImageFormat RefineFormat(ISImageFormat nFormat, const CImageHeaderInfo& info, 
         return nFormat;
     const int nBits = info.nBitsPerPixel;
     switch (nFormat) {
-    case ISFMT_JPEG: return nBits <= 8 ? ISFMT_JPEG_GREY : nFormat;
-    case ISFMT_BMP: return nBits > 8 ? nFormat : nBits == 1 ? ISFMT_BMP_1 : ISFMT_BMP_8;
-    case ISFMT_PCX: return nBits <= 8 ? ISFMT_PCX_8 : nFormat;
+    case ISFMT_JPEG:
+        return nBits <= 8 ? ISFMT_JPEG_GREY : nFormat;
+    case ISFMT_BMP:
+        return nBits > 8 ? nFormat : nBits == 1 ? ISFMT_BMP_1 : ISFMT_BMP_8;
+    case ISFMT_PCX:
+        return nBits <= 8 ? ISFMT_PCX_8 : nFormat;
     case ISFMT_PNG: {
         ISImageFormat n = nFormat;
         if (info.nColourType == 6)
@@ -175,12 +183,14 @@ ISImageFormat RefineFormat(ISImageFormat nFormat, const CImageHeaderInfo& info, 
         if (nBits == 32)
             return ISFMT_TIFF_32;
         return nBits == 1 ? ISFMT_TIFF_1 : nBits <= 8 ? ISFMT_TIFF_8 : nFormat;
-    case ISFMT_TGA: return nBits <= 8 ? ISFMT_TGA_8 : nFormat;
+    case ISFMT_TGA:
+        return nBits <= 8 ? ISFMT_TGA_8 : nFormat;
     case ISFMT_PSD: {
         const int n = info.nColourType;
         return n == 0 || n == 1 || n == 2 || n == 8 ? ISFMT_PSD_8 : nFormat;
     }
-    default: return nFormat;
+    default:
+        return nFormat;
     }
 }
 
@@ -204,26 +214,28 @@ ISImageFormat DetectFormat(const CImageSource& source, const char* pszName)
 
 CImageDensity DensityOf(int nX, int nY, int nUnit)
 {
-    const EDensityUnit unit = nUnit == 2 ? EDensityUnit::Inch : nUnit == 3 ? EDensityUnit::Centimetre : EDensityUnit::None;
+    const EDensityUnit unit = nUnit == 2 ? EDensityUnit::Inch
+        : nUnit == 3                     ? EDensityUnit::Centimetre
+                                         : EDensityUnit::None;
     return {static_cast<UINT>(std::max(nX, 0)), static_cast<UINT>(std::max(nY, 0)), unit};
 }
 
 bool WritesDensity(ISImageFormat n)
 {
     return n == ISFMT_JPEG || n == ISFMT_BMP || n == ISFMT_BMP_8 || n == ISFMT_PNG || n == ISFMT_PNG_8 ||
-           n == ISFMT_PNG_1 || n == ISFMT_TIFF || n == ISFMT_TIFF_8 || n == ISFMT_TIFF_32 || n == ISFMT_TIFF_1;
+        n == ISFMT_PNG_1 || n == ISFMT_TIFF || n == ISFMT_TIFF_8 || n == ISFMT_TIFF_32 || n == ISFMT_TIFF_1;
 }
 
 bool Writes24(ISImageFormat n)
 {
-    return n == ISFMT_JPEG || n == ISFMT_BMP || n == ISFMT_PCX || n == ISFMT_PNG || n == ISFMT_TIFF ||
-           n == ISFMT_TGA || n == ISFMT_WMF || n == ISFMT_EMF || n == ISFMT_PSD;
+    return n == ISFMT_JPEG || n == ISFMT_BMP || n == ISFMT_PCX || n == ISFMT_PNG || n == ISFMT_TIFF || n == ISFMT_TGA ||
+        n == ISFMT_WMF || n == ISFMT_EMF || n == ISFMT_PSD;
 }
 
 bool Writes8(ISImageFormat n)
 {
     return n == ISFMT_BMP_8 || n == ISFMT_PCX_8 || n == ISFMT_PNG_8 || n == ISFMT_TIFF_8 || n == ISFMT_TGA_8 ||
-           n == ISFMT_PSD_8 || n == ISFMT_GIF;
+        n == ISFMT_PSD_8 || n == ISFMT_GIF;
 }
 
 UINT WriteFileAtomically(const char* pszPath, const std::vector<BYTE>& bytes)
@@ -240,7 +252,10 @@ UINT WriteFileAtomically(const char* pszPath, const std::vector<BYTE>& bytes)
 
 // ---- lifetime and access ----
 
-CISImageEx::~CISImageEx() { CISImageEx::Free(); }
+CISImageEx::~CISImageEx()
+{
+    CISImageEx::Free();
+}
 
 void CISImageEx::Free()
 {
@@ -264,10 +279,15 @@ UINT CISImageEx::GetBufferSize(int nWidth, int nHeight, UINT nDepth)
 
 CPixelView CISImageEx::View() const
 {
-    return {GetImageBits(), m_nWidth, m_nHeight, static_cast<int>(m_nBitDepth), m_Palette, static_cast<int>(m_nPaletteCount)};
+    return {GetImageBits(), m_nWidth,
+            m_nHeight,      static_cast<int>(m_nBitDepth),
+            m_Palette,      static_cast<int>(m_nPaletteCount)};
 }
 
-CRaster CISImageEx::Raster() { return {GetImageBits(), m_nWidth, m_nHeight, static_cast<int>(m_nBitDepth)}; }
+CRaster CISImageEx::Raster()
+{
+    return {GetImageBits(), m_nWidth, m_nHeight, static_cast<int>(m_nBitDepth)};
+}
 
 // Palette images take the nearest entry; direct colours are opaque.
 DWORD CISImageEx::ValueOf(COLORREF colour) const
@@ -314,8 +334,8 @@ UINT CISImageEx::AttachGlobalBits(BYTE* pBits, int nWidth, int nHeight, UINT nDe
     return AttachPixels(pBits, true, nWidth, nHeight, nDepth, nPaletteCount, pPalette);
 }
 
-UINT CISImageEx::AttachPixels(BYTE* pBits, bool bLibBuffer, int nWidth, int nHeight, UINT nDepth,
-                              UINT nPaletteCount, const RGBQUAD* pPalette)
+UINT CISImageEx::AttachPixels(BYTE* pBits, bool bLibBuffer, int nWidth, int nHeight, UINT nDepth, UINT nPaletteCount,
+                              const RGBQUAD* pPalette)
 {
     Free();
     if (!pBits)
@@ -498,7 +518,7 @@ UINT CISImageEx::LoadFromMemory(const void* pBuffer, UINT nSize, bool bAllowAlph
         nFormat = ISFMT_PNG;
     // Metafiles held in memory are rendered as well: leaving the image empty would be a silent failure.
     const UINT nCode = nFormat == ISFMT_WMF || nFormat == ISFMT_EMF ? RenderMetafile(source, nFormat)
-                                                                     : ReadSource(source, nFormat, nTiffPage);
+                                                                    : ReadSource(source, nFormat, nTiffPage);
     m_strSourceName = "memory";
     return nCode;
 }
@@ -521,7 +541,8 @@ UINT CISImageEx::ReadSource(const CImageSource& source, ISImageFormat nFormat, i
     if (info.type == EImageFileType::Unknown)
         return IMGERR_NONE;
     CKitImage image;
-    if (const UINT nCode = CImageKit::Decode(source, info.type, info.nDepth, nTiffPage, nFormat == ISFMT_JPEG_GREY, image))
+    if (const UINT nCode =
+            CImageKit::Decode(source, info.type, info.nDepth, nTiffPage, nFormat == ISFMT_JPEG_GREY, image))
         return nCode;
     ReadFileResolution(source, nFormat, m_nFileResX, m_nFileResY, m_nFileResUnit);
     m_nResolutionX = static_cast<int>(m_nFileResX);
@@ -565,7 +586,8 @@ UINT CISImageEx::CorrectTiffAspect()
     if (dRatio == 0 || std::fabs(1 - dRatio) <= 0.25)
         return IMGERR_NONE;
     const double dHeight = m_nHeight / dRatio;
-    if (dRatio < 1 / kMaxAspectRatio || dRatio > kMaxAspectRatio || !IsAcceptableSize(m_nWidth, static_cast<long long>(dHeight))) {
+    if (dRatio < 1 / kMaxAspectRatio || dRatio > kMaxAspectRatio ||
+        !IsAcceptableSize(m_nWidth, static_cast<long long>(dHeight))) {
         Free();
         return IMGERR_NO_MEMORY;
     }
@@ -853,9 +875,8 @@ UINT CISImageEx::ConvertToGrayInto(CISImageEx& target) const
         return ThresholdInto(target, 128);
     if (const UINT nCode = target.Create(m_nWidth, m_nHeight, 8))
         return nCode;
-    MapColours(View(), target.Raster(), m_nWidth, m_nHeight, [](const BYTE rgb[3]) {
-        return static_cast<DWORD>(0.587 * rgb[1] + 0.299 * rgb[0] + 0.114 * rgb[2]);
-    });
+    MapColours(View(), target.Raster(), m_nWidth, m_nHeight,
+               [](const BYTE rgb[3]) { return static_cast<DWORD>(0.587 * rgb[1] + 0.299 * rgb[0] + 0.114 * rgb[2]); });
     SetGreyRamp(target.m_Palette);
     target.m_nPaletteCount = 256;
     target.CopyInfo(*this);
@@ -1004,14 +1025,22 @@ namespace {
 EScaleFilter FilterOf(int nMode, bool bShrinking)
 {
     switch (nMode) {
-    case 1: return EScaleFilter::Cubic;
-    case 2: return bShrinking ? EScaleFilter::Box : EScaleFilter::Triangle;
-    case 3: return bShrinking ? EScaleFilter::Box : EScaleFilter::Cubic;
-    case 4: return EScaleFilter::Point;
-    case 5: return EScaleFilter::Mitchell;
-    case 6: return EScaleFilter::Lanczos;
-    case 7: return EScaleFilter::Hamming;
-    default: return EScaleFilter::Triangle;
+    case 1:
+        return EScaleFilter::Cubic;
+    case 2:
+        return bShrinking ? EScaleFilter::Box : EScaleFilter::Triangle;
+    case 3:
+        return bShrinking ? EScaleFilter::Box : EScaleFilter::Cubic;
+    case 4:
+        return EScaleFilter::Point;
+    case 5:
+        return EScaleFilter::Mitchell;
+    case 6:
+        return EScaleFilter::Lanczos;
+    case 7:
+        return EScaleFilter::Hamming;
+    default:
+        return EScaleFilter::Triangle;
     }
 }
 
@@ -1033,7 +1062,8 @@ UINT CISImageEx::ResizeFrom(const CISImageEx& source, int nWidth, int nHeight, i
         CRasterOps::Decimate8(view, Raster());
     } else if (m_nBitDepth <= 8) {
         CRasterOps::ResizeNearest(view, Raster());
-    } else if (const UINT nCode = CImageKit::Scale(view, nWidth, nHeight, FilterOf(nMode, bShrinking), GetImageBits())) {
+    } else if (const UINT nCode =
+                   CImageKit::Scale(view, nWidth, nHeight, FilterOf(nMode, bShrinking), GetImageBits())) {
         Free();
         return nCode;
     }
@@ -1231,8 +1261,8 @@ UINT CISImageEx::DrawWith(IImageCanvas* pCanvas, int x, int y, int nDestWidth, i
     if (!HasImage())
         return IMGERR_BAD_PARAM;
     if (m_nBitDepth == 24 || m_nBitDepth == 32) {
-        const bool bDrawn = pCanvas->DrawPixels(GetImageBits(), static_cast<int>(m_nBitDepth / 8), m_nWidth, m_nHeight, x,
-                                                y, nDestWidth, nDestHeight);
+        const bool bDrawn = pCanvas->DrawPixels(GetImageBits(), static_cast<int>(m_nBitDepth / 8), m_nWidth, m_nHeight,
+                                                x, y, nDestWidth, nDestHeight);
         return bDrawn ? IMGERR_NONE : IMGERR_DEVICE_CONTEXT;
     }
     CISImageEx rgb;
@@ -1340,8 +1370,8 @@ UINT CISImageEx::Overlay(const CISImageEx& other, int x, int y, double dOpacity)
                 mixed[k] = static_cast<BYTE>(under[k] * (1 - a) + over[k] * a + 0.5);
             DWORD nValue = mixed[0] | (mixed[1] << 8) | (mixed[2] << 16);
             if (m_nBitDepth == 8)
-                nValue = static_cast<DWORD>(CRasterOps::FindClosest(m_Palette, static_cast<int>(m_nPaletteCount), mixed[0],
-                                                                    mixed[1], mixed[2]));
+                nValue = static_cast<DWORD>(CRasterOps::FindClosest(m_Palette, static_cast<int>(m_nPaletteCount),
+                                                                    mixed[0], mixed[1], mixed[2]));
             else if (m_nBitDepth == 32)
                 nValue |= CRasterOps::GetValue(mine, sx + x, sy + y) & 0xFF000000u;
             CRasterOps::SetValue(raster, sx + x, sy + y, nValue);
@@ -1367,6 +1397,12 @@ UINT CISImageEx::ApplyFilter(bool bSharpen, int nLevel)
     return TakeOver(temp);
 }
 
-UINT CISImageEx::Sharpen(int nLevel) { return ApplyFilter(true, nLevel); }
+UINT CISImageEx::Sharpen(int nLevel)
+{
+    return ApplyFilter(true, nLevel);
+}
 
-UINT CISImageEx::Blur(int nLevel) { return ApplyFilter(false, nLevel); }
+UINT CISImageEx::Blur(int nLevel)
+{
+    return ApplyFilter(false, nLevel);
+}

@@ -2,7 +2,10 @@
 
 #include "common/ObjectListFunctions.h"
 
-CImageInfoList::~CImageInfoList() { RemoveAll(); }
+CImageInfoList::~CImageInfoList()
+{
+    RemoveAll();
+}
 
 void CImageInfoList::AddImage(const CString& strPath, int nUseCode)
 {
@@ -24,4 +27,7 @@ CImageInfo* CImageInfoList::GetImage(const CString& strPath, int nUseCode) const
     return nullptr;
 }
 
-void CImageInfoList::RemoveAll() { DeleteAllObjects(*this); }
+void CImageInfoList::RemoveAll()
+{
+    DeleteAllObjects(*this);
+}

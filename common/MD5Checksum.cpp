@@ -9,11 +9,10 @@ namespace {
 constexpr size_t kFileChunk = 4096;
 
 // Per-step shift amounts and the sine-derived constants of the four rounds.
-constexpr std::array<int, 64> kShift = {
-    7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-    5, 9, 14, 20, 5, 9, 14, 20, 5, 9, 14, 20, 5, 9, 14, 20,
-    4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-    6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
+constexpr std::array<int, 64> kShift = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
+                                        5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
+                                        4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
+                                        6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
 
 constexpr std::array<DWORD, 64> kSine = {
     0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
@@ -52,19 +51,32 @@ void CMD5Checksum::Transform(const BYTE* pBlock)
     std::array<DWORD, 16> x{};
     for (size_t i = 0; i < 16; ++i)
         x[i] = static_cast<DWORD>(pBlock[i * 4]) | (static_cast<DWORD>(pBlock[i * 4 + 1]) << 8) |
-               (static_cast<DWORD>(pBlock[i * 4 + 2]) << 16) | (static_cast<DWORD>(pBlock[i * 4 + 3]) << 24);
+            (static_cast<DWORD>(pBlock[i * 4 + 2]) << 16) | (static_cast<DWORD>(pBlock[i * 4 + 3]) << 24);
     DWORD a = m_State[0], b = m_State[1], c = m_State[2], d = m_State[3];
     for (int i = 0; i < 64; ++i) {
         DWORD f = 0;
         int g = 0;
         switch (i / 16) {
-        case 0: f = (b & c) | (~b & d); g = i; break;
-        case 1: f = (d & b) | (~d & c); g = (5 * i + 1) % 16; break;
-        case 2: f = b ^ c ^ d; g = (3 * i + 5) % 16; break;
-        default: f = c ^ (b | ~d); g = (7 * i) % 16; break;
+        case 0:
+            f = (b & c) | (~b & d);
+            g = i;
+            break;
+        case 1:
+            f = (d & b) | (~d & c);
+            g = (5 * i + 1) % 16;
+            break;
+        case 2:
+            f = b ^ c ^ d;
+            g = (3 * i + 5) % 16;
+            break;
+        default:
+            f = c ^ (b | ~d);
+            g = (7 * i) % 16;
+            break;
         }
-        DWORD nNext = b + RotateLeft(a + f + kSine[static_cast<size_t>(i)] + x[static_cast<size_t>(g)],
-                                     kShift[static_cast<size_t>(i)]);
+        DWORD nNext = b +
+            RotateLeft(a + f + kSine[static_cast<size_t>(i)] + x[static_cast<size_t>(g)],
+                       kShift[static_cast<size_t>(i)]);
         a = d;
         d = c;
         c = b;

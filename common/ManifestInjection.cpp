@@ -53,7 +53,7 @@ ESystemError Inject(const char* pszExecutable, const std::vector<BYTE>& manifest
     if (ESystemError nError = updater.Begin(pszExecutable, false); nError != ERROR_SUCCESS)
         return nError;
     ESystemError nError = updater.Update(RT_MANIFEST, kManifestName, kManifestLanguage, manifest.data(),
-                                     static_cast<DWORD>(manifest.size()));
+                                         static_cast<DWORD>(manifest.size()));
     if (nError != ERROR_SUCCESS) {
         (void)updater.End(true);
         return nError;

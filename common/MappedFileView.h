@@ -8,7 +8,7 @@ class CMappedFileView {
 public:
     enum EStatus {
         MAPPED = 0,
-        NOT_OPEN = 1,    // could not be opened, or closed
+        NOT_OPEN = 1,  // could not be opened, or closed
         NO_MAPPING = 2,  // opened but not mapped (an empty file cannot be mapped); mapping and view are one step here
     };
 

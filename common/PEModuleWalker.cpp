@@ -16,7 +16,7 @@ constexpr DWORD kImportNameField = 12;
 DWORD ReadLE32(const BYTE* p)
 {
     return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
-           (static_cast<DWORD>(p[3]) << 24);
+        (static_cast<DWORD>(p[3]) << 24);
 }
 
 bool IsFile(const CString& strPath)

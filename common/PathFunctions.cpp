@@ -51,8 +51,8 @@ bool NeedsLongName(const CString& strPart)
 {
     const int nLength = strPart.GetLength();
     const int nDot = strPart.ReverseFind('.');
-    return nLength > kLongestShortName || (nLength > kShortNameLength && nDot < 0) || nDot > kShortNameLength
-           || (nDot >= 0 && nLength - nDot - 1 > kShortExtensionLength);
+    return nLength > kLongestShortName || (nLength > kShortNameLength && nDot < 0) || nDot > kShortNameLength ||
+        (nDot >= 0 && nLength - nDot - 1 > kShortExtensionLength);
 }
 
 // The Common Files folder that the registry names, on this machine's Windows drive.
@@ -200,8 +200,8 @@ BOOL IsValidShortFolderPath(const char* pszPath, BOOL bAllowLongNames)
         const int nDot = strPart.Find('.');
         if (nLength > kLongestShortName)
             return FALSE;
-        if (nLength > kShortNameLength
-            && !(nDot >= 0 && nDot <= kShortNameLength && nLength - nDot - 1 <= kShortExtensionLength))
+        if (nLength > kShortNameLength &&
+            !(nDot >= 0 && nDot <= kShortNameLength && nLength - nDot - 1 <= kShortExtensionLength))
             return FALSE;
     }
     return TRUE;

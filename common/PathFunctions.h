@@ -8,17 +8,17 @@
 enum EFolderPathCheck : int {
     FOLDERPATH_VALID = 0,
     FOLDERPATH_TRAILING_BACKSLASH = 1,  // longer than three characters and ends in "\"
-    FOLDERPATH_TOO_SHORT = 2,           // empty or shorter than three characters
-    FOLDERPATH_NOT_FULL = 3,            // not a full folder path, or a bare drive root where roots are refused
+    FOLDERPATH_TOO_SHORT = 2,  // empty or shorter than three characters
+    FOLDERPATH_NOT_FULL = 3,  // not a full folder path, or a bare drive root where roots are refused
 };
 
 enum EFilePathCheck : int {
     FILEPATH_VALID = 0,
     FILEPATH_EMPTY = 1,
     FILEPATH_TOO_SHORT = 2,
-    FILEPATH_NOT_FULL = 3,   // not rooted (or "%Name%" with variables allowed), no folder, or ends in a separator
-    FILEPATH_MISSING = 4,    // asked to exist and not accessible
-    FILEPATH_BAD_CHAR = 5,   // holds * ? " < > |
+    FILEPATH_NOT_FULL = 3,  // not rooted (or "%Name%" with variables allowed), no folder, or ends in a separator
+    FILEPATH_MISSING = 4,  // asked to exist and not accessible
+    FILEPATH_BAD_CHAR = 5,  // holds * ? " < > |
 };
 
 /// Checks the form of a destination folder typed by the user ("C:\Temp", "\\server\share", "%AppFolder%\Sub"

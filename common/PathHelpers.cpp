@@ -277,7 +277,8 @@ CString CompactPath(const CString& strPath, int nMaxLength)
         if (nRoot < 0)
             return strPath;
     }
-    const int nRootPart = nRoot == 0 ? 0 : std::min(strPath.GetLength(), nRoot + (IsPathSeparator(strPath[nRoot - 1]) ? 0 : 1));
+    const int nRootPart =
+        nRoot == 0 ? 0 : std::min(strPath.GetLength(), nRoot + (IsPathSeparator(strPath[nRoot - 1]) ? 0 : 1));
     if (nLast < nRootPart)
         return strPath;
     const CString strRootPart = strPath.Left(nRootPart);

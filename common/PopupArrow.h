@@ -6,7 +6,7 @@
 #include <vector>
 
 struct SArrowLine {
-    int nLeft = 0;   // first pixel
+    int nLeft = 0;  // first pixel
     int nRight = 0;  // one past the last pixel
     int nY = 0;
 };

@@ -20,11 +20,16 @@ char RandomChar(char chFirst, int nChoices)
 char ReplacementFor(char ch)
 {
     switch (ch) {
-    case '#': return RandomChar('0', 10);
-    case '*': return RandomChar('A', 26);
-    case '@': return RandomChar('a', 26);
-    case '?': return std::bernoulli_distribution(0.3)(Source()) ? RandomChar('0', 10) : RandomChar('A', 26);
-    default: return ch;
+    case '#':
+        return RandomChar('0', 10);
+    case '*':
+        return RandomChar('A', 26);
+    case '@':
+        return RandomChar('a', 26);
+    case '?':
+        return std::bernoulli_distribution(0.3)(Source()) ? RandomChar('0', 10) : RandomChar('A', 26);
+    default:
+        return ch;
     }
 }
 

@@ -8,14 +8,29 @@
 
 namespace {
 
-size_t Stride(int nWidth, int nDepth) { return RowBytes(nWidth, nDepth); }
+size_t Stride(int nWidth, int nDepth)
+{
+    return RowBytes(nWidth, nDepth);
+}
 
-const BYTE* LineOf(const CPixelView& v, int y) { return v.pBits + Stride(v.nWidth, v.nDepth) * y; }
-BYTE* LineOf(const CRaster& r, int y) { return r.pBits + Stride(r.nWidth, r.nDepth) * y; }
+const BYTE* LineOf(const CPixelView& v, int y)
+{
+    return v.pBits + Stride(v.nWidth, v.nDepth) * y;
+}
+BYTE* LineOf(const CRaster& r, int y)
+{
+    return r.pBits + Stride(r.nWidth, r.nDepth) * y;
+}
 
-CPixelView ViewOf(const CRaster& r) { return {r.pBits, r.nWidth, r.nHeight, r.nDepth, nullptr, 0}; }
+CPixelView ViewOf(const CRaster& r)
+{
+    return {r.pBits, r.nWidth, r.nHeight, r.nDepth, nullptr, 0};
+}
 
-BYTE Clamp255(double d) { return static_cast<BYTE>(std::clamp(d + 0.5, 0.0, 255.0)); }
+BYTE Clamp255(double d)
+{
+    return static_cast<BYTE>(std::clamp(d + 0.5, 0.0, 255.0));
+}
 
 // The three colour bytes moved from the old value towards the new one by c / 255; the alpha stays.
 DWORD BlendColour(DWORD nOld, DWORD nNew, DWORD c)
@@ -34,15 +49,19 @@ DWORD CRasterOps::GetValue(const CPixelView& view, int x, int y)
 {
     const BYTE* pLine = LineOf(view, y);
     switch (view.nDepth) {
-    case 1: return (pLine[x / 8] >> (7 - x % 8)) & 1;
-    case 8: return pLine[x];
-    case 24: return pLine[3 * x] | (pLine[3 * x + 1] << 8) | (pLine[3 * x + 2] << 16);
+    case 1:
+        return (pLine[x / 8] >> (7 - x % 8)) & 1;
+    case 8:
+        return pLine[x];
+    case 24:
+        return pLine[3 * x] | (pLine[3 * x + 1] << 8) | (pLine[3 * x + 2] << 16);
     case 32: {
         DWORD n;
         std::memcpy(&n, pLine + 4 * static_cast<size_t>(x), 4);
         return n;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -55,14 +74,19 @@ void CRasterOps::SetValue(const CRaster& raster, int x, int y, DWORD nValue)
         pLine[x / 8] = static_cast<BYTE>((nValue & 1) ? pLine[x / 8] | nMask : pLine[x / 8] & ~nMask);
         break;
     }
-    case 8: pLine[x] = static_cast<BYTE>(nValue); break;
+    case 8:
+        pLine[x] = static_cast<BYTE>(nValue);
+        break;
     case 24:
         pLine[3 * x] = static_cast<BYTE>(nValue);
         pLine[3 * x + 1] = static_cast<BYTE>(nValue >> 8);
         pLine[3 * x + 2] = static_cast<BYTE>(nValue >> 16);
         break;
-    case 32: std::memcpy(pLine + 4 * static_cast<size_t>(x), &nValue, 4); break;
-    default: break;
+    case 32:
+        std::memcpy(pLine + 4 * static_cast<size_t>(x), &nValue, 4);
+        break;
+    default:
+        break;
     }
 }
 
@@ -219,7 +243,8 @@ void CRasterOps::RotateAny(const CPixelView& source, double dDegrees, bool bSmoo
             if (sx <= -0.5 || sy <= -0.5 || sx >= source.nWidth - 0.5 || sy >= source.nHeight - 0.5)
                 continue;
             if (!bInterpolate) {
-                SetValue(target, x, y, GetValue(source, static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))));
+                SetValue(target, x, y,
+                         GetValue(source, static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))));
                 continue;
             }
             const int x0 = std::clamp(static_cast<int>(std::floor(sx)), 0, source.nWidth - 1);
@@ -253,10 +278,12 @@ void CRasterOps::Decimate8(const CPixelView& source, const CRaster& target)
 {
     for (int y = 0; y < target.nHeight; ++y) {
         const int sy0 = static_cast<int>(static_cast<long long>(y) * source.nHeight / target.nHeight);
-        const int sy1 = std::max(sy0 + 1, static_cast<int>(static_cast<long long>(y + 1) * source.nHeight / target.nHeight));
+        const int sy1 =
+            std::max(sy0 + 1, static_cast<int>(static_cast<long long>(y + 1) * source.nHeight / target.nHeight));
         for (int x = 0; x < target.nWidth; ++x) {
             const int sx0 = static_cast<int>(static_cast<long long>(x) * source.nWidth / target.nWidth);
-            const int sx1 = std::max(sx0 + 1, static_cast<int>(static_cast<long long>(x + 1) * source.nWidth / target.nWidth));
+            const int sx1 =
+                std::max(sx0 + 1, static_cast<int>(static_cast<long long>(x + 1) * source.nWidth / target.nWidth));
             double sum[3] = {};
             for (int sy = sy0; sy < sy1; ++sy)
                 for (int sx = sx0; sx < sx1; ++sx) {

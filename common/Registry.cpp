@@ -37,8 +37,8 @@ BOOL CRegistry::Connect(const char* pszMachine, HKEY hRoot)
 BOOL CRegistry::WriteValue(const char* pszSubKey, const char* pszName, const CRegistryData& data)
 {
     IRegistryStore* pStore = Store();
-    return pStore && Root() >= 0
-           && pStore->WriteValue(Root(), Text(pszSubKey), Text(pszName), {data.GetType(), data.GetBytes()});
+    return pStore && Root() >= 0 &&
+        pStore->WriteValue(Root(), Text(pszSubKey), Text(pszName), {data.GetType(), data.GetBytes()});
 }
 
 BOOL CRegistry::ReadValue(const char* pszSubKey, const char* pszName, CRegistryData& data) const
@@ -120,8 +120,8 @@ BOOL CRegistry::GetKeyInfo(const char* pszSubKey, DWORD* pnSubkeys, DWORD* pnVal
             *pnCount = 0;
     const IRegistryStore* pStore = Store();
     std::vector<CString> subkeys, values;
-    if (!pStore || Root() < 0 || !pStore->ListSubkeys(Root(), Text(pszSubKey), subkeys)
-        || !pStore->ListValues(Root(), Text(pszSubKey), values))
+    if (!pStore || Root() < 0 || !pStore->ListSubkeys(Root(), Text(pszSubKey), subkeys) ||
+        !pStore->ListValues(Root(), Text(pszSubKey), values))
         return FALSE;
     if (pnSubkeys)
         *pnSubkeys = static_cast<DWORD>(subkeys.size());

@@ -17,8 +17,8 @@ bool ReadInto(int nRoot, const char* pszSubKey, const char* pszValueName, void* 
 {
     SRegistryValue value;
     const IRegistryStore* pStore = GetRegistryStore();
-    if (!pStore || !pStore->ReadValue(nRoot, pszSubKey, pszValueName ? pszValueName : "", value)
-        || value.data.size() > nBufferSize)
+    if (!pStore || !pStore->ReadValue(nRoot, pszSubKey, pszValueName ? pszValueName : "", value) ||
+        value.data.size() > nBufferSize)
         return false;
     if (!value.data.empty())
         std::memcpy(pBuffer, value.data.data(), value.data.size());

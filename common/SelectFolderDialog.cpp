@@ -6,8 +6,7 @@
 
 CSelectFolderDialog::CSelectFolderDialog(const char* pszInitialFolder)
     : m_strInitialFolder(pszInitialFolder ? pszInitialFolder : "")
-{
-}
+{}
 
 int CSelectFolderDialog::DoModal()
 {
@@ -26,9 +25,9 @@ BOOL CSelectFolderDialog::AcceptPath(const CString& strPath)
 {
     const CString strFolder = TrimTrailingSeparators(strPath.IsEmpty() ? m_strInitialFolder : strPath);
     if (!IsExistingFolder(strFolder)) {
-        const int nAnswer = GetUserInterface().MessageBox(
-            strFolder + "\n\nThis path does not exist. Do you want to create it?", m_strTitle,
-            MB_YESNO | MB_ICONQUESTION);
+        const int nAnswer =
+            GetUserInterface().MessageBox(strFolder + "\n\nThis path does not exist. Do you want to create it?",
+                                          m_strTitle, MB_YESNO | MB_ICONQUESTION);
         if (nAnswer == IDYES && (!CreateFolderPath(strFolder.GetString()) || !IsExistingFolder(strFolder))) {
             GetUserInterface().MessageBox("Could not create folder:\n" + strFolder, m_strTitle, MB_OK | MB_ICONERROR);
             return FALSE;

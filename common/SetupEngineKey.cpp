@@ -57,8 +57,8 @@ bool CSetupEngineKey::ApplyScrambleLength(const char* pszValue, CString& strErro
 {
     unsigned long long nValue = 0;
     if (!ParseWhole(pszValue, nValue) || nValue > kMaxScrambleLength) {
-        strError.Format("%s must be a number of bytes from 0 to %d: \"%s\"", kScrambleLengthSetting,
-                        kMaxScrambleLength, pszValue);
+        strError.Format("%s must be a number of bytes from 0 to %d: \"%s\"", kScrambleLengthSetting, kMaxScrambleLength,
+                        pszValue);
         return false;
     }
     m_nScrambleLength = static_cast<int>(nValue);

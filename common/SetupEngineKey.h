@@ -15,7 +15,7 @@ public:
     static constexpr int kDefaultScrambleLength = 1024;
 
     static constexpr char kKeySetting[] = "TESSALY_ENGINE_KEY";
-    static constexpr char kScrambleByteSetting[] = "TESSALY_ENGINE_SCRAMBLE_BYTE";      // 0-255, decimal or 0x hex
+    static constexpr char kScrambleByteSetting[] = "TESSALY_ENGINE_SCRAMBLE_BYTE";  // 0-255, decimal or 0x hex
     static constexpr char kScrambleLengthSetting[] = "TESSALY_ENGINE_SCRAMBLE_LENGTH";  // bytes, decimal
 
     /// The cipher's key schedule uses at most this many key bytes.

@@ -151,11 +151,11 @@ bool IsAddress(const std::string_view chunk)
 class CSpellChecker::CMainDictionary {
 public:
     CMainDictionary(const CString& strPath, const std::string& strAff, const std::string& strDic)
-        : m_strPath(strPath), m_hunspell(strAff.c_str(), strDic.c_str()),
+        : m_strPath(strPath),
+          m_hunspell(strAff.c_str(), strDic.c_str()),
           m_toDictionary(m_hunspell.get_dict_encoding().c_str(), "UTF-8"),
           m_fromDictionary("UTF-8", m_hunspell.get_dict_encoding().c_str())
-    {
-    }
+    {}
 
     bool IsUsable() const { return m_toDictionary.IsValid() && m_fromDictionary.IsValid(); }
     const CString& GetPath() const { return m_strPath; }
@@ -289,7 +289,8 @@ int CSpellChecker::OpenCustomDictionary(const CString& strPath)
     const CString strContent(std::move(content));
     while (nStart < strContent.GetLength()) {
         CString strWord = strContent.Tokenize("\r\n", nStart);
-        if (!strWord.Trim().IsEmpty() && std::find(custom.words.begin(), custom.words.end(), strWord) == custom.words.end())
+        if (!strWord.Trim().IsEmpty() &&
+            std::find(custom.words.begin(), custom.words.end(), strWord) == custom.words.end())
             custom.words.push_back(strWord);
     }
     for (const CString& strWord : custom.words)

@@ -11,14 +11,14 @@
 
 enum ESpellCheckerResult : int {
     SPELL_OK = 0,
-    SPELL_FILE_NOT_FOUND = 301,         // the dictionary file does not exist
-    SPELL_INVALID_DICTIONARY = 302,     // the file is not a dictionary of the expected kind
+    SPELL_FILE_NOT_FOUND = 301,  // the dictionary file does not exist
+    SPELL_INVALID_DICTIONARY = 302,  // the file is not a dictionary of the expected kind
     SPELL_NO_DICTIONARY_AT_INDEX = 304,
-    SPELL_NOT_OPEN = 305,               // the path names no open dictionary
+    SPELL_NOT_OPEN = 305,  // the path names no open dictionary
     SPELL_ALREADY_OPEN = 306,
-    SPELL_NO_ACTIVE_CUSTOM = 307,       // no custom dictionary receives added words
+    SPELL_NO_ACTIVE_CUSTOM = 307,  // no custom dictionary receives added words
     SPELL_WRITE_FAILED = 308,
-    SPELL_INVALID_WORD = 309,           // empty, or holds a blank or a line break
+    SPELL_INVALID_WORD = 309,  // empty, or holds a blank or a line break
 };
 
 /// A word the dictionaries do not know, as it stands in the text.

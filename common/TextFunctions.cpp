@@ -14,8 +14,8 @@ namespace {
 
 constexpr char kFormSeparator = '\x01';
 
-constexpr std::pair<int, int> kListedCodes[] = {
-    {2, 14}, {17, 22}, {28, 38}, {42, 46}, {50, 63}, {70, 80}, {100, 105}, {200, 201}};
+constexpr std::pair<int, int> kListedCodes[] = {{2, 14},  {17, 22}, {28, 38},   {42, 46},
+                                                {50, 63}, {70, 80}, {100, 105}, {200, 201}};
 
 int Upper(const char* p)
 {
@@ -282,16 +282,36 @@ CString EscapeLuaString(const CString& strText)
     CString strResult;
     for (const char ch : strText.Str()) {
         switch (ch) {
-        case '\\': strResult += "\\\\"; break;
-        case '"': strResult += "\\\""; break;
-        case '\'': strResult += "\\'"; break;
-        case '\r': strResult += "\\r"; break;  // a lone CR or LF would end the literal too
-        case '\n': strResult += "\\n"; break;
-        case '\t': strResult += "\\t"; break;
-        case '\a': strResult += "\\a"; break;
-        case '\b': strResult += "\\b"; break;
-        case '\0': strResult += "\\000"; break;  // three digits, so that a following digit stays itself
-        default: strResult += ch; break;
+        case '\\':
+            strResult += "\\\\";
+            break;
+        case '"':
+            strResult += "\\\"";
+            break;
+        case '\'':
+            strResult += "\\'";
+            break;
+        case '\r':
+            strResult += "\\r";
+            break;  // a lone CR or LF would end the literal too
+        case '\n':
+            strResult += "\\n";
+            break;
+        case '\t':
+            strResult += "\\t";
+            break;
+        case '\a':
+            strResult += "\\a";
+            break;
+        case '\b':
+            strResult += "\\b";
+            break;
+        case '\0':
+            strResult += "\\000";
+            break;  // three digits, so that a following digit stays itself
+        default:
+            strResult += ch;
+            break;
         }
     }
     return strResult;
@@ -307,14 +327,22 @@ namespace {
 char LuaEscapedChar(char ch)
 {
     switch (ch) {
-    case 'a': return '\a';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case 'v': return '\v';
-    default: return ch;
+    case 'a':
+        return '\a';
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case 'v':
+        return '\v';
+    default:
+        return ch;
     }
 }
 

@@ -32,7 +32,7 @@ constexpr std::pair<int, const char*> kResultTexts[] = {
 DWORD ReadLE32(const BYTE* p)
 {
     return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
-           (static_cast<DWORD>(p[3]) << 24);
+        (static_cast<DWORD>(p[3]) << 24);
 }
 
 void WriteLE32(BYTE* p, DWORD n)
@@ -324,7 +324,7 @@ BOOL CVLBlowfish::FileHasHeader(CFile& file, int& nError)
         BYTE header[kHeaderSize];
         file.SeekToBegin();
         BOOL bHeader = file.GetLength() >= kHeaderSize && file.Read(header, kHeaderSize) == kHeaderSize &&
-                       HasHeader(header, kHeaderSize);
+            HasHeader(header, kHeaderSize);
         if (!bHeader)
             file.Seek(static_cast<LONGLONG>(nPosition), CFile::begin);
         return bHeader;

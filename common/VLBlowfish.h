@@ -21,8 +21,8 @@ enum EBlowfishResult : int {
     BF_SHARING_VIOLATION = 1014,
     BF_BAD_PATH = 1019,
     BF_LENGTH_MISMATCH = 34002,  // the header's length does not match the enciphered data
-    BF_BAD_PADDING = 34003,      // wrong padding, or a headerless file shorter than 8 bytes
-    BF_NO_KEY = 34004,           // an empty key text
+    BF_BAD_PADDING = 34003,  // wrong padding, or a headerless file shorter than 8 bytes
+    BF_NO_KEY = 34004,  // an empty key text
 };
 
 class CVLBlowfish {

@@ -50,8 +50,8 @@ bool HasWildcards(const CString& strPath)
 bool IsSameFile(const CString& strA, const CString& strB)
 {
     struct stat a, b;
-    return stat(ToNativePath(strA.Str()).c_str(), &a) == 0 && stat(ToNativePath(strB.Str()).c_str(), &b) == 0
-        && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return stat(ToNativePath(strA.Str()).c_str(), &a) == 0 && stat(ToNativePath(strB.Str()).c_str(), &b) == 0 &&
+        a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 CString SystemError(const char* pszStep, const CString& strPath)
@@ -63,9 +63,7 @@ CString SystemError(const char* pszStep, const CString& strPath)
 
 }  // namespace
 
-void CVLCopyFiles::Log(CString)
-{
-}
+void CVLCopyFiles::Log(CString) {}
 
 int CVLCopyFiles::Run()
 {
@@ -305,7 +303,8 @@ BOOL CVLCopyFiles::CopyFileData(const CString& strSource, const CString& strTarg
         if (n == 0)
             break;
         m_nBytesDone += static_cast<ULONGLONG>(n);
-        ShowProgress(m_nTotalBytes ? static_cast<int>(std::min<ULONGLONG>(100, m_nBytesDone * 100 / m_nTotalBytes)) : 0);
+        ShowProgress(m_nTotalBytes ? static_cast<int>(std::min<ULONGLONG>(100, m_nBytesDone * 100 / m_nTotalBytes))
+                                   : 0);
         GetUserInterface().PumpMessages();
         bCancelled = IsCancelled();
         bOk = writer.Write(buffer, static_cast<size_t>(n));
@@ -345,8 +344,8 @@ void CVLCopyFiles::SplitPath(const CString& strPath, CString& strFolder, CString
 
 CString CVLCopyFiles::GetRelativePath(const CString& strPath, const CString& strBase)
 {
-    if (strBase.IsEmpty() || strPath.GetLength() < strBase.GetLength()
-        || CCodePage::CompareNoCase(strPath.Left(strBase.GetLength()).Str(), strBase.Str()) != 0)
+    if (strBase.IsEmpty() || strPath.GetLength() < strBase.GetLength() ||
+        CCodePage::CompareNoCase(strPath.Left(strBase.GetLength()).Str(), strBase.Str()) != 0)
         return strPath;
     int nStart = strBase.GetLength();
     while (nStart < strPath.GetLength() && IsPathSeparator(strPath[nStart]))

@@ -19,9 +19,7 @@ bool SamePathNoCase(const CString& a, const CString& b)
 
 }  // namespace
 
-void CVLDeleteFiles::Log(CString)
-{
-}
+void CVLDeleteFiles::Log(CString) {}
 
 int CVLDeleteFiles::Run(BOOL bProcessMessages)
 {

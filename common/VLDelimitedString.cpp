@@ -13,8 +13,11 @@ const char* OrEmpty(const char* psz)
 
 CVLDelimitedString::CVLDelimitedString(const char* pszText, const char* pszDelimiter, BOOL bKeepEmpty, BOOL bTrim,
                                        const char* pszTrimChars)
-    : m_strText(OrEmpty(pszText)), m_strDelimiter(OrEmpty(pszDelimiter)), m_strTrimChars(OrEmpty(pszTrimChars)),
-      m_bKeepEmpty(bKeepEmpty), m_bTrim(bTrim)
+    : m_strText(OrEmpty(pszText)),
+      m_strDelimiter(OrEmpty(pszDelimiter)),
+      m_strTrimChars(OrEmpty(pszTrimChars)),
+      m_bKeepEmpty(bKeepEmpty),
+      m_bTrim(bTrim)
 {
     if (pszText)
         Parse();

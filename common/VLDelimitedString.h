@@ -33,8 +33,7 @@ public:
     POSITION FindToken(const char* pszText, BOOL bPartial, BOOL bMatchCase, POSITION posStart = nullptr) const;
     /// Appends every matching token (rules of FindToken) to the list, emptied first with bClearFirst;
     /// returns the number appended.
-    int FindAllTokens(CStringList& found, const char* pszText, BOOL bPartial, BOOL bMatchCase,
-                      BOOL bClearFirst) const;
+    int FindAllTokens(CStringList& found, const char* pszText, BOOL bPartial, BOOL bMatchCase, BOOL bClearFirst) const;
     /// Removes the trim characters (white space when none are set) from both ends.
     void TrimToken(CString& strToken) const;
 

@@ -41,15 +41,17 @@ void DecodeBookMarks(const CString& strText, int nCount, CDWordArray& bookMarks)
     // A text holding more than count entries gives only the first count.
     int nUsed = std::min(nDecoded, nCount * kBookMarkBytes);
     for (int i = 0; i < nUsed; ++i)
-        bookMarks[i / kBookMarkBytes] |= static_cast<DWORD>(bytes[static_cast<size_t>(i)]) << (8 * (i % kBookMarkBytes));
+        bookMarks[i / kBookMarkBytes] |= static_cast<DWORD>(bytes[static_cast<size_t>(i)])
+            << (8 * (i % kBookMarkBytes));
 }
 
 }  // namespace
 
 CVLEvent::CVLEvent(const CString& strName, const CString& strScript, CString strArgs)
-    : m_Args(std::move(strArgs)), m_Name(strName), m_Script(strScript)
-{
-}
+    : m_Args(std::move(strArgs)),
+      m_Name(strName),
+      m_Script(strScript)
+{}
 
 void CVLEvent::Serialize(CArchive& ar)
 {
@@ -66,11 +68,10 @@ BOOL CVLEvent::WriteXML(CXMLDocument& doc) const
     if (!doc.InsertElement(kEventElement, nullptr, XMLINS_CHILD) || !doc.EnterElement())
         return FALSE;
     const std::vector<BYTE> bytes = BookMarkBytes(m_BookMarks);
-    const bool bWritten =
-        doc.InsertElement("Name", m_Name, XMLINS_CHILD) && doc.InsertElement("Args", m_Args, XMLINS_CHILD) &&
-        doc.InsertElement("Script", m_Script, XMLINS_CHILD) &&
-        doc.InsertElement(kBookMarksElement,
-                          CXMLDocument::Base64Encode(bytes.data(), static_cast<int>(bytes.size())), XMLINS_CHILD) &&
+    const bool bWritten = doc.InsertElement("Name", m_Name, XMLINS_CHILD) &&
+        doc.InsertElement("Args", m_Args, XMLINS_CHILD) && doc.InsertElement("Script", m_Script, XMLINS_CHILD) &&
+        doc.InsertElement(kBookMarksElement, CXMLDocument::Base64Encode(bytes.data(), static_cast<int>(bytes.size())),
+                          XMLINS_CHILD) &&
         doc.SetAttributeIntAt(doc.GetChildPos(), kCountAttribute, static_cast<int>(m_BookMarks.GetSize()));
     return doc.LeaveElement() && bWritten;
 }
@@ -88,9 +89,8 @@ BOOL CVLEvent::ReadXML(CXMLDocument& doc)
     const bool bBookMarks = bRead && ReadChildText(doc, kBookMarksElement, strBookMarks);
     // Each bookmark is a line of its own: a count beyond the script's lines comes from a damaged file and
     // must not make the array take all memory.
-    const int nCount = bBookMarks ? std::clamp(std::atoi(doc.GetChildAttribute(kCountAttribute)), 0,
-                                               strScript.GetLength() + 1)
-                                  : 0;
+    const int nCount =
+        bBookMarks ? std::clamp(std::atoi(doc.GetChildAttribute(kCountAttribute)), 0, strScript.GetLength() + 1) : 0;
     if (bEnter && !doc.LeaveElement())
         return FALSE;
     if (!bRead)

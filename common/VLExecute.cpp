@@ -55,8 +55,7 @@ void CVLExecute::CPipes::Close()
     m_StdErr.Close();
 }
 
-int CVLExecute::BuildCommandLine(CString& strCommandLine, int nBufferSize, const char* pszProgram,
-                                 const char* pszArgs)
+int CVLExecute::BuildCommandLine(CString& strCommandLine, int nBufferSize, const char* pszProgram, const char* pszArgs)
 {
     strCommandLine.Empty();
     const int nArgs = Length(pszArgs);
@@ -81,8 +80,8 @@ int CVLExecute::CheckStart(const char* pszProgram, const char* pszArgs, const ch
     return Length(pszFolder) >= kMaxFolderLength ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
 }
 
-int CVLExecute::Run(CRedirectReceiver& receiver, const char* pszProgram, const char* pszArgs,
-                    const char* pszFolder, DWORD* pdwExitCode, DWORD* pdwProcessId)
+int CVLExecute::Run(CRedirectReceiver& receiver, const char* pszProgram, const char* pszArgs, const char* pszFolder,
+                    DWORD* pdwExitCode, DWORD* pdwProcessId)
 {
     if (receiver.IsCancelled())
         return ERROR_CANCELLED;
@@ -113,8 +112,8 @@ int CVLExecute::Run(CRedirectReceiver& receiver, const char* pszProgram, const c
     return nResult;
 }
 
-int CVLExecute::WaitWhileReading(CRedirectReceiver& receiver, CChildProcess& process, CPipes& pipes,
-                                 char* pBuffer, int nBufferSize)
+int CVLExecute::WaitWhileReading(CRedirectReceiver& receiver, CChildProcess& process, CPipes& pipes, char* pBuffer,
+                                 int nBufferSize)
 {
     int nResult = 0;
     for (;;) {

@@ -69,16 +69,15 @@ public:
     /// pipe. The first non-zero result is kept. The exit code is the program's (128 + signal when a
     /// signal ended it).
     [[nodiscard]] static int Run(CRedirectReceiver& receiver, const char* pszProgram, const char* pszArgs,
-                                 const char* pszFolder, DWORD* pdwExitCode = nullptr,
-                                 DWORD* pdwProcessId = nullptr);
+                                 const char* pszFolder, DWORD* pdwExitCode = nullptr, DWORD* pdwProcessId = nullptr);
     /// Run with a CStringReceiver over the two strings.
     [[nodiscard]] static int RunToStrings(CString* pStdOut, CString* pStdErr, const char* pszProgram,
-                                          const char* pszArgs, const char* pszFolder,
-                                          DWORD* pdwExitCode = nullptr, DWORD* pdwProcessId = nullptr);
+                                          const char* pszArgs, const char* pszFolder, DWORD* pdwExitCode = nullptr,
+                                          DWORD* pdwProcessId = nullptr);
     /// Starts the program with this process's standard output and error; with bWait, waits for its end
     /// while pumping events and reads its exit code. Same checks and results as Run.
-    [[nodiscard]] static int RunAndWait(const char* pszProgram, const char* pszArgs, const char* pszFolder,
-                                        BOOL bWait, DWORD* pdwExitCode = nullptr, DWORD* pdwProcessId = nullptr);
+    [[nodiscard]] static int RunAndWait(const char* pszProgram, const char* pszArgs, const char* pszFolder, BOOL bWait,
+                                        DWORD* pdwExitCode = nullptr, DWORD* pdwProcessId = nullptr);
     /// "\"program\" arguments", or the bare program without arguments. 87 when the arguments alone
     /// exceed the buffer, 122 when the whole line does.
     [[nodiscard]] static int BuildCommandLine(CString& strCommandLine, int nBufferSize, const char* pszProgram,
@@ -91,6 +90,6 @@ public:
 
 private:
     static int CheckStart(const char* pszProgram, const char* pszArgs, const char* pszFolder);
-    static int WaitWhileReading(CRedirectReceiver& receiver, CChildProcess& process, CPipes& pipes,
-                                char* pBuffer, int nBufferSize);
+    static int WaitWhileReading(CRedirectReceiver& receiver, CChildProcess& process, CPipes& pipes, char* pBuffer,
+                                int nBufferSize);
 };

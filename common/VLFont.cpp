@@ -45,8 +45,8 @@ void CVLFont::Assign(const CVLFont& other)
 BOOL CVLFont::operator==(const CVLFont& other) const
 {
     return m_Height == other.m_Height && m_Weight == other.m_Weight && m_Italic == other.m_Italic &&
-           m_Underline == other.m_Underline && m_StrikeOut == other.m_StrikeOut && m_CharSet == other.m_CharSet &&
-           m_FaceName == other.m_FaceName && m_AntiAlias == other.m_AntiAlias && m_Angle == other.m_Angle;
+        m_Underline == other.m_Underline && m_StrikeOut == other.m_StrikeOut && m_CharSet == other.m_CharSet &&
+        m_FaceName == other.m_FaceName && m_AntiAlias == other.m_AntiAlias && m_Angle == other.m_Angle;
 }
 
 void CVLFont::Serialize(CArchive& ar)
@@ -127,13 +127,13 @@ BOOL CVLFont::WriteXML(CXMLDocument& doc) const
     if (!doc.InsertElement(kFontElement, nullptr, XMLINS_CHILD) || !doc.EnterElement())
         return FALSE;
     const bool bWritten = doc.InsertElement("FontName", m_FaceName, XMLINS_CHILD) &&
-                          doc.InsertElementInt("CharacterSet", m_CharSet, XMLINS_CHILD) &&
-                          doc.InsertElementInt("Height", m_Height, XMLINS_CHILD) &&
-                          doc.InsertElementInt("Weight", m_Weight, XMLINS_CHILD) &&
-                          doc.InsertElementInt("Italic", m_Italic, XMLINS_CHILD) &&
-                          doc.InsertElementInt("Underline", m_Underline, XMLINS_CHILD) &&
-                          doc.InsertElementInt("StrikeOut", m_StrikeOut, XMLINS_CHILD) &&
-                          doc.InsertElementInt("AntiAlias", m_AntiAlias, XMLINS_CHILD);
+        doc.InsertElementInt("CharacterSet", m_CharSet, XMLINS_CHILD) &&
+        doc.InsertElementInt("Height", m_Height, XMLINS_CHILD) &&
+        doc.InsertElementInt("Weight", m_Weight, XMLINS_CHILD) &&
+        doc.InsertElementInt("Italic", m_Italic, XMLINS_CHILD) &&
+        doc.InsertElementInt("Underline", m_Underline, XMLINS_CHILD) &&
+        doc.InsertElementInt("StrikeOut", m_StrikeOut, XMLINS_CHILD) &&
+        doc.InsertElementInt("AntiAlias", m_AntiAlias, XMLINS_CHILD);
     return doc.LeaveElement() && bWritten;
 }
 

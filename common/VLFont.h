@@ -18,7 +18,11 @@ public:
 
     CVLFont() = default;
     CVLFont(const CVLFont& other) : CObject() { Assign(other); }
-    CVLFont& operator=(const CVLFont& other) { Assign(other); return *this; }
+    CVLFont& operator=(const CVLFont& other)
+    {
+        Assign(other);
+        return *this;
+    }
     ~CVLFont() override = default;
 
     void Assign(const CVLFont& other);

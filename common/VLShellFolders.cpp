@@ -34,9 +34,9 @@ CString GetSpecialFolderPath(int nCSIDL)
 CString GetMyDocumentsFolder()
 {
     CString strFolder = GetSpecialFolderPath(CSIDL_PERSONAL);
-    if (strFolder.GetLength() < kShortestFolder
-        && (ReadRegistryString(REG_ROOT_CURRENT_USER, kShellFoldersKey, "Personal", strFolder) != REGREAD_OK
-            || strFolder.GetLength() < kShortestFolder))
+    if (strFolder.GetLength() < kShortestFolder &&
+        (ReadRegistryString(REG_ROOT_CURRENT_USER, kShellFoldersKey, "Personal", strFolder) != REGREAD_OK ||
+         strFolder.GetLength() < kShortestFolder))
         strFolder = "C:";
     return TrimTrailingSeparators(strFolder);
 }

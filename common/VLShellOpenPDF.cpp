@@ -9,10 +9,9 @@
 namespace {
 
 constexpr INT_PTR kLastShellError = 32;
-constexpr const char* kNoViewerText =
-    "Windows cannot find a PDF file viewer on your system.\r\n"
-    "You can download Adobe Acrobat Reader for free from:\r\n"
-    "https://get.adobe.com/reader/";
+constexpr const char* kNoViewerText = "Windows cannot find a PDF file viewer on your system.\r\n"
+                                      "You can download Adobe Acrobat Reader for free from:\r\n"
+                                      "https://get.adobe.com/reader/";
 
 constexpr std::pair<int, const char*> kTexts[] = {
     {SE_ERR_OUT_OF_RESOURCES, "The operating system is out of memory or resources."},

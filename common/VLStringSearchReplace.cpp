@@ -14,8 +14,8 @@ void FindOccurrences(CVLCStringSearch& search, const CString& strText, const CSt
 
 }  // namespace
 
-CString CVLStringSearchReplace::ReplaceAll(const CString& strText, const CString& strFind,
-                                           const CString& strReplace, BOOL bMatchCase)
+CString CVLStringSearchReplace::ReplaceAll(const CString& strText, const CString& strFind, const CString& strReplace,
+                                           BOOL bMatchCase)
 {
     CString strResult(strText);
     ReplaceInPlace(strResult, strFind, strReplace, bMatchCase);

@@ -10,7 +10,11 @@ class CVLTTFInfo : public CObject {
 public:
     CVLTTFInfo() = default;
     CVLTTFInfo(const CString& strFaceName, int nWeight, BYTE nItalic, BYTE nCharSet)
-        : m_nWeight(nWeight), m_nItalic(nItalic), m_nCharSet(nCharSet), m_strFaceName(strFaceName) {}
+        : m_nWeight(nWeight),
+          m_nItalic(nItalic),
+          m_nCharSet(nCharSet),
+          m_strFaceName(strFaceName)
+    {}
 
     /// Weight (32 bits), italic (byte), character set (byte), face name, font data (count, bytes).
     void Serialize(CArchive& ar) override;

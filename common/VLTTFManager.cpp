@@ -35,8 +35,8 @@ bool IsEmbeddingForbidden(const CByteArray& data, int nFace)
 {
     CFontFile font;
     WORD nFlags = 0;
-    return font.Parse({data.GetData(), static_cast<size_t>(data.GetSize())}, nFace) &&
-           font.GetEmbeddingFlags(nFlags) && CFontFile::IsEmbeddingRestricted(nFlags);
+    return font.Parse({data.GetData(), static_cast<size_t>(data.GetSize())}, nFace) && font.GetEmbeddingFlags(nFlags) &&
+        CFontFile::IsEmbeddingRestricted(nFlags);
 }
 
 CString SafeFileName(CString strFace)
@@ -106,10 +106,11 @@ BOOL CVLTTFManager::AddFont(const CVLTTFInfo& description, CString* pstrMessage)
         return FALSE;
     CFontMatch match;
     if (!CSystemFonts::FindFontFile(description.m_strFaceName, description.m_nWeight, description.m_nItalic != 0,
-                                    description.m_nCharSet, match) || !match.bOutline)
+                                    description.m_nCharSet, match) ||
+        !match.bOutline)
         return FALSE;
-    auto pFont = std::make_unique<CVLTTFInfo>(description.m_strFaceName, description.m_nWeight,
-                                              description.m_nItalic, description.m_nCharSet);
+    auto pFont = std::make_unique<CVLTTFInfo>(description.m_strFaceName, description.m_nWeight, description.m_nItalic,
+                                              description.m_nCharSet);
     if (!ReadFontFile(match.strFile, pFont->m_FontData))
         return FALSE;
     if (IsEmbeddingForbidden(pFont->m_FontData, match.nFace)) {
@@ -150,8 +151,8 @@ BOOL CVLTTFManager::SaveToFile(const char* pszPath)
     if (!WriteToFile(memory))
         return FALSE;
     CAtomicFileWriter writer(pszPath);
-    bool bSaved = writer.Open() && writer.Write(memory.GetBuffer(), static_cast<size_t>(memory.GetLength())) &&
-                  writer.Commit();
+    bool bSaved =
+        writer.Open() && writer.Write(memory.GetBuffer(), static_cast<size_t>(memory.GetLength())) && writer.Commit();
     return bSaved ? TRUE : FALSE;
 }
 

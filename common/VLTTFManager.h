@@ -42,7 +42,7 @@ public:
     void RemoveTemporaryFonts();
 
     CStringList m_ExcludedFaces;  // filled by the caller
-    CObList m_Fonts;              // of CVLTTFInfo, owned
+    CObList m_Fonts;  // of CVLTTFInfo, owned
     CString m_strTempFolder;
 
 private:

@@ -41,8 +41,8 @@ int CVLTextFile::WriteTextFile(const CString& strPath, const CString& strText)
     if (strPath.IsEmpty())
         return 1;
     CAtomicFileWriter writer(strPath);
-    const bool bWritten = writer.Open() && writer.Write(strText.GetString(), static_cast<size_t>(strText.GetLength()))
-                       && writer.Commit();
+    const bool bWritten =
+        writer.Open() && writer.Write(strText.GetString(), static_cast<size_t>(strText.GetLength())) && writer.Commit();
     return bWritten ? 0 : 1;
 }
 

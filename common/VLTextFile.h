@@ -8,10 +8,10 @@
 
 enum ETextFileResult : int {
     TEXT_FILE_OK = 0,
-    TEXT_FILE_NOT_FOUND = 1,    // its status cannot be read (also: SaveFile could not write it)
+    TEXT_FILE_NOT_FOUND = 1,  // its status cannot be read (also: SaveFile could not write it)
     TEXT_FILE_CANNOT_OPEN = 2,  // there, but it cannot be opened or read (a folder, a FIFO, a device, no permission)
-    TEXT_FILE_TOO_LARGE = 3,    // more than kMaxTextFileSize bytes
-    TEXT_FILE_HAS_NUL = 4,      // holds a NUL byte: no text
+    TEXT_FILE_TOO_LARGE = 3,  // more than kMaxTextFileSize bytes
+    TEXT_FILE_HAS_NUL = 4,  // holds a NUL byte: no text
 };
 
 constexpr long long kMaxTextFileSize = 10485760;  // a file of exactly this size is read

@@ -9,9 +9,9 @@
 #include <vector>
 
 CVLThreadEvent::CVLThreadEvent(bool bManualReset, bool bInitiallySet)
-    : m_fd(eventfd(bInitiallySet ? 1 : 0, EFD_CLOEXEC | EFD_NONBLOCK)), m_bManualReset(bManualReset)
-{
-}
+    : m_fd(eventfd(bInitiallySet ? 1 : 0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      m_bManualReset(bManualReset)
+{}
 
 CVLThreadEvent::~CVLThreadEvent()
 {

@@ -14,9 +14,10 @@ bool IsDigitAt(const CString& str, int nIndex)
 }  // namespace
 
 CVLUniqueNameGenerator::CVLUniqueNameGenerator(const char* pszPrefix, const char* pszSuffix, int nMinDigits)
-    : m_strPrefix(pszPrefix), m_strSuffix(pszSuffix), m_nMinDigits(nMinDigits)
-{
-}
+    : m_strPrefix(pszPrefix),
+      m_strSuffix(pszSuffix),
+      m_nMinDigits(nMinDigits)
+{}
 
 CString CVLUniqueNameGenerator::MakeUnique(const CString& strName, const CStringList& names) const
 {

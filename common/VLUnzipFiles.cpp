@@ -5,9 +5,9 @@
 #include "common/VLCopyFiles.h"
 #include "common/VLDelimitedString.h"
 #include "common/VLZipDir.h"
-#include "platform/win32/FileSystem.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/win32/FileSystem.h"
 #include "platform/win32/ZipArchive.h"
 
 namespace {
@@ -110,7 +110,8 @@ CString CVLUnzipFiles::MakeFreeName(const CString& strDestination)
     }
     for (;; ++nNumber) {
         CString strCandidate;
-        strCandidate.Format("%s/%s_%d%s", strFolder.GetString(), strTitle.GetString(), nNumber, strExtension.GetString());
+        strCandidate.Format("%s/%s_%d%s", strFolder.GetString(), strTitle.GetString(), nNumber,
+                            strExtension.GetString());
         if (!IsExistingPath(strCandidate))
             return strCandidate;
     }

@@ -24,9 +24,7 @@ bool IsAlphanumeric(unsigned char ch)
 
 }  // namespace
 
-void CVLWinInetPOST::OnStatusCallback(DWORD_PTR, DWORD, LPVOID, DWORD)
-{
-}
+void CVLWinInetPOST::OnStatusCallback(DWORD_PTR, DWORD, LPVOID, DWORD) {}
 
 CString CVLWinInetPOST::UrlEncode(const char* pszText)
 {
@@ -57,8 +55,10 @@ CString CVLWinInetPOST::NormalizeUrl(int nKind, const char* pszUrl)
 {
     const CString strUrl = pszUrl ? pszUrl : "";
     switch (nKind) {
-    case URL_KIND_FTP: return StartsNoCase(strUrl, "ftp://") ? strUrl : "ftp://" + strUrl;
-    case URL_KIND_HTTP: return StartsNoCase(strUrl, "http://") ? strUrl : "http://" + strUrl;
+    case URL_KIND_FTP:
+        return StartsNoCase(strUrl, "ftp://") ? strUrl : "ftp://" + strUrl;
+    case URL_KIND_HTTP:
+        return StartsNoCase(strUrl, "http://") ? strUrl : "http://" + strUrl;
     case URL_KIND_HTTPS:
         return StartsNoCase(strUrl, "http://") || StartsNoCase(strUrl, "https://") ? strUrl : "https://" + strUrl;
     }
@@ -106,8 +106,8 @@ int CVLWinInetPOST::Post(const char* pszUrl, const char* pszFormText, const char
     return nResult;
 }
 
-int CVLWinInetPOST::Attempt(const CString& strEntry, const CString& strUrl, const CString& strBody,
-                            const char* pszUser, const char* pszPassword, WORD nPort)
+int CVLWinInetPOST::Attempt(const CString& strEntry, const CString& strUrl, const CString& strBody, const char* pszUser,
+                            const char* pszPassword, WORD nPort)
 {
     CString strTarget, strProxyHost;
     WORD nProxyPort = 0;
@@ -125,7 +125,8 @@ int CVLWinInetPOST::Attempt(const CString& strEntry, const CString& strUrl, cons
     int nResult = POST_OK;
     SInternetUrl target;
     if (!pSession->IsOpen()) {
-        m_strError.Format("Could not create Internet session: %u", static_cast<unsigned>(ERROR_INTERNET_INTERNAL_ERROR));
+        m_strError.Format("Could not create Internet session: %u",
+                          static_cast<unsigned>(ERROR_INTERNET_INTERNAL_ERROR));
         nResult = POST_NO_SESSION;
     } else if (!ParseInternetUrl(strTarget, target)) {
         m_strError.Format("Could not create HTTP connection: %u", static_cast<unsigned>(ERROR_INTERNET_INVALID_URL));

@@ -15,28 +15,50 @@ struct CTypeName {
     ImageFileType type;
 };
 constexpr CTypeName kSuffixes[] = {
-    {"BMP", IMGTYPE_BMP}, {"GIF", IMGTYPE_GIF}, {"JPG", IMGTYPE_JPEG}, {"PCX", IMGTYPE_PCX},
-    {"TGA", IMGTYPE_TGA}, {"TIF", IMGTYPE_TIFF}, {"PNG", IMGTYPE_PNG}, {"VLD", IMGTYPE_BMP},
-    {"VLX", IMGTYPE_PCX}, {"PNX", IMGTYPE_PNG}, {"DAH", IMGTYPE_PNG},
+    {"BMP", IMGTYPE_BMP}, {"GIF", IMGTYPE_GIF},  {"JPG", IMGTYPE_JPEG}, {"PCX", IMGTYPE_PCX},
+    {"TGA", IMGTYPE_TGA}, {"TIF", IMGTYPE_TIFF}, {"PNG", IMGTYPE_PNG},  {"VLD", IMGTYPE_BMP},
+    {"VLX", IMGTYPE_PCX}, {"PNX", IMGTYPE_PNG},  {"DAH", IMGTYPE_PNG},
 };
 
 constexpr EImageFileType kKitTypes[] = {EImageFileType::Unknown, EImageFileType::Bmp, EImageFileType::Gif,
                                         EImageFileType::Jpeg,    EImageFileType::Pcx, EImageFileType::Tga,
                                         EImageFileType::Tiff,    EImageFileType::Png};
 
-int Negated(UINT nCode) { return -static_cast<int>(nCode); }
+int Negated(UINT nCode)
+{
+    return -static_cast<int>(nCode);
+}
 
 ImageFileType TypeOfFormat(ISImageFormat nFormat)
 {
     switch (nFormat) {
-    case ISFMT_BMP: case ISFMT_BMP_8: case ISFMT_BMP_1: return IMGTYPE_BMP;
-    case ISFMT_GIF: return IMGTYPE_GIF;
-    case ISFMT_JPEG: case ISFMT_JPEG_GREY: return IMGTYPE_JPEG;
-    case ISFMT_PCX: case ISFMT_PCX_8: return IMGTYPE_PCX;
-    case ISFMT_TGA: case ISFMT_TGA_8: return IMGTYPE_TGA;
-    case ISFMT_TIFF: case ISFMT_TIFF_8: case ISFMT_TIFF_32: case ISFMT_TIFF_1: return IMGTYPE_TIFF;
-    case ISFMT_PNG: case ISFMT_PNG_8: case ISFMT_PNG_32: case ISFMT_PNG_1: return IMGTYPE_PNG;
-    default: return IMGTYPE_UNKNOWN;
+    case ISFMT_BMP:
+    case ISFMT_BMP_8:
+    case ISFMT_BMP_1:
+        return IMGTYPE_BMP;
+    case ISFMT_GIF:
+        return IMGTYPE_GIF;
+    case ISFMT_JPEG:
+    case ISFMT_JPEG_GREY:
+        return IMGTYPE_JPEG;
+    case ISFMT_PCX:
+    case ISFMT_PCX_8:
+        return IMGTYPE_PCX;
+    case ISFMT_TGA:
+    case ISFMT_TGA_8:
+        return IMGTYPE_TGA;
+    case ISFMT_TIFF:
+    case ISFMT_TIFF_8:
+    case ISFMT_TIFF_32:
+    case ISFMT_TIFF_1:
+        return IMGTYPE_TIFF;
+    case ISFMT_PNG:
+    case ISFMT_PNG_8:
+    case ISFMT_PNG_32:
+    case ISFMT_PNG_1:
+        return IMGTYPE_PNG;
+    default:
+        return IMGTYPE_UNKNOWN;
     }
 }
 
@@ -67,8 +89,8 @@ int Reduce(CISImageEx& image, int nColours, bool bDither)
     BYTE* pBits = new BYTE[nBytes];
     std::memcpy(pBits, reduced.GetBits(), nBytes);
     CISImageEx result;
-    if (const UINT nCode = result.AttachBits(pBits, rgb.GetWidth(), rgb.GetHeight(), 8, static_cast<UINT>(reduced.m_nPaletteCount),
-                                             reduced.m_Palette.data()))
+    if (const UINT nCode = result.AttachBits(pBits, rgb.GetWidth(), rgb.GetHeight(), 8,
+                                             static_cast<UINT>(reduced.m_nPaletteCount), reduced.m_Palette.data()))
         return Negated(nCode);
     result.CopyInfo(image);
     return Negated(image.TakeOver(result));
@@ -137,19 +159,49 @@ int LoadImageFile(const char* pszName, CISImageEx& image, int nWidth, int nHeigh
     return ResizeImageTo(image, nWidth, nHeight);
 }
 
-int LoadBmpImage(const char* pszName, CISImageEx& image) { return LoadOfType(pszName, IMGTYPE_BMP, image); }
-int LoadGifImage(const char* pszName, CISImageEx& image) { return LoadOfType(pszName, IMGTYPE_GIF, image); }
-int LoadJpegImage(const char* pszName, CISImageEx& image) { return LoadOfType(pszName, IMGTYPE_JPEG, image); }
-int LoadPcxImage(const char* pszName, CISImageEx& image) { return LoadOfType(pszName, IMGTYPE_PCX, image); }
-int LoadTgaImage(const char* pszName, CISImageEx& image) { return LoadOfType(pszName, IMGTYPE_TGA, image); }
-int LoadTiffImage(const char* pszName, CISImageEx& image) { return LoadOfType(pszName, IMGTYPE_TIFF, image); }
-int LoadPngImage(const char* pszName, CISImageEx& image) { return LoadOfType(pszName, IMGTYPE_PNG, image); }
+int LoadBmpImage(const char* pszName, CISImageEx& image)
+{
+    return LoadOfType(pszName, IMGTYPE_BMP, image);
+}
+int LoadGifImage(const char* pszName, CISImageEx& image)
+{
+    return LoadOfType(pszName, IMGTYPE_GIF, image);
+}
+int LoadJpegImage(const char* pszName, CISImageEx& image)
+{
+    return LoadOfType(pszName, IMGTYPE_JPEG, image);
+}
+int LoadPcxImage(const char* pszName, CISImageEx& image)
+{
+    return LoadOfType(pszName, IMGTYPE_PCX, image);
+}
+int LoadTgaImage(const char* pszName, CISImageEx& image)
+{
+    return LoadOfType(pszName, IMGTYPE_TGA, image);
+}
+int LoadTiffImage(const char* pszName, CISImageEx& image)
+{
+    return LoadOfType(pszName, IMGTYPE_TIFF, image);
+}
+int LoadPngImage(const char* pszName, CISImageEx& image)
+{
+    return LoadOfType(pszName, IMGTYPE_PNG, image);
+}
 
-int ResizeImageTo(CISImageEx& image, int nWidth, int nHeight) { return Negated(image.Resize(CSize(nWidth, nHeight), 1)); }
+int ResizeImageTo(CISImageEx& image, int nWidth, int nHeight)
+{
+    return Negated(image.Resize(CSize(nWidth, nHeight), 1));
+}
 
-int ReduceImageTo8Bit(CISImageEx& image) { return Negated(image.ConvertTo8Bit()); }
+int ReduceImageTo8Bit(CISImageEx& image)
+{
+    return Negated(image.ConvertTo8Bit());
+}
 
-int ReduceImageTo256Colors(CISImageEx& image) { return ReduceImageTo8Bit(image); }
+int ReduceImageTo256Colors(CISImageEx& image)
+{
+    return ReduceImageTo8Bit(image);
+}
 
 int ConvertImageToPalette(CISImageEx& image, int nPalette)
 {
@@ -160,9 +212,15 @@ int ConvertImageToPalette(CISImageEx& image, int nPalette)
     return Negated(image.ConvertTo8Bit(GetStandardPalette(nPalette), 256));
 }
 
-int ReduceImageColors(CISImageEx& image, int nColours) { return Reduce(image, nColours, false); }
+int ReduceImageColors(CISImageEx& image, int nColours)
+{
+    return Reduce(image, nColours, false);
+}
 
-int ReduceImageColorsEx(CISImageEx& image, int nColours) { return Reduce(image, nColours, true); }
+int ReduceImageColorsEx(CISImageEx& image, int nColours)
+{
+    return Reduce(image, nColours, true);
+}
 
 int ConvertImageTo24Bit(CISImageEx& image)
 {
@@ -187,10 +245,14 @@ int PrepareImageColors(CISImageEx& image, int nArgument, bool bSkip, int nMethod
     if (bSkip)
         return 0;
     switch (nMethod) {
-    case 0: return ConvertImageToPalette(image, nArgument);
-    case 1: return ReduceImageColors(image, nArgument);
-    case 2: return ReduceImageColorsEx(image, nArgument);
-    default: return 0;
+    case 0:
+        return ConvertImageToPalette(image, nArgument);
+    case 1:
+        return ReduceImageColors(image, nArgument);
+    case 2:
+        return ReduceImageColorsEx(image, nArgument);
+    default:
+        return 0;
     }
 }
 

@@ -5,7 +5,16 @@
 
 #include "common/ISImageEx.h"
 
-enum ImageFileType { IMGTYPE_UNKNOWN = 0, IMGTYPE_BMP, IMGTYPE_GIF, IMGTYPE_JPEG, IMGTYPE_PCX, IMGTYPE_TGA, IMGTYPE_TIFF, IMGTYPE_PNG };
+enum ImageFileType {
+    IMGTYPE_UNKNOWN = 0,
+    IMGTYPE_BMP,
+    IMGTYPE_GIF,
+    IMGTYPE_JPEG,
+    IMGTYPE_PCX,
+    IMGTYPE_TGA,
+    IMGTYPE_TIFF,
+    IMGTYPE_PNG
+};
 
 constexpr int kUnknownImageType = -11;
 

@@ -25,10 +25,10 @@ std::vector<BYTE> CWindowPlacement::ToBytes() const
 {
     std::vector<BYTE> data;
     data.reserve(kRecordSize);
-    for (LONG nValue : {static_cast<LONG>(kRecordSize), static_cast<LONG>(m_nFlags), static_cast<LONG>(m_nShowCmd),
-                        m_ptMinPosition.x, m_ptMinPosition.y, m_ptMaxPosition.x, m_ptMaxPosition.y,
-                        m_rcNormalPosition.left, m_rcNormalPosition.top, m_rcNormalPosition.right,
-                        m_rcNormalPosition.bottom})
+    for (LONG nValue :
+         {static_cast<LONG>(kRecordSize), static_cast<LONG>(m_nFlags), static_cast<LONG>(m_nShowCmd), m_ptMinPosition.x,
+          m_ptMinPosition.y, m_ptMaxPosition.x, m_ptMaxPosition.y, m_rcNormalPosition.left, m_rcNormalPosition.top,
+          m_rcNormalPosition.right, m_rcNormalPosition.bottom})
         PutDword(data, nValue);
     return data;
 }
@@ -57,7 +57,7 @@ CRect CWindowPlacement::InitialRect(int nWantedWidth, int nWantedHeight, const C
 CRect CWindowPlacement::KeepOnScreen(const CRect& rect, const CRect& workArea)
 {
     const bool bOverlaps = rect.left < workArea.right && rect.right > workArea.left && rect.top < workArea.bottom &&
-                           rect.bottom > workArea.top;
+        rect.bottom > workArea.top;
     if (bOverlaps || workArea.IsRectEmpty())
         return rect;
     const int nWidth = std::min(rect.Width(), workArea.Width());

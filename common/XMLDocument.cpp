@@ -2088,7 +2088,7 @@ namespace {
 bool DeclaresUtf8OrNothing(const CString& strEncoding)
 {
     return strEncoding.IsEmpty() || strEncoding.Left(5).CompareNoCase("UTF-8") == 0 ||
-           strEncoding.CompareNoCase("UTF8") == 0;
+        strEncoding.CompareNoCase("UTF8") == 0;
 }
 
 CString UnconvertedNote(int nUnconverted)

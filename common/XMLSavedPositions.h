@@ -10,12 +10,12 @@
 /// Bits of `XMLSavedPosition::m_nFlags`.
 enum XMLSavedPosFlags : int {
     XMLSAVED_CURRENT = 1,  // the current element was saved
-    XMLSAVED_CHILD = 2,    // the child cursor was saved
+    XMLSAVED_CHILD = 2,  // the child cursor was saved
 };
 
 struct XMLSavedPosition {
     CString m_strName;
-    int m_nPos = 0;    // element position
+    int m_nPos = 0;  // element position
     int m_nFlags = 0;  // XMLSavedPosFlags; neither bit: m_nPos is the parent position
 };
 

@@ -29,11 +29,11 @@ constexpr CNodeKind kBadTag = {XMLTOKEN_ERROR, "tag"};
 
 // Character classes of the scans, one table lookup each.
 enum : unsigned char {
-    kSpace = 1,          // space, tab, CR, LF
-    kTagNameEnd = 2,     // ends a tag name: NUL, white space, "/", "<", ">"
+    kSpace = 1,  // space, tab, CR, LF
+    kTagNameEnd = 2,  // ends a tag name: NUL, white space, "/", "<", ">"
     kNameDelimiter = 4,  // ends a scanned name
-    kTagScanStop = 8,    // stops the scan of a start tag: NUL, "<", ">", "="
-    kAttrNameEnd = 16,   // ends an attribute name
+    kTagScanStop = 8,  // stops the scan of a start tag: NUL, "<", ">", "="
+    kAttrNameEnd = 16,  // ends an attribute name
 };
 
 constexpr std::array<unsigned char, 256> MakeClasses()
@@ -349,10 +349,12 @@ int CNodeScanner::SkipNested(int q)
 }  // namespace
 
 XMLToken::XMLToken(const char* pszText, int nDocFlags, int nStart, int nLimit)
-    : m_pszText(pszText ? pszText : ""), m_nDocFlags(nDocFlags), m_nNext(nStart), m_nLimit(nLimit),
+    : m_pszText(pszText ? pszText : ""),
+      m_nDocFlags(nDocFlags),
+      m_nNext(nStart),
+      m_nLimit(nLimit),
       m_pbLead(XMLLeadByteTable())
-{
-}
+{}
 
 const bool* XMLLeadByteTable()
 {
@@ -414,7 +416,8 @@ bool XMLToken_Matches(const XMLToken& token, const char* pszName)
             return false;
     std::string_view scanned(token.Name(), static_cast<size_t>(n));
     std::string_view wanted(pszName, static_cast<size_t>(n));
-    bool bEqual = (token.m_nDocFlags & XMLDOC_NO_CASE) ? CCodePage::CompareNoCase(scanned, wanted) == 0 : scanned == wanted;
+    bool bEqual =
+        (token.m_nDocFlags & XMLDOC_NO_CASE) ? CCodePage::CompareNoCase(scanned, wanted) == 0 : scanned == wanted;
     char cNext = pszName[n];
     return bEqual && (cNext == '\0' || std::strchr(" =/[]", cNext) != nullptr);
 }

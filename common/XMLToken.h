@@ -8,10 +8,10 @@
 
 /// Bits of the document flags.
 enum XMLDocFlags : int {
-    XMLDOC_UTF16LE = 1,      // the file was UTF-16LE with the mark FF FE; it is saved the same way
-    XMLDOC_MODIFIED = 2,     // the text was changed by an edit
-    XMLDOC_UTF8_BOM = 4,     // the file began with EF BB BF; it is saved with it
-    XMLDOC_NO_CASE = 8,      // element and attribute names are compared without regard to case
+    XMLDOC_UTF16LE = 1,  // the file was UTF-16LE with the mark FF FE; it is saved the same way
+    XMLDOC_MODIFIED = 2,  // the text was changed by an edit
+    XMLDOC_UTF8_BOM = 4,  // the file began with EF BB BF; it is saved with it
+    XMLDOC_NO_CASE = 8,  // element and attribute names are compared without regard to case
 };
 
 /// Node types; also used as bit masks where a mask of types is asked for.

@@ -70,12 +70,10 @@ void XmlLeaveElem(CXMLDocument& doc);
 /// after a rewind; FALSE when there is none.
 BOOL XmlFindElem(CXMLDocument& doc, const char* pszName);
 /// The list element with one item element per string, in list order.
-BOOL XmlWriteStringList(CXMLDocument& doc, const char* pszListName, const char* pszItemName,
-                        const CStringList& list);
+BOOL XmlWriteStringList(CXMLDocument& doc, const char* pszListName, const char* pszItemName, const CStringList& list);
 /// Empties the list, then appends the text of every item child of the list element; FALSE (list empty)
 /// when the list element is missing.
-BOOL XmlReadStringListElem(CXMLDocument& doc, const char* pszListName, const char* pszItemName,
-                           CStringList& list);
+BOOL XmlReadStringListElem(CXMLDocument& doc, const char* pszListName, const char* pszItemName, CStringList& list);
 
 /// The document's cursor, for readers that put it back where they found it when they fail.
 struct SXmlCursor {

@@ -35,7 +35,10 @@ bool CCommandLine::Parse(int argc, const char* const* argv)
 
 bool CCommandLine::ParseArgument(const CString& strArg)
 {
-    struct SFlag { const char* pszName; bool CCommandLine::*pbFlag; };
+    struct SFlag {
+        const char* pszName;
+        bool CCommandLine::*pbFlag;
+    };
     static constexpr SFlag kFlags[] = {
         {"/BUILD", &CCommandLine::m_bBuild},
         {"/STDOUT", &CCommandLine::m_bStdOut},
@@ -49,8 +52,8 @@ bool CCommandLine::ParseArgument(const CString& strArg)
             return true;
         }
     }
-    if (TakeValue(strArg, "/CONFIG:", m_strConfig) || TakeValue(strArg, "/LOG:", m_strLogFile)
-        || TakeValue(strArg, "/CONST:", m_strConstFile))
+    if (TakeValue(strArg, "/CONFIG:", m_strConfig) || TakeValue(strArg, "/LOG:", m_strLogFile) ||
+        TakeValue(strArg, "/CONST:", m_strConstFile))
         return true;
     if (strArg.GetLength() > 2 && strArg.Left(2) == "--") {
         m_strError.Format("Unknown option: %s", strArg.GetString());

@@ -10,15 +10,15 @@ public:
     /// Reads argv[1..]; false (with the error text) for an argument that cannot be used.
     [[nodiscard]] bool Parse(int argc, const char* const* argv);
 
-    bool m_bBuild = false;         // "/BUILD"
-    bool m_bStdOut = false;        // "/STDOUT"
+    bool m_bBuild = false;  // "/BUILD"
+    bool m_bStdOut = false;  // "/STDOUT"
     bool m_bRegistryInit = false;  // "/REGISTRYINIT"
-    bool m_bHelp = false;          // "--help"
-    bool m_bVersion = false;       // "--version"
-    CString m_strConfig;           // "/CONFIG:name"
-    CString m_strLogFile;          // "/LOG:file"
-    CString m_strConstFile;        // "/CONST:file"
-    CString m_strFileName;         // the first file named; later ones are ignored
+    bool m_bHelp = false;  // "--help"
+    bool m_bVersion = false;  // "--version"
+    CString m_strConfig;  // "/CONFIG:name"
+    CString m_strLogFile;  // "/LOG:file"
+    CString m_strConstFile;  // "/CONST:file"
+    CString m_strFileName;  // the first file named; later ones are ignored
     CString m_strError;
 
     /// The usage text printed by "--help".

@@ -19,7 +19,8 @@ CString MakeAutoSaveName(std::time_t tWhen)
 {
     std::tm local{};
     char szName[64] = {};
-    if (!localtime_r(&tWhen, &local) || std::strftime(szName, sizeof(szName), "autosave_%Y-%m-%d_%H-%M-%S.ty8", &local) == 0)
+    if (!localtime_r(&tWhen, &local) ||
+        std::strftime(szName, sizeof(szName), "autosave_%Y-%m-%d_%H-%M-%S.ty8", &local) == 0)
         return CString();
     return szName;
 }

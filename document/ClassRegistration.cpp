@@ -8,8 +8,6 @@
 #include "project/BuildConfig.h"
 #include "project/DependencyFile.h"
 #include "project/FontManager.h"
-#include "project/FontManager.h"
-#include "project/FontManagerInfo.h"
 #include "project/FontManagerInfo.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/MsgData.h"

@@ -84,13 +84,39 @@ constexpr const char* kAutoSaveFolder = "Autosave";
 
 // The built-in folder variables offered as destinations, in this order.
 constexpr const char* kFolderVariables[] = {
-    "%AppFolder%", "%ApplicationDataFolder%", "%ApplicationDataFolderCommon%", "%AppShortcutFolderName%",
-    "%AppDrive%", "%CommonDocumentsFolder%", "%CommonFilesFolder%", "%CompanyName%", "%Copyright%", "%DAOPath%",
-    "%DesktopFolder%", "%DesktopFolderCommon%", "%FontsFolder%", "%MyDocumentsFolder%", "%MyMusicFolder%",
-    "%MyMusicFolderCommon%", "%MyPicturesFolder%", "%MyPicturesFolderCommon%", "%MyVideosFolder%",
-    "%MyVideosFolderCommon%", "%SourceFolder%", "%SourceDrive%", "%SourceFilename%", "%StartFolder%",
-    "%StartFolderCommon%", "%StartProgramsFolder%", "%StartProgramsFolderCommon%", "%StartupFolder%",
-    "%StartupFolderCommon%", "%SystemFolder%", "%SystemDrive%", "%TempFolder%", "%TempLaunchFolder%",
+    "%AppFolder%",
+    "%ApplicationDataFolder%",
+    "%ApplicationDataFolderCommon%",
+    "%AppShortcutFolderName%",
+    "%AppDrive%",
+    "%CommonDocumentsFolder%",
+    "%CommonFilesFolder%",
+    "%CompanyName%",
+    "%Copyright%",
+    "%DAOPath%",
+    "%DesktopFolder%",
+    "%DesktopFolderCommon%",
+    "%FontsFolder%",
+    "%MyDocumentsFolder%",
+    "%MyMusicFolder%",
+    "%MyMusicFolderCommon%",
+    "%MyPicturesFolder%",
+    "%MyPicturesFolderCommon%",
+    "%MyVideosFolder%",
+    "%MyVideosFolderCommon%",
+    "%SourceFolder%",
+    "%SourceDrive%",
+    "%SourceFilename%",
+    "%StartFolder%",
+    "%StartFolderCommon%",
+    "%StartProgramsFolder%",
+    "%StartProgramsFolderCommon%",
+    "%StartupFolder%",
+    "%StartupFolderCommon%",
+    "%SystemFolder%",
+    "%SystemDrive%",
+    "%TempFolder%",
+    "%TempLaunchFolder%",
     "%WindowsFolder%",
 };
 
@@ -126,7 +152,8 @@ bool HasDefaultInclude(const CGlobalIncludeFileList& list)
 {
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         const auto* pFile = static_cast<const CGlobalIncludeLuaFile*>(list.GetNext(pos));
-        if (pFile->m_VLReq && GetNamePart(pFile->m_Filename).CompareNoCase(CGlobalIncludeFileList::kDefaultIncludeName) == 0)
+        if (pFile->m_VLReq &&
+            GetNamePart(pFile->m_Filename).CompareNoCase(CGlobalIncludeFileList::kDefaultIncludeName) == 0)
             return true;
     }
     return false;
@@ -197,7 +224,8 @@ void CDesignDoc::Construct()
     LoadLanguageMap();
     if (!m_ActionTemplates.LoadFromFolder(m_Dirs.GetAppFolder(APP_FOLDER_ACTIONS)))
         Say("Failed to initialize action templates.", "Error", MB_OK | MB_ICONWARNING);
-    (void)m_HelpTopics.LoadTopicMap(m_Dirs.GetAppFile(APP_FILE_HELP_MAP), kHelpFileName, m_Dirs.GetAppFile(APP_FILE_HELP));
+    (void)m_HelpTopics.LoadTopicMap(m_Dirs.GetAppFile(APP_FILE_HELP_MAP), kHelpFileName,
+                                    m_Dirs.GetAppFile(APP_FILE_HELP));
     m_FontManager.SetDataFilePattern(kFontDataPattern);
     m_ActionPlugins.LoadPlugins(m_Dirs.GetAppFolder(APP_FOLDER_PLUGINS));
     LoadFilters();
@@ -228,7 +256,8 @@ void CDesignDoc::LoadLanguageMap()
 
 void CDesignDoc::LoadFilters()
 {
-    m_FilterManager.LoadStartupFilters(m_Dirs.GetAppFile(APP_FILE_USER_FILTERS), m_Dirs.GetAppFile(APP_FILE_DEFAULT_FILTERS));
+    m_FilterManager.LoadStartupFilters(m_Dirs.GetAppFile(APP_FILE_USER_FILTERS),
+                                       m_Dirs.GetAppFile(APP_FILE_DEFAULT_FILTERS));
 }
 
 void CDesignDoc::LoadImporters()
@@ -286,7 +315,9 @@ void CDesignDoc::Serialize(CArchive& ar)
         ar >> nSignature >> nVersion >> strProduct;
         if (nSignature != kSignature) {
             CString strText;
-            strText.Format("This is not a valid Tessaly %s project file.\nUse the Project Converter to update your project.", "8.0");
+            strText.Format(
+                "This is not a valid Tessaly %s project file.\nUse the Project Converter to update your project.",
+                "8.0");
             Say(strText, "Error", MB_OK | MB_ICONERROR);
             return;
         }
@@ -440,7 +471,8 @@ bool CDesignDoc::ConfirmOpenReadOnly(const CString& strPath)
 {
     CString strText;
     strText.Format("The file \"%s\" is read-only.\nYou will not be able to save changes made to this file.  "
-                   "Are you sure that you want to open this file?", strPath.GetString());
+                   "Are you sure that you want to open this file?",
+                   strPath.GetString());
     return Say(strText, "File is Read-Only", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
@@ -524,7 +556,8 @@ bool CDesignDoc::LoadProject(const CTSYXMLDocumentSerializer& serializer, bool b
     if (bLoaded && !AcceptsLostCharacters(serializer.GetUnconvertedCount(), strPath))
         return false;
     if (bLoaded) {
-        if (serializer.GetFileVersion() == kOldestDetailLevelVersion && m_ProjectData.m_ActionDetailLevel == ACTION_DETAIL_NONE)
+        if (serializer.GetFileVersion() == kOldestDetailLevelVersion &&
+            m_ProjectData.m_ActionDetailLevel == ACTION_DETAIL_NONE)
             m_ProjectData.m_ActionDetailLevel = ACTION_DETAIL_ERRORS;
         if (CompareVersionStrings(m_ProjectData.m_ProjFileSavedVer, kUpgradeExitCallsUpTo) < 1)
             UpgradeScreenScripts();
@@ -562,7 +595,8 @@ void CDesignDoc::EnsureProjectLanguage()
         const CTSYLanguageMap* pEnglish = m_LanguageMapManager.FindLanguage(kEnglishPrimary, secondary);
         if (!pEnglish) {
             Say("There are no languages in your project and the English language map\r\ncould not be found. "
-                "Please re-install Tessaly and try again.", "Error", MB_OK | MB_ICONWARNING);
+                "Please re-install Tessaly and try again.",
+                "Error", MB_OK | MB_ICONWARNING);
             return;
         }
         auto* pLanguage = new CTSYLanguageMap(*pEnglish);
@@ -599,9 +633,11 @@ void CDesignDoc::WarnObsoletePlugins()
     if (strNames.IsEmpty())
         return;
     Say("The following plugins are included in this project\r\nbut are no longer necessary because the actions they\r\n"
-        "include are now built into this product:\r\n\r\n" + strNames +
-        "\r\nAlthough the plugins will still work with this project\r\nit is better to remove them in order to save size in\r\n"
-        "your setup executable. You can remove them from\r\nResources > Plugins.",
+        "include are now built into this product:\r\n\r\n" +
+            strNames +
+            "\r\nAlthough the plugins will still work with this project\r\nit is better to remove them in order to "
+            "save size in\r\n"
+            "your setup executable. You can remove them from\r\nResources > Plugins.",
         "Notice", MB_OK | MB_ICONINFORMATION);
 }
 
@@ -637,7 +673,8 @@ bool CDesignDoc::WriteProjectFile(const CString& strPath)
 bool CDesignDoc::SaveProject(const CString& strPath, bool bClearModified)
 {
     if (!WriteProjectFile(strPath)) {
-        Say(m_strLastSaveError + "\r\n\r\nThe file on disk was left as it was.", "Error Saving Document", MB_OK | MB_ICONERROR);
+        Say(m_strLastSaveError + "\r\n\r\nThe file on disk was left as it was.", "Error Saving Document",
+            MB_OK | MB_ICONERROR);
         return false;
     }
     if (bClearModified)
@@ -656,7 +693,8 @@ BOOL CDesignDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
         request.strTitle = bReplace ? "Save As" : "Save Copy As";
         request.strDefaultExt = kProjectExtension;
         request.strInitialName.Format("Untitled.%s", kProjectExtension);
-        request.strFilter.Format("Project Files (*.%s)|*.%s|All files (*.*)|*.*||", kProjectExtension, kProjectExtension);
+        request.strFilter.Format("Project Files (*.%s)|*.%s|All files (*.*)|*.*||", kProjectExtension,
+                                 kProjectExtension);
         request.strInitialFolder = profile.GetProfileString("Defaults", "LastFileOpenDir", "NONE");
         if (request.strInitialFolder == "NONE")
             request.strInitialFolder = m_Preferences.m_ProjectsFolder;
@@ -885,7 +923,8 @@ CString CDesignDoc::GetCtrlIDsFilePath() const
 
 CString CDesignDoc::GetBaseFolder(int nListKind) const
 {
-    return nListKind == DESIGN_VIEW_EXTERNAL_FILES ? m_ProjectData.m_BaseFolderExternal : m_ProjectData.m_BaseFolderArchive;
+    return nListKind == DESIGN_VIEW_EXTERNAL_FILES ? m_ProjectData.m_BaseFolderExternal
+                                                   : m_ProjectData.m_BaseFolderArchive;
 }
 
 bool CDesignDoc::PassesFileFilter(const CSetupFileData& entry) const
@@ -1010,9 +1049,10 @@ int CDesignDoc::ValidateFilePath(const CString& strPath, bool bAllowConstants, b
         // A native absolute path ("/home/...") is as good a form here as a drive letter or a UNC name.
         const bool bRooted = IsUncPath(strPath) || strPath[1] == ':' || IsNativeAbsolutePath(strPath);
         if (!bRooted)
-            return fail(FILEPATH_NOT_FULL, bAllowSessionVars && strPath[0] == '%'
-                                                ? "The path is malformed.\r\nIt appears to contain an unknown session variable."
-                                                : "The path is malformed.");
+            return fail(FILEPATH_NOT_FULL,
+                        bAllowSessionVars && strPath[0] == '%'
+                            ? "The path is malformed.\r\nIt appears to contain an unknown session variable."
+                            : "The path is malformed.");
         if (FindLastPathSeparator(strPath) < 0 || EndsWithPathSeparator(strPath))
             return fail(FILEPATH_NOT_FULL, "The path is malformed.");
     }
@@ -1053,13 +1093,15 @@ CTSYLanguageMap* CDesignDoc::GetDefaultLanguage() const
 
 void CDesignDoc::SyncScreenLanguages()
 {
-    for (CObList* pList : {&m_BeforeScreens, &m_AfterScreens, &m_DuringScreens.m_Screens, &m_UninstallData.m_BeforeScreens,
-                           &m_UninstallData.m_AfterScreens, &m_UninstallData.m_DuringScreens.m_Screens})
+    for (CObList* pList :
+         {&m_BeforeScreens, &m_AfterScreens, &m_DuringScreens.m_Screens, &m_UninstallData.m_BeforeScreens,
+          &m_UninstallData.m_AfterScreens, &m_UninstallData.m_DuringScreens.m_Screens})
         ForEachIn<CTSYScreenBase>(*pList, [&](CTSYScreenBase& screen) {
             screen.SyncLanguages(m_Languages);
             screen.AddItemMessageIDs();
         });
-    ForEachIn<CTSYPackage>(m_Packages, [&](CTSYPackage& package) { package.SyncLanguages(m_Languages, m_LanguageMapManager); });
+    ForEachIn<CTSYPackage>(m_Packages,
+                           [&](CTSYPackage& package) { package.SyncLanguages(m_Languages, m_LanguageMapManager); });
 }
 
 void CDesignDoc::RenameBuildConfigReferences(const CString& strOldName, const CString& strNewName)
@@ -1068,7 +1110,8 @@ void CDesignDoc::RenameBuildConfigReferences(const CString& strOldName, const CS
     for (CObList* pList : {&m_ArchiveFiles, &m_ExternalFiles})
         ForEachIn<CSetupFileData>(*pList, [&](CSetupFileData& entry) { rename(entry.m_BuildConfigs); });
     ForEachIn<CPrimerFile>(m_ProjectData.m_PrimerFiles, [&](CPrimerFile& file) { rename(file.m_BuildConfigs); });
-    ForEachIn<CGlobalIncludeLuaFile>(m_GlobalIncludes, [&](CGlobalIncludeLuaFile& file) { rename(file.m_BuildConfigs); });
+    ForEachIn<CGlobalIncludeLuaFile>(m_GlobalIncludes,
+                                     [&](CGlobalIncludeLuaFile& file) { rename(file.m_BuildConfigs); });
 }
 
 void CDesignDoc::RemoveBuildConfigReferences(const CString& strName)
@@ -1208,8 +1251,12 @@ void CDesignDoc::RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInCons
 
 std::vector<CObList*> CDesignDoc::AllScreenLists()
 {
-    return {&m_BeforeScreens, &m_DuringScreens.m_Screens, &m_AfterScreens, &m_UninstallData.m_BeforeScreens,
-            &m_UninstallData.m_DuringScreens.m_Screens, &m_UninstallData.m_AfterScreens};
+    return {&m_BeforeScreens,
+            &m_DuringScreens.m_Screens,
+            &m_AfterScreens,
+            &m_UninstallData.m_BeforeScreens,
+            &m_UninstallData.m_DuringScreens.m_Screens,
+            &m_UninstallData.m_AfterScreens};
 }
 
 bool CDesignDoc::ApplyProjectTheme(bool bSayMissing)

@@ -205,18 +205,18 @@ public:
     void SetAutoSaveTimer(IAutoSaveTimer* pTimer) { m_pAutoSaveTimer = pTimer; }
     void SetScreenPreviewer(IScreenPreviewer* pPreviewer) { m_pScreenPreviewer = pPreviewer; }
 
-    CObList m_ArchiveFiles;   // CSetupFileData, owned
+    CObList m_ArchiveFiles;  // CSetupFileData, owned
     CObList m_ExternalFiles;  // CSetupFileData, owned
     CProjectData m_ProjectData;
     CObList m_BeforeScreens;  // CTSYScreenBase, owned
     CDuringInstallingScreenData m_DuringScreens;
-    CObList m_AfterScreens;   // CTSYScreenBase, owned
-    CObList m_Packages;       // CTSYPackage, owned
+    CObList m_AfterScreens;  // CTSYScreenBase, owned
+    CObList m_Packages;  // CTSYPackage, owned
     CUninstallData m_UninstallData;
     CDTSessionVarMgr m_SessionVars;
     CGlobalIncludeFileList m_GlobalIncludes;
     CBuildConfigManager m_BuildConfigs;
-    CObList m_Languages;      // CTSYLanguageMap, owned; one carries the default flag
+    CObList m_Languages;  // CTSYLanguageMap, owned; one carries the default flag
     CFontManager m_FontManager;
     CImageInfoList m_ImageList;
     CTSYLanguageMapManager m_LanguageMapManager;
@@ -266,8 +266,7 @@ private:
     void AddRecentFile(const CString& strPath);
     void ApplyFileXmlOptions() const;
     void ForEachScreen(const std::function<void(CTSYScreenBase&)>& fn);
-    bool SuggestFileLocation(const CObList& list, const CString& strPath, CString& strDest,
-                             CString* pstrRuntimeSource);
+    bool SuggestFileLocation(const CObList& list, const CString& strPath, CString& strDest, CString* pstrRuntimeSource);
 
     const CDirectoryManager& m_Dirs;
     CString m_strLastSaveError;

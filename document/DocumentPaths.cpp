@@ -86,7 +86,8 @@ CString GetShortcutDescriptionForFile(const CString& strPath)
     if (info.LoadFile(strPath) == ERROR_SUCCESS && info.QueryValue("\\VarFileInfo\\Translation", translation) &&
         translation.size() >= 4) {
         CString strTranslation;
-        strTranslation.Format("%04x%04x", translation[0] | (translation[1] << 8), translation[2] | (translation[3] << 8));
+        strTranslation.Format("%04x%04x", translation[0] | (translation[1] << 8),
+                              translation[2] | (translation[3] << 8));
         strResult = VersionString(info, strTranslation, "ProductName");
         if (strResult.IsEmpty())
             strResult = VersionString(info, strTranslation, "FileDescription");

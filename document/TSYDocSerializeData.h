@@ -15,16 +15,16 @@ class CUninstallData;
 class CTSYDocSerializeData : public CObject {
     DECLARE_DYNCREATE(CTSYDocSerializeData)
 public:
-    CObList* m_pArchiveFiles = nullptr;                  // CSetupFileData
+    CObList* m_pArchiveFiles = nullptr;  // CSetupFileData
     CDuringInstallingScreenData* m_pDuringScreens = nullptr;
-    CObList* m_pExternalFiles = nullptr;                 // CSetupFileData
-    CObList* m_pBeforeScreens = nullptr;                 // CTSYScreenBase
-    CObList* m_pAfterScreens = nullptr;                  // CTSYScreenBase
-    CObList* m_pPackages = nullptr;                      // CTSYPackage
+    CObList* m_pExternalFiles = nullptr;  // CSetupFileData
+    CObList* m_pBeforeScreens = nullptr;  // CTSYScreenBase
+    CObList* m_pAfterScreens = nullptr;  // CTSYScreenBase
+    CObList* m_pPackages = nullptr;  // CTSYPackage
     CUninstallData* m_pUninstallData = nullptr;
     CProjectData* m_pProjectData = nullptr;
-    CObList* m_pLanguages = nullptr;                     // CTSYLanguageMap
+    CObList* m_pLanguages = nullptr;  // CTSYLanguageMap
     CDTSessionVarMgr* m_pSessionVars = nullptr;
     CBuildConfigManager* m_pBuildConfigs = nullptr;
-    CGlobalIncludeFileList* m_pGlobalIncludes = nullptr; // CGlobalIncludeLuaFile
+    CGlobalIncludeFileList* m_pGlobalIncludes = nullptr;  // CGlobalIncludeLuaFile
 };

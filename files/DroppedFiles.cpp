@@ -3,9 +3,7 @@
 #include "common/PathHelpers.h"
 #include "platform/win32/FileInfoArray.h"
 
-CDroppedFiles::CDroppedFiles(std::vector<CString> paths) : m_Paths(std::move(paths))
-{
-}
+CDroppedFiles::CDroppedFiles(std::vector<CString> paths) : m_Paths(std::move(paths)) {}
 
 bool CDroppedFiles::HasSubfolders() const
 {

@@ -57,8 +57,7 @@ std::span<const SFileFlagField> CFileEntryFields::GetFlagFields()
     return kFlagFields;
 }
 
-CFileEntryFields::CFileEntryFields(const std::vector<CSetupFileData*>& entries, const CObList& packages,
-                                   bool bExternal)
+CFileEntryFields::CFileEntryFields(const std::vector<CSetupFileData*>& entries, const CObList& packages, bool bExternal)
     : m_bExternal(bExternal),
       m_bFolderReferences(std::all_of(entries.begin(), entries.end(),
                                       [](const CSetupFileData* pEntry) { return pEntry->m_FldRef != 0; }))
@@ -66,8 +65,9 @@ CFileEntryFields::CFileEntryFields(const std::vector<CSetupFileData*>& entries, 
     m_Dest = Common<CString>(entries, [](const CSetupFileData& entry) { return entry.m_Dest; });
     if (bExternal)
         m_RTSource = Common<CString>(entries, [](const CSetupFileData& entry) { return entry.m_RTSource; });
-    m_nOverwrite = Common<int>(entries, [](const CSetupFileData& entry) { return int{entry.m_Overwrite}; })
-                       .value_or(kMixedOverwrite);
+    m_nOverwrite = Common<int>(entries, [](const CSetupFileData& entry) {
+                       return int{entry.m_Overwrite};
+                   }).value_or(kMixedOverwrite);
     for (const SFileFlagField& flag : kFlagFields)
         m_Flags.push_back(
             StateOf(Common<bool>(entries, [&flag](const CSetupFileData& entry) { return entry.*flag.pField != 0; })));

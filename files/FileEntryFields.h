@@ -24,7 +24,7 @@ enum EFieldState : int {
 struct SFileFlagField {
     const char* pszName;
     BYTE CSetupFileData::*pField;
-    bool bArchiveOnly;          // only the archive compresses
+    bool bArchiveOnly;  // only the archive compresses
     bool bFolderReferenceOnly;  // only a folder reference has subfolders
 };
 
@@ -51,10 +51,10 @@ public:
     /// entry's list when it is missing, one unchecked is removed.
     void ApplyTo(CSetupFileData& entry) const;
 
-    std::optional<CString> m_Dest;      // none: the entries differ
+    std::optional<CString> m_Dest;  // none: the entries differ
     std::optional<CString> m_RTSource;  // external files only
     int m_nOverwrite = kMixedOverwrite;
-    std::vector<int> m_Flags;           // an EFieldState for each flag field
+    std::vector<int> m_Flags;  // an EFieldState for each flag field
     std::vector<SPackage> m_Packages;
 
 private:

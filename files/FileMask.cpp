@@ -8,9 +8,7 @@ CString NormalizeMaskList(CString strMasks)
     return strMasks.IsEmpty() ? CString("*.*") : strMasks;
 }
 
-} // namespace
+}  // namespace
 
-CFileMask::CFileMask(const CString& strMasks)
-    : CVLDelimitedString(NormalizeMaskList(strMasks).GetString(), "|", FALSE)
-{
-}
+CFileMask::CFileMask(const CString& strMasks) : CVLDelimitedString(NormalizeMaskList(strMasks).GetString(), "|", FALSE)
+{}

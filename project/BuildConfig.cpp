@@ -94,17 +94,16 @@ SOverloaded(Handlers...) -> SOverloaded<Handlers...>;
 bool WriteField(CXMLDocument& doc, const CBuildConfig& config, const SXmlField& field)
 {
     const char* pszName = field.pszName;
-    return std::visit(
-        SOverloaded{
-            [&](TextField p) { return XmlAddStringElem(doc, pszName, config.*p) != FALSE; },
-            [&](Flag8Field p) { return XmlAddByteElem(doc, pszName, config.*p) != FALSE; },
-            [&](IntField p) {
-                return (field.bUnsigned ? XmlAddUIntElem(doc, pszName, static_cast<UINT>(config.*p))
-                                        : XmlAddIntElem(doc, pszName, config.*p)) != FALSE;
-            },
-            [&](UInt64Field p) { return XmlAddUInt64Elem(doc, pszName, config.*p) != FALSE; },
-        },
-        field.member);
+    return std::visit(SOverloaded{
+                          [&](TextField p) { return XmlAddStringElem(doc, pszName, config.*p) != FALSE; },
+                          [&](Flag8Field p) { return XmlAddByteElem(doc, pszName, config.*p) != FALSE; },
+                          [&](IntField p) {
+                              return (field.bUnsigned ? XmlAddUIntElem(doc, pszName, static_cast<UINT>(config.*p))
+                                                      : XmlAddIntElem(doc, pszName, config.*p)) != FALSE;
+                          },
+                          [&](UInt64Field p) { return XmlAddUInt64Elem(doc, pszName, config.*p) != FALSE; },
+                      },
+                      field.member);
 }
 
 void ReadField(CXMLDocument& doc, CBuildConfig& config, const SXmlField& field)
@@ -149,12 +148,14 @@ CString CBuildConfig::GetFallbackOutputFolder()
 }
 
 CBuildConfig::CBuildConfig()
-    : m_ResourceCompanyName(kMakerCompanyName), m_ResourceCopyright(kMakerCopyright),
+    : m_ResourceCompanyName(kMakerCompanyName),
+      m_ResourceCopyright(kMakerCopyright),
       m_ResourceTrademarks(kMakerTrademarks)
 {
     const BuildConfigDefaultsSource& source = DefaultsSource();
     const SBuildConfigDefaults defaults = source ? source() : SBuildConfigDefaults{};
-    const bool bUsablePreference = source && !defaults.strOutputFolder.IsEmpty() && IsExistingPath(defaults.strOutputFolder);
+    const bool bUsablePreference =
+        source && !defaults.strOutputFolder.IsEmpty() && IsExistingPath(defaults.strOutputFolder);
     m_OutputFolder = bUsablePreference ? defaults.strOutputFolder : GetFallbackOutputFolder();
     m_CodeSignLocation = defaults.strCodeSignLocation;
     m_CodeSignCertificateFile = defaults.strCodeSignSPCFile;

@@ -15,15 +15,15 @@ class CXMLDocument;
 
 /// What a new configuration takes from the open document: the user's preferences and the version text.
 struct SBuildConfigDefaults {
-    CString strOutputFolder;          // preference "OutputFolder"
-    CString strCodeSignLocation;      // "CodeSignLocation"
-    CString strCodeSignSPCFile;       // "CodeSignSPCFile"
-    CString strCodeSignPVKFile;       // "CodeSignPVKFile"
+    CString strOutputFolder;  // preference "OutputFolder"
+    CString strCodeSignLocation;  // "CodeSignLocation"
+    CString strCodeSignSPCFile;  // "CodeSignSPCFile"
+    CString strCodeSignPVKFile;  // "CodeSignPVKFile"
     CString strCodeSignTimeStampURL;  // "CodeSignTimeStampURL"
-    BOOL bCodeSignSetups = FALSE;     // "CodeSignSetups"
-    int nCodeSignTool = 0;            // "CodeSignTool"
-    CString strCodeSignArguments;     // "CodeSignArguments"
-    CString strVersion;               // the design environment's version text
+    BOOL bCodeSignSetups = FALSE;  // "CodeSignSetups"
+    int nCodeSignTool = 0;  // "CodeSignTool"
+    CString strCodeSignArguments;  // "CodeSignArguments"
+    CString strVersion;  // the design environment's version text
 };
 
 /// Installed by the document while it exists; without a source a new configuration has no preferences

@@ -31,4 +31,3 @@ void BuildConfigList_Rename(const CString& strOldName, const CString& strNewName
         }
     }
 }
-

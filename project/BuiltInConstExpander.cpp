@@ -54,8 +54,8 @@ CString ShellOrRegistry(int nCSIDL, const char* pszValue, const CString& strNoKe
     if (!strFolder.IsEmpty())
         return strFolder;
     return ReadRegistryString(REG_ROOT_LOCAL_MACHINE, kCurrentVersionKey, pszValue, strFolder) == REGREAD_NO_KEY
-               ? strNoKey
-               : strFolder;
+        ? strNoKey
+        : strFolder;
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 struct SBuildConstantSources {
     CString strProgramFolder;  // "#TSYDIR#"
     CString strWindowsFolder;  // "#WINDIR#"
-    CString strSystemFolder;   // "#SYSDIR#"
-    CString strProjectPath;    // the project file; empty while never saved
+    CString strSystemFolder;  // "#SYSDIR#"
+    CString strProjectPath;  // the project file; empty while never saved
     const CSessionVariableManager* pProjectVars = nullptr;  // for the common files fall-back
-    std::time_t tNow = 0;      // the instant every date and time constant is taken from
+    std::time_t tNow = 0;  // the instant every date and time constant is taken from
 };
 
 class CBuiltInConstExpander : public CSessionVariableManager {

@@ -32,14 +32,14 @@ int AttributeNumber(const CString& strText)
 }  // namespace
 
 CCompressionType::CCompressionType(int nType, int nDictionarySize, int nWordSize)
-    : m_nType(nType), m_nDictionarySize(nDictionarySize), m_nWordSize(nWordSize)
-{
-}
+    : m_nType(nType),
+      m_nDictionarySize(nDictionarySize),
+      m_nWordSize(nWordSize)
+{}
 
 bool CCompressionType::operator==(const CCompressionType& other) const
 {
-    return m_nType == other.m_nType && m_nDictionarySize == other.m_nDictionarySize &&
-           m_nWordSize == other.m_nWordSize;
+    return m_nType == other.m_nType && m_nDictionarySize == other.m_nDictionarySize && m_nWordSize == other.m_nWordSize;
 }
 
 void CCompressionType::SetTypeFromIndex(int nIndex)
@@ -91,8 +91,8 @@ bool CCompressionType::WriteXML(CXMLDocument& doc) const
     strDictionary.Format("%d", m_nDictionarySize);
     strWord.Format("%d", m_nWordSize);
     return doc.SetAttributeAt(nElement, "CompressionSetting", GetSettingName()) &&
-           doc.SetAttributeAt(nElement, "DictionarySize", strDictionary) &&
-           doc.SetAttributeAt(nElement, "WordSize", strWord);
+        doc.SetAttributeAt(nElement, "DictionarySize", strDictionary) &&
+        doc.SetAttributeAt(nElement, "WordSize", strWord);
 }
 
 bool CCompressionType::ReadXML(CXMLDocument& doc)
@@ -111,7 +111,8 @@ bool CCompressionType::ReadXML(CXMLDocument& doc)
 void CCompressionType::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << GetSettingName() << static_cast<std::int32_t>(m_nDictionarySize) << static_cast<std::int32_t>(m_nWordSize);
+        ar << GetSettingName() << static_cast<std::int32_t>(m_nDictionarySize)
+           << static_cast<std::int32_t>(m_nWordSize);
         return;
     }
     CString strName;

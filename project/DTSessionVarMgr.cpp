@@ -47,12 +47,9 @@ constexpr SShellFolderVar kShellFolderVars[] = {
 };
 
 constexpr SShellFolderVar kMediaFolderVars[] = {
-    {"%CommonDocumentsFolder%", CSIDL_COMMON_DOCUMENTS, nullptr},
-    {"%MyMusicFolder%", CSIDL_MYMUSIC, nullptr},
-    {"%MyMusicFolderCommon%", CSIDL_COMMON_MUSIC, nullptr},
-    {"%MyPicturesFolder%", CSIDL_MYPICTURES, nullptr},
-    {"%MyPicturesFolderCommon%", CSIDL_COMMON_PICTURES, nullptr},
-    {"%MyVideosFolder%", CSIDL_MYVIDEO, nullptr},
+    {"%CommonDocumentsFolder%", CSIDL_COMMON_DOCUMENTS, nullptr}, {"%MyMusicFolder%", CSIDL_MYMUSIC, nullptr},
+    {"%MyMusicFolderCommon%", CSIDL_COMMON_MUSIC, nullptr},       {"%MyPicturesFolder%", CSIDL_MYPICTURES, nullptr},
+    {"%MyPicturesFolderCommon%", CSIDL_COMMON_PICTURES, nullptr}, {"%MyVideosFolder%", CSIDL_MYVIDEO, nullptr},
     {"%MyVideosFolderCommon%", CSIDL_COMMON_VIDEO, nullptr},
 };
 
@@ -94,7 +91,8 @@ CString DriveOfPath(const CString& strPath)
         return strPath.Left(2);
     const CString strDrive = GetWindowsDriveFolder();
     const int nDrive = strDrive.GetLength();
-    if (nDrive > 0 && strPath.Left(nDrive) == strDrive && (strPath.GetLength() == nDrive || IsPathSeparator(strPath[nDrive])))
+    if (nDrive > 0 && strPath.Left(nDrive) == strDrive &&
+        (strPath.GetLength() == nDrive || IsPathSeparator(strPath[nDrive])))
         return strDrive;
     return "/";
 }
@@ -163,17 +161,19 @@ void CDTSessionVarMgr::AddBuiltInVariables()
 
     SetBuiltIn("%RegOwner%", "");
     SetBuiltIn("%RegOrganization%", "");
-    SetBuiltIn("%RegOwner%", RegistryValueOr(REG_ROOT_LOCAL_MACHINE, pszRegistrationKey, "RegisteredOwner",
-                                             GetValue("%RegOwner%")));
-    SetBuiltIn("%RegOrganization%", RegistryValueOr(REG_ROOT_LOCAL_MACHINE, pszRegistrationKey,
-                                                    "RegisteredOrganization", GetValue("%RegOrganization%")));
+    SetBuiltIn("%RegOwner%",
+               RegistryValueOr(REG_ROOT_LOCAL_MACHINE, pszRegistrationKey, "RegisteredOwner", GetValue("%RegOwner%")));
+    SetBuiltIn("%RegOrganization%",
+               RegistryValueOr(REG_ROOT_LOCAL_MACHINE, pszRegistrationKey, "RegisteredOrganization",
+                               GetValue("%RegOrganization%")));
 
     for (const SShellFolderVar& var : kShellFolderVars)
-        SetBuiltIn(var.pszName, b9x && var.psz9xStandIn ? ExpandVariables(var.psz9xStandIn)
-                                                       : GetSpecialFolderPath(var.nCSIDL));
+        SetBuiltIn(var.pszName,
+                   b9x && var.psz9xStandIn ? ExpandVariables(var.psz9xStandIn) : GetSpecialFolderPath(var.nCSIDL));
 
-    SetBuiltIn("%CommonFilesFolder%", RegistryValueOr(REG_ROOT_LOCAL_MACHINE, kCurrentVersionKey, "CommonFilesDir",
-                                                      ExpandVariables("%WindowsFolder%")));
+    SetBuiltIn("%CommonFilesFolder%",
+               RegistryValueOr(REG_ROOT_LOCAL_MACHINE, kCurrentVersionKey, "CommonFilesDir",
+                               ExpandVariables("%WindowsFolder%")));
     SetBuiltIn("%ProgramFilesFolder%",
                RegistryValueOr(REG_ROOT_LOCAL_MACHINE, kCurrentVersionKey, "ProgramFilesDir", "C:\\Program Files"));
     SetBuiltIn("%MyDocumentsFolder%", GetMyDocumentsFolder());

@@ -32,8 +32,7 @@ constexpr const char* kFontsKeyWindows = "Software\\Microsoft\\Windows\\CurrentV
 constexpr const char* kFontsKeyNT = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
 
 // Faces every Windows system has: a setup never carries them.
-constexpr const char* kSystemFaces[] = {"arial", "times new roman", "courier new", "ms sans serif", "system",
-                                        "symbol"};
+constexpr const char* kSystemFaces[] = {"arial", "times new roman", "courier new", "ms sans serif", "system", "symbol"};
 
 bool IsSystemFace(const CString& strFace)
 {
@@ -88,8 +87,8 @@ std::vector<CString> ListTrueTypeFiles(const CString& strFolder)
 CString FindSystemFontFile(const CString& strFamily)
 {
     CFontMatch match;
-    if (!CSystemFonts::FindFontFile(strFamily, 0, false, kAnyCharSet, match) || !match.bOutline ||
-        match.nFace != 0 || !HasTrueTypeExtension(match.strFile) ||
+    if (!CSystemFonts::FindFontFile(strFamily, 0, false, kAnyCharSet, match) || !match.bOutline || match.nFace != 0 ||
+        !HasTrueTypeExtension(match.strFile) ||
         CFontManager::GetFontFamilyName(match.strFile).CompareNoCase(strFamily) != 0)
         return CString(kError);
     return match.strFile;
@@ -97,8 +96,7 @@ CString FindSystemFontFile(const CString& strFamily)
 
 }  // namespace
 
-bool RegQueryString(int nRoot, const CString& strKey, const CString& strName, CString& strValue,
-                    size_t nBufferSize)
+bool RegQueryString(int nRoot, const CString& strKey, const CString& strName, CString& strValue, size_t nBufferSize)
 {
     strValue.Empty();
     CString strRead;
@@ -114,8 +112,8 @@ CFontManager::CFontManager()
 {
     OSVERSIONINFO info{};
     info.dwOSVersionInfoSize = sizeof(info);
-    m_Platform = GetVersionEx(&info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT ? FONT_PLATFORM_NT
-                                                                                     : FONT_PLATFORM_WINDOWS;
+    m_Platform =
+        GetVersionEx(&info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT ? FONT_PLATFORM_NT : FONT_PLATFORM_WINDOWS;
 }
 
 CFontManager::~CFontManager()
@@ -224,7 +222,8 @@ CString CFontManager::ReadRegistryFontFile(const CString& strFontsFolder, const 
 {
     const char* pszKey = m_Platform == FONT_PLATFORM_WINDOWS ? kFontsKeyWindows : kFontsKeyNT;
     CString strValue;
-    if (!RegQueryString(REGQUERY_LOCAL_MACHINE, pszKey, strValueName, strValue, kRegistryBufferSize) || strValue.IsEmpty())
+    if (!RegQueryString(REGQUERY_LOCAL_MACHINE, pszKey, strValueName, strValue, kRegistryBufferSize) ||
+        strValue.IsEmpty())
         return CString(kError);
     if (strValue.GetLength() > 1 && strValue[1] == ':') {
         const CString strPath = MapWindowsDrivePath(strValue);

@@ -13,7 +13,7 @@
 /// Which registry key lists the installed fonts.
 enum EFontPlatform : std::int32_t {
     FONT_PLATFORM_WINDOWS = 1,  // "Software\Microsoft\Windows\CurrentVersion\Fonts"
-    FONT_PLATFORM_NT = 2,       // "Software\Microsoft\Windows NT\CurrentVersion\Fonts"
+    FONT_PLATFORM_NT = 2,  // "Software\Microsoft\Windows NT\CurrentVersion\Fonts"
 };
 
 class CFontManager : public CObject {
@@ -73,5 +73,4 @@ enum ERegQueryRoot : int {
 
 /// Reads a text value into strValue (emptied first). False when the key or value is missing, is no text, or the text with its terminating
 /// zero needs more than nBufferSize bytes.
-bool RegQueryString(int nRoot, const CString& strKey, const CString& strName, CString& strValue,
-                    size_t nBufferSize);
+bool RegQueryString(int nRoot, const CString& strKey, const CString& strName, CString& strValue, size_t nBufferSize);

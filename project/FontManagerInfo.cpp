@@ -5,9 +5,10 @@
 IMPLEMENT_SERIAL(CFontManagerInfo, CObject, VERSIONABLE_SCHEMA | 1)
 
 CFontManagerInfo::CFontManagerInfo(const CString& strFace, const CString& strPath, const CString& strDataFile)
-    : m_Face(strFace), m_Path(strPath), m_DataFile(strDataFile)
-{
-}
+    : m_Face(strFace),
+      m_Path(strPath),
+      m_DataFile(strDataFile)
+{}
 
 void CFontManagerInfo::Serialize(CArchive& ar)
 {

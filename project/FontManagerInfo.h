@@ -14,6 +14,6 @@ public:
     void Serialize(CArchive& ar) override;
 
     CString m_Face;
-    CString m_Path;      // native path of the installed font file
+    CString m_Path;  // native path of the installed font file
     CString m_DataFile;  // name of the file inside the setup
 };

@@ -23,7 +23,7 @@ public:
     void ExpandSessionVariables(const CSessionVariableManager& vars);
 
     std::int32_t m_VLReq = 0;  // 1 = one of the product's own required includes
-    CString m_Filename;        // may begin with a build-time constant such as "#TSYDIR#"
-    CString m_ScriptText;      // filled by the build on its copy; binary form only
+    CString m_Filename;  // may begin with a build-time constant such as "#TSYDIR#"
+    CString m_ScriptText;  // filled by the build on its copy; binary form only
     CStringList m_BuildConfigs;
 };

@@ -41,8 +41,7 @@ BOOL ReadIniSectionNames(CStringList* pNames, const CString& strPath)
     if (!pNames || !IsReadableFile(strPath))
         return FALSE;
     pNames->RemoveAll();
-    ReadZeroSeparatedList([&](LPSTR p, DWORD n) { return GetPrivateProfileSectionNamesA(p, n, strPath); },
-                          *pNames);
+    ReadZeroSeparatedList([&](LPSTR p, DWORD n) { return GetPrivateProfileSectionNamesA(p, n, strPath); }, *pNames);
     return TRUE;
 }
 

@@ -44,12 +44,12 @@ struct STextLineXml {
     const char* pszFlag3d;
 };
 
-constexpr STextLineXml kHeadlineXml{"Headline", "HeadingFont", "HeadlineTextColor", "Headline3DColor",
-                                    "HeadlineAlign", "Headline3d"};
-constexpr STextLineXml kSubHeadingXml{"SubHeading", "SubHeadingFont", "SubHeadingTextColor", "SubHeading3DColor",
-                                      "SubHeadingAlign", "SubHeading3d"};
-constexpr STextLineXml kFooterXml{"Footer", "FooterFont", "FooterTextColor", "Footer3DColor", "FooterAlign",
-                                  "Footer3d"};
+constexpr STextLineXml kHeadlineXml{"Headline",        "HeadingFont",   "HeadlineTextColor",
+                                    "Headline3DColor", "HeadlineAlign", "Headline3d"};
+constexpr STextLineXml kSubHeadingXml{"SubHeading",        "SubHeadingFont",  "SubHeadingTextColor",
+                                      "SubHeading3DColor", "SubHeadingAlign", "SubHeading3d"};
+constexpr STextLineXml kFooterXml{"Footer",        "FooterFont",  "FooterTextColor",
+                                  "Footer3DColor", "FooterAlign", "Footer3d"};
 
 void WriteTextLineXML(CXMLDocument& doc, const STextLineXml& names, const CString& strText, const CVLFont& font,
                       COLORREF textColor, COLORREF shadowColor, std::int32_t nAlign, BYTE b3d)
@@ -62,8 +62,8 @@ void WriteTextLineXML(CXMLDocument& doc, const STextLineXml& names, const CStrin
     XmlAddBoolElem(doc, names.pszFlag3d, b3d);
 }
 
-void ReadTextLineXML(CXMLDocument& doc, const STextLineXml& names, CString& strText, CVLFont& font,
-                     COLORREF& textColor, COLORREF& shadowColor, std::int32_t& nAlign, BYTE& b3d)
+void ReadTextLineXML(CXMLDocument& doc, const STextLineXml& names, CString& strText, CVLFont& font, COLORREF& textColor,
+                     COLORREF& shadowColor, std::int32_t& nAlign, BYTE& b3d)
 {
     XmlReadStringElem(doc, names.pszText, strText);
     XmlReadColorElem(doc, names.pszTextColor, textColor);
@@ -116,9 +116,9 @@ void CMainWindowSettings::SetDefaults()
 void CMainWindowSettings::Serialize(CArchive& ar)
 {
     ArchiveVersion(ar);
-    ArchiveFields(ar, m_ShowBackGroundWindow, m_WindowStyle, m_WindowAppearance, m_SolidBackColor,
-                  m_GradientBackColor, m_GradientForeColor, m_ImageFile, m_UseCustomIcon, m_CustomIcon,
-                  m_HideTaskbarIcon, m_AlwaysOnTop, m_Headline);
+    ArchiveFields(ar, m_ShowBackGroundWindow, m_WindowStyle, m_WindowAppearance, m_SolidBackColor, m_GradientBackColor,
+                  m_GradientForeColor, m_ImageFile, m_UseCustomIcon, m_CustomIcon, m_HideTaskbarIcon, m_AlwaysOnTop,
+                  m_Headline);
     m_HeadingFont.Serialize(ar);
     ArchiveFields(ar, m_HeadlineTextColor, m_Headline3DColor, m_HeadlineAlign, m_Headline3d, m_SubHeading);
     m_SubHeadingFont.Serialize(ar);
@@ -144,8 +144,8 @@ BOOL CMainWindowSettings::WriteXML(CXMLDocument& doc) const
     XmlAddBoolElem(doc, "AlwaysOnTop", m_AlwaysOnTop);
     WriteTextLineXML(doc, kHeadlineXml, m_Headline, m_HeadingFont, m_HeadlineTextColor, m_Headline3DColor,
                      m_HeadlineAlign, m_Headline3d);
-    WriteTextLineXML(doc, kSubHeadingXml, m_SubHeading, m_SubHeadingFont, m_SubHeadingTextColor,
-                     m_SubHeading3DColor, m_SubHeadingAlign, m_SubHeading3d);
+    WriteTextLineXML(doc, kSubHeadingXml, m_SubHeading, m_SubHeadingFont, m_SubHeadingTextColor, m_SubHeading3DColor,
+                     m_SubHeadingAlign, m_SubHeading3d);
     WriteTextLineXML(doc, kFooterXml, m_Footer, m_FooterFont, m_FooterTextColor, m_Footer3DColor, m_FooterAlign,
                      m_Footer3d);
     XmlLeaveElem(doc);
@@ -169,8 +169,8 @@ BOOL CMainWindowSettings::ReadXML(CXMLDocument& doc)
     XmlReadByteElem(doc, "AlwaysOnTop", m_AlwaysOnTop);
     ReadTextLineXML(doc, kHeadlineXml, m_Headline, m_HeadingFont, m_HeadlineTextColor, m_Headline3DColor,
                     m_HeadlineAlign, m_Headline3d);
-    ReadTextLineXML(doc, kSubHeadingXml, m_SubHeading, m_SubHeadingFont, m_SubHeadingTextColor,
-                    m_SubHeading3DColor, m_SubHeadingAlign, m_SubHeading3d);
+    ReadTextLineXML(doc, kSubHeadingXml, m_SubHeading, m_SubHeadingFont, m_SubHeadingTextColor, m_SubHeading3DColor,
+                    m_SubHeadingAlign, m_SubHeading3d);
     ReadTextLineXML(doc, kFooterXml, m_Footer, m_FooterFont, m_FooterTextColor, m_Footer3DColor, m_FooterAlign,
                     m_Footer3d);
     XmlLeaveElem(doc);

@@ -109,8 +109,8 @@ int CMsgDataTable::LoadFile(const CString& strPath)
     for (POSITION pos = sections.GetHeadPosition(); pos;) {
         const CString& strSection = sections.GetNext(pos);
         CStringList entries;
-        if (strSection.CompareNoCase(kMsgDataHeaderSection) == 0
-            || !ReadIniSectionEntries(&entries, strSection, strPath))
+        if (strSection.CompareNoCase(kMsgDataHeaderSection) == 0 ||
+            !ReadIniSectionEntries(&entries, strSection, strPath))
             continue;
         for (POSITION entry = entries.GetHeadPosition(); entry;) {
             const CString& strKey = entries.GetNext(entry);
@@ -143,8 +143,8 @@ int CMsgDataTable::SaveFile(const CString& strPath) const
     if (strPath.IsEmpty() || scratch.GetPath().IsEmpty())
         return MSGDATA_FAILED;
     std::string data;
-    if (GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES
-        && (!ReadBytes(strPath, data) || !WriteBytes(scratch.GetPath(), data)))
+    if (GetFileAttributesA(strPath) != INVALID_FILE_ATTRIBUTES &&
+        (!ReadBytes(strPath, data) || !WriteBytes(scratch.GetPath(), data)))
         return MSGDATA_FAILED;
     if (!WriteEntries(scratch.GetPath()) || !ReadBytes(scratch.GetPath(), data) || !CommitBytes(strPath, data))
         return MSGDATA_FAILED;

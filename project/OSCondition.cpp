@@ -122,8 +122,8 @@ WORD OSCondition_GroupMask(int nOSId)
 
 WORD OSCondition_OrNewerMask(int nOSId)
 {
-    static constexpr WORD kOrNewer[OSID_LAST + 1] = {
-        0, 0x0008, 0x00C0, 0x0E00, 0xE000, 0xFF80, 0xFFE0, 0xFF10, 0xFFF8, 0x8000, 0x8000, 0x8000, 0x8000};
+    static constexpr WORD kOrNewer[OSID_LAST + 1] = {0,      0x0008, 0x00C0, 0x0E00, 0xE000, 0xFF80, 0xFFE0,
+                                                     0xFF10, 0xFFF8, 0x8000, 0x8000, 0x8000, 0x8000};
     const int nOS = nOSId & 0xFFF;
     return nOS <= OSID_LAST ? kOrNewer[nOS] : 0;
 }

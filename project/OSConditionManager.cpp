@@ -6,9 +6,28 @@
 namespace {
 
 constexpr const char* kTexts[OSTEXT_COUNT] = {
-    "Unknown", "Windows 95", "Windows 98", "Windows ME", "Windows NT3", "Windows NT4", "Windows 2000",
-    "Windows XP", "Windows Server 2003", "Windows Vista", "Windows Server 2008", "Windows 7",
-    "Windows Server 2008 R2", "Any Future OS", "None", "All", "a", "b", "c", "SE", " SP%d", " (No SP)",
+    "Unknown",
+    "Windows 95",
+    "Windows 98",
+    "Windows ME",
+    "Windows NT3",
+    "Windows NT4",
+    "Windows 2000",
+    "Windows XP",
+    "Windows Server 2003",
+    "Windows Vista",
+    "Windows Server 2008",
+    "Windows 7",
+    "Windows Server 2008 R2",
+    "Any Future OS",
+    "None",
+    "All",
+    "a",
+    "b",
+    "c",
+    "SE",
+    " SP%d",
+    " (No SP)",
     " (or newer)",
 };
 
@@ -36,12 +55,23 @@ bool Locate(const OSCondition& cond, int nOSId, WORD nMask, INT_PTR& nWord, WORD
 bool TestSpecial(const OSCondition& cond, int nOSId, bool bIntersect, BOOL& bResult)
 {
     switch (nOSId) {
-    case OSID_NOTHING: bResult = FALSE; return true;
-    case OSID_NONE: bResult = bIntersect ? FALSE : OSCondition_IsNone(cond); return true;
-    case OSID_ALL: bResult = bIntersect ? OSCondition_IsAny(cond) : OSCondition_IsAll(cond); return true;
-    case OSID_ANY: bResult = OSCondition_IsAny(cond); return true;
-    case OSID_FUTURE: bResult = !cond.IsEmpty() && (cond[0] & kOSConditionFuture); return true;
-    default: return false;
+    case OSID_NOTHING:
+        bResult = FALSE;
+        return true;
+    case OSID_NONE:
+        bResult = bIntersect ? FALSE : OSCondition_IsNone(cond);
+        return true;
+    case OSID_ALL:
+        bResult = bIntersect ? OSCondition_IsAny(cond) : OSCondition_IsAll(cond);
+        return true;
+    case OSID_ANY:
+        bResult = OSCondition_IsAny(cond);
+        return true;
+    case OSID_FUTURE:
+        bResult = !cond.IsEmpty() && (cond[0] & kOSConditionFuture);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -246,7 +276,10 @@ void ClassifyWindows9x(const SOSVersionFacts& facts, int& nOSId, WORD& nMask)
         return;
     if (facts.dwMinorVersion < 10) {
         nOSId = OSID_WIN95;
-        nMask = nBuild >= 950 && nBuild <= 1110 ? 0x1 : nBuild >= 1111 && nBuild <= 1211 ? 0x2 : nBuild == 1212 ? 0x4 : 0;
+        nMask = nBuild >= 950 && nBuild <= 1110 ? 0x1
+            : nBuild >= 1111 && nBuild <= 1211  ? 0x2
+            : nBuild == 1212                    ? 0x4
+                                                : 0;
     } else if (facts.dwMinorVersion < 90) {
         nOSId = OSID_WIN98;
         nMask = nBuild >= 1998 && nBuild <= 2221 ? 0x10 : nBuild == 2222 ? 0x20 : 0;
@@ -338,8 +371,8 @@ BOOL GetCurrentOSIdAndServicePack(int& nOSId, WORD& nMask)
     OSVERSIONINFOEX ex{};
     ex.dwOSVersionInfoSize = sizeof ex;
     if (GetVersionEx(reinterpret_cast<OSVERSIONINFO*>(&ex))) {
-        facts = {ex.dwPlatformId, ex.dwMajorVersion, ex.dwMinorVersion, ex.dwBuildNumber, ex.wServicePackMajor,
-                 ex.wProductType};
+        facts = {ex.dwPlatformId,  ex.dwMajorVersion,    ex.dwMinorVersion,
+                 ex.dwBuildNumber, ex.wServicePackMajor, ex.wProductType};
     } else {
         OSVERSIONINFO plain{};
         plain.dwOSVersionInfoSize = sizeof plain;

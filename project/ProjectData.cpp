@@ -90,9 +90,9 @@ void CProjectData::SetDefaults()
     m_UserProfile = 0;
     m_MainWindowSettings.SetDefaults();
     m_ProjectTheme = kDefaultTheme;
-    for (CString* pText : {&m_ProjFileDesc, &m_ProjFileAuthor, &m_ProjFileCompany, &m_ProjFileCopyright,
-                           &m_ProjFileURL, &m_ProjFileEmail, &m_ProjFileNotes, &m_ProjFileCreatedVer,
-                           &m_ProjFileSavedVer, &m_BaseFolderArchive, &m_BaseFolderExternal})
+    for (CString* pText : {&m_ProjFileDesc, &m_ProjFileAuthor, &m_ProjFileCompany, &m_ProjFileCopyright, &m_ProjFileURL,
+                           &m_ProjFileEmail, &m_ProjFileNotes, &m_ProjFileCreatedVer, &m_ProjFileSavedVer,
+                           &m_BaseFolderArchive, &m_BaseFolderExternal})
         pText->Empty();
     DeleteLists();
     m_ActionPlugins.RemoveAll();
@@ -117,8 +117,8 @@ CVLEvent* CProjectData::FindEvent(const CString& strName) const
 void CProjectData::Serialize(CArchive& ar)
 {
     ArchiveVersion(ar);
-    ArchiveFields(ar, m_Create, m_Filename, m_WriteMode, m_ActionDetailLevel, m_EnableSilentMode,
-                  m_StartInSilentMode, m_VerifyArchive, m_UserProfile);
+    ArchiveFields(ar, m_Create, m_Filename, m_WriteMode, m_ActionDetailLevel, m_EnableSilentMode, m_StartInSilentMode,
+                  m_VerifyArchive, m_UserProfile);
     m_MainWindowSettings.Serialize(ar);
     m_SetupRequirements.Serialize(ar);
     ArchiveFields(ar, m_ProjectTheme, m_ProjFileDesc, m_ProjFileAuthor, m_ProjFileCompany, m_ProjFileCopyright,

@@ -84,7 +84,7 @@ public:
     CString m_BaseFolderArchive;
     CString m_BaseFolderExternal;
     CObList m_DependencyModules;  // of CSetupDependency, owned
-    CObList m_PrimerFiles;        // of CPrimerFile, owned
+    CObList m_PrimerFiles;  // of CPrimerFile, owned
     CStringList m_ActionPlugins;
     CTSYSetupRequirements m_SetupRequirements;
     std::int32_t m_UserPrivilegeLevel = PRIVILEGE_REQUIRE_ADMINISTRATOR;

@@ -18,7 +18,10 @@ class CSessionVar : public CObject {
 public:
     CSessionVar() = default;
     CSessionVar(const CString& strName, const CString& strValue, int nType)
-        : m_Name(strName), m_Value(strValue), m_Type(nType) {}
+        : m_Name(strName),
+          m_Value(strValue),
+          m_Type(nType)
+    {}
 
     /// A 32-bit 1 (read and not checked), Name, Value, Type; the setup runtime reads this layout.
     void Serialize(CArchive& ar) override;

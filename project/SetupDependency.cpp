@@ -10,9 +10,7 @@
 
 IMPLEMENT_SERIAL(CSetupDependency, CObject, VERSIONABLE_SCHEMA | 1)
 
-CSetupDependency::CSetupDependency() : m_RevisionDate(CTime::GetCurrentTime().Format("%A, %B %d, %Y"))
-{
-}
+CSetupDependency::CSetupDependency() : m_RevisionDate(CTime::GetCurrentTime().Format("%A, %B %d, %Y")) {}
 
 CSetupDependency::~CSetupDependency()
 {
@@ -34,8 +32,8 @@ void CSetupDependency::ReplaceSupportFiles(const std::vector<CString>& paths)
 void CSetupDependency::Serialize(CArchive& ar)
 {
     ArchiveVersion(ar);
-    ArchiveFields(ar, m_Name, m_RuntimeTempFolder, m_RevisionDate, m_Description, m_DetectScript,
-                  m_DetectFunction, m_InstallScript);
+    ArchiveFields(ar, m_Name, m_RuntimeTempFolder, m_RevisionDate, m_Description, m_DetectScript, m_DetectFunction,
+                  m_InstallScript);
     if (ar.IsLoading())
         RemoveAllSupportFiles();
     m_SupportFiles.Serialize(ar);

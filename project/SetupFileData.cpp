@@ -32,8 +32,11 @@ void ReadTime32(CXMLDocument& doc, const char* pszName, CTime& time)
 const char* GetOverwriteModeText(int nMode)
 {
     static constexpr const char* kTexts[] = {
-        "Overwrite if existing file is same or older", "Overwrite if existing file is older",
-        "Always overwrite existing file", "Never overwrite existing file", "Ask the user",
+        "Overwrite if existing file is same or older",
+        "Overwrite if existing file is older",
+        "Always overwrite existing file",
+        "Never overwrite existing file",
+        "Ask the user",
     };
     return nMode >= 0 && nMode < static_cast<int>(std::size(kTexts)) ? kTexts[nMode] : "";
 }
@@ -62,16 +65,16 @@ bool CSetupFileData::HasShortcut() const
 void CSetupFileData::Serialize(CArchive& ar)
 {
     ArchiveVersion(ar);
-    ArchiveFields(ar, m_FldRef, m_FullName, m_FileName, m_Source, m_Ext, m_RTSource, m_Desc, m_Recurse,
-                  m_MatchMode, m_Size, m_Attrib);
+    ArchiveFields(ar, m_FldRef, m_FullName, m_FileName, m_Source, m_Ext, m_RTSource, m_Desc, m_Recurse, m_MatchMode,
+                  m_Size, m_Attrib);
     ArchiveFields(ar, m_TmCreate, m_TmAccess, m_TmModify);
-    ArchiveFields(ar, m_UseTrueVer, m_ProdVerMS, m_ProdVerLS, m_FileVerMS, m_FileVerLS, m_FileDateMS,
-                  m_FileDateLS, m_Dest, m_Overwrite, m_Backup, m_Protect, m_SCStartRoot, m_SCStartProgs,
-                  m_SCAppFld, m_SCStartup, m_SCDesk, m_SCQLaunch, m_SCCust);
+    ArchiveFields(ar, m_UseTrueVer, m_ProdVerMS, m_ProdVerLS, m_FileVerMS, m_FileVerLS, m_FileDateMS, m_FileDateLS,
+                  m_Dest, m_Overwrite, m_Backup, m_Protect, m_SCStartRoot, m_SCStartProgs, m_SCAppFld, m_SCStartup,
+                  m_SCDesk, m_SCQLaunch, m_SCCust);
     // The comment comes before the description here, after the arguments in XML.
     ArchiveFields(ar, m_CustSCPath, m_SCComment, m_SCDesc, m_SCArgs, m_SCWork, m_UseExtIco, m_IcoFN, m_IcoIdx,
-                  m_IcoShowMd, m_IcoHK, m_RegTTF, m_TTFName, m_RegOCX, m_RegTLB, m_SupInUse, m_Compress,
-                  m_UseOrigAttr, m_Attr, m_NoCRC, m_InstallOrder, m_NoRemove, m_Shared);
+                  m_IcoShowMd, m_IcoHK, m_RegTTF, m_TTFName, m_RegOCX, m_RegTLB, m_SupInUse, m_Compress, m_UseOrigAttr,
+                  m_Attr, m_NoCRC, m_InstallOrder, m_NoRemove, m_Shared);
     ArchiveFields(ar, m_OSCond);
     if (ar.IsLoading())
         OSCondition_SetSize(m_OSCond, kOSConditionWords);

@@ -32,7 +32,7 @@ enum ShortcutRunMode : BYTE {
 /// preferences "SaveFileTimeStatInfo" and "SaveFileVersionInfo". Readers take every child they find.
 struct SFileDataXmlOptions {
     bool bSaveTimeStatInfo = false;  // "Size", "Attrib", the three times, "FileDateMS", "FileDateLS"
-    bool bSaveVersionInfo = false;   // "UseTrueVer" and the four version halves
+    bool bSaveVersionInfo = false;  // "UseTrueVer" and the four version halves
 };
 
 class CSetupFileData : public CObject {

@@ -51,6 +51,6 @@ public:
 
 private:
     const CObList* m_pLanguageFiles = nullptr;  // not owned
-    CTSYLanguageFile* m_pCurrent = nullptr; // not owned
+    CTSYLanguageFile* m_pCurrent = nullptr;  // not owned
     ILanguageNotifier* m_pNotifier = nullptr;
 };

@@ -17,16 +17,40 @@ IMPLEMENT_SERIAL(CTSYFilesFilter, CObject, VERSIONABLE_SCHEMA | 1)
 namespace {
 
 constexpr const char* kPropertyNames[FILTERPROP_COUNT] = {
-    "Build Configurations", "Compress File", "Create Backup", "Date", "Description", "Destination",
-    "Disable CRC Check", "Failsafe Copy", "File Extension", "File Version", "Filename", "Install Attributes",
-    "Install Order", "Local Folder", "Never Remove", "OS Condition", "Overwrite", "Package", "Product Version",
-    "Register COM", "Register TTF", "Register TypeLib", "Runtime Folder", "Script Condition", "Shared",
-    "Shortcut", "Size", "Status", "Supress In-Use Notice",
+    "Build Configurations",
+    "Compress File",
+    "Create Backup",
+    "Date",
+    "Description",
+    "Destination",
+    "Disable CRC Check",
+    "Failsafe Copy",
+    "File Extension",
+    "File Version",
+    "Filename",
+    "Install Attributes",
+    "Install Order",
+    "Local Folder",
+    "Never Remove",
+    "OS Condition",
+    "Overwrite",
+    "Package",
+    "Product Version",
+    "Register COM",
+    "Register TTF",
+    "Register TypeLib",
+    "Runtime Folder",
+    "Script Condition",
+    "Shared",
+    "Shortcut",
+    "Size",
+    "Status",
+    "Supress In-Use Notice",
 };
 
 constexpr const char* kRuleNames[FILTERRULE_COUNT] = {
-    "Does Not Match Pattern", "Equal To", "Greater Than", "Greater Than or Equal To", "Is Empty", "Is Not Empty",
-    "Less Than", "Less Than or Equal To", "Matches Pattern", "Not Equal To",
+    "Does Not Match Pattern", "Equal To",  "Greater Than",          "Greater Than or Equal To", "Is Empty",
+    "Is Not Empty",           "Less Than", "Less Than or Equal To", "Matches Pattern",          "Not Equal To",
 };
 
 CString VersionText(const CSetupFileData& entry, DWORD dwMS, DWORD dwLS)
@@ -42,7 +66,10 @@ CString AttributesText(const CSetupFileData& entry)
 {
     if (entry.m_UseOrigAttr)
         return "Use Original";
-    struct { DWORD dwBit; char ch; } const bits[] = {{0x1, 'R'}, {0x20, 'A'}, {0x2, 'H'}, {0x4, 'S'}};
+    struct {
+        DWORD dwBit;
+        char ch;
+    } const bits[] = {{0x1, 'R'}, {0x20, 'A'}, {0x2, 'H'}, {0x4, 'S'}};
     CString strText;
     for (const auto& bit : bits)
         strText += (entry.m_Attr & bit.dwBit) ? bit.ch : '_';
@@ -53,10 +80,17 @@ CString ShortcutText(const CSetupFileData& entry)
 {
     if (!entry.HasShortcut())
         return CString();
-    struct { BYTE nSet; const char* pszText; } const places[] = {
-        {entry.m_SCStartRoot, "Start Menu, "}, {entry.m_SCStartProgs, "Start Menu > Programs, "},
-        {entry.m_SCAppFld, "Start Menu > AppFolder, "}, {entry.m_SCStartup, "Startup, "},
-        {entry.m_SCDesk, "Desktop, "}, {entry.m_SCQLaunch, "Quick Launch, "}, {entry.m_SCCust, "Custom, "},
+    struct {
+        BYTE nSet;
+        const char* pszText;
+    } const places[] = {
+        {entry.m_SCStartRoot, "Start Menu, "},
+        {entry.m_SCStartProgs, "Start Menu > Programs, "},
+        {entry.m_SCAppFld, "Start Menu > AppFolder, "},
+        {entry.m_SCStartup, "Startup, "},
+        {entry.m_SCDesk, "Desktop, "},
+        {entry.m_SCQLaunch, "Quick Launch, "},
+        {entry.m_SCCust, "Custom, "},
     };
     CString strPlaces;
     for (const auto& place : places)
@@ -98,15 +132,24 @@ bool IsVersionValue(const CSetupFileData& entry, int nProperty)
 bool ApplyOrderRule(int nRule, int nCompare, bool bEmpty)
 {
     switch (nRule) {
-    case FILTERRULE_EQUAL_TO: return nCompare == 0;
-    case FILTERRULE_NOT_EQUAL_TO: return nCompare != 0;
-    case FILTERRULE_GREATER_THAN: return nCompare > 0;
-    case FILTERRULE_GREATER_THAN_OR_EQUAL_TO: return nCompare >= 0;
-    case FILTERRULE_LESS_THAN: return nCompare < 0;
-    case FILTERRULE_LESS_THAN_OR_EQUAL_TO: return nCompare <= 0;
-    case FILTERRULE_IS_EMPTY: return bEmpty;
-    case FILTERRULE_IS_NOT_EMPTY: return !bEmpty;
-    default: return false;
+    case FILTERRULE_EQUAL_TO:
+        return nCompare == 0;
+    case FILTERRULE_NOT_EQUAL_TO:
+        return nCompare != 0;
+    case FILTERRULE_GREATER_THAN:
+        return nCompare > 0;
+    case FILTERRULE_GREATER_THAN_OR_EQUAL_TO:
+        return nCompare >= 0;
+    case FILTERRULE_LESS_THAN:
+        return nCompare < 0;
+    case FILTERRULE_LESS_THAN_OR_EQUAL_TO:
+        return nCompare <= 0;
+    case FILTERRULE_IS_EMPTY:
+        return bEmpty;
+    case FILTERRULE_IS_NOT_EMPTY:
+        return !bEmpty;
+    default:
+        return false;
     }
 }
 
@@ -161,36 +204,66 @@ CString FilterBoolText(BOOL bFlag)
 CString GetFilterPropertyText(const CSetupFileData& entry, int nProperty)
 {
     switch (nProperty) {
-    case FILTERPROP_BUILD_CONFIGURATIONS: return JoinStringList(entry.m_BuildConfigs, ",");
-    case FILTERPROP_COMPRESS_FILE: return FilterBoolText(entry.m_Compress);
-    case FILTERPROP_CREATE_BACKUP: return FilterBoolText(entry.m_Backup);
-    case FILTERPROP_DATE: return entry.m_TmModify.Format("%Y-%m-%d");
-    case FILTERPROP_DESCRIPTION: return entry.m_Desc;
-    case FILTERPROP_DESTINATION: return entry.m_Dest;
-    case FILTERPROP_DISABLE_CRC_CHECK: return FilterBoolText(entry.m_NoCRC);
-    case FILTERPROP_FAILSAFE_COPY: return FilterBoolText(entry.m_Protect);
-    case FILTERPROP_FILE_EXTENSION: return entry.m_Ext;
-    case FILTERPROP_FILE_VERSION: return VersionText(entry, entry.m_FileVerMS, entry.m_FileVerLS);
-    case FILTERPROP_FILENAME: return entry.m_FileName;
-    case FILTERPROP_INSTALL_ATTRIBUTES: return AttributesText(entry);
-    case FILTERPROP_INSTALL_ORDER: return NumberText(entry.m_InstallOrder);
-    case FILTERPROP_LOCAL_FOLDER: return entry.m_Source;
-    case FILTERPROP_NEVER_REMOVE: return FilterBoolText(entry.m_NoRemove);
-    case FILTERPROP_OS_CONDITION: return DescribedOSCondition(entry);
-    case FILTERPROP_OVERWRITE: return GetOverwriteModeText(entry.m_Overwrite);
-    case FILTERPROP_PACKAGE: return JoinStringList(entry.m_Packages, ",");
-    case FILTERPROP_PRODUCT_VERSION: return VersionText(entry, entry.m_ProdVerMS, entry.m_ProdVerLS);
-    case FILTERPROP_REGISTER_COM: return FilterBoolText(entry.m_RegOCX);
-    case FILTERPROP_REGISTER_TTF: return FilterBoolText(entry.m_RegTTF);
-    case FILTERPROP_REGISTER_TYPELIB: return FilterBoolText(entry.m_RegTLB);
-    case FILTERPROP_RUNTIME_FOLDER: return entry.m_RTSource;
-    case FILTERPROP_SCRIPT_CONDITION: return entry.m_RTCond;
-    case FILTERPROP_SHARED: return FilterBoolText(entry.m_Shared);
-    case FILTERPROP_SHORTCUT: return ShortcutText(entry);
-    case FILTERPROP_SIZE: return NumberText(static_cast<LONGLONG>(entry.m_Size));
-    case FILTERPROP_STATUS: return entry.m_Missing ? "Missing" : "OK";
-    case FILTERPROP_SUPRESS_IN_USE_NOTICE: return FilterBoolText(entry.m_SupInUse);
-    default: return CString();
+    case FILTERPROP_BUILD_CONFIGURATIONS:
+        return JoinStringList(entry.m_BuildConfigs, ",");
+    case FILTERPROP_COMPRESS_FILE:
+        return FilterBoolText(entry.m_Compress);
+    case FILTERPROP_CREATE_BACKUP:
+        return FilterBoolText(entry.m_Backup);
+    case FILTERPROP_DATE:
+        return entry.m_TmModify.Format("%Y-%m-%d");
+    case FILTERPROP_DESCRIPTION:
+        return entry.m_Desc;
+    case FILTERPROP_DESTINATION:
+        return entry.m_Dest;
+    case FILTERPROP_DISABLE_CRC_CHECK:
+        return FilterBoolText(entry.m_NoCRC);
+    case FILTERPROP_FAILSAFE_COPY:
+        return FilterBoolText(entry.m_Protect);
+    case FILTERPROP_FILE_EXTENSION:
+        return entry.m_Ext;
+    case FILTERPROP_FILE_VERSION:
+        return VersionText(entry, entry.m_FileVerMS, entry.m_FileVerLS);
+    case FILTERPROP_FILENAME:
+        return entry.m_FileName;
+    case FILTERPROP_INSTALL_ATTRIBUTES:
+        return AttributesText(entry);
+    case FILTERPROP_INSTALL_ORDER:
+        return NumberText(entry.m_InstallOrder);
+    case FILTERPROP_LOCAL_FOLDER:
+        return entry.m_Source;
+    case FILTERPROP_NEVER_REMOVE:
+        return FilterBoolText(entry.m_NoRemove);
+    case FILTERPROP_OS_CONDITION:
+        return DescribedOSCondition(entry);
+    case FILTERPROP_OVERWRITE:
+        return GetOverwriteModeText(entry.m_Overwrite);
+    case FILTERPROP_PACKAGE:
+        return JoinStringList(entry.m_Packages, ",");
+    case FILTERPROP_PRODUCT_VERSION:
+        return VersionText(entry, entry.m_ProdVerMS, entry.m_ProdVerLS);
+    case FILTERPROP_REGISTER_COM:
+        return FilterBoolText(entry.m_RegOCX);
+    case FILTERPROP_REGISTER_TTF:
+        return FilterBoolText(entry.m_RegTTF);
+    case FILTERPROP_REGISTER_TYPELIB:
+        return FilterBoolText(entry.m_RegTLB);
+    case FILTERPROP_RUNTIME_FOLDER:
+        return entry.m_RTSource;
+    case FILTERPROP_SCRIPT_CONDITION:
+        return entry.m_RTCond;
+    case FILTERPROP_SHARED:
+        return FilterBoolText(entry.m_Shared);
+    case FILTERPROP_SHORTCUT:
+        return ShortcutText(entry);
+    case FILTERPROP_SIZE:
+        return NumberText(static_cast<LONGLONG>(entry.m_Size));
+    case FILTERPROP_STATUS:
+        return entry.m_Missing ? "Missing" : "OK";
+    case FILTERPROP_SUPRESS_IN_USE_NOTICE:
+        return FilterBoolText(entry.m_SupInUse);
+    default:
+        return CString();
     }
 }
 

@@ -70,7 +70,11 @@ class CTSYFilesFilter : public CObject {
 public:
     CTSYFilesFilter() = default;
     CTSYFilesFilter(const CString& strName, std::int32_t nProperty, std::int32_t nRule, const CString& strCriteria)
-        : m_Name(strName), m_Property(nProperty), m_Rule(nRule), m_Criteria(strCriteria) {}
+        : m_Name(strName),
+          m_Property(nProperty),
+          m_Rule(nRule),
+          m_Criteria(strCriteria)
+    {}
 
     /// Whether the entry passes; a property or rule outside its table passes nothing.
     bool Matches(const CSetupFileData& entry) const;

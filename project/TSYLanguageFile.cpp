@@ -69,8 +69,8 @@ BOOL CTSYLanguageFile::ReadXML(CXMLDocument& doc)
         return FALSE;
     // Read into a copy first: a table whose element fails keeps its language and its messages.
     CTSYLanguageMap language(m_Language);
-    if (!XmlFindElem(doc, "Language") || !language.ReadXML(doc) || !XmlFindElem(doc, "Messages")
-        || !doc.EnterElement()) {
+    if (!XmlFindElem(doc, "Language") || !language.ReadXML(doc) || !XmlFindElem(doc, "Messages") ||
+        !doc.EnterElement()) {
         XmlSetCursor(doc, start);
         return FALSE;
     }

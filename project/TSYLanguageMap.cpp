@@ -87,8 +87,8 @@ BOOL CTSYLanguageMap::ReadXML(CXMLDocument& doc)
 
 BOOL CTSYLanguageMap::IsSameLanguage(const CObject* pFirst, const CObject* pSecond)
 {
-    if (!pFirst || !pSecond || !pFirst->IsKindOf(RUNTIME_CLASS(CTSYLanguageMap))
-        || !pSecond->IsKindOf(RUNTIME_CLASS(CTSYLanguageMap)))
+    if (!pFirst || !pSecond || !pFirst->IsKindOf(RUNTIME_CLASS(CTSYLanguageMap)) ||
+        !pSecond->IsKindOf(RUNTIME_CLASS(CTSYLanguageMap)))
         return FALSE;
     const auto* pA = static_cast<const CTSYLanguageMap*>(pFirst);
     const auto* pB = static_cast<const CTSYLanguageMap*>(pSecond);
@@ -101,8 +101,8 @@ BOOL CTSYLanguageMap::IsSameLanguage(const CObject* pFirst, const CObject* pSeco
 
 void CTSYLanguageMap::CopyLanguage(const CObject* pSource, CObject* pTarget)
 {
-    if (!pSource || !pTarget || !pSource->IsKindOf(RUNTIME_CLASS(CTSYLanguageMap))
-        || !pTarget->IsKindOf(RUNTIME_CLASS(CTSYLanguageMap)))
+    if (!pSource || !pTarget || !pSource->IsKindOf(RUNTIME_CLASS(CTSYLanguageMap)) ||
+        !pTarget->IsKindOf(RUNTIME_CLASS(CTSYLanguageMap)))
         return;
     *static_cast<CTSYLanguageMap*>(pTarget) = *static_cast<const CTSYLanguageMap*>(pSource);
 }

@@ -49,8 +49,8 @@ public:
     std::int32_t m_Install = 1;
     std::int32_t m_Enabled = 1;
     std::int32_t m_AddSpace = 0;  // KB
-    CObList m_Languages;          // of CTSYLanguageFile, owned
-    ULONGLONG m_Size = 0;         // computed by the build
+    CObList m_Languages;  // of CTSYLanguageFile, owned
+    ULONGLONG m_Size = 0;  // computed by the build
     CStaticLanguageManager m_LanguageAccess;
 
 private:

@@ -30,10 +30,10 @@ public:
     void ExpandSessionVariables(const CSessionVariableManager&) {}
 
     OSCondition m_OSCond;
-    std::int32_t m_ScreenWidth = 0;   // pixels
+    std::int32_t m_ScreenWidth = 0;  // pixels
     std::int32_t m_ScreenHeight = 0;  // pixels
-    std::int32_t m_ColorDepth = 0;    // bits per pixel
-    std::int32_t m_RAM = 0;           // MB
+    std::int32_t m_ColorDepth = 0;  // bits per pixel
+    std::int32_t m_RAM = 0;  // MB
     std::int32_t m_AdminReq = 1;
     std::int32_t m_Action = REQUIREMENT_WARN_AND_CONTINUE;
 };

@@ -7,7 +7,6 @@
 #include "project/PrimerFile.h"
 #include "project/SetupDependency.h"
 
-
 namespace {
 
 // Writes every object in list order; after one that fails nothing more is written.

@@ -87,7 +87,8 @@ void CHTMLProjectReportGenerator::ReplacePlaceholder(const CString& strName, con
     ReplaceEvery(m_strText, "<!--*" + strName + "*-->", strValue);
 }
 
-BOOL CHTMLProjectReportGenerator::ReplaceFirst(CString& strTarget, const CString& strFind, const CString& strReplacement)
+BOOL CHTMLProjectReportGenerator::ReplaceFirst(CString& strTarget, const CString& strFind,
+                                               const CString& strReplacement)
 {
     return ReplaceFirstNoCase(strTarget, strFind, strReplacement);
 }

@@ -13,9 +13,9 @@
 /// ReadTemplateFile results.
 enum ETemplateReadResult : int {
     TEMPLATE_READ_OK = 0,
-    TEMPLATE_READ_MISSING = 1,      // its status cannot be read
+    TEMPLATE_READ_MISSING = 1,  // its status cannot be read
     TEMPLATE_READ_CANNOT_OPEN = 2,  // there, but it cannot be opened or read
-    TEMPLATE_READ_TOO_LARGE = 3,    // more than kMaxTemplateSize bytes
+    TEMPLATE_READ_TOO_LARGE = 3,  // more than kMaxTemplateSize bytes
 };
 
 /// Name and value of one field of a repeat block.

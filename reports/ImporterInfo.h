@@ -6,7 +6,7 @@
 
 class CImporterInfo : public CObject {
 public:
-    CString m_strExtension;    // without a dot, as the descriptor writes it
+    CString m_strExtension;  // without a dot, as the descriptor writes it
     CString m_strDescription;  // the type's name in the open-file filter
-    CString m_strDllPath;      // the importers folder joined with the descriptor's library name
+    CString m_strDllPath;  // the importers folder joined with the descriptor's library name
 };

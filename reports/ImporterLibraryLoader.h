@@ -14,8 +14,8 @@ class CProjectImporterInterface;
 constexpr const char* kImporterConvertExport = "tsy7imp_ConvertFile";
 
 /// The conversion export: (input path, output path, callback) → non-zero when converted.
-using ImporterConvertFn = std::function<int(const char* pszInput, const char* pszOutput,
-                                            CProjectImporterInterface* pCallback)>;
+using ImporterConvertFn =
+    std::function<int(const char* pszInput, const char* pszOutput, CProjectImporterInterface* pCallback)>;
 
 /// One loaded library; destroying it frees the library.
 class IImporterLibrary {

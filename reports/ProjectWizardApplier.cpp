@@ -24,9 +24,11 @@
 
 CProjectWizardApplier::CProjectWizardApplier(CDesignDoc& doc, CAppProfile& profile, IProjectFileAdder& view,
                                              IWorkingWithCancel* pBusy)
-    : m_Doc(doc), m_Profile(profile), m_View(view), m_pBusy(pBusy)
-{
-}
+    : m_Doc(doc),
+      m_Profile(profile),
+      m_View(view),
+      m_pBusy(pBusy)
+{}
 
 void CProjectWizardApplier::ApplyWizardAnswers(const CProjectWizardAnswers& answers)
 {

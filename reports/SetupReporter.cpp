@@ -179,8 +179,8 @@ int CSetupReporter::WriteHeader()
     const CString& strPath = m_Doc.GetPathName();
     Add("", "Report Details", ITEM_HEADING);
     Add("Report Date:", CTime::GetCurrentTime().Format(kDateFormat), ITEM_FIRST_LINE);
-    Add("Tessaly build:", project.m_ProjFileSavedVer.IsEmpty() ? project.m_ProjFileCreatedVer : project.m_ProjFileSavedVer,
-        ITEM_LINE);
+    Add("Tessaly build:",
+        project.m_ProjFileSavedVer.IsEmpty() ? project.m_ProjFileCreatedVer : project.m_ProjFileSavedVer, ITEM_LINE);
     Add("Project filename:", strPath.IsEmpty() ? CString("Unsaved project") : strPath, ITEM_LINE);
     Add("Project title:", project.m_ProjFileDesc, ITEM_LINE);
     Add("Company:", project.m_ProjFileCompany, ITEM_LINE);

@@ -41,13 +41,13 @@ enum EReportSwitch : int {
 enum EReportItemKind : int {
     ITEM_FIRST_LINE = 0,  // opens a paragraph
     ITEM_LINE = 1,
-    ITEM_LAST_LINE = 2,   // closes the paragraph
+    ITEM_LAST_LINE = 2,  // closes the paragraph
     ITEM_ONE_LINE = 3,
-    ITEM_PARAGRAPH = 4,   // value only
-    ITEM_HEADING = 5,     // h2, value only
+    ITEM_PARAGRAPH = 4,  // value only
+    ITEM_HEADING = 5,  // h2, value only
     ITEM_SUBHEADING = 6,  // h3, value only
     ITEM_MINOR_HEADING = 7,  // h4, value only
-    ITEM_SCRIPT = 8,      // label, then the value as preformatted code
+    ITEM_SCRIPT = 8,  // label, then the value as preformatted code
     ITEM_KIND_COUNT = 9,
 };
 

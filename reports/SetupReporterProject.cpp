@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // The six screen stages, as the Screens section (rows 0-5) and as the Actions section (rows 6-11) show
 // them. Row % 6 is the stage: before, while and after installing, then the same for uninstalling.
 struct SStageRow {
@@ -82,13 +81,13 @@ void CSetupReporter::WriteStage(int nRow)
     const int nStage = nRow % kStageCount;
     const CUninstallData& uninstall = m_Doc.m_UninstallData;
     const std::array<const CObList*, kStageCount> lists = {
-        &m_Doc.m_BeforeScreens, &m_Doc.m_DuringScreens.m_Screens, &m_Doc.m_AfterScreens,
+        &m_Doc.m_BeforeScreens,     &m_Doc.m_DuringScreens.m_Screens,     &m_Doc.m_AfterScreens,
         &uninstall.m_BeforeScreens, &uninstall.m_DuringScreens.m_Screens, &uninstall.m_AfterScreens,
     };
     const CObList& screens = *lists[static_cast<size_t>(nStage)];
     // The while-stages count as empty while their progress screens are off, whatever the list holds.
     const bool bHidden = (nStage == 1 && !m_Doc.m_DuringScreens.m_ShowProgress) ||
-                         (nStage == 4 && !uninstall.m_DuringScreens.m_ShowProgress);
+        (nStage == 4 && !uninstall.m_DuringScreens.m_ShowProgress);
     if (screens.IsEmpty() || bHidden)
         Add("", row.pszEmpty, ITEM_PARAGRAPH);
     else

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 constexpr std::array<const char*, 5> kMediaPresets = {
     "Web (Single File)", "1.44 MB Floppy", "CD (650 MB)", "CD (700 MB)", "DVD",
 };
@@ -29,7 +28,8 @@ CString SegmentSizeText(const CBuildConfig& config)
         return CString();
     static constexpr std::array<const char*, 3> kUnits = {"bytes", "KB", "MB"};
     const int nUnit = config.m_CustomSegSizeMode;
-    const char* pszUnit = nUnit >= 0 && nUnit < static_cast<int>(kUnits.size()) ? kUnits[static_cast<size_t>(nUnit)] : "";
+    const char* pszUnit =
+        nUnit >= 0 && nUnit < static_cast<int>(kUnits.size()) ? kUnits[static_cast<size_t>(nUnit)] : "";
     CString strText;
     strText.Format("Custom - %llu %s", static_cast<unsigned long long>(config.m_CustomSegSize), pszUnit);
     return strText;
@@ -40,8 +40,8 @@ CString SegmentSizeText(const CBuildConfig& config)
 int CSetupReporter::WriteResources()
 {
     static constexpr std::array<SectionWriter, 5> kParts = {
-        &CSetupReporter::WriteDependencies, &CSetupReporter::WritePrimerFiles,
-        &CSetupReporter::WriteGlobalFunctions, &CSetupReporter::WriteScriptFiles, &CSetupReporter::WritePlugins,
+        &CSetupReporter::WriteDependencies, &CSetupReporter::WritePrimerFiles, &CSetupReporter::WriteGlobalFunctions,
+        &CSetupReporter::WriteScriptFiles,  &CSetupReporter::WritePlugins,
     };
     Add("", "Resources", ITEM_HEADING);
     int nResult = 1;

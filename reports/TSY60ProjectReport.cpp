@@ -49,6 +49,7 @@ CString CTSY60ProjectReport::GetImagePath(const CString& strName) const
 {
     if (IsExistingFile(strName))
         return strName;
-    const CString strImage = FindPathNoCase(TrimTrailingSeparators(m_Doc.m_strProgramFolder), JoinPath("Images", strName));
+    const CString strImage =
+        FindPathNoCase(TrimTrailingSeparators(m_Doc.m_strProgramFolder), JoinPath("Images", strName));
     return IsExistingFile(strImage) ? strImage : strName;
 }

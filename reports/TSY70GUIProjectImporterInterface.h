@@ -22,7 +22,7 @@ public:
 
     int m_nErrors = 0;
     int m_nWarnings = 0;
-    int m_bCancelled = 0;                        // set to 1 by the busy dialog's Cancel
+    int m_bCancelled = 0;  // set to 1 by the busy dialog's Cancel
     IWorkingWithCancel* m_pBusyDialog = nullptr;  // not owned
 
 private:

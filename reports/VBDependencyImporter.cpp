@@ -97,8 +97,8 @@ CString Upper(const CString& strText)
 
 CString CVBDependencyImporter::GetDataFilePath(const CString& strProgramFolder, int nVersion)
 {
-    return FindPathNoCase(TrimTrailingSeparators(strProgramFolder), nVersion == 0 ? "Data/vbdata/vb5.ini"
-                                                                                   : "Data/vbdata/vb6.ini");
+    return FindPathNoCase(TrimTrailingSeparators(strProgramFolder),
+                          nVersion == 0 ? "Data/vbdata/vb5.ini" : "Data/vbdata/vb6.ini");
 }
 
 CString CVBDependencyImporter::GetRuntimeModuleName(const CString& strDataFile)
@@ -138,7 +138,8 @@ BOOL CVBDependencyImporter::ScanProject()
     }
     if (!m_strNotLocated.IsEmpty())
         GetUserInterface().MessageBox("The Following controls could not be located.\nThey may not be registered "
-                                      "properly.\n\n" + m_strNotLocated,
+                                      "properly.\n\n" +
+                                          m_strNotLocated,
                                       "Notice", MB_OK | MB_ICONWARNING);
     return TRUE;
 }
@@ -199,8 +200,8 @@ void CVBDependencyImporter::ParseControls(const CString& strText)
     }
 }
 
-void CVBDependencyImporter::AddTypeLibrary(const CString& strGuid, const CString& strVersion,
-                                           const CString& strLocale, const CString& strMissingName)
+void CVBDependencyImporter::AddTypeLibrary(const CString& strGuid, const CString& strVersion, const CString& strLocale,
+                                           const CString& strMissingName)
 {
     const CString strKey = "TypeLib\\" + strGuid + "\\" + strVersion + "\\" + strLocale + "\\Win32";
     const CString strFile = NativeFromRegistry(RegistryText(HKEY_CLASSES_ROOT, strKey, ""));
@@ -298,16 +299,16 @@ CVBDependencyImporter::SFolders CVBDependencyImporter::FoldersOf(const CString& 
 
 CString CVBDependencyImporter::GetCommonFilesFolder() const
 {
-    const CString strFolder = RegistryText(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion",
-                                           "CommonFilesDir");
+    const CString strFolder =
+        RegistryText(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "CommonFilesDir");
     return strFolder.IsEmpty() ? m_strSystemFolder : TrimTrailingSeparators(NativeFromRegistry(strFolder));
 }
 
 CString CVBDependencyImporter::GetDaoFolder() const
 {
-    for (const char* pszKey : {"Software\\Microsoft\\Shared Tools\\DAO360.dll",
-                               "Software\\Microsoft\\Shared Tools\\DAO350.dll",
-                               "Software\\Microsoft\\Shared Tools\\DAO350", "Software\\Microsoft\\Shared Tools\\DAO"}) {
+    for (const char* pszKey :
+         {"Software\\Microsoft\\Shared Tools\\DAO360.dll", "Software\\Microsoft\\Shared Tools\\DAO350.dll",
+          "Software\\Microsoft\\Shared Tools\\DAO350", "Software\\Microsoft\\Shared Tools\\DAO"}) {
         const CString strPath = NativeFromRegistry(RegistryText(HKEY_LOCAL_MACHINE, pszKey, "Path"));
         if (strPath.IsEmpty())
             continue;

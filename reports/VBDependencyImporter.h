@@ -35,7 +35,7 @@ public:
     CString m_strDataFile;
     CDesignDoc* m_pDoc = nullptr;  // for the scan command (VBProjectScan.h)
     IProjectFileAdder* m_pView = nullptr;
-    CString m_strSystemFolder;   // native, no trailing separator
+    CString m_strSystemFolder;  // native, no trailing separator
     CString m_strWindowsFolder;  // native, no trailing separator
     CStringList m_DoNotRedistribute;
     CString m_strNotLocated;  // one line (CR LF) per reference or control whose type library is not registered

@@ -32,14 +32,38 @@ const SDialogSpec& FindSpec(int nDialog)
     static const SDialogSpec kSpecs[] = {
         {CUSTDLG_NONE, 0, "", 0, 0, {}},
         {CUSTDLG_BUTTON, 1449, "CUSTOM_BUTTON_PROPERTIES", 1364, 1363, {{1891, nullptr}}},
-        {CUSTDLG_STATIC_TEXT, 1451, "CUSTOM_STATIC_TEXT_PROPERTIES", 1364, 0, {{1891, "IDS_CTRL_STATICTEXT_LABEL_%02d"}}},
-        {CUSTDLG_SCROLLING_TEXT, 1455, "CUSTOM_SCROLLABLE_TEXT_PROPERTIES", 1364, 1363,
+        {CUSTDLG_STATIC_TEXT,
+         1451,
+         "CUSTOM_STATIC_TEXT_PROPERTIES",
+         1364,
+         0,
+         {{1891, "IDS_CTRL_STATICTEXT_LABEL_%02d"}}},
+        {CUSTDLG_SCROLLING_TEXT,
+         1455,
+         "CUSTOM_SCROLLABLE_TEXT_PROPERTIES",
+         1364,
+         1363,
          {{1084, "IDS_CTRL_SCROLLTEXT_BODY_%02d"}, {1545, "IDS_CTRL_SCROLLTEXT_FILE_%02d"}}},
-        {CUSTDLG_COMBO_BOX, 1452, "CUSTOM_COMBO_BOX_PROPERTIES", 1013, 1012,
+        {CUSTDLG_COMBO_BOX,
+         1452,
+         "CUSTOM_COMBO_BOX_PROPERTIES",
+         1013,
+         1012,
          {{1677, "IDS_CTRL_COMBOBOX_%.2d_DEFAULT"}, {1795, "IDS_CTRL_COMBOBOX_%02d_ITEMS"}}},
-        {CUSTDLG_EDIT_FIELD, 1453, "CUSTOM_EDIT_FIELD_PROPERTIES", 1013, 1012,
-         {{1677, "IDS_CTRL_EDIT_%.2d"}, {1682, "IDS_CTRL_EDIT_MASK_%.2d"}, {1683, "IDS_CTRL_EDIT_MASK_PLACE_HOLDER_%.2d"}}},
-        {CUSTDLG_PROGRESS_BAR, 1456, "CUSTOM_PROGRESS_BAR_PROPERTIES", 1364, 1363, {{1891, "IDS_CTRL_PROGRESS_BAR_%02d"}}},
+        {CUSTDLG_EDIT_FIELD,
+         1453,
+         "CUSTOM_EDIT_FIELD_PROPERTIES",
+         1013,
+         1012,
+         {{1677, "IDS_CTRL_EDIT_%.2d"},
+          {1682, "IDS_CTRL_EDIT_MASK_%.2d"},
+          {1683, "IDS_CTRL_EDIT_MASK_PLACE_HOLDER_%.2d"}}},
+        {CUSTDLG_PROGRESS_BAR,
+         1456,
+         "CUSTOM_PROGRESS_BAR_PROPERTIES",
+         1364,
+         1363,
+         {{1891, "IDS_CTRL_PROGRESS_BAR_%02d"}}},
         {CUSTDLG_PACKAGE_TREE, 1459, "CUSTOM_SELECT_PACKAGES_PROPERTIES", 0, 0, {}},
         {CUSTDLG_CHECK_BOX, 1458, "CUSTOM_CHECK_BOX_PROPERTIES", 1013, 1012, {{1873, "IDS_CTRL_CHECK_BOX_%02d"}}},
         {CUSTDLG_LIST_BOX, 1450, "CUSTOM_LIST_BOX_PROPERTIES", 1013, 1012, {{1795, "IDS_CTRL_LISTBOX_%02d"}}},
@@ -93,8 +117,9 @@ CCustCtrlProps::CCustCtrlProps(CTSYCtrlBase& ctrl) : m_nType(ctrl.GetType())
         m_strPlaceholder = pEdit->GetPlaceholder();
     }
     for (const SFieldSpec& field : FindSpec(GetDialog()).fields)
-        m_TextFields.push_back({field.nFieldId, field.pszPattern ? FormatCtrlPattern(field.pszPattern, ctrl.GetItemNumber())
-                                                                 : ctrl.GetMessageID()});
+        m_TextFields.push_back(
+            {field.nFieldId,
+             field.pszPattern ? FormatCtrlPattern(field.pszPattern, ctrl.GetItemNumber()) : ctrl.GetMessageID()});
 }
 
 void CCustCtrlProps::ApplyToControl(CTSYCtrlBase& ctrl)
@@ -111,16 +136,26 @@ int CCustCtrlProps::GetDialogOf(int nType)
     switch (nType) {
     case CTRL_TYPE_BUTTON:
     case CTRL_TYPE_RADIO_BUTTON:
-    case CTRL_TYPE_GROUP_BOX: return CUSTDLG_BUTTON;
-    case CTRL_TYPE_STATIC_TEXT: return CUSTDLG_STATIC_TEXT;
-    case CTRL_TYPE_SCROLLING_TEXT: return CUSTDLG_SCROLLING_TEXT;
-    case CTRL_TYPE_COMBO_BOX: return CUSTDLG_COMBO_BOX;
-    case CTRL_TYPE_EDIT_FIELD: return CUSTDLG_EDIT_FIELD;
-    case CTRL_TYPE_PROGRESS_BAR: return CUSTDLG_PROGRESS_BAR;
-    case CTRL_TYPE_SELECT_PACKAGES: return CUSTDLG_PACKAGE_TREE;
-    case CTRL_TYPE_CHECK_BOX: return CUSTDLG_CHECK_BOX;
-    case CTRL_TYPE_LIST_BOX: return CUSTDLG_LIST_BOX;
-    default: return CUSTDLG_NONE;
+    case CTRL_TYPE_GROUP_BOX:
+        return CUSTDLG_BUTTON;
+    case CTRL_TYPE_STATIC_TEXT:
+        return CUSTDLG_STATIC_TEXT;
+    case CTRL_TYPE_SCROLLING_TEXT:
+        return CUSTDLG_SCROLLING_TEXT;
+    case CTRL_TYPE_COMBO_BOX:
+        return CUSTDLG_COMBO_BOX;
+    case CTRL_TYPE_EDIT_FIELD:
+        return CUSTDLG_EDIT_FIELD;
+    case CTRL_TYPE_PROGRESS_BAR:
+        return CUSTDLG_PROGRESS_BAR;
+    case CTRL_TYPE_SELECT_PACKAGES:
+        return CUSTDLG_PACKAGE_TREE;
+    case CTRL_TYPE_CHECK_BOX:
+        return CUSTDLG_CHECK_BOX;
+    case CTRL_TYPE_LIST_BOX:
+        return CUSTDLG_LIST_BOX;
+    default:
+        return CUSTDLG_NONE;
     }
 }
 

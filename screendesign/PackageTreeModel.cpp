@@ -234,7 +234,8 @@ bool CPackageTreeModel::MoveUp(ItemId item)
     if (previous == kNoItem)
         return false;
     std::vector<ItemId>& siblings = Siblings(item);
-    std::iter_swap(std::find(siblings.begin(), siblings.end(), item), std::find(siblings.begin(), siblings.end(), previous));
+    std::iter_swap(std::find(siblings.begin(), siblings.end(), item),
+                   std::find(siblings.begin(), siblings.end(), previous));
     return true;
 }
 
@@ -251,7 +252,8 @@ bool CPackageTreeModel::MoveLeft(ItemId item)
         return false;
     const ItemId grandParent = GetParent(parent);
     const std::vector<ItemId>& uncles = GetChildren(grandParent);
-    const size_t nAfterParent = static_cast<size_t>(std::find(uncles.begin(), uncles.end(), parent) - uncles.begin()) + 1;
+    const size_t nAfterParent =
+        static_cast<size_t>(std::find(uncles.begin(), uncles.end(), parent) - uncles.begin()) + 1;
     Relink(item, grandParent, nAfterParent);
     return true;
 }

@@ -87,8 +87,7 @@ CScreenEditor::CScreenEditor(CTSYScreenCustom& screen, CObList& packages, const 
                  nWidth + kSystemDialogFrameWidth, nHeight + kSystemCaptionHeight + kSystemDialogFrameHeight),
       m_nWidth(nWidth),
       m_nHeight(nHeight)
-{
-}
+{}
 
 CSize CScreenEditor::GetDisplaySize() const
 {
@@ -311,10 +310,17 @@ bool CScreenEditor::OnKeyDown(UINT nKey, bool bShiftHeld, bool bCtrlHeld)
     if (!bCtrlHeld)
         return false;
     switch (nKey) {
-    case 'C': CopySelected(); return true;
-    case 'X': CutSelected(); return true;
-    case 'V': PasteControls(false); return true;
-    default: return false;
+    case 'C':
+        CopySelected();
+        return true;
+    case 'X':
+        CutSelected();
+        return true;
+    case 'V':
+        PasteControls(false);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -324,13 +330,16 @@ int CScreenEditor::GetCursor(CPoint ptWindow) const
         return EDITOR_CURSOR_CROSS;
     CTSYCtrlBase* pCtrl = nullptr;
     switch (HitTest(ptWindow, &pCtrl)) {
-    case HIT_CONTROL: return EDITOR_CURSOR_HAND;
+    case HIT_CONTROL:
+        return EDITOR_CURSOR_HAND;
     case HIT_CONTROL_TRACKER: {
         const int nCursor = CScreenEditorRectTracker::GetHandleCursor(MakeControlTracker(*pCtrl).HitTest(ptWindow));
         return nCursor != EDITOR_CURSOR_DEFAULT ? nCursor : EDITOR_CURSOR_MOVE;
     }
-    case HIT_SCREEN_HANDLE: return CScreenEditorRectTracker::GetHandleCursor(MakeFrameTracker().HitTest(ptWindow));
-    default: return EDITOR_CURSOR_DEFAULT;
+    case HIT_SCREEN_HANDLE:
+        return CScreenEditorRectTracker::GetHandleCursor(MakeFrameTracker().HitTest(ptWindow));
+    default:
+        return EDITOR_CURSOR_DEFAULT;
     }
 }
 
@@ -339,10 +348,14 @@ bool CScreenEditor::IsCommandEnabled(int nCommand) const
     if (CScreenEditorCommands::IsInsertCommand(nCommand))
         return GetFirstSelected() == nullptr;
     switch (nCommand) {
-    case ID_CTRL_PROPERTIES_KEY: return true;
-    case ID_CTRL_PASTE: return ClipboardTextHasTag(GetClipboardFormat(CLIPFMT_CONTROLS).pszName) != FALSE;
-    case ID_CTRL_UNUSED: return false;
-    default: return GetFirstSelected() != nullptr;
+    case ID_CTRL_PROPERTIES_KEY:
+        return true;
+    case ID_CTRL_PASTE:
+        return ClipboardTextHasTag(GetClipboardFormat(CLIPFMT_CONTROLS).pszName) != FALSE;
+    case ID_CTRL_UNUSED:
+        return false;
+    default:
+        return GetFirstSelected() != nullptr;
     }
 }
 
@@ -359,14 +372,29 @@ void CScreenEditor::RunCommand(int nCommand)
     case ID_ORDER_TOWARD_START:
     case ID_ORDER_TO_START:
     case ID_ORDER_TOWARD_END:
-    case ID_ORDER_TO_END: OrderSelected(nCommand); break;
-    case ID_CTRL_PROPERTIES: ShowSelectedProperties(PROPERTIES_PLAIN); break;
-    case ID_CTRL_PROPERTIES_KEY: ShowSelectedProperties(PROPERTIES_FROM_KEY); break;
-    case ID_CTRL_CUT: CutSelected(); break;
-    case ID_CTRL_COPY: CopySelected(); break;
-    case ID_CTRL_PASTE: PasteControls(true); break;
-    case ID_CTRL_REMOVE: RemoveSelected(); break;
-    default: break;
+    case ID_ORDER_TO_END:
+        OrderSelected(nCommand);
+        break;
+    case ID_CTRL_PROPERTIES:
+        ShowSelectedProperties(PROPERTIES_PLAIN);
+        break;
+    case ID_CTRL_PROPERTIES_KEY:
+        ShowSelectedProperties(PROPERTIES_FROM_KEY);
+        break;
+    case ID_CTRL_CUT:
+        CutSelected();
+        break;
+    case ID_CTRL_COPY:
+        CopySelected();
+        break;
+    case ID_CTRL_PASTE:
+        PasteControls(true);
+        break;
+    case ID_CTRL_REMOVE:
+        RemoveSelected();
+        break;
+    default:
+        break;
     }
 }
 
@@ -469,7 +497,8 @@ void CScreenEditor::OrderSelected(int nCommand)
         controls.AddTail(pCtrl);
         m_Screen.MoveCtrlInfoToStart(nID);
         break;
-    default: return;
+    default:
+        return;
     }
     m_bLayoutDone = false;
     Redraw(nullptr);

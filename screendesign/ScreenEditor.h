@@ -31,11 +31,11 @@ class CScreenEditor {
 public:
     /// What a point of the window hits.
     enum EHit : int {
-        HIT_OUTSIDE = 0,        // beside the pictured window
-        HIT_FRAME = 1,          // the pictured window's frame or caption
-        HIT_CLIENT = 2,         // its client area, no control
-        HIT_CONTROL = 3,        // a control
-        HIT_CONTROL_TRACKER = 4, // the selected control or a handle of its tracker
+        HIT_OUTSIDE = 0,  // beside the pictured window
+        HIT_FRAME = 1,  // the pictured window's frame or caption
+        HIT_CLIENT = 2,  // its client area, no control
+        HIT_CONTROL = 3,  // a control
+        HIT_CONTROL_TRACKER = 4,  // the selected control or a handle of its tracker
         HIT_SCREEN_HANDLE = 5,  // a handle of the selected pictured window
     };
     enum ENudge : int { NUDGE_UP = 0, NUDGE_RIGHT = 1, NUDGE_DOWN = 2, NUDGE_LEFT = 3 };

@@ -49,12 +49,15 @@ public:
 
     /// The eleven commands that insert a control, in the order of the Insert menus.
     static constexpr std::array<int, 11> kInsertMenu = {
-        ID_INSERT_PUSH_BUTTON, ID_INSERT_TEXT,     ID_INSERT_SCROLLABLE_TEXT, ID_INSERT_COMBO_BOX,
-        ID_INSERT_RADIO_BUTTON, ID_INSERT_EDIT,    ID_INSERT_PROGRESS_BAR,    ID_INSERT_SELECTION_TREE,
-        ID_INSERT_CHECK_BOX,   ID_INSERT_LIST_BOX, ID_INSERT_GROUP_BOX,
+        ID_INSERT_PUSH_BUTTON,  ID_INSERT_TEXT,     ID_INSERT_SCROLLABLE_TEXT, ID_INSERT_COMBO_BOX,
+        ID_INSERT_RADIO_BUTTON, ID_INSERT_EDIT,     ID_INSERT_PROGRESS_BAR,    ID_INSERT_SELECTION_TREE,
+        ID_INSERT_CHECK_BOX,    ID_INSERT_LIST_BOX, ID_INSERT_GROUP_BOX,
     };
 
-    static bool IsInsertCommand(int nCommand) { return nCommand >= ID_INSERT_BITMAP && nCommand <= ID_INSERT_VOLUME_SELECT_COMBO; }
+    static bool IsInsertCommand(int nCommand)
+    {
+        return nCommand >= ID_INSERT_BITMAP && nCommand <= ID_INSERT_VOLUME_SELECT_COMBO;
+    }
     /// The type name of an insert command ("PushButton", ...); null for any other command.
     static const char* GetInsertTypeName(int nCommand);
     /// The control type an insert command inserts; 0 for the names that insert nothing.

@@ -19,15 +19,24 @@ struct SEdges {
 SEdges EdgesOf(int nHit)
 {
     switch (nHit) {
-    case TRACKER_HIT_TOP_LEFT: return {true, true, false, false};
-    case TRACKER_HIT_TOP_RIGHT: return {false, true, true, false};
-    case TRACKER_HIT_BOTTOM_RIGHT: return {false, false, true, true};
-    case TRACKER_HIT_BOTTOM_LEFT: return {true, false, false, true};
-    case TRACKER_HIT_TOP: return {false, true, false, false};
-    case TRACKER_HIT_RIGHT: return {false, false, true, false};
-    case TRACKER_HIT_BOTTOM: return {false, false, false, true};
-    case TRACKER_HIT_LEFT: return {true, false, false, false};
-    default: return {false, false, false, false};
+    case TRACKER_HIT_TOP_LEFT:
+        return {true, true, false, false};
+    case TRACKER_HIT_TOP_RIGHT:
+        return {false, true, true, false};
+    case TRACKER_HIT_BOTTOM_RIGHT:
+        return {false, false, true, true};
+    case TRACKER_HIT_BOTTOM_LEFT:
+        return {true, false, false, true};
+    case TRACKER_HIT_TOP:
+        return {false, true, false, false};
+    case TRACKER_HIT_RIGHT:
+        return {false, false, true, false};
+    case TRACKER_HIT_BOTTOM:
+        return {false, false, false, true};
+    case TRACKER_HIT_LEFT:
+        return {true, false, false, false};
+    default:
+        return {false, false, false, false};
     }
 }
 
@@ -62,15 +71,24 @@ CRect CScreenEditorRectTracker::GetHandleRect(int nHit) const
     const int xMid = center.x - s / 2;
     const int yMid = center.y - s / 2;
     switch (nHit) {
-    case TRACKER_HIT_TOP_LEFT: return CRect(m_rect.left - s, m_rect.top - s, m_rect.left, m_rect.top);
-    case TRACKER_HIT_TOP_RIGHT: return CRect(m_rect.right, m_rect.top - s, m_rect.right + s, m_rect.top);
-    case TRACKER_HIT_BOTTOM_RIGHT: return CRect(m_rect.right, m_rect.bottom, m_rect.right + s, m_rect.bottom + s);
-    case TRACKER_HIT_BOTTOM_LEFT: return CRect(m_rect.left - s, m_rect.bottom, m_rect.left, m_rect.bottom + s);
-    case TRACKER_HIT_TOP: return CRect(xMid, m_rect.top - s, xMid + s, m_rect.top);
-    case TRACKER_HIT_RIGHT: return CRect(m_rect.right, yMid, m_rect.right + s, yMid + s);
-    case TRACKER_HIT_BOTTOM: return CRect(xMid, m_rect.bottom, xMid + s, m_rect.bottom + s);
-    case TRACKER_HIT_LEFT: return CRect(m_rect.left - s, yMid, m_rect.left, yMid + s);
-    default: return CRect();
+    case TRACKER_HIT_TOP_LEFT:
+        return CRect(m_rect.left - s, m_rect.top - s, m_rect.left, m_rect.top);
+    case TRACKER_HIT_TOP_RIGHT:
+        return CRect(m_rect.right, m_rect.top - s, m_rect.right + s, m_rect.top);
+    case TRACKER_HIT_BOTTOM_RIGHT:
+        return CRect(m_rect.right, m_rect.bottom, m_rect.right + s, m_rect.bottom + s);
+    case TRACKER_HIT_BOTTOM_LEFT:
+        return CRect(m_rect.left - s, m_rect.bottom, m_rect.left, m_rect.bottom + s);
+    case TRACKER_HIT_TOP:
+        return CRect(xMid, m_rect.top - s, xMid + s, m_rect.top);
+    case TRACKER_HIT_RIGHT:
+        return CRect(m_rect.right, yMid, m_rect.right + s, yMid + s);
+    case TRACKER_HIT_BOTTOM:
+        return CRect(xMid, m_rect.bottom, xMid + s, m_rect.bottom + s);
+    case TRACKER_HIT_LEFT:
+        return CRect(m_rect.left - s, yMid, m_rect.left, yMid + s);
+    default:
+        return CRect();
     }
 }
 
@@ -78,14 +96,19 @@ int CScreenEditorRectTracker::GetHandleCursor(int nHit)
 {
     switch (nHit) {
     case TRACKER_HIT_TOP_LEFT:
-    case TRACKER_HIT_BOTTOM_RIGHT: return EDITOR_CURSOR_SIZE_NWSE;
+    case TRACKER_HIT_BOTTOM_RIGHT:
+        return EDITOR_CURSOR_SIZE_NWSE;
     case TRACKER_HIT_TOP_RIGHT:
-    case TRACKER_HIT_BOTTOM_LEFT: return EDITOR_CURSOR_SIZE_NESW;
+    case TRACKER_HIT_BOTTOM_LEFT:
+        return EDITOR_CURSOR_SIZE_NESW;
     case TRACKER_HIT_TOP:
-    case TRACKER_HIT_BOTTOM: return EDITOR_CURSOR_SIZE_NS;
+    case TRACKER_HIT_BOTTOM:
+        return EDITOR_CURSOR_SIZE_NS;
     case TRACKER_HIT_RIGHT:
-    case TRACKER_HIT_LEFT: return EDITOR_CURSOR_SIZE_WE;
-    default: return EDITOR_CURSOR_DEFAULT;
+    case TRACKER_HIT_LEFT:
+        return EDITOR_CURSOR_SIZE_WE;
+    default:
+        return EDITOR_CURSOR_DEFAULT;
     }
 }
 
@@ -161,8 +184,8 @@ CRect CScreenEditorRectTracker::Sized(CPoint offset) const
         rect.right = limit(m_rcStart.right + offset.x, m_rcStart.left + m_sizeMin.cx,
                            bBounded ? m_rcBounds.right : kUnboundedHigh);
     if (edges.bTop)
-        rect.top = limit(m_rcStart.top + offset.y, bBounded ? m_rcBounds.top : kUnboundedLow,
-                         m_rcStart.bottom - m_sizeMin.cy);
+        rect.top =
+            limit(m_rcStart.top + offset.y, bBounded ? m_rcBounds.top : kUnboundedLow, m_rcStart.bottom - m_sizeMin.cy);
     if (edges.bBottom)
         rect.bottom = limit(m_rcStart.bottom + offset.y, m_rcStart.top + m_sizeMin.cy,
                             bBounded ? m_rcBounds.bottom : kUnboundedHigh);

@@ -19,8 +19,7 @@ bool CScreenListRules::IsCommandEnabled(int nCommand, const CListPageStates& sta
     case ID_SCREEN_IMPORT_TEXTS:
         return states.CanEdit();
     default:
-        return states.IsListCommandEnabled(nCommand, context.bCanUndo, context.bCanRedo,
-                                           context.bClipboardHasScreens);
+        return states.IsListCommandEnabled(nCommand, context.bCanUndo, context.bCanRedo, context.bClipboardHasScreens);
     }
 }
 

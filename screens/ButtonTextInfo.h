@@ -24,8 +24,8 @@ public:
     BOOL ReadXML(CXMLDocument& doc);
 
     std::int32_t m_ID = 0;  // the entry number
-    CString m_ButtonText;   // message id of the caption
-    CString m_StaticText;   // message id of the description
+    CString m_ButtonText;  // message id of the caption
+    CString m_StaticText;  // message id of the description
     BOOL m_Enabled = TRUE;
     BOOL m_Visible = TRUE;
 };

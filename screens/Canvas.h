@@ -48,6 +48,5 @@ public:
     virtual bool DrawThemeBackground(const char* pszClass, int nPart, int nState, const CRect& rect) = 0;
     /// A rectangle with a one-pixel pen, filled unless no fill is given; with corners rounded by an
     /// ellipse of nCorner x nCorner when nCorner is above 0.
-    virtual void DrawRectangle(const CRect& rect, COLORREF penColor, std::optional<COLORREF> fill,
-                               int nCorner) = 0;
+    virtual void DrawRectangle(const CRect& rect, COLORREF penColor, std::optional<COLORREF> fill, int nCorner) = 0;
 };

@@ -24,7 +24,7 @@ public:
     BOOL ReadXML(CXMLDocument& doc);
 
     std::int32_t m_ID = 0;  // the entry number
-    CString m_LocCaption;   // message id of the caption
+    CString m_LocCaption;  // message id of the caption
     CString m_Variable;
     BOOL m_Enabled = TRUE;
     BOOL m_Visible = TRUE;

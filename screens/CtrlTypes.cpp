@@ -22,8 +22,7 @@ constexpr std::array<SCtrlTypeRow, 12> kCtrlTypes = {{
      "CTRL_STATICTEXT_LABEL_%02d"},
     {CTRL_TYPE_SCROLLING_TEXT, "ScrollingText", "Scrollable Text", 400, 200, 200, "IDS_CTRL_SCROLLTEXT_BODY_%02d",
      "CTRL_SCROLLTEXT_BODY_%02d"},
-    {CTRL_TYPE_COMBO_BOX, "ComboBox", "Combo Box", 502, 90, 21, "IDS_CTRL_COMBOBOX_%02d_DEFAULT",
-     "CTRL_COMBOBOX_%02d"},
+    {CTRL_TYPE_COMBO_BOX, "ComboBox", "Combo Box", 502, 90, 21, "IDS_CTRL_COMBOBOX_%02d_DEFAULT", "CTRL_COMBOBOX_%02d"},
     {CTRL_TYPE_RADIO_BUTTON, "RadioButton", "Radio Button", 604, 90, 18, "IDS_CTRL_RADIO_BUTTON_%02d",
      "CTRL_RADIO_BUTTON_%02d"},
     {CTRL_TYPE_EDIT_FIELD, "EditField", "Edit", 821, 150, 20, "IDS_CTRL_EDIT_%02d", "CTRL_EDIT_%02d"},
@@ -35,8 +34,7 @@ constexpr std::array<SCtrlTypeRow, 12> kCtrlTypes = {{
     {CTRL_TYPE_CHECK_BOX, "CheckBox", "Check Box", 1300, 90, 18, "IDS_CTRL_CHECK_BOX_%02d", "CTRL_CHECK_BOX_%02d"},
     // The list box's id is written "LISTBOX", its constant "LIST_BOX".
     {CTRL_TYPE_LIST_BOX, "ListBox", "List Box", 1400, 200, 200, "IDS_CTRL_LISTBOX_%02d", "CTRL_LIST_BOX_%02d"},
-    {CTRL_TYPE_GROUP_BOX, "GroupBox", "Group Box", 1600, 100, 100, "IDS_CTRL_GROUP_BOX_%02d",
-     "CTRL_GROUP_BOX_%02d"},
+    {CTRL_TYPE_GROUP_BOX, "GroupBox", "Group Box", 1600, 100, 100, "IDS_CTRL_GROUP_BOX_%02d", "CTRL_GROUP_BOX_%02d"},
 }};
 
 constexpr SCtrlTypeRow kUnknownType = {0, "NOT_FOUND", "", kNoCtrlItem, 50, 16, "", ""};
@@ -114,10 +112,17 @@ CString GetCtrlTypeDefaultText(int nType, int nID)
     case CTRL_TYPE_CHECK_BOX:
         strText.Format("Option %.2d", GetCtrlItemNumber(nType, nID));
         break;
-    case CTRL_TYPE_STATIC_TEXT: strText = "Your text goes here."; break;
-    case CTRL_TYPE_SCROLLING_TEXT: strText = "Insert your text here..."; break;
-    case CTRL_TYPE_GROUP_BOX: strText = "GroupBox"; break;
-    default: break;
+    case CTRL_TYPE_STATIC_TEXT:
+        strText = "Your text goes here.";
+        break;
+    case CTRL_TYPE_SCROLLING_TEXT:
+        strText = "Insert your text here...";
+        break;
+    case CTRL_TYPE_GROUP_BOX:
+        strText = "GroupBox";
+        break;
+    default:
+        break;
     }
     return strText;
 }

@@ -31,13 +31,13 @@ enum ECtrlWindowKind : int {
 /// coordinates.
 struct SCtrlWindowSpec {
     int nKind = CTRL_WND_BUTTON;
-    DWORD dwStyle = 0;    // WS_*, BS_*, ES_*, CBS_*, LBS_*, PBS_* of platform/win32/WindowStyles.h
+    DWORD dwStyle = 0;  // WS_*, BS_*, ES_*, CBS_*, LBS_*, PBS_* of platform/win32/WindowStyles.h
     DWORD dwExStyle = 0;  // WS_EX_*
     CRect rect;
     int nID = 0;
     CString strText;
-    CTSYCtrlBase* pModel = nullptr;               // the window keeps a pointer back to its control
-    const CStyleData* pCustomColors = nullptr;    // the style when it uses custom colours, else null
+    CTSYCtrlBase* pModel = nullptr;  // the window keeps a pointer back to its control
+    const CStyleData* pCustomColors = nullptr;  // the style when it uses custom colours, else null
     bool bDesignMode = false;
 };
 

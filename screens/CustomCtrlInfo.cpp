@@ -9,7 +9,7 @@ IMPLEMENT_SERIAL(CCustomCtrlInfo, CObject, VERSIONABLE_SCHEMA | 1)
 namespace {
 constexpr std::int32_t kVersion = 1;
 constexpr const char* kElement = "CustomCtrlInfo";
-}
+}  // namespace
 
 void CCustomCtrlInfo::Serialize(CArchive& ar)
 {

@@ -13,9 +13,9 @@
 
 /// One line as it is drawn.
 struct SDrawTextLine {
-    CString strText;      // without the mnemonic marks
+    CString strText;  // without the mnemonic marks
     int nUnderline = -1;  // index of the mnemonic character in strText, -1 when none
-    CRect rect;           // where the line is drawn, as wide as its text
+    CRect rect;  // where the line is drawn, as wide as its text
 };
 
 class CDrawTextLayout {

@@ -35,13 +35,20 @@ char CInputMask::Accept(const SPosition& position, char ch)
 {
     const auto uch = static_cast<unsigned char>(ch);
     switch (position.chMask) {
-    case '#': return std::isdigit(uch) ? ch : 0;
-    case '?': return IsLetter(ch) ? ch : 0;
-    case 'A': return IsLetter(ch) || std::isdigit(uch) ? ch : 0;
-    case '&': return uch >= 32 ? ch : 0;
-    case '>': return IsLetter(ch) ? static_cast<char>(std::toupper(uch)) : 0;
-    case '<': return IsLetter(ch) ? static_cast<char>(std::tolower(uch)) : 0;
-    default: return 0;
+    case '#':
+        return std::isdigit(uch) ? ch : 0;
+    case '?':
+        return IsLetter(ch) ? ch : 0;
+    case 'A':
+        return IsLetter(ch) || std::isdigit(uch) ? ch : 0;
+    case '&':
+        return uch >= 32 ? ch : 0;
+    case '>':
+        return IsLetter(ch) ? static_cast<char>(std::toupper(uch)) : 0;
+    case '<':
+        return IsLetter(ch) ? static_cast<char>(std::tolower(uch)) : 0;
+    default:
+        return 0;
     }
 }
 

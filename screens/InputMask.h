@@ -43,7 +43,7 @@ public:
 
 private:
     struct SPosition {
-        char chMask = 0;   // the mask character; 0 for a literal
+        char chMask = 0;  // the mask character; 0 for a literal
         char chLiteral = 0;
     };
 

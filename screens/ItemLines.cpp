@@ -18,6 +18,5 @@ std::vector<CString> SplitItemLines(const CString& strText)
 
 void SortItemsByBytes(std::vector<CString>& items)
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+    std::stable_sort(items.begin(), items.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
 }

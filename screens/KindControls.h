@@ -71,8 +71,7 @@ inline CTSYCtrlStaticText* AppendKindStaticText(CTSYScreenBase& screen, int nID,
 }
 
 /// The read-only, vertically scrolling multi-line text of the text screens, with the text of its id.
-inline CTSYCtrlScrollingText* AppendKindScrollingText(CTSYScreenBase& screen, int nID, int nTabOrder,
-                                                      const char* pszID)
+inline CTSYCtrlScrollingText* AppendKindScrollingText(CTSYScreenBase& screen, int nID, int nTabOrder, const char* pszID)
 {
     auto* pText = AppendKindControl<CTSYCtrlScrollingText>(screen, nID, nTabOrder);
     pText->m_TextAlign = 0;

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int kPairGap = 5;     // above and below the block between two texts
+constexpr int kPairGap = 5;  // above and below the block between two texts
 constexpr int kColumnGap = 5;
-constexpr int kBlockGap = 10;   // between the top text and the first row, and reserved under the block
-constexpr int kChoiceGap = 5;   // above each choice
+constexpr int kBlockGap = 10;  // between the top text and the first row, and reserved under the block
+constexpr int kChoiceGap = 5;  // above each choice
 constexpr int kMinLine = 10;
 constexpr int kChoicePadding = 2;
 constexpr int kRowPadding = 7;

@@ -43,7 +43,7 @@ struct SKindColumns {
     CTSYCtrlStaticText* pBottom = nullptr;
     /// The controls of the used slots in slot order; null where a slot's control does not exist.
     std::vector<CTSYCtrlBase*> items;
-    int nCols = 1;          // 1 to 4
+    int nCols = 1;  // 1 to 4
     BOOL bRowByRow = TRUE;  // else column by column
 };
 

@@ -58,8 +58,7 @@ void WriteNodeChain(CXMLDocument& doc, const CVLTreeNode* pNode)
             return;
         if (auto* pData = static_cast<const CPackageTreeData*>(pNode->GetData()))
             pData->WriteXML(doc);
-        if (pNode->m_pFirstChild && doc.InsertElement("node_children", nullptr, XMLINS_CHILD) &&
-            doc.EnterElement()) {
+        if (pNode->m_pFirstChild && doc.InsertElement("node_children", nullptr, XMLINS_CHILD) && doc.EnterElement()) {
             WriteNodeChain(doc, pNode->m_pFirstChild);
             XmlLeaveElem(doc);
         }

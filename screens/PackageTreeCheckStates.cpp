@@ -6,7 +6,7 @@
 namespace {
 // The window numbers categories from 1100 in its item data.
 constexpr int kCategoryNumberBase = 1100;
-}
+}  // namespace
 
 void CPackageTreeCheckStates::SetCheckState(Item item, int nState)
 {
@@ -122,14 +122,27 @@ CVLTreeNode* CPackageTreeCheckStates::BuildStateTree(Item item) const
         pData->m_Expanded = pItemData->m_Expanded;
         pData->m_nStateImage = m_Items.GetState(item);
         switch (pData->m_nStateImage) {
-        case PACKAGE_STATE_UNCHECKED: pData->m_Install = 0; pData->m_Enabled = 1; break;
+        case PACKAGE_STATE_UNCHECKED:
+            pData->m_Install = 0;
+            pData->m_Enabled = 1;
+            break;
         case PACKAGE_STATE_CHECKED:
-        case PACKAGE_STATE_MIXED: pData->m_Install = 1; pData->m_Enabled = 1; break;
-        case PACKAGE_STATE_UNCHECKED_DISABLED: pData->m_Install = 0; pData->m_Enabled = 0; break;
+        case PACKAGE_STATE_MIXED:
+            pData->m_Install = 1;
+            pData->m_Enabled = 1;
+            break;
+        case PACKAGE_STATE_UNCHECKED_DISABLED:
+            pData->m_Install = 0;
+            pData->m_Enabled = 0;
+            break;
         // A disabled package that the author checked stays installed: the user could not uncheck it.
         case PACKAGE_STATE_CHECKED_DISABLED:
-        case PACKAGE_STATE_MIXED_DISABLED: pData->m_Install = 1; pData->m_Enabled = 0; break;
-        default: break;
+        case PACKAGE_STATE_MIXED_DISABLED:
+            pData->m_Install = 1;
+            pData->m_Enabled = 0;
+            break;
+        default:
+            break;
         }
         pNode->SetData(pData);
     }

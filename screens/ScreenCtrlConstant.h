@@ -9,11 +9,12 @@ class CScreenCtrlConstant : public CObject {
     DECLARE_DYNAMIC(CScreenCtrlConstant)
 public:
     CScreenCtrlConstant(const CString& strTypeName, const CString& strName, int nCtrlID)
-        : m_strTypeName(strTypeName), m_strName(strName), m_nCtrlID(nCtrlID)
-    {
-    }
+        : m_strTypeName(strTypeName),
+          m_strName(strName),
+          m_nCtrlID(nCtrlID)
+    {}
 
     CString m_strTypeName;  // "Button", "EditField", ...
-    CString m_strName;      // "CTRL_BUTTON_01", ...
+    CString m_strName;  // "CTRL_BUTTON_01", ...
     int m_nCtrlID;
 };

@@ -5,7 +5,7 @@
 namespace {
 constexpr int kHeadingPoints = 14;
 constexpr int kWeightBold = 700;
-}
+}  // namespace
 
 const CVLFont& GetDefaultGuiFont()
 {

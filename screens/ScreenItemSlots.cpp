@@ -7,9 +7,7 @@
 
 #include <algorithm>
 
-CScreenItemSlots::CScreenItemSlots(int nSlots) : m_Slots(static_cast<size_t>(std::max(nSlots, 0)), kEmptySlot)
-{
-}
+CScreenItemSlots::CScreenItemSlots(int nSlots) : m_Slots(static_cast<size_t>(std::max(nSlots, 0)), kEmptySlot) {}
 
 void CScreenItemSlots::SetCount(int nCount)
 {
@@ -82,9 +80,8 @@ void CScreenItemSlots::Normalize()
 {
     m_nCount = std::clamp(m_nCount, 0, GetSlotCount());
     const auto itUsedEnd = m_Slots.begin() + m_nCount;
-    const auto itKeptEnd = std::stable_partition(m_Slots.begin(), itUsedEnd, [this](int nNumber) {
-        return nNumber >= 0 && nNumber < GetSlotCount();
-    });
+    const auto itKeptEnd = std::stable_partition(
+        m_Slots.begin(), itUsedEnd, [this](int nNumber) { return nNumber >= 0 && nNumber < GetSlotCount(); });
     std::fill(itKeptEnd, itUsedEnd, kEmptySlot);
     m_nCount = static_cast<int>(itKeptEnd - m_Slots.begin());
 }

@@ -24,4 +24,3 @@ enum EScreenKind : int {
 
 /// "Static Text" ... "Custom"; "Unknown Screen" for any other number.
 const char* GetScreenKindName(int nKind);
-

@@ -13,15 +13,16 @@ class CStyleControlAreaOffsets : public CObject {
 public:
     CStyleControlAreaOffsets() = default;
     CStyleControlAreaOffsets(int nLeft, int nTop, int nRight, int nBottom)
-        : m_Left(nLeft), m_Top(nTop), m_Right(nRight), m_Bottom(nBottom)
-    {
-    }
+        : m_Left(nLeft),
+          m_Top(nTop),
+          m_Right(nRight),
+          m_Bottom(nBottom)
+    {}
     CStyleControlAreaOffsets(const CStyleControlAreaOffsets&) = default;
     CStyleControlAreaOffsets& operator=(const CStyleControlAreaOffsets&) = default;
     bool operator==(const CStyleControlAreaOffsets& other) const
     {
-        return m_Left == other.m_Left && m_Top == other.m_Top && m_Right == other.m_Right &&
-               m_Bottom == other.m_Bottom;
+        return m_Left == other.m_Left && m_Top == other.m_Top && m_Right == other.m_Right && m_Bottom == other.m_Bottom;
     }
 
     void Serialize(CArchive& ar) override;

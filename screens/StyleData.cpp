@@ -50,9 +50,9 @@ struct SFontDefault {
 };
 
 constexpr SFontDefault kFontDefaults[STYLE_FONT_COUNT] = {
-    {kHeight10Points, kWeightBold},    // banner heading
-    {kHeight10Points, kWeightBold},    // banner subheading
-    {kHeight18Points, kWeightBold},    // body heading
+    {kHeight10Points, kWeightBold},  // banner heading
+    {kHeight10Points, kWeightBold},  // banner subheading
+    {kHeight18Points, kWeightBold},  // body heading
     {kHeight10Points, kWeightNormal},  // body text
     {kHeight10Points, kWeightNormal},  // controls
 };
@@ -118,9 +118,12 @@ void CStyleData::SetDefaults()
 const CStyleControlAreaOffsets& CStyleData::GetControlAreaOffsets(int nBannerStyle) const
 {
     switch (nBannerStyle) {
-    case 0: return m_CAOff[STYLE_OFFSETS_NO_BANNER];
-    case 1: return m_CAOff[STYLE_OFFSETS_SIDE_BANNER];
-    default: return m_CAOff[STYLE_OFFSETS_TOP_BANNER];
+    case 0:
+        return m_CAOff[STYLE_OFFSETS_NO_BANNER];
+    case 1:
+        return m_CAOff[STYLE_OFFSETS_SIDE_BANNER];
+    default:
+        return m_CAOff[STYLE_OFFSETS_TOP_BANNER];
     }
 }
 

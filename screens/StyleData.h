@@ -34,9 +34,9 @@ enum EStyleFont : int {
 
 /// The offset sets, in the order the style stores them.
 enum EStyleOffsetSet : int {
-    STYLE_OFFSETS_TOP_BANNER = 0,   // BannerStyle 2
+    STYLE_OFFSETS_TOP_BANNER = 0,  // BannerStyle 2
     STYLE_OFFSETS_SIDE_BANNER = 1,  // BannerStyle 1
-    STYLE_OFFSETS_NO_BANNER = 2,    // BannerStyle 0
+    STYLE_OFFSETS_NO_BANNER = 2,  // BannerStyle 0
     STYLE_OFFSETS_COUNT = 3,
 };
 

@@ -19,7 +19,7 @@ IMPLEMENT_SERIAL(CTSYCtrlBase, CObject, VERSIONABLE_SCHEMA | 1)
 namespace {
 constexpr std::int32_t kVersion = 1;
 constexpr const char* kControlElement = "Control";
-}
+}  // namespace
 
 CTSYCtrlBase::~CTSYCtrlBase()
 {
@@ -91,21 +91,16 @@ void CTSYCtrlBase::SetEnabled(BOOL bEnabled)
         pWnd->Enable(bEnabled != FALSE);
 }
 
-BOOL CTSYCtrlBase::CreateWnd(ICanvas* /*pParent*/, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
-                             CPoint /*ptOrigin*/)
+BOOL CTSYCtrlBase::CreateWnd(ICanvas* /*pParent*/, CTSYScreenBase* pScreen, CPoint ptCanvasOffset, CPoint /*ptOrigin*/)
 {
     m_pScreen = pScreen;
     m_ptCanvasOffset = ptCanvasOffset;
     return TRUE;
 }
 
-void CTSYCtrlBase::DestroyWnd()
-{
-}
+void CTSYCtrlBase::DestroyWnd() {}
 
-void CTSYCtrlBase::Paint(ICanvas* /*pCanvas*/, CPoint /*ptOrigin*/)
-{
-}
+void CTSYCtrlBase::Paint(ICanvas* /*pCanvas*/, CPoint /*ptOrigin*/) {}
 
 ICtrlWindow* CTSYCtrlBase::GetWnd() const
 {
@@ -136,9 +131,7 @@ void CTSYCtrlBase::UpdateTexts(CStaticLanguageManager& languages)
     SetText(strText == strID ? strDefault : strText);
 }
 
-void CTSYCtrlBase::SetText(const CString& /*strText*/)
-{
-}
+void CTSYCtrlBase::SetText(const CString& /*strText*/) {}
 
 void CTSYCtrlBase::AddMessageIDs(CTSYScreenBase* pScreen)
 {

@@ -1,6 +1,5 @@
 #include "screens/TSYCtrlCheckBox.h"
 
-
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
@@ -52,8 +51,7 @@ BOOL CTSYCtrlCheckBox::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
     return TRUE;
 }
 
-BOOL CTSYCtrlCheckBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
-                                 CPoint ptOrigin)
+BOOL CTSYCtrlCheckBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset, CPoint ptOrigin)
 {
     if (!CreateChoiceWnd(pParent, pScreen, ptCanvasOffset, ptOrigin, CTRL_WND_CHECK_BOX,
                          WS_CHILD | WS_TABSTOP | BS_OWNERDRAW))

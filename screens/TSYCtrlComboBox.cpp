@@ -17,7 +17,7 @@ IMPLEMENT_SERIAL(CTSYCtrlComboBox, CTSYCtrlBase, VERSIONABLE_SCHEMA | 1)
 namespace {
 constexpr std::int32_t kVersion = 1;
 constexpr const char* kValueSeparator = ";;";
-}
+}  // namespace
 
 CTSYCtrlComboBox::CTSYCtrlComboBox()
 {
@@ -67,8 +67,7 @@ BOOL CTSYCtrlComboBox::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
     return TRUE;
 }
 
-BOOL CTSYCtrlComboBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
-                                 CPoint ptOrigin)
+BOOL CTSYCtrlComboBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset, CPoint ptOrigin)
 {
     m_Values.clear();
     if (!AttachToScreen(pScreen, ptCanvasOffset))
@@ -77,7 +76,7 @@ BOOL CTSYCtrlComboBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoi
     SCtrlWindowSpec spec;
     spec.nKind = CTRL_WND_COMBO_BOX;
     spec.dwStyle = WS_CHILD | WS_VSCROLL | WS_TABSTOP | (m_Sorted ? CBS_SORT : 0) |
-                   (m_ComboType == 1 ? CBS_DROPDOWN : CBS_DROPDOWNLIST);
+        (m_ComboType == 1 ? CBS_DROPDOWN : CBS_DROPDOWNLIST);
     spec.rect = GetCanvasRect(ptOrigin);
     spec.nID = m_ID;
     if (!CreateWindowFromSpec(pParent, spec))

@@ -104,8 +104,7 @@ DWORD CTSYCtrlEditField::MakeStyle() const
     return dwStyle;
 }
 
-BOOL CTSYCtrlEditField::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
-                                  CPoint ptOrigin)
+BOOL CTSYCtrlEditField::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset, CPoint ptOrigin)
 {
     if (!AttachToScreen(pScreen, ptCanvasOffset) || !pParent)
         return FALSE;

@@ -48,8 +48,8 @@ public:
     BOOL m_VertScroll = TRUE;
     BOOL m_HorizScroll = FALSE;
     BOOL m_RTLReadingOrder = FALSE;
-    std::int32_t m_Style = 0;      // 1 multi-line
-    std::int32_t m_Mode = 0;       // 1 password, 2 masked input
+    std::int32_t m_Style = 0;  // 1 multi-line
+    std::int32_t m_Mode = 0;  // 1 password, 2 masked input
     std::int32_t m_MaskReturnMode = 0;
     BOOL m_ReadOnly = FALSE;
     BOOL m_StartNewRow = TRUE;

@@ -10,8 +10,7 @@ CTSYCtrlGroupBox::CTSYCtrlGroupBox()
     m_Rect.SetRect(0, 0, 100, 100);
 }
 
-BOOL CTSYCtrlGroupBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
-                                 CPoint ptOrigin)
+BOOL CTSYCtrlGroupBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset, CPoint ptOrigin)
 {
     if (!AttachToScreen(pScreen, ptCanvasOffset))
         return FALSE;

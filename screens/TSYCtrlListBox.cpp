@@ -71,7 +71,7 @@ BOOL CTSYCtrlListBox::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoin
     SCtrlWindowSpec spec;
     spec.nKind = IsCheckList() ? CTRL_WND_CHECK_LIST_BOX : CTRL_WND_LIST_BOX;
     spec.dwStyle = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | LBS_NOTIFY |
-                   (IsCheckList() ? LBS_OWNERDRAWFIXED | LBS_HASSTRINGS : LBS_NOINTEGRALHEIGHT);
+        (IsCheckList() ? LBS_OWNERDRAWFIXED | LBS_HASSTRINGS : LBS_NOINTEGRALHEIGHT);
     if (m_Sorted)
         spec.dwStyle |= LBS_SORT;
     if (!m_Enabled)

@@ -16,7 +16,7 @@ constexpr std::int32_t kVersion = 1;
 constexpr const char* kThemeClass = "PROGRESS";
 constexpr int kThemePartBar = 1;
 constexpr int kCornerEllipse = 5;
-}
+}  // namespace
 
 CTSYCtrlProgressBar::CTSYCtrlProgressBar()
 {
@@ -62,8 +62,7 @@ BOOL CTSYCtrlProgressBar::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
     return TRUE;
 }
 
-BOOL CTSYCtrlProgressBar::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
-                                    CPoint ptOrigin)
+BOOL CTSYCtrlProgressBar::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset, CPoint ptOrigin)
 {
     if (!AttachToScreen(pScreen, ptCanvasOffset))
         return FALSE;
@@ -108,7 +107,7 @@ void CTSYCtrlProgressBar::Paint(ICanvas* pCanvas, CPoint ptOrigin)
         m_pWnd->Show(false);
     const CRect rect = GetCanvasRect(ptOrigin);
     const bool bThemed = m_bWindowUsesTheme && pCanvas->UsesVisualStyles() &&
-                         pCanvas->DrawThemeBackground(kThemeClass, kThemePartBar, 0, rect);
+        pCanvas->DrawThemeBackground(kThemeClass, kThemePartBar, 0, rect);
     if (!bThemed)
         DrawBar(*pCanvas, rect);
     m_pWnd->PaintText(*pCanvas, rect);

@@ -75,8 +75,7 @@ BOOL CTSYCtrlRadioButton::WriteXML(CXMLDocument& doc, BOOL bWithRect) const
     return TRUE;
 }
 
-BOOL CTSYCtrlRadioButton::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
-                                    CPoint ptOrigin)
+BOOL CTSYCtrlRadioButton::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset, CPoint ptOrigin)
 {
     if (!CreateChoiceWnd(pParent, pScreen, ptCanvasOffset, ptOrigin, CTRL_WND_RADIO_BUTTON,
                          WS_CHILD | WS_TABSTOP | BS_OWNERDRAW | (m_Group ? WS_GROUP : 0)))

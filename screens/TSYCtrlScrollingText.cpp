@@ -231,8 +231,7 @@ void CTSYCtrlScrollingText::TakeCustomScreenText()
     SetText(strText);
 }
 
-BOOL CTSYCtrlScrollingText::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset,
-                                      CPoint ptOrigin)
+BOOL CTSYCtrlScrollingText::CreateWnd(ICanvas* pParent, CTSYScreenBase* pScreen, CPoint ptCanvasOffset, CPoint ptOrigin)
 {
     if (!AttachToScreen(pScreen, ptCanvasOffset) || !pParent)
         return FALSE;

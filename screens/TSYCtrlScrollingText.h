@@ -70,7 +70,7 @@ public:
     BOOL m_VertScroll = TRUE;
     BOOL m_HorizScroll = FALSE;
     BOOL m_RTLReadingOrder = FALSE;
-    std::int32_t m_Style = 1;        // 1 multi-line
+    std::int32_t m_Style = 1;  // 1 multi-line
     BOOL m_ReadOnly = FALSE;
     std::int32_t m_SpecifyType = 1;  // 1 the text is given, 0 it comes from a file
     CString m_Variable;

@@ -45,7 +45,8 @@ bool ChainHasState(const CVLTreeNode* pNode, int nFolded)
 {
     for (; pNode; pNode = pNode->m_pNextSibling) {
         const auto* pData = static_cast<const CPackageTreeData*>(pNode->GetData());
-        if (CPackageTreeCheckStates::Fold(pData->m_nStateImage) != nFolded || !ChainHasState(pNode->m_pFirstChild, nFolded))
+        if (CPackageTreeCheckStates::Fold(pData->m_nStateImage) != nFolded ||
+            !ChainHasState(pNode->m_pFirstChild, nFolded))
             return false;
     }
     return true;

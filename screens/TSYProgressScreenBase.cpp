@@ -78,8 +78,8 @@ void CTSYProgressScreenBase::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CR
     const int nMeasured = CalcTextRect(pCanvas, pCancel->GetFont(this), strCaption, rcText) >= 0 ? rcText.Width() : 0;
     const int nWidth = std::max(kButtonMinWidth, nMeasured + 2 * kSystemBorderWidth + kButtonPadding);
     const int nTop = m_rcFooter.top + (m_rcFooter.Height() - kButtonHeight) / 2;
-    pCancel->SetRect(CRect(m_rcFooter.right - kButtonMargin - nWidth, nTop, m_rcFooter.right - kButtonMargin,
-                           nTop + kButtonHeight));
+    pCancel->SetRect(
+        CRect(m_rcFooter.right - kButtonMargin - nWidth, nTop, m_rcFooter.right - kButtonMargin, nTop + kButtonHeight));
     pCancel->SetText(strCaption);
 }
 

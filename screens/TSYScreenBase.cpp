@@ -19,9 +19,9 @@
 #include "common/VLEvent.h"
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
-#include "platform/win32/VirtualKeys.h"
 #include "platform/mfc/Archive.h"
 #include "platform/win32/SysColor.h"
+#include "platform/win32/VirtualKeys.h"
 #include "project/SessionVariableManager.h"
 #include "project/XmlRecordLists.h"
 
@@ -243,8 +243,7 @@ BOOL CTSYScreenBase::RunNamedEvent(const CString& strEvent, const CString& strTe
 
 void CTSYScreenBase::RunEventScript(const CString& /*strScript*/, const CString& /*strTitle*/,
                                     const CString& /*strText*/)
-{
-}
+{}
 
 void CTSYScreenBase::DestroyControlWindows()
 {
@@ -255,9 +254,7 @@ void CTSYScreenBase::DestroyControlWindows()
     m_pFocusWnd = nullptr;
 }
 
-void CTSYScreenBase::SetDefaultEvents()
-{
-}
+void CTSYScreenBase::SetDefaultEvents() {}
 
 void CTSYScreenBase::SetDefaultMessages(CTSYLanguageFile& table)
 {
@@ -406,13 +403,9 @@ BOOL CTSYScreenBase::WriteKindXML(CXMLDocument& /*doc*/)
     return TRUE;
 }
 
-void CTSYScreenBase::RemoveUnusedMessageIDs()
-{
-}
+void CTSYScreenBase::RemoveUnusedMessageIDs() {}
 
-void CTSYScreenBase::AddItemMessageIDs()
-{
-}
+void CTSYScreenBase::AddItemMessageIDs() {}
 
 void CTSYScreenBase::ExpandConstants(const CSessionVariableManager& table)
 {
@@ -430,9 +423,7 @@ void CTSYScreenBase::ExpandConstants(const CSessionVariableManager& table)
     }
 }
 
-void CTSYScreenBase::OnCtrlRectChanged(CTSYCtrlBase* /*pCtrl*/)
-{
-}
+void CTSYScreenBase::OnCtrlRectChanged(CTSYCtrlBase* /*pCtrl*/) {}
 
 CString CTSYScreenBase::GetKindVariable() const
 {
@@ -512,8 +503,7 @@ CTSYLanguageFile* CTSYScreenBase::MakeLanguageTable(const CTSYLanguageMap& langu
 {
     auto pTable = std::make_unique<CTSYLanguageFile>();
     const IScreenDocument* pDocument = GetScreenDocument();
-    const CString strTemplateFile =
-        pDocument ? pDocument->GetTemplateMessageFile(m_TemplateName, language) : CString();
+    const CString strTemplateFile = pDocument ? pDocument->GetTemplateMessageFile(m_TemplateName, language) : CString();
     if (strTemplateFile.IsEmpty() || !CTSYLanguageFile::ReadFromFile(strTemplateFile, pTable.get())) {
         pTable = std::make_unique<CTSYLanguageFile>();
         if (pDefault)

@@ -176,7 +176,7 @@ public:
     std::int32_t m_BannerStyle = BANNER_TOP;
     BOOL m_OverrideProjTheme = FALSE;
     CStyleData m_StyleData;
-    CObList m_Events;         // CVLEvent, owned
+    CObList m_Events;  // CVLEvent, owned
     std::int32_t m_LastPropertyPage = 0;
     std::int32_t m_LastEventTab = 0;
 
@@ -201,18 +201,17 @@ private:
     ICtrlWindow* FindCheckedRadioWindow() const;
 
 protected:
-
-    CObList m_Controls;       // CTSYCtrlBase, owned, in list order
+    CObList m_Controls;  // CTSYCtrlBase, owned, in list order
     CObList m_LanguageFiles;  // CTSYLanguageFile, owned, one per project language
     CStaticLanguageManager m_LanguageManager;
-    CObList m_ConstantList;   // CScreenCtrlConstant, owned
+    CObList m_ConstantList;  // CScreenCtrlConstant, owned
     CRect m_rcScreen;
     CRect m_rcBanner;
     CRect m_rcBody;
     CRect m_rcFooter;
     CRect m_rcControlArea;
-    ICanvas* m_pCanvas = nullptr;       // not owned
-    ICtrlWindow* m_pFocusWnd = nullptr; // not owned
+    ICanvas* m_pCanvas = nullptr;  // not owned
+    ICtrlWindow* m_pFocusWnd = nullptr;  // not owned
     std::optional<CVLFont> m_HeadingFont;
     std::optional<CVLFont> m_BodyFont;
     BOOL m_bPreviewImagesPrepared = FALSE;

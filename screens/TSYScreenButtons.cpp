@@ -134,7 +134,8 @@ void CTSYScreenButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& 
         SetKindControlText(*this, pButton, GetButtonMessageID(n));
         pLabel->m_TabOrder = nTabOrder++;
         pButton->m_TabOrder = nTabOrder++;
-        const SItem item{pLabel, pButton, MeasureKindText(pCanvas, pLabel->GetFont(this), pLabel->GetText(), rcLabelArea)};
+        const SItem item{pLabel, pButton,
+                         MeasureKindText(pCanvas, pLabel->GetFont(this), pLabel->GetText(), rcLabelArea)};
         items.push_back(item);
         rows.heights.push_back(std::max(nHeight, item.nLabelHeight));
     }

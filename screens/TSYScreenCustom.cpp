@@ -105,9 +105,7 @@ void CTSYScreenCustom::SetDefaultMessages(CTSYLanguageFile& table)
     }
 }
 
-void CTSYScreenCustom::RemoveUnusedMessageIDs()
-{
-}
+void CTSYScreenCustom::RemoveUnusedMessageIDs() {}
 
 void CTSYScreenCustom::AddItemMessageIDs()
 {

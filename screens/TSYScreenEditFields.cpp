@@ -138,11 +138,11 @@ int CTSYScreenEditFields::GetItemsHeight(ICanvas* pCanvas)
             continue;
         if (nCol == 0)
             nHeight += MeasureKindText(pCanvas, pLabel->GetFont(this), pLabel->GetText(), rcArea) +
-                       MeasureKindText(pCanvas, pEdit->GetFont(this), "|", rcArea) + 2 * kSystemBorderWidth +
-                       kEditPadding + kRowGap;
+                MeasureKindText(pCanvas, pEdit->GetFont(this), "|", rcArea) + 2 * kSystemBorderWidth + kEditPadding +
+                kRowGap;
         nCol += ColumnSpan(*pEdit);
-        auto* pNext = p + 1 < used.size() ? FindKindControl<CTSYCtrlEditField>(*this, kFirstEditID + used[p + 1])
-                                          : nullptr;
+        auto* pNext =
+            p + 1 < used.size() ? FindKindControl<CTSYCtrlEditField>(*this, kFirstEditID + used[p + 1]) : nullptr;
         if ((pNext && pNext->m_StartNewRow) || nCol >= kColumns)
             nCol = 0;
     }
@@ -212,7 +212,8 @@ void CTSYScreenEditFields::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
                       y + kGap + MeasureKindText(pCanvas, item.pLabel->GetFont(this), item.pLabel->GetText(), rcArea));
         if (nCol == 0) {
             nRowTop = rcLabel.bottom + kGap;
-            nRowBottom = nRowTop + MeasureKindText(pCanvas, item.pEdit->GetFont(this), "|", rcArea) + 2 * b + kEditPadding;
+            nRowBottom =
+                nRowTop + MeasureKindText(pCanvas, item.pEdit->GetFont(this), "|", rcArea) + 2 * b + kEditPadding;
         } else {
             rcLabel.bottom = nRowTop - kGap;  // all labels of a row end together
         }
@@ -222,11 +223,12 @@ void CTSYScreenEditFields::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
                      nRowBottom);
         rcLabel.right = rcEdit.right;
         CRect rcCaption(rcEdit);
-        const bool bMeasured = CalcTextRect(pCanvas, item.pButton->GetFont(this), item.pButton->GetText(), rcCaption) >= 0;
+        const bool bMeasured =
+            CalcTextRect(pCanvas, item.pButton->GetFont(this), item.pButton->GetText(), rcCaption) >= 0;
         const int nTextWidth = bMeasured ? rcCaption.Width() : 0;
         const int nTextHeight = bMeasured ? rcCaption.Height() : 0;
-        const int nButtonWidth = std::max(0, std::min(std::max(nTextWidth + 2 * b + kButtonPadding, nTextHeight + 2 * b),
-                                                      rcEdit.Width() / 2 - kGap));
+        const int nButtonWidth = std::max(
+            0, std::min(std::max(nTextWidth + 2 * b + kButtonPadding, nTextHeight + 2 * b), rcEdit.Width() / 2 - kGap));
         const CRect rcButton(rcEdit.right - nButtonWidth, rcEdit.top, rcEdit.right, rcEdit.bottom + kButtonDrop);
         if (item.pButton->m_Visible)
             rcEdit.right = rcButton.left - kGap;

@@ -205,8 +205,8 @@ void CTSYScreenInstallFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, const C
     CRect& rcButton = layout.rcButton;
     if (pBrowse->m_Visible) {
         CRect rcCaption(rcArea);
-        const int nCaption = CalcTextRect(pCanvas, pBrowse->GetFont(this), pBrowse->GetText(), rcCaption) >= 0
-                                 ? rcCaption.Width() : 0;
+        const int nCaption =
+            CalcTextRect(pCanvas, pBrowse->GetFont(this), pBrowse->GetText(), rcCaption) >= 0 ? rcCaption.Width() : 0;
         const int nWidth = std::min(std::max(nCaption + 2 * b + kButtonPadding, E + 2 * b), (R - L) / 2);
         rcButton.SetRect(R - nWidth, rcEdit.top - b, R, rcEdit.bottom + b);
         rcEdit.right = rcButton.left - kButtonGap;
@@ -239,9 +239,10 @@ void CTSYScreenInstallFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, const C
                 heights[static_cast<size_t>(i)] = layout.texts[static_cast<size_t>(i)].Height();
             std::array<int, 4> gaps = {kTopToLabel, kLabelToEdit, kEditToRequired, kRequiredToAvailable};
             if (!ShrinkGaps(gaps, Sum(heights) + E, A)) {
-                const std::array<std::pair<int, double>, TEXT_PARTS> shares = {
-                    {{TEXT_TOP, kTopShare}, {TEXT_LABEL, kTextShare}, {TEXT_REQUIRED, kTextShare},
-                     {TEXT_AVAILABLE, kTextShare}}};
+                const std::array<std::pair<int, double>, TEXT_PARTS> shares = {{{TEXT_TOP, kTopShare},
+                                                                                {TEXT_LABEL, kTextShare},
+                                                                                {TEXT_REQUIRED, kTextShare},
+                                                                                {TEXT_AVAILABLE, kTextShare}}};
                 for (const auto& [nPart, dShare] : shares)
                     if (ShrinkTextRect(heights, nPart, dShare, A))
                         break;

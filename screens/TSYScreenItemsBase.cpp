@@ -6,9 +6,7 @@
 
 IMPLEMENT_DYNAMIC(CTSYScreenItemsBase, CTSYScreenNavigateBtnsBase)
 
-CTSYScreenItemsBase::CTSYScreenItemsBase(const SKindItemsSpec& spec) : m_Items(spec.nSlots), m_Spec(spec)
-{
-}
+CTSYScreenItemsBase::CTSYScreenItemsBase(const SKindItemsSpec& spec) : m_Items(spec.nSlots), m_Spec(spec) {}
 
 void CTSYScreenItemsBase::Serialize(CArchive& ar)
 {

@@ -23,9 +23,9 @@ struct SKindItemMessage {
 /// What a kind of numbered items is made of.
 struct SKindItemsSpec {
     int nSlots;
-    const char* pszCountName;    // the XML count element
+    const char* pszCountName;  // the XML count element
     const char* pszItemPattern;  // the XML item elements, "%d" the slot
-    const char* pszTopText;      // the top instructions a new table gets
+    const char* pszTopText;  // the top instructions a new table gets
 };
 
 class CTSYScreenItemsBase : public CTSYScreenNavigateBtnsBase {

@@ -28,8 +28,8 @@ struct SPart {
 
 // Top down, in creation and tab order.
 constexpr std::array<SPart, kParts> kColumn = {{
-    {203, "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS", "Please wait while setup actions are performed on your system.",
-     false, 0},
+    {203, "IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS", "Please wait while setup actions are performed on your system.", false,
+     0},
     {211, "IDS_CTRL_STATICTEXT_LABEL_01", "Progress One", false, 30},
     {212, "IDS_CTRL_STATICTEXT_LABEL_02", "Performing Actions...", false, 5},
     {900, "IDS_CTRL_PROGRESS_BAR_01", "", true, 5},
@@ -112,8 +112,9 @@ void CTSYScreenProgressBars::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CR
     std::array<CTSYCtrlBase*, kParts> ctrls{};
     for (int i = 0; i < kParts; ++i) {
         const SPart& part = kColumn[static_cast<size_t>(i)];
-        ctrls[static_cast<size_t>(i)] = part.bBar ? static_cast<CTSYCtrlBase*>(FindKindControl<CTSYCtrlProgressBar>(*this, part.nID))
-                                                  : FindKindControl<CTSYCtrlStaticText>(*this, part.nID);
+        ctrls[static_cast<size_t>(i)] = part.bBar
+            ? static_cast<CTSYCtrlBase*>(FindKindControl<CTSYCtrlProgressBar>(*this, part.nID))
+            : FindKindControl<CTSYCtrlStaticText>(*this, part.nID);
         if (!ctrls[static_cast<size_t>(i)])
             return;
     }
@@ -128,10 +129,9 @@ void CTSYScreenProgressBars::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CR
         const SPart& part = kColumn[static_cast<size_t>(i)];
         CTSYCtrlBase* pCtrl = ctrls[static_cast<size_t>(i)];
         const CString strText = PartText(pCtrl, part.bBar);
-        heights[static_cast<size_t>(i)] =
-            part.bBar ? MeasureKindText(pCanvas, pCtrl->GetFont(this), "||", rcArea) + kBarPadding
-                      : MeasureKindText(pCanvas, pCtrl->GetFont(this), strText.IsEmpty() ? CString("||") : strText,
-                                        rcArea);
+        heights[static_cast<size_t>(i)] = part.bBar
+            ? MeasureKindText(pCanvas, pCtrl->GetFont(this), "||", rcArea) + kBarPadding
+            : MeasureKindText(pCanvas, pCtrl->GetFont(this), strText.IsEmpty() ? CString("||") : strText, rcArea);
     }
 
     // The natural column: an invisible control takes no room and no gap, but the gap under the top

@@ -101,10 +101,9 @@ void CTSYScreenRadioButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CR
     CTSYScreenItemsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    LayoutChoiceColumns<CTSYCtrlRadioButton>(pCanvas, kFirstRadioID, m_Cols, m_Distribute,
-                                             [this](CTSYCtrlRadioButton& radio) {
-                                                 radio.m_Checked = radio.GetID() == m_DefaultSelection ? 1 : 0;
-                                             });
+    LayoutChoiceColumns<CTSYCtrlRadioButton>(
+        pCanvas, kFirstRadioID, m_Cols, m_Distribute,
+        [this](CTSYCtrlRadioButton& radio) { radio.m_Checked = radio.GetID() == m_DefaultSelection ? 1 : 0; });
 }
 
 void CTSYScreenRadioButtons::OnCtrlMessage(CScreenCtrlMsg* pMsg)

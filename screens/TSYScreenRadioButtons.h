@@ -34,7 +34,7 @@ public:
     static CString GetRadioMessageID(int nNumber);
 
     std::int32_t m_Cols = 4;
-    std::int32_t m_Distribute = 1;        // 1 row by row, other values column by column
+    std::int32_t m_Distribute = 1;  // 1 row by row, other values column by column
     std::int32_t m_DefaultSelection = kEmptySlot;  // the control ID checked at start
     CString m_Variable = "%RadioSelection%";
 

@@ -41,8 +41,7 @@ void CTSYScreenScrollingTextProgress::SetDefaultMessages(CTSYLanguageFile& table
     SetTableMessage(table, kBodyMessage, "");
 }
 
-void CTSYScreenScrollingTextProgress::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen,
-                                             CPoint ptOrigin)
+void CTSYScreenScrollingTextProgress::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin)
 {
     CTSYProgressScreenBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)

@@ -22,8 +22,8 @@ constexpr int kSpaceID = 208;
 constexpr const char* kSpaceMessage = "IDS_CTRL_STATICTEXT_SPACEREQUIRED";
 constexpr const char* kBodyMessage = "IDS_CTRL_STATICTEXT_BODY";
 constexpr int kGap = 5;
-constexpr int kTreeGap = 3;    // between the tree and the middle
-constexpr int kFrameGap = 2;   // between the middle and the frame
+constexpr int kTreeGap = 3;  // between the tree and the middle
+constexpr int kFrameGap = 2;  // between the middle and the frame
 
 }  // namespace
 

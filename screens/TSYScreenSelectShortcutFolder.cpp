@@ -160,8 +160,7 @@ BOOL CTSYScreenSelectShortcutFolder::WriteKindXML(CXMLDocument& doc)
     return TRUE;
 }
 
-void CTSYScreenSelectShortcutFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen,
-                                            CPoint ptOrigin)
+void CTSYScreenSelectShortcutFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcScreen, CPoint ptOrigin)
 {
     CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
@@ -200,7 +199,8 @@ void CTSYScreenSelectShortcutFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, 
         radioLine(pAllUsers),
     };
     std::array<int, 4> gaps = {30, 5, 45, 5};
-    const int nNaturalBottom = T + std::accumulate(h.begin(), h.end(), 0) + std::accumulate(gaps.begin(), gaps.end(), 0);
+    const int nNaturalBottom =
+        T + std::accumulate(h.begin(), h.end(), 0) + std::accumulate(gaps.begin(), gaps.end(), 0);
     if (nNaturalBottom - T > B - T) {
         const int nAvailable = (B - T) - h[PART_COMBO];
         if (nAvailable <= 0) {
@@ -215,9 +215,7 @@ void CTSYScreenSelectShortcutFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, 
     for (int i = 0; i < PARTS; ++i) {
         if (i > 0)
             y += gaps[static_cast<size_t>(i - 1)];
-        const int nRight = i == PART_PER_USER   ? radioRight(pPerUser)
-                           : i == PART_ALL_USERS ? radioRight(pAllUsers)
-                                                 : R;
+        const int nRight = i == PART_PER_USER ? radioRight(pPerUser) : i == PART_ALL_USERS ? radioRight(pAllUsers) : R;
         ctrls[static_cast<size_t>(i)]->m_Rect.SetRect(L, y, nRight, y + h[static_cast<size_t>(i)]);
         y += h[static_cast<size_t>(i)];
     }

@@ -23,7 +23,7 @@ public:
     BOOL WriteXML(CXMLDocument& doc) const;
 
     BOOL m_IsDefault = FALSE;
-    CString m_Name;         // found by exact name
+    CString m_Name;  // found by exact name
     CString m_strThemeFile;
     CString m_strThemeFolder;  // holds the theme file and its images; no trailing separator
     CStyleData m_Style;

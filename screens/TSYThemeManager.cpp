@@ -86,8 +86,7 @@ void DeleteMatching(const CString& strFolder, const char* pszMask, BOOL bRemoveE
 
 CTSYThemeManager::CTSYThemeManager(const CString& strUserThemesFolder)
     : m_strUserThemesFolder(strUserThemesFolder.IsEmpty() ? GetAppFolder(APP_FOLDER_USER_THEMES) : strUserThemesFolder)
-{
-}
+{}
 
 CTSYThemeManager::~CTSYThemeManager()
 {

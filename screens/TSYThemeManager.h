@@ -58,7 +58,8 @@ public:
     bool CreateThemeFromTheme(const CTSYThemeData* pSource, const CString& strName);
     /// A new theme in the user's folder from a screen's style, its images copied beside it and named by
     /// their file names; image names without a folder are looked up in the project theme's folder first.
-    bool CreateThemeFromScreen(const CStyleData* pStyle, const CString& strName, const CString& strProjectTheme = CString());
+    bool CreateThemeFromScreen(const CStyleData* pStyle, const CString& strName,
+                               const CString& strProjectTheme = CString());
 
     const CString& GetLastErrorText() const { return m_strLastError; }
     const CObList& GetList() const { return m_Themes; }

@@ -11,8 +11,7 @@ int GetTextHeight(ITextMeasurer* pMeasurer, const CVLFont& font, const CString& 
     return CalcTextRect(pMeasurer, font, strText, rcCopy, nFormat);
 }
 
-int CalcTextRect(ITextMeasurer* pMeasurer, const CVLFont& font, const CString& strText, CRect& rect,
-                 UINT nFormat)
+int CalcTextRect(ITextMeasurer* pMeasurer, const CVLFont& font, const CString& strText, CRect& rect, UINT nFormat)
 {
     if (!pMeasurer)
         return -1;

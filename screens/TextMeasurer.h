@@ -22,5 +22,4 @@ public:
 int GetTextHeight(ITextMeasurer* pMeasurer, const CVLFont& font, const CString& strText, const CRect& rect,
                   UINT nFormat = 0);
 /// The same, but rect receives the computed text rectangle; returns the height.
-int CalcTextRect(ITextMeasurer* pMeasurer, const CVLFont& font, const CString& strText, CRect& rect,
-                 UINT nFormat = 0);
+int CalcTextRect(ITextMeasurer* pMeasurer, const CVLFont& font, const CString& strText, CRect& rect, UINT nFormat = 0);

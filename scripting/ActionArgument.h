@@ -20,9 +20,9 @@ public:
     CString m_strName = "arg";  // also the caption of its grid row
     CString m_strDescription;
     CString m_strType = "string";  // "string" makes an empty value an empty string literal in call texts
-    CString m_strDefault;          // the documented default
-    BOOL m_bRequired = TRUE;       // shown in reports; validation does not consult it
-    CString m_strEasyDefault;      // the value a new action starts with
+    CString m_strDefault;  // the documented default
+    BOOL m_bRequired = TRUE;  // shown in reports; validation does not consult it
+    CString m_strEasyDefault;  // the value a new action starts with
     CString m_strDataType = "string";
     CString m_strConstraints = "none";  // "min,max" ("*" open) or the choices of a "combo"
 

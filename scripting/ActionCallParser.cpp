@@ -73,7 +73,9 @@ SActionCallRange CActionCallParser::GetActionAtCaret(const IEditorBuffer& buffer
     const CString strLine = GetCaretLine(buffer, c);
     const CString strScan = strLine + " ";
     const std::vector<LuaCharKind> kinds = CLuaLineScanner::GetCharKinds(strLine);
-    auto isCode = [&](int i) { return i >= 0 && i < strLine.GetLength() && kinds[static_cast<size_t>(i)] == LUA_CHAR_CODE; };
+    auto isCode = [&](int i) {
+        return i >= 0 && i < strLine.GetLength() && kinds[static_cast<size_t>(i)] == LUA_CHAR_CODE;
+    };
 
     const int e = CLuaLineScanner::FindIdentifierEnd(strLine, c);
     const CString strHead = WithoutTrailingSpaces(strLine.Left(e));

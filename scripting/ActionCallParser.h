@@ -12,16 +12,16 @@ class CObList;
 class CTSYAction;
 
 struct SActionCallRange {
-    CString m_strName;      // "" when no call is recognised
-    int m_nStart = 0;       // column of the name
-    int m_nEnd = 0;         // column of the closing ")" (the line's length when not closed)
+    CString m_strName;  // "" when no call is recognised
+    int m_nStart = 0;  // column of the name
+    int m_nEnd = 0;  // column of the closing ")" (the line's length when not closed)
 };
 
 struct SActionStatement {
-    CString m_strName;      // "" when no call is recognised
-    CString m_strText;      // the statement: result variable, "=", the call
-    int m_nStart = 0;       // column where the statement starts
-    int m_nEnd = 0;         // column after it
+    CString m_strName;  // "" when no call is recognised
+    CString m_strText;  // the statement: result variable, "=", the call
+    int m_nStart = 0;  // column where the statement starts
+    int m_nEnd = 0;  // column after it
 };
 
 class CActionCallParser {

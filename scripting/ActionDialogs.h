@@ -13,9 +13,9 @@ class CTSYAction;
 
 /// What the editor that opens the dialogs offers them.
 struct SActionDialogContext {
-    const CObList* m_pTemplates = nullptr;          // CActionTemplate, not owned; null for none
+    const CObList* m_pTemplates = nullptr;  // CActionTemplate, not owned; null for none
     const CActionObjectList* m_pObjects = nullptr;  // the screen's controls, not owned; null for none
-    CString m_strPicturePath;                       // the wizard's side picture; "" for none
+    CString m_strPicturePath;  // the wizard's side picture; "" for none
     std::function<void(const CString& strAction)> m_ActionHelp;  // the links and Help; may be empty
 };
 

@@ -12,9 +12,13 @@
 
 namespace {
 
-constexpr std::array kControlKinds = {"Button", "CheckBox", "ComboBox", "EditField", "Heading", "ProgressBar",
-                                      "RadioButton", "ScrollingText", "StaticText", "ListBox", "SelectPackages",
-                                      "PackageCategory", "GroupBox", CActionGridRows::kAllControls};
+constexpr std::array kControlKinds = {"Button",         "CheckBox",
+                                      "ComboBox",       "EditField",
+                                      "Heading",        "ProgressBar",
+                                      "RadioButton",    "ScrollingText",
+                                      "StaticText",     "ListBox",
+                                      "SelectPackages", "PackageCategory",
+                                      "GroupBox",       CActionGridRows::kAllControls};
 
 }  // namespace
 

@@ -13,9 +13,9 @@ class CTSYAction;
 
 /// What a row's button does.
 enum EActionRowButton : int {
-    ACTION_ROW_BUTTON_NONE = 0,            // the drop-down of the row's choices, when it has any
+    ACTION_ROW_BUTTON_NONE = 0,  // the drop-down of the row's choices, when it has any
     ACTION_ROW_BUTTON_FILE_REFERENCE = 1,  // picks a project file and writes its SessionVar.Expand call
-    ACTION_ROW_BUTTON_MULTILINE = 2,       // the program's multi-line editor, where it has one
+    ACTION_ROW_BUTTON_MULTILINE = 2,  // the program's multi-line editor, where it has one
 };
 
 struct SActionGridRow {
@@ -25,7 +25,7 @@ struct SActionGridRow {
     std::vector<CString> m_Choices;  // a drop-down that also takes typed text; none: a plain text row
     EActionRowButton m_nButton = ACTION_ROW_BUTTON_NONE;
     bool m_bTextEditable = true;  // false: the value comes from the button alone
-    bool m_bEscape = false;       // inserted paths become Lua string contents
+    bool m_bEscape = false;  // inserted paths become Lua string contents
 };
 
 class CActionGridRows {

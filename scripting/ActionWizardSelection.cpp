@@ -70,8 +70,9 @@ void CActionWizardSelection::Enter(const CTSYAction& action, const CString& strL
     if (!bNew) {
         nCategory = FindNoCase(m_Categories, GetCategory(action.m_Name));
     } else {
-        const auto found = std::find_if(m_Categories.begin(), m_Categories.end(),
-                                        [&](const CString& strEntry) { return BeginsWithNoCase(strEntry, strLastCategory); });
+        const auto found = std::find_if(m_Categories.begin(), m_Categories.end(), [&](const CString& strEntry) {
+            return BeginsWithNoCase(strEntry, strLastCategory);
+        });
         nCategory = found == m_Categories.end() ? -1 : static_cast<int>(found - m_Categories.begin());
     }
     SelectCategory(std::max(nCategory, 0));
@@ -101,9 +102,10 @@ void CActionWizardSelection::SelectCategory(int nCategory)
         if (IsListed(*pTemplate) && (bAll || GetCategory(pTemplate->m_strName) == strCategory))
             m_Actions.push_back(pTemplate);
     }
-    std::stable_sort(m_Actions.begin(), m_Actions.end(), [](const CActionTemplate* pLeft, const CActionTemplate* pRight) {
-        return LessNoCase(pLeft->m_strName, pRight->m_strName);
-    });
+    std::stable_sort(m_Actions.begin(), m_Actions.end(),
+                     [](const CActionTemplate* pLeft, const CActionTemplate* pRight) {
+                         return LessNoCase(pLeft->m_strName, pRight->m_strName);
+                     });
     SelectAction(0);
 }
 

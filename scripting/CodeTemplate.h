@@ -25,6 +25,6 @@ public:
     CString m_strName;
     bool m_bWrap = false;  // "Type" is exactly "wrap"
     CString m_strTop;
-    CString m_strBottom;   // wrap templates only
+    CString m_strBottom;  // wrap templates only
     int m_nCommandId = 0;
 };

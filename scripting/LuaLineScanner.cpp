@@ -62,7 +62,7 @@ bool CLuaLineScanner::IsIdentifierStartChar(char ch)
         return true;
     // The letters of the upper half of the Western code page.
     return (by >= 0xC0 && by != 0xD7 && by != 0xF7) || by == 0x8A || by == 0x8C || by == 0x8E || by == 0x9A ||
-           by == 0x9C || by == 0x9E || by == 0x9F || by == 0x83 || by == 0xAA || by == 0xB5 || by == 0xBA;
+        by == 0x9C || by == 0x9E || by == 0x9F || by == 0x83 || by == 0xAA || by == 0xB5 || by == 0xBA;
 }
 
 std::vector<LuaCharKind> CLuaLineScanner::GetCharKinds(const CString& strLine)

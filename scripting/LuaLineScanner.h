@@ -12,7 +12,7 @@ class CStringList;
 
 enum LuaCharKind : unsigned char {
     LUA_CHAR_CODE,
-    LUA_CHAR_STRING,   // a string literal, its quotes or brackets included
+    LUA_CHAR_STRING,  // a string literal, its quotes or brackets included
     LUA_CHAR_COMMENT,  // "--" and what it comments out
 };
 

@@ -10,8 +10,8 @@ constexpr const char* kSyntaxCheckChunkName = "Syntax Check";
 /// The first syntax error of a script.
 struct SLuaSyntaxError {
     CString strMessage;  // the compiler's message as it stands
-    int nLine = 0;       // 0 when the message names no line
-    CString strText;     // the text behind the line number; the whole message when it names no line
+    int nLine = 0;  // 0 when the message names no line
+    CString strText;  // the text behind the line number; the whole message when it names no line
 };
 
 /// Compiles the script's full length (NUL bytes included) under the chunk name. True when it compiles;

@@ -16,7 +16,7 @@ int CSpinNumberRange::FromText(const CString& strText) const
     // strtol stops at the first character that is no digit, as the leading number asks; a number too long
     // for 32 bits is taken at the nearer end.
     const long nValue = std::strtol(strText.GetString(), nullptr, 10);
-    const long nClamped = std::min<long>(std::max<long>(nValue, std::numeric_limits<int>::min()),
-                                         std::numeric_limits<int>::max());
+    const long nClamped =
+        std::min<long>(std::max<long>(nValue, std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
     return Clamp(static_cast<int>(nClamped));
 }

@@ -100,7 +100,8 @@ void CTextEditorBuffer::ReplaceSelection(const CString& strText)
     std::string text = GetText().Str();
     text.replace(nStart, nEnd - nStart, strText.Str());
     SetText(text);
-    const SEditorPosition caret = ToPosition(nStart + static_cast<size_t>(CTextEditorBuffer(strText).GetText().GetLength()));
+    const SEditorPosition caret =
+        ToPosition(nStart + static_cast<size_t>(CTextEditorBuffer(strText).GetText().GetLength()));
     m_SelStart = m_SelEnd = caret;
 }
 

@@ -39,8 +39,12 @@ CPackageListEditor::CPackageListEditor(CObList& packages, const CObList& archive
                                        CFilePackageMapManager& membership, const CObList& projectLanguages,
                                        const CTSYLanguageMapManager& knownLanguages,
                                        const CTSYLanguageMap* pDefaultLanguage)
-    : CUndo(kUndoLevels, kUndoGrowBytes), m_Packages(packages), m_Membership(membership),
-      m_ProjectLanguages(projectLanguages), m_KnownLanguages(knownLanguages), m_pDefaultLanguage(pDefaultLanguage)
+    : CUndo(kUndoLevels, kUndoGrowBytes),
+      m_Packages(packages),
+      m_Membership(membership),
+      m_ProjectLanguages(projectLanguages),
+      m_KnownLanguages(knownLanguages),
+      m_pDefaultLanguage(pDefaultLanguage)
 {
     for (const CObList* pList : {&archiveFiles, &externalFiles})
         for (POSITION pos = pList->GetHeadPosition(); pos;)

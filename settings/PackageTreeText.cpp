@@ -24,8 +24,8 @@ CString CPackageTreeText::GetPackageTip(const CTSYPackage& package)
 {
     const CStaticLanguageManager& texts = package.m_LanguageAccess;
     return package.m_ID + "\nDisplay Name: " + texts.GetMessageText(CTSYPackage::kNameMessageId) +
-           "\nInstall: " + TrueFalse(package.m_Install) + "\nEnabled: " + TrueFalse(package.m_Enabled) +
-           "\nDescription:\n" + texts.GetMessageText(CTSYPackage::kDescriptionMessageId);
+        "\nInstall: " + TrueFalse(package.m_Install) + "\nEnabled: " + TrueFalse(package.m_Enabled) +
+        "\nDescription:\n" + texts.GetMessageText(CTSYPackage::kDescriptionMessageId);
 }
 
 CString CPackageTreeText::GetFileTip(const CSetupFileData& file)

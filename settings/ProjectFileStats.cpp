@@ -11,8 +11,8 @@ constexpr int kMaxTimeText = 127;
 
 CString TimeText(const FILETIME& fileTime)
 {
-    const CString strText = CTime(static_cast<std::time_t>(TimespecFromFileTime(fileTime).tv_sec))
-                                .Format(CProjectFileStats::kTimeFormat);
+    const CString strText =
+        CTime(static_cast<std::time_t>(TimespecFromFileTime(fileTime).tv_sec)).Format(CProjectFileStats::kTimeFormat);
     return strText.Left(kMaxTimeText);
 }
 

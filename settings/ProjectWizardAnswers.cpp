@@ -96,18 +96,18 @@ void CProjectWizardAnswers::Seed(const CAppProfile& profile, const CString& strP
 BOOL CProjectWizardAnswers::StoreGeneral(CAppProfile& profile) const
 {
     return profile.WriteProfileString(kSection, kCompanyKey, m_CompanyName) &&
-           profile.WriteProfileString(kSection, kProductKey, m_ProductName) &&
-           profile.WriteProfileString(kSection, kVersionKey, m_ProductVersion) &&
-           profile.WriteProfileString(kSection, kURLKey, m_CompanyURL);
+        profile.WriteProfileString(kSection, kProductKey, m_ProductName) &&
+        profile.WriteProfileString(kSection, kVersionKey, m_ProductVersion) &&
+        profile.WriteProfileString(kSection, kURLKey, m_CompanyURL);
 }
 
 BOOL CProjectWizardAnswers::StoreWindow(CAppProfile& profile) const
 {
     return profile.WriteProfileInt(kSection, kBackgroundStyleKey, m_BackgroundStyle) &&
-           profile.WriteProfileInt(kSection, kWindowModeKey, m_WindowMode) &&
-           WriteColor(profile, kSolidColorKey, m_SolidColor) && WriteColor(profile, kGradientTopKey, m_GradientTop) &&
-           WriteColor(profile, kGradientBottomKey, m_GradientBottom) &&
-           profile.WriteProfileString(kSection, kImagePathKey, m_ImagePath);
+        profile.WriteProfileInt(kSection, kWindowModeKey, m_WindowMode) &&
+        WriteColor(profile, kSolidColorKey, m_SolidColor) && WriteColor(profile, kGradientTopKey, m_GradientTop) &&
+        WriteColor(profile, kGradientBottomKey, m_GradientBottom) &&
+        profile.WriteProfileString(kSection, kImagePathKey, m_ImagePath);
 }
 
 BOOL CProjectWizardAnswers::StoreTheme(CAppProfile& profile) const
@@ -118,19 +118,19 @@ BOOL CProjectWizardAnswers::StoreTheme(CAppProfile& profile) const
 BOOL CProjectWizardAnswers::StoreScan(CAppProfile& profile) const
 {
     return profile.WriteProfileInt(kSection, kScanVBKey, m_ScanVBProject) &&
-           profile.WriteProfileString(kSection, kVBFileKey, m_VBProjectFile) &&
-           profile.WriteProfileInt(kSection, kVBVersionKey, m_VBVersion);
+        profile.WriteProfileString(kSection, kVBFileKey, m_VBProjectFile) &&
+        profile.WriteProfileInt(kSection, kVBVersionKey, m_VBVersion);
 }
 
 BOOL CProjectWizardAnswers::StoreOptions(CAppProfile& profile) const
 {
     return profile.WriteProfileInt(kSection, kUninstallKey, m_CreateUninstall) &&
-           profile.WriteProfileInt(kSection, kLogsKey, m_CreateLogs) &&
-           profile.WriteProfileInt(kSection, kAdminKey, m_RequireAdmin);
+        profile.WriteProfileInt(kSection, kLogsKey, m_CreateLogs) &&
+        profile.WriteProfileInt(kSection, kAdminKey, m_RequireAdmin);
 }
 
 BOOL CProjectWizardAnswers::StoreSourceFolder(CAppProfile& profile) const
 {
     return profile.WriteProfileString(kSection, kSourceFolderKey, m_SourceFolder) &&
-           profile.WriteProfileInt(kSection, kIncludeSubfoldersKey, m_IncludeSubfolders);
+        profile.WriteProfileInt(kSection, kIncludeSubfoldersKey, m_IncludeSubfolders);
 }

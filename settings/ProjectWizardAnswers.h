@@ -74,7 +74,7 @@ public:
     // Window settings
     CString m_ImagePath;
     std::int32_t m_BackgroundStyle = -1;  // 0 solid colour, 1 gradient, 2 image
-    std::int32_t m_WindowMode = -1;       // EWizardWindowMode
+    std::int32_t m_WindowMode = -1;  // EWizardWindowMode
     COLORREF m_SolidColor = kDefaultSolidColor;
     COLORREF m_GradientBottom = kDefaultGradientBottom;
     COLORREF m_GradientTop = kDefaultGradientTop;

@@ -18,9 +18,8 @@ SLogStates CSettingsPageRules::GetLogStates(bool bCreateUninstall, bool bCreateL
     return {bCreateUninstall, bCreateUninstall && bCreateLog};
 }
 
-SBackgroundStates CSettingsPageRules::GetBackgroundStates(bool bUninstallMode, bool bCreateUninstall,
-                                                          bool bShowWindow, int nAppearance,
-                                                          const std::array<bool, 3>& shadows)
+SBackgroundStates CSettingsPageRules::GetBackgroundStates(bool bUninstallMode, bool bCreateUninstall, bool bShowWindow,
+                                                          int nAppearance, const std::array<bool, 3>& shadows)
 {
     const bool bE = !bUninstallMode || bCreateUninstall;
     SBackgroundStates states;

@@ -9,7 +9,7 @@
 
 /// Which controls of the basic uninstall page are enabled.
 struct SUninstallBasicStates {
-    bool bSettings = false;    // file names, locations, existing-uninstaller and option boxes
+    bool bSettings = false;  // file names, locations, existing-uninstaller and option boxes
     bool bStartSilent = false;
 };
 
@@ -41,8 +41,8 @@ struct SBackgroundStates {
     EControlState nSolidColor = CONTROL_DISABLED;
     EControlState nGradientColors = CONTROL_DISABLED;
     EControlState nImage = CONTROL_DISABLED;  // the image file and its browse button
-    bool bTexts = false;                      // the text, font, colour, alignment and 3D controls
-    std::array<bool, 3> shadowColors = {};    // headline, subheading, footer
+    bool bTexts = false;  // the text, font, colour, alignment and 3D controls
+    std::array<bool, 3> shadowColors = {};  // headline, subheading, footer
 };
 
 class CSettingsPageRules {

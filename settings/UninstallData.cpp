@@ -164,8 +164,8 @@ void CUninstallData::Serialize(CArchive& ar)
     ArchiveFields(ar, m_CreateUninstall, m_CfgFile, m_UninstallFilesFolder, m_UninstallEXELocation, m_AllowSilent,
                   m_StartSilent, m_ShowBGWindow);
     m_WindowSettings.Serialize(ar);
-    ArchiveFields(ar, m_OverwriteDatFile, m_OverwriteCtrlPanel, m_OverwriteSC, m_CreateCPEntry, m_RegKeyName,
-                  m_CPDesc, m_UseCustomCPIcon, m_CustCPIconFN, m_CustCPIconIndex);
+    ArchiveFields(ar, m_OverwriteDatFile, m_OverwriteCtrlPanel, m_OverwriteSC, m_CreateCPEntry, m_RegKeyName, m_CPDesc,
+                  m_UseCustomCPIcon, m_CustCPIconFN, m_CustCPIconIndex);
     for (const SSupportString& support : kSupportStrings)
         ArchiveField(ar, this->*support.pMember);
     ArchiveFields(ar, m_CreateAppFldSC, m_AppFldSCDesc, m_SCComment, m_UseCustomAppFldSCIcon, m_AppFldCustomIconFN,

@@ -99,6 +99,6 @@ public:
     BYTE m_LFActionDetailLevel = UNINSTALL_LOG_ERRORS;
     CObList m_BeforeScreens;  // of CTSYScreenBase, owned
     CDuringInstallingScreenData m_DuringScreens;
-    CObList m_AfterScreens;   // of CTSYScreenBase, owned
-    CObList m_Events;         // of CVLEvent, owned
+    CObList m_AfterScreens;  // of CTSYScreenBase, owned
+    CObList m_Events;  // of CVLEvent, owned
 };

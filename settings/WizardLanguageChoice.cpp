@@ -39,8 +39,7 @@ CString CWizardLanguageChoice::GetRowText(const CTSYLanguageMap& known)
     return HasLanguageFile(known) ? known.m_Name + " *" : known.m_Name;
 }
 
-std::vector<SWizardLanguageRow> CWizardLanguageChoice::MakeRows(const CObList& knownLanguages,
-                                                                const CObList& languages)
+std::vector<SWizardLanguageRow> CWizardLanguageChoice::MakeRows(const CObList& knownLanguages, const CObList& languages)
 {
     std::vector<SWizardLanguageRow> rows;
     for (POSITION pos = knownLanguages.GetHeadPosition(); pos;) {
@@ -82,8 +81,9 @@ std::vector<CTSYLanguageMap*> CWizardLanguageChoice::MakeDefaultRows(CObList& la
             bHasDefault = true;
         }
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const CTSYLanguageMap* a, const CTSYLanguageMap* b) { return TextBefore(a->m_Name, b->m_Name); });
+    std::stable_sort(entries.begin(), entries.end(), [](const CTSYLanguageMap* a, const CTSYLanguageMap* b) {
+        return TextBefore(a->m_Name, b->m_Name);
+    });
     nSelected = entries.empty() ? -1 : 0;
     if (!bHasDefault) {
         if (!entries.empty())

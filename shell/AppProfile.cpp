@@ -5,7 +5,6 @@
 #include "platform/win32/Profile.h"
 #include "shell/DirectoryManager.h"
 
-
 namespace {
 
 // Values longer than this are cut by the profile read; window placements and paths fit easily.
@@ -31,8 +30,8 @@ CAppProfile::CAppProfile(const CString& strIniPath) : m_strPath(strIniPath) {}
 CString CAppProfile::GetProfileString(const char* pszSection, const char* pszKey, const char* pszDefault) const
 {
     CString strValue;
-    DWORD nLength = GetPrivateProfileStringA(pszSection, pszKey, pszDefault, strValue.GetBuffer(kMaxValue),
-                                             kMaxValue, m_strPath);
+    DWORD nLength =
+        GetPrivateProfileStringA(pszSection, pszKey, pszDefault, strValue.GetBuffer(kMaxValue), kMaxValue, m_strPath);
     strValue.ReleaseBuffer(static_cast<int>(nLength));
     return strValue;
 }

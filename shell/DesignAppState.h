@@ -19,8 +19,8 @@ public:
     void WriteStdOutLine(const CString& strLine) const;
 
     bool m_bUnattended = false;  // "/BUILD"
-    bool m_bStdOut = false;      // "/STDOUT"; meaningful only with "/BUILD"
-    CString m_strConstFile;      // "/CONST:file"
+    bool m_bStdOut = false;  // "/STDOUT"; meaningful only with "/BUILD"
+    CString m_strConstFile;  // "/CONST:file"
     int m_nExitCode = UNATTENDED_OK;
 };
 

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 struct SEntry {
     int nId;
-    bool bUser;             // in the per-user folder rather than the program folder
-    const char* pszPath;    // relative to that folder
+    bool bUser;  // in the per-user folder rather than the program folder
+    const char* pszPath;  // relative to that folder
 };
 
 // The program folder's layout: data files under Data/, scripts and plug-ins under Includes/.
@@ -99,7 +99,8 @@ CString FindOnPath(const char* pszName)
 CDirectoryManager::CDirectoryManager() : CDirectoryManager(FindProgramFolder(), FindUserFolder()) {}
 
 CDirectoryManager::CDirectoryManager(const CString& strProgramFolder, const CString& strUserFolder)
-    : m_strProgramFolder(strProgramFolder), m_strUserFolder(strUserFolder)
+    : m_strProgramFolder(strProgramFolder),
+      m_strUserFolder(strUserFolder)
 {
     m_strProgramFolder.TrimRight("/");
     m_strUserFolder.TrimRight("/");

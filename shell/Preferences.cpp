@@ -91,8 +91,8 @@ constexpr const char* kLanguageCount = "NumDefLangs";
 constexpr const char* kDefaultLanguage = "English";
 
 // The group elements in the order they are written.
-constexpr const char* kGroups[] = {"General", "AutoSave", "Folders", "AddingFiles", "Build", "CodeSign",
-                                   "Scripting", "Spelling"};
+constexpr const char* kGroups[] = {"General", "AutoSave", "Folders",   "AddingFiles",
+                                   "Build",   "CodeSign", "Scripting", "Spelling"};
 
 CString LanguageKey(int nIndex)
 {

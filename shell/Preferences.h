@@ -10,9 +10,9 @@ class CXMLDocument;
 
 /// What the design environment does once its window is up ("StartupAction").
 enum EStartupAction : int {
-    STARTUP_SHOW_CHOICE = 0,   // asks: a new project, an existing one or the last one
-    STARTUP_OPEN_LAST = 1,     // opens the newest project of the recent-file list
-    STARTUP_NEW_PROJECT = 2,   // keeps the new project
+    STARTUP_SHOW_CHOICE = 0,  // asks: a new project, an existing one or the last one
+    STARTUP_OPEN_LAST = 1,  // opens the newest project of the recent-file list
+    STARTUP_NEW_PROJECT = 2,  // keeps the new project
 };
 
 class CPreferences {
@@ -50,14 +50,14 @@ public:
     CStringList m_DefaultLanguages;  // written as "NumDefLangs" and "Lang00", "Lang01", ...
     // "AutoSave"
     int m_AutoSaveEnabled = 0;
-    int m_AutoSaveInterval = 0;    // minutes
+    int m_AutoSaveInterval = 0;  // minutes
     int m_AutoSavePurgeLevel = 0;  // copies kept
     // "Folders"
     CString m_ProjectsFolder;
     CString m_OutputFolder;
     CString m_TempFilesFolder;
     CString m_AdditionalThemesFolder;  // folders separated by ";"
-    CString m_WindowsDriveFolder;      // stands for the C: drive when there is no Wine prefix
+    CString m_WindowsDriveFolder;  // stands for the C: drive when there is no Wine prefix
     // "AddingFiles"
     CString m_CreateSCExtensions;
     CString m_VersionFileExtensions;

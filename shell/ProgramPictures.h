@@ -82,11 +82,11 @@ enum EProgramIcon : int {
 
 struct SProgramPicture {
     EProgramPictureKind nKind;
-    int nId;        // resource id; 0 for a picture file
-    int nWidth;     // of the whole strip; an icon's small image
+    int nId;  // resource id; 0 for a picture file
+    int nWidth;  // of the whole strip; an icon's small image
     int nHeight;
-    int nImages;    // images side by side in a strip; 1 otherwise
-    COLORREF nMask;       // a bitmap's transparent colour
+    int nImages;  // images side by side in a strip; 1 otherwise
+    COLORREF nMask;  // a bitmap's transparent colour
     const char* pszFile;  // inside the program data folder, for a picture file
 };
 

@@ -61,8 +61,8 @@ void CRecentFileList::Change(const std::function<void()>& edit)
 void CRecentFileList::Save()
 {
     for (int i = 0; i < kMaxEntries; ++i) {
-        const char* pszValue = i < static_cast<int>(m_entries.size()) ? m_entries[static_cast<size_t>(i)].GetString()
-                                                                        : nullptr;
+        const char* pszValue =
+            i < static_cast<int>(m_entries.size()) ? m_entries[static_cast<size_t>(i)].GetString() : nullptr;
         if (!m_Profile.WriteProfileString(kSection, EntryKey(i), pszValue))
             return;
     }

@@ -21,9 +21,9 @@ constexpr SFailureTexts kCustomTexts = {CSpellCheckerSetUp::kCustomMissing, CSpe
 
 void ReportFailure(int nResult, const CString& strPath, const SFailureTexts& texts)
 {
-    const char* pszText = nResult == SPELL_FILE_NOT_FOUND     ? texts.pszMissing
-                          : nResult == SPELL_INVALID_DICTIONARY ? texts.pszInvalid
-                                                                : nullptr;
+    const char* pszText = nResult == SPELL_FILE_NOT_FOUND ? texts.pszMissing
+        : nResult == SPELL_INVALID_DICTIONARY             ? texts.pszInvalid
+                                                          : nullptr;
     if (pszText)
         GetUserInterface().MessageBox(pszText, strPath, MB_OK | MB_ICONWARNING);
 }

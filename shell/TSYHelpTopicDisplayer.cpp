@@ -26,7 +26,7 @@ CString FileUrl(const CString& strPath)
     for (int i = 0; i < strPath.GetLength(); ++i) {
         const unsigned char ch = static_cast<unsigned char>(strPath[i]);
         const bool bPlain = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
-                            ch == '/' || ch == '.' || ch == '_' || ch == '~' || ch == '-';
+            ch == '/' || ch == '.' || ch == '_' || ch == '~' || ch == '-';
         if (bPlain)
             strUrl += static_cast<char>(ch);
         else
@@ -39,8 +39,7 @@ CString FileUrl(const CString& strPath)
 
 CTSYHelpTopicDisplayer::CTSYHelpTopicDisplayer()
     : m_Opener([](const CString& strTarget) { return ShellExecute("open", strTarget); })
-{
-}
+{}
 
 BOOL CTSYHelpTopicDisplayer::LoadTopicMap(const CString& strMapFile, const CString& strHelpFileName,
                                           const CString& strHelpFilePath)

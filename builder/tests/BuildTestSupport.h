@@ -90,8 +90,7 @@ public:
     }
     bool RefreshFileEntryInfo(CSetupFileData& entry) override
     {
-        const CString strPath =
-            GetBuildConstants().ExpandVariables(entry.m_FldRef ? entry.m_Source : entry.m_FullName);
+        const CString strPath = GetBuildConstants().ExpandVariables(entry.m_FldRef ? entry.m_Source : entry.m_FullName);
         CFileInfo info;
         if (!info.Create(strPath))
             return false;
@@ -202,7 +201,7 @@ public:
 
     std::vector<std::string> m_Lines;
     std::string m_strCancelAfter;  // cancel once a line holding this text was written
-    int m_nCancelAtTest = 0;       // cancel from this cancel test on (counted from 1)
+    int m_nCancelAtTest = 0;  // cancel from this cancel test on (counted from 1)
     int m_nCancelTests = 0;
     bool m_bCancel = false;
 };
@@ -325,8 +324,7 @@ public:
         m_Document.m_strPathName = m_Tree.Path("project/app.ty8");
         m_Document.m_strTempFilesFolder = m_Tree.Path("temp");
         m_Document.m_AppFiles[APP_FILE_CONSTANTS] = m_Tree.Write(
-            "data/_constants.xml",
-            "<Constants><Constant><Name>SW_SHOW</Name><Value>5</Value></Constant></Constants>");
+            "data/_constants.xml", "<Constants><Constant><Name>SW_SHOW</Name><Value>5</Value></Constant></Constants>");
         m_Document.m_AppFiles[APP_FILE_CONTROL_IDS] = m_Tree.Path("data/_ctrl_IDs.xml");
         m_pConfig = m_Document.m_BuildConfigs.AddConfig("Default");
         m_pConfig->m_OutputFolder = m_Tree.Path("output");

@@ -29,7 +29,7 @@ CString WriteTwoColourImage(const CTempTree& tree, const std::string& name, int 
     return strPath;
 }
 
-} // namespace
+}  // namespace
 
 TEST(BuildTimeImageConverterTest, LargeImagesAreCutByKind)
 {
@@ -41,10 +41,8 @@ TEST(BuildTimeImageConverterTest, LargeImagesAreCutByKind)
         int nHeight;
         CRgb firstColumn;
     } const rows[] = {
-        {BUILD_IMAGE_TOP_BANNER, 497, 362, kRight},
-        {BUILD_IMAGE_SIDE_BANNER, 497, 362, kLeft},
-        {BUILD_IMAGE_BODY, 497, 362, kLeft},
-        {BUILD_IMAGE_FILLED_BODY, 497, 362, kLeft},
+        {BUILD_IMAGE_TOP_BANNER, 497, 362, kRight}, {BUILD_IMAGE_SIDE_BANNER, 497, 362, kLeft},
+        {BUILD_IMAGE_BODY, 497, 362, kLeft},        {BUILD_IMAGE_FILLED_BODY, 497, 362, kLeft},
         {BUILD_IMAGE_BACKGROUND, 600, 400, kLeft},
     };
     CBuildTimeImageConverter converter;

@@ -61,20 +61,21 @@ TEST(CodeSignCommandTest, OsslsigncodeIsKnownByItsFileName)
 
 TEST(CodeSignCommandTest, BothFormsTranslateToOneOsslsigncodeCallWithThePasswordInAFile)
 {
-    const std::vector<std::string> common = {"-n", "My Setup", "-i", "https://example.org", "-t",
-                                             "http://ts.example.org"};
+    const std::vector<std::string> common = {
+        "-n", "My Setup", "-i", "https://example.org", "-t", "http://ts.example.org"};
     for (int nTool : {0, 1}) {
         SCOPED_TRACE(nTool);
         SOsslsigncodeCall call;
         CString strBad;
-        ASSERT_TRUE(CCodeSignCommand::TranslateForOsslsigncode(Request(nTool), "/out/.signed", "/tmp/.pass", "1700000000",
-                                                               call, strBad));
+        ASSERT_TRUE(CCodeSignCommand::TranslateForOsslsigncode(Request(nTool), "/out/.signed", "/tmp/.pass",
+                                                               "1700000000", call, strBad));
         std::vector<std::string> expected = {"sign", "-pkcs12", "/keys/my cert.pfx"};
         if (nTool == 1)
             expected.insert(expected.end(), {"-key", "/keys/my.pvk"});
         expected.insert(expected.end(), common.begin(), common.end());
-        expected.insert(expected.end(), {"-readpass", "/tmp/.pass", "-time", "1700000000", "-in", "/out/setup.exe",
-                                         "-out", "/out/.signed"});
+        expected.insert(
+            expected.end(),
+            {"-readpass", "/tmp/.pass", "-time", "1700000000", "-in", "/out/setup.exe", "-out", "/out/.signed"});
         EXPECT_EQ(Strings(call.args), expected);
         EXPECT_TRUE(call.bHasPassword);
         EXPECT_EQ(call.strPassword, "secret");
@@ -90,9 +91,15 @@ TEST(CodeSignCommandTest, ExtraArgumentsOfEachFormTranslateAndOsslsigncodeOption
         const char* pszArguments;
         std::vector<std::string> translated;
     } const rows[] = {
-        {0, "sign /fd SHA256 /tr http://ts /ac cross.cer /v", {"-h", "sha256", "-ts", "http://ts", "-ac", "cross.cer", "-verbose"}},
-        {0, "/f other.pem /d \"Other Name\" /du http://u", {"-certs", "other.pem", "-n", "Other Name", "-i", "http://u"}},
-        {1, "/spc cert.spc /v key.pvk /a sha1 /n N /i http://i", {"-spc", "cert.spc", "-key", "key.pvk", "-h", "sha1", "-n", "N", "-i", "http://i"}},
+        {0,
+         "sign /fd SHA256 /tr http://ts /ac cross.cer /v",
+         {"-h", "sha256", "-ts", "http://ts", "-ac", "cross.cer", "-verbose"}},
+        {0,
+         "/f other.pem /d \"Other Name\" /du http://u",
+         {"-certs", "other.pem", "-n", "Other Name", "-i", "http://u"}},
+        {1,
+         "/spc cert.spc /v key.pvk /a sha1 /n N /i http://i",
+         {"-spc", "cert.spc", "-key", "key.pvk", "-h", "sha1", "-n", "N", "-i", "http://i"}},
         {0, "-nest -ph", {"-nest", "-ph"}},
         {1, "-pass hidden -jp low", {"-jp", "low"}},
     };
@@ -104,7 +111,8 @@ TEST(CodeSignCommandTest, ExtraArgumentsOfEachFormTranslateAndOsslsigncodeOption
         request.strFile = "f.exe";
         SOsslsigncodeCall call;
         CString strBad;
-        ASSERT_TRUE(CCodeSignCommand::TranslateForOsslsigncode(request, "o.exe", "p", "", call, strBad)) << strBad.GetString();
+        ASSERT_TRUE(CCodeSignCommand::TranslateForOsslsigncode(request, "o.exe", "p", "", call, strBad))
+            << strBad.GetString();
         std::vector<std::string> expected = {"sign"};
         expected.insert(expected.end(), row.translated.begin(), row.translated.end());
         if (call.bHasPassword)

@@ -34,7 +34,10 @@ TEST(CompressionBatchTest, EachJobsOutcomeIsHandedOverForItsOwnNumberWhateverThe
     const int nFast = batch.Add(Shell("echo fast; echo warned >&2; exit 0", strSource));
     const int nFailing = batch.Add(Shell("exit 3", strSource));
     int nIdle = 0;
-    const auto idle = [&] { ++nIdle; return false; };
+    const auto idle = [&] {
+        ++nIdle;
+        return false;
+    };
     const CCompressionBatch::SResult slow = batch.Wait(nSlow, idle);
     EXPECT_EQ(slow.nRunResult, 0);
     EXPECT_EQ(Joined(slow.output), "slow\n");

@@ -37,7 +37,7 @@ protected:
     CDesignDocBuildDocument m_BuildDocument{m_Document};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DesignDocBuildDocumentTest, BuildCopyReadsTheDocumentsOwnBinaryForm)
 {
@@ -69,7 +69,8 @@ TEST_F(DesignDocBuildDocumentTest, TheBuildCopyHoldsTheBuiltInVariablesWithoutTh
     const CObList& built = builder.m_SessionVars.GetList();
     ASSERT_EQ(built.GetCount(), designed.GetCount());
     int nBuiltIns = 0;
-    for (POSITION posDesigned = designed.GetHeadPosition(), posBuilt = built.GetHeadPosition(); posDesigned && posBuilt;) {
+    for (POSITION posDesigned = designed.GetHeadPosition(), posBuilt = built.GetHeadPosition();
+         posDesigned && posBuilt;) {
         const auto* pDesigned = static_cast<const CSessionVar*>(designed.GetNext(posDesigned));
         const auto* pBuilt = static_cast<const CSessionVar*>(built.GetNext(posBuilt));
         SCOPED_TRACE(pDesigned->m_Name.GetString());

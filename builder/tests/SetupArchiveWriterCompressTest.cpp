@@ -469,8 +469,8 @@ TEST(SetupArchiveWriterCompressTest, OneWorkerAndManyWriteTheSameSetupByteForByt
             WriteFile(world.m_writer.GetHeaderFilePath().Str(), ToBytes(Random(300, 1)));
             // Sizes out of order, files that shrink and one that does not, an empty one; stored files among
             // them, one too large to be held in memory.
-            const size_t sizes[] = {4000, 150000, 0, 70000, 12, 30000, 900, 250000, 5000, 0,
-                                    CSetupArchiveWriter::kInMemoryFileLimit + 10};
+            const size_t sizes[] = {
+                4000, 150000, 0, 70000, 12, 30000, 900, 250000, 5000, 0, CSetupArchiveWriter::kInMemoryFileLimit + 10};
             for (size_t i = 0; i < std::size(sizes); ++i)
                 world.AddFile("f" + std::to_string(i) + ".txt",
                               i == 5 ? Random(sizes[i], 5) : Compressible(sizes[i]) + std::to_string(i), i < 8);

@@ -80,10 +80,12 @@ TEST(SetupArchiveWriterHeaderTest, TheHeaderHoldsLauncherMarkerFieldsRuntimeAndT
     CTempTree dir;
     CVLBlowfish cipher;
     ASSERT_EQ(cipher.DecryptFile(world.m_tree.Path("program/Data/w32wiz.da2"), dir.PathString("engine.exe").c_str(),
-                                 CSetupEngineKey::kDefaultKey), BF_OK);
+                                 CSetupEngineKey::kDefaultKey),
+              BF_OK);
     CManifestInjection injection;
-    ASSERT_TRUE(injection.WriteManifest(dir.PathString("engine.exe").c_str(),
-                                        (std::string(TESSALY_SOURCE_DATA_DIR) + "/Data/requireadminmanifest.bin").c_str()));
+    ASSERT_TRUE(
+        injection.WriteManifest(dir.PathString("engine.exe").c_str(),
+                                (std::string(TESSALY_SOURCE_DATA_DIR) + "/Data/requireadminmanifest.bin").c_str()));
     EXPECT_EQ(Unscramble(layout.runtime), petest::ReadBytes(dir.PathString("engine.exe")));
     EXPECT_NE(layout.runtime[0], 'M') << "the head is scrambled";
 
@@ -183,16 +185,22 @@ TEST(SetupArchiveWriterHeaderTest, ManifestFilesFollowTheLevelOfTheOpenDocument)
         bool bForce;
         const char* pszFile;
     } const rows[] = {
-        {0, false, "invokermanifest.bin"}, {1, false, "highestavailablemanifest.bin"},
-        {2, false, "requireadminmanifest.bin"}, {2, true, "invokermanifest.bin"}, {3, false, ""},
-        {3, true, "invokermanifest.bin"}, {-1, false, ""}, {-1, true, ""},
+        {0, false, "invokermanifest.bin"},
+        {1, false, "highestavailablemanifest.bin"},
+        {2, false, "requireadminmanifest.bin"},
+        {2, true, "invokermanifest.bin"},
+        {3, false, ""},
+        {3, true, "invokermanifest.bin"},
+        {-1, false, ""},
+        {-1, true, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nLevel);
         CWriterWorld world;
         world.m_environment.nUserPrivilegeLevel = row.nLevel;
         world.Init();
-        const CString strExpected = *row.pszFile ? world.m_tree.Path(std::string("program/Data/") + row.pszFile) : CString();
+        const CString strExpected =
+            *row.pszFile ? world.m_tree.Path(std::string("program/Data/") + row.pszFile) : CString();
         EXPECT_EQ(world.m_writer.ManifestFileFor(row.bForce), strExpected);
     }
 }
@@ -230,7 +238,8 @@ TEST(SetupArchiveWriterHeaderTest, StampingWritesTheConfigurationsVersionTextsAn
     const Bytes header = HeaderBytes(world);
     ASSERT_TRUE(ReadHeader(header, layout));
     CTempTree dir;
-    petest::WriteBytes(dir.PathString("launcher.exe"), Bytes(header.begin(), header.begin() + static_cast<long>(layout.nLauncherSize)));
+    petest::WriteBytes(dir.PathString("launcher.exe"),
+                       Bytes(header.begin(), header.begin() + static_cast<long>(layout.nLauncherSize)));
     CFileVersionInfo info;
     ASSERT_EQ(info.LoadFile(dir.PathString("launcher.exe").c_str()), ERROR_SUCCESS);
     VS_FIXEDFILEINFO fixed;
@@ -242,7 +251,8 @@ TEST(SetupArchiveWriterHeaderTest, StampingWritesTheConfigurationsVersionTextsAn
     std::vector<BYTE> translation;
     ASSERT_TRUE(info.QueryValue("\\VarFileInfo\\Translation", translation));
     CString strTable;
-    strTable.Format("\\StringFileInfo\\%04x%04x\\", translation[0] | (translation[1] << 8), translation[2] | (translation[3] << 8));
+    strTable.Format("\\StringFileInfo\\%04x%04x\\", translation[0] | (translation[1] << 8),
+                    translation[2] | (translation[3] << 8));
     CString str;
     ASSERT_TRUE(info.QueryString(strTable + "CompanyName", str));
     EXPECT_EQ(str, "Example Ltd");
@@ -297,8 +307,8 @@ TEST(SetupArchiveWriterHeaderTest, EachFailingStepEndsTheHeaderWithItsErrorAndLe
         int nError;
         std::function<std::string(CWriterWorld&)> text;
     } const rows[] = {
-        {"no launcher", [](CWriterWorld& w) { std::filesystem::remove(w.m_tree.Native("program/Data/w32wiz.da1")); }, 3013,
-         [](CWriterWorld& w) { return "Failed to find launcher file: " + w.m_writer.GetLauncherPath().Str(); }},
+        {"no launcher", [](CWriterWorld& w) { std::filesystem::remove(w.m_tree.Native("program/Data/w32wiz.da1")); },
+         3013, [](CWriterWorld& w) { return "Failed to find launcher file: " + w.m_writer.GetLauncherPath().Str(); }},
         {"empty launcher", [](CWriterWorld& w) { w.m_tree.Write("program/Data/w32wiz.da1", ""); }, 3013,
          [](CWriterWorld& w) { return InvalidLauncherText(w); }},
         {"cut launcher",
@@ -313,14 +323,23 @@ TEST(SetupArchiveWriterHeaderTest, EachFailingStepEndsTheHeaderWithItsErrorAndLe
         {"engine not enciphered", [](CWriterWorld& w) { w.m_tree.Write("program/Data/w32wiz.da2", "plain"); }, 3013,
          [](CWriterWorld&) { return std::string("Failed to decrypt setup engine file: 34003"); }},
         {"primer name too long",
-         [](CWriterWorld& w) { w.m_primers.AddTail(w.m_tree.Write("in/" + std::string(240, 'p') + std::string(30, 'q'), "x")); },
+         [](CWriterWorld& w) {
+             w.m_primers.AddTail(w.m_tree.Write("in/" + std::string(240, 'p') + std::string(30, 'q'), "x"));
+         },
          3042,
          [](CWriterWorld&) {
-             return "Name too long for the setup header (271 bytes, at most 263): \\" + std::string(240, 'p') + std::string(30, 'q');
+             return "Name too long for the setup header (271 bytes, at most 263): \\" + std::string(240, 'p') +
+                 std::string(30, 'q');
          }},
         {"primer missing", [](CWriterWorld& w) { w.m_primers.AddTail(w.m_tree.Path("in/gone.dll")); }, 3019,
-         [](CWriterWorld& w) { return "Error adding primer file to archive header: " + w.m_tree.Path("in/gone.dll").Str(); }},
-        {"icon stamping", [](CWriterWorld& w) { w.m_config.m_UseCustomIcon = TRUE; w.m_config.m_CustomIconFile = w.m_tree.Write("bad.ico", "no icon"); },
+         [](CWriterWorld& w) {
+             return "Error adding primer file to archive header: " + w.m_tree.Path("in/gone.dll").Str();
+         }},
+        {"icon stamping",
+         [](CWriterWorld& w) {
+             w.m_config.m_UseCustomIcon = TRUE;
+             w.m_config.m_CustomIconFile = w.m_tree.Write("bad.ico", "no icon");
+         },
          4100, nullptr},
         {"cancel after the launcher", [](CWriterWorld& w) { w.m_output.m_nCancelAfterPumps = 1; }, 1000,
          [](CWriterWorld&) { return std::string("Build cancelled by user"); }},

@@ -120,7 +120,8 @@ TEST(SetupArchiveWriterOutputTest, AFileThatChangedSinceItsSizeWasRecordedFailsA
     EXPECT_EQ(world.m_writer.WriteArchive(world.m_tree.Path("out"), "setup.exe", 0), 3043);
     ASSERT_EQ(world.m_output.m_errors.size(), 1u);
     EXPECT_EQ(world.m_output.m_errors[0].strText,
-              "File changed during the build: " + world.Entry(1).m_FullName.Str() + " (60 bytes recorded, 70 bytes now)");
+              "File changed during the build: " + world.Entry(1).m_FullName.Str() +
+                  " (60 bytes recorded, 70 bytes now)");
     world.m_writer.DeleteTempFiles();
     EXPECT_EQ(world.OutputNames(), (std::vector<std::string>{"setup.2", "setup.exe"}));
     EXPECT_EQ(world.Output("setup.exe"), "the setup of the last build");
@@ -144,8 +145,8 @@ TEST(SetupArchiveWriterOutputTest, TheSegmentSizeFollowsTheModeAndTheCustomUnit)
         int nUnit;
         ULONGLONG nBytes;
     } const rows[] = {
-        {0, 0, 0, 0},          {1, 0, 0, 1457644},    {2, 0, 0, 681574400},   {3, 0, 0, 737148928},
-        {4, 0, 0, 2000000000}, {5, 20, 2, 20971520},  {5, 20, 1, 20480},      {5, 20, 0, 20},
+        {0, 0, 0, 0},          {1, 0, 0, 1457644},          {2, 0, 0, 681574400}, {3, 0, 0, 737148928},
+        {4, 0, 0, 2000000000}, {5, 20, 2, 20971520},        {5, 20, 1, 20480},    {5, 20, 0, 20},
         {5, 0, 2, 0},          {5, 8192, 2, 8589934592ull}, {9, 100, 2, 0},
     };
     for (const auto& row : rows) {

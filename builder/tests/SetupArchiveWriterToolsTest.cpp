@@ -9,8 +9,9 @@ namespace {
 // A shell script that records its arguments, one a line, and exits with the code.
 CString FakeTool(CWriterWorld& world, const std::string& strName, int nExit)
 {
-    const CString strPath = world.m_tree.Write(
-        "bin/" + strName, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$0.args\"\nexit " + std::to_string(nExit) + "\n");
+    const CString strPath = world.m_tree.Write("bin/" + strName,
+                                               "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$0.args\"\nexit " +
+                                                   std::to_string(nExit) + "\n");
     std::filesystem::permissions(strPath.Str(), std::filesystem::perms::owner_all);
     return strPath;
 }
@@ -30,10 +31,11 @@ bool MakeCertificate(const CTempTree& dir, SCertificate& cert)
 {
     cert = {dir.PathString("cert.pfx"), dir.PathString("cert.pem"), dir.PathString("key.pem")};
     const std::string strOpenssl = FindProgram("openssl");
-    petest::CToolResult req = petest::RunTool({strOpenssl, "req", "-x509", "-newkey", "rsa:2048", "-keyout", cert.strKey,
-                                               "-out", cert.strCert, "-days", "2", "-nodes", "-subj", "/CN=Tessaly Test"});
-    petest::CToolResult p12 = petest::RunTool({strOpenssl, "pkcs12", "-export", "-out", cert.strPfx, "-inkey", cert.strKey,
-                                               "-in", cert.strCert, "-passout", "pass:secret word"});
+    petest::CToolResult req =
+        petest::RunTool({strOpenssl, "req", "-x509", "-newkey", "rsa:2048", "-keyout", cert.strKey, "-out",
+                         cert.strCert, "-days", "2", "-nodes", "-subj", "/CN=Tessaly Test"});
+    petest::CToolResult p12 = petest::RunTool({strOpenssl, "pkcs12", "-export", "-out", cert.strPfx, "-inkey",
+                                               cert.strKey, "-in", cert.strCert, "-passout", "pass:secret word"});
     return req.nExit == 0 && p12.nExit == 0;
 }
 
@@ -73,7 +75,8 @@ TEST(SetupArchiveWriterToolsTest, ThePackerRunsWithBestAndTheFileAndItsFailureIs
     world.m_environment.strPackerPath = FakeTool(world, "upx", 0);
     world.Init();
     EXPECT_EQ(world.m_writer.UpxPackFile(world.m_tree.Path("a dir/runtime.exe")), 0);
-    EXPECT_EQ(RecordedArgs(world.m_environment.strPackerPath), "--best\n" + world.m_tree.Path("a dir/runtime.exe").Str() + "\n");
+    EXPECT_EQ(RecordedArgs(world.m_environment.strPackerPath),
+              "--best\n" + world.m_tree.Path("a dir/runtime.exe").Str() + "\n");
 
     world.m_environment.strPackerPath = FakeTool(world, "upx-failing", 3);
     world.Init();
@@ -91,12 +94,17 @@ TEST(SetupArchiveWriterToolsTest, TheSigningChecksStopAtTheFirstMissingPiece)
         int nError;
         const char* pszText;  // after the tree's root, "<root>" stands for it
     } const rows[] = {
-        {"no tool", 0, false, true, true, true, true, true, "", 4300, "Code sign tool executable does not exist: <root>/bin/sign\r\n"},
-        {"no certificate file", 0, true, false, true, true, true, true, "", 4301, "Code signing certificate file does not exist: <root>/c.pfx\r\n"},
-        {"no certificate", 0, true, false, false, true, true, true, "", 4301, "Code signing certificate not defined.\r\n"},
-        {"no key file", 1, true, true, true, false, true, true, "", 4302, "Code sign private key file does not exist: <root>/k.pvk\r\n"},
+        {"no tool", 0, false, true, true, true, true, true, "", 4300,
+         "Code sign tool executable does not exist: <root>/bin/sign\r\n"},
+        {"no certificate file", 0, true, false, true, true, true, true, "", 4301,
+         "Code signing certificate file does not exist: <root>/c.pfx\r\n"},
+        {"no certificate", 0, true, false, false, true, true, true, "", 4301,
+         "Code signing certificate not defined.\r\n"},
+        {"no key file", 1, true, true, true, false, true, true, "", 4302,
+         "Code sign private key file does not exist: <root>/k.pvk\r\n"},
         {"no key", 1, true, true, true, false, false, true, "", 4302, "Code sign private key not defined.\r\n"},
-        {"no file", 0, true, true, true, false, false, false, "", 4303, "Code sign output file does not exist: <root>/out/setup.exe\r\n"},
+        {"no file", 0, true, true, true, false, false, false, "", 4303,
+         "Code sign output file does not exist: <root>/out/setup.exe\r\n"},
         {"arguments stand in for both", 1, true, false, false, false, false, false, "/x", 4303, nullptr},
         {"another tool skips the key", 2, true, true, true, false, true, false, "", 4303, nullptr},
     };
@@ -107,7 +115,8 @@ TEST(SetupArchiveWriterToolsTest, TheSigningChecksStopAtTheFirstMissingPiece)
         world.m_config.m_CodeSigningTool = row.nTool;
         world.m_config.m_CodeSignLocation = row.bTool ? FakeTool(world, "sign", 0) : world.m_tree.Path("bin/sign");
         if (row.bCertificateSet)
-            world.m_config.m_CodeSignCertificateFile = row.bCertificate ? world.m_tree.Write("c.pfx") : world.m_tree.Path("c.pfx");
+            world.m_config.m_CodeSignCertificateFile =
+                row.bCertificate ? world.m_tree.Write("c.pfx") : world.m_tree.Path("c.pfx");
         if (row.bKeySet)
             world.m_config.m_CodeSignPVKFile = row.bKey ? world.m_tree.Write("k.pvk") : world.m_tree.Path("k.pvk");
         world.m_config.m_Arguments = row.pszArguments;
@@ -136,7 +145,8 @@ TEST(SetupArchiveWriterToolsTest, AToolOfTheConfiguredFormGetsItsCommandLineAndA
     const CString strFile = world.m_tree.Write("out/setup.exe");
     ASSERT_EQ(world.m_writer.CodeSignFile(strFile), 0);
     EXPECT_EQ(RecordedArgs(world.m_config.m_CodeSignLocation),
-              "sign\n/f\n" + world.m_tree.Path("my cert.pfx").Str() + "\n/d\nMy Setup\n/p\nsecret\n" + strFile.Str() + "\n");
+              "sign\n/f\n" + world.m_tree.Path("my cert.pfx").Str() + "\n/d\nMy Setup\n/p\nsecret\n" + strFile.Str() +
+                  "\n");
     for (const std::string& line : world.m_output.m_lines)
         EXPECT_EQ(line.find("secret"), std::string::npos) << "the command line never reaches the log";
 
@@ -210,7 +220,8 @@ TEST(SetupArchiveWriterToolsTest, AFailedSignatureFailsAndLeavesTheFileAsItWas)
     world.m_config.m_Arguments = "/p secret /sha1 ABCD";
     world.Init();
     EXPECT_EQ(world.m_writer.CodeSignFile(strFile), 4305);
-    EXPECT_EQ(world.m_output.m_errors.back().strText, "Code signing option cannot be passed to osslsigncode: /sha1\r\n");
+    EXPECT_EQ(world.m_output.m_errors.back().strText,
+              "Code signing option cannot be passed to osslsigncode: /sha1\r\n");
 }
 
 TEST(SetupArchiveWriterToolsTest, SigningTheSetupWritesItsSizeIntoTheSignedSizeFieldFirst)
@@ -232,7 +243,9 @@ TEST(SetupArchiveWriterToolsTest, SigningTheSetupWritesItsSizeIntoTheSignedSizeF
     ASSERT_EQ(world.m_writer.WriteHeader(), 0) << world.m_output.m_errors.front().strText;
     EXPECT_TRUE(world.m_output.HasLine("> Code signing Launcher"));
     EXPECT_TRUE(world.m_output.HasLine("> Code signing setup runtime"));
-    ASSERT_EQ(world.m_writer.GenerateSetupExecutable(std::filesystem::file_size(world.m_writer.GetHeaderFilePath().Str())), 0);
+    ASSERT_EQ(
+        world.m_writer.GenerateSetupExecutable(std::filesystem::file_size(world.m_writer.GetHeaderFilePath().Str())),
+        0);
     const ULONGLONG nUnsigned = std::filesystem::file_size(world.m_writer.GetSetupTempPath().Str());
     ASSERT_EQ(world.m_writer.SignSetupFile(), 0);
     EXPECT_FALSE(std::filesystem::exists(world.m_tree.Native("out/setup.exe"))) << "in place only after the commit";
@@ -254,7 +267,9 @@ TEST(SetupArchiveWriterToolsTest, TheLaunchersChecksumCoversTheWholeSetupFile)
     world.m_tree.Write("build/VLDATA.DAT", Compressible(2000));
     ASSERT_EQ(world.m_writer.CreateArchiveFile(), 0);
     ASSERT_EQ(world.m_writer.WriteHeader(), 0) << world.m_output.m_errors.front().strText;
-    ASSERT_EQ(world.m_writer.GenerateSetupExecutable(std::filesystem::file_size(world.m_writer.GetHeaderFilePath().Str())), 0);
+    ASSERT_EQ(
+        world.m_writer.GenerateSetupExecutable(std::filesystem::file_size(world.m_writer.GetHeaderFilePath().Str())),
+        0);
     ASSERT_EQ(world.m_writer.SignSetupFile(), 0);
     ASSERT_EQ(world.m_writer.CommitOutput(), 0);
     const Bytes setup = petest::ReadBytes(world.m_tree.Native("out/setup.exe").string());
@@ -279,7 +294,8 @@ TEST(SetupArchiveWriterToolsTest, ASignedSizeThatCannotBeWrittenFailsTheBuildBef
     chmod(world.m_writer.GetSetupTempPath().GetString(), 0444);
     EXPECT_EQ(world.m_writer.SignSetupFile(), 3041);
     EXPECT_EQ(world.m_output.m_errors.back().strText.rfind("Could not write the signed size into the setup file: " +
-                                                               world.m_tree.Path("out/setup.exe").Str(), 0),
+                                                               world.m_tree.Path("out/setup.exe").Str(),
+                                                           0),
               0u);
     EXPECT_FALSE(world.m_output.HasLine("Code signing setup..."));
 }

@@ -21,7 +21,7 @@ protected:
     const CBCVar* Var(const char* pszName) const { return m_DocumentConfigCopy.FindVar(pszName); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SetupBuilderBaseConstantsTest, ConstantsFileGivesExistingConstantsNewValues)
 {

@@ -52,7 +52,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SetupBuilderBaseFileListsTest, EveryMissingFileIsReportedBeforeTheStageFails)
 {
@@ -84,8 +84,8 @@ TEST_F(SetupBuilderBaseFileListsTest, AFifoOrADeviceInEitherListIsRefusedByName)
         CSetupFileData* pDevice = AddFile(list, row.bArchive ? "a.dev" : "e.dev", "");
         pDevice->m_FullName = "/dev/zero";
         EXPECT_EQ(m_Builder.VerifyFileList(&list, row.bArchive), row.nNumber);
-        const std::string strPrefix = "Error " + std::to_string(row.nNumber) +
-                                      ": Not a regular file (a FIFO, a device or a socket): ";
+        const std::string strPrefix =
+            "Error " + std::to_string(row.nNumber) + ": Not a regular file (a FIFO, a device or a socket): ";
         EXPECT_EQ(m_Builder.CountLinesWith(strPrefix + pFifo->m_FullName.Str()), 1);
         EXPECT_EQ(m_Builder.CountLinesWith(strPrefix + "/dev/zero"), 1);
     }
@@ -99,10 +99,20 @@ TEST_F(SetupBuilderBaseFileListsTest, AnInstalledNameThatLeavesItsDestinationIsR
         const char* pszName;
         bool bLeaves;
     } const names[] = {
-        {"../../x", true},       {"..\\..\\x", true},   {"sub/../../x", true}, {"/etc/cron.d/x", true},
-        {"\\Windows\\x.dll", true}, {"C:\\Windows\\x.dll", true}, {"C:x.dll", true}, {"\\\\server\\share\\x", true},
-        {"..", true},            {"readme.txt", false},     {"sub\\readme.txt", false}, {"..readme", false},
-        {"a..b.txt", false},     {"...", false},
+        {"../../x", true},
+        {"..\\..\\x", true},
+        {"sub/../../x", true},
+        {"/etc/cron.d/x", true},
+        {"\\Windows\\x.dll", true},
+        {"C:\\Windows\\x.dll", true},
+        {"C:x.dll", true},
+        {"\\\\server\\share\\x", true},
+        {"..", true},
+        {"readme.txt", false},
+        {"sub\\readme.txt", false},
+        {"..readme", false},
+        {"a..b.txt", false},
+        {"...", false},
     };
     for (const bool bArchive : {true, false}) {
         for (const auto& name : names) {
@@ -258,12 +268,22 @@ TEST_F(SetupBuilderBaseFileListsTest, FilesTheCodePageCannotNameFailTheirListEac
         size_t nAdded;
         int nResult;
     } const rows[] = {
-        {"archive list", false, "*.txt", 0,
+        {"archive list",
+         false,
+         "*.txt",
+         0,
          {"ok.txt", strRussian + ".txt", strGreek + ".txt", strJapanese + "dir/a.txt", "back\\slash.txt"},
-         {strRussianSpelled + ".txt", strGreekSpelled + ".txt", strJapaneseSpelled + "dir/a.txt", "back\\slash.txt"}, 1,
+         {strRussianSpelled + ".txt", strGreekSpelled + ".txt", strJapaneseSpelled + "dir/a.txt", "back\\slash.txt"},
+         1,
          2051},
-        {"external list, excluding masks", true, "*.tmp", 1,
-         {"ok.txt", strRussian + ".tmp", strGreek + ".txt"}, {strGreekSpelled + ".txt"}, 1, 2052},
+        {"external list, excluding masks",
+         true,
+         "*.tmp",
+         1,
+         {"ok.txt", strRussian + ".tmp", strGreek + ".txt"},
+         {strGreekSpelled + ".txt"},
+         1,
+         2052},
         {"two masks meet one file", false, "*.txt|*", 0, {strRussian + ".txt"}, {strRussianSpelled + ".txt"}, 0, 2051},
     };
     for (const auto& row : rows) {

@@ -36,7 +36,8 @@ protected:
     {
         std::vector<std::string> names;
         for (POSITION pos = m_Builder.m_GlobalIncludes.GetHeadPosition(); pos;)
-            names.emplace_back(static_cast<CGlobalIncludeLuaFile*>(m_Builder.m_GlobalIncludes.GetNext(pos))->m_Filename);
+            names.emplace_back(
+                static_cast<CGlobalIncludeLuaFile*>(m_Builder.m_GlobalIncludes.GetNext(pos))->m_Filename);
         return names;
     }
     CPrimerFile* AddPrimer(const CString& strPath, std::initializer_list<const char*> configs = {"All"})
@@ -49,7 +50,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SetupBuilderBaseIncludesTest, FilesOutsideTheConfigurationAreExcluded)
 {
@@ -91,11 +92,13 @@ TEST_F(SetupBuilderBaseIncludesTest, ConstantDefinitionsComeFirstAndExcludedScri
     AddScript(m_Tree.Write("scripts/one.lua", "one = 1"));
     AddScript(m_Tree.Write("scripts/demo.lua", "demo = 1"), {"Demo"});
     AddScript(m_Tree.Write("scripts/three.lua", "three = 3"));
-    m_Tree.Write("data/_constants.xml", "<Constants><Constant><Name>A</Name><Value>1</Value></Constant>"
-                                        "<Constant><Name>NOVALUE</Name></Constant>"
-                                        "<Constant><Name>B</Name><Value>two</Value></Constant></Constants>");
-    m_Tree.Write("data/_ctrl_IDs.xml", "<Constants><Constant><Name>CTRL_BUTTON_NEXT</Name><Value>100</Value>"
-                                       "</Constant></Constants>");
+    m_Tree.Write("data/_constants.xml",
+                 "<Constants><Constant><Name>A</Name><Value>1</Value></Constant>"
+                 "<Constant><Name>NOVALUE</Name></Constant>"
+                 "<Constant><Name>B</Name><Value>two</Value></Constant></Constants>");
+    m_Tree.Write("data/_ctrl_IDs.xml",
+                 "<Constants><Constant><Name>CTRL_BUTTON_NEXT</Name><Value>100</Value>"
+                 "</Constant></Constants>");
 
     ASSERT_EQ(m_Builder.ExcludeGlobalScriptFiles(), 0);
     ASSERT_EQ(m_Builder.IncludeGlobalScriptFiles(), 0);
@@ -137,7 +140,8 @@ TEST_F(SetupBuilderBaseIncludesTest, AnIncludeScriptThatIsAFifoOrADeviceFailsAtO
 TEST_F(SetupBuilderBaseIncludesTest, ControlIdsFileIsOptionalButTheConstantsFileIsNot)
 {
     ASSERT_EQ(m_Builder.IncludeGlobalScriptFiles(), 0);
-    EXPECT_STREQ(static_cast<CGlobalIncludeLuaFile*>(m_Builder.m_GlobalIncludes.GetHead())->m_ScriptText, "SW_SHOW=5;\r\n");
+    EXPECT_STREQ(static_cast<CGlobalIncludeLuaFile*>(m_Builder.m_GlobalIncludes.GetHead())->m_ScriptText,
+                 "SW_SHOW=5;\r\n");
 
     delete m_Builder.m_GlobalIncludes.RemoveHead();
     m_Tree.Write("data/_constants.xml", "<NotConstants/>");
@@ -158,7 +162,8 @@ TEST_F(SetupBuilderBaseIncludesTest, PrimerFilesOfOtherConfigurationsAreDroppedA
 
     AddPrimer(m_Tree.Path("primer/missing.dll"));
     EXPECT_EQ(m_Builder.GatherPrimerFiles(&m_Writer), 2050);
-    EXPECT_EQ(m_Builder.m_Lines.back(), "Error 2050: Primer file not found: " + std::string(m_Tree.Path("primer/missing.dll")));
+    EXPECT_EQ(m_Builder.m_Lines.back(),
+              "Error 2050: Primer file not found: " + std::string(m_Tree.Path("primer/missing.dll")));
     EXPECT_EQ(m_Builder.GatherPrimerFiles(nullptr), 1010);
 }
 
@@ -208,7 +213,8 @@ TEST_F(SetupBuilderBaseIncludesTest, PluginsBringTheirSupportFilesOnce)
     m_Builder.m_ProjectData.m_ActionPlugins.AddTail("Tools\\zip.lmd");
 
     ASSERT_EQ(m_Builder.IncludeActionPlugins(&m_Writer), 0);
-    const std::vector<std::string> expected = {std::string(strPlugin), std::string(m_Tree.Path("plugins/Tools/zlib.dll")),
+    const std::vector<std::string> expected = {std::string(strPlugin),
+                                               std::string(m_Tree.Path("plugins/Tools/zlib.dll")),
                                                std::string(m_Tree.Path("plugins/Tools/sub/help.txt"))};
     EXPECT_EQ(ListStrings(m_Builder.m_PrimerFiles), expected);
     EXPECT_EQ(m_Builder.m_Lines.front(), "Including Action Plugins...");

@@ -32,13 +32,14 @@ protected:
     }
     CString WriteModule(const std::string& body) const
     {
-        return m_Tree.Write("module.xml", "<DocumentData><ProductID>{C81040FA-F9D0-4DDB-AB0B-F2696E33974F}</ProductID>"
-                                          "<ProductVersion>8.0.0.1</ProductVersion>" +
-                                              body + "</DocumentData>");
+        return m_Tree.Write("module.xml",
+                            "<DocumentData><ProductID>{C81040FA-F9D0-4DDB-AB0B-F2696E33974F}</ProductID>"
+                            "<ProductVersion>8.0.0.1</ProductVersion>" +
+                                body + "</DocumentData>");
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SetupBuilderBasePackagesTest, PackageSizeIsItsExtraSpaceAndTheFilesAssignedToIt)
 {
@@ -83,8 +84,9 @@ TEST_F(SetupBuilderBasePackagesTest, RuntimeModuleFilesJoinAndItsScriptsAreJoine
     ASSERT_EQ(m_Builder.MergeRuntimeModules(strModule), 0);
     ASSERT_EQ(m_Builder.m_ArchiveFiles.GetCount(), 2);
     EXPECT_STREQ(static_cast<CSetupFileData*>(m_Builder.m_ArchiveFiles.GetTail())->m_FullName, "/opt/lib/extra.dll");
-    EXPECT_EQ(m_Builder.m_Lines, std::vector<std::string>{"Warning 7100: Warning: Runtime module file: #LIB#/CORE.dll "
-                                                          "already in file list - leaving existing file."});
+    EXPECT_EQ(m_Builder.m_Lines,
+              std::vector<std::string>{"Warning 7100: Warning: Runtime module file: #LIB#/CORE.dll "
+                                       "already in file list - leaving existing file."});
     EXPECT_STREQ(m_Builder.m_ProjectData.FindEvent("On Startup")->m_Script,
                  "first() -- TSY7_RTMERGE_ADDSTART here\r\nproject()");
     EXPECT_STREQ(m_Builder.m_ProjectData.FindEvent("On Shutdown")->m_Script, "bye()\r\nmodule()");

@@ -62,7 +62,8 @@ protected:
     {
         std::vector<std::string> names;
         for (POSITION pos = m_Builder.m_LanguageFiles.GetHeadPosition(); pos;)
-            names.emplace_back(static_cast<const CTSYLanguageFile*>(m_Builder.m_LanguageFiles.GetNext(pos))->m_Language.m_Name);
+            names.emplace_back(
+                static_cast<const CTSYLanguageFile*>(m_Builder.m_LanguageFiles.GetNext(pos))->m_Language.m_Name);
         return names;
     }
     CTSYLanguageMap* AddBuildLanguage(const char* pszName, int nPrimary, BOOL bDefault, const CString& strMsgFile)
@@ -79,7 +80,7 @@ protected:
     CString m_strBuildFolder;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SetupBuilderBaseResourcesTest, BannerImagesFollowTheBannerStyle)
 {
@@ -95,8 +96,10 @@ TEST_F(SetupBuilderBaseResourcesTest, BannerImagesFollowTheBannerStyle)
     (void)pSideWithout;
 
     ASSERT_EQ(m_Builder.ProcessUninstallImages(m_strBuildFolder), 0);
-    EXPECT_TRUE(m_Builder.HasLine("Warning 7000: Screen \"Welcome\" uses top banner style but no image file specified"));
-    EXPECT_TRUE(m_Builder.HasLine("Warning 7001: Screen \"Folder\" uses side banner style but no image file specified"));
+    EXPECT_TRUE(
+        m_Builder.HasLine("Warning 7000: Screen \"Welcome\" uses top banner style but no image file specified"));
+    EXPECT_TRUE(
+        m_Builder.HasLine("Warning 7001: Screen \"Folder\" uses side banner style but no image file specified"));
     EXPECT_EQ(m_Builder.CountLinesWith("Warning 700"), 2);
     EXPECT_TRUE(m_Builder.HasLine("Error 2053: Image file not found (screen: Finish): " +
                                   std::string(m_Tree.Path("gone.png"))));
@@ -216,7 +219,8 @@ TEST_F(SetupBuilderBaseResourcesTest, NonEmbeddableFontIsAWarning)
     const std::string strFile = m_Tree.Path("restricted.ttf").GetString();
     std::vector<BYTE> font = fonttest::WithEmbeddingFlags(
         fonttest::RenameFamily(ReadFontBytes(fonttest::kDejaVuSans), "DejaVu Sans", "TessaPipeNE"), 0x0002);
-    std::ofstream(strFile, std::ios::binary).write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
+    std::ofstream(strFile, std::ios::binary)
+        .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
     ASSERT_TRUE(CSystemFonts::AddProcessFont(strFile.c_str()));
     CTSYScreenBase* pScreen = AddScreen(m_Builder.m_BeforeScreens, "Welcome", BANNER_TOP);
     pScreen->m_StyleData.m_CstFnts = TRUE;

@@ -33,7 +33,7 @@ bool SetupExists(const CBuildScenario& scenario)
     return scenario.m_Tree.Exists("output/mysetup.exe");
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SetupBuilderBaseTest, SuccessfulBuildLogsEveryStepInOrder)
 {
@@ -94,9 +94,9 @@ TEST_F(SetupBuilderBaseTest, SuccessfulBuildLogsEveryStepInOrder)
     lines[42] = "(build time)";
     EXPECT_EQ(lines, expected);
 
-    const std::vector<std::string> calls = {"InitArchive", "SetPrimerFiles", "CompressFiles", "WriteSetupConfigFile",
-                                            "CreateArchiveFile", "WriteHeader", "GenerateSetupExecutable",
-                                            "SignSetupFile", "CommitOutput", "DeleteTempFiles"};
+    const std::vector<std::string> calls = {
+        "InitArchive", "SetPrimerFiles",          "CompressFiles", "WriteSetupConfigFile", "CreateArchiveFile",
+        "WriteHeader", "GenerateSetupExecutable", "SignSetupFile", "CommitOutput",         "DeleteTempFiles"};
     EXPECT_EQ(m_Writer.m_Calls, calls);
     EXPECT_EQ(m_Writer.m_nArchiveSize, 34u);
     EXPECT_EQ(ReadSetup(*this, "mysetup.exe").size(), 100u);
@@ -119,7 +119,8 @@ TEST_F(SetupBuilderBaseTest, TemporaryFilesPreferenceThatCannotBeMadeFallsBackTo
     m_Document.m_strTempFilesFolder = m_Tree.Path("blocked/temp");
     ASSERT_EQ(RunBuild(), 0);
     const CString strSystemTemp = TrimTrailingSeparators(CString(fs::temp_directory_path().string()));
-    EXPECT_EQ(m_Writer.m_strTempFolder.Find(strSystemTemp + "/_vl_ty_build_"), 0) << m_Writer.m_strTempFolder.GetString();
+    EXPECT_EQ(m_Writer.m_strTempFolder.Find(strSystemTemp + "/_vl_ty_build_"), 0)
+        << m_Writer.m_strTempFolder.GetString();
     EXPECT_FALSE(fs::exists(ToNativePath(m_Writer.m_strTempFolder.GetString())));
 }
 
@@ -141,7 +142,8 @@ TEST_F(SetupBuilderBaseTest, ASystemTemporaryFolderTheCodePageCannotNameFailsThe
         EXPECT_EQ(RunBuild(), 1029);
         EXPECT_EQ(m_Builder.CountLinesWith("Error 1029: The temporary folder cannot be named in the code page (a "
                                            "character it lacks, or a \"\\\"): TMPDIR=" +
-                                           m_Tree.Native(spelled).string()), 1);
+                                           m_Tree.Native(spelled).string()),
+                  1);
         EXPECT_TRUE(fs::is_empty(strTmp));
     }
     if (pszOld)
@@ -200,16 +202,21 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
          1024, [](auto&) { return std::string("Error 1024: Output folder does not exist and cannot be created."); }},
         {"setup name without .exe", [](auto& t) { t.m_pConfig->m_Filename = "setup.ex"; }, 1025,
          [](auto&) { return std::string("Error 1025: Setup file name must have the .exe file extension."); }},
-        {"setup name that climbs out of the output folder", [](auto& t) { t.m_pConfig->m_Filename = "./../escape.exe"; },
-         1025, [](auto&) { return SetupNameFolderLine(); }},
+        {"setup name that climbs out of the output folder",
+         [](auto& t) { t.m_pConfig->m_Filename = "./../escape.exe"; }, 1025,
+         [](auto&) { return SetupNameFolderLine(); }},
         {"setup name with a Windows folder", [](auto& t) { t.m_pConfig->m_Filename = "..\\..\\x.exe"; }, 1025,
          [](auto&) { return SetupNameFolderLine(); }},
         {"setup name in a subfolder", [](auto& t) { t.m_pConfig->m_Filename = "sub/setup.exe"; }, 1025,
          [](auto&) { return SetupNameFolderLine(); }},
         {"unknown segment size mode", [](auto& t) { t.m_pConfig->m_SegmentSizeMode = 9; }, 1031,
-         [](auto&) { return std::string("Error 1031: Unknown output file segment size mode: 9 (the modes are 0 to 5)"); }},
+         [](auto&) {
+             return std::string("Error 1031: Unknown output file segment size mode: 9 (the modes are 0 to 5)");
+         }},
         {"negative segment size mode", [](auto& t) { t.m_pConfig->m_SegmentSizeMode = -1; }, 1031,
-         [](auto&) { return std::string("Error 1031: Unknown output file segment size mode: -1 (the modes are 0 to 5)"); }},
+         [](auto&) {
+             return std::string("Error 1031: Unknown output file segment size mode: -1 (the modes are 0 to 5)");
+         }},
         {"custom segment size that wraps to 0",
          [](auto& t) {
              t.m_pConfig->m_SegmentSizeMode = SEGMENT_SIZE_CUSTOM;
@@ -221,8 +228,7 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
              return std::string("Error 1031: Custom output file segment size is too large: 17592186044416 units of "
                                 "1048576 bytes do not fit in 64 bits");
          }},
-        {"missing archive file",
-         [](auto& t) { fs::remove(t.m_Tree.Native("files/readme.txt")); }, 2051,
+        {"missing archive file", [](auto& t) { fs::remove(t.m_Tree.Native("files/readme.txt")); }, 2051,
          [](auto& t) { return "Error 2051: File missing: " + std::string(t.m_Tree.Path("files/readme.txt")); }},
         {"missing external file",
          [](auto& t) {
@@ -256,8 +262,10 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
              static_cast<CTSYLanguageMap*>(t.m_Document.m_Languages.GetHead())->m_MsgFile =
                  t.m_Tree.Write("broken.xml", "<TSY70Messages><Lang");
          },
-         2082, [](auto& t) {
-             return "Error 2082: Failed to read default messages file: " + std::string(t.m_Tree.Path("broken.xml")) + ".";
+         2082,
+         [](auto& t) {
+             return "Error 2082: Failed to read default messages file: " + std::string(t.m_Tree.Path("broken.xml")) +
+                 ".";
          }},
         {"missing primer file",
          [](auto& t) {
@@ -265,26 +273,33 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
              pPrimer->m_SourcePath = t.m_Tree.Path("nowhere.dll");
              t.m_Document.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
          },
-         2050, [](auto& t) { return "Error 2050: Primer file not found: " + std::string(t.m_Tree.Path("nowhere.dll")); }},
-        {"plug-in the document does not know", [](auto& t) { t.m_Document.m_ProjectData.m_ActionPlugins.AddTail("Gone.lmd"); },
-         3051, [](auto&) { return std::string("Error 3051: Error: Plugin \"Gone.lmd\" is not available"); }},
+         2050,
+         [](auto& t) { return "Error 2050: Primer file not found: " + std::string(t.m_Tree.Path("nowhere.dll")); }},
+        {"plug-in the document does not know",
+         [](auto& t) { t.m_Document.m_ProjectData.m_ActionPlugins.AddTail("Gone.lmd"); }, 3051,
+         [](auto&) { return std::string("Error 3051: Error: Plugin \"Gone.lmd\" is not available"); }},
         {"missing include script",
          [](auto& t) {
              auto* pScript = new CGlobalIncludeLuaFile;
              pScript->m_Filename = t.m_Tree.Path("lost.lua");
              t.m_Document.m_GlobalIncludes.AddTail(pScript);
          },
-         1022, [](auto& t) { return "Error 1022: Failed to load global include file: " + std::string(t.m_Tree.Path("lost.lua")); }},
+         1022,
+         [](auto& t) {
+             return "Error 1022: Failed to load global include file: " + std::string(t.m_Tree.Path("lost.lua"));
+         }},
         {"missing constants file", [](auto& t) { fs::remove(t.m_Tree.Native("data/_constants.xml")); }, 1023,
          [](auto& t) {
              return "Error 1023: Could not locate constants file: " + std::string(t.m_Tree.Path("data/_constants.xml"));
          }},
         {"missing unattended constants file", [](auto& t) { t.m_Document.m_strConstantsFile = t.m_Tree.Path("c.ini"); },
-         1026, [](auto& t) {
-             return "Error 1026: Could not find unattended build constants file: " + std::string(t.m_Tree.Path("c.ini"));
+         1026,
+         [](auto& t) {
+             return "Error 1026: Could not find unattended build constants file: " +
+                 std::string(t.m_Tree.Path("c.ini"));
          }},
-        {"constant that never settles",
-         [](auto& t) { t.m_pConfig->m_Vars.AddTail(new CBCVar("#LOOP#", "a#LOOP#")); }, 1028,
+        {"constant that never settles", [](auto& t) { t.m_pConfig->m_Vars.AddTail(new CBCVar("#LOOP#", "a#LOOP#")); },
+         1028,
          [](auto&) {
              return std::string("Error 1028: Design time constant \"#LOOP#\" cannot be expanded: its value keeps "
                                 "naming constants");
@@ -299,12 +314,14 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
              window.m_SubHeading.Empty();
              window.m_Footer.Empty();
          },
-         2054, [](auto& t) { return "Error 2054: Background image was not found: " + std::string(t.m_Tree.Path("bg.png")); }},
+         2054,
+         [](auto& t) { return "Error 2054: Background image was not found: " + std::string(t.m_Tree.Path("bg.png")); }},
         {"compression failure", [](auto& t) { t.m_Writer.m_strFailAt = "CompressFiles"; }, CRecordingWriter::kFailure,
          [](auto&) { return std::string("Error 3999: Writer failed at CompressFiles"); }},
         {"header file that cannot be made", [](auto& t) { t.m_Writer.m_strFailAt = "CreateArchiveFile"; }, 3012,
          [](auto& t) {
-             return "Error 3012: Failed to open setup archive for writing: " + std::string(t.m_Writer.GetArchiveFilePath());
+             return "Error 3012: Failed to open setup archive for writing: " +
+                 std::string(t.m_Writer.GetArchiveFilePath());
          }},
         {"signing failure",
          [](auto& t) {
@@ -394,9 +411,9 @@ TEST(SetupBuilderBaseProgramsTest, PreAndPostBuildProgramsAreWaitedForOnlyWhenTh
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.bPost ? "post" : "pre") + (row.bWait ? ", waits" : ", does not wait"));
         CBuildScenario test;
-        const CString strScript =
-            test.m_Tree.Write("held.sh", "#!/bin/sh\ni=0\nwhile [ ! -e \"$1/go\" ] && [ $i -lt 500 ]; do\n"
-                                         "  sleep 0.02; i=$((i+1))\ndone\ntouch \"$1/finished\"\n");
+        const CString strScript = test.m_Tree.Write("held.sh",
+                                                    "#!/bin/sh\ni=0\nwhile [ ! -e \"$1/go\" ] && [ $i -lt 500 ]; do\n"
+                                                    "  sleep 0.02; i=$((i+1))\ndone\ntouch \"$1/finished\"\n");
         fs::permissions(test.m_Tree.Native("held.sh"), fs::perms::owner_all);
         const CString strArguments = "\"" + test.m_Tree.Root() + "\"";
         CBuildConfig& config = *test.m_pConfig;
@@ -452,8 +469,9 @@ TEST_F(SetupBuilderBaseTest, SingleFileSetupOver2GBIsWarnedAbout)
     const std::vector<std::string> lines = m_Builder.LinesFrom("> mysetup.exe - ");
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "> mysetup.exe - 3072.00 MB (3221225472 bytes)");
-    EXPECT_EQ(lines[1], "Warning 7300: Your setup is over 2GB in size. For maximum compatibility  it is highly "
-                        "recommended that you split your executable up into 2GB segments.");
+    EXPECT_EQ(lines[1],
+              "Warning 7300: Your setup is over 2GB in size. For maximum compatibility  it is highly "
+              "recommended that you split your executable up into 2GB segments.");
     EXPECT_EQ(m_Builder.m_Lines.back(), "Build completed successfully - 0 Error(s), 1 Warning(s)");
 }
 

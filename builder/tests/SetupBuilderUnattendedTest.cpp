@@ -53,7 +53,7 @@ protected:
     SetupBuilderUnattended m_Builder{m_Document};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SetupBuilderUnattendedTest, StandardOutputGetsEveryLineUnchangedWithCrLf)
 {
@@ -163,18 +163,29 @@ TEST_F(SetupBuilderUnattendedTest, ALogLostBeforeTheCommitKeepsTheSetupOfTheBuil
     EXPECT_EQ(scenario.m_Tree.Read("output/mysetup.exe"), "the setup of the build before");
     EXPECT_EQ(builder.GetErrorCount(), 1);
     EXPECT_NE(strOut.find("Error 1030: Could not write the build log: " + strLog + " (File too large)"),
-              std::string::npos) << strOut;
+              std::string::npos)
+        << strOut;
     EXPECT_EQ(std::vector<std::string>(scenario.m_Writer.m_Calls.end() - 2, scenario.m_Writer.m_Calls.end()),
               (std::vector<std::string>{"SignSetupFile", "DeleteTempFiles"}));
 }
 
 TEST_F(SetupBuilderUnattendedTest, StandardOutputAndTheLogGetTheLinesInTheLocalesEncoding)
 {
-    struct { SCodePageChoice choice; const char* pszLine; const char* pszWritten; } const rows[] = {
-        {{1251, "LANG=ru_RU.UTF-8", "UTF-8"}, "> Adding file: \xD3\xF1\xF2.txt", "> Adding file: \xD0\xA3\xD1\x81\xD1\x82.txt"},
+    struct {
+        SCodePageChoice choice;
+        const char* pszLine;
+        const char* pszWritten;
+    } const rows[] = {
+        {{1251, "LANG=ru_RU.UTF-8", "UTF-8"},
+         "> Adding file: \xD3\xF1\xF2.txt",
+         "> Adding file: \xD0\xA3\xD1\x81\xD1\x82.txt"},
         {{1251, "LANG=ru_RU.KOI8-R", "KOI8-R"}, "> Adding file: \xD3\xF1\xF2.txt", "> Adding file: \xF5\xD3\xD4.txt"},
         {{932, "LANG=ja_JP.UTF-8", "UTF-8"}, "\x83\x43\x83\x93", "\xE3\x82\xA4\xE3\x83\xB3"},
-        {{1252, "LANG=de_DE.UTF-8", "UTF-8"}, "Gr\xFC\xDF" "e", "Gr\xC3\xBC\xC3\x9F" "e"},
+        {{1252, "LANG=de_DE.UTF-8", "UTF-8"},
+         "Gr\xFC\xDF"
+         "e",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.choice.strFrom);

@@ -46,11 +46,10 @@ private:
 SSetupConfigItems NumberedItems()
 {
     SSetupConfigItems items;
-    SetupConfigItemWriter* const all[] = {&items.GlobalIncludes, &items.ArchiveFiles, &items.ExternalFiles,
-                                          &items.BeforeScreens,  &items.DuringScreens, &items.AfterScreens,
-                                          &items.SessionVars,    &items.Packages,      &items.UninstallData,
-                                          &items.ProjectData,    &items.Images,        &items.Fonts,
-                                          &items.LanguageFiles};
+    SetupConfigItemWriter* const all[] = {
+        &items.GlobalIncludes, &items.ArchiveFiles, &items.ExternalFiles, &items.BeforeScreens, &items.DuringScreens,
+        &items.AfterScreens,   &items.SessionVars,  &items.Packages,      &items.UninstallData, &items.ProjectData,
+        &items.Images,         &items.Fonts,        &items.LanguageFiles};
     BYTE nNumber = 1;
     for (SetupConfigItemWriter* pItem : all) {
         const BYTE nOwn = nNumber++;
@@ -67,7 +66,7 @@ TEST(SetupConfigFileTest, TheItemsComeInTheirOrderAndTheBuildTimeOfSourceDateEpo
     CTempTree tree;
     CRecordingBuildOutput output;
     ASSERT_EQ(CSetupConfigFile::Write(tree.Path("VLDATA.DAT"), NumberedItems(), output), 0);
-    const std::vector<BYTE> expected = {1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12, 13,
+    const std::vector<BYTE> expected = {1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,  13,
                                         0x0A, 0x00, 0x00, 0x80, 0x00, 0xF1, 0x53, 0x65, 0x00, 0x00, 0x00, 0x00};
     EXPECT_EQ(petest::ReadBytes(tree.Native("VLDATA.DAT").string()), expected);
     EXPECT_EQ(output.m_lines, std::vector<std::string>{"Creating setup configuration file..."});

@@ -22,10 +22,10 @@ TEST(SetupOutputFilesTest, SegmentNamesAreTheStemADotAndANumberFromTwo)
         const char* pszName;
         bool bSegment;
     } const rows[] = {
-        {"setup.2", true},   {"setup.17", true},  {"setup.100", true}, {"SETUP.3", false}, {"Setup.10", false},
-        {"setup.1", false},  {"setup.0", false},  {"setup.02", false}, {"setup.db", false}, {"setup.js", false},
-        {"setup.exe", false}, {"setup.", false},  {"setup", false},    {"setup.2a", false}, {"setupx.2", false},
-        {"other.2", false},  {"setup.2.tmp", false},
+        {"setup.2", true},    {"setup.17", true},     {"setup.100", true}, {"SETUP.3", false},  {"Setup.10", false},
+        {"setup.1", false},   {"setup.0", false},     {"setup.02", false}, {"setup.db", false}, {"setup.js", false},
+        {"setup.exe", false}, {"setup.", false},      {"setup", false},    {"setup.2a", false}, {"setupx.2", false},
+        {"other.2", false},   {"setup.2.tmp", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -82,8 +82,8 @@ TEST(SetupOutputFilesTest, NothingAppearsUnderTheFinalNamesBeforeTheCommit)
 TEST(SetupOutputFilesTest, CommitPutsTheFilesInPlaceAndRemovesOnlyOldSegmentsItDidNotReplace)
 {
     CTempTree tree;
-    for (const char* pszName : {"setup.exe", "setup.2", "setup.3", "SETUP.2", "setup.100", "setup.db", "setup.js",
-                                "setup.1", "other.4"})
+    for (const char* pszName :
+         {"setup.exe", "setup.2", "setup.3", "SETUP.2", "setup.100", "setup.db", "setup.js", "setup.1", "other.4"})
         tree.Write(pszName, "old");
     CSetupOutputFiles files;
     files.SetTarget(tree.Root(), "setup.exe");
@@ -247,7 +247,7 @@ TEST(SetupOutputFilesTest, TheTemporaryFilesOfKilledBuildsOfThisSetupAreRemovedO
     CTempTree tree;
     const std::vector<std::string> kept = {".setup.exe.backup", ".setup.exe.Ab12Cd", ".setup.2.zZ9yY8",
                                            ".SETUP.EXE.Ab12Cd", ".other.exe.Ab12Cd", ".setup.exe.Ab12Cd7",
-                                           ".setup.db.Ab12Cd", "setup.exe.Ab12Cd"};
+                                           ".setup.db.Ab12Cd",  "setup.exe.Ab12Cd"};
     for (const std::string& name : kept)
         tree.Write(name, "a file of the user's");
     RunKilledBuild(tree, "setup.exe");
@@ -267,6 +267,8 @@ TEST(SetupOutputFilesTest, TheTemporaryFilesOfKilledBuildsOfThisSetupAreRemovedO
     }
     left = Names(tree);
     EXPECT_EQ(left.size(), kept.size() + 4) << "the setup, and the other setup's two files and lock file";
-    EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const std::string& name) { return name.rfind(".other.", 0) == 0; }), 4);
+    EXPECT_EQ(
+        std::count_if(left.begin(), left.end(), [](const std::string& name) { return name.rfind(".other.", 0) == 0; }),
+        4);
     EXPECT_EQ(tree.Read("setup.exe"), "new setup");
 }

@@ -9,12 +9,9 @@ TEST(VersionResourceRecordTest, VersionTextsGiveTheirPairsWithMissingPartsZeroAn
         DWORD dwMS;
         DWORD dwLS;
     } const rows[] = {
-        {"2.5", 0x00020005, 0x00000000},
-        {"1.2.3.70000", 0x00010002, 0x00031170},  // 70000 & 0xFFFF = 4464
-        {"8.0.0.1", 0x00080000, 0x00000001},
-        {"", 0, 0},
-        {"1..3", 0x00010000, 0x00030000},
-        {"4b.x.7rc.9.10", 0x00040000, 0x00070009},
+        {"2.5", 0x00020005, 0x00000000},     {"1.2.3.70000", 0x00010002, 0x00031170},  // 70000 & 0xFFFF = 4464
+        {"8.0.0.1", 0x00080000, 0x00000001}, {"", 0, 0},
+        {"1..3", 0x00010000, 0x00030000},    {"4b.x.7rc.9.10", 0x00040000, 0x00070009},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszText);

@@ -6,9 +6,9 @@
 #include <wx/app.h>
 
 CSetupBuilderGUI::CSetupBuilderGUI(IBuildDocument& document, CHistoryEdit* pOutputPane)
-    : CSetupBuilderBase(document), m_pOutputPane(pOutputPane)
-{
-}
+    : CSetupBuilderBase(document),
+      m_pOutputPane(pOutputPane)
+{}
 
 void CSetupBuilderGUI::OutputLine(const CString& strText)
 {

@@ -39,11 +39,22 @@ bool BinaryCopy(TRecord& source, TRecord& target)
 
 class CExpectedBytes {
 public:
-    CExpectedBytes& U8(unsigned n) { m_bytes.push_back(static_cast<BYTE>(n)); return *this; }
+    CExpectedBytes& U8(unsigned n)
+    {
+        m_bytes.push_back(static_cast<BYTE>(n));
+        return *this;
+    }
     CExpectedBytes& U16(unsigned n) { return U8(n & 0xFF).U8((n >> 8) & 0xFF); }
     CExpectedBytes& U32(std::uint32_t n) { return U16(n & 0xFFFF).U16(n >> 16); }
-    CExpectedBytes& U64(std::uint64_t n) { return U32(static_cast<std::uint32_t>(n)).U32(static_cast<std::uint32_t>(n >> 32)); }
-    CExpectedBytes& Zeros(int n) { m_bytes.insert(m_bytes.end(), static_cast<size_t>(n), 0); return *this; }
+    CExpectedBytes& U64(std::uint64_t n)
+    {
+        return U32(static_cast<std::uint32_t>(n)).U32(static_cast<std::uint32_t>(n >> 32));
+    }
+    CExpectedBytes& Zeros(int n)
+    {
+        m_bytes.insert(m_bytes.end(), static_cast<size_t>(n), 0);
+        return *this;
+    }
     // The length as one byte below 255, else 0xFF and a 16-bit length below 0xFFFE, else 0xFF 0xFFFF and
     // a 32-bit length; then the bytes.
     CExpectedBytes& Str(const std::string& s)

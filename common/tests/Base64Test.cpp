@@ -7,12 +7,11 @@
 
 TEST(Base64Test, EncodeStringPadsTheLastGroup)
 {
-    struct { const char* pszText; const char* pszCode; } const rows[] = {
-        {"abc", "YWJj"},
-        {"ab", "YWI="},
-        {"a", "YQ=="},
-        {"abcd", "YWJjZA=="},
-        {"\xff\xfe\xfd", "//79"},
+    struct {
+        const char* pszText;
+        const char* pszCode;
+    } const rows[] = {
+        {"abc", "YWJj"}, {"ab", "YWI="}, {"a", "YQ=="}, {"abcd", "YWJjZA=="}, {"\xff\xfe\xfd", "//79"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszText);
@@ -76,7 +75,11 @@ TEST(Base64Test, DecodeBufferReportsTheLengthAndNeedsNoTerminator)
 
 TEST(Base64Test, AnIncompleteLastGroupIsNeverReadPastTheText)
 {
-    struct { const char* pszCode; int nLength; const char* pszBytes; } const rows[] = {
+    struct {
+        const char* pszCode;
+        int nLength;
+        const char* pszBytes;
+    } const rows[] = {
         {"YWJjZA", 4, "abcd"},
         {"YWJjZGU", 5, "abcde"},
         {"YWJjZ", 3, "abc"},

@@ -98,7 +98,12 @@ std::vector<BYTE> Bytes(const std::string& strBytes)
 }
 
 // The list {"one", "two"} in the archive's form: the count, the class the first time, then a back-reference.
-const std::string kTwoNotes = Raw("\x02\x00" "\xFF\xFF\x01\x00\x09\x00" "CClipNote" "\x03one" "\x01\x80" "\x03two");
+const std::string kTwoNotes = Raw("\x02\x00"
+                                  "\xFF\xFF\x01\x00\x09\x00"
+                                  "CClipNote"
+                                  "\x03one"
+                                  "\x01\x80"
+                                  "\x03two");
 
 }  // namespace
 
@@ -179,14 +184,15 @@ TEST(ClipboardFunctionsTest, CopiedObjectsMakeTheGoldenText)
     CRecordingUserInterface ui;
     CClipNote first("setup.ini"), second("A&B.txt");
     ASSERT_TRUE(CopyObjectsToClipboard(kNoteKind, {&first, &second}));
-    EXPECT_EQ(GetClipboardText(), CString("<TSY7_CB_PRIMER_FILES>\r\n"
-                                          "<PrimerFile>\r\n"
-                                          "<SourcePath>setup.ini</SourcePath>\r\n"
-                                          "</PrimerFile>\r\n"
-                                          "<PrimerFile>\r\n"
-                                          "<SourcePath>A&amp;B.txt</SourcePath>\r\n"
-                                          "</PrimerFile>\r\n"
-                                          "</TSY7_CB_PRIMER_FILES>\r\n"));
+    EXPECT_EQ(GetClipboardText(),
+              CString("<TSY7_CB_PRIMER_FILES>\r\n"
+                      "<PrimerFile>\r\n"
+                      "<SourcePath>setup.ini</SourcePath>\r\n"
+                      "</PrimerFile>\r\n"
+                      "<PrimerFile>\r\n"
+                      "<SourcePath>A&amp;B.txt</SourcePath>\r\n"
+                      "</PrimerFile>\r\n"
+                      "</TSY7_CB_PRIMER_FILES>\r\n"));
 }
 
 TEST(ClipboardFunctionsTest, CopyWithNothingWrittenLeavesTheClipboardUntouched)
@@ -354,7 +360,10 @@ TEST(ClipboardFunctionsTest, PastedDataThatIsNotAnObjectListChangesNothing)
         {"cut in the class name", kTwoNotes.substr(0, 10)},
         {"cut in the last object", kTwoNotes.substr(0, kTwoNotes.size() - 1)},
         {"more objects counted than stored", "\x03" + kTwoNotes.substr(1)},
-        {"a class nobody registered", Raw("\x01\x00\xFF\xFF\x01\x00\x05\x00" "CEvil" "\x00")},
+        {"a class nobody registered",
+         Raw("\x01\x00\xFF\xFF\x01\x00\x05\x00"
+             "CEvil"
+             "\x00")},
         {"a bad tag", Raw("\x01\x00\x05\x80")},
     };
     for (const SRow& row : rows) {
@@ -371,7 +380,12 @@ TEST(ClipboardFunctionsTest, PastedObjectsNamedTwiceOrNullAreTakenOnce)
 {
     CRecordingUserInterface ui;
     // Three entries: the first note, a null and a second reference to the first note (tag 2).
-    const std::string strBytes = Raw("\x03\x00" "\xFF\xFF\x01\x00\x09\x00" "CClipNote" "\x03one" "\x00\x00" "\x02\x00");
+    const std::string strBytes = Raw("\x03\x00"
+                                     "\xFF\xFF\x01\x00\x09\x00"
+                                     "CClipNote"
+                                     "\x03one"
+                                     "\x00\x00"
+                                     "\x02\x00");
     ASSERT_TRUE(ui.SetClipboardData(kNotesFormat, Bytes(strBytes), true));
     CNoteList list;
     ASSERT_TRUE(ClipboardTransferObject(CLIPBOARD_PASTE, &list, kNotesFormat, TRUE));

@@ -10,7 +10,10 @@ TEST(ColorTextTest, HexTextIsRedGreenBlueInUpperCase)
 
 TEST(ColorTextTest, TypedHexTextGivesTheColour)
 {
-    struct { const char* pszText; COLORREF color; } const rows[] = {
+    struct {
+        const char* pszText;
+        COLORREF color;
+    } const rows[] = {
         {"#ff8040", RGB(255, 128, 64)},
         {"FF8040", RGB(255, 128, 64)},
         {"  # FF8040 \t", RGB(255, 128, 64)},
@@ -29,7 +32,10 @@ TEST(ColorTextTest, TypedHexTextGivesTheColour)
 TEST(ColorTextTest, RgbTextRoundTripsAndLimitsEachPart)
 {
     EXPECT_EQ(ColorToRgbText(RGB(255, 128, 64)), "255; 128; 64");
-    struct { const char* pszText; COLORREF color; } const rows[] = {
+    struct {
+        const char* pszText;
+        COLORREF color;
+    } const rows[] = {
         {"255; 128; 64", RGB(255, 128, 64)},
         {"300; 128; 0", RGB(255, 128, 0)},
         {"  7;8", RGB(7, 8, 0)},

@@ -71,7 +71,12 @@ TEST(DibTest, LoadsHeaderColourTableAndBits)
 
 TEST(DibTest, ColourCountFollowsTheHeader)
 {
-    struct { int nBits; DWORD nClrUsed; UINT nTable; UINT nCount; } const rows[] = {
+    struct {
+        int nBits;
+        DWORD nClrUsed;
+        UINT nTable;
+        UINT nCount;
+    } const rows[] = {
         {24, 0, 0, 0}, {8, 0, 256, 256}, {4, 0, 16, 16}, {1, 0, 2, 2}, {8, 20, 20, 20},
     };
     CTempTree tree;
@@ -101,7 +106,11 @@ TEST(DibTest, HeadersThatDoNotFitTheFileAreRefusedBeforeReading)
     truncated.resize(truncated.size() / 2);
     std::vector<BYTE> notBitmap = MakeBitmap(4, 4, 24, 0, 0);
     notBitmap[0] = 'P';
-    struct { const char* pszName; std::vector<BYTE> bytes; UINT nResult; } const rows[] = {
+    struct {
+        const char* pszName;
+        std::vector<BYTE> bytes;
+        UINT nResult;
+    } const rows[] = {
         {"colours", tooManyColours, DIB_BAD_HEADER},
         {"header", hugeHeader, DIB_BAD_HEADER},
         {"image", hugeImage, DIB_BAD_HEADER},

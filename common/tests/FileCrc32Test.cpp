@@ -20,7 +20,7 @@ DWORD ReferenceCrc(const std::string& content)
     return ~dwRunning;
 }
 
-} // namespace
+}  // namespace
 
 TEST(FileCrc32Test, CheckValueOfTheStandardCrc)
 {

@@ -19,25 +19,29 @@ enum class ESource { Pattern, Gradient, Checker };
 void MakeSource(CISImageEx& image, ESource source)
 {
     switch (source) {
-    case ESource::Pattern: MakePattern(image, 37, 23); break;
-    case ESource::Gradient: MakeGradient(image, 48, 32); break;
-    case ESource::Checker: MakeChecker(image, 37, 23); break;
+    case ESource::Pattern:
+        MakePattern(image, 37, 23);
+        break;
+    case ESource::Gradient:
+        MakeGradient(image, 48, 32);
+        break;
+    case ESource::Checker:
+        MakeChecker(image, 37, 23);
+        break;
     }
 }
 
 // An 8 x 8 grey JPEG with one component, columns 0, 32, ..., 224.
 const std::vector<BYTE> kGreyJpeg = {
-    0xFF,0xD8,0xFF,0xE0,0x00,0x10,0x4A,0x46,0x49,0x46,0x00,0x01,0x01,0x01,0x00,0x48,
-    0x00,0x48,0x00,0x00,0xFF,0xDB,0x00,0x43,0x00,0x03,0x02,0x02,0x03,0x02,0x02,0x03,
-    0x03,0x03,0x03,0x04,0x03,0x03,0x04,0x05,0x08,0x05,0x05,0x04,0x04,0x05,0x0A,0x07,
-    0x07,0x06,0x08,0x0C,0x0A,0x0C,0x0C,0x0B,0x0A,0x0B,0x0B,0x0D,0x0E,0x12,0x10,0x0D,
-    0x0E,0x11,0x0E,0x0B,0x0B,0x10,0x16,0x10,0x11,0x13,0x14,0x15,0x15,0x15,0x0C,0x0F,
-    0x17,0x18,0x16,0x14,0x18,0x12,0x14,0x15,0x14,0xFF,0xC0,0x00,0x0B,0x08,0x00,0x08,
-    0x00,0x08,0x01,0x01,0x11,0x00,0xFF,0xC4,0x00,0x14,0x00,0x01,0x00,0x00,0x00,0x00,
-    0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x06,0xFF,0xC4,0x00,0x17,
-    0x10,0x00,0x03,0x01,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,
-    0x00,0x00,0x09,0x45,0x82,0xFF,0xDA,0x00,0x08,0x01,0x01,0x00,0x00,0x3F,0x00,0x28,
-    0xB6,0xE5,0xE4,0xFF,0xD9,
+    0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0x4A, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x01, 0x00, 0x48, 0x00, 0x48, 0x00,
+    0x00, 0xFF, 0xDB, 0x00, 0x43, 0x00, 0x03, 0x02, 0x02, 0x03, 0x02, 0x02, 0x03, 0x03, 0x03, 0x03, 0x04, 0x03, 0x03,
+    0x04, 0x05, 0x08, 0x05, 0x05, 0x04, 0x04, 0x05, 0x0A, 0x07, 0x07, 0x06, 0x08, 0x0C, 0x0A, 0x0C, 0x0C, 0x0B, 0x0A,
+    0x0B, 0x0B, 0x0D, 0x0E, 0x12, 0x10, 0x0D, 0x0E, 0x11, 0x0E, 0x0B, 0x0B, 0x10, 0x16, 0x10, 0x11, 0x13, 0x14, 0x15,
+    0x15, 0x15, 0x0C, 0x0F, 0x17, 0x18, 0x16, 0x14, 0x18, 0x12, 0x14, 0x15, 0x14, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00,
+    0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00, 0xFF, 0xC4, 0x00, 0x14, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0xFF, 0xC4, 0x00, 0x17, 0x10, 0x00, 0x03, 0x01, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x09, 0x45, 0x82, 0xFF, 0xDA, 0x00,
+    0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0x28, 0xB6, 0xE5, 0xE4, 0xFF, 0xD9,
 };
 
 }  // namespace
@@ -139,12 +143,13 @@ TEST(ISImageExTest, ContentDecidesBeforeTheExtension)
 TEST(ISImageExTest, UnrecognisedContentFallsBackToTheExtension)
 {
     CTempTree tree;
-    struct { const char* pszName; ISImageFormat nFormat; UINT nLoad; } const rows[] = {
-        {"noise.jpg", ISFMT_JPEG, 9},
-        {"noise.PNG", ISFMT_PNG, 15},
-        {"noise.gif", ISFMT_GIF, 17},
-        {"noise.xyz", ISFMT_NONE, 5},
-        {"noise", ISFMT_NONE, 5},
+    struct {
+        const char* pszName;
+        ISImageFormat nFormat;
+        UINT nLoad;
+    } const rows[] = {
+        {"noise.jpg", ISFMT_JPEG, 9}, {"noise.PNG", ISFMT_PNG, 15}, {"noise.gif", ISFMT_GIF, 17},
+        {"noise.xyz", ISFMT_NONE, 5}, {"noise", ISFMT_NONE, 5},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -220,11 +225,14 @@ TEST(ISImageExTest, SourceNameFollowsTheReadOrTheRendering)
     MakePattern(picture, 8, 6);
     const CString strWmf = tree.Path("good.wmf");
     ASSERT_EQ(picture.SaveFile(strWmf, ISFMT_WMF), 0u);
-    struct { const char* pszName; ISImageFormat nFormat; bool bLoads; bool bNamed; } const rows[] = {
-        {"noise.bmp", ISFMT_BMP, false, true},
-        {"noise.png", ISFMT_PNG_8, false, true},
-        {"noise.wmf", ISFMT_WMF, false, false},
-        {"noise.emf", ISFMT_EMF, false, false},
+    struct {
+        const char* pszName;
+        ISImageFormat nFormat;
+        bool bLoads;
+        bool bNamed;
+    } const rows[] = {
+        {"noise.bmp", ISFMT_BMP, false, true},  {"noise.png", ISFMT_PNG_8, false, true},
+        {"noise.wmf", ISFMT_WMF, false, false}, {"noise.emf", ISFMT_EMF, false, false},
         {"good.wmf", ISFMT_WMF, true, true},
     };
     for (const auto& row : rows) {
@@ -253,12 +261,14 @@ TEST(ISImageExTest, GreyJpegLoadsWithAGreyRamp)
 
 TEST(ISImageExTest, SavedDensityReadsBackInTheFormatsUnits)
 {
-    struct { ISImageFormat nFormat; const char* pszName; UINT nX, nY, nUnit; } const rows[] = {
-        {ISFMT_BMP, "d.bmp", 118, 118, 3},   // pixels per metre, read as per centimetre
-        {ISFMT_PNG, "d.png", 118, 118, 3},
-        {ISFMT_JPEG, "d.jpg", 300, 300, 2},
-        {ISFMT_TIFF, "d.tif", 300, 300, 2},
-        {ISFMT_PCX, "d.pcx", 300, 300, 1},   // no density record
+    struct {
+        ISImageFormat nFormat;
+        const char* pszName;
+        UINT nX, nY, nUnit;
+    } const rows[] = {
+        {ISFMT_BMP, "d.bmp", 118, 118, 3},  // pixels per metre, read as per centimetre
+        {ISFMT_PNG, "d.png", 118, 118, 3},  {ISFMT_JPEG, "d.jpg", 300, 300, 2},
+        {ISFMT_TIFF, "d.tif", 300, 300, 2}, {ISFMT_PCX, "d.pcx", 300, 300, 1},  // no density record
     };
     CTempTree tree;
     for (const auto& row : rows) {
@@ -278,11 +288,14 @@ TEST(ISImageExTest, SavedDensityReadsBackInTheFormatsUnits)
 
 TEST(ISImageExTest, TiffWithUnequalResolutionsIsStretchedToSquarePixels)
 {
-    struct { int nX, nY, nHeightAfter; UINT nCode; } const rows[] = {
+    struct {
+        int nX, nY, nHeightAfter;
+        UINT nCode;
+    } const rows[] = {
         {204, 98, 20 * 204 / 98, 0},  // fax resolution: height / (98 / 204)
-        {300, 240, 20, 0},            // ratio 0.8: within a quarter, kept
+        {300, 240, 20, 0},  // ratio 0.8: within a quarter, kept
         {300, 300, 20, 0},
-        {6400, 1, 0, 1},              // absurd: refused, nothing allocated
+        {6400, 1, 0, 1},  // absurd: refused, nothing allocated
     };
     CTempTree tree;
     for (const auto& row : rows) {
@@ -324,8 +337,10 @@ TEST(ISImageExTest, FormatsWithoutAWriterWriteNothingAndSaySo)
     CTempTree tree;
     CISImageEx image;
     MakePattern(image, 8, 8);
-    struct { ISImageFormat nFormat; const char* pszName; } const rows[] = {
-        {ISFMT_JPEG_GREY, "grey.jpg"}, {ISFMT_PCD, "photo.pcd"}, {ISFMT_NONE, "picture.xyz"}};
+    struct {
+        ISImageFormat nFormat;
+        const char* pszName;
+    } const rows[] = {{ISFMT_JPEG_GREY, "grey.jpg"}, {ISFMT_PCD, "photo.pcd"}, {ISFMT_NONE, "picture.xyz"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
         EXPECT_EQ(image.SaveFile(tree.Path(row.pszName), row.nFormat), 5u);
@@ -388,7 +403,10 @@ TEST(ISImageExTest, SaveReplacesAnExistingFileWhole)
 
 TEST(ISImageExTest, TruncatedAndGarbageFilesOfEveryFormatFailCleanly)
 {
-    struct { ISImageFormat nFormat; ESource source; } const rows[] = {
+    struct {
+        ISImageFormat nFormat;
+        ESource source;
+    } const rows[] = {
         {ISFMT_JPEG, ESource::Gradient}, {ISFMT_BMP, ESource::Pattern},  {ISFMT_BMP_8, ESource::Pattern},
         {ISFMT_PCX, ESource::Gradient},  {ISFMT_PNG, ESource::Gradient}, {ISFMT_PNG_8, ESource::Pattern},
         {ISFMT_TIFF, ESource::Gradient}, {ISFMT_TGA, ESource::Gradient}, {ISFMT_WMF, ESource::Pattern},
@@ -418,7 +436,10 @@ TEST(ISImageExTest, TruncatedAndGarbageFilesOfEveryFormatFailCleanly)
 
 TEST(ISImageExTest, ErrorTextsNameTheKnownCodesAndNumberTheRest)
 {
-    struct { UINT nCode; const char* pszText; } const rows[] = {
+    struct {
+        UINT nCode;
+        const char* pszText;
+    } const rows[] = {
         {0, "no err"},
         {2, "error on file open"},
         {5, "bad user param"},
@@ -441,11 +462,14 @@ TEST(ISImageExTest, ErrorTextsNameTheKnownCodesAndNumberTheRest)
 
 TEST(ISImageExTest, ExtensionTableIgnoresCaseAndUsesTheLastDot)
 {
-    struct { const char* pszName; ISImageFormat nFormat; } const rows[] = {
-        {"a.BMP", ISFMT_BMP},       {"a.gif", ISFMT_GIF},    {"a.wbmp", ISFMT_WBMP}, {"a.wbm", ISFMT_WBMP},
-        {"a.tga", ISFMT_TGA},       {"a.Jpeg", ISFMT_JPEG},  {"a.jpg", ISFMT_JPEG},  {"a.tif", ISFMT_TIFF},
-        {"a.tiff", ISFMT_TIFF},     {"a.pcx", ISFMT_PCX},    {"a.png", ISFMT_PNG},   {"a.wmf", ISFMT_WMF},
-        {"a.emf", ISFMT_EMF},       {"a.psd", ISFMT_NONE},   {"a.png.txt", ISFMT_NONE}, {"noext", ISFMT_NONE},
+    struct {
+        const char* pszName;
+        ISImageFormat nFormat;
+    } const rows[] = {
+        {"a.BMP", ISFMT_BMP},         {"a.gif", ISFMT_GIF},   {"a.wbmp", ISFMT_WBMP},    {"a.wbm", ISFMT_WBMP},
+        {"a.tga", ISFMT_TGA},         {"a.Jpeg", ISFMT_JPEG}, {"a.jpg", ISFMT_JPEG},     {"a.tif", ISFMT_TIFF},
+        {"a.tiff", ISFMT_TIFF},       {"a.pcx", ISFMT_PCX},   {"a.png", ISFMT_PNG},      {"a.wmf", ISFMT_WMF},
+        {"a.emf", ISFMT_EMF},         {"a.psd", ISFMT_NONE},  {"a.png.txt", ISFMT_NONE}, {"noext", ISFMT_NONE},
         {"dir.png/name", ISFMT_NONE},
     };
     for (const auto& row : rows) {
@@ -510,7 +534,9 @@ TEST(ISImageExTest, ConvertingIntoATargetLeavesTheSourceUnchanged)
 
 TEST(ISImageExTest, DepthConversionsKeepTheColours)
 {
-    struct { UINT nFrom, nTo; } const rows[] = {
+    struct {
+        UINT nFrom, nTo;
+    } const rows[] = {
         {24, 8}, {24, 32}, {8, 24}, {8, 32}, {32, 24}, {32, 8},
     };
     for (const auto& row : rows) {
@@ -518,7 +544,9 @@ TEST(ISImageExTest, DepthConversionsKeepTheColours)
         CISImageEx image, original;
         MakePattern(original, 21, 13);
         MakePattern(image, 21, 13, row.nFrom);
-        const UINT nCode = row.nTo == 8 ? image.ConvertTo8Bit() : row.nTo == 24 ? image.ConvertTo24Bit() : image.ConvertTo32Bit();
+        const UINT nCode = row.nTo == 8 ? image.ConvertTo8Bit()
+            : row.nTo == 24             ? image.ConvertTo24Bit()
+                                        : image.ConvertTo32Bit();
         ASSERT_EQ(nCode, 0u);
         EXPECT_EQ(image.GetBitDepth(), row.nTo);
         EXPECT_EQ(Compare(original, image).nMax, 0);
@@ -550,9 +578,9 @@ TEST(ISImageExTest, GreyUsesTheLuminanceWeightsAndARamp)
     std::memcpy(image.GetImageBits(), rgb, sizeof rgb);
     ASSERT_EQ(image.ConvertToGray(), 0u);
     ASSERT_EQ(image.GetBitDepth(), 8u);
-    EXPECT_EQ(image.GetImageBits()[0], 76);   // 0.299 x 255
+    EXPECT_EQ(image.GetImageBits()[0], 76);  // 0.299 x 255
     EXPECT_EQ(image.GetImageBits()[1], 149);  // 0.587 x 255
-    EXPECT_EQ(image.GetImageBits()[2], 29);   // 0.114 x 255
+    EXPECT_EQ(image.GetImageBits()[2], 29);  // 0.114 x 255
     EXPECT_EQ(image.GetPalette()[200].rgbGreen, 200);
 }
 
@@ -762,13 +790,12 @@ TEST(ISImageExTest, FlipMirrorsEitherWay)
 
 TEST(ISImageExTest, FitSizeKeepsTheAspectWithinTheBox)
 {
-    struct { int w, h, nMaxW, nMaxH; CSize fit; } const rows[] = {
-        {400, 200, 100, 100, CSize(100, 50)},
-        {1, 1000, 100, 100, CSize(1, 100)},
-        {200, 400, 100, 100, CSize(50, 100)},
-        {300, 300, 100, 100, CSize(100, 100)},
-        {1000, 1, 100, 100, CSize(100, 1)},
-        {50, 50, 0, 100, CSize(0, 0)},
+    struct {
+        int w, h, nMaxW, nMaxH;
+        CSize fit;
+    } const rows[] = {
+        {400, 200, 100, 100, CSize(100, 50)},  {1, 1000, 100, 100, CSize(1, 100)}, {200, 400, 100, 100, CSize(50, 100)},
+        {300, 300, 100, 100, CSize(100, 100)}, {1000, 1, 100, 100, CSize(100, 1)}, {50, 50, 0, 100, CSize(0, 0)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.w << "x" << row.h);
@@ -881,8 +908,8 @@ void MakeIndexed(CISImageEx& image, int nWidth, int nHeight, UINT nDepth, std::i
 std::vector<BYTE> BitsOf(const CISImageEx& image)
 {
     const BYTE* p = image.GetImageBits();
-    return std::vector<BYTE>(p, p + CISImageEx::GetBufferSize(image.GetWidth(), image.GetHeight(),
-                                                              image.GetBitDepth()));
+    return std::vector<BYTE>(p,
+                             p + CISImageEx::GetBufferSize(image.GetWidth(), image.GetHeight(), image.GetBitDepth()));
 }
 
 // The pixels that the drawing changed, as (x, y) pairs.
@@ -918,7 +945,8 @@ TEST(ISImageExTest, CreatePaletteHoldsTheEntriesOfEveryDepth)
         for (int i = 0; i < 256; ++i) {
             const PALETTEENTRY& e = entries[i];
             ASSERT_TRUE(e.peRed == expected[i].rgbRed && e.peGreen == expected[i].rgbGreen &&
-                        e.peBlue == expected[i].rgbBlue && e.peFlags == 0) << i;
+                        e.peBlue == expected[i].rgbBlue && e.peFlags == 0)
+                << i;
         }
         if (nDepth == 24) {  // the reduced palette holds the pattern's few colours
             for (int x = 0; x < 20; x += 4) {
@@ -1156,7 +1184,10 @@ void MakeColumns(CISImageEx& image, int nWidth, int nHeight)
         }
 }
 
-int BmpBitCount(const std::vector<BYTE>& bytes) { return bytes.size() > 29 ? bytes[28] | (bytes[29] << 8) : 0; }
+int BmpBitCount(const std::vector<BYTE>& bytes)
+{
+    return bytes.size() > 29 ? bytes[28] | (bytes[29] << 8) : 0;
+}
 
 }  // namespace
 
@@ -1231,7 +1262,10 @@ void Append32(std::vector<BYTE>& b, DWORD n, bool bBig)
     Append16(b, bBig ? n >> 16 : n & 0xFFFF, bBig);
     Append16(b, bBig ? n & 0xFFFF : n >> 16, bBig);
 }
-void AppendText(std::vector<BYTE>& b, const std::string& s) { b.insert(b.end(), s.begin(), s.end()); }
+void AppendText(std::vector<BYTE>& b, const std::string& s)
+{
+    b.insert(b.end(), s.begin(), s.end());
+}
 
 // A little-endian TIFF structure: the main directory with a make and a link to an EXIF directory with a date.
 std::vector<BYTE> MakeExif()
@@ -1239,12 +1273,21 @@ std::vector<BYTE> MakeExif()
     std::vector<BYTE> t;
     AppendText(t, std::string("II*\0", 4));
     Append32(t, 8, false);
-    Append16(t, 2, false);                               // main directory at 8: two entries
-    Append16(t, 0x010F, false); Append16(t, 2, false); Append32(t, 4, false); AppendText(t, std::string("Cam\0", 4));
-    Append16(t, 0x8769, false); Append16(t, 4, false); Append32(t, 1, false); Append32(t, 38, false);
-    Append32(t, 0, false);                               // no thumbnail directory
-    Append16(t, 1, false);                               // EXIF directory at 38
-    Append16(t, 0x9003, false); Append16(t, 2, false); Append32(t, 20, false); Append32(t, 56, false);
+    Append16(t, 2, false);  // main directory at 8: two entries
+    Append16(t, 0x010F, false);
+    Append16(t, 2, false);
+    Append32(t, 4, false);
+    AppendText(t, std::string("Cam\0", 4));
+    Append16(t, 0x8769, false);
+    Append16(t, 4, false);
+    Append32(t, 1, false);
+    Append32(t, 38, false);
+    Append32(t, 0, false);  // no thumbnail directory
+    Append16(t, 1, false);  // EXIF directory at 38
+    Append16(t, 0x9003, false);
+    Append16(t, 2, false);
+    Append32(t, 20, false);
+    Append32(t, 56, false);
     Append32(t, 0, false);
     AppendText(t, std::string("2024:01:02 03:04:05\0", 20));  // at 56
     return t;

@@ -18,10 +18,9 @@ TEST(ImageInfoTest, StoresBothPathsThenTheUseCodeAsAnObject)
         ASSERT_TRUE(ArchiveSafely(ar, [&](CArchive& a) { a << static_cast<const CObject*>(&info); }));
     }
     const std::vector<BYTE> expected = {
-        0xFF, 0xFF, 0x00, 0x00, 0x0A, 0x00, 'C', 'I', 'm', 'a', 'g', 'e', 'I', 'n', 'f', 'o',  // new class, schema 0
-        0x05, 'a', '.', 'p', 'n', 'g',
-        0x0D, '/', 't', '/', 'V', 'L', 'I', 'M', 'G', '1', '.', 'B', 'M', 'P',
-        0x05, 0x00, 0x00, 0x00,
+        0xFF, 0xFF, 0x00, 0x00, 0x0A, 0x00, 'C',  'I',  'm', 'a', 'g', 'e', 'I', 'n', 'f', 'o',  // new class, schema 0
+        0x05, 'a',  '.',  'p',  'n',  'g',  0x0D, '/',  't', '/', 'V', 'L', 'I', 'M', 'G', '1',
+        '.',  'B',  'M',  'P',  0x05, 0x00, 0x00, 0x00,
     };
     const BYTE* p = file.GetBuffer();
     ASSERT_EQ(std::vector<BYTE>(p, p + file.GetLength()), expected);
@@ -39,7 +38,10 @@ TEST(ImageInfoTest, StoresBothPathsThenTheUseCodeAsAnObject)
 
 TEST(ImageInfoTest, FileNameIsTheLastPartOfTheConvertedPath)
 {
-    struct { const char* pszConverted; const char* pszName; } const rows[] = {
+    struct {
+        const char* pszConverted;
+        const char* pszName;
+    } const rows[] = {
         {"/tmp/build/VLIMG3.BMP", "VLIMG3.BMP"},
         {"C:\\Temp\\VLIMG1.JPG", "VLIMG1.JPG"},
         {"VLIMG2.BMP", "VLIMG2.BMP"},

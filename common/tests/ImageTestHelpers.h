@@ -72,9 +72,12 @@ inline CRgb ColourAt(const CISImageEx& image, int x, int y)
         const RGBQUAD& q = image.GetPalette()[n];
         return {q.rgbRed, q.rgbGreen, q.rgbBlue};
     }
-    case 24: return {pRow[3 * x], pRow[3 * x + 1], pRow[3 * x + 2]};
-    case 32: return {pRow[4 * x], pRow[4 * x + 1], pRow[4 * x + 2]};
-    default: return {-1, -1, -1};
+    case 24:
+        return {pRow[3 * x], pRow[3 * x + 1], pRow[3 * x + 2]};
+    case 32:
+        return {pRow[4 * x], pRow[4 * x + 1], pRow[4 * x + 2]};
+    default:
+        return {-1, -1, -1};
     }
 }
 
@@ -110,6 +113,6 @@ inline std::vector<BYTE> ReadBytes(const CString& strPath)
 
 inline void WriteBytes(const CString& strPath, const std::vector<BYTE>& bytes)
 {
-    std::ofstream(strPath.GetString(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                               static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(strPath.GetString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }

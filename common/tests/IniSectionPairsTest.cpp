@@ -57,7 +57,11 @@ TEST(IniSectionPairsTest, RefusesWhatCannotBeRead)
 TEST(IniSectionPairsTest, GetLanguageFileKind)
 {
     CTempTree tree;
-    struct { const char* pszName; const char* pszContent; int nKind; } const rows[] = {
+    struct {
+        const char* pszName;
+        const char* pszContent;
+        int nKind;
+    } const rows[] = {
         {"tsy60.ini", "[TSY60Language]\r\nID=Tessaly 6.0 Language File\r\n", LANGUAGE_FILE_TSY60},
         {"quoted.ini", "[tsy60language]\r\nid = \"Tessaly 6.0 Language File\"\r\n", LANGUAGE_FILE_TSY60},
         {"other.ini", "[TSY60Language]\r\nID=Something else\r\n", LANGUAGE_FILE_OTHER},

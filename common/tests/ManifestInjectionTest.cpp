@@ -39,7 +39,12 @@ TEST_F(ManifestInjectionTest, AFailingStepKeepsItsErrorAndLeavesTheExecutable)
     WriteBytes(strEmpty, {});
     std::string strText = m_temp.PathString("text.exe");
     WriteBytes(strText, std::vector<BYTE>(300, 'x'));
-    struct { const char* pszCase; std::string strExe; std::string strManifest; DWORD nError; } const rows[] = {
+    struct {
+        const char* pszCase;
+        std::string strExe;
+        std::string strManifest;
+        DWORD nError;
+    } const rows[] = {
         {"no manifest", m_strExe, m_temp.PathString("none.bin"), ERROR_FILE_NOT_FOUND},
         {"empty manifest", m_strExe, strEmpty, ERROR_INVALID_DATA},
         {"no executable", m_temp.PathString("none.exe"), m_strManifest, ERROR_FILE_NOT_FOUND},

@@ -161,8 +161,7 @@ TEST_F(ObjectListFunctionsTest, OwnedListsRefuseObjectsOfAnotherClass)
     file.SeekToBegin();
     CArchive ar(&file, CArchive::load);
     CObList loaded;
-    EXPECT_FALSE(ArchiveSafely(ar, [&loaded](CArchive& a) {
-        SerializeOwnedObjectList(a, loaded, RUNTIME_CLASS(CCountedItem));
-    }));
+    EXPECT_FALSE(ArchiveSafely(
+        ar, [&loaded](CArchive& a) { SerializeOwnedObjectList(a, loaded, RUNTIME_CLASS(CCountedItem)); }));
     EXPECT_TRUE(loaded.IsEmpty());
 }

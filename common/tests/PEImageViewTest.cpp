@@ -100,7 +100,8 @@ TEST(PEImageViewTest, ProbeStatusAndKindOfEachKindOfFile)
 TEST(PEImageViewTest, AnRvaTranslatesBelowTheRawSizeOfALargerVirtualSection)
 {
     CTempTree temp;
-    WriteBytes(temp.PathString("a.exe"), MakeImage({{".data", 0x1000, 0x2000, 0x200, 0x200}, {".bss", 0x3000, 0, 0, 0}}, 0x400));
+    WriteBytes(temp.PathString("a.exe"),
+               MakeImage({{".data", 0x1000, 0x2000, 0x200, 0x200}, {".bss", 0x3000, 0, 0, 0}}, 0x400));
     CPEImageView view(temp.PathString("a.exe").c_str());
     ASSERT_TRUE(view.IsValid());
     EXPECT_EQ(view.RvaToFileOffset(0x11FF), 0x3FFu);

@@ -27,8 +27,9 @@ TEST_F(PEModuleWalkerTest, RecordsEachModuleOnceNewestFirst)
 {
     CPEModuleWalker walker((m_strApp + "/scanme.exe").c_str());
     ASSERT_EQ(walker.GetStatus(), CPEModuleWalker::WALK_OK);
-    EXPECT_EQ(Paths(walker), (std::vector<std::string>{m_strApp + "/depb.dll", m_strApp + "/depa.dll",
-                                                      m_strSystem + "/kernel32.dll", m_strApp + "/scanme.exe"}));
+    EXPECT_EQ(Paths(walker),
+              (std::vector<std::string>{m_strApp + "/depb.dll", m_strApp + "/depa.dll", m_strSystem + "/kernel32.dll",
+                                        m_strApp + "/scanme.exe"}));
     EXPECT_EQ(walker.GetCount(), 4);
     const PEModuleEntry* pScanned = walker.FindEntry("SCANME.EXE", false);
     ASSERT_NE(pScanned, nullptr);
@@ -53,7 +54,11 @@ TEST_F(PEModuleWalkerTest, FilesThatCannotBeWalkedGiveTheirStatus)
 {
     WriteBytes(m_strApp + "/text.exe", std::vector<BYTE>(100, 'x'));
     WriteBytes(m_strApp + "/empty.exe", {});
-    struct { std::string strPath; int nStatus; const char* pszText; } const rows[] = {
+    struct {
+        std::string strPath;
+        int nStatus;
+        const char* pszText;
+    } const rows[] = {
         {m_strApp + "/missing.exe", CPEModuleWalker::WALK_FILE_NOT_FOUND, "File not found"},
         {m_strApp + "/text.exe", CPEModuleWalker::WALK_NOT_PE, "Not a PE file"},
         {m_strApp + "/empty.exe", CPEModuleWalker::WALK_NOT_PE, "Not a PE file"},
@@ -87,7 +92,8 @@ TEST_F(PEModuleWalkerTest, AnImportedNameWithAFolderIsNeverLookedUp)
     EXPECT_EQ(walker.FindEntry("b.dll", false), nullptr);
     const PEModuleEntry* pCrafted = walker.FindEntry("crafted.exe", false);
     ASSERT_NE(pCrafted, nullptr);
-    EXPECT_NE(std::find(pCrafted->m_missing.begin(), pCrafted->m_missing.end(), CString("../b.dll")), pCrafted->m_missing.end());
+    EXPECT_NE(std::find(pCrafted->m_missing.begin(), pCrafted->m_missing.end(), CString("../b.dll")),
+              pCrafted->m_missing.end());
 }
 
 namespace {

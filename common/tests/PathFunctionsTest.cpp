@@ -13,13 +13,20 @@ TEST(PathFunctionsTest, ValidateFolderPathGivesTheReasonNumbers)
         BOOL bRefuseRoots;
         int nResult;
     } const rows[] = {
-        {"", TRUE, FALSE, 2},           {"C:", TRUE, FALSE, 2},
-        {"C:\\", FALSE, FALSE, 0},      {"C:\\", FALSE, TRUE, 3},
-        {"C:\\Temp\\", FALSE, FALSE, 1}, {"C:\\Temp", FALSE, TRUE, 0},
-        {"\\\\server\\share", FALSE, FALSE, 0}, {"\\Temp", TRUE, FALSE, 3},
-        {"Temp\\Sub", TRUE, FALSE, 3},  {"%AppFolder%\\Sub", TRUE, FALSE, 0},
-        {"%AppFolder%\\Sub", FALSE, FALSE, 3}, {"%AppFolder%", TRUE, FALSE, 0},
-        {"%AppFolder%", FALSE, FALSE, 3}, {"%AppFolder\\Sub", TRUE, FALSE, 3},
+        {"", TRUE, FALSE, 2},
+        {"C:", TRUE, FALSE, 2},
+        {"C:\\", FALSE, FALSE, 0},
+        {"C:\\", FALSE, TRUE, 3},
+        {"C:\\Temp\\", FALSE, FALSE, 1},
+        {"C:\\Temp", FALSE, TRUE, 0},
+        {"\\\\server\\share", FALSE, FALSE, 0},
+        {"\\Temp", TRUE, FALSE, 3},
+        {"Temp\\Sub", TRUE, FALSE, 3},
+        {"%AppFolder%\\Sub", TRUE, FALSE, 0},
+        {"%AppFolder%\\Sub", FALSE, FALSE, 3},
+        {"%AppFolder%", TRUE, FALSE, 0},
+        {"%AppFolder%", FALSE, FALSE, 3},
+        {"%AppFolder\\Sub", TRUE, FALSE, 3},
         {"Cx\\Temp", TRUE, FALSE, 3},
     };
     for (const auto& row : rows) {

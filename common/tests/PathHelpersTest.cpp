@@ -9,7 +9,10 @@
 
 TEST(PathHelpersTest, NamePartSplitsAtEitherSeparator)
 {
-    struct { const char* pszPath; const char* pszName; } const rows[] = {
+    struct {
+        const char* pszPath;
+        const char* pszName;
+    } const rows[] = {
         {"C:\\Apps\\setup.ini", "setup.ini"},
         {"/home/u/setup.ini", "setup.ini"},
         {"data\\mixed/x.dll", "x.dll"},
@@ -25,7 +28,10 @@ TEST(PathHelpersTest, NamePartSplitsAtEitherSeparator)
 
 TEST(PathHelpersTest, FolderPartKeepsTheRootAndDropsTrailingSeparators)
 {
-    struct { const char* pszPath; const char* pszFolder; } const rows[] = {
+    struct {
+        const char* pszPath;
+        const char* pszFolder;
+    } const rows[] = {
         {"/home/u/setup.ini", "/home/u"},
         {"/setup.ini", "/"},
         {"/", "/"},
@@ -45,13 +51,12 @@ TEST(PathHelpersTest, FolderPartKeepsTheRootAndDropsTrailingSeparators)
 
 TEST(PathHelpersTest, ExtensionIsTheTextAfterTheLastDotOfTheName)
 {
-    struct { const char* pszPath; const char* pszExt; } const rows[] = {
-        {"/a/setup.exe", "exe"},
-        {"archive.tar.gz", "gz"},
-        {"/a.b/noext", ""},
-        {"C:\\a.b\\noext", ""},
-        {"trailing.", ""},
-        {"/home/u/.profile", "profile"},
+    struct {
+        const char* pszPath;
+        const char* pszExt;
+    } const rows[] = {
+        {"/a/setup.exe", "exe"}, {"archive.tar.gz", "gz"}, {"/a.b/noext", ""},
+        {"C:\\a.b\\noext", ""},  {"trailing.", ""},        {"/home/u/.profile", "profile"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszPath);
@@ -61,7 +66,10 @@ TEST(PathHelpersTest, ExtensionIsTheTextAfterTheLastDotOfTheName)
 
 TEST(PathHelpersTest, NameWithoutExtensionCutsTheLastDotOfTheNamePart)
 {
-    struct { const char* pszPath; const char* pszName; } const rows[] = {
+    struct {
+        const char* pszPath;
+        const char* pszName;
+    } const rows[] = {
         {"/home/u/MyApp.ty8", "MyApp"},
         {"C:\\Work\\App.setup.ty8", "App.setup"},
         {"/home/u.v/archive", "archive"},
@@ -76,17 +84,16 @@ TEST(PathHelpersTest, NameWithoutExtensionCutsTheLastDotOfTheNamePart)
 
 TEST(PathHelpersTest, AbsoluteTestKnowsSlashRootDriveLettersAndUncNames)
 {
-    struct { const char* pszPath; bool bAbsolute; int nRoot; } const rows[] = {
-        {"/usr/share", true, 1},
-        {"\\Data\\upx.exe", true, 1},
-        {"C:\\Apps", true, 3},
-        {"c:/Apps", true, 3},
-        {"C:", true, 2},
-        {"\\\\server\\share\\dir", true, 14},
-        {"\\\\server", true, 8},
-        {"relative/path", false, 0},
-        {"1:\\x", false, 0},
-        {"", false, 0},
+    struct {
+        const char* pszPath;
+        bool bAbsolute;
+        int nRoot;
+    } const rows[] = {
+        {"/usr/share", true, 1}, {"\\Data\\upx.exe", true, 1},
+        {"C:\\Apps", true, 3},   {"c:/Apps", true, 3},
+        {"C:", true, 2},         {"\\\\server\\share\\dir", true, 14},
+        {"\\\\server", true, 8}, {"relative/path", false, 0},
+        {"1:\\x", false, 0},     {"", false, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszPath);
@@ -97,7 +104,11 @@ TEST(PathHelpersTest, AbsoluteTestKnowsSlashRootDriveLettersAndUncNames)
 
 TEST(PathHelpersTest, JoinUsesOneSlashAndNativeSeparatorsInTheName)
 {
-    struct { const char* pszFolder; const char* pszName; const char* pszJoined; } const rows[] = {
+    struct {
+        const char* pszFolder;
+        const char* pszName;
+        const char* pszJoined;
+    } const rows[] = {
         {"/opt/t", "Data\\upx.exe", "/opt/t/Data/upx.exe"},
         {"/opt/t/", "\\Data\\upx.exe", "/opt/t/Data/upx.exe"},
         {"/opt/t//", "x", "/opt/t/x"},
@@ -114,9 +125,16 @@ TEST(PathHelpersTest, JoinUsesOneSlashAndNativeSeparatorsInTheName)
 
 TEST(PathHelpersTest, SplitFolderAndNameCutsAtTheLastSeparator)
 {
-    struct { const char* pszPath; const char* pszFolder; const char* pszName; } const rows[] = {
-        {"/t/a/*.txt", "/t/a", "*.txt"}, {"/x.txt", "/", "x.txt"}, {"C:\\t\\*.xml", "C:\\t", "*.xml"},
-        {"/t/", "/t", ""}, {"plain", "", ""},
+    struct {
+        const char* pszPath;
+        const char* pszFolder;
+        const char* pszName;
+    } const rows[] = {
+        {"/t/a/*.txt", "/t/a", "*.txt"},
+        {"/x.txt", "/", "x.txt"},
+        {"C:\\t\\*.xml", "C:\\t", "*.xml"},
+        {"/t/", "/t", ""},
+        {"plain", "", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszPath);
@@ -129,7 +147,10 @@ TEST(PathHelpersTest, SplitFolderAndNameCutsAtTheLastSeparator)
 
 TEST(PathHelpersTest, TrimTrailingSeparatorsKeepsTheRoot)
 {
-    struct { const char* pszPath; const char* pszTrimmed; } const rows[] = {
+    struct {
+        const char* pszPath;
+        const char* pszTrimmed;
+    } const rows[] = {
         {"/a/b//", "/a/b"}, {"/", "/"}, {"C:\\", "C:\\"}, {"C:\\x\\", "C:\\x"}, {"x", "x"}, {"", ""},
     };
     for (const auto& row : rows) {
@@ -157,12 +178,15 @@ TEST(PathHelpersTest, FindPathNoCaseMatchesEachPartWithoutCase)
     tree.Write("Data/UPX.EXE");
     tree.Write("exact/File.txt");
     tree.Write("exact/file.txt");
-    struct { const char* pszRelative; const char* pszFound; } const rows[] = {
+    struct {
+        const char* pszRelative;
+        const char* pszFound;
+    } const rows[] = {
         {"\\Data\\upx.exe", "Data/UPX.EXE"},
         {"\\data\\w32wiz.da1", "Data/w32wiz.da1"},
         {"DATA/W32WIZ.DA1", "Data/w32wiz.da1"},
-        {"exact/file.txt", "exact/file.txt"},   // an exact spelling wins over another one
-        {"exact/FILE.TXT", "exact/File.txt"},   // several spellings: the first in byte order
+        {"exact/file.txt", "exact/file.txt"},  // an exact spelling wins over another one
+        {"exact/FILE.TXT", "exact/File.txt"},  // several spellings: the first in byte order
         {"data/missing/New.txt", "Data/missing/New.txt"},
         {"", ""},
     };
@@ -182,7 +206,11 @@ TEST(PathHelpersTest, FindPathNoCaseMatchesNonAsciiNamesInTheCodePage)
 
 TEST(PathHelpersTest, CompactPathPutsAnEllipsisForTheFoldersNearestTheFile)
 {
-    struct { const char* pszPath; int nMax; const char* pszCompact; } const rows[] = {
+    struct {
+        const char* pszPath;
+        int nMax;
+        const char* pszCompact;
+    } const rows[] = {
         {"C:\\alpha\\beta\\gamma\\file.txt", 28, "C:\\alpha\\beta\\gamma\\file.txt"},
         {"C:\\alpha\\beta\\gamma\\file.txt", 26, "C:\\alpha\\beta\\...\\file.txt"},
         {"C:\\alpha\\beta\\gamma\\file.txt", 25, "C:\\alpha\\...\\file.txt"},
@@ -205,9 +233,12 @@ TEST(PathHelpersTest, CompactPathPutsAnEllipsisForTheFoldersNearestTheFile)
 
 TEST(PathHelpersTest, PlainFileNamesStayInTheirFolder)
 {
-    struct { const char* pszName; bool bPlain; } const rows[] = {
-        {"Blue Sky", true}, {"banner.png", true}, {"..x", true}, {"", false}, {".", false}, {"..", false},
-        {"../x", false}, {"a\\b", false}, {"/etc", false}, {"x/", false},
+    struct {
+        const char* pszName;
+        bool bPlain;
+    } const rows[] = {
+        {"Blue Sky", true}, {"banner.png", true}, {"..x", true},   {"", false},     {".", false},
+        {"..", false},      {"../x", false},      {"a\\b", false}, {"/etc", false}, {"x/", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -221,7 +252,10 @@ TEST(PathHelpersTest, ExistenceTestsTellFilesFromFoldersAndFollowLinks)
     tree.Write("file.txt");
     tree.MakeFolder("folder");
     std::filesystem::create_symlink(tree.Path("folder").GetString(), tree.Path("link").GetString());
-    struct { const char* pszRelative; bool bPath, bFolder, bFile; } const rows[] = {
+    struct {
+        const char* pszRelative;
+        bool bPath, bFolder, bFile;
+    } const rows[] = {
         {"file.txt", true, false, true},
         {"folder", true, true, false},
         {"link", true, true, false},

@@ -9,7 +9,11 @@
 
 class CRecordingProgressBar : public IProgressBar {
 public:
-    void SetRange(int nLower, int nUpper) override { m_nLower = nLower; m_nUpper = nUpper; }
+    void SetRange(int nLower, int nUpper) override
+    {
+        m_nLower = nLower;
+        m_nUpper = nUpper;
+    }
     void SetPos(int nPos) override
     {
         m_positions.push_back(nPos);

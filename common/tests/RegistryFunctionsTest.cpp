@@ -42,7 +42,8 @@ TEST_F(RegistryFunctionsTest, ReadsByRootIndexOnlyWhatFits)
 {
     char szBuffer[16];
     DWORD dwType = 0;
-    EXPECT_TRUE(GetRegistryValueByRoot(REG_ROOT_LOCAL_MACHINE, "Software\\A", "path", szBuffer, sizeof szBuffer, &dwType));
+    EXPECT_TRUE(
+        GetRegistryValueByRoot(REG_ROOT_LOCAL_MACHINE, "Software\\A", "path", szBuffer, sizeof szBuffer, &dwType));
     EXPECT_STREQ(szBuffer, "C:\\A");
     EXPECT_EQ(dwType, REG_SZ);
     // Index 9 is HKEY_CURRENT_USER.
@@ -52,7 +53,8 @@ TEST_F(RegistryFunctionsTest, ReadsByRootIndexOnlyWhatFits)
     EXPECT_EQ(dwType, REG_DWORD);
     EXPECT_FALSE(GetRegistryValueByRoot(REG_ROOT_LOCAL_MACHINE, "Software\\A", "Path", szBuffer, 4, &dwType));
     EXPECT_STREQ(szBuffer, "");
-    EXPECT_FALSE(GetRegistryValueByRoot(REG_ROOT_LOCAL_MACHINE, "Software\\A", "Other", szBuffer, sizeof szBuffer, &dwType));
+    EXPECT_FALSE(
+        GetRegistryValueByRoot(REG_ROOT_LOCAL_MACHINE, "Software\\A", "Other", szBuffer, sizeof szBuffer, &dwType));
 }
 
 TEST_F(RegistryFunctionsTest, ReadByHandleIsTrueWhenTheKeyOpens)

@@ -64,8 +64,8 @@ public:
 protected:
     BOOL OnValue(const char* pszKeyPath, const char* pszName, const CRegistryData& data, int nDepth) override
     {
-        m_Seen.push_back("V " + std::string(pszKeyPath) + "|" + pszName + "|" + std::to_string(data.GetType()) + "|"
-                         + std::to_string(nDepth));
+        m_Seen.push_back("V " + std::string(pszKeyPath) + "|" + pszName + "|" + std::to_string(data.GetType()) + "|" +
+                         std::to_string(nDepth));
         return m_Seen.size() < m_nStopAfter;
     }
     BOOL OnKey(const char* pszKeyPath, const char* pszName, int nDepth) override
@@ -142,15 +142,16 @@ TEST_F(RegistryTest, EnumerateReportsValuesAndKeysDepthFirst)
     ASSERT_TRUE(registry.WriteDWORD("Software\\T\\A\\Deep", "d", 2));
     ASSERT_TRUE(registry.WriteDWORD("Software\\T\\B", "d", 3));
     EXPECT_TRUE(registry.Enumerate("Software\\T", CRegistry::kEnumValues | CRegistry::kEnumKeys));
-    EXPECT_EQ(registry.m_Seen, (std::vector<std::string>{
-                                   "V Software\\T|top|4|0",
-                                   "K Software\\T|A|0",
-                                   "V Software\\T\\A|s|1|1",
-                                   "K Software\\T\\A|Deep|1",
-                                   "V Software\\T\\A\\Deep|d|4|2",
-                                   "K Software\\T|B|0",
-                                   "V Software\\T\\B|d|4|1",
-                               }));
+    EXPECT_EQ(registry.m_Seen,
+              (std::vector<std::string>{
+                  "V Software\\T|top|4|0",
+                  "K Software\\T|A|0",
+                  "V Software\\T\\A|s|1|1",
+                  "K Software\\T\\A|Deep|1",
+                  "V Software\\T\\A\\Deep|d|4|2",
+                  "K Software\\T|B|0",
+                  "V Software\\T\\B|d|4|1",
+              }));
     registry.m_Seen.clear();
     EXPECT_TRUE(registry.Enumerate("Software\\T", CRegistry::kEnumKeys));
     EXPECT_EQ(registry.m_Seen.size(), 3u);

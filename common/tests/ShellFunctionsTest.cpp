@@ -1,7 +1,7 @@
-#include "common/DllCheckContext.h"
 #include "common/ShellFunctions.h"
-#include "platform/tests/TempTree.h"
+#include "common/DllCheckContext.h"
 #include "platform/tests/PEExportImage.h"
+#include "platform/tests/TempTree.h"
 #include "platform/win32/SystemError.h"
 
 #include <chrono>
@@ -17,7 +17,8 @@ constexpr DWORD kUntouched = 4711;
 class CTestContext : public IDllCheckContext {
 public:
     CTestContext(CString strTestDir, std::vector<CString> ignored)
-        : m_strTestDir(std::move(strTestDir)), m_ignored(std::move(ignored))
+        : m_strTestDir(std::move(strTestDir)),
+          m_ignored(std::move(ignored))
     {
         SetDllCheckContext(this);
     }
@@ -57,14 +58,18 @@ protected:
 TEST_F(ShellFunctionsTest, ALibraryRegistersItselfWhenItExportsTheEntryPoint)
 {
     CTestContext context(m_tree.Root(), {"MSCOMCTL.OCX"});
-    struct { const char* pszPath; BOOL bResult; DWORD dwError; } const rows[] = {
+    struct {
+        const char* pszPath;
+        BOOL bResult;
+        DWORD dwError;
+    } const rows[] = {
         {"#TESTDIR#/reg.dll", TRUE, kUntouched},
         {"#TESTDIR#/REG.OCX", TRUE, kUntouched},
         {"#TESTDIR#/with space \xE9.dll", TRUE, kUntouched},
         {"#TESTDIR#/plain.dll", FALSE, ERROR_PROC_NOT_FOUND},
         {"#TESTDIR#/text.dll", FALSE, ERROR_BAD_EXE_FORMAT},
         {"#TESTDIR#/missing.dll", FALSE, ERROR_MOD_NOT_FOUND},
-        {"#TESTDIR#/app.exe", FALSE, kUntouched},       // not looked at: wrong extension
+        {"#TESTDIR#/app.exe", FALSE, kUntouched},  // not looked at: wrong extension
         {"#TESTDIR#/mscomctl.ocx", FALSE, kUntouched},  // on the ignore list, any case
         {"#TESTDIR#/reg", FALSE, kUntouched},
     };
@@ -85,7 +90,11 @@ TEST_F(ShellFunctionsTest, WithoutAContextPathsAreTakenAsGiven)
 
 TEST_F(ShellFunctionsTest, RegisteringFailsWithAReasonThatSaysWhy)
 {
-    struct { const char* pszName; int nResult; DWORD dwError; } const rows[] = {
+    struct {
+        const char* pszName;
+        int nResult;
+        DWORD dwError;
+    } const rows[] = {
         {"reg.dll", REGDLL_LOAD_FAILED, ERROR_NOT_SUPPORTED},
         {"plain.dll", REGDLL_NO_ENTRY_POINT, ERROR_PROC_NOT_FOUND},
         {"text.dll", REGDLL_LOAD_FAILED, ERROR_BAD_EXE_FORMAT},
@@ -105,7 +114,10 @@ TEST_F(ShellFunctionsTest, RegisteringFailsWithAReasonThatSaysWhy)
 
 TEST(ShellExecuteErrorTextTest, GivesTheSentenceOfEachCode)
 {
-    struct { int nCode; const char* pszText; } const rows[] = {
+    struct {
+        int nCode;
+        const char* pszText;
+    } const rows[] = {
         {0, "The operating system is out of memory or resources."},
         {2, "The specified file was not found."},
         {11, "The .exe file is invalid (non-Win32\xAE .exe or error in .exe image)."},

@@ -11,10 +11,7 @@ namespace {
 
 class SpellCheckerTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(m_Checker.OpenDictionary(CSpellChecker::GetDefaultDictionaryPath()), SPELL_OK);
-    }
+    void SetUp() override { ASSERT_EQ(m_Checker.OpenDictionary(CSpellChecker::GetDefaultDictionaryPath()), SPELL_OK); }
 
     CTempTree m_Tree;
     CSpellChecker m_Checker;
@@ -169,7 +166,8 @@ TEST_F(SpellCheckerTest, OpeningReportsMissingAndInvalidFiles)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.strPath.GetString());
         CHangGuard guard(row.strPath.GetString());
-        const int nResult = row.bCustom ? m_Checker.OpenCustomDictionary(row.strPath) : m_Checker.OpenDictionary(row.strPath);
+        const int nResult =
+            row.bCustom ? m_Checker.OpenCustomDictionary(row.strPath) : m_Checker.OpenDictionary(row.strPath);
         EXPECT_EQ(nResult, row.nResult);
     }
     EXPECT_EQ(m_Checker.GetDictionaryCount(), 1);

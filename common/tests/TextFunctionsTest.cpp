@@ -10,10 +10,13 @@
 
 TEST(TextFunctionsTest, IsNumericStringAcceptsDigitsAndAnOptionalSign)
 {
-    struct { const char* pszText; BOOL bAllowSign; BOOL bNumeric; } const rows[] = {
-        {"", FALSE, TRUE}, {"-", TRUE, TRUE}, {"+12", FALSE, FALSE}, {"+12", TRUE, TRUE},
-        {"-12", TRUE, TRUE}, {"1.5", TRUE, FALSE}, {"007", FALSE, TRUE}, {"12-", TRUE, FALSE},
-        {" 1", FALSE, FALSE}, {"\xb2", FALSE, FALSE},
+    struct {
+        const char* pszText;
+        BOOL bAllowSign;
+        BOOL bNumeric;
+    } const rows[] = {
+        {"", FALSE, TRUE},    {"-", TRUE, TRUE},    {"+12", FALSE, FALSE}, {"+12", TRUE, TRUE},  {"-12", TRUE, TRUE},
+        {"1.5", TRUE, FALSE}, {"007", FALSE, TRUE}, {"12-", TRUE, FALSE},  {" 1", FALSE, FALSE}, {"\xb2", FALSE, FALSE},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszText);
@@ -23,10 +26,12 @@ TEST(TextFunctionsTest, IsNumericStringAcceptsDigitsAndAnOptionalSign)
 
 TEST(TextFunctionsTest, IsURLTestsTheSchemeWithoutCase)
 {
-    struct { const char* pszText; BOOL bURL; } const rows[] = {
-        {"http://x", TRUE}, {"HTTPS://x", TRUE}, {"Ftp://x", TRUE}, {"ftps://x", TRUE},
-        {"mailto:a@b", TRUE}, {"MAILTO:a@b", TRUE}, {"file://x", FALSE}, {"htt", FALSE}, {"", FALSE},
-        {"www.x.com", FALSE},
+    struct {
+        const char* pszText;
+        BOOL bURL;
+    } const rows[] = {
+        {"http://x", TRUE},   {"HTTPS://x", TRUE}, {"Ftp://x", TRUE}, {"ftps://x", TRUE}, {"mailto:a@b", TRUE},
+        {"MAILTO:a@b", TRUE}, {"file://x", FALSE}, {"htt", FALSE},    {"", FALSE},        {"www.x.com", FALSE},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszText);
@@ -81,9 +86,13 @@ TEST(TextFunctionsTest, LineBreaksAndControlCharacters)
     EXPECT_EQ(ReplaceLineBreaksWithSpaces("a\r\nb\nc\rd"), "a b c\rd");
     EXPECT_EQ(EscapeControlChars("a\r\nb\nc\td\r"), "a\\nb\\nc\\td\r");
 
-    struct { const char* pszEscaped; const char* pszText; } const rows[] = {
-        {"a\\r\\nb", "a\r\nb"}, {"a\\nb", "a\r\nb"}, {"a\\Nb", "a\r\nb"}, {"a\\R\\Nb", "a\r\nb"},
-        {"a\\tb\\Tc", "a\tb\tc"}, {"", ""}, {"\\x", "\\x"},
+    struct {
+        const char* pszEscaped;
+        const char* pszText;
+    } const rows[] = {
+        {"a\\r\\nb", "a\r\nb"}, {"a\\nb", "a\r\nb"},      {"a\\Nb", "a\r\nb"},
+        {"a\\R\\Nb", "a\r\nb"}, {"a\\tb\\Tc", "a\tb\tc"}, {"", ""},
+        {"\\x", "\\x"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszEscaped);
@@ -98,7 +107,11 @@ TEST(TextFunctionsTest, LineBreaksAndControlCharacters)
 
 TEST(TextFunctionsTest, WildcardMatchesFileNames)
 {
-    struct { const char* pszText; const char* pszPattern; BOOL bMatch; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszPattern;
+        BOOL bMatch;
+    } const rows[] = {
         {"data_12", "*_[0-9]", FALSE},
         {"data_1", "*_[0-9]", TRUE},
         {"File.TXT", "*.txt", TRUE},
@@ -150,7 +163,10 @@ TEST(TextFunctionsTest, WildcardMatchWithManyStarsEndsQuickly)
 
 TEST(TextFunctionsTest, GetRtfFontNamesReadsTheFirstFontTable)
 {
-    struct { const char* pszRtf; std::vector<std::string> names; } const rows[] = {
+    struct {
+        const char* pszRtf;
+        std::vector<std::string> names;
+    } const rows[] = {
         {"{\\rtf1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fnil Tahoma;}}{\\colortbl;\\red0;}x}",
          {"Arial", "Tahoma"}},
         {"{\\rtf1{\\fonttbl{\\f0\\fnil Times New Roman;}}}", {"Times New Roman"}},
@@ -176,7 +192,10 @@ TEST(TextFunctionsTest, GetRtfFontNamesReadsTheFirstFontTable)
 
 TEST(TextFunctionsTest, EscapeLuaStringEscapesEveryCharacterThatWouldBreakALiteral)
 {
-    struct { std::string text; const char* pszEscaped; } const rows[] = {
+    struct {
+        std::string text;
+        const char* pszEscaped;
+    } const rows[] = {
         {"plain", "plain"},
         {"C:\\Apps", "C:\\\\Apps"},
         {"C:\\a\"b", "C:\\\\a\\\"b"},
@@ -188,7 +207,10 @@ TEST(TextFunctionsTest, EscapeLuaStringEscapesEveryCharacterThatWouldBreakALiter
         {"lone\rCR", "lone\\rCR"},
         {"tab\there", "tab\\there"},
         {"bell\a back\b", "bell\\a back\\b"},
-        {std::string("n\0" "1", 3), "n\\0001"},
+        {std::string("n\0"
+                     "1",
+                     3),
+         "n\\0001"},
         {"", ""},
     };
     for (const auto& row : rows) {
@@ -208,14 +230,12 @@ TEST(TextFunctionsTest, AReferenceBecomesAnExpandCallOfItsEscapedText)
 
 TEST(TextFunctionsTest, UnescapeLuaStringReadsTheOtherLuaEscapes)
 {
-    struct { const char* pszEscaped; std::string text; } const rows[] = {
-        {"\\f\\v", "\f\v"},
-        {"\\65\\066x", "ABx"},
-        {"\\0651", "A1"},
-        {"\\q", "q"},
-        {"line\\\nnext", "line\nnext"},
-        {"end\\", "end\\"},
-        {"C:\\\\bin", "C:\\bin"},
+    struct {
+        const char* pszEscaped;
+        std::string text;
+    } const rows[] = {
+        {"\\f\\v", "\f\v"}, {"\\65\\066x", "ABx"},    {"\\0651", "A1"}, {"\\q", "q"}, {"line\\\nnext", "line\nnext"},
+        {"end\\", "end\\"}, {"C:\\\\bin", "C:\\bin"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszEscaped);
@@ -225,7 +245,10 @@ TEST(TextFunctionsTest, UnescapeLuaStringReadsTheOtherLuaEscapes)
 
 TEST(TextFunctionsTest, JoinStringListPutsTheSeparatorOnlyBetweenEntries)
 {
-    struct { std::vector<std::string> entries; const char* pszJoined; } const rows[] = {
+    struct {
+        std::vector<std::string> entries;
+        const char* pszJoined;
+    } const rows[] = {
         {{}, ""},
         {{"A"}, "A"},
         {{"A", "B", "C"}, "A,B,C"},

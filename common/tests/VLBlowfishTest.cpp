@@ -18,7 +18,10 @@ std::vector<BYTE> Hex(const char* psz)
     return bytes;
 }
 
-DWORD BigEndian(const BYTE* p) { return (DWORD(p[0]) << 24) | (DWORD(p[1]) << 16) | (DWORD(p[2]) << 8) | p[3]; }
+DWORD BigEndian(const BYTE* p)
+{
+    return (DWORD(p[0]) << 24) | (DWORD(p[1]) << 16) | (DWORD(p[2]) << 8) | p[3];
+}
 
 // Each 4-byte half reversed: the published vectors' byte order turned into the file's.
 std::vector<BYTE> SwapHalves(std::vector<BYTE> b)
@@ -28,7 +31,10 @@ std::vector<BYTE> SwapHalves(std::vector<BYTE> b)
     return b;
 }
 
-std::vector<BYTE> Bytes(const std::string& str) { return {str.begin(), str.end()}; }
+std::vector<BYTE> Bytes(const std::string& str)
+{
+    return {str.begin(), str.end()};
+}
 
 struct CVector {
     const char* pszKey;  // hex, or a text when pszKeyText is set
@@ -93,7 +99,11 @@ TEST(VLBlowfishTest, BuffersReadTheHalvesLeastSignificantByteFirst)
 
 TEST(VLBlowfishTest, PaddedLengths)
 {
-    struct { int nLength; BOOL bPad; int nPadded; } const rows[] = {
+    struct {
+        int nLength;
+        BOOL bPad;
+        int nPadded;
+    } const rows[] = {
         {0, TRUE, 8}, {0, FALSE, 0}, {8, TRUE, 16}, {8, FALSE, 8}, {13, TRUE, 16}, {13, FALSE, 16}, {15, TRUE, 16},
     };
     for (const auto& row : rows) {
@@ -118,14 +128,14 @@ TEST(VLBlowfishTest, EightBytesWithPaddingRoundTripThroughSixteen)
 
 TEST(VLBlowfishTest, PadCounts)
 {
-    struct { std::vector<BYTE> bytes; int nCount; } const rows[] = {
-        {{1, 2, 3, 4, 5, 3, 3, 3}, 3},
-        {{8, 8, 8, 8, 8, 8, 8, 8}, 8},
-        {{1, 2, 3, 4, 5, 6, 7, 1}, 1},
-        {{1, 2, 3, 4, 5, 6, 4, 3}, 0},   // a covered byte differs
-        {{0, 0, 0, 0, 0, 0, 0, 9}, 0},   // more than a block
-        {{1, 1, 1, 1, 1, 1, 1, 0}, 0},
-        {{3, 3, 3}, 0},                  // shorter than a block
+    struct {
+        std::vector<BYTE> bytes;
+        int nCount;
+    } const rows[] = {
+        {{1, 2, 3, 4, 5, 3, 3, 3}, 3}, {{8, 8, 8, 8, 8, 8, 8, 8}, 8},
+        {{1, 2, 3, 4, 5, 6, 7, 1}, 1}, {{1, 2, 3, 4, 5, 6, 4, 3}, 0},  // a covered byte differs
+        {{0, 0, 0, 0, 0, 0, 0, 9}, 0},  // more than a block
+        {{1, 1, 1, 1, 1, 1, 1, 0}, 0}, {{3, 3, 3}, 0},  // shorter than a block
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nCount);
@@ -234,7 +244,12 @@ TEST_F(VLBlowfishFileTest, AHeaderIsCutToItsLengthOrRefused)
     std::vector<BYTE> plain(120);
     for (size_t i = 0; i < plain.size(); ++i)
         plain[i] = static_cast<BYTE>('a' + i % 26);
-    struct { const char* pszCase; DWORD nStored; size_t nData; int nResult; } const rows[] = {
+    struct {
+        const char* pszCase;
+        DWORD nStored;
+        size_t nData;
+        int nResult;
+    } const rows[] = {
         {"104 bytes for 100", 100, 104, BF_OK},
         {"exactly the length", 96, 96, BF_OK},
         {"120 bytes for 100", 100, 120, BF_LENGTH_MISMATCH},
@@ -244,7 +259,9 @@ TEST_F(VLBlowfishFileTest, AHeaderIsCutToItsLengthOrRefused)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszCase);
         fs::remove(Path("out"));
-        WriteBytes(Path("in"), Headered(row.nStored, std::vector<BYTE>(plain.begin(), plain.begin() + static_cast<long>(row.nData))));
+        WriteBytes(
+            Path("in"),
+            Headered(row.nStored, std::vector<BYTE>(plain.begin(), plain.begin() + static_cast<long>(row.nData))));
         EXPECT_EQ(m_bf.DecryptFile(Path("in").c_str(), Path("out").c_str(), kKey), row.nResult);
         if (row.nResult == BF_OK)
             EXPECT_EQ(ReadBytes(Path("out")), std::vector<BYTE>(plain.begin(), plain.begin() + row.nStored));
@@ -260,7 +277,11 @@ TEST_F(VLBlowfishFileTest, BadPaddingIsAnErrorAndLeavesNoFile)
     ASSERT_TRUE(bf.InitKey(key.data(), static_cast<int>(key.size())));
     std::vector<BYTE> nine = {1, 2, 3, 4, 5, 6, 7, 9}, cipher(8);
     bf.Encrypt(nine.data(), cipher.data(), 8, FALSE);
-    struct { const char* pszCase; std::vector<BYTE> bytes; const char* pszKey; } const rows[] = {
+    struct {
+        const char* pszCase;
+        std::vector<BYTE> bytes;
+        const char* pszKey;
+    } const rows[] = {
         {"last deciphered byte 9", cipher, kKey},
         {"shorter than a block", {1, 2, 3}, kKey},
         {"not whole blocks", std::vector<BYTE>(12, 7), kKey},

@@ -65,7 +65,13 @@ protected:
 TEST_F(VLCopyFilesTest, BadPathsGetTheirCodeReasonAndFailedPath)
 {
     m_tree.Write("a/say \"hi\".txt");
-    struct { CString strSource; CString strDestination; int nCode; const char* pszReason; bool bFailedIsSource; } const rows[] = {
+    struct {
+        CString strSource;
+        CString strDestination;
+        int nCode;
+        const char* pszReason;
+        bool bFailedIsSource;
+    } const rows[] = {
         {"", P("out/"), COPY_FILES_INVALID_SOURCE, "Source was empty", true},
         {"/ab", P("out/"), COPY_FILES_INVALID_SOURCE, "Source was less than 4 characters", true},
         {"a\\1.txt", P("out/"), COPY_FILES_INVALID_SOURCE, "Source did not have drive specifier", true},
@@ -73,8 +79,10 @@ TEST_F(VLCopyFilesTest, BadPathsGetTheirCodeReasonAndFailedPath)
         {"\\\\srv\\share\\1.txt", P("out/"), COPY_FILES_INVALID_SOURCE, "Source did not have drive specifier", true},
         {P("a/"), P("out/"), COPY_FILES_INVALID_SOURCE, "Source ends with a slash", true},
         {P("a/say \"hi\".txt"), P("out/"), COPY_FILES_INVALID_SOURCE, "Source contains invalid character", true},
-        {P("a/*.txt"), P("missing/"), COPY_FILES_NO_DESTINATION_FOLDER, "The destination directory doesn't exist", false},
-        {P("a/*.txt"), P("missing/new"), COPY_FILES_NO_DESTINATION_FOLDER, "The destination directory doesn't exist", false},
+        {P("a/*.txt"), P("missing/"), COPY_FILES_NO_DESTINATION_FOLDER, "The destination directory doesn't exist",
+         false},
+        {P("a/*.txt"), P("missing/new"), COPY_FILES_NO_DESTINATION_FOLDER, "The destination directory doesn't exist",
+         false},
         {P("a/*.txt"), "", COPY_FILES_NO_DESTINATION_FOLDER, "The destination directory doesn't exist", false},
         {P("a/*.*"), P("new"), COPY_FILES_INVALID_DESTINATION,
          "Source includes wildcards but destination has a file name at the end", true},
@@ -101,7 +109,10 @@ TEST_F(VLCopyFilesTest, BadPathsGetTheirCodeReasonAndFailedPath)
 
 TEST_F(VLCopyFilesTest, AWildcardCopiesMatchingFilesAndWithRecursionTheirSubfolders)
 {
-    struct { BOOL bRecurse; std::vector<std::string> expected; } const rows[] = {
+    struct {
+        BOOL bRecurse;
+        std::vector<std::string> expected;
+    } const rows[] = {
         {FALSE, {"1.txt", "2.TXT"}},
         {TRUE, {"1.txt", "2.TXT", "x/", "x/y.txt"}},
     };
@@ -228,7 +239,10 @@ TEST_F(VLCopyFilesTest, TargetsTakeTheSourcesPermissionsAndTimesOrTheRunsStartTi
 TEST_F(VLCopyFilesTest, ACancelLeavesNoPartialTargetAndKeepsAnOldOne)
 {
     m_tree.Write("big/f.bin", std::string(100000, 'b'));
-    struct { const char* pszOld; std::vector<std::string> expected; } const rows[] = {
+    struct {
+        const char* pszOld;
+        std::vector<std::string> expected;
+    } const rows[] = {
         {nullptr, {}},
         {"previous", {"f.bin"}},
     };
@@ -240,7 +254,10 @@ TEST_F(VLCopyFilesTest, ACancelLeavesNoPartialTargetAndKeepsAnOldOne)
             m_tree.Write("out/f.bin", row.pszOld);
         int nCancel = 0;
         CRecordingProgressBar progress;
-        progress.m_onPos = [&](int nPos) { if (nPos > 0 && nPos < 100) nCancel = 1; };
+        progress.m_onPos = [&](int nPos) {
+            if (nPos > 0 && nPos < 100)
+                nCancel = 1;
+        };
         CLoggingCopy copy;
         copy.m_strSource = P("big/*.bin");
         copy.m_strDestination = P("out/");
@@ -303,7 +320,8 @@ TEST_F(VLCopyFilesTest, NamesWithSpacesQuotesDashesAndNonAsciiBytesCopy)
     m_copy.m_strDestination = P("out/sub dir/");
     m_tree.MakeFolder("out/sub dir");
     EXPECT_EQ(m_copy.Run(), COPY_FILES_OK);
-    EXPECT_EQ(Listing(m_tree, "out/sub dir"), (std::vector<std::string>{"-dash name.txt", "caf\xC3\xA9.txt", "it's.txt"}));
+    EXPECT_EQ(Listing(m_tree, "out/sub dir"),
+              (std::vector<std::string>{"-dash name.txt", "caf\xC3\xA9.txt", "it's.txt"}));
 }
 
 TEST_F(VLCopyFilesTest, ALargeFileCopiesWholeWithRisingProgressAndCompactLabels)
@@ -357,7 +375,11 @@ TEST(CreateDirectoryTreeTest, CreatesEveryMissingFolderOfAnAbsolutePathOnly)
     CTempTree tree;
     tree.Write("file");
     const std::string cwd = std::filesystem::current_path().string();
-    struct { CString strPath; BOOL bResult; const char* pszMustExist; } const rows[] = {
+    struct {
+        CString strPath;
+        BOOL bResult;
+        const char* pszMustExist;
+    } const rows[] = {
         {"  " + tree.Path("a/b/c") + "//  ", TRUE, "a/b/c"},
         {tree.Path("a\\d e\\f"), TRUE, "a/d e/f"},
         {tree.Path("a/b"), TRUE, "a/b"},

@@ -32,7 +32,8 @@ public:
     void SetText(const CString& strText) override
     {
         CRecordingLabel::SetText(strText);
-        if (strText.GetLength() >= static_cast<int>(m_name.size()) && strText.Right(static_cast<int>(m_name.size())) == m_name.c_str())
+        if (strText.GetLength() >= static_cast<int>(m_name.size()) &&
+            strText.Right(static_cast<int>(m_name.size())) == m_name.c_str())
             m_action();
     }
     std::string m_name;
@@ -74,7 +75,10 @@ protected:
 TEST_F(VLDeleteFilesTest, BadSourcesGetCodeOneAndTheirReason)
 {
     m_tree.Write("t/say \"hi\".xml");
-    struct { CString strSource; const char* pszReason; } const rows[] = {
+    struct {
+        CString strSource;
+        const char* pszReason;
+    } const rows[] = {
         {"", "Source was empty"},
         {"/ab", "Source was less than 4 characters"},
         {P("t/"), "Source ends with a slash"},
@@ -98,9 +102,13 @@ TEST_F(VLDeleteFilesTest, BadSourcesGetCodeOneAndTheirReason)
 
 TEST_F(VLDeleteFilesTest, AWildcardDeletesTheFolderFilesAndWithRecursionTheSubfoldersEmptiedByIt)
 {
-    struct { BOOL bRecurse; std::vector<std::string> remaining; } const rows[] = {
-        {FALSE, {"empty/", "keep.txt", "mixed/", "mixed/e.xml", "mixed/stays.txt", "sub/", "sub/c.xml", "sub/deeper/",
-                 "sub/deeper/d.xml"}},
+    struct {
+        BOOL bRecurse;
+        std::vector<std::string> remaining;
+    } const rows[] = {
+        {FALSE,
+         {"empty/", "keep.txt", "mixed/", "mixed/e.xml", "mixed/stays.txt", "sub/", "sub/c.xml", "sub/deeper/",
+          "sub/deeper/d.xml"}},
         {TRUE, {"keep.txt", "mixed/", "mixed/stays.txt"}},
     };
     for (const auto& row : rows) {
@@ -187,7 +195,10 @@ TEST_F(VLDeleteFilesTest, ACancelStopsBeforeTheNextFile)
 {
     int nCancel = 0;
     CRecordingProgressBar progress;
-    progress.m_onPos = [&](int nPos) { if (nPos > 0) nCancel = 1; };
+    progress.m_onPos = [&](int nPos) {
+        if (nPos > 0)
+            nCancel = 1;
+    };
     m_delete.m_strSource = P("t/*.xml");
     m_delete.m_pnCancel = &nCancel;
     m_delete.m_pProgressBar = &progress;

@@ -76,12 +76,9 @@ TEST(VLDelimitedStringTest, TrimsTokensBeforeTheyAreTested)
         BOOL bKeepEmpty;
         Tokens tokens;
     } const rows[] = {
-        {" a , b\t", nullptr, TRUE, {"a", "b"}},
-        {"\"x\"  ,y", " \"", TRUE, {"x", "y"}},
-        {"a,   ,b", nullptr, FALSE, {"a", "b"}},
-        {"a,   ,b", nullptr, TRUE, {"a", "", "b"}},
-        {"a,\"\" ,b", " \"", FALSE, {"a", "b"}},
-        {"xax", "x", TRUE, {"a"}},
+        {" a , b\t", nullptr, TRUE, {"a", "b"}}, {"\"x\"  ,y", " \"", TRUE, {"x", "y"}},
+        {"a,   ,b", nullptr, FALSE, {"a", "b"}}, {"a,   ,b", nullptr, TRUE, {"a", "", "b"}},
+        {"a,\"\" ,b", " \"", FALSE, {"a", "b"}}, {"xax", "x", TRUE, {"a"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszText);

@@ -70,7 +70,10 @@ TEST(VLEventTest, AnEventWithoutBookMarksWritesCountZero)
 
 TEST(VLEventTest, RequiredChildrenAndTheCursor)
 {
-    struct { const char* pszEvent; bool bRead; } const rows[] = {
+    struct {
+        const char* pszEvent;
+        bool bRead;
+    } const rows[] = {
         {"<Event><Name>n</Name><Script>s</Script></Event>", true},
         {"<Event><Script>s</Script></Event>", false},
         {"<Event><Name>n</Name><Args>a</Args></Event>", false},
@@ -92,7 +95,10 @@ TEST(VLEventTest, RequiredChildrenAndTheCursor)
 
 TEST(VLEventTest, BookMarkCountRulesTheArray)
 {
-    struct { const char* pszBookMarks; std::vector<DWORD> bookMarks; } const rows[] = {
+    struct {
+        const char* pszBookMarks;
+        std::vector<DWORD> bookMarks;
+    } const rows[] = {
         // A count of 1 with two numbers in the text yields only the first.
         {"<BookMarks count=\"1\">AwAAAAoAAAA=</BookMarks>", {3}},
         // Entries the text does not hold are 0.
@@ -104,10 +110,9 @@ TEST(VLEventTest, BookMarkCountRulesTheArray)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszBookMarks);
-        CXMLDocument doc = EventsDocument(
-            (CString("<Events><Event><Name>n</Name><Script>a()\r\nb()\r\nc()</Script>") + row.pszBookMarks +
-             "</Event></Events>")
-                .GetString());
+        CXMLDocument doc = EventsDocument((CString("<Events><Event><Name>n</Name><Script>a()\r\nb()\r\nc()</Script>") +
+                                           row.pszBookMarks + "</Event></Events>")
+                                              .GetString());
         ASSERT_TRUE(doc.FindNextChildElement("Event"));
         CVLEvent event;
         ASSERT_TRUE(event.ReadXML(doc));
@@ -149,8 +154,8 @@ TEST(VLEventTest, ArchiveFormHoldsArgsNameAndScript)
         CArchive ar(&file, CArchive::store);
         ASSERT_TRUE(SerializeSafely(event, ar));
     }
-    const std::vector<BYTE> golden = {0x01, 0x00, 0x00, 0x00, 0x01, 'x', 0x0A, 'O', 'n', ' ', 'P', 'r', 'e',
-                                      'l',  'o',  'a',  'd',  0x04, 'g', 'o',  '(', ')'};
+    const std::vector<BYTE> golden = {0x01, 0x00, 0x00, 0x00, 0x01, 'x', 0x0A, 'O', 'n', ' ', 'P',
+                                      'r',  'e',  'l',  'o',  'a',  'd', 0x04, 'g', 'o', '(', ')'};
     EXPECT_EQ(std::vector<BYTE>(file.GetBuffer(), file.GetBuffer() + file.GetLength()), golden);
     file.SeekToBegin();
     CArchive ar(&file, CArchive::load);

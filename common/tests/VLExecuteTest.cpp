@@ -38,7 +38,7 @@ public:
     {
         ++m_nCancelChecks;
         return m_bCancelled || (m_nCancelAfterBytes && m_nOutBytes >= m_nCancelAfterBytes) ||
-               (m_nCancelAfterChecks && m_nCancelChecks > m_nCancelAfterChecks);
+            (m_nCancelAfterChecks && m_nCancelChecks > m_nCancelAfterChecks);
     }
     void OnIdle() override { ++m_nIdle; }
 
@@ -71,7 +71,7 @@ struct SRun {
 };
 
 SRun RunChild(CRecordingReceiver& receiver, const char* pszArgs, const char* pszProgram = kChild,
-         const char* pszFolder = nullptr)
+              const char* pszFolder = nullptr)
 {
     SRun run;
     const auto start = std::chrono::steady_clock::now();
@@ -91,7 +91,12 @@ TEST(VLExecuteTest, BuildsTheCommandLineWithinItsLimits)
 {
     const std::string longArgs(CVLExecute::kCommandLineSize, 'a');
     const std::string fittingArgs(CVLExecute::kCommandLineSize - 1, 'a');
-    struct { const char* pszProgram; const char* pszArgs; int nResult; const char* pszLine; } const rows[] = {
+    struct {
+        const char* pszProgram;
+        const char* pszArgs;
+        int nResult;
+        const char* pszLine;
+    } const rows[] = {
         {"prog", "-x", 0, "\"prog\" -x"},
         {"/opt/My Tools/prog", "", 0, "/opt/My Tools/prog"},
         {"/opt/My Tools/prog", nullptr, 0, "/opt/My Tools/prog"},
@@ -168,7 +173,11 @@ TEST(VLExecuteTest, AReceiverCancelledBeforeTheCallStartsNothing)
 
 TEST(VLExecuteTest, CancellingEndsTheProgramAndReapsIt)
 {
-    struct { const char* pszCase; const char* pszArgs; DWORD dwExitCode; } const rows[] = {
+    struct {
+        const char* pszCase;
+        const char* pszArgs;
+        DWORD dwExitCode;
+    } const rows[] = {
         {"ends on the request", "out started forever", 128 + SIGTERM},
         {"ignores the request", "ignore-term out started forever", 128 + SIGKILL},
     };
@@ -229,7 +238,12 @@ TEST(VLExecuteTest, StartFailuresGiveTheirCodes)
     ASSERT_EQ(folder259.size(), 259u);
     std::filesystem::create_directory(folder259);
     const std::string folder260 = folder259 + "g";
-    struct { const char* pszCase; const char* pszProgram; const char* pszFolder; int nResult; } const rows[] = {
+    struct {
+        const char* pszCase;
+        const char* pszProgram;
+        const char* pszFolder;
+        int nResult;
+    } const rows[] = {
         {"folder of 259 characters", kChild, folder259.c_str(), 0},
         {"folder of 260 characters", kChild, folder260.c_str(), ERROR_INVALID_PARAMETER},
         {"folder that does not exist", kChild, "/nonexistent", ERROR_DIRECTORY},
@@ -246,7 +260,10 @@ TEST(VLExecuteTest, StartFailuresGiveTheirCodes)
 TEST(VLExecuteTest, ArgumentsFollowTheWindowsQuotingRulesAndNeverMeetAShell)
 {
     CTempTree tree;
-    struct { const char* pszArgs; const char* pszOut; } const rows[] = {
+    struct {
+        const char* pszArgs;
+        const char* pszOut;
+    } const rows[] = {
         {"args -x", "[-x]\n"},
         {"args \"C:\\Program Files\\app\\\\\" next", "[C:\\Program Files\\app\\]\n[next]\n"},
         {"args \"$(touch pwned)\" `id` ; | > x", "[$(touch pwned)]\n[`id`]\n[;]\n[|]\n[>]\n[x]\n"},

@@ -116,7 +116,8 @@ TEST(VLFontTest, ReadingChangesOnlyTheFieldsPresent)
 
 TEST(VLFontTest, ReadingFindsTheFontDataAmongTheChildrenOrFails)
 {
-    CXMLDocument doc = StyleDocument("<Style><a/><FontData><Height>-20</Height><Italic>257</Italic></FontData></Style>");
+    CXMLDocument doc =
+        StyleDocument("<Style><a/><FontData><Height>-20</Height><Italic>257</Italic></FontData></Style>");
     ASSERT_TRUE(doc.FindNextChildElement("a"));
     CVLFont font;
     ASSERT_TRUE(font.ReadXML(doc));
@@ -129,9 +130,8 @@ TEST(VLFontTest, ReadingFindsTheFontDataAmongTheChildrenOrFails)
 
 TEST(VLFontTest, ReadingCollectsEachFaceNameOnce)
 {
-    CXMLDocument doc =
-        StyleDocument("<Style><FontData><FontName>Arial</FontName></FontData>"
-                      "<FontData><FontName>Verdana</FontName></FontData></Style>");
+    CXMLDocument doc = StyleDocument("<Style><FontData><FontName>Arial</FontName></FontData>"
+                                     "<FontData><FontName>Verdana</FontName></FontData></Style>");
     CStringList names;
     names.AddTail("Verdana");
     CVLFont font;
@@ -165,9 +165,8 @@ TEST(VLFontTest, EqualityComparesEveryFieldAndTheFaceNameCase)
 
 TEST(VLFontTest, ArchiveFormIsPinnedAndRestoresAllButTheAngle)
 {
-    const std::vector<BYTE> golden = {0x01, 0x00, 0x00, 0x00, 0xF0, 0xFF, 0xFF, 0xFF, 0x90, 0x01, 0x00, 0x00,
-                                      0x00, 0x00, 0x00, 0x00, 0x05, 'A',  'r',  'i',  'a',  'l',  0x01, 0x00,
-                                      0x00, 0x00};
+    const std::vector<BYTE> golden = {0x01, 0x00, 0x00, 0x00, 0xF0, 0xFF, 0xFF, 0xFF, 0x90, 0x01, 0x00, 0x00, 0x00,
+                                      0x00, 0x00, 0x00, 0x05, 'A',  'r',  'i',  'a',  'l',  0x01, 0x00, 0x00, 0x00};
     EXPECT_EQ(Stored(CVLFont()), golden);
 
     CVLFont written = SampleFont();
@@ -207,7 +206,12 @@ TEST(VLFontTest, ArchivedAsAnObjectWithItsClassAndSchema)
 
 TEST(VLFontTest, QualityFollowsTheAntiAliasSwitchAndTheSmoothingType)
 {
-    struct { int nAntiAlias; BYTE nQuality; UINT nSmoothing; BYTE nResult; } const rows[] = {
+    struct {
+        int nAntiAlias;
+        BYTE nQuality;
+        UINT nSmoothing;
+        BYTE nResult;
+    } const rows[] = {
         {0, CVLFont::kAutomaticQuality, FE_FONTSMOOTHINGCLEARTYPE, DEFAULT_QUALITY},
         {1, CVLFont::kAutomaticQuality, FE_FONTSMOOTHINGCLEARTYPE, CLEARTYPE_QUALITY},
         {1, CVLFont::kAutomaticQuality, FE_FONTSMOOTHINGSTANDARD, ANTIALIASED_QUALITY},
@@ -277,7 +281,11 @@ TEST(VLFontTest, ChooseFontForCopiesTheChoiceOnlyOnOK)
     font.m_Angle = 450;
     services.m_bPressOK = false;
     EXPECT_FALSE(ChooseFontFor(font, CF_SCREENFONTS | CF_EFFECTS | CF_TTONLY));
-    EXPECT_TRUE(font == [] { CVLFont f = SampleFont(); f.m_Angle = 450; return f; }());
+    EXPECT_TRUE(font == [] {
+        CVLFont f = SampleFont();
+        f.m_Angle = 450;
+        return f;
+    }());
     EXPECT_EQ(services.m_Shown.dwFlags, CF_SCREENFONTS | CF_EFFECTS | CF_TTONLY);
     EXPECT_EQ(services.m_Shown.nAntiAliasCheck, BST_UNCHECKED);
     EXPECT_EQ(services.m_Shown.logFont.lfHeight, -37);

@@ -70,7 +70,11 @@ TEST_F(VLIniFileTest, ALineWithoutEqualsGivesAnEmptyKeyAndAnEqualsStaysInTheValu
 
 TEST(VLIniFileSplitTest, SplitsAtTheFirstEqualsWithoutTrimming)
 {
-    struct { const char* pszLine; const char* pszName; const char* pszValue; } const rows[] = {
+    struct {
+        const char* pszLine;
+        const char* pszName;
+        const char* pszValue;
+    } const rows[] = {
         {"K = v", "K ", " v"}, {"a=b=c", "a", "b=c"}, {"=v", "", "v"}, {"k=", "k", ""}, {"X", "", ""}, {"", "", ""},
     };
     for (const auto& row : rows) {
@@ -141,13 +145,14 @@ TEST_F(VLIniFileTest, WritesAndDeletesGoToTheFile)
 
 TEST_F(VLIniFileTest, AMissingFileWithTheCheckLeavesThePathEmpty)
 {
-    struct { const char* pszName; BOOL bMustExist; int nResult; bool bPathSet; } const rows[] = {
-        {"missing.ini", TRUE, 1, false},
-        {"missing.ini", FALSE, 0, true},
-        {"", TRUE, 1, false},
-        {"folder", TRUE, 1, false},
-        {"pipe.ini", TRUE, 1, false},
-        {"build constants.ini", TRUE, 0, true},
+    struct {
+        const char* pszName;
+        BOOL bMustExist;
+        int nResult;
+        bool bPathSet;
+    } const rows[] = {
+        {"missing.ini", TRUE, 1, false}, {"missing.ini", FALSE, 0, true}, {"", TRUE, 1, false},
+        {"folder", TRUE, 1, false},      {"pipe.ini", TRUE, 1, false},    {"build constants.ini", TRUE, 0, true},
     };
     m_tree.MakeFolder("folder");
     ASSERT_FALSE(m_tree.MakeFifo("pipe.ini").IsEmpty());

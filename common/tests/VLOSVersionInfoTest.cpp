@@ -11,14 +11,14 @@ struct SFlags {
 
 SFlags FlagsOf(const CVLOSVersionInfo& info)
 {
-    return {info.m_bWin95, info.m_bWin98, info.m_bWinME, info.m_bWinNT3, info.m_bWinNT4,
+    return {info.m_bWin95,   info.m_bWin98, info.m_bWinME,         info.m_bWinNT3,  info.m_bWinNT4,
             info.m_bWin2000, info.m_bWinXP, info.m_bWinServerXP64, info.m_bWinVista};
 }
 
 bool operator==(const SFlags& a, const SFlags& b)
 {
     return a.b95 == b.b95 && a.b98 == b.b98 && a.bME == b.bME && a.bNT3 == b.bNT3 && a.bNT4 == b.bNT4 &&
-           a.b2000 == b.b2000 && a.bXP == b.bXP && a.bServer == b.bServer && a.bVista == b.bVista;
+        a.b2000 == b.b2000 && a.bXP == b.bXP && a.bServer == b.bServer && a.bVista == b.bVista;
 }
 
 OSVERSIONINFO Record(DWORD dwPlatform, DWORD dwMajor, DWORD dwMinor, DWORD dwBuild)
@@ -36,7 +36,11 @@ OSVERSIONINFO Record(DWORD dwPlatform, DWORD dwMajor, DWORD dwMinor, DWORD dwBui
 
 TEST(VLOSVersionInfoTest, ClassifiesEachKnownSystem)
 {
-    struct { DWORD dwPlatform, dwMajor, dwMinor; const char* pszName; SFlags flags; } const rows[] = {
+    struct {
+        DWORD dwPlatform, dwMajor, dwMinor;
+        const char* pszName;
+        SFlags flags;
+    } const rows[] = {
         {1, 3, 95, "Windows 95", {1, 0, 0, 0, 0, 0, 0, 0, 0}},
         {1, 4, 0, "Windows 95", {1, 0, 0, 0, 0, 0, 0, 0, 0}},
         {1, 4, 10, "Windows 98", {0, 1, 0, 0, 0, 0, 0, 0, 0}},
@@ -66,7 +70,10 @@ TEST(VLOSVersionInfoTest, ClassifiesEachKnownSystem)
 
 TEST(VLOSVersionInfoTest, TheBuildNumberDependsOnThePlatform)
 {
-    struct { DWORD dwPlatform; DWORD dwBuild; } const rows[] = {{1, 0x08AE}, {2, 0x040A08AE}, {3, 0}};
+    struct {
+        DWORD dwPlatform;
+        DWORD dwBuild;
+    } const rows[] = {{1, 0x08AE}, {2, 0x040A08AE}, {3, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.dwPlatform);
         const OSVERSIONINFO record = Record(row.dwPlatform, 4, 10, 0x040A08AE);

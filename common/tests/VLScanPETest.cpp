@@ -52,8 +52,9 @@ TEST_F(VLScanPETest, WithoutTheNegativeListSystemLibrariesAppear)
 {
     m_scanner.m_bApplyNegativeList = FALSE;
     m_scanner.ScanFile(App("scanme.exe").c_str());
-    EXPECT_EQ(ListStrings(m_results), (std::vector<std::string>{App("depb.dll"), App("depa.dll"), m_strSystem + "/kernel32.dll",
-                                                          App("scanme.exe")}));
+    EXPECT_EQ(
+        ListStrings(m_results),
+        (std::vector<std::string>{App("depb.dll"), App("depa.dll"), m_strSystem + "/kernel32.dll", App("scanme.exe")}));
 }
 
 TEST_F(VLScanPETest, OnlyTheValueExcludeExcludes)
@@ -85,7 +86,10 @@ TEST_F(VLScanPETest, AMissingOrUnreadableNegativeListIsReportedOncePerScanAndExc
     for (int i = 0; i < 3000; ++i)
         strText += "library" + std::to_string(i) + ".dll=EXCLUDE\n";
     WriteText(strHuge, strText);
-    struct { std::string strPath; const char* pszMessage; } const rows[] = {
+    struct {
+        std::string strPath;
+        const char* pszMessage;
+    } const rows[] = {
         {"", "Failed to load negative list."},
         {m_temp.PathString("missing.ini"), "Failed to load negative list."},
         {strHuge, "Failed to read negative list file."},

@@ -21,9 +21,10 @@ TEST(VLShellFoldersTest, UserFoldersAreTheDesktopsAndSystemFoldersWines)
     const CString strHome = machine.Tree().Path("home");
     setenv("XDG_CONFIG_HOME", machine.Tree().Path("config").GetString(), 1);
     unsetenv("XDG_DATA_HOME");
-    machine.Tree().Write("config/user-dirs.dirs", "# written by xdg-user-dirs-update\n"
-                                                  "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"
-                                                  "XDG_MUSIC_DIR=\"/srv/music/\"\n");
+    machine.Tree().Write("config/user-dirs.dirs",
+                         "# written by xdg-user-dirs-update\n"
+                         "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"
+                         "XDG_MUSIC_DIR=\"/srv/music/\"\n");
     CVLShellFolders folders;
     EXPECT_EQ(folders.GetSpecialFolder(CSIDL_PERSONAL), strHome + "/Dokumente");
     EXPECT_EQ(GetSpecialFolderPath(CSIDL_MYMUSIC), "/srv/music");
@@ -44,7 +45,7 @@ TEST(VLShellFoldersTest, TheDocumentsFolderIsTheVariableElseTheUserDirsLineElseT
         const char* pszCase;
         const char* pszVariable;  // null: unset
         bool bUserDirsLine;
-        const char* pszPersonal;   // CSIDL_PERSONAL below the test's root, null: the variable
+        const char* pszPersonal;  // CSIDL_PERSONAL below the test's root, null: the variable
         const char* pszDocuments;  // the folder to keep documents in, likewise
     } const rows[] = {
         {"the variable first", "/docs", true, nullptr, nullptr},

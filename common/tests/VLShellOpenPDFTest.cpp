@@ -1,16 +1,15 @@
 #include "common/VLShellOpenPDF.h"
-#include "platform/tests/TempTree.h"
 #include "platform/tests/FakeOpener.h"
+#include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr const char* kNoViewer =
-    "Windows cannot find a PDF file viewer on your system.\r\n"
-    "You can download Adobe Acrobat Reader for free from:\r\n"
-    "https://get.adobe.com/reader/";
+constexpr const char* kNoViewer = "Windows cannot find a PDF file viewer on your system.\r\n"
+                                  "You can download Adobe Acrobat Reader for free from:\r\n"
+                                  "https://get.adobe.com/reader/";
 
 }  // namespace
 
@@ -32,7 +31,10 @@ TEST(VLShellOpenPDFTest, FailuresOfTheViewerAreWordedForDocuments)
     CTempTree tree;
     const CString strPath = tree.Write("manual.pdf", "%PDF-1.4");
     CFakeOpener fake;
-    struct { int nExitCode; const char* pszText; } const rows[] = {
+    struct {
+        int nExitCode;
+        const char* pszText;
+    } const rows[] = {
         {3, kNoViewer},
         {4, kNoViewer},
         {5, "You do not have access permission to open that file."},

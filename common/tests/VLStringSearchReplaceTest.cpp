@@ -15,13 +15,8 @@ TEST(VLCStringSearchTest, FindAllRecordsNonOverlappingOffsetsUpToTheLimit)
         int nMax;
         std::vector<int> positions;
     } const rows[] = {
-        {"a,a,a", "a", 0, {0, 2, 4}},
-        {"a,a,a", "a", 2, {0, 2}},
-        {"aaa", "aa", 0, {0}},
-        {"aaaa", "aa", 0, {0, 2}},
-        {"abc", "", 0, {}},
-        {"", "a", 0, {}},
-        {"abc", "x", 0, {}},
+        {"a,a,a", "a", 0, {0, 2, 4}}, {"a,a,a", "a", 2, {0, 2}}, {"aaa", "aa", 0, {0}}, {"aaaa", "aa", 0, {0, 2}},
+        {"abc", "", 0, {}},           {"", "a", 0, {}},          {"abc", "x", 0, {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszText + std::string(" / ") + row.pszFind);
@@ -87,18 +82,10 @@ TEST(VLStringSearchReplaceTest, FindGivesTheNearestOccurrenceInTheDirection)
         BOOL bMatchCase;
         int nResult;
     } const rows[] = {
-        {"abcb", "b", 2, FALSE, TRUE, 3},
-        {"abcb", "b", 2, TRUE, TRUE, 1},
-        {"abcb", "b", -1, TRUE, TRUE, 3},
-        {"abcb", "b", 99, TRUE, TRUE, 3},
-        {"abcb", "b", 1, FALSE, TRUE, 1},
-        {"abcb", "a", 1, FALSE, TRUE, -1},
-        {"abcb", "", 0, FALSE, TRUE, -1},
-        {"aaa", "aa", 1, FALSE, TRUE, -1},
-        {"aaa", "aa", 1, TRUE, TRUE, 0},
-        {"aBcB", "b", 0, FALSE, FALSE, 1},
-        {"aBcB", "b", 0, FALSE, TRUE, -1},
-        {"", "a", 0, FALSE, TRUE, -1},
+        {"abcb", "b", 2, FALSE, TRUE, 3},  {"abcb", "b", 2, TRUE, TRUE, 1},   {"abcb", "b", -1, TRUE, TRUE, 3},
+        {"abcb", "b", 99, TRUE, TRUE, 3},  {"abcb", "b", 1, FALSE, TRUE, 1},  {"abcb", "a", 1, FALSE, TRUE, -1},
+        {"abcb", "", 0, FALSE, TRUE, -1},  {"aaa", "aa", 1, FALSE, TRUE, -1}, {"aaa", "aa", 1, TRUE, TRUE, 0},
+        {"aBcB", "b", 0, FALSE, FALSE, 1}, {"aBcB", "b", 0, FALSE, TRUE, -1}, {"", "a", 0, FALSE, TRUE, -1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.pszText << " / " << row.pszFind << " from " << row.nStart);

@@ -41,11 +41,10 @@ std::vector<BYTE> Data(const CVLTTFInfo& font)
 
 // The archive form of two records: a new class tag, then a known-class tag.
 const std::vector<BYTE> kGolden = {
-    0x02, 0x00,                                                      // two objects
-    0xFF, 0xFF, 0x01, 0x00, 0x0A, 0x00, 'C', 'V', 'L', 'T', 'T', 'F', 'I', 'n', 'f', 'o',
-    0xBC, 0x02, 0x00, 0x00, 0x01, 0x00, 0x05, 'A', 'r', 'i', 'a', 'l', 0x03, 0x00, 1, 2, 3,
-    0x01, 0x80,                                                      // the class stored first
-    0x90, 0x01, 0x00, 0x00, 0x00, 0xCC, 0x06, 'T', 'a', 'h', 'o', 'm', 'a', 0x00, 0x00,
+    0x02, 0x00,  // two objects
+    0xFF, 0xFF, 0x01, 0x00, 0x0A, 0x00, 'C',  'V', 'L', 'T', 'T',  'F',  'I', 'n',  'f',  'o',  0xBC, 0x02,
+    0x00, 0x00, 0x01, 0x00, 0x05, 'A',  'r',  'i', 'a', 'l', 0x03, 0x00, 1,   2,    3,    0x01, 0x80,  // the class stored first
+    0x90, 0x01, 0x00, 0x00, 0x00, 0xCC, 0x06, 'T', 'a', 'h', 'o',  'm',  'a', 0x00, 0x00,
 };
 
 void FillGoldenRecords(CVLTTFManager& manager)
@@ -161,7 +160,8 @@ TEST(VLTTFManagerTest, ANonEmbeddableFontIsRefusedWithItsMessageEachTime)
     for (int nAttempt = 0; nAttempt < 2; ++nAttempt) {
         CString strMessage;
         EXPECT_FALSE(manager.AddFont(Request("TessaTestNE"), &strMessage));
-        EXPECT_EQ(strMessage, "Cannot include font \"TessaTestNE\" with this application.\r\nIt is a non-embeddable font.");
+        EXPECT_EQ(strMessage,
+                  "Cannot include font \"TessaTestNE\" with this application.\r\nIt is a non-embeddable font.");
     }
     EXPECT_EQ(manager.m_Fonts.GetCount(), 0);
     CSystemFonts::RemoveProcessFonts();
@@ -212,7 +212,8 @@ TEST(VLTTFManagerTest, TemporaryFontsGetUniqueFacesAndFilesAndGoAgain)
         EXPECT_EQ(FontAt(manager, i).m_strFaceName, kFaces[i]);
         if (kFiles[i]) {
             EXPECT_EQ(ReadBytes((fs::path(strFolder) / kFiles[i]).string()), font);
-            EXPECT_EQ(FontAt(manager, i).m_strTempFile, (fs::path(strFolder) / kFiles[i]).replace_extension().string().c_str());
+            EXPECT_EQ(FontAt(manager, i).m_strTempFile,
+                      (fs::path(strFolder) / kFiles[i]).replace_extension().string().c_str());
         } else {
             EXPECT_TRUE(FontAt(manager, i).m_strTempFile.IsEmpty());
         }
@@ -253,7 +254,10 @@ TEST(GetTrueTypeFontNameTest, ReadsTheMacintoshFullName)
     std::vector<BYTE> font = ReadBytes(kDejaVuSans);
     WriteBytes(temp.PathString("windows-only.ttf"), WithoutMacNames(font));
     WriteBytes(temp.PathString("text.ttf"), std::vector<BYTE>(64, 'x'));
-    struct { std::string strPath; const char* pszName; } const rows[] = {
+    struct {
+        std::string strPath;
+        const char* pszName;
+    } const rows[] = {
         {kDejaVuSans, "DejaVu Sans (TrueType)"},
         {temp.PathString("windows-only.ttf"), "Unknown"},
         {temp.PathString("text.ttf"), "Unknown"},

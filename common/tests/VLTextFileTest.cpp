@@ -42,7 +42,10 @@ TEST(VLTextFileTest, ANewObjectHasOneEmptyLine)
 
 TEST(VLTextFileTest, LinesSplitAtCrLfOnly)
 {
-    struct { const char* pszText; std::vector<std::string> lines; } const rows[] = {
+    struct {
+        const char* pszText;
+        std::vector<std::string> lines;
+    } const rows[] = {
         {"a\r\nb", {"a", "b"}},
         {"a\r\nb\r\n", {"a", "b", ""}},
         {"\r\n", {"", ""}},
@@ -59,7 +62,13 @@ TEST(VLTextFileTest, LinesSplitAtCrLfOnly)
 
 TEST(VLTextFileTest, InsertLineBuildsTheNewText)
 {
-    struct { const char* pszText; const char* pszLine; int nIndex; int nResult; const char* pszAfter; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszLine;
+        int nIndex;
+        int nResult;
+        const char* pszAfter;
+    } const rows[] = {
         {"", "x", -1, 0, "x"},
         {"a", "x", -1, 0, "a\r\nx"},
         {"a", "x", 0, 0, "x\r\na"},
@@ -80,13 +89,15 @@ TEST(VLTextFileTest, InsertLineBuildsTheNewText)
 
 TEST(VLTextFileTest, DeleteLineJoinsTheOtherLines)
 {
-    struct { const char* pszText; int nIndex; int nResult; const char* pszAfter; int nLines; } const rows[] = {
-        {"a\r\nb", 0, 0, "b", 1},
-        {"a\r\nb", 1, 0, "a", 1},
-        {"a", 0, 0, "", 1},
-        {"a\r\nb\r\n", 0, 0, "b\r\n", 2},
-        {"a\r\nb", 2, 1, "a\r\nb", 2},
-        {"a\r\nb", -1, 1, "a\r\nb", 2},
+    struct {
+        const char* pszText;
+        int nIndex;
+        int nResult;
+        const char* pszAfter;
+        int nLines;
+    } const rows[] = {
+        {"a\r\nb", 0, 0, "b", 1},         {"a\r\nb", 1, 0, "a", 1},      {"a", 0, 0, "", 1},
+        {"a\r\nb\r\n", 0, 0, "b\r\n", 2}, {"a\r\nb", 2, 1, "a\r\nb", 2}, {"a\r\nb", -1, 1, "a\r\nb", 2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.pszText << " @" << row.nIndex);
@@ -102,9 +113,14 @@ TEST(VLTextFileTest, FindLineSearchesFromTheStartWithOrWithoutCase)
 {
     CVLTextFile file;
     file.SetText("first\r\n<?xml version=\"1.0\"?>\r\n<root/>\r\n\xE9t\xE9");
-    struct { const char* pszSearch; int nStart; BOOL bMatchCase; int nFound; } const rows[] = {
-        {"XML", 0, FALSE, 1}, {"XML", 0, TRUE, -1}, {"xml", 0, TRUE, 1}, {"xml", 2, FALSE, -1},
-        {"", 2, FALSE, 2}, {"x", 4, FALSE, -1}, {"x", -1, FALSE, -1}, {"\xC9T\xC9", 0, FALSE, 3},
+    struct {
+        const char* pszSearch;
+        int nStart;
+        BOOL bMatchCase;
+        int nFound;
+    } const rows[] = {
+        {"XML", 0, FALSE, 1}, {"XML", 0, TRUE, -1}, {"xml", 0, TRUE, 1},  {"xml", 2, FALSE, -1},
+        {"", 2, FALSE, 2},    {"x", 4, FALSE, -1},  {"x", -1, FALSE, -1}, {"\xC9T\xC9", 0, FALSE, 3},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.pszSearch << " from " << row.nStart);
@@ -121,7 +137,10 @@ TEST(VLTextFileTest, LoadResultsAndTheirStateAfterwards)
     late[8500] = '\0';  // past the first chunk
     tree.Write("late-nul.txt", late);
     tree.MakeFolder("folder");
-    struct { const char* pszName; int nResult; } const rows[] = {
+    struct {
+        const char* pszName;
+        int nResult;
+    } const rows[] = {
         {"missing.txt", TEXT_FILE_NOT_FOUND},
         {"folder", TEXT_FILE_CANNOT_OPEN},
         {"nul.txt", TEXT_FILE_HAS_NUL},

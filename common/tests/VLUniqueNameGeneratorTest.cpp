@@ -30,8 +30,9 @@ TEST(VLUniqueNameGeneratorTest, OtherFormsCountOnFromTheNameTheyEndIn)
     CStringList packageNames;
     AddListItems(packageNames, {"Package01"});
     EXPECT_EQ(packages.MakeUnique("Package01", packageNames), "Package02");
-    AddListItems(packageNames, {"Package02", "Package03", "Package04", "Package05", "Package06", "Package07",
-                        "Package08", "Package09"});
+    AddListItems(
+        packageNames,
+        {"Package02", "Package03", "Package04", "Package05", "Package06", "Package07", "Package08", "Package09"});
     EXPECT_EQ(packages.MakeUnique("Package01", packageNames), "Package10");
     packageNames.RemoveAll();
     AddListItems(packageNames, {"Package99"});
@@ -54,9 +55,19 @@ TEST(VLUniqueNameGeneratorTest, ListTests)
 
 TEST(VLUniqueNameGeneratorTest, GetTrailingDigits)
 {
-    struct { const char* pszText; int nLast; const char* pszDigits; } const rows[] = {
-        {"Package01", -1, "01"}, {"Package01", 99, "01"}, {"Setup [12]", 8, "12"}, {"Setup [12]", 9, ""},
-        {"123", -1, ""}, {"a1b", 1, "1"}, {"", -1, ""}, {"abc", -1, ""},
+    struct {
+        const char* pszText;
+        int nLast;
+        const char* pszDigits;
+    } const rows[] = {
+        {"Package01", -1, "01"},
+        {"Package01", 99, "01"},
+        {"Setup [12]", 8, "12"},
+        {"Setup [12]", 9, ""},
+        {"123", -1, ""},
+        {"a1b", 1, "1"},
+        {"", -1, ""},
+        {"abc", -1, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszText);

@@ -77,10 +77,9 @@ TEST_F(UnzipFilesTest, ACancelDuringProgressStopsBeforeTheNextMember)
 
 TEST_F(UnzipFilesTest, OptionBitGoesOnPastFailingMembersAndKeepsTheFirstCode)
 {
-    ASSERT_TRUE(MakeZip(m_tree.Native("mixed.zip"), {{"a.txt", "one"},
-                                                     {"secret.txt", "hidden", "pw"},
-                                                     {"../evil.txt", "bad"},
-                                                     {"c.txt", "three"}}));
+    ASSERT_TRUE(
+        MakeZip(m_tree.Native("mixed.zip"),
+                {{"a.txt", "one"}, {"secret.txt", "hidden", "pw"}, {"../evil.txt", "bad"}, {"c.txt", "three"}}));
     struct {
         const char* pszWhy;
         bool bOptionBit;

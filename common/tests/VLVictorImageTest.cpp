@@ -43,7 +43,10 @@ TEST(VLVictorImageTest, LoadsBmpAndJpegByExtensionOnly)
     ASSERT_EQ(image.LoadFile(tree.Path("pic.BMP")), 0);
     EXPECT_EQ(image.GetType(), CVLVictorImage::TYPE_BMP);
 
-    struct { const char* pszName; int nCode; } const rows[] = {{"photo.png", 2}, {"missing.bmp", 1}, {"", 1}};
+    struct {
+        const char* pszName;
+        int nCode;
+    } const rows[] = {{"photo.png", 2}, {"missing.bmp", 1}, {"", 1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
         EXPECT_EQ(image.LoadFile(*row.pszName ? tree.Path(row.pszName).GetString() : ""), row.nCode);

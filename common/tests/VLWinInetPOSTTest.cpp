@@ -23,15 +23,16 @@ namespace {
 class CTinyHttpServer {
 public:
     explicit CTinyHttpServer(std::string strReply, int nConnections = 1, bool bRaw = false)
-        : m_strReply(std::move(strReply)), m_bRaw(bRaw)
+        : m_strReply(std::move(strReply)),
+          m_bRaw(bRaw)
     {
         m_fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t nLength = sizeof address;
-        if (bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(m_fd, 4) == 0
-            && getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &nLength) == 0)
+        if (bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(m_fd, 4) == 0 &&
+            getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &nLength) == 0)
             m_nPort = ntohs(address.sin_port);
         m_thread = std::thread([this, nConnections] { Serve(nConnections); });
     }
@@ -65,8 +66,9 @@ private:
                 return;
             m_Requests.push_back(ReadRequest(fdClient));
             if (!m_bRaw) {
-                const std::string strResponse = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(m_strReply.size())
-                                                + "\r\nConnection: close\r\n\r\n" + m_strReply;
+                const std::string strResponse =
+                    "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(m_strReply.size()) +
+                    "\r\nConnection: close\r\n\r\n" + m_strReply;
                 (void)!write(fdClient, strResponse.data(), strResponse.size());
             }
             close(fdClient);
@@ -120,8 +122,8 @@ class VLWinInetPOSTTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* pszName : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy",
-                                    "NO_PROXY"}) {
+        for (const char* pszName :
+             {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"}) {
             const char* pszValue = std::getenv(pszName);
             m_saved.push_back({pszName, pszValue ? std::optional<std::string>(pszValue) : std::nullopt});
             unsetenv(pszName);
@@ -183,12 +185,9 @@ TEST(VLWinInetPOSTFormTest, ProxyEntriesNameAProxyOrTheTarget)
         const char* pszProxy;
         WORD nPort;
     } const rows[] = {
-        {"DIRECT", "http://h/x", "", 80},
-        {"direct", "http://h/x", "", 80},
-        {"PROXY a:8080", "http://h/x", "a", 8080},
-        {"proxy   b", "http://h/x", "b", 80},
-        {"SOCKS s:1080", "http://h/x", "s", 1080},
-        {"http://other/y", "http://other/y", "", 80},
+        {"DIRECT", "http://h/x", "", 80},          {"direct", "http://h/x", "", 80},
+        {"PROXY a:8080", "http://h/x", "a", 8080}, {"proxy   b", "http://h/x", "b", 80},
+        {"SOCKS s:1080", "http://h/x", "s", 1080}, {"http://other/y", "http://other/y", "", 80},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszEntry);

@@ -80,7 +80,7 @@ TEST(VLWorkerThreadTest, WaitingForWorkTellsTimeOutsAndStopsApart)
     probe.SignalWork();
     EXPECT_TRUE(probe.WaitForWork(0));
     EXPECT_TRUE(probe.WaitForWork(0));  // the work event reset itself: a time-out now
-    probe.Stop(FALSE);                  // no thread: nothing to stop
+    probe.Stop(FALSE);  // no thread: nothing to stop
     EXPECT_FALSE(probe.IsStopRequested());
 }
 

@@ -1,7 +1,7 @@
+#include "common/VLZipDir.h"
 #include "common/VLUnzipFiles.h"
 #include "common/VLUnzipMemToMem.h"
 #include "common/VLUnzipToMemory.h"
-#include "common/VLZipDir.h"
 
 #include "ZipTestTools.h"
 #include "platform/tests/TempTree.h"
@@ -19,12 +19,13 @@ class ZipTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(MakeZip(m_tree.Native("skin.zip"), {
-                                                           {"Images/INTRO.PNG", "picture bytes"},
-                                                           {"readme", "plain text"},
-                                                           {"Images/", ""},
-                                                           {"secret.txt", "hidden", "pw"},
-                                                       }));
+        ASSERT_TRUE(MakeZip(m_tree.Native("skin.zip"),
+                            {
+                                {"Images/INTRO.PNG", "picture bytes"},
+                                {"readme", "plain text"},
+                                {"Images/", ""},
+                                {"secret.txt", "hidden", "pw"},
+                            }));
     }
     CString Archive() const { return m_tree.Path("skin.zip"); }
 
@@ -58,8 +59,12 @@ TEST_F(ZipTest, DirectoryListsWhatTheMemberListNames)
         int nOption;
         size_t nCount;
     } const rows[] = {
-        {"*.*", 0, 4},           {"\"*.png\"", 0, 0}, {"\"*.png\"", 1, 1},
-        {"\"Images/*.png\"", 0, 1}, {"\"readme\" \"secret.txt\"", 0, 2}, {"", 0, 0},
+        {"*.*", 0, 4},
+        {"\"*.png\"", 0, 0},
+        {"\"*.png\"", 1, 1},
+        {"\"Images/*.png\"", 0, 1},
+        {"\"readme\" \"secret.txt\"", 0, 2},
+        {"", 0, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszSpec);
@@ -114,7 +119,8 @@ TEST_F(ZipTest, DamagedArchivesGetACleanError)
     m_tree.Write("flipped.zip", flipped);
     char szBuffer[32];
     int nCode = 0;
-    const int nResult = CVLUnzipToMemory().Extract(m_tree.Path("flipped.zip"), "Images/INTRO.PNG", szBuffer, sizeof szBuffer);
+    const int nResult =
+        CVLUnzipToMemory().Extract(m_tree.Path("flipped.zip"), "Images/INTRO.PNG", szBuffer, sizeof szBuffer);
     EXPECT_NE(nResult, 0);
     EXPECT_FALSE(CVLUnzipFiles::RunAll(m_tree.Path("flipped.zip"), &nCode));
     EXPECT_NE(nCode, 0);
@@ -170,7 +176,8 @@ TEST_F(ZipTest, ExtractsIntoTheDestinationWithItsFolders)
 TEST_F(ZipTest, ExistingFilesFollowTheMode)
 {
     const time_t tOld = 1000000000;
-    ASSERT_TRUE(MakeZip(m_tree.Native("a.zip"), {{"report.txt", "new", nullptr, tOld}, {"keep.txt", "new", nullptr, tOld}}));
+    ASSERT_TRUE(
+        MakeZip(m_tree.Native("a.zip"), {{"report.txt", "new", nullptr, tOld}, {"keep.txt", "new", nullptr, tOld}}));
     auto run = [&](int nMode) {
         CVLUnzipFiles unzip;
         unzip.SetZipFile(m_tree.Path("a.zip"));

@@ -4,19 +4,14 @@
 
 TEST(VersionCompareTest, ComparesNumberByNumber)
 {
-    struct { const char* pszFirst; const char* pszSecond; int nResult; } const rows[] = {
-        {"8.0", "8.0.0.0", 0},
-        {"8.0", "8.0.0.1", -1},
-        {"8.0.0.1", "8.0", 1},
-        {"v8.1", "8.1", 0},
-        {"V8.1", "8.1", 0},
-        {"8.10", "8.9", 1},
-        {"8.1a", "8.0", 0},
-        {"1..2", "1.0.2", 0},
-        {"-1.0", "0.0", -1},
-        {"", "0", 0},
-        {"+.1", "0.1", 0},
-        {"99999999999", "2147483647", 0},
+    struct {
+        const char* pszFirst;
+        const char* pszSecond;
+        int nResult;
+    } const rows[] = {
+        {"8.0", "8.0.0.0", 0}, {"8.0", "8.0.0.1", -1}, {"8.0.0.1", "8.0", 1}, {"v8.1", "8.1", 0},
+        {"V8.1", "8.1", 0},    {"8.10", "8.9", 1},     {"8.1a", "8.0", 0},    {"1..2", "1.0.2", 0},
+        {"-1.0", "0.0", -1},   {"", "0", 0},           {"+.1", "0.1", 0},     {"99999999999", "2147483647", 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszFirst + std::string(" vs ") + row.pszSecond);
@@ -47,9 +42,12 @@ TEST(VersionCompareTest, ParseReadsAtMost200Numbers)
 
 TEST(VersionCompareTest, IsVersionNumberAcceptsOneNumberPart)
 {
-    struct { const char* pszText; bool bNumber; } const rows[] = {
-        {"12", true}, {"+3", true}, {"-3", true}, {"-", true}, {".5", true}, {"1.5", true},
-        {"", false}, {"1.", false}, {"1.2.3", false}, {"1a", false}, {"a1", false}, {"1-2", false},
+    struct {
+        const char* pszText;
+        bool bNumber;
+    } const rows[] = {
+        {"12", true}, {"+3", true},  {"-3", true},     {"-", true},   {".5", true},  {"1.5", true},
+        {"", false},  {"1.", false}, {"1.2.3", false}, {"1a", false}, {"a1", false}, {"1-2", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszText);

@@ -10,11 +10,16 @@
 
 TEST(VictorImageFunctionsTest, TypeComesFromTheLastThreeCharacters)
 {
-    struct { const char* pszName; ImageFileType type; } const rows[] = {
-        {"photo.jpeg", IMGTYPE_UNKNOWN}, {"photo.Jpg", IMGTYPE_JPEG}, {"a.bmp", IMGTYPE_BMP},  {"a.GIF", IMGTYPE_GIF},
-        {"a.pcx", IMGTYPE_PCX},          {"a.tga", IMGTYPE_TGA},       {"a.tiff", IMGTYPE_UNKNOWN}, {"a.tif", IMGTYPE_TIFF},
-        {"a.png", IMGTYPE_PNG},          {"a.vld", IMGTYPE_BMP},       {"a.VLX", IMGTYPE_PCX}, {"a.pnx", IMGTYPE_PNG},
-        {"a.dah", IMGTYPE_PNG},          {"xbmp", IMGTYPE_BMP},        {"bm", IMGTYPE_UNKNOWN}, {"", IMGTYPE_UNKNOWN},
+    struct {
+        const char* pszName;
+        ImageFileType type;
+    } const rows[] = {
+        {"photo.jpeg", IMGTYPE_UNKNOWN}, {"photo.Jpg", IMGTYPE_JPEG}, {"a.bmp", IMGTYPE_BMP},
+        {"a.GIF", IMGTYPE_GIF},          {"a.pcx", IMGTYPE_PCX},      {"a.tga", IMGTYPE_TGA},
+        {"a.tiff", IMGTYPE_UNKNOWN},     {"a.tif", IMGTYPE_TIFF},     {"a.png", IMGTYPE_PNG},
+        {"a.vld", IMGTYPE_BMP},          {"a.VLX", IMGTYPE_PCX},      {"a.pnx", IMGTYPE_PNG},
+        {"a.dah", IMGTYPE_PNG},          {"xbmp", IMGTYPE_BMP},       {"bm", IMGTYPE_UNKNOWN},
+        {"", IMGTYPE_UNKNOWN},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -64,7 +69,11 @@ TEST(VictorImageFunctionsTest, ColourReductionsLimitThePalette)
 {
     CISImageEx original;
     MakeGradient(original, 40, 40);
-    struct { int nColours; UINT nMaxCount; bool bDither; } const rows[] = {{4, 4, false}, {4, 4, true}, {0, 16, false}};
+    struct {
+        int nColours;
+        UINT nMaxCount;
+        bool bDither;
+    } const rows[] = {{4, 4, false}, {4, 4, true}, {0, 16, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nColours);
         CISImageEx image;
@@ -89,7 +98,12 @@ TEST(VictorImageFunctionsTest, ColourReductionsLimitThePalette)
 
 TEST(VictorImageFunctionsTest, PrepareReducesThenAppliesTheMethod)
 {
-    struct { bool bSkip; int nMethod; int nArgument; UINT nMaxColours; } const rows[] = {
+    struct {
+        bool bSkip;
+        int nMethod;
+        int nArgument;
+        UINT nMaxColours;
+    } const rows[] = {
         {true, 1, 4, 256}, {false, 1, 4, 4}, {false, 2, 8, 8}, {false, 0, 1, 256}, {false, 9, 4, 256},
     };
     for (const auto& row : rows) {

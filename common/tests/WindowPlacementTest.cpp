@@ -9,10 +9,10 @@ TEST(WindowPlacementTest, RecordRoundTripsAsTheFortyFourByteLayout)
     placement.m_rcNormalPosition = CRect(-20, 30, 620, 0x1234);
     const std::vector<BYTE> bytes = placement.ToBytes();
     const std::vector<BYTE> golden = {
-        44, 0, 0, 0,  0, 0, 0, 0,  3, 0, 0, 0,                                    // length, flags, show state
-        0xFF, 0xFF, 0xFF, 0xFF,  0xFF, 0xFF, 0xFF, 0xFF,                          // minimised position
-        0xFF, 0xFF, 0xFF, 0xFF,  0xFF, 0xFF, 0xFF, 0xFF,                          // maximised position
-        0xEC, 0xFF, 0xFF, 0xFF,  30, 0, 0, 0,  0x6C, 0x02, 0, 0,  0x34, 0x12, 0, 0,  // normal rectangle
+        44,   0,    0,    0,    0,    0,    0,    0,    3,    0,    0, 0,  // length, flags, show state
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // minimised position
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // maximised position
+        0xEC, 0xFF, 0xFF, 0xFF, 30,   0,    0,    0,    0x6C, 0x02, 0, 0, 0x34, 0x12, 0, 0,  // normal rectangle
     };
     EXPECT_EQ(bytes, golden);
 
@@ -42,10 +42,10 @@ TEST(WindowPlacementTest, InitialRectIsCutToTheScreenAndCentred)
         int nWidth, nHeight;
         CRect expected;
     } const rows[] = {
-        {600, 400, CRect(212, 184, 812, 584)},   // fits: centred on 1024 x 768
-        {-1, 400, CRect(362, 184, 662, 584)},    // -1 keeps the current width of 300
-        {600, -1, CRect(212, 284, 812, 484)},    // -1 keeps the current height of 200
-        {2000, 1000, CRect(0, 0, 1024, 768)},    // cut to the screen
+        {600, 400, CRect(212, 184, 812, 584)},  // fits: centred on 1024 x 768
+        {-1, 400, CRect(362, 184, 662, 584)},  // -1 keeps the current width of 300
+        {600, -1, CRect(212, 284, 812, 484)},  // -1 keeps the current height of 200
+        {2000, 1000, CRect(0, 0, 1024, 768)},  // cut to the screen
         {1025, 100, CRect(0, 334, 1024, 434)},
     };
     for (const auto& row : rows) {
@@ -63,11 +63,11 @@ TEST(WindowPlacementTest, OnlyAWindowWhollyOffTheWorkAreaIsBroughtBack)
         CRect rect;
         CRect expected;
     } const rows[] = {
-        {CRect(100, 100, 500, 400), CRect(100, 100, 500, 400)},        // on screen
-        {CRect(900, 700, 1300, 1000), CRect(900, 700, 1300, 1000)},    // partly visible: kept
-        {CRect(3000, 100, 3400, 400), CRect(624, 100, 1024, 400)},     // a screen to the right that is gone
-        {CRect(-900, -900, -500, -600), CRect(0, 30, 400, 330)},       // above and to the left
-        {CRect(2000, 2000, 4000, 3000), CRect(0, 30, 1024, 768)},      // larger than the work area
+        {CRect(100, 100, 500, 400), CRect(100, 100, 500, 400)},  // on screen
+        {CRect(900, 700, 1300, 1000), CRect(900, 700, 1300, 1000)},  // partly visible: kept
+        {CRect(3000, 100, 3400, 400), CRect(624, 100, 1024, 400)},  // a screen to the right that is gone
+        {CRect(-900, -900, -500, -600), CRect(0, 30, 400, 330)},  // above and to the left
+        {CRect(2000, 2000, 4000, 3000), CRect(0, 30, 1024, 768)},  // larger than the work area
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.rect.left << "," << row.rect.top);

@@ -42,7 +42,10 @@ void ReadAndEdit(CXMLDocument& doc, bool bPaths = true)
 
 TEST(XMLDocumentBadInputTest, MalformedTextGivesTheFirstError)
 {
-    struct { std::string text; const char* pszResult; } const rows[] = {
+    struct {
+        std::string text;
+        const char* pszResult;
+    } const rows[] = {
         {std::string("<r>\0</r>", 8), "Element 'r' at offset 0 not ended"},
         {std::string("<x><r\0/>", 8), "Element tag at offset 3 unterminated"},
         {std::string("<r><!--\0-->", 11), "Comment at offset 3 unterminated"},
@@ -144,7 +147,10 @@ TEST(XMLDocumentBadInputTest, RandomBytesAndMarkupSoupAreHandled)
 TEST(XMLDocumentBadInputTest, HugeAndDeepInputsFinishQuickly)
 {
     auto start = std::chrono::steady_clock::now();
-    struct { std::string text; bool bWellFormed; } const rows[] = {
+    struct {
+        std::string text;
+        bool bWellFormed;
+    } const rows[] = {
         {Repeat("<a>", 100000) + Repeat("</a>", 100000), true},
         {Repeat("<a>", 100000), false},
         {"<r>" + Repeat("</x>", 100000) + "</r>", false},

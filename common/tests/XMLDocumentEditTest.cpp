@@ -30,7 +30,11 @@ TEST(XMLDocumentEditTest, WritingIntoAnEmptyDocumentPutsEveryElementOnItsOwnLine
 
 TEST(XMLDocumentEditTest, EmptyParentsOpenOntoTheirOwnLines)
 {
-    struct { const char* pszText; int nFlags; const char* pszResult; } const rows[] = {
+    struct {
+        const char* pszText;
+        int nFlags;
+        const char* pszResult;
+    } const rows[] = {
         {"<p></p>", 0, "<p>\r\n<c/>\r\n</p>"},
         {"<p/>", 0, "<p>\r\n<c/>\r\n</p>"},
         {"<p />", 0, "<p >\r\n<c/>\r\n</p>"},
@@ -52,7 +56,12 @@ TEST(XMLDocumentEditTest, EmptyParentsOpenOntoTheirOwnLines)
 
 TEST(XMLDocumentEditTest, ElementTextIsEscapedOrWrittenAsCData)
 {
-    struct { const char* pszText; int nFlags; const char* pszMarkup; const char* pszData; } const rows[] = {
+    struct {
+        const char* pszText;
+        int nFlags;
+        const char* pszMarkup;
+        const char* pszData;
+    } const rows[] = {
         {"a<b", 0, "<e>a&lt;b</e>\r\n", "a<b"},
         {"a<b", XMLINS_CDATA, "<e><![CDATA[a<b]]></e>\r\n", "a<b"},
         {"x]]>y", XMLINS_CDATA, "<e><![CDATA[x]]]]><![CDATA[>y]]></e>\r\n", "x]]>y"},
@@ -102,7 +111,12 @@ TEST(XMLDocumentEditTest, ChildGoesFirstWithBeforeAndNoChildCursor)
 
 TEST(XMLDocumentEditTest, AttributesAreSetInPlaceOrAdded)
 {
-    struct { const char* pszText; const char* pszName; const char* pszValue; const char* pszResult; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszName;
+        const char* pszValue;
+        const char* pszResult;
+    } const rows[] = {
         {"<a x=1></a>", "x", "2", "<a x=\"2\"></a>"},
         {"<a x='1'>t</a>", "x", "v", "<a x=\"v\">t</a>"},
         {"<a/>", "y", "v", "<a y=\"v\"/>"},
@@ -125,7 +139,11 @@ TEST(XMLDocumentEditTest, AttributesAreSetInPlaceOrAdded)
 TEST(XMLDocumentEditTest, AttributeEditsThatWouldMakeAnElementEmptyAreRefused)
 {
     // The "/" before ">" of these start tags does not make the element empty; an edit in front of it would.
-    struct { const char* pszText; const char* pszName; bool bRemove; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszName;
+        bool bRemove;
+    } const rows[] = {
         {"<a x[/>t</a>", "y", false},
         {"<a b/>t</a>", "b", false},
         {"<a b/>t</a>", "b", true},
@@ -167,7 +185,11 @@ TEST(XMLDocumentEditTest, AttributeOfAChildMovesTheElementsBehind)
 
 TEST(XMLDocumentEditTest, RemovingAttributesTakesTheSpaceBefore)
 {
-    struct { const char* pszText; const char* pszName; const char* pszResult; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszName;
+        const char* pszResult;
+    } const rows[] = {
         {"<a x=\"1\" y='2'/>", "x", "<a y='2'/>"},
         {"<a x=\"1\" y='2'/>", "y", "<a x=\"1\"/>"},
         {"<a x=1 y/>", "x", "<a y/>"},
@@ -208,8 +230,8 @@ TEST(XMLDocumentEditTest, AttributesNeedTheCursorOnAnElement)
 
 TEST(XMLDocumentEditTest, InvalidNamesAreRefusedAndNothingIsWritten)
 {
-    const char* names[] = {"", "1a", "-a", ".a", "a b", "a>", "a/", "a\"", "<a", "a=b", "a&b", "a'", "a?", "a\r\n",
-                           "b><evil/><x"};
+    const char* names[] = {"",   "1a",  "-a",  ".a", "a b", "a>",    "a/",         "a\"",
+                           "<a", "a=b", "a&b", "a'", "a?",  "a\r\n", "b><evil/><x"};
     for (const char* pszName : names) {
         SCOPED_TRACE(pszName);
         CXMLDocument doc("<r/>");
@@ -272,7 +294,12 @@ TEST(XMLDocumentEditTest, StartTagOnlyElementGetsItsEndTagWithTheFirstChild)
 
 TEST(XMLDocumentEditTest, ElementDataReplacesTheContent)
 {
-    struct { const char* pszText; const char* pszNew; int nFlags; const char* pszResult; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszNew;
+        int nFlags;
+        const char* pszResult;
+    } const rows[] = {
         {"<a>old</a>", "new", 0, "<a>new</a>"},
         {"<a/>", "new", 0, "<a>new</a>"},
         {"<a />", "new", 0, "<a >new</a>"},

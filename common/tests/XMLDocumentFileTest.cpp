@@ -59,22 +59,21 @@ std::string Utf16Le(const std::u16string& text)
 
 // A small project file as the writers build it: declaration, CR LF after every element, no indentation,
 // declared "iso-8859-1" and so kept as bytes (0xE9 and 0x80 are Windows-1252 characters).
-constexpr const char kProjectFile[] =
-    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
-    "<DocumentData>\r\n"
-    "<Header>\r\n"
-    "<ProductID>Tessaly</ProductID>\r\n"
-    "<ProductVersion>8.0.0.1</ProductVersion>\r\n"
-    "</Header>\r\n"
-    "<ArchiveFiles>\r\n"
-    "<FileData>\r\n"
-    "<SourcePath>C:\\Caf\xE9\\a&amp;b.txt</SourcePath>\r\n"
-    "<Price>\x80 5</Price>\r\n"
-    "<Rect Left=\"1\" Top=\"2\" Width=\"30\" Height=\"40\"/>\r\n"
-    "<Notes/>\r\n"
-    "</FileData>\r\n"
-    "</ArchiveFiles>\r\n"
-    "</DocumentData>\r\n";
+constexpr const char kProjectFile[] = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
+                                      "<DocumentData>\r\n"
+                                      "<Header>\r\n"
+                                      "<ProductID>Tessaly</ProductID>\r\n"
+                                      "<ProductVersion>8.0.0.1</ProductVersion>\r\n"
+                                      "</Header>\r\n"
+                                      "<ArchiveFiles>\r\n"
+                                      "<FileData>\r\n"
+                                      "<SourcePath>C:\\Caf\xE9\\a&amp;b.txt</SourcePath>\r\n"
+                                      "<Price>\x80 5</Price>\r\n"
+                                      "<Rect Left=\"1\" Top=\"2\" Width=\"30\" Height=\"40\"/>\r\n"
+                                      "<Notes/>\r\n"
+                                      "</FileData>\r\n"
+                                      "</ArchiveFiles>\r\n"
+                                      "</DocumentData>\r\n";
 
 TEST_F(XMLDocumentFileTest, WritersBuildTheProjectFileByteForByte)
 {
@@ -93,7 +92,10 @@ TEST_F(XMLDocumentFileTest, WritersBuildTheProjectFileByteForByte)
     ASSERT_TRUE(doc.InsertElement("SourcePath", "C:\\Caf\xE9\\a&b.txt", XMLINS_CHILD));
     ASSERT_TRUE(doc.InsertElement("Price", "\x80 5", XMLINS_CHILD));
     ASSERT_TRUE(doc.InsertElement("Rect", nullptr, XMLINS_CHILD));
-    struct { const char* pszName; int nValue; } const rect[] = {{"Left", 1}, {"Top", 2}, {"Width", 30}, {"Height", 40}};
+    struct {
+        const char* pszName;
+        int nValue;
+    } const rect[] = {{"Left", 1}, {"Top", 2}, {"Width", 30}, {"Height", 40}};
     for (const auto& attribute : rect)
         ASSERT_TRUE(doc.SetAttributeIntAt(doc.GetChildPos(), attribute.pszName, attribute.nValue));
     ASSERT_TRUE(doc.InsertElement("Notes", "", XMLINS_CHILD));
@@ -134,16 +136,22 @@ TEST_F(XMLDocumentFileTest, Utf8MarkWithoutDeclarationIsConvertedBothWays)
 
 TEST_F(XMLDocumentFileTest, DeclaredEncodingDecidesTheConversion)
 {
-    struct { const char* pszBytes; const char* pszText; } const rows[] = {
+    struct {
+        const char* pszBytes;
+        const char* pszText;
+    } const rows[] = {
         {"<?xml version='1.0' encoding='utf-8'?><r>\xC3\xA9</r>", "<?xml version='1.0' encoding='utf-8'?><r>\xE9</r>"},
-        {"<?xml version='1.0' encoding=\"UTF-8\"?><r>\xC3\xA9</r>", "<?xml version='1.0' encoding=\"UTF-8\"?><r>\xE9</r>"},
+        {"<?xml version='1.0' encoding=\"UTF-8\"?><r>\xC3\xA9</r>",
+         "<?xml version='1.0' encoding=\"UTF-8\"?><r>\xE9</r>"},
         {"<?xml version='1.0'?><r>\xC3\xA9</r>", "<?xml version='1.0'?><r>\xE9</r>"},
         {"<r>\xC3\xA9</r>", "<r>\xE9</r>"},
         {"<?xml version='1.0' encoding='windows-1252'?><r>\xC3\xA9</r>",
          "<?xml version='1.0' encoding='windows-1252'?><r>\xC3\xA9</r>"},
         {"<?xml version='1.0' encoding='utf8'?><r>\xC3\xA9</r>", "<?xml version='1.0' encoding='utf8'?><r>\xE9</r>"},
-        {"<?xml version='1.0' encoding=\"UTF8\"?><r>\xC3\xA9</r>", "<?xml version='1.0' encoding=\"UTF8\"?><r>\xE9</r>"},
-        {"<?xml version='1.0' encoding='utf8x'?><r>\xC3\xA9</r>", "<?xml version='1.0' encoding='utf8x'?><r>\xC3\xA9</r>"},
+        {"<?xml version='1.0' encoding=\"UTF8\"?><r>\xC3\xA9</r>",
+         "<?xml version='1.0' encoding=\"UTF8\"?><r>\xE9</r>"},
+        {"<?xml version='1.0' encoding='utf8x'?><r>\xC3\xA9</r>",
+         "<?xml version='1.0' encoding='utf8x'?><r>\xC3\xA9</r>"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszBytes);
@@ -181,13 +189,24 @@ TEST_F(XMLDocumentFileTest, OddLastByteOfAUtf16FileIsIgnored)
 
 TEST_F(XMLDocumentFileTest, CharactersOutsideTheCodePageBecomeQuestionMarksAndAreCounted)
 {
-    struct { std::string bytes; const char* pszText; int nCount; const char* pszResult; } const rows[] = {
-        {"<r>\xCE\xA9\xE2\x9C\x93</r>", "<r>??" "</r>", 2,
-         "12 bytes (2 characters could not be converted and became \"?\")"},
-        {"<r>\xC0\xBC\xFF\xF0\x9F\x98\x80</r>", "<r>???" "</r>", 3,
-         "14 bytes (3 characters could not be converted and became \"?\")"},
-        {Utf16Le(u"<r>\xD800\u03A9</r>"), "<r>??" "</r>", 2,
-         "UTF-16LE BOM + 9 wide chars to 9 bytes (2 characters could not be converted and became \"?\")"},
+    struct {
+        std::string bytes;
+        const char* pszText;
+        int nCount;
+        const char* pszResult;
+    } const rows[] = {
+        {"<r>\xCE\xA9\xE2\x9C\x93</r>",
+         "<r>??"
+         "</r>",
+         2, "12 bytes (2 characters could not be converted and became \"?\")"},
+        {"<r>\xC0\xBC\xFF\xF0\x9F\x98\x80</r>",
+         "<r>???"
+         "</r>",
+         3, "14 bytes (3 characters could not be converted and became \"?\")"},
+        {Utf16Le(u"<r>\xD800\u03A9</r>"),
+         "<r>??"
+         "</r>",
+         2, "UTF-16LE BOM + 9 wide chars to 9 bytes (2 characters could not be converted and became \"?\")"},
         {"<r>ok</r>", "<r>ok</r>", 0, "9 bytes"},
     };
     for (const auto& row : rows) {
@@ -204,7 +223,11 @@ TEST_F(XMLDocumentFileTest, CharactersOutsideTheCodePageBecomeQuestionMarksAndAr
 TEST_F(XMLDocumentFileTest, ReferencesToCharactersOutsideTheCodePageAreCountedAsTheCharactersAre)
 {
     // The references of comments, CDATA sections and instructions are text that no reader decodes.
-    struct { std::string bytes; int nCount; const char* pszValue; /* null: not read */ } const rows[] = {
+    struct {
+        std::string bytes;
+        int nCount;
+        const char* pszValue; /* null: not read */
+    } const rows[] = {
         {"<r>&#x65E5;&#26412;</r>", 2, "??"},
         {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><r a=\"&#x3A9;\">&#xE9;</r>", 1, "\xE9"},
         {"<r>\xE6\x97\xA5&#x65E5;</r>", 2, "??"},
@@ -218,7 +241,8 @@ TEST_F(XMLDocumentFileTest, ReferencesToCharactersOutsideTheCodePageAreCountedAs
         CXMLDocument doc;
         ASSERT_TRUE(doc.LoadFile(strPath.c_str()));
         EXPECT_EQ(doc.GetUnconvertedCount(), row.nCount);
-        EXPECT_EQ(doc.GetResultText().Find("could not be converted") >= 0, row.nCount > 0) << doc.GetResultText().GetString();
+        EXPECT_EQ(doc.GetResultText().Find("could not be converted") >= 0, row.nCount > 0)
+            << doc.GetResultText().GetString();
         ASSERT_TRUE(doc.FindNextElement("r"));
         if (row.pszValue) {
             EXPECT_EQ(doc.GetElementData(doc.GetCurrentPos()), row.pszValue);
@@ -323,7 +347,10 @@ TEST_F(XMLDocumentFileTest, NewDocumentIsSavedWithoutAMark)
 
 TEST(XMLDocumentEncodingTest, DeclaredEncodingIsReadFromTheDeclarationOnly)
 {
-    struct { const char* pszText; const char* pszEncoding; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszEncoding;
+    } const rows[] = {
         {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><r/>", "iso-8859-1"},
         {"  <?xml encoding='UTF-8' ?>", "UTF-8"},
         {"<?xml version='1.0'?><r encoding='x'/>", ""},

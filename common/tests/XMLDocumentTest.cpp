@@ -38,7 +38,11 @@ std::string Repeat(const std::string& str, int n)
 
 TEST(XMLDocumentTest, ParseReportsTheFirstErrorOrTheDocumentLevelText)
 {
-    struct { const char* pszText; bool bWellFormed; const char* pszResult; } const rows[] = {
+    struct {
+        const char* pszText;
+        bool bWellFormed;
+        const char* pszResult;
+    } const rows[] = {
         {"", false, "Empty document"},
         {"abc", false, "No root element"},
         {"<!-- only a comment -->", false, "No root element"},

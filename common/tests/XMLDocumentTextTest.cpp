@@ -10,7 +10,11 @@ namespace {
 
 TEST(XMLDocumentTextTest, EscapeTextReplacesMarkupCharacters)
 {
-    struct { const char* pszText; int nFlags; const char* pszEscaped; } const rows[] = {
+    struct {
+        const char* pszText;
+        int nFlags;
+        const char* pszEscaped;
+    } const rows[] = {
         {"a<b&c", 0, "a&lt;b&amp;c"},
         {"x>y", 0, "x&gt;y"},
         {"'\"", 0, "'\""},
@@ -32,7 +36,10 @@ TEST(XMLDocumentTextTest, EscapeTextReplacesMarkupCharacters)
 
 TEST(XMLDocumentTextTest, UnescapeTextDecodesEntitiesAndCharacterReferences)
 {
-    struct { const char* pszText; const char* pszPlain; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszPlain;
+    } const rows[] = {
         {"&#65;&#x42;&lt;&unknown;", "AB<&unknown;"},
         {"&amp;&gt;&apos;&quot;", "&>'\""},
         {"&AMP;", "&AMP;"},
@@ -108,18 +115,31 @@ TEST(XMLDocumentTextTest, Base64DecodeDropsAnIncompleteGroupAndRefusesASmallBuff
 
 TEST(XMLDocumentTextTest, Utf8ToCodePageReplacesWhatDoesNotFit)
 {
-    struct { const char* pszUtf8; const char* pszText; int nCount; } const rows[] = {
+    struct {
+        const char* pszUtf8;
+        const char* pszText;
+        int nCount;
+    } const rows[] = {
         {"plain", "plain", 0},
         {"\xC3\xA9", "\xE9", 0},
         {"\xE2\x82\xAC", "\x80", 0},
         {"\xCE\xA9", "?", 1},
         {"\xF0\x9F\x98\x80", "?", 1},
-        {"\xC0\xBC", "?", 1},         // overlong "<" never becomes markup
+        {"\xC0\xBC", "?", 1},  // overlong "<" never becomes markup
         {"\xE0\x80\xBC", "?", 1},
-        {"\xED\xA0\x80", "?", 1},     // a surrogate
-        {"\xE2\x82", "?", 1},          // cut short
-        {"\x80\xBF", "?" "?", 2},      // lone continuation bytes
-        {"\xF8\x88\x80\x80\x80", "?" "?" "?" "?" "?", 5},
+        {"\xED\xA0\x80", "?", 1},  // a surrogate
+        {"\xE2\x82", "?", 1},  // cut short
+        {"\x80\xBF",
+         "?"
+         "?",
+         2},  // lone continuation bytes
+        {"\xF8\x88\x80\x80\x80",
+         "?"
+         "?"
+         "?"
+         "?"
+         "?",
+         5},
         {"a\xC3", "a?", 1},
     };
     for (const auto& row : rows) {

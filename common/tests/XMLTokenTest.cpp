@@ -69,7 +69,10 @@ TEST(XMLTokenTest, NextNodeReadsOneNodeOfEachKind)
 
 TEST(XMLTokenTest, NextNodeGivesNamesOfTagsAndTargets)
 {
-    struct { const char* pszText; const char* pszName; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszName;
+    } const rows[] = {
         {"<item a='1'>", "item"},
         {"<ns:x/>", "ns:x"},
         {"</end >", "end"},
@@ -96,12 +99,12 @@ TEST(XMLTokenTest, ErrorNodeOffsetsNameTheLessThanSign)
 
 TEST(XMLTokenTest, ScanNameStopsAtDelimitersAndTakesALoneDelimiter)
 {
-    struct { const char* pszText; const char* pszName; int nNext; } const rows[] = {
-        {"  abc def", "abc", 5},
-        {"a=b", "a", 1},
-        {"a\\b", "a", 1},
-        {"/x", "/", 1},
-        {"?x", "?", 1},
+    struct {
+        const char* pszText;
+        const char* pszName;
+        int nNext;
+    } const rows[] = {
+        {"  abc def", "abc", 5}, {"a=b", "a", 1}, {"a\\b", "a", 1}, {"/x", "/", 1}, {"?x", "?", 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszText);
@@ -117,17 +120,16 @@ TEST(XMLTokenTest, ScanNameStopsAtDelimitersAndTakesALoneDelimiter)
 
 TEST(XMLTokenTest, MatchesAllowsPathContinuationsOnly)
 {
-    struct { const char* pszName; int nFlags; bool bMatch; } const rows[] = {
-        {"Item", 0, true},
-        {"Item[2]", 0, true},
-        {"Item/Sub", 0, true},
-        {"Item=x", 0, true},
-        {"Item]", 0, true},
-        {"Item x", 0, true},
-        {"Items", 0, false},
-        {"Ite", 0, false},
-        {"item", 0, false},
-        {"ITEM", XMLDOC_NO_CASE, true},
+    struct {
+        const char* pszName;
+        int nFlags;
+        bool bMatch;
+    } const rows[] = {
+        {"Item", 0, true},     {"Item[2]", 0, true},
+        {"Item/Sub", 0, true}, {"Item=x", 0, true},
+        {"Item]", 0, true},    {"Item x", 0, true},
+        {"Items", 0, false},   {"Ite", 0, false},
+        {"item", 0, false},    {"ITEM", XMLDOC_NO_CASE, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -140,13 +142,14 @@ TEST(XMLTokenTest, MatchesAllowsPathContinuationsOnly)
 TEST(XMLTokenTest, FindAttributeByNameAndByIndex)
 {
     const char* pszTag = "<a x='1' y=2 z q = \"a>b\"/>";
-    struct { const char* pszName; bool bFound; const char* pszValue; bool bQuoted; } const rows[] = {
-        {"x", true, "1", true},
-        {"y", true, "2", false},
-        {"z", true, "", false},
-        {"q", true, "a>b", true},
-        {"a", false, "", false},
-        {"w", false, "", false},
+    struct {
+        const char* pszName;
+        bool bFound;
+        const char* pszValue;
+        bool bQuoted;
+    } const rows[] = {
+        {"x", true, "1", true},   {"y", true, "2", false}, {"z", true, "", false},
+        {"q", true, "a>b", true}, {"a", false, "", false}, {"w", false, "", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);

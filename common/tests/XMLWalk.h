@@ -27,8 +27,8 @@ inline void ReadNodesInside(CXMLDocument& doc, XMLWalkResult& result)
 inline void ReadElement(CXMLDocument& doc, XMLWalkResult& result, bool bPaths)
 {
     int e = doc.GetCurrentPos();
-    result.nBytesRead += doc.GetCurrentName().GetLength() + doc.GetElementData(e).GetLength() +
-                         doc.GetElementInnerMarkup(e).GetLength();
+    result.nBytesRead +=
+        doc.GetCurrentName().GetLength() + doc.GetElementData(e).GetLength() + doc.GetElementInnerMarkup(e).GetLength();
     if (bPaths)  // a path costs the depth times the siblings
         result.nBytesRead += doc.GetElementPath(e).GetLength() + doc.GetElementMarkup(e).GetLength();
     constexpr int kMaxAttributes = 100;  // each is found by number from the start of the tag

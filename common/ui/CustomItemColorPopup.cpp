@@ -17,19 +17,18 @@
 namespace {
 
 constexpr std::array<COLORREF, 40> kPalette = {
-    RGB(0, 0, 0),       RGB(153, 51, 0),    RGB(51, 51, 0),     RGB(0, 51, 0),
-    RGB(0, 51, 102),    RGB(0, 0, 128),     RGB(51, 51, 153),   RGB(51, 51, 51),
-    RGB(128, 0, 0),     RGB(255, 102, 0),   RGB(128, 128, 0),   RGB(0, 128, 0),
-    RGB(0, 128, 128),   RGB(0, 0, 255),     RGB(102, 102, 153), RGB(128, 128, 128),
-    RGB(255, 0, 0),     RGB(255, 153, 0),   RGB(153, 204, 0),   RGB(51, 153, 102),
-    RGB(51, 204, 204),  RGB(51, 102, 255),  RGB(128, 0, 128),   RGB(153, 153, 153),
-    RGB(255, 0, 255),   RGB(255, 204, 0),   RGB(255, 255, 0),   RGB(0, 255, 0),
-    RGB(0, 255, 255),   RGB(0, 204, 255),   RGB(153, 51, 102),  RGB(192, 192, 192),
-    RGB(255, 153, 204), RGB(255, 204, 153), RGB(255, 255, 153), RGB(204, 255, 204),
-    RGB(204, 255, 255), RGB(153, 204, 255), RGB(204, 153, 255), RGB(255, 255, 255),
+    RGB(0, 0, 0),       RGB(153, 51, 0),    RGB(51, 51, 0),     RGB(0, 51, 0),      RGB(0, 51, 102),
+    RGB(0, 0, 128),     RGB(51, 51, 153),   RGB(51, 51, 51),    RGB(128, 0, 0),     RGB(255, 102, 0),
+    RGB(128, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(0, 0, 255),     RGB(102, 102, 153),
+    RGB(128, 128, 128), RGB(255, 0, 0),     RGB(255, 153, 0),   RGB(153, 204, 0),   RGB(51, 153, 102),
+    RGB(51, 204, 204),  RGB(51, 102, 255),  RGB(128, 0, 128),   RGB(153, 153, 153), RGB(255, 0, 255),
+    RGB(255, 204, 0),   RGB(255, 255, 0),   RGB(0, 255, 0),     RGB(0, 255, 255),   RGB(0, 204, 255),
+    RGB(153, 51, 102),  RGB(192, 192, 192), RGB(255, 153, 204), RGB(255, 204, 153), RGB(255, 255, 153),
+    RGB(204, 255, 204), RGB(204, 255, 255), RGB(153, 204, 255), RGB(204, 153, 255), RGB(255, 255, 255),
 };
 constexpr int kRows = static_cast<int>(kPalette.size()) / CCustomItemColorPopup::kColumns;
-constexpr int kMargin = (CCustomItemColorPopup::kWidth - CCustomItemColorPopup::kColumns * CCustomItemColorPopup::kCellSize) / 2;
+constexpr int kMargin =
+    (CCustomItemColorPopup::kWidth - CCustomItemColorPopup::kColumns * CCustomItemColorPopup::kCellSize) / 2;
 
 wxColour ToColour(COLORREF color)
 {
@@ -39,7 +38,9 @@ wxColour ToColour(COLORREF color)
 }  // namespace
 
 CCustomItemColorPopup::CCustomItemColorPopup(wxPropertyGrid* pGrid, CVLPropertyGridItemColor* pItem)
-    : wxPopupTransientWindow(pGrid, wxBORDER_SIMPLE), m_pGrid(pGrid), m_pItem(pItem)
+    : wxPopupTransientWindow(pGrid, wxBORDER_SIMPLE),
+      m_pGrid(pGrid),
+      m_pItem(pItem)
 {
     CreateControls();
 }
@@ -47,8 +48,7 @@ CCustomItemColorPopup::CCustomItemColorPopup(wxPropertyGrid* pGrid, CVLPropertyG
 void CCustomItemColorPopup::CreateControls()
 {
     auto* pTop = new wxBoxSizer(wxVERTICAL);
-    m_pPalette = new wxWindow(this, wxID_ANY, wxDefaultPosition,
-                              wxSize(kWidth, kRows * kCellSize + 2 * kMargin));
+    m_pPalette = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(kWidth, kRows * kCellSize + 2 * kMargin));
     m_pPalette->Bind(wxEVT_PAINT, &CCustomItemColorPopup::OnPaintPalette, this);
     m_pPalette->Bind(wxEVT_LEFT_UP, &CCustomItemColorPopup::OnPaletteClick, this);
     pTop->Add(m_pPalette);

@@ -3,11 +3,9 @@
 #include <wx/dcclient.h>
 #include <wx/region.h>
 
-wxBEGIN_EVENT_TABLE(CDockManager, wxAuiManager)
-    EVT_PAINT(CDockManager::OnPaint)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CDockManager, wxAuiManager) EVT_PAINT(CDockManager::OnPaint) wxEND_EVENT_TABLE()
 
-void CDockManager::Manage(wxWindow* pWindow)
+    void CDockManager::Manage(wxWindow* pWindow)
 {
     // The layout erases nothing either: without this the toolkit still builds a drawing context per
     // exposure just to send the erase.

@@ -7,7 +7,9 @@ void CFirstPlacementKeeper::Attach(wxTopLevelWindow& window)
     new CFirstPlacementKeeper(window);  // it deletes itself when the window is activated or destroyed
 }
 
-CFirstPlacementKeeper::CFirstPlacementKeeper(wxTopLevelWindow& window) : m_Window(window), m_rectPlaced(window.GetRect())
+CFirstPlacementKeeper::CFirstPlacementKeeper(wxTopLevelWindow& window)
+    : m_Window(window),
+      m_rectPlaced(window.GetRect())
 {
     m_Window.Bind(wxEVT_MOVE, &CFirstPlacementKeeper::OnMove, this);
     m_Window.Bind(wxEVT_ACTIVATE, &CFirstPlacementKeeper::OnActivate, this);

@@ -6,8 +6,7 @@
 CHistoryEdit::CHistoryEdit(wxWindow* pParent, wxWindowID nId)
     : wxTextCtrl(pParent, nId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                  wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2 | wxHSCROLL)
-{
-}
+{}
 
 void CHistoryEdit::AppendLine(const CString& strText, bool bPump)
 {

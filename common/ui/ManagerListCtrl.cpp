@@ -44,10 +44,9 @@ constexpr std::array<SListKey, 12> kListKeys = {{
 }};
 
 // The commands the control itself can carry out; Add and Properties belong to the page.
-constexpr std::array kOwnCommands = {ID_LIST_UNDO,       ID_LIST_REDO,        ID_LIST_CUT,
-                                     ID_LIST_COPY,       ID_LIST_PASTE,       ID_LIST_SELECT_ALL,
-                                     ID_LIST_SELECT_NONE, ID_LIST_REMOVE,     ID_LIST_MOVE_UP,
-                                     ID_LIST_MOVE_DOWN};
+constexpr std::array kOwnCommands = {ID_LIST_UNDO,    ID_LIST_REDO,       ID_LIST_CUT,         ID_LIST_COPY,
+                                     ID_LIST_PASTE,   ID_LIST_SELECT_ALL, ID_LIST_SELECT_NONE, ID_LIST_REMOVE,
+                                     ID_LIST_MOVE_UP, ID_LIST_MOVE_DOWN};
 
 bool IsClipboardCommand(int nCommand)
 {
@@ -57,7 +56,8 @@ bool IsClipboardCommand(int nCommand)
 }  // namespace
 
 CManagerListCtrl::CManagerListCtrl(wxWindow* pParent, wxWindowID nId)
-    : CVirtualListCtrl(pParent, nId), CUndo(kUndoLevels, kUndoGrowBytes)
+    : CVirtualListCtrl(pParent, nId),
+      CUndo(kUndoLevels, kUndoGrowBytes)
 {
     Bind(wxEVT_KEY_DOWN, &CManagerListCtrl::OnKeyDown, this);
 }
@@ -312,8 +312,7 @@ void CManagerListCtrl::SaveColumnWidths() const
     CAppProfile& profile = GetAppProfile();
     for (int i = 0; i < m_nColumnCount; ++i)
         // Widths are a comfort: a profile that cannot be written costs the user nothing else.
-        (void)profile.WriteProfileInt(m_strProfileSection, m_ProfileEntries[static_cast<size_t>(i)],
-                                      GetColumnWidth(i));
+        (void)profile.WriteProfileInt(m_strProfileSection, m_ProfileEntries[static_cast<size_t>(i)], GetColumnWidth(i));
 }
 
 CString CManagerListCtrl::PrepareCellText(const CString& strText)

@@ -148,8 +148,8 @@ CNativeTreeCtrl::CNativeTreeCtrl(wxWindow* pParent, wxWindowID nId, const wxPoin
     unsigned int nTextColumn = 0;
     if (bCheckBoxes) {
         // The expander goes before the box, as in a check tree.
-        auto* pBoxColumn = new wxDataViewColumn(wxString(), new CCheckStateRenderer, kBoxColumn,
-                                                wxCOL_WIDTH_AUTOSIZE, wxALIGN_LEFT, 0);
+        auto* pBoxColumn = new wxDataViewColumn(wxString(), new CCheckStateRenderer, kBoxColumn, wxCOL_WIDTH_AUTOSIZE,
+                                                wxALIGN_LEFT, 0);
         AppendColumn(pBoxColumn);
         SetExpanderColumn(pBoxColumn);
         nTextColumn = 1;
@@ -221,8 +221,7 @@ wxTreeItemId CNativeTreeCtrl::AppendItem(const wxTreeItemId& parent, const wxStr
 }
 
 wxTreeItemId CNativeTreeCtrl::InsertItem(const wxTreeItemId& parent, const wxTreeItemId& previous,
-                                         const wxString& strText, int nImage, int nSelectedImage,
-                                         wxTreeItemData* pData)
+                                         const wxString& strText, int nImage, int nSelectedImage, wxTreeItemData* pData)
 {
     const SNode* pParent = NodeOf(parent);
     const SNode* pPrevious = NodeOf(previous);
@@ -642,8 +641,7 @@ void CNativeTreeCtrl::OnKeyDown(wxKeyEvent& event)
 
 namespace {
 
-gboolean OnQueryTooltip(GtkWidget* pWidget, gint nX, gint nY, gboolean bKeyboard, GtkTooltip* pTooltip,
-                        gpointer pTree)
+gboolean OnQueryTooltip(GtkWidget* pWidget, gint nX, gint nY, gboolean bKeyboard, GtkTooltip* pTooltip, gpointer pTree)
 {
     auto* pCtrl = static_cast<CNativeTreeCtrl*>(pTree);
     GtkTreeModel* pModel = nullptr;

@@ -5,11 +5,9 @@
 
 wxDEFINE_EVENT(EVT_POPUPMENUBUTTON_ARROW, wxCommandEvent);
 
-CPopupMenuButton::CPopupMenuButton(wxWindow* pParent, wxWindowID nId, const wxString& strLabel,
-                                   const wxBitmap& image)
+CPopupMenuButton::CPopupMenuButton(wxWindow* pParent, wxWindowID nId, const wxString& strLabel, const wxBitmap& image)
     : CVLXTPopupButton(pParent, nId, strLabel, image)
-{
-}
+{}
 
 CPopupMenuButton::~CPopupMenuButton() = default;
 

@@ -13,8 +13,7 @@ wxDECLARE_EVENT(EVT_POPUPMENUBUTTON_ARROW, wxCommandEvent);
 
 class CPopupMenuButton : public CVLXTPopupButton {
 public:
-    CPopupMenuButton(wxWindow* pParent, wxWindowID nId, const wxString& strLabel,
-                     const wxBitmap& image = wxNullBitmap);
+    CPopupMenuButton(wxWindow* pParent, wxWindowID nId, const wxString& strLabel, const wxBitmap& image = wxNullBitmap);
     ~CPopupMenuButton() override;
 
     /// The button keeps the menu.

@@ -3,9 +3,9 @@
 #include "platform/ui/UserInterface.h"
 
 CShellFolderDialog::CShellFolderDialog(const CString& strTitle, const CString& strStartFolder, wxWindow*, unsigned)
-    : m_strTitle(strTitle), m_strStartFolder(strStartFolder)
-{
-}
+    : m_strTitle(strTitle),
+      m_strStartFolder(strStartFolder)
+{}
 
 int CShellFolderDialog::DoModal()
 {

@@ -19,7 +19,6 @@ public:
     /// The same without a range.
     [[nodiscard]] bool GetValue(int& nValue) const;
 
-
 private:
     void OnSpin(wxSpinEvent& event);
 

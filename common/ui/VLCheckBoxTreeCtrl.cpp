@@ -6,8 +6,7 @@
 CVLCheckBoxTreeCtrl::CVLCheckBoxTreeCtrl(wxWindow* pParent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                          long nStyle)
     : CNativeTreeCtrl(pParent, id, pos, size, nStyle, true)
-{
-}
+{}
 
 CVLCheckBoxTreeCtrl::~CVLCheckBoxTreeCtrl() = default;
 
@@ -44,9 +43,7 @@ wxTreeItemId CVLCheckBoxTreeCtrl::InsertCheckItem(const CString& strText, int nS
     return item;
 }
 
-void CVLCheckBoxTreeCtrl::OnCheckChanged(const wxTreeItemId&)
-{
-}
+void CVLCheckBoxTreeCtrl::OnCheckChanged(const wxTreeItemId&) {}
 
 int CVLCheckBoxTreeCtrl::NextClickState(int nState) const
 {

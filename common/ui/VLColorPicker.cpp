@@ -6,7 +6,8 @@ CVLColorPicker::CVLColorPicker(wxWindow* pParent, wxWindowID nId, COLORREF color
     : wxColourPickerCtrl(pParent, nId, ToWxColour(color))
 {
     Bind(wxEVT_CONTEXT_MENU, &CVLColorPicker::OnContextMenu, this);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ChooseDefaultColor(); }, ID_DEFAULT_COLOR);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ChooseDefaultColor(); }, ID_DEFAULT_COLOR);
 }
 
 void CVLColorPicker::SetColor(COLORREF color)

@@ -2,9 +2,7 @@
 
 #include "platform/ui/wx/WxText.h"
 
-CVLConfirmQuestionDlg::CVLConfirmQuestionDlg(wxWindow* pParent) : CVLQuestionDlgBase(pParent, {1, 0, 0})
-{
-}
+CVLConfirmQuestionDlg::CVLConfirmQuestionDlg(wxWindow* pParent) : CVLQuestionDlgBase(pParent, {1, 0, 0}) {}
 
 bool CVLConfirmQuestionDlg::TransferDataToWindow()
 {

@@ -28,7 +28,8 @@ CString FaceOf(const LOGFONT& lf)
 
 CVLFontDialog::CVLFontDialog(wxWindow* pParent, const LOGFONT& initial, DWORD dwFlags)
     : wxDialog(pParent, wxID_ANY, "Font", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_LogFont(initial), m_dwFlags(dwFlags)
+      m_LogFont(initial),
+      m_dwFlags(dwFlags)
 {
     CreateControls();
     for (const int nId : {ID_FACE_LIST, ID_BOLD_CHECK, ID_ITALIC_CHECK, ID_UNDERLINE_CHECK, ID_STRIKEOUT_CHECK})
@@ -68,8 +69,8 @@ void CVLFontDialog::CreateControls()
 
     auto* pStyleColumn = new wxBoxSizer(wxVERTICAL);
     pStyleColumn->Add(new wxStaticText(this, wxID_ANY, "&Size:"), wxSizerFlags().Border(wxBOTTOM, 2));
-    m_pSizeSpin = new wxSpinCtrl(this, ID_SIZE_SPIN, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                 wxSP_ARROW_KEYS, kMinPoints, kMaxPoints, kMinPoints);
+    m_pSizeSpin = new wxSpinCtrl(this, ID_SIZE_SPIN, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
+                                 kMinPoints, kMaxPoints, kMinPoints);
     pStyleColumn->Add(m_pSizeSpin, wxSizerFlags().Expand().Border(wxBOTTOM));
     m_pBoldCheck = new wxCheckBox(this, ID_BOLD_CHECK, "&Bold");
     m_pItalicCheck = new wxCheckBox(this, ID_ITALIC_CHECK, "&Italic");

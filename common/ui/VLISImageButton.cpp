@@ -8,7 +8,8 @@
 #include <wx/utils.h>
 
 CVLISImageButton::CVLISImageButton(wxWindow* pParent, wxWindowID nId, const wxPoint& position)
-    : wxControl(pParent, nId, position, wxSize(16, 16), wxBORDER_NONE), m_PollTimer(this, ID_POLL_TIMER)
+    : wxControl(pParent, nId, position, wxSize(16, 16), wxBORDER_NONE),
+      m_PollTimer(this, ID_POLL_TIMER)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CVLISImageButton::OnPaint, this);
@@ -24,7 +25,7 @@ void CVLISImageButton::PicturesChanged()
     const wxSize picture(m_Normal.GetWidth(), m_Normal.GetHeight());
     if (m_Normal.HasImage() && GetSize() != picture) {
         SetMinSize(picture);  // so that a sizer keeps the picture's size too
-        SetSize(picture);     // the position is kept
+        SetSize(picture);  // the position is kept
     }
     m_Background = wxBitmap();
     Refresh();

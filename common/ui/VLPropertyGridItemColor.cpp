@@ -9,7 +9,8 @@
 #include <wx/propgrid/propgrid.h>
 
 CVLPropertyGridItemColor::CVLPropertyGridItemColor(const wxString& strCaption, COLORREF color, COLORREF* pBoundColor)
-    : wxPGProperty(strCaption, wxPG_LABEL), m_pBoundColor(pBoundColor)
+    : wxPGProperty(strCaption, wxPG_LABEL),
+      m_pBoundColor(pBoundColor)
 {
     SetColor(color);
 }

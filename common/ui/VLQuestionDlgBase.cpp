@@ -10,7 +10,8 @@
 #include <wx/stattext.h>
 
 CVLQuestionDlgBase::CVLQuestionDlgBase(wxWindow* pParent, const SAnswers& answers)
-    : wxDialog(pParent, wxID_ANY, wxString()), m_Answers(answers)
+    : wxDialog(pParent, wxID_ANY, wxString()),
+      m_Answers(answers)
 {
     CreateControls();
     Bind(wxEVT_BUTTON, &CVLQuestionDlgBase::OnYes, this, ID_YES);

@@ -6,8 +6,7 @@ CVLResizeDialog::CVLResizeDialog(wxWindow* pParent, const wxString& strTitle)
     : wxDialog(pParent, wxID_ANY, strTitle, wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxCLIP_CHILDREN),
       m_pPlacement(std::make_unique<CWindowPlacementProfile>(*this))
-{
-}
+{}
 
 CVLResizeDialog::~CVLResizeDialog()
 {

@@ -33,9 +33,7 @@ bool EveryPage(const wxBookCtrlBase& book, bool (wxWindow::*pfnStep)())
 
 }  // namespace
 
-CVLResizePropSheet::CVLResizePropSheet() : m_PollTimer(this, ID_COLOR_POLL_TIMER)
-{
-}
+CVLResizePropSheet::CVLResizePropSheet() : m_PollTimer(this, ID_COLOR_POLL_TIMER) {}
 
 CVLResizePropSheet::~CVLResizePropSheet()
 {
@@ -142,9 +140,9 @@ void CVLResizePropSheet::ApplyInitialSize()
 {
     const wxRect work = wxDisplay(0u).GetClientArea();
     const wxSize current = GetSize();
-    const CRect rect = CWindowPlacement::InitialRect(m_nInitialWidth, m_nInitialHeight,
-                                                     CSize(current.GetWidth(), current.GetHeight()),
-                                                     CSize(work.GetWidth(), work.GetHeight()));
+    const CRect rect =
+        CWindowPlacement::InitialRect(m_nInitialWidth, m_nInitialHeight, CSize(current.GetWidth(), current.GetHeight()),
+                                      CSize(work.GetWidth(), work.GetHeight()));
     SetSize(rect.left, rect.top, rect.Width(), rect.Height());
     Refresh();
 }
@@ -190,7 +188,7 @@ bool CVLResizePropSheet::TransferDataToWindow()
 bool CVLResizePropSheet::TransferDataFromWindow()
 {
     return wxPropertySheetDialog::TransferDataFromWindow() &&
-           EveryPage(*GetBookCtrl(), &wxWindow::TransferDataFromWindow);
+        EveryPage(*GetBookCtrl(), &wxWindow::TransferDataFromWindow);
 }
 
 // OK leaves the shown page first, as a change of page does.
@@ -198,7 +196,7 @@ bool CVLResizePropSheet::Validate()
 {
     CVLResizePropPage* pActive = GetActivePage();
     return (!pActive || pActive->OnKillActive()) && wxPropertySheetDialog::Validate() &&
-           EveryPage(*GetBookCtrl(), &wxWindow::Validate);
+        EveryPage(*GetBookCtrl(), &wxWindow::Validate);
 }
 
 void CVLResizePropSheet::EndModal(int nReturnCode)
@@ -302,8 +300,8 @@ void CVLResizePropSheet::PickColorAt(const wxPoint& screenPoint)
     if (pMain && pMain != this && !pMain->GetScreenRect().Contains(screenPoint))
         return;
     wxImage pixel;
-    const bool bRead = wxRect(wxGetDisplaySize()).Contains(screenPoint) &&
-                       GrabScreenArea(wxRect(screenPoint, wxSize(1, 1)), pixel);
+    const bool bRead =
+        wxRect(wxGetDisplaySize()).Contains(screenPoint) && GrabScreenArea(wxRect(screenPoint, wxSize(1, 1)), pixel);
     CVLResizePropPage* pPage = GetActivePage();
     if (bRead && pPage) {
         wxCommandEvent picked(EVT_RESIZESHEET_COLORPICKED);

@@ -56,9 +56,12 @@ void CVLResizeWizardSheet::SetWizardButtons(int nButtons)
 wxButton* CVLResizeWizardSheet::GetButton(EWizardButton nButton) const
 {
     switch (nButton) {
-    case WIZARD_BACK: return m_pBack;
-    case WIZARD_NEXT: return m_pNext;
-    case WIZARD_FINISH: return m_pFinish;
+    case WIZARD_BACK:
+        return m_pBack;
+    case WIZARD_NEXT:
+        return m_pNext;
+    case WIZARD_FINISH:
+        return m_pFinish;
     }
     return nullptr;
 }
@@ -84,9 +87,15 @@ void CVLResizeWizardSheet::EndModal(int nReturnCode)
 void CVLResizeWizardSheet::OnButton(wxCommandEvent& event)
 {
     switch (event.GetId()) {
-    case ID_WIZARD_BACK: PressButton(WIZARD_BACK); break;
-    case ID_WIZARD_NEXT: PressButton(WIZARD_NEXT); break;
-    case ID_WIZARD_FINISH: PressButton(WIZARD_FINISH); break;
+    case ID_WIZARD_BACK:
+        PressButton(WIZARD_BACK);
+        break;
+    case ID_WIZARD_NEXT:
+        PressButton(WIZARD_NEXT);
+        break;
+    case ID_WIZARD_FINISH:
+        PressButton(WIZARD_FINISH);
+        break;
     }
 }
 

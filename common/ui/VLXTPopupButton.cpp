@@ -14,9 +14,9 @@ constexpr int kTextGap = 10;
 
 }  // namespace
 
-CVLXTPopupButton::CVLXTPopupButton(wxWindow* pParent, wxWindowID nId, const wxString& strLabel,
-                                   const wxBitmap& image)
-    : wxControl(pParent, nId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS), m_Image(image)
+CVLXTPopupButton::CVLXTPopupButton(wxWindow* pParent, wxWindowID nId, const wxString& strLabel, const wxBitmap& image)
+    : wxControl(pParent, nId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS),
+      m_Image(image)
 {
     SetLabel(strLabel);
     ExposeAsPushButton(*this, GetLabelText());

@@ -9,8 +9,7 @@
 
 class CVLXTPopupButton : public wxControl {
 public:
-    CVLXTPopupButton(wxWindow* pParent, wxWindowID nId, const wxString& strLabel,
-                     const wxBitmap& image = wxNullBitmap);
+    CVLXTPopupButton(wxWindow* pParent, wxWindowID nId, const wxString& strLabel, const wxBitmap& image = wxNullBitmap);
 
     void SetDownArrow(bool bDown);
     bool IsDownArrow() const { return m_bDownArrow; }

@@ -11,8 +11,8 @@ CVarListDlg::CVarListDlg(wxWindow* pParent, const CString& strTitle)
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* pTop = new wxBoxSizer(wxVERTICAL);
-    m_pNames = new wxListBox(this, ID_NAME_LIST, wxDefaultPosition, wxSize(300, 320), 0, nullptr,
-                             wxLB_SINGLE | wxLB_SORT);
+    m_pNames =
+        new wxListBox(this, ID_NAME_LIST, wxDefaultPosition, wxSize(300, 320), 0, nullptr, wxLB_SINGLE | wxLB_SORT);
     pTop->Add(m_pNames, wxSizerFlags(1).Expand().Border());
     pTop->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Expand().Border());
     SetSizerAndFit(pTop);

@@ -31,8 +31,9 @@ public:
     {
         const int nRowIndex = static_cast<int>(nRow);
         const bool bIcon = nColumn == 0 && m_pList && m_pList->m_bIcons;
-        const wxString strText =
-            m_pList && nRowIndex < m_pList->GetRowCount() ? m_pList->GetCellText(nRowIndex, static_cast<int>(nColumn)) : wxString();
+        const wxString strText = m_pList && nRowIndex < m_pList->GetRowCount()
+            ? m_pList->GetCellText(nRowIndex, static_cast<int>(nColumn))
+            : wxString();
         if (bIcon)
             value << wxDataViewIconText(strText, m_pList->GetRowIcon(nRowIndex));
         else

@@ -67,8 +67,8 @@ void CWindowPlacementProfile::SaveWhenGone(const CString& strSection)
 {
     CWindowPlacement placement;
     placement.m_nShowCmd = m_Window.IsMaximized() ? CWindowPlacement::SHOW_MAXIMIZED
-                           : m_Window.IsIconized() ? CWindowPlacement::SHOW_MINIMIZED
-                                                   : CWindowPlacement::SHOW_NORMAL;
+        : m_Window.IsIconized()                   ? CWindowPlacement::SHOW_MINIMIZED
+                                                  : CWindowPlacement::SHOW_NORMAL;
     const wxRect rect = placement.m_nShowCmd == CWindowPlacement::SHOW_NORMAL ? m_Window.GetRect() : m_rectNormal;
     placement.m_rcNormalPosition = ToCRect(rect);
     m_strTakenSection = strSection;

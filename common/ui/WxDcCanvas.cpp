@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-bool CWxDcCanvas::DrawPixels(const BYTE* pPixels, int nBytesPerPixel, int nWidth, int nHeight, int xDest,
-                             int yDest, int nDestWidth, int nDestHeight)
+bool CWxDcCanvas::DrawPixels(const BYTE* pPixels, int nBytesPerPixel, int nWidth, int nHeight, int xDest, int yDest,
+                             int nDestWidth, int nDestHeight)
 {
     if (!pPixels || nWidth <= 0 || nHeight <= 0 || (nBytesPerPixel != 3 && nBytesPerPixel != 4))
         return false;

@@ -16,9 +16,9 @@ wxImage ToWxImage(const CISImageEx& picture)
                     static_cast<size_t>(picture.GetRowBytes()) * picture.GetHeight());
         return image;
     }
-    const CPixelView view = {picture.GetImageBits(), picture.GetWidth(), picture.GetHeight(),
-                             static_cast<int>(picture.GetBitDepth()), picture.GetPalette(),
-                             static_cast<int>(picture.GetPaletteCount())};
+    const CPixelView view = {picture.GetImageBits(), picture.GetWidth(),
+                             picture.GetHeight(),    static_cast<int>(picture.GetBitDepth()),
+                             picture.GetPalette(),   static_cast<int>(picture.GetPaletteCount())};
     BYTE rgb[3] = {};
     for (int y = 0; y < picture.GetHeight(); ++y)
         for (int x = 0; x < picture.GetWidth(); ++x) {
@@ -34,6 +34,7 @@ bool FromWxImage(const wxImage& image, CISImageEx& picture)
     if (!image.IsOk() || picture.Create(image.GetWidth(), image.GetHeight(), 24) != 0)
         return false;
     // Both hold unpadded rows of red, green and blue bytes, top row first.
-    std::memcpy(picture.GetImageBits(), image.GetData(), static_cast<size_t>(picture.GetRowBytes()) * image.GetHeight());
+    std::memcpy(picture.GetImageBits(), image.GetData(),
+                static_cast<size_t>(picture.GetRowBytes()) * image.GetHeight());
     return true;
 }

@@ -21,7 +21,10 @@ wxFont MakeWxFont(const CVLFont& font)
     // pixel size, which is near enough for faces the toolkit substitutes anyway.
     const int nPixels = std::max(1, std::abs(font.m_Height));
     wxFontInfo info(wxSize(0, nPixels));
-    info.FaceName(strFace).Italic(font.m_Italic != 0).Underlined(font.m_Underline != 0).Strikethrough(font.m_StrikeOut != 0);
+    info.FaceName(strFace)
+        .Italic(font.m_Italic != 0)
+        .Underlined(font.m_Underline != 0)
+        .Strikethrough(font.m_StrikeOut != 0);
     wxFont result(info);
     result.SetNumericWeight(font.m_Weight > 0 ? font.m_Weight : wxFONTWEIGHT_NORMAL);
     return result;

@@ -76,7 +76,7 @@ int BuildConfiguration(CDesignDoc& document, CBuildConfig& config, const CComman
     return builder.FinishLog(BuildDocumentConfiguration(document, config, builder));
 }
 
-} // namespace
+}  // namespace
 
 int RunUnattendedBuild(const CCommandLine& commandLine)
 {
@@ -96,10 +96,12 @@ int RunUnattendedBuild(const CCommandLine& commandLine)
         return ReportStartFailure(UNATTENDED_BUILD_FAILED,
                                   "Project file is from a previous version: " + commandLine.m_strFileName);
 
-    CBuildConfig* pConfig = commandLine.m_strConfig.IsEmpty() ? document.m_BuildConfigs.GetFirst()
-                                                              : document.m_BuildConfigs.FindConfig(commandLine.m_strConfig);
+    CBuildConfig* pConfig = commandLine.m_strConfig.IsEmpty()
+        ? document.m_BuildConfigs.GetFirst()
+        : document.m_BuildConfigs.FindConfig(commandLine.m_strConfig);
     if (!pConfig)
-        return ReportStartFailure(UNATTENDED_NO_BUILD_CONFIG, "Could not find build configuration: " + commandLine.m_strConfig);
+        return ReportStartFailure(UNATTENDED_NO_BUILD_CONFIG,
+                                  "Could not find build configuration: " + commandLine.m_strConfig);
     return BuildConfiguration(document, *pConfig, commandLine);
 }
 

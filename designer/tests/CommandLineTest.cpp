@@ -18,8 +18,8 @@ CCommandLine ParseAll(std::vector<const char*> args, bool bExpectOk = true)
 
 TEST(CommandLineTest, UnattendedBuildSwitchesAreReadWithoutCase)
 {
-    CCommandLine cmd = ParseAll({"/build", "/Config:Release Build", "/STDOUT", "/log:/tmp/b.log",
-                                 "/CONST:/tmp/c.ini", "/home/me/app.ty8"});
+    CCommandLine cmd = ParseAll(
+        {"/build", "/Config:Release Build", "/STDOUT", "/log:/tmp/b.log", "/CONST:/tmp/c.ini", "/home/me/app.ty8"});
     EXPECT_TRUE(cmd.m_bBuild);
     EXPECT_TRUE(cmd.m_bStdOut);
     EXPECT_FALSE(cmd.m_bRegistryInit);
@@ -31,7 +31,10 @@ TEST(CommandLineTest, UnattendedBuildSwitchesAreReadWithoutCase)
 
 TEST(CommandLineTest, OnlyExactSwitchNamesAreSwitches)
 {
-    struct { const char* pszArg; const char* pszFile; } const rows[] = {
+    struct {
+        const char* pszArg;
+        const char* pszFile;
+    } const rows[] = {
         {"/home/me/app.ty8", "/home/me/app.ty8"},
         {"/BUILDX", "/BUILDX"},
         {"/build/app.ty8", "/build/app.ty8"},
@@ -64,10 +67,13 @@ TEST(CommandLineTest, ArgumentsArrivingAsUtf8AreTakenInTheCodePageOrRefused)
     CCommandLine latin = ParseAll({"/BUILD", "/LOG:/tmp/caf\xC3\xA9.log", "/home/me/caf\xC3\xA9/app.ty8"});
     EXPECT_EQ(latin.m_strLogFile, "/tmp/caf\xE9.log");
     EXPECT_EQ(latin.m_strFileName, "/home/me/caf\xE9/app.ty8");
-    for (const char* pszArg : {"/home/me/\xD0\xBF\xD1\x80/app.ty8", "/LOG:/tmp/out-\xD0\xB6.log", "/home/me/a\\b.ty8"}) {
+    for (const char* pszArg :
+         {"/home/me/\xD0\xBF\xD1\x80/app.ty8", "/LOG:/tmp/out-\xD0\xB6.log", "/home/me/a\\b.ty8"}) {
         SCOPED_TRACE(pszArg);
         CCommandLine cmd = ParseAll({"/BUILD", pszArg}, false);
-        EXPECT_EQ(cmd.m_strError, CString("The argument cannot be held in the code page (a character it lacks, or a "
-                                          "\"\\\"): ") + pszArg);
+        EXPECT_EQ(cmd.m_strError,
+                  CString("The argument cannot be held in the code page (a character it lacks, or a "
+                          "\"\\\"): ") +
+                      pszArg);
     }
 }

@@ -33,9 +33,9 @@ constexpr int kChoiceWaitMilliseconds = 1500;
 }  // namespace
 
 CDesignSession::CDesignSession(const CCommandLine& commandLine)
-    : m_CommandLine(commandLine), m_RecentFiles(GetAppProfile())
-{
-}
+    : m_CommandLine(commandLine),
+      m_RecentFiles(GetAppProfile())
+{}
 
 CDesignSession::~CDesignSession()
 {
@@ -62,7 +62,7 @@ bool CDesignSession::Start()
     m_pDocument->SetScreenPreviewer(&m_Previewer);
     InstallPackageEditor();
     const bool bStarted = m_CommandLine.m_strFileName.IsEmpty() ? m_pFrame->NewProject()
-                                                                 : m_pFrame->OpenProject(m_CommandLine.m_strFileName);
+                                                                : m_pFrame->OpenProject(m_CommandLine.m_strFileName);
     // A project that did not open leaves an empty one to work on.
     if (!bStarted && !m_pFrame->NewProject())
         return false;

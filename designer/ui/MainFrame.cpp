@@ -59,7 +59,9 @@ bool UnpackPlacement(const std::vector<BYTE>& data, std::array<std::int32_t, kPl
 
 CMainFrame::CMainFrame(CDesignDoc& document, CRecentFileList& recentFiles)
     : wxFrame(nullptr, wxID_ANY, kProductName, wxDefaultPosition, wxSize(kDefaultWidth, kDefaultHeight)),
-      m_Doc(document), m_RecentFiles(recentFiles), m_AutoSaveTimer(this)
+      m_Doc(document),
+      m_RecentFiles(recentFiles),
+      m_AutoSaveTimer(this)
 {
     m_Aui.Manage(this);
     SetProgramIcon();
@@ -134,18 +136,20 @@ void CMainFrame::CreatePanes()
     m_pArchivePane = CreateFileListPane(this, m_Doc, DESIGN_VIEW_ARCHIVE_FILES);
     m_pExternalPane = CreateFileListPane(this, m_Doc, DESIGN_VIEW_EXTERNAL_FILES);
     m_pOutput = new CHistoryEdit(this, wxID_ANY);
-    m_Aui.AddPane(m_pArchivePane, wxAuiPaneInfo()
-                                      .Name(kArchivePaneName)
-                                      .Caption(GetFileListPaneTitle(DESIGN_VIEW_ARCHIVE_FILES))
-                                      .CenterPane()
-                                      .CaptionVisible()
-                                      .PaneBorder(false));
-    m_Aui.AddPane(m_pExternalPane, wxAuiPaneInfo()
-                                       .Name(kExternalPaneName)
-                                       .Caption(GetFileListPaneTitle(DESIGN_VIEW_EXTERNAL_FILES))
-                                       .Right()
-                                       .BestSize(360, 300)
-                                       .CloseButton(false));
+    m_Aui.AddPane(m_pArchivePane,
+                  wxAuiPaneInfo()
+                      .Name(kArchivePaneName)
+                      .Caption(GetFileListPaneTitle(DESIGN_VIEW_ARCHIVE_FILES))
+                      .CenterPane()
+                      .CaptionVisible()
+                      .PaneBorder(false));
+    m_Aui.AddPane(m_pExternalPane,
+                  wxAuiPaneInfo()
+                      .Name(kExternalPaneName)
+                      .Caption(GetFileListPaneTitle(DESIGN_VIEW_EXTERNAL_FILES))
+                      .Right()
+                      .BestSize(360, 300)
+                      .CloseButton(false));
     m_Aui.AddPane(m_pOutput, wxAuiPaneInfo().Name(kOutputPaneName).Caption("Output").Bottom().BestSize(800, 200));
     m_Aui.Update();
 }
@@ -175,7 +179,7 @@ void CMainFrame::SaveLayout()
     CAppProfile& profile = GetAppProfile();
     const wxRect rect = GetRect();
     const std::array<std::int32_t, kPlacementFields> fields = {rect.x, rect.y, rect.width, rect.height,
-                                                                IsMaximized() ? 1 : 0};
+                                                               IsMaximized() ? 1 : 0};
     // A profile that cannot be written costs only the layout.
     (void)profile.WriteProfileBinary(kProfileSection, kPlacementKey, PackPlacement(fields));
     (void)profile.WriteProfileString(kProfileSection, kPerspectiveKey, FromWx(m_Aui.SavePerspective()));
@@ -222,13 +226,19 @@ bool CMainFrame::CanRunCommand(int nId) const
 void CMainFrame::BindFileCommands()
 {
     const auto notBuilding = [this] { return !IsBuildRunning(); };
-    SetCommandHandler(ID_FILE_NEW, [this] { (void)(NewProject() && RunProjectWizard()); }, notBuilding);
-    SetCommandHandler(ID_FILE_OPEN, [this] { (void)OpenProject(); }, notBuilding);
-    SetCommandHandler(ID_FILE_SAVE, [this] { (void)SaveProject(); }, notBuilding);
-    SetCommandHandler(ID_FILE_SAVE_AS, [this] { (void)SaveProjectAs(); }, notBuilding);
+    SetCommandHandler(
+        ID_FILE_NEW, [this] { (void)(NewProject() && RunProjectWizard()); }, notBuilding);
+    SetCommandHandler(
+        ID_FILE_OPEN, [this] { (void)OpenProject(); }, notBuilding);
+    SetCommandHandler(
+        ID_FILE_SAVE, [this] { (void)SaveProject(); }, notBuilding);
+    SetCommandHandler(
+        ID_FILE_SAVE_AS, [this] { (void)SaveProjectAs(); }, notBuilding);
     SetCommandHandler(ID_APP_EXIT, [this] { Close(); });
-    SetCommandHandler(ID_BUILD, [this] { (void)RunBuildCommand(); }, notBuilding);
-    SetCommandHandler(ID_BUILD_STOP, [this] { StopBuild(); }, [this] { return m_Doc.m_bBuilding != 0; });
+    SetCommandHandler(
+        ID_BUILD, [this] { (void)RunBuildCommand(); }, notBuilding);
+    SetCommandHandler(
+        ID_BUILD_STOP, [this] { StopBuild(); }, [this] { return m_Doc.m_bBuilding != 0; });
     SetCommandHandler(ID_VIEW_OUTPUT, [this] { ShowOutputPane(); });
 }
 

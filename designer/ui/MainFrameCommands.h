@@ -52,9 +52,9 @@ enum EMainMenu : int {
 struct SMainCommand {
     int nId;
     EMainMenu nMenu;
-    const char* pszLabel;     // with its accelerator after a tab
-    const char* pszHelp;      // the status-bar text
-    const char* pszArtId;     // the toolbar picture; null: not on the toolbar
+    const char* pszLabel;  // with its accelerator after a tab
+    const char* pszHelp;  // the status-bar text
+    const char* pszArtId;  // the toolbar picture; null: not on the toolbar
     bool bSeparatorBefore;
 };
 

@@ -148,10 +148,14 @@ void RunSheet(CMainFrame& frame, CDesignDoc& doc)
 void CMainFrame::BindProjectCommands()
 {
     const auto notBuilding = [this] { return !IsBuildRunning(); };
-    SetCommandHandler(ID_SCAN_VB_PROJECT, [this] { RunVBScanCommand(); }, notBuilding);
-    SetCommandHandler(ID_PROJECT_SETTINGS, [this] { RunSheet<CProjectSettingsSheet>(*this, m_Doc); }, notBuilding);
-    SetCommandHandler(ID_UNINSTALL_SETTINGS, [this] { RunSheet<CUninstallSettingsSheet>(*this, m_Doc); }, notBuilding);
-    SetCommandHandler(ID_PACKAGES, [this] { RunSheet<CPackagesSheet>(*this, m_Doc); }, notBuilding);
-    SetCommandHandler(ID_PROJECT_FILE_PROPERTIES, [this] { RunSheet<CProjectFilePropertiesSheet>(*this, m_Doc); },
-                      notBuilding);
+    SetCommandHandler(
+        ID_SCAN_VB_PROJECT, [this] { RunVBScanCommand(); }, notBuilding);
+    SetCommandHandler(
+        ID_PROJECT_SETTINGS, [this] { RunSheet<CProjectSettingsSheet>(*this, m_Doc); }, notBuilding);
+    SetCommandHandler(
+        ID_UNINSTALL_SETTINGS, [this] { RunSheet<CUninstallSettingsSheet>(*this, m_Doc); }, notBuilding);
+    SetCommandHandler(
+        ID_PACKAGES, [this] { RunSheet<CPackagesSheet>(*this, m_Doc); }, notBuilding);
+    SetCommandHandler(
+        ID_PROJECT_FILE_PROPERTIES, [this] { RunSheet<CProjectFilePropertiesSheet>(*this, m_Doc); }, notBuilding);
 }

@@ -6,7 +6,8 @@
 #include <wx/sizer.h>
 
 CStartupDlg::CStartupDlg(wxWindow* pParent, const CString& strLastProject)
-    : wxDialog(pParent, wxID_ANY, "Welcome"), m_strLastProject(strLastProject)
+    : wxDialog(pParent, wxID_ANY, "Welcome"),
+      m_strLastProject(strLastProject)
 {
     CreateControls();
 }

@@ -34,11 +34,13 @@ TEST(AutoSaveCopiesTest, TheNameIsTheLocalTimeStamp)
 
 TEST(AutoSaveCopiesTest, PurgingKeepsTheNewestCopiesUpToTheLevel)
 {
-    struct { int nOld; int nLevel; size_t nLeft; } const rows[] = {
+    struct {
+        int nOld;
+        int nLevel;
+        size_t nLeft;
+    } const rows[] = {
         {12, 10, 10},  // the three oldest go: with the new copy ten remain
-        {4, 10, 5},
-        {9, 10, 10},
-        {3, 0, 1},     // a level of 0 keeps only the new copy
+        {4, 10, 5},   {9, 10, 10}, {3, 0, 1},  // a level of 0 keeps only the new copy
         {3, -2, 1},
     };
     for (const auto& row : rows) {

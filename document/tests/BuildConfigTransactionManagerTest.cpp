@@ -30,7 +30,7 @@ protected:
     CBuildConfigTransactionManager& m_Transactions = m_Doc.m_BuildConfigTransactions;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(BuildConfigTransactionManagerTest, RecordsReachTheListsOnlyWhenApplied)
 {

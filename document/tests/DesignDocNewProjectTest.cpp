@@ -118,7 +118,8 @@ TEST_F(DesignDocNewProjectTest, ThePreferredLanguagesWithTheirDefaultGiveEverySc
     for (POSITION pos = pWelcome->GetLanguageFiles().GetHeadPosition(); pos;) {
         const auto* pTable = static_cast<const CTSYLanguageFile*>(pWelcome->GetLanguageFiles().GetNext(pos));
         if (pTable->m_Language.m_Name == "German")
-            bGerman = pTable->FindMessage("IDS_HEADER_TEXT") && pTable->FindMessage("IDS_HEADER_TEXT")->m_Text == "Willkommen";
+            bGerman = pTable->FindMessage("IDS_HEADER_TEXT") &&
+                pTable->FindMessage("IDS_HEADER_TEXT")->m_Text == "Willkommen";
     }
     EXPECT_TRUE(bGerman);
 }
@@ -126,9 +127,10 @@ TEST_F(DesignDocNewProjectTest, ThePreferredLanguagesWithTheirDefaultGiveEverySc
 TEST_F(DesignDocNewProjectTest, OnlyTheFirstWhileInstallingScreenIsKeptAndMissingGalleryScreensAreSkipped)
 {
     UseProgramFolder();
-    WriteDefaultScreens("<WhileInstalling><ScreenName>Progress</ScreenName><ScreenName>Uninstall Progress</ScreenName>"
-                        "</WhileInstalling><BeforeInstalling><ScreenName>Welcome</ScreenName><ScreenName>Nowhere</ScreenName>"
-                        "<ScreenName>../Welcome</ScreenName><ScreenName>Finished</ScreenName></BeforeInstalling>");
+    WriteDefaultScreens(
+        "<WhileInstalling><ScreenName>Progress</ScreenName><ScreenName>Uninstall Progress</ScreenName>"
+        "</WhileInstalling><BeforeInstalling><ScreenName>Welcome</ScreenName><ScreenName>Nowhere</ScreenName>"
+        "<ScreenName>../Welcome</ScreenName><ScreenName>Finished</ScreenName></BeforeInstalling>");
     CDesignDoc& doc = Doc();
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(ScreenNames(doc.m_DuringScreens.m_Screens), std::vector<CString>{"Progress"});
@@ -139,7 +141,11 @@ TEST_F(DesignDocNewProjectTest, OnlyTheFirstWhileInstallingScreenIsKeptAndMissin
 
 TEST_F(DesignDocNewProjectTest, AMissingOrDamagedDefaultScreensFileIsSaidAndTheProjectHasNoScreens)
 {
-    struct { const char* pszName; const char* pszText; const char* pszStart; } const rows[] = {
+    struct {
+        const char* pszName;
+        const char* pszText;
+        const char* pszStart;
+    } const rows[] = {
         {"missing", nullptr, "Could not add default screens. File not found:\r\n"},
         {"broken", "<TSY7DefaultScreens>", "Could not add default screens. Invalid XML file:\r\n"},
         {"foreign", "<Screens/>", "Could not add default screens. Invalid default screens file:\r\n"},
@@ -173,10 +179,14 @@ TEST_F(DesignDocNewProjectTest, AGalleryScreenAddedTwiceGetsANumberedName)
     EXPECT_EQ(names[5], "Welcome 02");
     EXPECT_FALSE(doc.ImportScreenFile(nullptr, strWelcome));
     EXPECT_FALSE(doc.ImportScreenFile(&doc.m_BeforeScreens, m_Tree.Path("none.dat")));
-    EXPECT_FALSE(doc.ImportScreenFile(&doc.m_BeforeScreens, m_Tree.Write("x.dat", "<TSY7ScreenData><Screen><Type>999</Type>"
-                                                                                   "<Name>x</Name></Screen></TSY7ScreenData>")));
-    EXPECT_FALSE(doc.ImportScreenFile(&doc.m_BeforeScreens, m_Tree.Write("y.dat", "<TSY7ScreenData><Screen><Name>y</Name>"
-                                                                                   "</Screen></TSY7ScreenData>")));
+    EXPECT_FALSE(doc.ImportScreenFile(&doc.m_BeforeScreens,
+                                      m_Tree.Write("x.dat",
+                                                   "<TSY7ScreenData><Screen><Type>999</Type>"
+                                                   "<Name>x</Name></Screen></TSY7ScreenData>")));
+    EXPECT_FALSE(doc.ImportScreenFile(&doc.m_BeforeScreens,
+                                      m_Tree.Write("y.dat",
+                                                   "<TSY7ScreenData><Screen><Name>y</Name>"
+                                                   "</Screen></TSY7ScreenData>")));
     EXPECT_EQ(doc.m_BeforeScreens.GetCount(), 6);
 }
 

@@ -17,9 +17,8 @@
 
 namespace {
 
-constexpr const char* kHeader =
-    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<DocumentData>\r\n"
-    "<ProductID>{C81040FA-F9D0-4DDB-AB0B-F2696E33974F}</ProductID>\r\n";
+constexpr const char* kHeader = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<DocumentData>\r\n"
+                                "<ProductID>{C81040FA-F9D0-4DDB-AB0B-F2696E33974F}</ProductID>\r\n";
 
 std::vector<CString> FileNames(const CObList& list)
 {
@@ -146,8 +145,10 @@ TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildOfAMissingProjectEndsWithMinusFou
         EXPECT_FALSE(doc.OnOpenDocument(strPath));
         const std::string strOut = testing::internal::GetCapturedStdout();
         EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
-        EXPECT_EQ(strOut, bStdOut ? "Error (-4): Unattended build failed.  Could not open project file: " +
-                                        std::string(strPath) + "\r\n" : "");
+        EXPECT_EQ(strOut,
+                  bStdOut ? "Error (-4): Unattended build failed.  Could not open project file: " +
+                          std::string(strPath) + "\r\n"
+                          : "");
         EXPECT_EQ(m_UI.Boxes().size(), nBoxes);
         EXPECT_NE(doc.GetPathName(), strPath);
         EXPECT_FALSE(m_Tree.Exists("missing.ty8"));
@@ -210,9 +211,11 @@ TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildRefusesAProjectWhoseFileHeldChara
         EXPECT_FALSE(doc.OnOpenDocument(strEdited));
         const std::string strOut = testing::internal::GetCapturedStdout();
         EXPECT_EQ(strOut.rfind("Error (-4): Unattended build failed.  The project file holds ", 0), 0u) << strOut;
-        EXPECT_NE(strOut.find(" character(s) that the code page cannot hold: " + strEdited.Str() + "\r\n"), std::string::npos);
+        EXPECT_NE(strOut.find(" character(s) that the code page cannot hold: " + strEdited.Str() + "\r\n"),
+                  std::string::npos);
         if (row.nCount) {
-            EXPECT_NE(strOut.find(" holds " + std::to_string(row.nCount) + " character(s) "), std::string::npos) << strOut;
+            EXPECT_NE(strOut.find(" holds " + std::to_string(row.nCount) + " character(s) "), std::string::npos)
+                << strOut;
         }
         EXPECT_EQ(GetDesignAppState().m_nExitCode, -4);
         GetDesignAppState().m_bUnattended = false;
@@ -343,12 +346,16 @@ namespace {
 // A project file of the given versions whose first screen's "On Cancel" calls the plain exit.
 std::string OldProject(const char* pszProductVersion, const char* pszSavedVersion, int nDetailLevel)
 {
-    return std::string(kHeader) + "<ProductVersion>" + pszProductVersion + "</ProductVersion>\r\n"
+    return std::string(kHeader) + "<ProductVersion>" + pszProductVersion +
+        "</ProductVersion>\r\n"
         "<BeforeInstallingScreens><Screen><Type>100</Type><Name>Welcome</Name>"
         "<Events><Event><Name>On Cancel</Name><Args/><Script>if x then application.exit() end\r\n"
         "Application.Exit()</Script></Event></Events></Screen></BeforeInstallingScreens>\r\n"
-        "<ProjectData><LogFile><ActionDetailLevel>" + std::to_string(nDetailLevel) + "</ActionDetailLevel></LogFile>"
-        "<ProjFileSavedVer>" + pszSavedVersion + "</ProjFileSavedVer></ProjectData>\r\n</DocumentData>\r\n";
+        "<ProjectData><LogFile><ActionDetailLevel>" +
+        std::to_string(nDetailLevel) +
+        "</ActionDetailLevel></LogFile>"
+        "<ProjFileSavedVer>" +
+        pszSavedVersion + "</ProjFileSavedVer></ProjectData>\r\n</DocumentData>\r\n";
 }
 
 CString CancelScript(const CDesignDoc& doc)
@@ -364,26 +371,30 @@ CString CancelScript(const CDesignDoc& doc)
 
 TEST_F(DesignDocOpenSaveTest, ExitCallsAreUpgradedInProjectsOfSevenZeroTwoOrEarlier)
 {
-    struct { const char* pszSaved; bool bUpgraded; } const rows[] = {
-        {"7.0.2.0", true},
-        {"7.0.1.5", true},
-        {"", true},
-        {"7.0.2.1", false},
-        {"8.0.0.1", false},
+    struct {
+        const char* pszSaved;
+        bool bUpgraded;
+    } const rows[] = {
+        {"7.0.2.0", true}, {"7.0.1.5", true}, {"", true}, {"7.0.2.1", false}, {"8.0.0.1", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszSaved);
         const CString strPath = m_Tree.Write("old.ty8", OldProject("7.0.2.0", row.pszSaved, 1));
         ASSERT_TRUE(Doc().OnOpenDocument(strPath));
-        EXPECT_EQ(CancelScript(Doc()), row.bUpgraded
-            ? "if x then Application.Exit(EXIT_REASON_USER_ABORTED) end\r\nApplication.Exit(EXIT_REASON_USER_ABORTED)"
-            : "if x then application.exit() end\r\nApplication.Exit()");
+        EXPECT_EQ(CancelScript(Doc()),
+                  row.bUpgraded ? "if x then Application.Exit(EXIT_REASON_USER_ABORTED) "
+                                  "end\r\nApplication.Exit(EXIT_REASON_USER_ABORTED)"
+                                : "if x then application.exit() end\r\nApplication.Exit()");
     }
 }
 
 TEST_F(DesignDocOpenSaveTest, AProjectOfSevenZeroZeroWithoutActionDetailsGetsErrorDetails)
 {
-    struct { const char* pszVersion; int nLevel; int nOpened; } const rows[] = {
+    struct {
+        const char* pszVersion;
+        int nLevel;
+        int nOpened;
+    } const rows[] = {
         {"7.0.0.0", 0, 1},
         {"7.0.0.0", 2, 2},
         {"7.0.0.1", 0, 0},
@@ -410,11 +421,13 @@ TEST_F(DesignDocOpenSaveTest, AProjectWithoutLanguagesOpensWithEnglishAsItsDefau
 
 TEST_F(DesignDocOpenSaveTest, ProjectLanguagesTakeTheLanguageMapsDataAndKeepTheirDefaultFlag)
 {
-    const CString strPath = m_Tree.Write("langs.ty8", std::string(kHeader) +
-        "<LangSettings><Language><Name>Deutsch (alt)</Name><Default>0</Default><Primary>7</Primary>"
-        "<Secondary><ID>1</ID></Secondary></Language>"
-        "<Language><Name>English</Name><Default>0</Default><Primary>9</Primary><Secondary><ID>1</ID></Secondary>"
-        "</Language></LangSettings>\r\n</DocumentData>\r\n");
+    const CString strPath = m_Tree.Write(
+        "langs.ty8",
+        std::string(kHeader) +
+            "<LangSettings><Language><Name>Deutsch (alt)</Name><Default>0</Default><Primary>7</Primary>"
+            "<Secondary><ID>1</ID></Secondary></Language>"
+            "<Language><Name>English</Name><Default>0</Default><Primary>9</Primary><Secondary><ID>1</ID></Secondary>"
+            "</Language></LangSettings>\r\n</DocumentData>\r\n");
     ASSERT_TRUE(Doc().OnOpenDocument(strPath));
     ASSERT_EQ(Doc().m_Languages.GetCount(), 2);
     const auto* pFirst = static_cast<const CTSYLanguageMap*>(Doc().m_Languages.GetHead());
@@ -427,15 +440,17 @@ TEST_F(DesignDocOpenSaveTest, ProjectLanguagesTakeTheLanguageMapsDataAndKeepThei
 TEST_F(DesignDocOpenSaveTest, PluginsWhoseActionsAreBuiltInNowAreNamedInOneNotice)
 {
     std::filesystem::copy(TESSALY_SOURCE_DATA_DIR, m_Tree.Native("program"), std::filesystem::copy_options::recursive);
-    for (const auto& [strFile, strName] : {std::pair<std::string, std::string>{"xml", "XML"}, {"Tools/crypto", "crypto"},
-                                           {"other", "Other"}}) {
+    for (const auto& [strFile, strName] :
+         {std::pair<std::string, std::string>{"xml", "XML"}, {"Tools/crypto", "crypto"}, {"other", "Other"}}) {
         m_Tree.Write("program/Includes/Plugins/" + strFile + ".lmd", "library");
         m_Tree.Write("program/Includes/Plugins/" + strFile + ".name", strName);
     }
     m_Dirs = CDirectoryManager(m_Tree.Path("program"), m_Tree.Path("user"));
-    const CString strPath = m_Tree.Write("plugins.ty8", std::string(kHeader) +
-        "<ProjectData><ActionPlugins><Plugin>xml.lmd</Plugin><Plugin>Tools\\crypto.lmd</Plugin>"
-        "<Plugin>other.lmd</Plugin><Plugin>gone.lmd</Plugin></ActionPlugins></ProjectData>\r\n</DocumentData>\r\n");
+    const CString strPath = m_Tree.Write(
+        "plugins.ty8",
+        std::string(kHeader) +
+            "<ProjectData><ActionPlugins><Plugin>xml.lmd</Plugin><Plugin>Tools\\crypto.lmd</Plugin>"
+            "<Plugin>other.lmd</Plugin><Plugin>gone.lmd</Plugin></ActionPlugins></ProjectData>\r\n</DocumentData>\r\n");
     ASSERT_TRUE(Doc().OnOpenDocument(strPath));
     ASSERT_EQ(CountBoxes(m_UI, "Notice"), 1);
     const SRecordedBox& box = m_UI.Boxes().back();

@@ -140,12 +140,14 @@ TEST_F(DesignDocQueriesTest, SystemFoldersBecomeTheirVariablesTheSystemFolderFir
     CDesignDoc& doc = Doc();
     doc.m_strWindowsFolder = "/wine/drive_c/windows";
     doc.m_strSystemFolder = "/wine/drive_c/windows/system32";
-    EXPECT_EQ(doc.SubstituteSystemFolders("/wine/drive_c/windows/system32/drivers/x.sys"), "%SystemFolder%\\drivers\\x.sys");
+    EXPECT_EQ(doc.SubstituteSystemFolders("/wine/drive_c/windows/system32/drivers/x.sys"),
+              "%SystemFolder%\\drivers\\x.sys");
     EXPECT_EQ(doc.SubstituteSystemFolders("/wine/drive_c/windows/fonts/a.ttf"), "%WindowsFolder%\\fonts\\a.ttf");
     EXPECT_EQ(doc.SubstituteSystemFolders("/home/me/a.ttf"), "/home/me/a.ttf");
     EXPECT_TRUE(doc.IsInWindowsOrSystemFolder("/WINE/drive_c/Windows/x"));
     EXPECT_FALSE(doc.IsInWindowsOrSystemFolder("/wine/drive_c/windowsx"));
-    EXPECT_EQ(CDesignDoc::SubstituteFolderPrefix("C:\\Work\\Src\\bin", "C:\\Work\\Src\\", "%AppFolder%"), "%AppFolder%\\bin");
+    EXPECT_EQ(CDesignDoc::SubstituteFolderPrefix("C:\\Work\\Src\\bin", "C:\\Work\\Src\\", "%AppFolder%"),
+              "%AppFolder%\\bin");
     EXPECT_EQ(CDesignDoc::SubstituteFolderPrefix("D:\\Other", "C:\\Work\\Src\\", "%AppFolder%"), "%AppFolder%");
     EXPECT_EQ(CDesignDoc::SubstituteFolderPrefix("/src/bin", "/src", "%AppFolder%\\"), "%AppFolder%\\bin");
 }
@@ -166,7 +168,13 @@ TEST_F(DesignDocQueriesTest, TypedPathsAreCheckedInTheirOrder)
     CDesignDoc& doc = NewProjectWithFiles({});
     const CString strExisting = m_Tree.Write("here.txt");
     struct {
-        const char* pszPath; bool bConstants; bool bMustExist; bool bVars; bool bForm; int nCode; const char* pszError;
+        const char* pszPath;
+        bool bConstants;
+        bool bMustExist;
+        bool bVars;
+        bool bForm;
+        int nCode;
+        const char* pszError;
     } const rows[] = {
         {"", true, false, true, true, FILEPATH_EMPTY, "The filename is empty."},
         {"a", true, false, true, true, FILEPATH_TOO_SHORT, "The filename must be at least two characters."},
@@ -308,7 +316,8 @@ TEST_F(DesignDocQueriesTest, GalleryScreensKeepTheirMessageFilesBesideThem)
     CDesignDoc& doc = Doc();
     CTSYLanguageMap german;
     german.m_MsgFile = m_Dirs.GetAppFolder(APP_FOLDER_LANGUAGES) + "/german.xml";
-    EXPECT_EQ(doc.GetTemplateMessageFile("Welcome", german), m_Dirs.GetAppFolder(APP_FOLDER_SCREENS) + "/Welcome/german.xml");
+    EXPECT_EQ(doc.GetTemplateMessageFile("Welcome", german),
+              m_Dirs.GetAppFolder(APP_FOLDER_SCREENS) + "/Welcome/german.xml");
     EXPECT_EQ(doc.GetTemplateMessageFile("No Such Screen", german), "");
     EXPECT_EQ(doc.GetTemplateMessageFile("../Screens/Welcome", german), "");
     // a screen the author added to the gallery names its files after the language

@@ -149,7 +149,11 @@ TEST_F(DesignDocTest, AMemoryCopyRestoresTheProjectWithOneDefaultInclude)
 
 TEST_F(DesignDocTest, AForeignOrNewerBinaryFormIsRefusedAndLoadsNothing)
 {
-    struct { std::int32_t nSignature; std::int32_t nVersion; const char* pszText; } const rows[] = {
+    struct {
+        std::int32_t nSignature;
+        std::int32_t nVersion;
+        const char* pszText;
+    } const rows[] = {
         {8, 0, "This is not a valid Tessaly 8.0 project file.\nUse the Project Converter to update your project."},
         {7, 1, "Unrecognized project file version."},
     };
@@ -232,7 +236,10 @@ TEST_F(DesignDocTest, ViewsAreFoundByKind)
 
 TEST(DesignDocSplitTest, PiecesAreTrimmedAndATrailingDelimiterGivesAnEmptyPiece)
 {
-    struct { const char* pszText; std::vector<CString> pieces; } const rows[] = {
+    struct {
+        const char* pszText;
+        std::vector<CString> pieces;
+    } const rows[] = {
         {" exe ; dll;  ocx ", {"exe", "dll", "ocx"}},
         {"", {}},
         {"exe;", {"exe", ""}},

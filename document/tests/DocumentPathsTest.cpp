@@ -6,7 +6,11 @@
 
 TEST(DocumentPathsTest, SameOrSubFolderComparesWithoutCaseAndWholeParts)
 {
-    struct { const char* pszPath; const char* pszFolder; bool bResult; } const rows[] = {
+    struct {
+        const char* pszPath;
+        const char* pszFolder;
+        bool bResult;
+    } const rows[] = {
         {"C:\\A\\B", "c:\\a\\", true},
         {"C:\\AB", "C:\\A", false},
         {"C:\\A", "C:\\A", true},
@@ -24,13 +28,14 @@ TEST(DocumentPathsTest, SameOrSubFolderComparesWithoutCaseAndWholeParts)
 
 TEST(DocumentPathsTest, ThePartBelowAFolderBeginsWithABackslash)
 {
-    struct { const char* pszPath; const char* pszFolder; const char* pszBelow; } const rows[] = {
-        {"C:\\A\\B\\C", "C:\\A", "\\B\\C"},
-        {"C:\\A", "C:\\A", ""},
-        {"/src/app/bin/", "/src/app", "\\bin"},
+    struct {
+        const char* pszPath;
+        const char* pszFolder;
+        const char* pszBelow;
+    } const rows[] = {
+        {"C:\\A\\B\\C", "C:\\A", "\\B\\C"}, {"C:\\A", "C:\\A", ""},       {"/src/app/bin/", "/src/app", "\\bin"},
         {"/src/app/bin", "/SRC/APP", ""},  // the folder's text must occur in the path
-        {"/other/bin", "/src", ""},
-        {"/a/b/c", "/", "\\a\\b\\c"},
+        {"/other/bin", "/src", ""},         {"/a/b/c", "/", "\\a\\b\\c"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.pszPath) + " below " + row.pszFolder);

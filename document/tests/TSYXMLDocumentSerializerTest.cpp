@@ -144,9 +144,8 @@ std::string FirstDifference(const std::string& a, const std::string& b)
     return "at " + std::to_string(i) + ":\n" + a.substr(nFrom, 160) + "\n----\n" + b.substr(nFrom, 160);
 }
 
-constexpr const char* kMinimalHeader =
-    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<DocumentData>\r\n"
-    "<ProductID>{C81040FA-F9D0-4DDB-AB0B-F2696E33974F}</ProductID>\r\n";
+constexpr const char* kMinimalHeader = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<DocumentData>\r\n"
+                                       "<ProductID>{C81040FA-F9D0-4DDB-AB0B-F2696E33974F}</ProductID>\r\n";
 
 }  // namespace
 
@@ -274,9 +273,9 @@ TEST(TSYXMLDocumentSerializerTest, AnEmptyProjectIsWrittenInTheGoldenForm)
     EXPECT_EQ(strText.substr(0, strStart.size()), strStart);
     // The sections in their writing order, each once.
     size_t nLast = 0;
-    for (const char* pszSection : {"<AfterInstallingScreens/>", "<Packages/>", "<UninstallData>", "<ProjectData>",
-                                   "<LangSettings/>", "<TSY7SessionVars", "<BuildConfigurations",
-                                   "<GlobalScriptIncludes/>", "</DocumentData>"}) {
+    for (const char* pszSection :
+         {"<AfterInstallingScreens/>", "<Packages/>", "<UninstallData>", "<ProjectData>", "<LangSettings/>",
+          "<TSY7SessionVars", "<BuildConfigurations", "<GlobalScriptIncludes/>", "</DocumentData>"}) {
         SCOPED_TRACE(pszSection);
         const size_t nAt = strText.find(pszSection);
         ASSERT_NE(nAt, std::string::npos);
@@ -289,10 +288,12 @@ TEST(TSYXMLDocumentSerializerTest, SectionsAreFoundInAnyOrderAndMissingOnesLeave
 {
     CTempTree tree;
     SProjectParts parts;
-    const CString strPath = tree.Write("reordered.ty8", std::string(kMinimalHeader) +
-        "<ProjectData><ProjFileDesc>First</ProjFileDesc></ProjectData>\r\n"
-        "<ArchiveFiles><FileData><FileName>a.dll</FileName></FileData></ArchiveFiles>\r\n"
-        "</DocumentData>\r\n");
+    const CString strPath =
+        tree.Write("reordered.ty8",
+                   std::string(kMinimalHeader) +
+                       "<ProjectData><ProjFileDesc>First</ProjFileDesc></ProjectData>\r\n"
+                       "<ArchiveFiles><FileData><FileName>a.dll</FileName></FileData></ArchiveFiles>\r\n"
+                       "</DocumentData>\r\n");
     auto* pOld = new CTSYPackage;
     parts.packages.AddTail(pOld);
     ASSERT_TRUE(parts.serializer.LoadFile(strPath)) << parts.serializer.GetError();
@@ -305,7 +306,11 @@ TEST(TSYXMLDocumentSerializerTest, SectionsAreFoundInAnyOrderAndMissingOnesLeave
 
 TEST(TSYXMLDocumentSerializerTest, TheProductIdentifierDecidesWhetherTheFileIsAProject)
 {
-    struct { const char* pszID; bool bLoads; const char* pszError; } const rows[] = {
+    struct {
+        const char* pszID;
+        bool bLoads;
+        const char* pszError;
+    } const rows[] = {
         {"<ProductID>{C81040FA-F9D0-4DDB-AB0B-F2696E33974F}</ProductID>", true, ""},
         {"<ProductID>{70A2EE35-89A0-4c85-931E-9B04B00EB038}</ProductID>", true, ""},
         {"<ProductID>{70A2EE35-89A0-4C85-931E-9B04B00EB038}</ProductID>", false, "Not a Tessaly 8.0 project file."},
@@ -316,8 +321,11 @@ TEST(TSYXMLDocumentSerializerTest, TheProductIdentifierDecidesWhetherTheFileIsAP
         SCOPED_TRACE(row.pszID);
         CTempTree tree;
         SProjectParts parts;
-        const CString strPath = tree.Write("p.ty8", std::string("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
-            "<DocumentData>\r\n") + row.pszID + "\r\n<ProductVersion>7.0.1.0</ProductVersion>\r\n</DocumentData>\r\n");
+        const CString strPath =
+            tree.Write("p.ty8",
+                       std::string("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
+                                   "<DocumentData>\r\n") +
+                           row.pszID + "\r\n<ProductVersion>7.0.1.0</ProductVersion>\r\n</DocumentData>\r\n");
         EXPECT_EQ(parts.serializer.LoadFile(strPath), row.bLoads);
         EXPECT_EQ(parts.serializer.GetError(), row.pszError);
         EXPECT_EQ(parts.serializer.GetFileVersion(), row.bLoads ? "7.0.1.0" : "");
@@ -327,7 +335,11 @@ TEST(TSYXMLDocumentSerializerTest, TheProductIdentifierDecidesWhetherTheFileIsAP
 TEST(TSYXMLDocumentSerializerTest, FilesThatCannotBeReadSayWhy)
 {
     CTempTree tree;
-    struct { const char* pszName; CString strPath; const char* pszError; } const rows[] = {
+    struct {
+        const char* pszName;
+        CString strPath;
+        const char* pszError;
+    } const rows[] = {
         {"empty name", "", "Filename cannot be empty."},
         {"missing", tree.Path("none.ty8"), "File not found."},
         {"broken", tree.Write("broken.ty8", "<DocumentData><ProductID>x</DocumentData>"), "Invalid XML file."},
@@ -373,7 +385,10 @@ TEST(TSYXMLDocumentSerializerTest, AnUnboundOrHalfBoundSerializerRefusesWithTheT
     EXPECT_FALSE(unbound.SaveFile(tree.Path("x.ty8")));
     EXPECT_EQ(unbound.GetError(), "Class has not been initialized");
 
-    struct { const char* pszError; void (*pfnClear)(CTSYDocSerializeData&); } const rows[] = {
+    struct {
+        const char* pszError;
+        void (*pfnClear)(CTSYDocSerializeData&);
+    } const rows[] = {
         {"Invalid pointer to file data.", [](CTSYDocSerializeData& d) { d.m_pExternalFiles = nullptr; }},
         {"Invalid during install screens list pointer.", [](CTSYDocSerializeData& d) { d.m_pDuringScreens = nullptr; }},
         {"Invalid package list pointer.", [](CTSYDocSerializeData& d) { d.m_pPackages = nullptr; }},
@@ -399,8 +414,10 @@ TEST(TSYXMLDocumentSerializerTest, AFileWithoutDeclarationKeepsItsHighBytes)
     CTempTree tree;
     SProjectParts parts;
     const std::string strBytes = "Caf\xE9 \xFC\xDF";  // not valid UTF-8: taken as the code page's bytes
-    const CString strPath = tree.Write("old.ty8", "<DocumentData>\r\n<ProductID>{C81040FA-F9D0-4DDB-AB0B-F2696E33974F}"
-        "</ProductID>\r\n<ProjectData><ProjFileDesc>" + strBytes + "</ProjFileDesc></ProjectData>\r\n</DocumentData>\r\n");
+    const CString strPath = tree.Write("old.ty8",
+                                       "<DocumentData>\r\n<ProductID>{C81040FA-F9D0-4DDB-AB0B-F2696E33974F}"
+                                       "</ProductID>\r\n<ProjectData><ProjFileDesc>" +
+                                           strBytes + "</ProjFileDesc></ProjectData>\r\n</DocumentData>\r\n");
     ASSERT_TRUE(parts.serializer.LoadFile(strPath)) << parts.serializer.GetError();
     EXPECT_EQ(parts.projectData.m_ProjFileDesc, strBytes.c_str());
 }

@@ -37,7 +37,10 @@ TEST_F(DroppedFilesTest, FilesComeAsDroppedAndFoldersGiveTheirFilesWithTheSubfol
 {
     const CDroppedFiles dropped(
         {m_Tree.Path("drop/single.txt"), m_Tree.Path("drop/docs"), m_Tree.Path("drop/gone.txt")});
-    struct { bool bSubfolders; std::vector<std::string> files; } const rows[] = {
+    struct {
+        bool bSubfolders;
+        std::vector<std::string> files;
+    } const rows[] = {
         {false, {"single.txt", "docs/a.txt", "docs/b.txt", "gone.txt"}},
         {true, {"single.txt", "docs/a.txt", "docs/b.txt", "docs/deeper/c.txt", "gone.txt"}},
     };
@@ -49,7 +52,11 @@ TEST_F(DroppedFilesTest, FilesComeAsDroppedAndFoldersGiveTheirFilesWithTheSubfol
 
 TEST_F(DroppedFilesTest, OnlyADroppedFolderWithASubfolderRaisesTheQuestion)
 {
-    struct { const char* pszTrace; std::vector<std::string> paths; bool bAsks; } const rows[] = {
+    struct {
+        const char* pszTrace;
+        std::vector<std::string> paths;
+        bool bAsks;
+    } const rows[] = {
         {"files only", {"drop/single.txt", "drop/docs/a.txt"}, false},
         {"a folder without sub-folders", {"drop/flat"}, false},
         {"a folder with one", {"drop/flat", "drop/docs"}, true},

@@ -117,7 +117,11 @@ TEST_F(FileEntryFieldsTest, PackagesAreAddedAtTheEndRemovedOrLeftByTheirStateAnd
     SetListItems(m_First.m_Packages, {"Old", "Docs"});
     SetListItems(m_Second.m_Packages, {"Docs", "Tools"});
     CFileEntryFields fields = Fields();
-    struct { const char* pszID; int nShown; int nChosen; } const rows[] = {
+    struct {
+        const char* pszID;
+        int nShown;
+        int nChosen;
+    } const rows[] = {
         {"Docs", FIELD_ON, FIELD_OFF},
         {"Tools", FIELD_MIXED, FIELD_MIXED},
         {"Extras", FIELD_OFF, FIELD_ON},

@@ -18,11 +18,10 @@ std::vector<CString> Titles(const CFileListColumns& columns)
     return titles;
 }
 
-constexpr const char* kTwoColumns =
-    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<FileListColumns>\r\n"
-    "<Column>\r\n<Property>Filename</Property>\r\n<Width>150</Width>\r\n</Column>\r\n"
-    "<Column>\r\n<Property>Size</Property>\r\n<Width>60</Width>\r\n</Column>\r\n"
-    "</FileListColumns>\r\n";
+constexpr const char* kTwoColumns = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<FileListColumns>\r\n"
+                                    "<Column>\r\n<Property>Filename</Property>\r\n<Width>150</Width>\r\n</Column>\r\n"
+                                    "<Column>\r\n<Property>Size</Property>\r\n<Width>60</Width>\r\n</Column>\r\n"
+                                    "</FileListColumns>\r\n";
 
 class FileListColumnsTest : public testing::Test {
 protected:
@@ -68,9 +67,10 @@ TEST_F(FileListColumnsTest, WithNoColumnFileTheListStillShowsTheFileNames)
 
 TEST_F(FileListColumnsTest, UnknownPropertiesAreLeftOutAndBadWidthsTakeTheDefault)
 {
-    const CString strPath = m_Tree.Write("cols.xml",
-        "<FileListColumns><Column><Property>Colour</Property><Width>10</Width></Column>"
-        "<Column><Property>destination</Property><Width>-5</Width></Column></FileListColumns>");
+    const CString strPath =
+        m_Tree.Write("cols.xml",
+                     "<FileListColumns><Column><Property>Colour</Property><Width>10</Width></Column>"
+                     "<Column><Property>destination</Property><Width>-5</Width></Column></FileListColumns>");
     CFileListColumns columns;
     ASSERT_TRUE(columns.LoadFile(strPath));
     ASSERT_EQ(columns.Columns().size(), 1u);

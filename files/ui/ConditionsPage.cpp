@@ -8,7 +8,8 @@
 #include <wx/statbox.h>
 
 CConditionsPage::CConditionsPage(wxWindow* pParent, CDesignDoc& doc, bool bTriState)
-    : CVLResizePropPage(pParent, kTitle), m_Doc(doc)
+    : CVLResizePropPage(pParent, kTitle),
+      m_Doc(doc)
 {
     auto* pTop = new wxBoxSizer(wxHORIZONTAL);
     auto* pOSBox = new wxStaticBoxSizer(wxVERTICAL, this, "Operating Systems");

@@ -34,7 +34,9 @@ constexpr const char* kAllFilesFilter = "All Files (*.*)|*.*||";
 }  // namespace
 
 CDesignView::CDesignView(wxWindow* pParent, CDesignDoc& doc, int nViewKind)
-    : wxPanel(pParent, wxID_ANY), m_Doc(doc), m_nViewKind(nViewKind)
+    : wxPanel(pParent, wxID_ANY),
+      m_Doc(doc),
+      m_nViewKind(nViewKind)
 {
     (void)m_Columns.LoadForList(doc.GetDirectories(), nViewKind);
     CreateControls();
@@ -46,8 +48,10 @@ CDesignView::CDesignView(wxWindow* pParent, CDesignDoc& doc, int nViewKind)
     Bind(wxEVT_MENU, &CDesignView::OnAddFiles, this, ID_ADD_FILES);
     Bind(wxEVT_MENU, &CDesignView::OnAddFolderReference, this, ID_ADD_FOLDER_REFERENCE);
     Bind(wxEVT_MENU, &CDesignView::OnRemoveFiles, this, ID_REMOVE_FILES);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowSelectedFileCrc(); }, ID_CALCULATE_CRC);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { (void)ShowSelectedProperties(); }, ID_FILE_PROPERTIES);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowSelectedFileCrc(); }, ID_CALCULATE_CRC);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { (void)ShowSelectedProperties(); }, ID_FILE_PROPERTIES);
     RefreshFromDocument();
 }
 
@@ -146,8 +150,8 @@ CSetupFileData* CDesignView::NewEntry(const CString& strPath, const CString& str
     CString strDest;
     CString strRuntime;
     const bool bListed = m_nViewKind == DESIGN_VIEW_EXTERNAL_FILES
-                             ? m_Doc.SuggestExternalFileLocation(strPath, strDest, strRuntime)
-                             : m_Doc.SuggestArchiveFileLocation(strPath, strDest);
+        ? m_Doc.SuggestExternalFileLocation(strPath, strDest, strRuntime)
+        : m_Doc.SuggestArchiveFileLocation(strPath, strDest);
     if (bListed)
         return nullptr;
     auto pEntry = std::make_unique<CSetupFileData>();

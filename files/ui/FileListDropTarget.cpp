@@ -6,9 +6,7 @@
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 
-CFileListDropTarget::CFileListDropTarget(CDesignView& view) : m_View(view)
-{
-}
+CFileListDropTarget::CFileListDropTarget(CDesignView& view) : m_View(view) {}
 
 bool CFileListDropTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& names)
 {

@@ -5,9 +5,9 @@
 #include "project/ui/OSCheckTreeCtrl.h"
 
 CFilePropConditions::CFilePropConditions(wxWindow* pParent, CDesignDoc& doc, CSetupFileData& entry)
-    : CConditionsPage(pParent, doc, false), m_Entry(entry)
-{
-}
+    : CConditionsPage(pParent, doc, false),
+      m_Entry(entry)
+{}
 
 bool CFilePropConditions::TransferDataToWindow()
 {

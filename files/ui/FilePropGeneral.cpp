@@ -42,7 +42,10 @@ std::optional<CString> TakeText(const wxString& text, bool bSeveral, bool bShare
 }  // namespace
 
 CFilePropGeneral::CFilePropGeneral(wxWindow* pBook, CDesignDoc& doc, CFileEntryFields& fields, bool bSeveral)
-    : CVLResizePropPage(pBook, kTitle), m_Doc(doc), m_Fields(fields), m_bSeveral(bSeveral)
+    : CVLResizePropPage(pBook, kTitle),
+      m_Doc(doc),
+      m_Fields(fields),
+      m_bSeveral(bSeveral)
 {
     CreateControls();
 }

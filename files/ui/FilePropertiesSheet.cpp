@@ -28,7 +28,8 @@ CString TitleFor(const std::vector<CSetupFileData*>& entries)
 
 CFilePropertiesSheet::CFilePropertiesSheet(wxWindow* pParent, CDesignDoc& doc, std::vector<CSetupFileData*> entries,
                                            bool bExternal)
-    : m_Doc(doc), m_Entries(std::move(entries))
+    : m_Doc(doc),
+      m_Entries(std::move(entries))
 {
     m_bCopied = MakeCopies();
     m_pFields = std::make_unique<CFileEntryFields>(GetCopies(), doc.m_Packages, bExternal);

@@ -6,9 +6,9 @@
 #include "project/ui/BuildConfigCheckTreeCtrl.h"
 
 CMultiPropConditions::CMultiPropConditions(wxWindow* pParent, CDesignDoc& doc, std::vector<CSetupFileData*> entries)
-    : CConditionsPage(pParent, doc, true), m_Entries(std::move(entries))
-{
-}
+    : CConditionsPage(pParent, doc, true),
+      m_Entries(std::move(entries))
+{}
 
 // The tree turns a condition into leaf states and back; the page uses it for one entry at a time.
 OSTreeCheckStates CMultiPropConditions::LeafStatesOf(const CSetupFileData& entry)
@@ -61,7 +61,9 @@ void CMultiPropConditions::ShowBuildConfigs()
         size_t nIn = 0;
         for (const CSetupFileData* pEntry : m_Entries)
             nIn += configs.IsConfigInList(strName, pEntry->m_BuildConfigs) ? 1 : 0;
-        CStringList& list = nIn == m_Entries.size() ? lists.m_Checked : nIn == 0 ? lists.m_Unchecked : lists.m_ThirdState;
+        CStringList& list = nIn == m_Entries.size() ? lists.m_Checked
+            : nIn == 0                              ? lists.m_Unchecked
+                                                    : lists.m_ThirdState;
         configs.AddConfigToList(strName, list);
     }
     m_pConfigTree->SetCheckedConfigs3(lists);
@@ -79,8 +81,8 @@ void CMultiPropConditions::TakeBuildConfigs()
         for (POSITION pos = configs.GetConfigs().GetHeadPosition(); pos;) {
             const CString& strName = static_cast<const CBuildConfig*>(configs.GetConfigs().GetNext(pos))->m_Name;
             const bool bIn = configs.IsConfigInList(strName, lists.m_Checked) ||
-                             (configs.IsConfigInList(strName, lists.m_ThirdState) &&
-                              configs.IsConfigInList(strName, pEntry->m_BuildConfigs));
+                (configs.IsConfigInList(strName, lists.m_ThirdState) &&
+                 configs.IsConfigInList(strName, pEntry->m_BuildConfigs));
             if (bIn)
                 configs.AddConfigToList(strName, result);
         }

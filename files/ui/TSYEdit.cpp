@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kBrowseSection = "Prefs";
 constexpr const char* kBrowseFolderKey = "LastVLBrowseFolder";
-constexpr unsigned kInsertFeatures = TSYEDIT_INSERT_VARIABLE | TSYEDIT_INSERT_FILE_PATH |
-                                     TSYEDIT_INSERT_FOLDER_PATH | TSYEDIT_INSERT_FILE_REFERENCE;
+constexpr unsigned kInsertFeatures =
+    TSYEDIT_INSERT_VARIABLE | TSYEDIT_INSERT_FILE_PATH | TSYEDIT_INSERT_FOLDER_PATH | TSYEDIT_INSERT_FILE_REFERENCE;
 
 }  // namespace
 
@@ -46,8 +46,8 @@ void CTSYEdit::EnableFeatures(unsigned nFeatures, bool bOn)
 void CTSYEdit::SetPathCompletion(int nCompletion)
 {
     m_nCompletion = nCompletion;
-    m_pCompleter = nCompletion == TSYEDIT_COMPLETE_NONE ? nullptr
-                                                        : new CPathCompleter(nCompletion == TSYEDIT_COMPLETE_FOLDERS);
+    m_pCompleter =
+        nCompletion == TSYEDIT_COMPLETE_NONE ? nullptr : new CPathCompleter(nCompletion == TSYEDIT_COMPLETE_FOLDERS);
     if (!AutoComplete(m_pCompleter))
         m_pCompleter = nullptr;  // not offered by this kind of edit; the toolkit disposed of it
 }
@@ -102,7 +102,11 @@ void CTSYEdit::AppendExtras(wxMenu& menu)
     const bool bEditable = IsEditable();
     if (m_nFeatures & kInsertFeatures) {
         auto* pInsert = new wxMenu;
-        struct { unsigned nFeature; int nId; const char* pszLabel; } const items[] = {
+        struct {
+            unsigned nFeature;
+            int nId;
+            const char* pszLabel;
+        } const items[] = {
             {TSYEDIT_INSERT_VARIABLE, ID_INSERT_VARIABLE, "Insert Session &Variable..."},
             {TSYEDIT_INSERT_FILE_PATH, ID_INSERT_FILE_PATH, "Insert &File Path..."},
             {TSYEDIT_INSERT_FOLDER_PATH, ID_INSERT_FOLDER_PATH, "Insert F&older Path..."},
@@ -133,21 +137,48 @@ void CTSYEdit::OnContextMenu(wxContextMenuEvent&)
 void CTSYEdit::OnCommand(wxCommandEvent& event)
 {
     switch (event.GetId()) {
-    case ID_EDIT_UNDO: if (CanUndo()) Undo(); break;
-    case ID_EDIT_CUT: CutToClipboard(); break;
-    case ID_EDIT_COPY: CopyToClipboard(); break;
-    case ID_EDIT_PASTE: PasteFromClipboard(); break;
-    case ID_EDIT_DELETE: DeleteSelection(); break;
-    case ID_EDIT_SELECT_ALL: SelectAll(); break;
-    case MenuId(ID_INSERT_VARIABLE): if (IsFeatureEnabled(TSYEDIT_INSERT_VARIABLE)) InsertVariable(); break;
-    case MenuId(ID_INSERT_FILE_PATH): if (IsFeatureEnabled(TSYEDIT_INSERT_FILE_PATH)) InsertFilePath(); break;
-    case MenuId(ID_INSERT_FOLDER_PATH): if (IsFeatureEnabled(TSYEDIT_INSERT_FOLDER_PATH)) InsertFolderPath(); break;
-    case MenuId(ID_SPELL_CHECK): if (IsFeatureEnabled(TSYEDIT_SPELL_CHECK)) CheckSpelling(); break;
+    case ID_EDIT_UNDO:
+        if (CanUndo())
+            Undo();
+        break;
+    case ID_EDIT_CUT:
+        CutToClipboard();
+        break;
+    case ID_EDIT_COPY:
+        CopyToClipboard();
+        break;
+    case ID_EDIT_PASTE:
+        PasteFromClipboard();
+        break;
+    case ID_EDIT_DELETE:
+        DeleteSelection();
+        break;
+    case ID_EDIT_SELECT_ALL:
+        SelectAll();
+        break;
+    case MenuId(ID_INSERT_VARIABLE):
+        if (IsFeatureEnabled(TSYEDIT_INSERT_VARIABLE))
+            InsertVariable();
+        break;
+    case MenuId(ID_INSERT_FILE_PATH):
+        if (IsFeatureEnabled(TSYEDIT_INSERT_FILE_PATH))
+            InsertFilePath();
+        break;
+    case MenuId(ID_INSERT_FOLDER_PATH):
+        if (IsFeatureEnabled(TSYEDIT_INSERT_FOLDER_PATH))
+            InsertFolderPath();
+        break;
+    case MenuId(ID_SPELL_CHECK):
+        if (IsFeatureEnabled(TSYEDIT_SPELL_CHECK))
+            CheckSpelling();
+        break;
     case MenuId(ID_INSERT_FILE_REFERENCE):
         if (IsFeatureEnabled(TSYEDIT_INSERT_FILE_REFERENCE))
             InsertFileReference();
         break;
-    default: event.Skip(); break;
+    default:
+        event.Skip();
+        break;
     }
 }
 

@@ -30,7 +30,7 @@ enum ETSYEditFeature : unsigned {
 /// What the control completes while the user types.
 enum ETSYEditCompletion : int {
     TSYEDIT_COMPLETE_NONE = 0,
-    TSYEDIT_COMPLETE_PATHS = 1,    // files and folders
+    TSYEDIT_COMPLETE_PATHS = 1,  // files and folders
     TSYEDIT_COMPLETE_FOLDERS = 2,  // folders only
 };
 

@@ -18,10 +18,10 @@ namespace {
 constexpr char16_t kReplacement = 0xFFFD;
 
 // Windows-1252 0x80-0x9F; the five holes map to the C1 controls, as Windows does.
-constexpr std::array<char16_t, 32> k1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> k1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 std::string IconvName(UINT nCodePage)
 {
@@ -46,7 +46,11 @@ bool IsLeadByteOf(UINT nCodePage, BYTE ch)
 class CIconv {
 public:
     CIconv(const std::string& strTo, const std::string& strFrom) : m_cd(iconv_open(strTo.c_str(), strFrom.c_str())) {}
-    ~CIconv() { if (IsOpen()) iconv_close(m_cd); }
+    ~CIconv()
+    {
+        if (IsOpen())
+            iconv_close(m_cd);
+    }
     CIconv(const CIconv&) = delete;
     CIconv& operator=(const CIconv&) = delete;
     bool IsOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }

@@ -21,15 +21,15 @@ struct SLocaleRow {
 };
 
 constexpr SLocaleRow kLocaleRows[] = {
-    {"zh", "TW", 950},        {"zh", "HK", 950},      {"zh", "MO", 950},    {"zh", nullptr, 936},
-    {"sr", "@latin", 1250},   {"sr", nullptr, 1251},  {"az", "@cyrillic", 1251}, {"az", nullptr, 1254},
-    {"cs", nullptr, 1250},    {"pl", nullptr, 1250},  {"hu", nullptr, 1250}, {"sk", nullptr, 1250},
-    {"sl", nullptr, 1250},    {"hr", nullptr, 1250},  {"ro", nullptr, 1250}, {"sq", nullptr, 1250},
-    {"ru", nullptr, 1251},    {"uk", nullptr, 1251},  {"be", nullptr, 1251}, {"bg", nullptr, 1251},
-    {"mk", nullptr, 1251},    {"kk", nullptr, 1251},  {"el", nullptr, 1253}, {"tr", nullptr, 1254},
-    {"he", nullptr, 1255},    {"iw", nullptr, 1255},  {"ar", nullptr, 1256}, {"fa", nullptr, 1256},
-    {"ur", nullptr, 1256},    {"et", nullptr, 1257},  {"lv", nullptr, 1257}, {"lt", nullptr, 1257},
-    {"vi", nullptr, 1258},    {"th", nullptr, 874},   {"ja", nullptr, 932},  {"ko", nullptr, 949},
+    {"zh", "TW", 950},      {"zh", "HK", 950},     {"zh", "MO", 950},         {"zh", nullptr, 936},
+    {"sr", "@latin", 1250}, {"sr", nullptr, 1251}, {"az", "@cyrillic", 1251}, {"az", nullptr, 1254},
+    {"cs", nullptr, 1250},  {"pl", nullptr, 1250}, {"hu", nullptr, 1250},     {"sk", nullptr, 1250},
+    {"sl", nullptr, 1250},  {"hr", nullptr, 1250}, {"ro", nullptr, 1250},     {"sq", nullptr, 1250},
+    {"ru", nullptr, 1251},  {"uk", nullptr, 1251}, {"be", nullptr, 1251},     {"bg", nullptr, 1251},
+    {"mk", nullptr, 1251},  {"kk", nullptr, 1251}, {"el", nullptr, 1253},     {"tr", nullptr, 1254},
+    {"he", nullptr, 1255},  {"iw", nullptr, 1255}, {"ar", nullptr, 1256},     {"fa", nullptr, 1256},
+    {"ur", nullptr, 1256},  {"et", nullptr, 1257}, {"lv", nullptr, 1257},     {"lt", nullptr, 1257},
+    {"vi", nullptr, 1258},  {"th", nullptr, 874},  {"ja", nullptr, 932},      {"ko", nullptr, 949},
 };
 
 // The pages a locale can choose; the override takes only these.
@@ -168,8 +168,8 @@ bool CLocaleCodePage::Choose(const FGetEnv& getEnv, SCodePageChoice& choice, std
     if (choice.nCodePage != 0)
         return true;
     strError = std::string(kOverrideVariable) + "=\"" + pszOverride +
-               "\" names no code page this program knows; it takes 874, 932, 936, 949, 950 or 1250 to 1258 "
-               "(also written cp1251 or windows-1251)";
+        "\" names no code page this program knows; it takes 874, 932, 936, 949, 950 or 1250 to 1258 "
+        "(also written cp1251 or windows-1251)";
     return false;
 }
 
@@ -189,7 +189,7 @@ bool CLocaleCodePage::ApplyFromEnvironment(std::string& strError)
     if (Apply(choice))
         return true;
     strError = "code page " + std::to_string(choice.nCodePage) + " (" + choice.strFrom +
-               ") cannot be converted on this system";
+        ") cannot be converted on this system";
     return false;
 }
 

@@ -44,7 +44,9 @@ const std::array<short, 1 << kMaxAsciiBits>& AsciiTable()
 }  // namespace
 
 CPkwareExplode::CPkwareExplode(PkwareReadFn pfnRead, PkwareWriteFn pfnWrite, void* pParam)
-    : m_pfnRead(pfnRead), m_pfnWrite(pfnWrite), m_pParam(pParam)
+    : m_pfnRead(pfnRead),
+      m_pfnWrite(pfnWrite),
+      m_pParam(pParam)
 {
     m_out.reserve(kOutputChunk + kMaxDictionary + CPkwareFormat::kMaxMatch);
 }
@@ -164,7 +166,8 @@ bool CPkwareExplode::DecodeLength(int& nLength)
     unsigned nExtra = 0;
     if (!TakeBits(CPkwareFormat::kExLenBits[static_cast<size_t>(nIndex)], nExtra))
         return false;
-    nLength = CPkwareFormat::kMinMatch + CPkwareFormat::kLenBase[static_cast<size_t>(nIndex)] + static_cast<int>(nExtra);
+    nLength =
+        CPkwareFormat::kMinMatch + CPkwareFormat::kLenBase[static_cast<size_t>(nIndex)] + static_cast<int>(nExtra);
     return true;
 }
 

@@ -38,8 +38,8 @@ private:
     unsigned long long m_nBitBuffer = 0;
     int m_nBitCount = 0;
 
-    std::vector<BYTE> m_out;        // the dictionary behind the output, then output not yet written
-    size_t m_nKept = 0;             // bytes of m_out already written, kept only as dictionary
+    std::vector<BYTE> m_out;  // the dictionary behind the output, then output not yet written
+    size_t m_nKept = 0;  // bytes of m_out already written, kept only as dictionary
     unsigned long long m_nTotal = 0;  // bytes decoded so far
 };
 

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int kBlock = 1 << 16;           // input taken between slides of the window
-constexpr int kMaxChain = 256;            // chain steps per match search
-constexpr int kGoodLength = 32;           // a match this long is taken without looking one byte ahead
+constexpr int kBlock = 1 << 16;  // input taken between slides of the window
+constexpr int kMaxChain = 256;  // chain steps per match search
+constexpr int kGoodLength = 32;  // a match this long is taken without looking one byte ahead
 constexpr int kMaxDistanceLength2 = 256;  // a two-byte match's distance has only two low bits
 constexpr int kLookahead = CPkwareFormat::kMaxMatch + 2;  // the lazy step searches one byte on
 constexpr size_t kOutputChunk = 4096;
@@ -216,8 +216,8 @@ int CPkwareImplode::MatchCost(const SMatch& match) const
     size_t nIndex = static_cast<size_t>(CPkwareFormat::LengthIndex(match.nLength));
     int nLowBits = match.nLength == 2 ? 2 : m_nDictBits;
     size_t nHigh = static_cast<size_t>((match.nDistance - 1) >> nLowBits);
-    return 1 + CPkwareFormat::kLenBits[nIndex] + CPkwareFormat::kExLenBits[nIndex] + CPkwareFormat::kDistBits[nHigh]
-         + nLowBits;
+    return 1 + CPkwareFormat::kLenBits[nIndex] + CPkwareFormat::kExLenBits[nIndex] + CPkwareFormat::kDistBits[nHigh] +
+        nLowBits;
 }
 
 void CPkwareImplode::EmitLiteral(BYTE ch)
@@ -278,8 +278,7 @@ void CPkwareImplode::FlushOutput(bool bFinal)
     m_out.clear();
 }
 
-unsigned PkwareImplode(PkwareReadFn pfnRead, PkwareWriteFn pfnWrite, void* pParam, unsigned nMode,
-                       unsigned nDictSize)
+unsigned PkwareImplode(PkwareReadFn pfnRead, PkwareWriteFn pfnWrite, void* pParam, unsigned nMode, unsigned nDictSize)
 {
     // Each thread keeps one coder: its tables are made once, not for every file.
     thread_local CPkwareImplode t_implode;

@@ -48,10 +48,10 @@ private:
     bool m_bInputDone = false;
 
     std::vector<BYTE> m_window;  // input: the dictionary behind the position, the lookahead after it
-    int m_nEnd = 0;              // bytes held in m_window
-    std::vector<int> m_head;     // last position of each two-byte key, -1 for none
-    std::vector<int> m_prev;     // previous position with the same key as the position; read only for
-                                 // positions inserted in this run, so it is never cleared
+    int m_nEnd = 0;  // bytes held in m_window
+    std::vector<int> m_head;  // last position of each two-byte key, -1 for none
+    std::vector<int> m_prev;  // previous position with the same key as the position; read only for
+        // positions inserted in this run, so it is never cleared
 
     std::vector<char> m_out;
     unsigned long long m_nBitBuffer = 0;

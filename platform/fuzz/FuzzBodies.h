@@ -57,7 +57,7 @@ inline bool PEImage(const BYTE* pData, size_t nSize)
         return false;
     const CResourceData* pManifest = reread.Find(RT_MANIFEST, 1, 1033);
     return pManifest && pManifest->data.size() == sizeof kManifest &&
-           std::memcmp(pManifest->data.data(), kManifest, sizeof kManifest) == 0;
+        std::memcmp(pManifest->data.data(), kManifest, sizeof kManifest) == 0;
 }
 
 /// The table directory of the first two faces, the tables the fonts code reads, and the names.
@@ -86,8 +86,8 @@ inline bool RegistryHive(const BYTE* pData, size_t nSize)
     const std::string text = CRegistryHiveFile::Format(root, "REGISTRY\\Machine");
     CRegistryKey reread;
     SHiveInfo info;
-    return CRegistryHiveFile::Parse(text, reread, &info) == HIVE_OK && info.nBadLines == 0
-           && root.SameTree(reread) && CRegistryHiveFile::Format(reread, "REGISTRY\\Machine") == text;
+    return CRegistryHiveFile::Parse(text, reread, &info) == HIVE_OK && info.nBadLines == 0 && root.SameTree(reread) &&
+        CRegistryHiveFile::Format(reread, "REGISTRY\\Machine") == text;
 }
 
 }  // namespace fuzz

@@ -9,7 +9,10 @@
 class CByteReader {
 public:
     CByteReader(const BYTE* pData, size_t nSize, bool bBigEndian = false)
-        : m_pData(pData), m_nSize(pData ? nSize : 0), m_bBigEndian(bBigEndian) {}
+        : m_pData(pData),
+          m_nSize(pData ? nSize : 0),
+          m_bBigEndian(bBigEndian)
+    {}
 
     void SetBigEndian(bool bBigEndian) { m_bBigEndian = bBigEndian; }
     size_t GetSize() const { return m_nSize; }

@@ -12,12 +12,30 @@
 
 namespace {
 
-UINT Unavailable(const CImageSource&, EImageFileType, int, CKitImage&) { return IMGERR_MISC; }
-UINT Unavailable(const CImageSource&, CKitImage&) { return IMGERR_MISC; }
-UINT Unavailable(const CPixelView&, EImageFileType, const CEncodeOptions&, std::vector<BYTE>&) { return IMGERR_MISC; }
-UINT Unavailable(const CPixelView&, int, CKitImage&, bool) { return IMGERR_MISC; }
-UINT Unavailable(const CPixelView&, int, int, EScaleFilter, BYTE*) { return IMGERR_MISC; }
-UINT Unavailable(const CPixelView&, double, BYTE*) { return IMGERR_MISC; }
+UINT Unavailable(const CImageSource&, EImageFileType, int, CKitImage&)
+{
+    return IMGERR_MISC;
+}
+UINT Unavailable(const CImageSource&, CKitImage&)
+{
+    return IMGERR_MISC;
+}
+UINT Unavailable(const CPixelView&, EImageFileType, const CEncodeOptions&, std::vector<BYTE>&)
+{
+    return IMGERR_MISC;
+}
+UINT Unavailable(const CPixelView&, int, CKitImage&, bool)
+{
+    return IMGERR_MISC;
+}
+UINT Unavailable(const CPixelView&, int, int, EScaleFilter, BYTE*)
+{
+    return IMGERR_MISC;
+}
+UINT Unavailable(const CPixelView&, double, BYTE*)
+{
+    return IMGERR_MISC;
+}
 
 // Without its module the kit still answers, each call with a failure.
 constexpr SMagickCalls kUnavailable = {&Unavailable, &Unavailable, &Unavailable, &Unavailable,
@@ -39,7 +57,10 @@ const SMagickCalls& Calls()
     return *s_pCalls;
 }
 
-int Luminance(int r, int g, int b) { return (r * 299 + g * 587 + b * 114) / 1000; }
+int Luminance(int r, int g, int b)
+{
+    return (r * 299 + g * 587 + b * 114) / 1000;
+}
 
 void SetGreyRamp(CKitImage& image)
 {
@@ -170,10 +191,14 @@ UINT CImageKit::Decode(const CImageSource& source, EImageFileType type, int nDep
             return nCode;
         switch (nDepth) {
         case 24:
-        case 32: return ToDirect(decoded, nDepth, image);
-        case 8: return ToIndexed(decoded, bGreyAt8, image);
-        case 1: return ToBilevel(decoded, image);
-        default: return IMGERR_BAD_PARAM;
+        case 32:
+            return ToDirect(decoded, nDepth, image);
+        case 8:
+            return ToIndexed(decoded, bGreyAt8, image);
+        case 1:
+            return ToBilevel(decoded, image);
+        default:
+            return IMGERR_BAD_PARAM;
         }
     } catch (const std::bad_alloc&) {
         return IMGERR_NO_MEMORY;
@@ -202,10 +227,14 @@ UINT CImageKit::Encode(const CPixelView& view, EImageFileType type, const CEncod
         return IMGERR_BAD_PARAM;
     try {
         switch (type) {
-        case EImageFileType::Psd: return CPsdCoder::Encode(view, out);
-        case EImageFileType::Wmf: return CMetafileCoder::EncodeWmf(view, out);
-        case EImageFileType::Emf: return CMetafileCoder::EncodeEmf(view, out);
-        default: return Calls().pfnEncode(view, type, options, out);
+        case EImageFileType::Psd:
+            return CPsdCoder::Encode(view, out);
+        case EImageFileType::Wmf:
+            return CMetafileCoder::EncodeWmf(view, out);
+        case EImageFileType::Emf:
+            return CMetafileCoder::EncodeEmf(view, out);
+        default:
+            return Calls().pfnEncode(view, type, options, out);
         }
     } catch (const std::bad_alloc&) {
         return IMGERR_NO_MEMORY;

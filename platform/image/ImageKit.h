@@ -10,12 +10,12 @@
 enum class EScaleFilter { Point, Box, Triangle, Cubic, Mitchell, Lanczos, Hamming };
 
 struct CEncodeOptions {
-    int nQuality = 75;            // JPEG, 1 to 100
-    bool bProgressive = false;    // JPEG
-    bool bRle = false;            // 8-bit BMP: run-length encoded
-    int nTiffCompression = 1;     // the TIFF tag's number: 1 none, 5 LZW, 8 deflate, 32773 PackBits, ...
-    CImageDensity density;        // nothing is written when the unit is None and both numbers are 0
-    int nTransparentIndex = -1;   // GIF: the palette index written as transparent; -1 none
+    int nQuality = 75;  // JPEG, 1 to 100
+    bool bProgressive = false;  // JPEG
+    bool bRle = false;  // 8-bit BMP: run-length encoded
+    int nTiffCompression = 1;  // the TIFF tag's number: 1 none, 5 LZW, 8 deflate, 32773 PackBits, ...
+    CImageDensity density;  // nothing is written when the unit is None and both numbers are 0
+    int nTransparentIndex = -1;  // GIF: the palette index written as transparent; -1 none
 };
 
 class CImageKit {
@@ -36,7 +36,8 @@ public:
     // Reduces 24-bit pixels to at most nColours palette entries; the result is 8-bit.
     [[nodiscard]] static UINT Quantize(const CPixelView& view, int nColours, CKitImage& image, bool bDither = true);
     // Scales 24- or 32-bit pixels into pTarget (nWidth x nHeight, same depth).
-    [[nodiscard]] static UINT Scale(const CPixelView& view, int nWidth, int nHeight, EScaleFilter filter, BYTE* pTarget);
+    [[nodiscard]] static UINT Scale(const CPixelView& view, int nWidth, int nHeight, EScaleFilter filter,
+                                    BYTE* pTarget);
     // Gaussian blur and unsharp sharpening of 24-bit pixels into pTarget of the same size.
     [[nodiscard]] static UINT Blur(const CPixelView& view, double dSigma, BYTE* pTarget);
     [[nodiscard]] static UINT Sharpen(const CPixelView& view, double dSigma, BYTE* pTarget);

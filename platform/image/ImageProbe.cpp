@@ -58,7 +58,7 @@ bool LooksLikeWbmp(const CByteReader& r)
     CImageHeaderInfo info;
     size_t nOffset = 0;
     return QueryWbmp(r, info, &nOffset) &&
-           r.GetSize() == nOffset + RowBytes(info.nWidth, 1) * static_cast<size_t>(info.nHeight);
+        r.GetSize() == nOffset + RowBytes(info.nWidth, 1) * static_cast<size_t>(info.nHeight);
 }
 
 bool IsTgaHeader(const CByteReader& r)
@@ -87,7 +87,7 @@ bool LooksLikePcx(const CByteReader& r)
 {
     const BYTE nVersion = r.U8(1), nBits = r.U8(3);
     return r.GetSize() >= 128 && r.U8(0) == 0x0A && nVersion <= 5 && nVersion != 1 && r.U8(2) == 1 &&
-           (nBits == 1 || nBits == 2 || nBits == 4 || nBits == 8);
+        (nBits == 1 || nBits == 2 || nBits == 4 || nBits == 8);
 }
 
 bool LooksLikeWmf(const CByteReader& r)
@@ -96,7 +96,7 @@ bool LooksLikeWmf(const CByteReader& r)
         return true;
     const WORD nType = r.U16(0), nHeaderWords = r.U16(2), nVersion = r.U16(4);
     return r.GetSize() >= 18 && (nType == 1 || nType == 2) && nHeaderWords == 9 &&
-           (nVersion == 0x300 || nVersion == 0x100);
+        (nVersion == 0x300 || nVersion == 0x100);
 }
 
 bool QueryBmp(const CByteReader& r, CImageHeaderInfo& info)
@@ -184,7 +184,8 @@ bool QueryPng(CByteReader r, CImageHeaderInfo& info)
         const DWORD nChunk = r.U32(nOffset + 4);
         if (nChunk == 0x70485973 && nLength >= 9) {  // pHYs
             const BYTE nUnit = r.U8(nOffset + 16);
-            info.density = {r.U32(nOffset + 8), r.U32(nOffset + 12), nUnit == 1 ? EDensityUnit::Metre : EDensityUnit::None};
+            info.density = {r.U32(nOffset + 8), r.U32(nOffset + 12),
+                            nUnit == 1 ? EDensityUnit::Metre : EDensityUnit::None};
         }
         if (nChunk == 0x49444154 || nLength > r.GetSize())  // IDAT: the header chunks are behind us
             break;
@@ -234,7 +235,10 @@ public:
     DWORD FirstDirectory() const { return m_r.U32(4); }
     DWORD NextDirectory(DWORD nDir) const { return m_r.U32(nDir + 2 + 12 * size_t{m_r.U16(nDir)}); }
     const CByteReader& Reader() const { return m_r; }
-    bool IsDirectory(DWORD nDir) const { return nDir >= 8 && m_r.Has(nDir, 2) && m_r.Has(nDir + 2, 12 * size_t{m_r.U16(nDir)} + 4); }
+    bool IsDirectory(DWORD nDir) const
+    {
+        return nDir >= 8 && m_r.Has(nDir, 2) && m_r.Has(nDir + 2, 12 * size_t{m_r.U16(nDir)} + 4);
+    }
 
     // The first value of the tag; false when the directory lacks it.
     bool GetValue(DWORD nDir, WORD nTag, double& value) const
@@ -260,14 +264,20 @@ private:
         if (!m_r.Has(nAt, kSizes[nType]))
             return false;
         switch (nType) {
-        case 3: value = m_r.U16(nAt); return true;
-        case 4: value = m_r.U32(nAt); return true;
+        case 3:
+            value = m_r.U16(nAt);
+            return true;
+        case 4:
+            value = m_r.U32(nAt);
+            return true;
         case 5: {
             const DWORD nDen = m_r.U32(nAt + 4);
             value = nDen ? static_cast<double>(m_r.U32(nAt)) / nDen : 0;
             return true;
         }
-        default: value = m_r.U8(nAt); return true;
+        default:
+            value = m_r.U8(nAt);
+            return true;
         }
     }
 
@@ -349,8 +359,10 @@ std::string JpegIptcText(const BYTE* pData, size_t nSize)
         if (nMarker == 0xDA || nLength < 2 || !r.Has(nOffset + 2, nLength))
             break;
         const size_t nEnd = nOffset + 2 + nLength;
-        if (nMarker == 0xED && nLength > sizeof kPhotoshop + 2 && std::memcmp(pData + nOffset + 4, kPhotoshop, sizeof kPhotoshop) == 0) {
-            for (size_t n = nOffset + 4 + sizeof kPhotoshop; n + 12 <= nEnd && std::memcmp(pData + n, "8BIM", 4) == 0;) {
+        if (nMarker == 0xED && nLength > sizeof kPhotoshop + 2 &&
+            std::memcmp(pData + nOffset + 4, kPhotoshop, sizeof kPhotoshop) == 0) {
+            for (size_t n = nOffset + 4 + sizeof kPhotoshop;
+                 n + 12 <= nEnd && std::memcmp(pData + n, "8BIM", 4) == 0;) {
                 const WORD nId = r.U16(n + 4);
                 const size_t nName = (r.U8(n + 6) + 2) & ~size_t{1};  // the Pascal name, padded to even
                 const size_t nData = n + 6 + nName + 4;
@@ -386,7 +398,9 @@ bool QueryTiff(const CByteReader& r, CImageHeaderInfo& info)
     info.nWidth = static_cast<int>(width);
     info.nHeight = static_cast<int>(height);
     info.nBitsPerPixel = static_cast<int>(bits * samples);
-    const EDensityUnit kUnit = unit == 2 ? EDensityUnit::Inch : unit == 3 ? EDensityUnit::Centimetre : EDensityUnit::None;
+    const EDensityUnit kUnit = unit == 2 ? EDensityUnit::Inch
+        : unit == 3                      ? EDensityUnit::Centimetre
+                                         : EDensityUnit::None;
     if (xres >= 0 && yres >= 0 && xres < 1e9 && yres < 1e9)
         info.density = {static_cast<UINT>(xres), static_cast<UINT>(yres), kUnit};
     return IsAcceptableSize(info.nWidth, info.nHeight);
@@ -431,16 +445,26 @@ bool CImageProbe::Query(const BYTE* pData, size_t nSize, EImageFileType type, CI
     info = {};
     const CByteReader r(pData, nSize);
     switch (type) {
-    case EImageFileType::Bmp: return QueryBmp(r, info);
-    case EImageFileType::Gif: return QueryGif(r, info);
-    case EImageFileType::Jpeg: return QueryJpeg(r, info);
-    case EImageFileType::Png: return QueryPng(r, info);
-    case EImageFileType::Pcx: return QueryPcx(r, info);
-    case EImageFileType::Tiff: return QueryTiff(r, info);
-    case EImageFileType::Tga: return QueryTga(r, info);
-    case EImageFileType::Psd: return QueryPsd(r, info);
-    case EImageFileType::Wbmp: return QueryWbmp(r, info);
-    default: return false;
+    case EImageFileType::Bmp:
+        return QueryBmp(r, info);
+    case EImageFileType::Gif:
+        return QueryGif(r, info);
+    case EImageFileType::Jpeg:
+        return QueryJpeg(r, info);
+    case EImageFileType::Png:
+        return QueryPng(r, info);
+    case EImageFileType::Pcx:
+        return QueryPcx(r, info);
+    case EImageFileType::Tiff:
+        return QueryTiff(r, info);
+    case EImageFileType::Tga:
+        return QueryTga(r, info);
+    case EImageFileType::Psd:
+        return QueryPsd(r, info);
+    case EImageFileType::Wbmp:
+        return QueryWbmp(r, info);
+    default:
+        return false;
     }
 }
 
@@ -452,7 +476,8 @@ int CImageProbe::CountTiffPages(const BYTE* pData, size_t nSize)
     const CTiffReader tiff(r);
     std::set<DWORD> visited;  // a directory chain that loops must not hang the count
     int nPages = 0;
-    for (DWORD nDir = tiff.FirstDirectory(); tiff.IsDirectory(nDir) && nPages < kMaxTiffPages; nDir = tiff.NextDirectory(nDir)) {
+    for (DWORD nDir = tiff.FirstDirectory(); tiff.IsDirectory(nDir) && nPages < kMaxTiffPages;
+         nDir = tiff.NextDirectory(nDir)) {
         if (!visited.insert(nDir).second)
             break;
         ++nPages;

@@ -11,7 +11,7 @@ struct CImageHeaderInfo {
     int nWidth = 0;
     int nHeight = 0;
     int nBitsPerPixel = 0;  // all channels together: 1, 4, 8, 24, 32 ...
-    int nColourType = -1;   // PNG: the colour type; PSD: the colour mode; else -1
+    int nColourType = -1;  // PNG: the colour type; PSD: the colour mode; else -1
     CImageDensity density;
 };
 

@@ -68,11 +68,16 @@ constexpr long long kMaxMetafilePixels = 4096LL * 4096;
 constexpr size_t RowBytes(int nWidth, int nDepth)
 {
     switch (nDepth) {
-    case 1: return (static_cast<size_t>(nWidth) + 7) / 8;
-    case 8: return static_cast<size_t>(nWidth);
-    case 24: return static_cast<size_t>(nWidth) * 3;
-    case 32: return static_cast<size_t>(nWidth) * 4;
-    default: return 0;
+    case 1:
+        return (static_cast<size_t>(nWidth) + 7) / 8;
+    case 8:
+        return static_cast<size_t>(nWidth);
+    case 24:
+        return static_cast<size_t>(nWidth) * 3;
+    case 32:
+        return static_cast<size_t>(nWidth) * 4;
+    default:
+        return 0;
     }
 }
 
@@ -80,5 +85,5 @@ constexpr size_t RowBytes(int nWidth, int nDepth)
 constexpr bool IsAcceptableSize(long long nWidth, long long nHeight)
 {
     return nWidth > 0 && nHeight > 0 && nWidth <= kMaxImageSide && nHeight <= kMaxImageSide &&
-           nWidth * nHeight <= kMaxImagePixels;
+        nWidth * nHeight <= kMaxImagePixels;
 }

@@ -8,8 +8,14 @@
 #include <memory>
 
 // Pixel blocks of the kit: allocated and released only through these two.
-inline BYTE* AllocKitBits(size_t nBytes) { return static_cast<BYTE*>(std::malloc(nBytes ? nBytes : 1)); }
-inline void FreeKitBits(BYTE* pBits) { std::free(pBits); }
+inline BYTE* AllocKitBits(size_t nBytes)
+{
+    return static_cast<BYTE*>(std::malloc(nBytes ? nBytes : 1));
+}
+inline void FreeKitBits(BYTE* pBits)
+{
+    std::free(pBits);
+}
 
 class CKitImage {
 public:

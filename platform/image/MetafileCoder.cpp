@@ -25,7 +25,10 @@ constexpr size_t kStretchDIBitsSize = 80;
 constexpr int kMaxWmfSide = 32767;  // WMF coordinates are 16-bit
 constexpr long long kDrawBudgetFactor = 16;  // drawn pixels, in canvases
 
-size_t DibStride(int nWidth, int nBits) { return ((static_cast<size_t>(nWidth) * nBits + 31) / 32) * 4; }
+size_t DibStride(int nWidth, int nBits)
+{
+    return ((static_cast<size_t>(nWidth) * nBits + 31) / 32) * 4;
+}
 
 // BITMAPINFOHEADER and bottom-up BGR rows padded to four bytes.
 void WriteDib(CByteWriter& w, const CPixelView& view)
@@ -160,7 +163,8 @@ bool DrawRecord(const CByteReader& r, size_t nRecord, size_t nSize, DWORD nType,
         return false;
     const size_t p = nRecord + 24;
     CBlit b{r.I32(p), r.I32(p + 4), 0, 0, r.I32(p + 8), r.I32(p + 12), r.I32(p + 16), r.I32(p + 20)};
-    const DWORD nOffInfo = r.U32(p + 24), nInfoSize = r.U32(p + 28), nOffBits = r.U32(p + 32), nBitsSize = r.U32(p + 36);
+    const DWORD nOffInfo = r.U32(p + 24), nInfoSize = r.U32(p + 28), nOffBits = r.U32(p + 32),
+                nBitsSize = r.U32(p + 36);
     if (nType == kEmrStretchDIBits) {
         b.cxDest = r.I32(p + 48);
         b.cyDest = r.I32(p + 52);
@@ -185,8 +189,16 @@ UINT CMetafileCoder::EncodeWmf(const CPixelView& view, std::vector<BYTE>& out)
         return IMGERR_BAD_PARAM;
     out.clear();
     CByteWriter w(out);
-    const WORD kPlaceable[] = {static_cast<WORD>(kPlaceableKey & 0xFFFF), static_cast<WORD>(kPlaceableKey >> 16), 0, 0, 0,
-                               static_cast<WORD>(view.nWidth), static_cast<WORD>(view.nHeight), kWmfUnitsPerInch, 0, 0};
+    const WORD kPlaceable[] = {static_cast<WORD>(kPlaceableKey & 0xFFFF),
+                               static_cast<WORD>(kPlaceableKey >> 16),
+                               0,
+                               0,
+                               0,
+                               static_cast<WORD>(view.nWidth),
+                               static_cast<WORD>(view.nHeight),
+                               kWmfUnitsPerInch,
+                               0,
+                               0};
     WORD nChecksum = 0;
     for (WORD n : kPlaceable) {
         w.U16(n);

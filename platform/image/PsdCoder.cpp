@@ -19,7 +19,10 @@ struct CPsdHeader {
     int nHeight = 0;
     WORD nDepth = 0;
     WORD nMode = 0;
-    size_t RowBytes() const { return nDepth == 1 ? (static_cast<size_t>(nWidth) + 7) / 8 : static_cast<size_t>(nWidth) * (nDepth / 8); }
+    size_t RowBytes() const
+    {
+        return nDepth == 1 ? (static_cast<size_t>(nWidth) + 7) / 8 : static_cast<size_t>(nWidth) * (nDepth / 8);
+    }
     int ChannelsNeeded() const { return nMode == PSD_RGB ? 3 : nMode == PSD_CMYK ? 4 : 1; }
 };
 
@@ -33,10 +36,10 @@ bool ReadHeader(const CByteReader& r, CPsdHeader& h)
     h.nDepth = r.U16(22);
     h.nMode = r.U16(24);
     const bool bModeKnown = h.nMode == PSD_BITMAP || h.nMode == PSD_GREY || h.nMode == PSD_INDEXED ||
-                            h.nMode == PSD_RGB || h.nMode == PSD_CMYK || h.nMode == PSD_DUOTONE;
+        h.nMode == PSD_RGB || h.nMode == PSD_CMYK || h.nMode == PSD_DUOTONE;
     const bool bDepthFits = h.nMode == PSD_BITMAP ? h.nDepth == 1 : (h.nDepth == 8 || h.nDepth == 16);
     return bModeKnown && bDepthFits && h.nChannels >= h.ChannelsNeeded() && h.nChannels <= kMaxChannels &&
-           IsAcceptableSize(h.nWidth, h.nHeight);
+        IsAcceptableSize(h.nWidth, h.nHeight);
 }
 
 // Unpacks one run-length packed row; false when the data ends early or overfills the row.
@@ -87,7 +90,8 @@ bool ReadPlanes(const CByteReader& r, size_t nOffset, const CPsdHeader& h, int n
     planes.resize(nRowBytes * nRows * nPlanes);
     for (size_t nRow = 0; nRow < nRows * nPlanes; ++nRow) {
         const size_t nPacked = r.U16(nOffset + 2 * nRow);
-        if (!r.Has(nData, nPacked) || !UnpackRow(r.GetData() + nData, nPacked, planes.data() + nRow * nRowBytes, nRowBytes))
+        if (!r.Has(nData, nPacked) ||
+            !UnpackRow(r.GetData() + nData, nPacked, planes.data() + nRow * nRowBytes, nRowBytes))
             return false;
         nData += nPacked;
     }
@@ -120,7 +124,8 @@ void DecodeIndexed(const std::vector<BYTE>& planes, const CPsdHeader& h, const C
     for (int y = 0; y < h.nHeight; ++y) {
         BYTE* pRow = image.GetRow(y);
         for (int x = 0; x < h.nWidth; ++x)
-            pRow[x] = h.nMode == PSD_BITMAP ? (planes[y * h.RowBytes() + x / 8] >> (7 - x % 8)) & 1 : Sample(planes, h, 0, x, y);
+            pRow[x] = h.nMode == PSD_BITMAP ? (planes[y * h.RowBytes() + x / 8] >> (7 - x % 8)) & 1
+                                            : Sample(planes, h, 0, x, y);
     }
 }
 

@@ -20,7 +20,9 @@ constexpr size_t kReadStep = 65536;
 }  // namespace
 
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize)
-    : m_pFile(pFile), m_nMode(nMode), m_buffer(std::max(kMinBufferSize, static_cast<size_t>(std::max(nBufSize, 0))))
+    : m_pFile(pFile),
+      m_nMode(nMode),
+      m_buffer(std::max(kMinBufferSize, static_cast<size_t>(std::max(nBufSize, 0))))
 {
     m_loadArray.push_back({nullptr, nullptr});
 }

@@ -91,8 +91,7 @@ public:
     void Abort();
 
     template <typename T>
-        requires std::is_arithmetic_v<T>
-    CArchive& operator<<(T value)
+    requires std::is_arithmetic_v<T> CArchive& operator<<(T value)
     {
         BYTE bytes[sizeof(T)];
         std::memcpy(bytes, &value, sizeof(T));  // little-endian host
@@ -100,8 +99,7 @@ public:
         return *this;
     }
     template <typename T>
-        requires std::is_arithmetic_v<T>
-    CArchive& operator>>(T& value)
+    requires std::is_arithmetic_v<T> CArchive& operator>>(T& value)
     {
         BYTE bytes[sizeof(T)];
         EnsureRead(bytes, sizeof(T));
@@ -118,7 +116,7 @@ public:
 private:
     struct CLoadEntry {
         const CRuntimeClass* pClass;  // set for a class entry
-        CObject* pObject;             // set for an object entry (null for the null entry)
+        CObject* pObject;  // set for an object entry (null for the null entry)
     };
 
     void CheckUsable(bool bWantLoading);
@@ -153,5 +151,6 @@ CArchive& operator>>(CArchive& ar, const CObject*& pOb);
 template <typename T>
 [[nodiscard]] bool SerializeSafely(T& ob, CArchive& ar, CString* pstrError = nullptr)
 {
-    return ArchiveSafely(ar, [&ob](CArchive& a) { ob.Serialize(a); }, pstrError);
+    return ArchiveSafely(
+        ar, [&ob](CArchive& a) { ob.Serialize(a); }, pstrError);
 }

@@ -30,7 +30,10 @@ BOOL CBitmap::Attach(HBITMAP hBitmap)
     return TRUE;
 }
 
-HBITMAP CBitmap::Detach() { return m_pObject.release(); }
+HBITMAP CBitmap::Detach()
+{
+    return m_pObject.release();
+}
 
 BOOL CBitmap::DeleteObject()
 {

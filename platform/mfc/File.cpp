@@ -35,9 +35,15 @@ bool CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     Abort();
     int nFlags = O_CLOEXEC;
     switch (nOpenFlags & 3) {
-    case modeWrite: nFlags |= O_WRONLY; break;
-    case modeReadWrite: nFlags |= O_RDWR; break;
-    default: nFlags |= O_RDONLY; break;
+    case modeWrite:
+        nFlags |= O_WRONLY;
+        break;
+    case modeReadWrite:
+        nFlags |= O_RDWR;
+        break;
+    default:
+        nFlags |= O_RDONLY;
+        break;
     }
     if (nOpenFlags & modeCreate)
         nFlags |= O_CREAT | ((nOpenFlags & modeNoTruncate) ? 0 : O_TRUNC);

@@ -29,17 +29,38 @@ constexpr std::array<const char*, 15> kCauseTexts = {
 CFileException::Cause CFileException::ErrnoToCause(int nErrno)
 {
     switch (nErrno) {
-    case 0: return none;
-    case ENOENT: return fileNotFound;
-    case ENOTDIR: case ENAMETOOLONG: case ELOOP: return badPath;
-    case EMFILE: case ENFILE: return tooManyOpenFiles;
-    case EACCES: case EPERM: case EROFS: case EISDIR: return accessDenied;
-    case EBADF: return invalidFile;
-    case ESPIPE: case EINVAL: return badSeek;
-    case EIO: return hardIO;
-    case EBUSY: case ETXTBSY: return sharingViolation;
-    case ENOSPC: case EDQUOT: case EFBIG: return diskFull;
-    default: return genericException;
+    case 0:
+        return none;
+    case ENOENT:
+        return fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return badPath;
+    case EMFILE:
+    case ENFILE:
+        return tooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return accessDenied;
+    case EBADF:
+        return invalidFile;
+    case ESPIPE:
+    case EINVAL:
+        return badSeek;
+    case EIO:
+        return hardIO;
+    case EBUSY:
+    case ETXTBSY:
+        return sharingViolation;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return diskFull;
+    default:
+        return genericException;
     }
 }
 

@@ -24,7 +24,10 @@ public:
     };
 
     explicit CFileException(Cause cause = none, int nOsError = 0, const CString& strFileName = CString())
-        : m_cause(cause), m_lOsError(nOsError), m_strFileName(strFileName) {}
+        : m_cause(cause),
+          m_lOsError(nOsError),
+          m_strFileName(strFileName)
+    {}
 
     /// The cause for a POSIX errno value.
     static Cause ErrnoToCause(int nErrno);

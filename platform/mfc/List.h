@@ -28,10 +28,26 @@ public:
     INT_PTR GetSize() const { return m_nCount; }
     bool IsEmpty() const { return m_nCount == 0; }
 
-    TYPE& GetHead() { assert(m_pNodeHead); return m_pNodeHead->data; }
-    const TYPE& GetHead() const { assert(m_pNodeHead); return m_pNodeHead->data; }
-    TYPE& GetTail() { assert(m_pNodeTail); return m_pNodeTail->data; }
-    const TYPE& GetTail() const { assert(m_pNodeTail); return m_pNodeTail->data; }
+    TYPE& GetHead()
+    {
+        assert(m_pNodeHead);
+        return m_pNodeHead->data;
+    }
+    const TYPE& GetHead() const
+    {
+        assert(m_pNodeHead);
+        return m_pNodeHead->data;
+    }
+    TYPE& GetTail()
+    {
+        assert(m_pNodeTail);
+        return m_pNodeTail->data;
+    }
+    const TYPE& GetTail() const
+    {
+        assert(m_pNodeTail);
+        return m_pNodeTail->data;
+    }
 
     TYPE RemoveHead()
     {
@@ -53,14 +69,14 @@ public:
     /// Adds the other list's elements before the head, in their order. (A template, so that a null
     /// element is never taken for a list.)
     template <typename LIST>
-        requires std::derived_from<LIST, CList>
+    requires std::derived_from<LIST, CList>
     void AddHead(const LIST* pNewList)
     {
         for (POSITION pos = pNewList->GetTailPosition(); pos;)
             AddHead(pNewList->GetPrev(pos));
     }
     template <typename LIST>
-        requires std::derived_from<LIST, CList>
+    requires std::derived_from<LIST, CList>
     void AddTail(const LIST* pNewList)
     {
         for (POSITION pos = pNewList->GetHeadPosition(); pos;)

@@ -5,9 +5,7 @@
 #include <cstring>
 #include <new>
 
-CMemFile::CMemFile(UINT nGrowBytes) : m_nGrowBytes(nGrowBytes)
-{
-}
+CMemFile::CMemFile(UINT nGrowBytes) : m_nGrowBytes(nGrowBytes) {}
 
 CMemFile::CMemFile(BYTE* lpBuffer, UINT nBufferSize, UINT nGrowBytes) : m_nGrowBytes(nGrowBytes)
 {
@@ -73,7 +71,7 @@ void CMemFile::Write(const void* lpBuf, UINT nCount)
 ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom)
 {
     LONGLONG nBase = nFrom == current ? static_cast<LONGLONG>(m_nPosition)
-                   : nFrom == end     ? static_cast<LONGLONG>(m_nFileSize)
+        : nFrom == end                ? static_cast<LONGLONG>(m_nFileSize)
                                       : 0;
     LONGLONG nNewPos = nBase + lOff;
     if (nNewPos < 0)

@@ -20,7 +20,8 @@ bool TryFromNativePath(std::string_view native, CString& strPath)
 {
     int nUnmapped = 0;
     std::string text = CCodePage::FromUtf8(native, &nUnmapped);
-    const bool bExact = nUnmapped == 0 && native.find('\\') == std::string_view::npos && CCodePage::ToUtf8(text) == native;
+    const bool bExact =
+        nUnmapped == 0 && native.find('\\') == std::string_view::npos && CCodePage::ToUtf8(text) == native;
     strPath = CString(std::move(text));
     return bExact;
 }

@@ -30,8 +30,8 @@ constexpr UINT NO_SCHEMA = 0xFFFF;
 struct CRuntimeClass {
     LPCSTR m_lpszClassName;
     int m_nObjectSize;
-    UINT m_wSchema;                     // NO_SCHEMA when not serialisable
-    CObject* (*m_pfnCreateObject)();    // null when not dynamically creatable
+    UINT m_wSchema;  // NO_SCHEMA when not serialisable
+    CObject* (*m_pfnCreateObject)();  // null when not dynamically creatable
     const CRuntimeClass* m_pBaseClass;  // null for CObject
 
     /// A new default-constructed object of the class; null when the class is not creatable.
@@ -76,38 +76,46 @@ CObject* ArchiveReadObject(CArchive& ar, const CRuntimeClass* pClassRequested);
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
-#define DECLARE_DYNAMIC(class_name)                              \
-public:                                                          \
-    static const CRuntimeClass class##class_name;                \
+#define DECLARE_DYNAMIC(class_name)                                                                                    \
+public:                                                                                                                \
+    static const CRuntimeClass class##class_name;                                                                      \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(class_name)                            \
-    DECLARE_DYNAMIC(class_name)                                  \
+#define DECLARE_DYNCREATE(class_name)                                                                                  \
+    DECLARE_DYNAMIC(class_name)                                                                                        \
     static CObject* CreateObject();
 
-#define DECLARE_SERIAL(class_name)                               \
-    DECLARE_DYNCREATE(class_name)                                \
+#define DECLARE_SERIAL(class_name)                                                                                     \
+    DECLARE_DYNCREATE(class_name)                                                                                      \
     friend CArchive& operator>>(CArchive& ar, class_name*& pOb);
 
-#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                          \
-    const CRuntimeClass class_name::class##class_name = {                                             \
-        #class_name, static_cast<int>(sizeof(class_name)), (wSchema), (pfnNew),                       \
-        RUNTIME_CLASS(base_class_name)};                                                              \
-    const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                                           \
+    const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), (wSchema), \
+                                                         (pfnNew), RUNTIME_CLASS(base_class_name)};                    \
+    const CRuntimeClass* class_name::GetRuntimeClass() const                                                           \
+    {                                                                                                                  \
+        return RUNTIME_CLASS(class_name);                                                                              \
+    }
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                                 \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, NO_SCHEMA, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)              \
-    CObject* class_name::CreateObject() { return new class_name; }    \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                               \
+    CObject* class_name::CreateObject()                                                                                \
+    {                                                                                                                  \
+        return new class_name;                                                                                         \
+    }                                                                                                                  \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, NO_SCHEMA, class_name::CreateObject)
 
-#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                  \
-    CObject* class_name::CreateObject() { return new class_name; }                              \
-    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)      \
-    static const CClassRegistration g_registration##class_name(RUNTIME_CLASS(class_name));      \
-    CArchive& operator>>(CArchive& ar, class_name*& pOb)                                        \
-    {                                                                                           \
-        pOb = static_cast<class_name*>(ArchiveReadObject(ar, RUNTIME_CLASS(class_name)));       \
-        return ar;                                                                              \
+#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                                         \
+    CObject* class_name::CreateObject()                                                                                \
+    {                                                                                                                  \
+        return new class_name;                                                                                         \
+    }                                                                                                                  \
+    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)                             \
+    static const CClassRegistration g_registration##class_name(RUNTIME_CLASS(class_name));                             \
+    CArchive& operator>>(CArchive& ar, class_name*& pOb)                                                               \
+    {                                                                                                                  \
+        pOb = static_cast<class_name*>(ArchiveReadObject(ar, RUNTIME_CLASS(class_name)));                              \
+        return ar;                                                                                                     \
     }

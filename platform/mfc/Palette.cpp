@@ -25,7 +25,10 @@ BOOL CPalette::DeleteObject()
     return TRUE;
 }
 
-int CPalette::GetEntryCount() const { return m_pObject ? static_cast<int>(m_pObject->entries.size()) : 0; }
+int CPalette::GetEntryCount() const
+{
+    return m_pObject ? static_cast<int>(m_pObject->entries.size()) : 0;
+}
 
 UINT CPalette::GetPaletteEntries(UINT nStartIndex, UINT nCount, PALETTEENTRY* pEntries) const
 {

@@ -29,8 +29,17 @@ public:
         return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
     }
 
-    constexpr void SetRect(int x1, int y1, int x2, int y2) { left = x1; top = y1; right = x2; bottom = y2; }
-    constexpr void SetRect(POINT topLeft, POINT bottomRight) { SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y); }
+    constexpr void SetRect(int x1, int y1, int x2, int y2)
+    {
+        left = x1;
+        top = y1;
+        right = x2;
+        bottom = y2;
+    }
+    constexpr void SetRect(POINT topLeft, POINT bottomRight)
+    {
+        SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    }
     constexpr void SetRectEmpty() { SetRect(0, 0, 0, 0); }
     constexpr void CopyRect(LPCRECT lpSrcRect) { *static_cast<RECT*>(this) = *lpSrcRect; }
     constexpr bool EqualRect(LPCRECT lpRect) const
@@ -38,14 +47,26 @@ public:
         return left == lpRect->left && top == lpRect->top && right == lpRect->right && bottom == lpRect->bottom;
     }
 
-    constexpr void InflateRect(int l, int t, int r, int b) { left -= l; top -= t; right += r; bottom += b; }
+    constexpr void InflateRect(int l, int t, int r, int b)
+    {
+        left -= l;
+        top -= t;
+        right += r;
+        bottom += b;
+    }
     constexpr void InflateRect(int x, int y) { InflateRect(x, y, x, y); }
     constexpr void InflateRect(SIZE size) { InflateRect(size.cx, size.cy); }
-    constexpr void InflateRect(LPCRECT lpRect) { InflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+    constexpr void InflateRect(LPCRECT lpRect)
+    {
+        InflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    }
     constexpr void DeflateRect(int l, int t, int r, int b) { InflateRect(-l, -t, -r, -b); }
     constexpr void DeflateRect(int x, int y) { InflateRect(-x, -y); }
     constexpr void DeflateRect(SIZE size) { InflateRect(-size.cx, -size.cy); }
-    constexpr void DeflateRect(LPCRECT lpRect) { DeflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+    constexpr void DeflateRect(LPCRECT lpRect)
+    {
+        DeflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    }
     constexpr void NormalizeRect()
     {
         if (left > right)
@@ -53,12 +74,30 @@ public:
         if (top > bottom)
             std::swap(top, bottom);
     }
-    constexpr void OffsetRect(int x, int y) { left += x; right += x; top += y; bottom += y; }
+    constexpr void OffsetRect(int x, int y)
+    {
+        left += x;
+        right += x;
+        top += y;
+        bottom += y;
+    }
     constexpr void OffsetRect(POINT point) { OffsetRect(point.x, point.y); }
     constexpr void OffsetRect(SIZE size) { OffsetRect(size.cx, size.cy); }
-    constexpr void MoveToY(int y) { bottom = Height() + y; top = y; }
-    constexpr void MoveToX(int x) { right = Width() + x; left = x; }
-    constexpr void MoveToXY(int x, int y) { MoveToX(x); MoveToY(y); }
+    constexpr void MoveToY(int y)
+    {
+        bottom = Height() + y;
+        top = y;
+    }
+    constexpr void MoveToX(int x)
+    {
+        right = Width() + x;
+        left = x;
+    }
+    constexpr void MoveToXY(int x, int y)
+    {
+        MoveToX(x);
+        MoveToY(y);
+    }
     constexpr void MoveToXY(POINT point) { MoveToXY(point.x, point.y); }
 
     /// The overlap; empty (all zero) and false when there is none.
@@ -90,16 +129,70 @@ public:
 
     constexpr bool operator==(const RECT& rect) const { return EqualRect(&rect); }
     constexpr bool operator!=(const RECT& rect) const { return !EqualRect(&rect); }
-    constexpr CRect& operator+=(POINT point) { OffsetRect(point); return *this; }
-    constexpr CRect& operator+=(SIZE size) { OffsetRect(size); return *this; }
-    constexpr CRect& operator-=(POINT point) { OffsetRect(-point.x, -point.y); return *this; }
-    constexpr CRect& operator-=(SIZE size) { OffsetRect(-size.cx, -size.cy); return *this; }
-    constexpr CRect& operator&=(const RECT& rect) { IntersectRect(this, &rect); return *this; }
-    constexpr CRect& operator|=(const RECT& rect) { UnionRect(this, &rect); return *this; }
-    constexpr CRect operator+(POINT point) const { CRect r(*this); r += point; return r; }
-    constexpr CRect operator-(POINT point) const { CRect r(*this); r -= point; return r; }
-    constexpr CRect operator+(SIZE size) const { CRect r(*this); r += size; return r; }
-    constexpr CRect operator-(SIZE size) const { CRect r(*this); r -= size; return r; }
-    constexpr CRect operator&(const RECT& rect) const { CRect r(*this); r &= rect; return r; }
-    constexpr CRect operator|(const RECT& rect) const { CRect r(*this); r |= rect; return r; }
+    constexpr CRect& operator+=(POINT point)
+    {
+        OffsetRect(point);
+        return *this;
+    }
+    constexpr CRect& operator+=(SIZE size)
+    {
+        OffsetRect(size);
+        return *this;
+    }
+    constexpr CRect& operator-=(POINT point)
+    {
+        OffsetRect(-point.x, -point.y);
+        return *this;
+    }
+    constexpr CRect& operator-=(SIZE size)
+    {
+        OffsetRect(-size.cx, -size.cy);
+        return *this;
+    }
+    constexpr CRect& operator&=(const RECT& rect)
+    {
+        IntersectRect(this, &rect);
+        return *this;
+    }
+    constexpr CRect& operator|=(const RECT& rect)
+    {
+        UnionRect(this, &rect);
+        return *this;
+    }
+    constexpr CRect operator+(POINT point) const
+    {
+        CRect r(*this);
+        r += point;
+        return r;
+    }
+    constexpr CRect operator-(POINT point) const
+    {
+        CRect r(*this);
+        r -= point;
+        return r;
+    }
+    constexpr CRect operator+(SIZE size) const
+    {
+        CRect r(*this);
+        r += size;
+        return r;
+    }
+    constexpr CRect operator-(SIZE size) const
+    {
+        CRect r(*this);
+        r -= size;
+        return r;
+    }
+    constexpr CRect operator&(const RECT& rect) const
+    {
+        CRect r(*this);
+        r &= rect;
+        return r;
+    }
+    constexpr CRect operator|(const RECT& rect) const
+    {
+        CRect r(*this);
+        r |= rect;
+        return r;
+    }
 };

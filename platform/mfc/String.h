@@ -12,7 +12,8 @@ class CString {
 public:
     CString() = default;
     CString(const char* psz) : m_str(psz ? psz : "") {}
-    CString(const char* pch, int nLength) : m_str(pch ? std::string(pch, static_cast<size_t>(nLength)) : std::string()) {}
+    CString(const char* pch, int nLength) : m_str(pch ? std::string(pch, static_cast<size_t>(nLength)) : std::string())
+    {}
     CString(char ch, int nRepeat = 1) : m_str(static_cast<size_t>(nRepeat > 0 ? nRepeat : 0), ch) {}
     CString(const std::string& str) : m_str(str) {}
     CString(std::string&& str) : m_str(std::move(str)) {}
@@ -39,9 +40,22 @@ public:
     // Assignment and concatenation
     CString& operator=(const char* psz);
     CString& operator=(char ch);
-    CString& operator+=(const CString& str) { m_str += str.m_str; return *this; }
-    CString& operator+=(const char* psz) { if (psz) m_str += psz; return *this; }
-    CString& operator+=(char ch) { m_str += ch; return *this; }
+    CString& operator+=(const CString& str)
+    {
+        m_str += str.m_str;
+        return *this;
+    }
+    CString& operator+=(const char* psz)
+    {
+        if (psz)
+            m_str += psz;
+        return *this;
+    }
+    CString& operator+=(char ch)
+    {
+        m_str += ch;
+        return *this;
+    }
     void Append(const char* pch, int nLength) { m_str.append(pch, static_cast<size_t>(nLength)); }
     void AppendChar(char ch) { m_str += ch; }
 
@@ -104,10 +118,30 @@ public:
     friend bool operator>=(const CString& a, const CString& b) { return a.m_str >= b.m_str; }
 
     friend CString operator+(const CString& a, const CString& b) { return CString(a.m_str + b.m_str); }
-    friend CString operator+(const CString& a, const char* b) { CString s(a); s += b; return s; }
-    friend CString operator+(const char* a, const CString& b) { CString s(a); s += b; return s; }
-    friend CString operator+(const CString& a, char b) { CString s(a); s += b; return s; }
-    friend CString operator+(char a, const CString& b) { CString s(a); s += b; return s; }
+    friend CString operator+(const CString& a, const char* b)
+    {
+        CString s(a);
+        s += b;
+        return s;
+    }
+    friend CString operator+(const char* a, const CString& b)
+    {
+        CString s(a);
+        s += b;
+        return s;
+    }
+    friend CString operator+(const CString& a, char b)
+    {
+        CString s(a);
+        s += b;
+        return s;
+    }
+    friend CString operator+(char a, const CString& b)
+    {
+        CString s(a);
+        s += b;
+        return s;
+    }
 
 private:
     int ClampStart(int nStart) const;

@@ -86,13 +86,34 @@ int CTime::LocalField(int tm::*pField) const
     return GetLocalTm(&tm) ? tm.*pField : 0;
 }
 
-int CTime::GetYear() const { return LocalField(&tm::tm_year) + 1900; }
-int CTime::GetMonth() const { return LocalField(&tm::tm_mon) + 1; }
-int CTime::GetDay() const { return LocalField(&tm::tm_mday); }
-int CTime::GetHour() const { return LocalField(&tm::tm_hour); }
-int CTime::GetMinute() const { return LocalField(&tm::tm_min); }
-int CTime::GetSecond() const { return LocalField(&tm::tm_sec); }
-int CTime::GetDayOfWeek() const { return LocalField(&tm::tm_wday) + 1; }
+int CTime::GetYear() const
+{
+    return LocalField(&tm::tm_year) + 1900;
+}
+int CTime::GetMonth() const
+{
+    return LocalField(&tm::tm_mon) + 1;
+}
+int CTime::GetDay() const
+{
+    return LocalField(&tm::tm_mday);
+}
+int CTime::GetHour() const
+{
+    return LocalField(&tm::tm_hour);
+}
+int CTime::GetMinute() const
+{
+    return LocalField(&tm::tm_min);
+}
+int CTime::GetSecond() const
+{
+    return LocalField(&tm::tm_sec);
+}
+int CTime::GetDayOfWeek() const
+{
+    return LocalField(&tm::tm_wday) + 1;
+}
 
 CString CTime::Format(LPCTSTR pszFormat) const
 {

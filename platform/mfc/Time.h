@@ -30,8 +30,8 @@ public:
     [[nodiscard]] bool GetGmtTm(struct tm* ptm) const;
 
     int GetYear() const;
-    int GetMonth() const;      // 1-12
-    int GetDay() const;        // 1-31
+    int GetMonth() const;  // 1-12
+    int GetDay() const;  // 1-31
     int GetHour() const;
     int GetMinute() const;
     int GetSecond() const;
@@ -44,8 +44,16 @@ public:
     constexpr CTimeSpan operator-(CTime time) const { return m_time - time.m_time; }
     constexpr CTime operator+(CTimeSpan span) const { return m_time + span.GetTimeSpan(); }
     constexpr CTime operator-(CTimeSpan span) const { return m_time - span.GetTimeSpan(); }
-    constexpr CTime& operator+=(CTimeSpan span) { m_time += span.GetTimeSpan(); return *this; }
-    constexpr CTime& operator-=(CTimeSpan span) { m_time -= span.GetTimeSpan(); return *this; }
+    constexpr CTime& operator+=(CTimeSpan span)
+    {
+        m_time += span.GetTimeSpan();
+        return *this;
+    }
+    constexpr CTime& operator-=(CTimeSpan span)
+    {
+        m_time -= span.GetTimeSpan();
+        return *this;
+    }
     constexpr auto operator<=>(const CTime&) const = default;
 
 private:

@@ -9,11 +9,21 @@ CString CTimeSpan::Format(LPCTSTR pszFormat) const
             continue;
         }
         switch (*++p) {
-        case 'D': str.AppendFormat("%lld", static_cast<long long>(GetDays())); break;
-        case 'H': str.AppendFormat("%02d", GetHours()); break;
-        case 'M': str.AppendFormat("%02d", GetMinutes()); break;
-        case 'S': str.AppendFormat("%02d", GetSeconds()); break;
-        default: str += *p; break;  // "%%" and unknown letters give the character
+        case 'D':
+            str.AppendFormat("%lld", static_cast<long long>(GetDays()));
+            break;
+        case 'H':
+            str.AppendFormat("%02d", GetHours());
+            break;
+        case 'M':
+            str.AppendFormat("%02d", GetMinutes());
+            break;
+        case 'S':
+            str.AppendFormat("%02d", GetSeconds());
+            break;
+        default:
+            str += *p;
+            break;  // "%%" and unknown letters give the character
         }
     }
     return str;

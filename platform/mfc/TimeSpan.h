@@ -10,7 +10,8 @@ public:
     constexpr CTimeSpan() = default;
     constexpr CTimeSpan(LONGLONG nSeconds) : m_timeSpan(nSeconds) {}
     constexpr CTimeSpan(LONG lDays, int nHours, int nMins, int nSecs)
-        : m_timeSpan(((static_cast<LONGLONG>(lDays) * 24 + nHours) * 60 + nMins) * 60 + nSecs) {}
+        : m_timeSpan(((static_cast<LONGLONG>(lDays) * 24 + nHours) * 60 + nMins) * 60 + nSecs)
+    {}
 
     constexpr LONGLONG GetDays() const { return m_timeSpan / (24 * 3600); }
     constexpr LONGLONG GetTotalHours() const { return m_timeSpan / 3600; }
@@ -26,8 +27,16 @@ public:
 
     constexpr CTimeSpan operator+(CTimeSpan span) const { return m_timeSpan + span.m_timeSpan; }
     constexpr CTimeSpan operator-(CTimeSpan span) const { return m_timeSpan - span.m_timeSpan; }
-    constexpr CTimeSpan& operator+=(CTimeSpan span) { m_timeSpan += span.m_timeSpan; return *this; }
-    constexpr CTimeSpan& operator-=(CTimeSpan span) { m_timeSpan -= span.m_timeSpan; return *this; }
+    constexpr CTimeSpan& operator+=(CTimeSpan span)
+    {
+        m_timeSpan += span.m_timeSpan;
+        return *this;
+    }
+    constexpr CTimeSpan& operator-=(CTimeSpan span)
+    {
+        m_timeSpan -= span.m_timeSpan;
+        return *this;
+    }
     constexpr auto operator<=>(const CTimeSpan&) const = default;
 
 private:

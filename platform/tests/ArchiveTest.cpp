@@ -91,8 +91,13 @@ TEST_F(ArchiveTest, StoresAListOfTwoClassesSharingOneTagMap)
     m_list.AddTail(new CTestOther("x"));
     m_list.AddTail(new CTestItem(2, "b"));
     // Tags: CTestItem 1, first item 2, CTestOther 3, its object 4.
-    Bytes expected = Cat({{3, 0}, NewClass(1, "CTestItem"), ItemData(1, 'a'), NewClass(0, "CTestOther"), {1, 'x'},
-                          {0x01, 0x80}, ItemData(2, 'b')});
+    Bytes expected = Cat({{3, 0},
+                          NewClass(1, "CTestItem"),
+                          ItemData(1, 'a'),
+                          NewClass(0, "CTestOther"),
+                          {1, 'x'},
+                          {0x01, 0x80},
+                          ItemData(2, 'b')});
     EXPECT_EQ(Store([&](CArchive& ar) { m_list.Serialize(ar); }), expected);
 }
 
@@ -185,12 +190,26 @@ TEST_F(ArchiveTest, NumbersAreLittleEndianInTheirOwnWidth)
                             0xFF, 0x01, 'c',  0xFF, 0xFF, 0x00, 0x00, 0xC0, 0x3F, 0x01, 0x02, 0x03, 0x00};
     EXPECT_EQ(bytes, expected);
 
-    BYTE b = 0; WORD w = 0; DWORD dw = 0; LONGLONG ll = 0; bool f = false; char ch = 0; short sh = 0;
-    float fl = 0; COLORREF cr = 0;
+    BYTE b = 0;
+    WORD w = 0;
+    DWORD dw = 0;
+    LONGLONG ll = 0;
+    bool f = false;
+    char ch = 0;
+    short sh = 0;
+    float fl = 0;
+    COLORREF cr = 0;
     EXPECT_EQ(LoadCause(bytes, [&](CArchive& ar) { ar >> b >> w >> dw >> ll >> f >> ch >> sh >> fl >> cr; }),
               CArchiveException::none);
-    EXPECT_EQ(b, 0x01); EXPECT_EQ(w, 0x0203); EXPECT_EQ(dw, 0x04050607u); EXPECT_EQ(ll, -2);
-    EXPECT_TRUE(f); EXPECT_EQ(ch, 'c'); EXPECT_EQ(sh, -1); EXPECT_EQ(fl, 1.5f); EXPECT_EQ(cr, RGB(1, 2, 3));
+    EXPECT_EQ(b, 0x01);
+    EXPECT_EQ(w, 0x0203);
+    EXPECT_EQ(dw, 0x04050607u);
+    EXPECT_EQ(ll, -2);
+    EXPECT_TRUE(f);
+    EXPECT_EQ(ch, 'c');
+    EXPECT_EQ(sh, -1);
+    EXPECT_EQ(fl, 1.5f);
+    EXPECT_EQ(cr, RGB(1, 2, 3));
 }
 
 TEST_F(ArchiveTest, IndexesFrom0x7FFFUseTheBigTagForms)
@@ -212,10 +231,12 @@ TEST_F(ArchiveTest, IndexesFrom0x7FFFUseTheBigTagForms)
     m_list.AddTail(pB2);
 
     Bytes bytes = Store([&](CArchive& ar) { view.Serialize(ar); });
-    const Bytes tail = Cat({{0xFF, 0x7F, 0xFF, 0x7F, 0x00, 0x00},          // the last CTestByte again: 0x7FFF
-                            NewClass(0, "CTestOther"), {1, '1'},            // class 0x8000, object 0x8001
-                            {0xFF, 0x7F, 0x00, 0x80, 0x00, 0x80}, {1, '2'}, // class reference 0x80000000|0x8000
-                            {0xFF, 0x7F, 0x01, 0x80, 0x00, 0x00}});         // object reference 0x8001
+    const Bytes tail = Cat({{0xFF, 0x7F, 0xFF, 0x7F, 0x00, 0x00},  // the last CTestByte again: 0x7FFF
+                            NewClass(0, "CTestOther"),
+                            {1, '1'},  // class 0x8000, object 0x8001
+                            {0xFF, 0x7F, 0x00, 0x80, 0x00, 0x80},
+                            {1, '2'},  // class reference 0x80000000|0x8000
+                            {0xFF, 0x7F, 0x01, 0x80, 0x00, 0x00}});  // object reference 0x8001
     ASSERT_GT(bytes.size(), tail.size());
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 2), (Bytes{0x02, 0x80}));
     EXPECT_EQ(Bytes(bytes.end() - static_cast<long>(tail.size()), bytes.end()), tail);
@@ -264,7 +285,8 @@ TEST_F(ArchiveTest, CorruptTagsAndClassesFailWithTheirCause)
     const Row rows[] = {
         {"unknown class", Cat({{1, 0}, NewClass(1, "CNoSuchClass")}), CArchiveException::badClass},
         {"class name case differs", Cat({{1, 0}, NewClass(1, "ctestitem")}), CArchiveException::badClass},
-        {"NUL inside the name", Cat({{1, 0}, NewClass(1, std::string("CTestItem\0x", 11))}), CArchiveException::badClass},
+        {"NUL inside the name", Cat({{1, 0}, NewClass(1, std::string("CTestItem\0x", 11))}),
+         CArchiveException::badClass},
         {"class reference past the map", Cat({{2, 0}, first, {0x05, 0x80}}), CArchiveException::badIndex},
         {"class reference to an object", Cat({{2, 0}, first, {0x02, 0x80}}), CArchiveException::badIndex},
         {"class reference zero", Cat({{1, 0}, {0x00, 0x80}}), CArchiveException::badIndex},
@@ -276,10 +298,12 @@ TEST_F(ArchiveTest, CorruptTagsAndClassesFailWithTheirCause)
         {"newer schema of a versionable class", Cat({{1, 0}, NewClass(2, "CTestItem")}), CArchiveException::badSchema},
         {"other schema of a fixed class", Cat({{1, 0}, NewClass(1, "CTestOther")}), CArchiveException::badSchema},
         {"huge count without data", {0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF}, CArchiveException::endOfFile},
-        {"huge string without data", Cat({{1, 0}, NewClass(1, "CTestItem"), {1, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF,
-         0xFF, 0xFF, 0x7F}}), CArchiveException::endOfFile},
-        {"string longer than any string", Cat({{1, 0}, NewClass(1, "CTestItem"), {1, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF,
-         0xFF, 0xFF, 0xFF}}), CArchiveException::genericException},
+        {"huge string without data",
+         Cat({{1, 0}, NewClass(1, "CTestItem"), {1, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}),
+         CArchiveException::endOfFile},
+        {"string longer than any string",
+         Cat({{1, 0}, NewClass(1, "CTestItem"), {1, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}),
+         CArchiveException::genericException},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -334,21 +358,26 @@ TEST_F(ArchiveTest, StoringANonSerialisableClassOrWritingALoadingArchiveFails)
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     CString strError;
-    EXPECT_FALSE(ArchiveSafely(ar, [&](CArchive& a) { a << &creatable; }, &strError));
+    EXPECT_FALSE(ArchiveSafely(
+        ar, [&](CArchive& a) { a << &creatable; }, &strError));
     EXPECT_EQ(strError, "Tried to store an object whose class is not serialisable.");
 
     const Bytes bytes = {1, 2};
     CMemFile in(const_cast<BYTE*>(bytes.data()), 2);
     CArchive arLoad(&in, CArchive::load);
-    EXPECT_FALSE(ArchiveSafely(arLoad, [](CArchive& a) { a << 1; }, &strError));
+    EXPECT_FALSE(ArchiveSafely(
+        arLoad, [](CArchive& a) { a << 1; }, &strError));
     EXPECT_EQ(strError, "Tried to write into an archive opened for loading.");
 
     CMemFile out;
     CArchive arStore(&out, CArchive::store);
-    EXPECT_FALSE(ArchiveSafely(arStore, [](CArchive& a) {
-        BYTE b;
-        a >> b;
-    }, &strError));
+    EXPECT_FALSE(ArchiveSafely(
+        arStore,
+        [](CArchive& a) {
+            BYTE b;
+            a >> b;
+        },
+        &strError));
     EXPECT_EQ(strError, "Tried to read from an archive opened for storing.");
 }
 
@@ -357,11 +386,12 @@ TEST_F(ArchiveTest, TextLinesReadWithoutTheirLineEnds)
     Bytes bytes = Store([](CArchive& ar) { ar.WriteString("one\r\ntwo\nthree"); });
     EXPECT_EQ(bytes, Text("one\r\ntwo\nthree"));
     std::vector<CString> lines;
-    EXPECT_EQ(LoadCause(bytes, [&](CArchive& ar) {
-                  CString line;
-                  while (ar.ReadString(line))
-                      lines.push_back(line);
-              }),
+    EXPECT_EQ(LoadCause(bytes,
+                        [&](CArchive& ar) {
+                            CString line;
+                            while (ar.ReadString(line))
+                                lines.push_back(line);
+                        }),
               CArchiveException::none);
     EXPECT_EQ(lines, (std::vector<CString>{"one", "two", "three"}));
 }

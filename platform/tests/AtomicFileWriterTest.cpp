@@ -140,8 +140,8 @@ TEST(AtomicFileWriterTest, ADanglingLinkIsWrittenThroughAndStaysALink)
         SCOPED_TRACE(row.pszName);
         CTempTree tree;
         tree.MakeFolder("data");
-        const std::filesystem::path target = row.bRelative ? std::filesystem::path("data/new.txt")
-                                                           : tree.Native("data/new.txt");
+        const std::filesystem::path target =
+            row.bRelative ? std::filesystem::path("data/new.txt") : tree.Native("data/new.txt");
         std::filesystem::create_symlink(target, tree.Native("link.txt"));
         CAtomicFileWriter writer(tree.Path("link.txt"));
         ASSERT_TRUE(writer.Open() && writer.Write("new", 3) && writer.Commit());
@@ -234,11 +234,11 @@ TEST(AtomicFileWriterTest, ASaveLeavesTheCopyOfASaveStillRunningAndTheUsersLooka
     CTempTree tree;
     const CString strTarget = tree.Write("project.ty8", "old");
     const char* const lookalikes[] = {
-        ".project.ty8.backup",                // the copy's old form, also a user's name
-        ".project.ty8.tessaly-save-abc",      // too short
+        ".project.ty8.backup",  // the copy's old form, also a user's name
+        ".project.ty8.tessaly-save-abc",  // too short
         ".project.ty8.tessaly-save-abcdefg",  // too long
-        ".project.ty8.tessaly-save-ab-def",   // not the letters of a copy
-        ".other.ty8.tessaly-save-abcdef",     // another file's
+        ".project.ty8.tessaly-save-ab-def",  // not the letters of a copy
+        ".other.ty8.tessaly-save-abcdef",  // another file's
     };
     for (const char* pszName : lookalikes)
         tree.Write(pszName, "the user's");

@@ -53,9 +53,14 @@ TEST(BitmapTest, WithoutBitsTheBitmapIsBlack)
 
 TEST(BitmapTest, OnlyTheScreensFormAndARealSizeAreMade)
 {
-    struct { const char* pszWhat; int nWidth, nHeight; UINT nPlanes, nBits; } const rows[] = {
-        {"32 bits", 2, 2, 1, 32}, {"8 bits", 2, 2, 1, 8}, {"two planes", 2, 2, 2, 24},
-        {"no width", 0, 2, 1, 24}, {"negative height", 2, -2, 1, 24},
+    struct {
+        const char* pszWhat;
+        int nWidth, nHeight;
+        UINT nPlanes, nBits;
+    } const rows[] = {
+        {"32 bits", 2, 2, 1, 32},          {"8 bits", 2, 2, 1, 8},
+        {"two planes", 2, 2, 2, 24},       {"no width", 0, 2, 1, 24},
+        {"negative height", 2, -2, 1, 24},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszWhat);

@@ -1,15 +1,15 @@
-#include "platform/tests/TempTree.h"
 #include "platform/win32/ChildProcess.h"
+#include "platform/tests/TempTree.h"
 #include "platform/win32/Pipe.h"
 #include "platform/win32/SystemError.h"
 
 #include <chrono>
 #include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,12 @@ TEST_F(ChildProcessTest, StartFailuresGiveTheSystemErrorNumbers)
     using std::filesystem::perms;
     const std::string notExecutable = Make("data.txt", "text", perms::owner_read | perms::owner_write);
     const std::string noFormat = Make("garbage", "\x01\x02\x03 not a program", perms::owner_all);
-    struct { const char* pszCase; std::string program; std::string folder; DWORD dwError; } const rows[] = {
+    struct {
+        const char* pszCase;
+        std::string program;
+        std::string folder;
+        DWORD dwError;
+    } const rows[] = {
         {"missing program", "/nonexistent/program", "", ERROR_FILE_NOT_FOUND},
         {"name on no PATH entry", "tessaly-no-such-program", "", ERROR_FILE_NOT_FOUND},
         {"leading dash", "-x", "", ERROR_FILE_NOT_FOUND},
@@ -121,7 +126,8 @@ TEST_F(ChildProcessTest, StartFailuresGiveTheSystemErrorNumbers)
 TEST_F(ChildProcessTest, ReportsExitCodesAndSignals)
 {
     CChildProcess process;
-    ASSERT_EQ(process.Start(kChild, Args({"exit", "7"}), "", CChildProcess::kNullDevice, CChildProcess::kNullDevice), 0u);
+    ASSERT_EQ(process.Start(kChild, Args({"exit", "7"}), "", CChildProcess::kNullDevice, CChildProcess::kNullDevice),
+              0u);
     process.WaitForEnd();
     EXPECT_EQ(process.GetExitCode(), 7u);
 
@@ -139,7 +145,8 @@ TEST_F(ChildProcessTest, AProgramIgnoringTerminationIsKilledAfterTheGracePeriod)
     CChildProcess process;
     // "ready" comes only after the handler is in place, so the SIGTERM is surely ignored.
     ASSERT_EQ(process.Start(kChild, Args({"ignore-term", "out", "ready\n", "forever"}), "", pipe.WriteEnd(),
-                            CChildProcess::kNullDevice), 0u);
+                            CChildProcess::kNullDevice),
+              0u);
     pipe.CloseWrite();
     std::string line;
     ASSERT_NO_FATAL_FAILURE(ReadLine(process, pipe, line));
@@ -156,7 +163,8 @@ TEST_F(ChildProcessTest, TerminationReachesTheProgramsOwnChildren)
     ASSERT_EQ(pipe.Create(), 0u);
     CChildProcess process;
     ASSERT_EQ(process.Start(kChild, Args({"ignore-term", "orphan", "60000", "forever"}), "", pipe.WriteEnd(),
-                            CChildProcess::kNullDevice), 0u);
+                            CChildProcess::kNullDevice),
+              0u);
     pipe.CloseWrite();
     std::string line;
     ASSERT_NO_FATAL_FAILURE(ReadLine(process, pipe, line));
@@ -182,7 +190,8 @@ TEST_F(ChildProcessTest, NamesArgumentsAndFoldersReachTheProgramAsUtf8)
 TEST_F(ChildProcessTest, ADetachedProgramIsReapedWhenItEnds)
 {
     CChildProcess process;
-    ASSERT_EQ(process.Start(kChild, Args({"sleep", "100"}), "", CChildProcess::kNullDevice, CChildProcess::kNullDevice), 0u);
+    ASSERT_EQ(process.Start(kChild, Args({"sleep", "100"}), "", CChildProcess::kNullDevice, CChildProcess::kNullDevice),
+              0u);
     const pid_t pid = static_cast<pid_t>(process.GetProcessId());
     process.Detach();
     EXPECT_FALSE(process.IsRunning());
@@ -210,7 +219,8 @@ TEST_F(ChildProcessTest, AProgramThatEndsWithItsCallerDiesWhenTheCallerIsKilled)
             CChildProcess process;
             process.SetEndsWithCaller(row.bEndsWithCaller);
             pid_t pidProgram = -1;
-            if (process.Start(kChild, Args({"forever"}), "", CChildProcess::kNullDevice, CChildProcess::kNullDevice) == 0)
+            if (process.Start(kChild, Args({"forever"}), "", CChildProcess::kNullDevice, CChildProcess::kNullDevice) ==
+                0)
                 pidProgram = static_cast<pid_t>(process.GetProcessId());
             (void)!write(fds[1], &pidProgram, sizeof pidProgram);
             pause();

@@ -24,11 +24,25 @@ std::vector<std::string> Relative(const CFileInfoArray& files, const CTempTree& 
 
 TEST(FileInfoArrayTest, MasksMatchLikeWindowsWithoutCase)
 {
-    struct { const char* pszName; const char* pszMask; bool bMatch; } const rows[] = {
-        {"readme.TXT", "*.txt", true}, {"readme.txt", "*.TXT", true}, {"readme", "*.*", true},
-        {"a.txt.bak", "*.txt", false}, {"abc", "a?c", true}, {"ac", "a?c", false}, {"abc", "*", true},
-        {"x.xml", "*.xml", true}, {"x.xm", "*.xml", false}, {"data1.da1", "*.da?", true}, {"", "*", true},
-        {"caf\xE9.txt", "CAF\xC9*", true}, {"aXbXc", "a*b*c", true}, {"aXbX", "a*b*c", false},
+    struct {
+        const char* pszName;
+        const char* pszMask;
+        bool bMatch;
+    } const rows[] = {
+        {"readme.TXT", "*.txt", true},
+        {"readme.txt", "*.TXT", true},
+        {"readme", "*.*", true},
+        {"a.txt.bak", "*.txt", false},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"abc", "*", true},
+        {"x.xml", "*.xml", true},
+        {"x.xm", "*.xml", false},
+        {"data1.da1", "*.da?", true},
+        {"", "*", true},
+        {"caf\xE9.txt", "CAF\xC9*", true},
+        {"aXbXc", "a*b*c", true},
+        {"aXbX", "a*b*c", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.pszName) + " ~ " + row.pszMask);
@@ -48,11 +62,17 @@ TEST(FileInfoArrayTest, SearchListsMatchingFilesInNameOrderFoldersBeforeTheirCon
     tree.MakeFolder("empty");
     std::filesystem::create_directory_symlink(tree.Native("sub"), tree.Native("link"));
 
-    struct { bool bRecurse; bool bAddFolders; std::vector<std::string> expected; } const rows[] = {
+    struct {
+        bool bRecurse;
+        bool bAddFolders;
+        std::vector<std::string> expected;
+    } const rows[] = {
         {false, false, {"A.TXT", "b.txt"}},
         {true, false, {"A.TXT", "b.txt", "sub/z.txt", "sub/deeper/y.txt", "Sub2/x.txt"}},
-        {true, true, {"A.TXT", "b.txt", "empty/", "link/", "sub/", "sub/z.txt", "sub/deeper/", "sub/deeper/y.txt",
-                      "Sub2/", "Sub2/x.txt"}},
+        {true,
+         true,
+         {"A.TXT", "b.txt", "empty/", "link/", "sub/", "sub/z.txt", "sub/deeper/", "sub/deeper/y.txt", "Sub2/",
+          "Sub2/x.txt"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.bRecurse << row.bAddFolders);
@@ -124,10 +144,14 @@ std::vector<std::string> Unlisted(const CFileInfoArray& files, const CTempTree& 
 TEST(FileInfoArrayTest, NamesTheCodePageCannotHoldAreKeptApartNeverListedAsAnotherFile)
 {
     CTempTree tree;
-    for (const char* pszName : {"plain.txt", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt",
-                                "\xCE\xB5\xCE\xBB\xCE\xBB.txt", "\xE4\xB8\xAD.dat", "back\\slash.txt", "?.txt",
-                                "back/slash.txt", "\xE6\x97\xA5\xE6\x9C\xAC" "dir/inner.txt",
-                                "\xE6\x97\xA5\xE6\x9C\xAC" "dir/deeper/x.txt", "ok/\xE4\xB8\xAD.txt"})
+    for (const char* pszName :
+         {"plain.txt", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt", "\xCE\xB5\xCE\xBB\xCE\xBB.txt",
+          "\xE4\xB8\xAD.dat", "back\\slash.txt", "?.txt", "back/slash.txt",
+          "\xE6\x97\xA5\xE6\x9C\xAC"
+          "dir/inner.txt",
+          "\xE6\x97\xA5\xE6\x9C\xAC"
+          "dir/deeper/x.txt",
+          "ok/\xE4\xB8\xAD.txt"})
         tree.Write(pszName);
     struct {
         bool bRecurse;
@@ -135,16 +159,31 @@ TEST(FileInfoArrayTest, NamesTheCodePageCannotHoldAreKeptApartNeverListedAsAnoth
         std::vector<std::string> listed;
         std::vector<std::string> unlisted;
     } const rows[] = {
-        {false, false, {"?.txt", "plain.txt"},
+        {false,
+         false,
+         {"?.txt", "plain.txt"},
          {"\xCE\xB5\xCE\xBB\xCE\xBB.txt", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt", "back\\slash.txt"}},
-        {true, false, {"?.txt", "plain.txt", "back/slash.txt"},
+        {true,
+         false,
+         {"?.txt", "plain.txt", "back/slash.txt"},
          {"\xCE\xB5\xCE\xBB\xCE\xBB.txt", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt", "back\\slash.txt",
-          "\xE6\x97\xA5\xE6\x9C\xAC" "dir/inner.txt", "\xE6\x97\xA5\xE6\x9C\xAC" "dir/deeper/x.txt",
+          "\xE6\x97\xA5\xE6\x9C\xAC"
+          "dir/inner.txt",
+          "\xE6\x97\xA5\xE6\x9C\xAC"
+          "dir/deeper/x.txt",
           "ok/\xE4\xB8\xAD.txt"}},
-        {true, true, {"?.txt", "plain.txt", "back/", "back/slash.txt", "ok/"},
+        {true,
+         true,
+         {"?.txt", "plain.txt", "back/", "back/slash.txt", "ok/"},
          {"\xCE\xB5\xCE\xBB\xCE\xBB.txt", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt", "back\\slash.txt",
-          "\xE6\x97\xA5\xE6\x9C\xAC" "dir/", "\xE6\x97\xA5\xE6\x9C\xAC" "dir/inner.txt",
-          "\xE6\x97\xA5\xE6\x9C\xAC" "dir/deeper/", "\xE6\x97\xA5\xE6\x9C\xAC" "dir/deeper/x.txt",
+          "\xE6\x97\xA5\xE6\x9C\xAC"
+          "dir/",
+          "\xE6\x97\xA5\xE6\x9C\xAC"
+          "dir/inner.txt",
+          "\xE6\x97\xA5\xE6\x9C\xAC"
+          "dir/deeper/",
+          "\xE6\x97\xA5\xE6\x9C\xAC"
+          "dir/deeper/x.txt",
           "ok/\xE4\xB8\xAD.txt"}},
     };
     for (const auto& row : rows) {

@@ -17,12 +17,12 @@ TEST(FileSystemTest, AttributesMapReadOnlyHiddenAndFolders)
     tree.Write("ro.txt");
     tree.MakeFolder("dir");
     chmod(tree.Native("ro.txt").c_str(), 0444);
-    struct { const char* pszName; DWORD dwExpected; } const rows[] = {
-        {"plain.txt", FILE_ATTRIBUTE_NORMAL},
-        {".hidden", FILE_ATTRIBUTE_HIDDEN},
-        {"ro.txt", FILE_ATTRIBUTE_READONLY},
-        {"dir", FILE_ATTRIBUTE_DIRECTORY},
-        {"missing", INVALID_FILE_ATTRIBUTES},
+    struct {
+        const char* pszName;
+        DWORD dwExpected;
+    } const rows[] = {
+        {"plain.txt", FILE_ATTRIBUTE_NORMAL}, {".hidden", FILE_ATTRIBUTE_HIDDEN},   {"ro.txt", FILE_ATTRIBUTE_READONLY},
+        {"dir", FILE_ATTRIBUTE_DIRECTORY},    {"missing", INVALID_FILE_ATTRIBUTES},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);

@@ -63,7 +63,10 @@ TEST(FileVersionInfoTest, ReadsTheFixedPartAndTheStringsOfAMingwImage)
     ASSERT_TRUE(info.QueryValue("\\VarFileInfo\\Translation", translation));
     EXPECT_EQ(translation, (std::vector<BYTE>{0x09, 0x04, 0xB0, 0x04}));
 
-    struct { const char* pszPath; const char* pszValue; } const rows[] = {
+    struct {
+        const char* pszPath;
+        const char* pszValue;
+    } const rows[] = {
         {"\\StringFileInfo\\040904b0\\ProductVersion", "5.6.7.8 beta"},
         {"\\stringfileinfo\\040904B0\\PRODUCTVERSION", "5.6.7.8 beta"},
         {"\\StringFileInfo\\040904b0\\PrivateBuild", "built by the tests"},
@@ -97,7 +100,11 @@ TEST(FileVersionInfoTest, FilesWithoutVersionInformationSayWhy)
     WriteBytes(strText, std::vector<BYTE>(100, 'a'));
     std::string strEmpty = temp.PathString("empty.exe");
     WriteBytes(strEmpty, {});
-    struct { std::string strPath; ESystemError nError; bool bNeedsFixtures; } const rows[] = {
+    struct {
+        std::string strPath;
+        ESystemError nError;
+        bool bNeedsFixtures;
+    } const rows[] = {
         {temp.PathString("missing.exe"), ERROR_FILE_NOT_FOUND, false},
         {strText, ERROR_BAD_EXE_FORMAT, false},
         {strEmpty, ERROR_FILE_INVALID, false},

@@ -25,8 +25,11 @@ TEST(FontFileTest, ReadsTheNameAndEmbeddingFlagsOfAnInstalledFont)
 
 TEST(FontFileTest, OnlyARestrictedLicenceWithoutLighterBitsForbidsEmbedding)
 {
-    struct { WORD nFlags; bool bRestricted; } const rows[] = {
-        {0x0000, false}, {0x0002, true}, {0x0102, true}, {0x0302, true}, {0x0004, false},
+    struct {
+        WORD nFlags;
+        bool bRestricted;
+    } const rows[] = {
+        {0x0000, false}, {0x0002, true},  {0x0102, true},  {0x0302, true},  {0x0004, false},
         {0x0006, false}, {0x0008, false}, {0x000A, false}, {0x0200, false},
     };
     for (const auto& row : rows) {
@@ -48,7 +51,7 @@ TEST(FontFileTest, ACollectionIsFollowedToItsFace)
     for (WORD i = 0; i < nTables; ++i) {
         size_t nOffsetField = 12 + 16 * static_cast<size_t>(i) + 8;
         DWORD nOffset = (DWORD(single[nOffsetField]) << 24) | (DWORD(single[nOffsetField + 1]) << 16) |
-                        (DWORD(single[nOffsetField + 2]) << 8) | single[nOffsetField + 3];
+            (DWORD(single[nOffsetField + 2]) << 8) | single[nOffsetField + 3];
         nOffset += 20;
         for (int k = 0; k < 4; ++k)
             moved[nOffsetField + static_cast<size_t>(k)] = static_cast<BYTE>(nOffset >> (24 - 8 * k));
@@ -73,8 +76,13 @@ TEST(FontFileTest, DamagedTablesReadAsAbsent)
     std::vector<BYTE> bytes = ReadBytes(kDejaVuSans);
     size_t nName = TableOffset(bytes, "name");
     WORD nCount = static_cast<WORD>((bytes[nName + 2] << 8) | bytes[nName + 3]);
-    struct { const char* pszCase; void (*pfnDamage)(std::vector<BYTE>&, size_t, WORD); WORD nNameId; } const rows[] = {
-        {"record count beyond the table", [](std::vector<BYTE>& b, size_t at, WORD) { PutBE16(b, at + 2, 0xFFFF); }, 999},
+    struct {
+        const char* pszCase;
+        void (*pfnDamage)(std::vector<BYTE>&, size_t, WORD);
+        WORD nNameId;
+    } const rows[] = {
+        {"record count beyond the table", [](std::vector<BYTE>& b, size_t at, WORD) { PutBE16(b, at + 2, 0xFFFF); },
+         999},
         {"storage beyond the table", [](std::vector<BYTE>& b, size_t at, WORD) { PutBE16(b, at + 4, 0xFFF0); },
          CFontFile::kNameFull},
         {"records longer than the table",
@@ -98,6 +106,7 @@ TEST(FontFileTest, DamagedTablesReadAsAbsent)
         std::vector<BYTE> cut(bytes.begin(), bytes.begin() + static_cast<long>(n));
         CFontFile font;
         std::string strName;
-        EXPECT_FALSE(font.Parse(cut) && font.FindName(CFontFile::kPlatformMacintosh, 0, 0, CFontFile::kNameFull, strName));
+        EXPECT_FALSE(font.Parse(cut) &&
+                     font.FindName(CFontFile::kPlatformMacintosh, 0, 0, CFontFile::kNameFull, strName));
     }
 }

@@ -19,7 +19,10 @@ TEST(FontSmoothingTest, FollowsTheDesktopAntialiasingSetting)
         GTEST_SKIP() << "the desktop interface schema is not installed";
     g_settings_schema_unref(pSchema);
     GSettings* pSettings = g_settings_new("org.gnome.desktop.interface");
-    struct { const char* pszSetting; UINT nType; } const rows[] = {
+    struct {
+        const char* pszSetting;
+        UINT nType;
+    } const rows[] = {
         {"rgba", FE_FONTSMOOTHINGCLEARTYPE},
         {"grayscale", FE_FONTSMOOTHINGSTANDARD},
         {"none", FE_FONTSMOOTHINGSTANDARD},

@@ -11,10 +11,10 @@ namespace fonttest {
 
 constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-#define FONT_SKIP_WITHOUT_DEJAVU()                                                                    \
-    do {                                                                                              \
-        if (!std::filesystem::exists(fonttest::kDejaVuSans))                                          \
-            GTEST_SKIP() << fonttest::kDejaVuSans << " is missing (Debian's fonts-dejavu-core)";      \
+#define FONT_SKIP_WITHOUT_DEJAVU()                                                                                     \
+    do {                                                                                                               \
+        if (!std::filesystem::exists(fonttest::kDejaVuSans))                                                           \
+            GTEST_SKIP() << fonttest::kDejaVuSans << " is missing (Debian's fonts-dejavu-core)";                       \
     } while (0)
 
 inline void PutBE16(std::vector<BYTE>& b, size_t at, WORD v)

@@ -14,7 +14,8 @@
 class CHangGuard {
 public:
     explicit CHangGuard(std::string strWhat, std::chrono::seconds timeout = std::chrono::seconds(20))
-        : m_strWhat(std::move(strWhat)), m_timeout(timeout)
+        : m_strWhat(std::move(strWhat)),
+          m_timeout(timeout)
     {
         m_Watcher = std::thread([this] { Watch(); });
     }

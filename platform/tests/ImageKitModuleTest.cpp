@@ -65,9 +65,9 @@ TEST(ImageKitModuleTest, WithoutItsModuleEveryCallFailsAndTheReasonIsSaidOnce)
     std::filesystem::copy_file(std::filesystem::read_symlink("/proc/self/exe"), program);
     const std::filesystem::path errors = folder / "errors.txt";
     const std::string strTest = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
-                                std::string(".") + testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string(".") + testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string strCommand = std::string(kAloneVariable) + "=1 '" + program.string() +
-                                   "' --gtest_filter=" + strTest + " > /dev/null 2> '" + errors.string() + "'";
+        "' --gtest_filter=" + strTest + " > /dev/null 2> '" + errors.string() + "'";
     EXPECT_EQ(std::system(strCommand.c_str()), 0);
     std::ifstream in(errors);
     const std::string strErrors((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -15,7 +15,10 @@
 
 namespace {
 
-std::vector<BYTE> Bytes(const std::string& s) { return std::vector<BYTE>(s.begin(), s.end()); }
+std::vector<BYTE> Bytes(const std::string& s)
+{
+    return std::vector<BYTE>(s.begin(), s.end());
+}
 
 std::vector<BYTE> Encode(EImageFileType type, int nWidth = 5, int nHeight = 3)
 {
@@ -39,7 +42,11 @@ TEST(ImageKitTest, SignaturesTellTheType)
     tga[12] = 1;
     tga[14] = 1;
     tga[16] = 32;
-    struct { const char* pszName; std::vector<BYTE> bytes; EImageFileType type; } const rows[] = {
+    struct {
+        const char* pszName;
+        std::vector<BYTE> bytes;
+        EImageFileType type;
+    } const rows[] = {
         {"bmp", Bytes("BM" + std::string(30, '\0')), EImageFileType::Bmp},
         {"gif", Bytes("GIF89a...."), EImageFileType::Gif},
         {"jpeg", {0xFF, 0xD8, 0xFF, 0xE0}, EImageFileType::Jpeg},
@@ -47,7 +54,9 @@ TEST(ImageKitTest, SignaturesTellTheType)
         {"tiff le", Bytes(std::string("II*\0", 4)), EImageFileType::Tiff},
         {"tiff be", Bytes(std::string("MM\0*", 4)), EImageFileType::Tiff},
         {"psd", Bytes("8BPS"), EImageFileType::Psd},
-        {"placeable wmf", {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, EImageFileType::Wmf},
+        {"placeable wmf",
+         {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         EImageFileType::Wmf},
         {"emf", Encode(EImageFileType::Emf), EImageFileType::Emf},
         {"wmf", Encode(EImageFileType::Wmf), EImageFileType::Wmf},
         {"pcd", pcd, EImageFileType::Pcd},
@@ -69,14 +78,15 @@ TEST(ImageKitTest, PackedLayeredImageChannelsDecode)
     // 2 x 1 RGB, run-length packed: each channel row is one run of two equal bytes.
     std::vector<BYTE> psd = Bytes("8BPS");
     psd.insert(psd.end(), {0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 8, 0, 3});
-    psd.insert(psd.end(), 12, 0);             // colour mode data, resources, layers: all empty
-    psd.insert(psd.end(), {0, 1});            // packed
+    psd.insert(psd.end(), 12, 0);  // colour mode data, resources, layers: all empty
+    psd.insert(psd.end(), {0, 1});  // packed
     psd.insert(psd.end(), {0, 2, 0, 2, 0, 2});  // two bytes per channel row
     psd.insert(psd.end(), {0xFF, 10, 0xFF, 20, 0xFF, 30});
     CKitImage image;
     ASSERT_EQ(CPsdCoder::Decode(psd.data(), psd.size(), image), 0u);
     ASSERT_EQ(image.m_nDepth, 32);
-    EXPECT_EQ(std::vector<BYTE>(image.GetBits(), image.GetBits() + 8), (std::vector<BYTE>{10, 20, 30, 255, 10, 20, 30, 255}));
+    EXPECT_EQ(std::vector<BYTE>(image.GetBits(), image.GetBits() + 8),
+              (std::vector<BYTE>{10, 20, 30, 255, 10, 20, 30, 255}));
 
     psd.back() = 30;
     psd[psd.size() - 2] = 0x7F;  // a literal run longer than the data
@@ -116,7 +126,9 @@ TEST(ImageKitTest, DecodesFromSeveralThreadsAtOnce)
         threads.emplace_back([&, i] {
             CImageSource source;
             CKitImage image;
-            codes[i] = source.OpenMemory(png.data(), png.size()) ? 99 : CImageKit::Decode(source, EImageFileType::Png, 24, 0, false, image);
+            codes[i] = source.OpenMemory(png.data(), png.size())
+                ? 99
+                : CImageKit::Decode(source, EImageFileType::Png, 24, 0, false, image);
         });
     for (auto& thread : threads)
         thread.join();
@@ -175,7 +187,7 @@ namespace {
     CImageSource source;
     CKitImage image;
     const bool bDecoded = source.OpenMemory(png.data(), png.size()) == 0 &&
-                          CImageKit::Decode(source, EImageFileType::Png, 24, 0, false, image) == 0;
+        CImageKit::Decode(source, EImageFileType::Png, 24, 0, false, image) == 0;
     bool bKept = true;
     for (size_t i = 0; i < std::size(kSignals); ++i) {
         struct sigaction after {};

@@ -11,7 +11,12 @@ TEST(ImageSourceTest, OnlyARegularFileOpens)
 {
     CTempTree tree;
     const CString strFile = tree.Write("picture.bin", "bytes");
-    struct { const char* pszWhat; CString strPath; UINT nCode; size_t nSize; } const rows[] = {
+    struct {
+        const char* pszWhat;
+        CString strPath;
+        UINT nCode;
+        size_t nSize;
+    } const rows[] = {
         {"a file", strFile, 0, 5},
         {"an empty file", tree.Write("empty.bin", ""), 0, 0},
         {"a missing file", tree.Path("missing.bin"), 2, 0},

@@ -8,8 +8,7 @@ namespace {
 
 // "Установка" in Windows-1251.
 constexpr const char* kRussian1251 = "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0";
-constexpr const char* kRussianUtf8 =
-    "\xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0";
+constexpr const char* kRussianUtf8 = "\xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0";
 
 CLocaleCodePage::FGetEnv EnvironmentOf(const std::map<std::string, std::string>& variables)
 {
@@ -28,7 +27,10 @@ protected:
 
 TEST_F(LocaleCodePageTest, EachLocaleChoosesTheAnsiCodePageOfItsLanguage)
 {
-    struct { const char* pszLocale; UINT nCodePage; } const rows[] = {
+    struct {
+        const char* pszLocale;
+        UINT nCodePage;
+    } const rows[] = {
         {"ru_RU.UTF-8", 1251}, {"pl_PL.UTF-8", 1250}, {"el_GR.UTF-8", 1253}, {"ja_JP.UTF-8", 932},
         {"zh_CN.UTF-8", 936},  {"zh_TW.UTF-8", 950},  {"ko_KR.UTF-8", 949},  {"de_DE.UTF-8", 1252},
         {"C", 1252},           {"POSIX", 1252},       {"C.UTF-8", 1252},     {"", 1252},
@@ -50,10 +52,12 @@ TEST_F(LocaleCodePageTest, EachLocaleChoosesTheAnsiCodePageOfItsLanguage)
 
 TEST_F(LocaleCodePageTest, TheEncodingOfALocaleIsItsCodesetAndUtf8WhereAsciiCouldNotShowAName)
 {
-    struct { const char* pszLocale; const char* pszCharset; } const rows[] = {
-        {"ru_RU.UTF-8", "UTF-8"}, {"ja_JP.utf8", "UTF-8"},   {"ru_RU.KOI8-R", "KOI8-R"},
-        {"C", "UTF-8"},           {"POSIX", "UTF-8"},        {"", "UTF-8"},
-        {"C.UTF-8", "UTF-8"},     {"sr_RS.UTF-8@latin", "UTF-8"},
+    struct {
+        const char* pszLocale;
+        const char* pszCharset;
+    } const rows[] = {
+        {"ru_RU.UTF-8", "UTF-8"}, {"ja_JP.utf8", "UTF-8"}, {"ru_RU.KOI8-R", "KOI8-R"}, {"C", "UTF-8"},
+        {"POSIX", "UTF-8"},       {"", "UTF-8"},           {"C.UTF-8", "UTF-8"},       {"sr_RS.UTF-8@latin", "UTF-8"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszLocale);
@@ -70,7 +74,9 @@ TEST_F(LocaleCodePageTest, TheFirstLocaleVariableSetChoosesAndTheOverrideWinsFor
         const char* pszCharset;
     } const rows[] = {
         {{{"LANG", "ru_RU.UTF-8"}}, 1251, "LANG=ru_RU.UTF-8", "UTF-8"},
-        {{{"LC_ALL", "ja_JP.UTF-8"}, {"LC_CTYPE", "el_GR.UTF-8"}, {"LANG", "ru_RU.UTF-8"}}, 932, "LC_ALL=ja_JP.UTF-8",
+        {{{"LC_ALL", "ja_JP.UTF-8"}, {"LC_CTYPE", "el_GR.UTF-8"}, {"LANG", "ru_RU.UTF-8"}},
+         932,
+         "LC_ALL=ja_JP.UTF-8",
          "UTF-8"},
         {{{"LC_CTYPE", "el_GR.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, 1253, "LC_CTYPE=el_GR.UTF-8", "UTF-8"},
         {{{"LC_ALL", ""}, {"LANG", "pl_PL.UTF-8"}}, 1250, "LANG=pl_PL.UTF-8", "UTF-8"},
@@ -100,9 +106,10 @@ TEST_F(LocaleCodePageTest, AnOverrideThatNamesNoKnownPageIsAnErrorNotASilentDefa
         std::string strError;
         EXPECT_FALSE(CLocaleCodePage::Choose(EnvironmentOf({{"TESSALY_CODE_PAGE", pszValue}, {"LANG", "ru_RU.UTF-8"}}),
                                              choice, strError));
-        EXPECT_EQ(strError, std::string("TESSALY_CODE_PAGE=\"") + pszValue +
-                                "\" names no code page this program knows; it takes 874, 932, 936, 949, 950 or 1250 "
-                                "to 1258 (also written cp1251 or windows-1251)");
+        EXPECT_EQ(strError,
+                  std::string("TESSALY_CODE_PAGE=\"") + pszValue +
+                      "\" names no code page this program knows; it takes 874, 932, 936, 949, 950 or 1250 "
+                      "to 1258 (also written cp1251 or windows-1251)");
     }
 }
 
@@ -123,6 +130,9 @@ TEST_F(LocaleCodePageTest, TheAppliedChoiceIsThePagesInForceAndTheConsoleGetsThe
 
 TEST_F(LocaleCodePageTest, BeforeAnyChoiceTheConsoleGetsTheCodePagesOwnBytes)
 {
-    EXPECT_EQ(CLocaleCodePage::ToLocaleText("Gr\xFC\xDF" "e"), "Gr\xFC\xDF" "e");
+    EXPECT_EQ(CLocaleCodePage::ToLocaleText("Gr\xFC\xDF"
+                                            "e"),
+              "Gr\xFC\xDF"
+              "e");
     EXPECT_EQ(CLocaleCodePage::Describe(), "1252");
 }

@@ -28,7 +28,8 @@ TEST(MemoryRegistryStoreTest, ListsWritesAndDeletesTypedValues)
 {
     CMemoryRegistryStore store;
     ASSERT_TRUE(store.WriteValue(REG_ROOT_CURRENT_USER, "Software\\b", "n", SRegistryValue::Dword(7)));
-    ASSERT_TRUE(store.WriteValue(REG_ROOT_CURRENT_USER, "Software\\A\\C", "", SRegistryValue::Text("x", REG_EXPAND_SZ)));
+    ASSERT_TRUE(
+        store.WriteValue(REG_ROOT_CURRENT_USER, "Software\\A\\C", "", SRegistryValue::Text("x", REG_EXPAND_SZ)));
     ASSERT_TRUE(store.CreateKey(REG_ROOT_CURRENT_USER, "Software\\a"));
     EXPECT_FALSE(store.CreateKey(9, "Software"));
 

@@ -6,7 +6,10 @@
 
 TEST(NativePathTest, CodePagePathsBecomeUtf8WithSlashes)
 {
-    struct { const char* pszPath; const char* pszNative; } const rows[] = {
+    struct {
+        const char* pszPath;
+        const char* pszNative;
+    } const rows[] = {
         {"/tmp/caf\xE9 x.txt", "/tmp/caf\xC3\xA9 x.txt"},
         {"C:\\Apps\\a.exe", "C:/Apps/a.exe"},
         {"-lead \"q\"", "-lead \"q\""},
@@ -35,11 +38,10 @@ TEST(NativePathTest, APathIsTakenOnlyWhenTheCodePageHoldsItExactly)
         bool bExact;
         const char* pszPath;
     } const rows[] = {
-        {"/tmp/caf\xC3\xA9", true, "/tmp/caf\xE9"},
-        {"/tmp/plain", true, "/tmp/plain"},
+        {"/tmp/caf\xC3\xA9", true, "/tmp/caf\xE9"}, {"/tmp/plain", true, "/tmp/plain"},
         {"/tmp/tmp-\xD0\xB6", false, "/tmp/tmp-?"},  // not in Windows-1252
-        {"/tmp/t\\x", false, "/tmp/t\\x"},           // would be read back as /tmp/t/x
-        {"/tmp/bad-\xFF", false, nullptr},             // no UTF-8
+        {"/tmp/t\\x", false, "/tmp/t\\x"},  // would be read back as /tmp/t/x
+        {"/tmp/bad-\xFF", false, nullptr},  // no UTF-8
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszNative);

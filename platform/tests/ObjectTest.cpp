@@ -51,7 +51,7 @@ TEST(ObjectTest, FromNameFindsSerialRegistrationsByExactName)
         {"CObList", RUNTIME_CLASS(CObList)},
         {"ctestderived", nullptr},
         {"CTestDerived ", nullptr},
-        {"CTestBase", nullptr},       // dynamic only: not registered for archives
+        {"CTestBase", nullptr},  // dynamic only: not registered for archives
         {"CTestCreatable", nullptr},  // creatable but not serialisable
         {"", nullptr},
         {nullptr, nullptr},

@@ -1,7 +1,7 @@
+#include "platform/win32/PEExportReader.h"
 #include "platform/tests/PEExportImage.h"
 #include "platform/tests/PETestTools.h"
 #include "platform/tests/TempTree.h"
-#include "platform/win32/PEExportReader.h"
 #include "platform/win32/SystemError.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,10 @@ TEST_F(PEExportReaderTest, FilesThatAreNoImagesOrAreCutShortAreRefused)
     peexport::Put32(farNames, peexport::kSectionRaw + 32, 0x7FFF0000);  // names outside every section
     std::string hugeCount = good;
     peexport::Put32(hugeCount, peexport::kSectionRaw + 24, 0xFFFFFFFF);
-    struct { const char* pszName; std::string bytes; } const rows[] = {
+    struct {
+        const char* pszName;
+        std::string bytes;
+    } const rows[] = {
         {"empty", ""},
         {"text", "just some text, not a program"},
         {"mz only", "MZ"},

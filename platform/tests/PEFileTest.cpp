@@ -53,12 +53,15 @@ TEST(PEFileTest, RvaTranslatesOnlyInsideTheRawPartOfASection)
     std::vector<BYTE> image = TwoSectionImage();
     CPEFile pe;
     ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
-    struct { DWORD nRva; DWORD nOffset; } const rows[] = {
+    struct {
+        DWORD nRva;
+        DWORD nOffset;
+    } const rows[] = {
         {0x1000, 0x400},
-        {0x13FF, 0x7FF},                  // just below address + raw size
-        {0x1400, CPEFile::kNoOffset},     // at that bound: virtual only
+        {0x13FF, 0x7FF},  // just below address + raw size
+        {0x1400, CPEFile::kNoOffset},  // at that bound: virtual only
         {0x0FFF, CPEFile::kNoOffset},
-        {0x3000, CPEFile::kNoOffset},     // virtual size 0 holds nothing
+        {0x3000, CPEFile::kNoOffset},  // virtual size 0 holds nothing
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nRva);
@@ -76,8 +79,10 @@ TEST(PEFileTest, SectionDataEndsAtTheFurthestRawEnd)
         ULONGLONG nEnd;
     } const rows[] = {
         {"two sections", TwoSectionImage(), 0xA00},
-        {"the last in the table ends first", MakeImage({{".b", 0x2000, 0x100, 0x600, 0x200}, {".a", 0x1000, 0x100, 0x400, 0x200}}, 0x800), 0x800},
-        {"a section without raw data", MakeImage({{".text", 0x1000, 0x100, 0x400, 0x200}, {".bss", 0x2000, 0x100, 0x9000, 0}}, 0x600), 0x600},
+        {"the last in the table ends first",
+         MakeImage({{".b", 0x2000, 0x100, 0x600, 0x200}, {".a", 0x1000, 0x100, 0x400, 0x200}}, 0x800), 0x800},
+        {"a section without raw data",
+         MakeImage({{".text", 0x1000, 0x100, 0x400, 0x200}, {".bss", 0x2000, 0x100, 0x9000, 0}}, 0x600), 0x600},
         {"raw data beyond the file", MakeImage({{".text", 0x1000, 0x1000, 0x400, 0x1000}}, 0x600), 0x1400},
         {"no sections", MakeImage({}, 0x400), 0},
     };
@@ -101,7 +106,12 @@ TEST(PEFileTest, RawDataBeyondTheFileDoesNotTranslate)
 
 TEST(PEFileTest, DamagedHeadersAreRejected)
 {
-    struct { const char* pszCase; size_t nAt; DWORD nValue; size_t nSize; } const rows[] = {
+    struct {
+        const char* pszCase;
+        size_t nAt;
+        DWORD nValue;
+        size_t nSize;
+    } const rows[] = {
         {"no MZ", 0, 0x5A4E, 4},
         {"new header beyond the file", 0x3C, 0x7FFFFFF0, 4},
         {"new header at the last bytes", 0x3C, 0x9FE, 4},

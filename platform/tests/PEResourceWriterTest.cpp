@@ -25,9 +25,13 @@ ESystemError WriteInto(const std::vector<BYTE>& image, std::vector<BYTE>& out)
 
 TEST(PEResourceWriterTest, ImagesWhoseSectionsDoNotHoldTogetherAreRefused)
 {
-    struct { const char* pszCase; std::vector<BYTE> image; } rows[] = {
+    struct {
+        const char* pszCase;
+        std::vector<BYTE> image;
+    } rows[] = {
         {"data over the headers", MakeImage({{".text", 0x1000, 0x200, 0x100, 0x200}}, 0x600)},
-        {"overlapping data", MakeImage({{".text", 0x1000, 0x200, 0x200, 0x400}, {".data", 0x2000, 0x200, 0x400, 0x200}}, 0x800)},
+        {"overlapping data",
+         MakeImage({{".text", 0x1000, 0x200, 0x200, 0x400}, {".data", 0x2000, 0x200, 0x400, 0x200}}, 0x800)},
         {"data beyond the file", MakeImage({{".text", 0x1000, 0x200, 0x200, 0x400}}, 0x400)},
         {"file alignment above 64K", MakeImage({{".text", 0x1000, 0x200, 0x200, 0x200}}, 0x400)},
         {"file alignment no power of two", MakeImage({{".text", 0x1000, 0x200, 0x200, 0x200}}, 0x400)},
@@ -47,8 +51,9 @@ TEST(PEResourceWriterTest, ImagesWhoseSectionsDoNotHoldTogetherAreRefused)
 TEST(PEResourceWriterTest, ANewSectionNeedsRoomForItsHeader)
 {
     // Three section headers end at 0x1F0; a fourth would cross SizeOfHeaders (0x200).
-    std::vector<BYTE> full = MakeImage({{".text", 0x1000, 0x200, 0x200, 0x200}, {".data", 0x2000, 0x200, 0x400, 0x200},
-                                        {".bss", 0x3000, 0x200, 0, 0}}, 0x600);
+    std::vector<BYTE> full = MakeImage(
+        {{".text", 0x1000, 0x200, 0x200, 0x200}, {".data", 0x2000, 0x200, 0x400, 0x200}, {".bss", 0x3000, 0x200, 0, 0}},
+        0x600);
     std::vector<BYTE> out;
     EXPECT_EQ(WriteInto(full, out), ERROR_INSUFFICIENT_BUFFER);
 

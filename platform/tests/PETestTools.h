@@ -22,19 +22,28 @@ extern char** environ;
 
 namespace petest {
 
-inline bool HaveFixtures() { return *TESSALY_PE_FIXTURES != '\0'; }
-inline std::string Fixture(const std::string& strName) { return std::string(TESSALY_PE_FIXTURES) + "/" + strName; }
-inline std::string Source(const std::string& strName) { return std::string(TESSALY_PE_SOURCES) + "/" + strName; }
+inline bool HaveFixtures()
+{
+    return *TESSALY_PE_FIXTURES != '\0';
+}
+inline std::string Fixture(const std::string& strName)
+{
+    return std::string(TESSALY_PE_FIXTURES) + "/" + strName;
+}
+inline std::string Source(const std::string& strName)
+{
+    return std::string(TESSALY_PE_SOURCES) + "/" + strName;
+}
 
-#define PE_SKIP_WITHOUT_FIXTURES()                                                                   \
-    do {                                                                                             \
-        if (!petest::HaveFixtures())                                                                 \
-            GTEST_SKIP() << "i686-w64-mingw32-gcc was not found when configuring: no PE fixtures";   \
+#define PE_SKIP_WITHOUT_FIXTURES()                                                                                     \
+    do {                                                                                                               \
+        if (!petest::HaveFixtures())                                                                                   \
+            GTEST_SKIP() << "i686-w64-mingw32-gcc was not found when configuring: no PE fixtures";                     \
     } while (0)
-#define PE_SKIP_WITHOUT_TOOL(path)                                                                   \
-    do {                                                                                             \
-        if (!*(path))                                                                                \
-            GTEST_SKIP() << #path " was not found when configuring";                                 \
+#define PE_SKIP_WITHOUT_TOOL(path)                                                                                     \
+    do {                                                                                                               \
+        if (!*(path))                                                                                                  \
+            GTEST_SKIP() << #path " was not found when configuring";                                                   \
     } while (0)
 
 inline std::vector<BYTE> ReadBytes(const std::string& strPath)
@@ -162,6 +171,9 @@ inline std::vector<BYTE> MakeImage(const std::vector<CSectionSpec>& sections, si
 }
 
 /// Offset of directory slot n in an image made by MakeImage.
-constexpr size_t DirectorySlot(int n, bool b64 = false) { return 0x98 + (b64 ? 112 : 96) + 8 * static_cast<size_t>(n); }
+constexpr size_t DirectorySlot(int n, bool b64 = false)
+{
+    return 0x98 + (b64 ? 112 : 96) + 8 * static_cast<size_t>(n);
+}
 
 }  // namespace petest

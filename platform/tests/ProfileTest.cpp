@@ -12,31 +12,30 @@
 
 namespace {
 
-constexpr const char* kSample =
-    "; settings\r\n"
-    "[Constants]\r\n"
-    "Name = Value \r\n"
-    "Quoted=\"  spaced  \"\r\n"
-    "Single='x'\r\n"
-    "Unbalanced=\"abc\r\n"
-    "Empty=\r\n"
-    "NoEquals\r\n"
-    "Eq=a=b=c\r\n"
-    "dup=first\r\n"
-    "DUP=second\r\n"
-    "\r\n"
-    "[constants]\r\n"
-    "Name=from the duplicate section\r\n"
-    "Late=only in the duplicate\r\n"
-    "[Other]\r\n"
-    "Num= 42\r\n"
-    "Hex=0x1F\r\n"
-    "Neg=-7\r\n"
-    "Oct=0o17\r\n"
-    "Bin=0b101\r\n"
-    "Bad=abc\r\n"
-    "Mixed=12abc\r\n"
-    "Wrap=4294967297\r\n";
+constexpr const char* kSample = "; settings\r\n"
+                                "[Constants]\r\n"
+                                "Name = Value \r\n"
+                                "Quoted=\"  spaced  \"\r\n"
+                                "Single='x'\r\n"
+                                "Unbalanced=\"abc\r\n"
+                                "Empty=\r\n"
+                                "NoEquals\r\n"
+                                "Eq=a=b=c\r\n"
+                                "dup=first\r\n"
+                                "DUP=second\r\n"
+                                "\r\n"
+                                "[constants]\r\n"
+                                "Name=from the duplicate section\r\n"
+                                "Late=only in the duplicate\r\n"
+                                "[Other]\r\n"
+                                "Num= 42\r\n"
+                                "Hex=0x1F\r\n"
+                                "Neg=-7\r\n"
+                                "Oct=0o17\r\n"
+                                "Bin=0b101\r\n"
+                                "Bad=abc\r\n"
+                                "Mixed=12abc\r\n"
+                                "Wrap=4294967297\r\n";
 
 std::string ReadString(const char* pszSection, const char* pszKey, const char* pszDefault, const CString& strFile,
                        DWORD nSize = 256)
@@ -75,7 +74,12 @@ protected:
 
 TEST_F(ProfileTest, StringReadsFollowWindowsRules)
 {
-    struct { const char* pszSection; const char* pszKey; const char* pszDefault; const char* pszExpected; } const rows[] = {
+    struct {
+        const char* pszSection;
+        const char* pszKey;
+        const char* pszDefault;
+        const char* pszExpected;
+    } const rows[] = {
         {"Constants", "Name", "d", "Value"},
         {"CONSTANTS", "name", "d", "Value"},
         {" Constants ", " Name ", "d", "Value"},
@@ -86,12 +90,12 @@ TEST_F(ProfileTest, StringReadsFollowWindowsRules)
         {"Constants", "NoEquals", "d", "d"},
         {"Constants", "Eq", "d", "a=b=c"},
         {"Constants", "DUP", "d", "first"},
-        {"Constants", "Late", "d", "d"},           // only the first section of a name is read
+        {"Constants", "Late", "d", "d"},  // only the first section of a name is read
         {"Constants", "Missing", "def  ", "def"},  // trailing blanks of the default go
         {"Constants", "Missing", nullptr, ""},
         {"Nowhere", "Name", "d", "d"},
         {"Other", "Name", "d", "d"},
-        {"settings", "x", "d", "d"},               // a comment is no section
+        {"settings", "x", "d", "d"},  // a comment is no section
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.pszSection) + "/" + row.pszKey);
@@ -101,9 +105,14 @@ TEST_F(ProfileTest, StringReadsFollowWindowsRules)
 
 TEST_F(ProfileTest, IntegerReadsTakeSignBasePrefixesAndLeadingDigits)
 {
-    struct { const char* pszKey; int nDefault; UINT nExpected; } const rows[] = {
-        {"Num", 5, 42}, {"Hex", 5, 31}, {"Neg", 5, static_cast<UINT>(-7)}, {"Oct", 5, 15}, {"Bin", 5, 5},
-        {"Bad", 5, 0}, {"Mixed", 5, 12}, {"Wrap", 5, 1}, {"Missing", -3, static_cast<UINT>(-3)},
+    struct {
+        const char* pszKey;
+        int nDefault;
+        UINT nExpected;
+    } const rows[] = {
+        {"Num", 5, 42},   {"Hex", 5, 31}, {"Neg", 5, static_cast<UINT>(-7)},
+        {"Oct", 5, 15},   {"Bin", 5, 5},  {"Bad", 5, 0},
+        {"Mixed", 5, 12}, {"Wrap", 5, 1}, {"Missing", -3, static_cast<UINT>(-3)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszKey);
@@ -122,8 +131,9 @@ TEST_F(ProfileTest, ListsHoldNamesKeysAndLinesInFileOrder)
               (std::vector<std::string>{"Constants", "Other"}));
 
     n = GetPrivateProfileStringA("constants", nullptr, "", buffer.data(), 4096, m_strFile);
-    EXPECT_EQ(Entries(buffer, n), (std::vector<std::string>{"Name", "Quoted", "Single", "Unbalanced", "Empty",
-                                                             "NoEquals", "Eq", "dup", "DUP"}));
+    EXPECT_EQ(
+        Entries(buffer, n),
+        (std::vector<std::string>{"Name", "Quoted", "Single", "Unbalanced", "Empty", "NoEquals", "Eq", "dup", "DUP"}));
 
     n = GetPrivateProfileSectionA("Constants", buffer.data(), 4096, m_strFile);
     EXPECT_EQ(Entries(buffer, n),
@@ -138,9 +148,14 @@ TEST_F(ProfileTest, BufferLimitsCutValuesAndMarkFullLists)
     EXPECT_EQ(ReadString("Constants", "Eq", "", m_strFile, 4), "a=b");
     EXPECT_EQ(ReadString("Constants", "Eq", "", m_strFile, 1), "");
 
-    struct { DWORD nSize; DWORD nResult; const char* pszBytes; size_t nBytes; } const rows[] = {
+    struct {
+        DWORD nSize;
+        DWORD nResult;
+        const char* pszBytes;
+        size_t nBytes;
+    } const rows[] = {
         {17, 16, "Constants\0Other\0\0", 17},  // exactly fits
-        {16, 14, "Constants\0Othe\0\0", 16},   // cut: size - 2 and two zeros
+        {16, 14, "Constants\0Othe\0\0", 16},  // cut: size - 2 and two zeros
         {8, 6, "Consta\0\0", 8},
         {2, 0, "\0\0", 2},
     };
@@ -186,8 +201,8 @@ TEST_F(ProfileTest, WritesChangeOnlyTheirLinesAndKeepTheRestByteForByte)
                                    "k=w\r\n"
                                    "[C]\r\n"
                                    "last=1");
-    EXPECT_TRUE(WritePrivateProfileStringA("a", "one", "uno=1", strFile));   // keeps the key's spelling
-    EXPECT_TRUE(WritePrivateProfileStringA("A", "Three", "3", strFile));     // after the section's last key
+    EXPECT_TRUE(WritePrivateProfileStringA("a", "one", "uno=1", strFile));  // keeps the key's spelling
+    EXPECT_TRUE(WritePrivateProfileStringA("A", "Three", "3", strFile));  // after the section's last key
     EXPECT_TRUE(WritePrivateProfileStringA("B", "X", nullptr, strFile));
     EXPECT_TRUE(WritePrivateProfileStringA("GONE", nullptr, nullptr, strFile));  // every section of the name
     EXPECT_TRUE(WritePrivateProfileStringA("C", "next", "2", strFile));
@@ -238,9 +253,21 @@ TEST_F(ProfileTest, WritesThatChangeNothingLeaveTheFileAlone)
 
 TEST_F(ProfileTest, WritesRefuseTextsThatWouldChangeTheFileStructure)
 {
-    struct { const char* pszSection; const char* pszKey; const char* pszValue; } const rows[] = {
-        {"S", "k", "v\r\n[Injected]"}, {"S", "k", "line\nbreak"}, {"S", "a=b", "v"}, {"S", "[k", "v"},
-        {"S", ";k", "v"}, {"S]", "k", "v"}, {"S\n", "k", "v"}, {"S", "", "v"}, {"", "k", "v"}, {nullptr, "k", "v"},
+    struct {
+        const char* pszSection;
+        const char* pszKey;
+        const char* pszValue;
+    } const rows[] = {
+        {"S", "k", "v\r\n[Injected]"},
+        {"S", "k", "line\nbreak"},
+        {"S", "a=b", "v"},
+        {"S", "[k", "v"},
+        {"S", ";k", "v"},
+        {"S]", "k", "v"},
+        {"S\n", "k", "v"},
+        {"S", "", "v"},
+        {"", "k", "v"},
+        {nullptr, "k", "v"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.pszSection ? row.pszSection : "(null)") + "/" + row.pszKey);

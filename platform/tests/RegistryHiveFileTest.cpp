@@ -65,7 +65,9 @@ TEST(RegistryHiveFileTest, ReadsEveryValueFormOfTheFixture)
         {"empty", REG_SZ, Z("")},
         {"exp", REG_EXPAND_SZ, Z("%SystemRoot%\\x")},
         {"multi", REG_MULTI_SZ, Z("one\0two\0three\0")},
-        {"na\"me\\x", REG_SZ, Z("Gr\xfc\xdf" "e \x80")},  // Windows-1252
+        {"na\"me\\x", REG_SZ,
+         Z("Gr\xfc\xdf"
+           "e \x80")},  // Windows-1252
         {"plain", REG_SZ, Z("hello \"world\" \\ back")},
         {"qw", REG_QWORD, std::string("\xf0\xde\xbc\x9a\x78\x56\x34\x12", 8)},
         {"controls", REG_SZ, Z("a\tb\nc\001d\001x")},
@@ -106,7 +108,11 @@ TEST(RegistryHiveFileTest, FormatsTheWayWineDoes)
     CRegistryKey root;
     CRegistryKey& key = root.AddPath({"Software", "A [1]"});
     key.SetValue("", SRegistryValue::Text("x"));
-    key.SetValue("q\"\\", SRegistryValue::Text("Gr\xfc\xdf" "e\x80" "1\t", REG_EXPAND_SZ));
+    key.SetValue("q\"\\",
+                 SRegistryValue::Text("Gr\xfc\xdf"
+                                      "e\x80"
+                                      "1\t",
+                                      REG_EXPAND_SZ));
     key.SetValue("m", {REG_MULTI_SZ, Bytes(std::string("a\0b\0\0", 5))});
     key.SetValue("d", SRegistryValue::Dword(10));
     key.SetValue("short", {REG_DWORD, Bytes("ab")});
@@ -173,7 +179,8 @@ TEST(RegistryHiveFileTest, AFifoADeviceOrAFolderIsNoHiveToOpen)
     struct {
         const char* pszWhat;
         CString strPath;
-    } const rows[] = {{"a FIFO", tree.MakeFifo("system.reg")}, {"a device", "/dev/zero"}, {"a folder", tree.MakeFolder("user.reg")}};
+    } const rows[] = {
+        {"a FIFO", tree.MakeFifo("system.reg")}, {"a device", "/dev/zero"}, {"a folder", tree.MakeFolder("user.reg")}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszWhat);
         CHangGuard guard(row.pszWhat);
@@ -210,8 +217,7 @@ TEST(RegistryHiveFileTest, SaveReplacesTheFileOnlyWhenWritten)
     chmod(tree.Native("locked").c_str(), 0500);
     CString strError;
     if (geteuid() != 0) {
-        EXPECT_EQ(CRegistryHiveFile::Save(tree.Path("locked/own.reg"), root, CString(), &strError),
-                  HIVE_WRITE_FAILED);
+        EXPECT_EQ(CRegistryHiveFile::Save(tree.Path("locked/own.reg"), root, CString(), &strError), HIVE_WRITE_FAILED);
         EXPECT_FALSE(strError.IsEmpty());
         EXPECT_EQ(tree.Read("locked/own.reg"), "old");
     }

@@ -33,7 +33,10 @@ void PutDirectory(std::vector<BYTE>& b, size_t at, WORD nNamed, WORD nIds, std::
     }
 }
 
-std::span<const BYTE> Bytes(const char* psz) { return {reinterpret_cast<const BYTE*>(psz), std::strlen(psz)}; }
+std::span<const BYTE> Bytes(const char* psz)
+{
+    return {reinterpret_cast<const BYTE*>(psz), std::strlen(psz)};
+}
 
 CResourceDirectory SmallTree()
 {
@@ -49,11 +52,11 @@ TEST(ResourceDirectoryTest, BuildsTheGoldenLayout)
 {
     std::vector<BYTE> expected(176, 0);
     PutDirectory(expected, 0, 1, 1, {{kSub | 160, kSub | 32}, {24, kSub | 56}});  // root: "X" before 24
-    PutDirectory(expected, 32, 1, 0, {{kSub | 164, kSub | 80}});                 // type "X"
-    PutDirectory(expected, 56, 0, 1, {{1, kSub | 104}});                         // type 24
-    PutDirectory(expected, 80, 0, 1, {{0, 128}});                                // "X"/"N"
-    PutDirectory(expected, 104, 0, 1, {{1033, 144}});                            // 24/1
-    Put32(expected, 128, 0x5000 + 168);                                         // empty data
+    PutDirectory(expected, 32, 1, 0, {{kSub | 164, kSub | 80}});  // type "X"
+    PutDirectory(expected, 56, 0, 1, {{1, kSub | 104}});  // type 24
+    PutDirectory(expected, 80, 0, 1, {{0, 128}});  // "X"/"N"
+    PutDirectory(expected, 104, 0, 1, {{1033, 144}});  // 24/1
+    Put32(expected, 128, 0x5000 + 168);  // empty data
     Put32(expected, 144, 0x5000 + 168);
     Put32(expected, 148, 2);
     Put16(expected, 160, 1);
@@ -102,9 +105,18 @@ TEST(ResourceDirectoryTest, ReadsTheResourcesOfAMingwImage)
     ASSERT_EQ(pe.Parse(image), ERROR_SUCCESS);
     CResourceDirectory dir;
     ASSERT_EQ(dir.Parse(pe), ERROR_SUCCESS);
-    struct { CResId type; CResId name; WORD nLang; size_t nSize; } const rows[] = {
-        {RT_ICON, 1, 1033, 1128}, {RT_STRING, 1, 1033, 74}, {RT_RCDATA, CResId(u"CONFIG"), 1031, 14},
-        {RT_RCDATA, CResId(u"CONFIG"), 1033, 23}, {RT_GROUP_ICON, 101, 1033, 20}, {RT_VERSION, 1, 1033, 556},
+    struct {
+        CResId type;
+        CResId name;
+        WORD nLang;
+        size_t nSize;
+    } const rows[] = {
+        {RT_ICON, 1, 1033, 1128},
+        {RT_STRING, 1, 1033, 74},
+        {RT_RCDATA, CResId(u"CONFIG"), 1031, 14},
+        {RT_RCDATA, CResId(u"CONFIG"), 1033, 23},
+        {RT_GROUP_ICON, 101, 1033, 20},
+        {RT_VERSION, 1, 1033, 556},
         {RT_MANIFEST, 1, 1033, ReadBytes(Source("sample.manifest")).size()},
     };
     for (const auto& row : rows) {
@@ -124,18 +136,23 @@ TEST(ResourceDirectoryTest, DamagedTreesAreRejectedWithoutReadingOutside)
     };
     const CRow rows[] = {
         {"a subdirectory that is the root again",
-         [](std::vector<BYTE>& d) { PutDirectory(d, 0, 0, 1, {{1, kSub | 0}}); }},
-        {"more entries than the section holds",
-         [](std::vector<BYTE>& d) { PutDirectory(d, 0, 0, 0xFFFF, {}); }},
+         [](std::vector<BYTE>& d) {
+             PutDirectory(d, 0, 0, 1, {{1, kSub | 0}});
+         }},
+        {"more entries than the section holds", [](std::vector<BYTE>& d) { PutDirectory(d, 0, 0, 0xFFFF, {}); }},
         {"a name beyond the section",
          [](std::vector<BYTE>& d) {
              PutDirectory(d, 0, 1, 0, {{kSub | 0x3F0, kSub | 0x20}});
              Put16(d, 0x3F0, 0x100);
          }},
         {"a data entry where a subdirectory belongs",
-         [](std::vector<BYTE>& d) { PutDirectory(d, 0, 0, 1, {{1, 0x20}}); }},
+         [](std::vector<BYTE>& d) {
+             PutDirectory(d, 0, 0, 1, {{1, 0x20}});
+         }},
         {"an id above 16 bits",
-         [](std::vector<BYTE>& d) { PutDirectory(d, 0, 0, 1, {{0x10000, kSub | 0x20}}); }},
+         [](std::vector<BYTE>& d) {
+             PutDirectory(d, 0, 0, 1, {{0x10000, kSub | 0x20}});
+         }},
         {"data outside every section",
          [](std::vector<BYTE>& d) {
              PutDirectory(d, 0, 0, 1, {{1, kSub | 0x20}});
@@ -182,13 +199,14 @@ TEST(ResourceDirectoryTest, RemoveNamesWhatIsMissing)
 
 TEST(ResourceDirectoryTest, TextIdsFollowTheSystemsRules)
 {
-    struct { const char* pszText; bool bName; WORD nId; std::u16string strName; } const rows[] = {
-        {"#24", false, 24, u""},
-        {"#65535", false, 65535, u""},
-        {"#65536", true, 0, u"#65536"},
-        {"#0000001", false, 1, u""},
-        {"#", true, 0, u"#"},
-        {"#1a", true, 0, u"#1A"},
+    struct {
+        const char* pszText;
+        bool bName;
+        WORD nId;
+        std::u16string strName;
+    } const rows[] = {
+        {"#24", false, 24, u""},        {"#65535", false, 65535, u""}, {"#65536", true, 0, u"#65536"},
+        {"#0000001", false, 1, u""},    {"#", true, 0, u"#"},          {"#1a", true, 0, u"#1A"},
         {"config", true, 0, u"CONFIG"},
     };
     for (const auto& row : rows) {

@@ -88,7 +88,10 @@ void ExpectOtherSectionsUnchanged(const std::string& strBefore, const std::strin
     }
 }
 
-std::vector<BYTE> Copy(std::span<const BYTE> data) { return {data.begin(), data.end()}; }
+std::vector<BYTE> Copy(std::span<const BYTE> data)
+{
+    return {data.begin(), data.end()};
+}
 
 class ResourceUpdaterTest : public ::testing::Test {
 protected:
@@ -160,8 +163,11 @@ std::string SymbolTable(const std::string& strPath)
 
 TEST_F(ResourceUpdaterTest, StampsManifestVersionAndIconGroupAndKeepsTheOtherResources)
 {
-    struct { const char* pszImage; int nNewSections; } const rows[] = {
-        {"sample-last.exe", 0},   // the resource section is last: it grows in place
+    struct {
+        const char* pszImage;
+        int nNewSections;
+    } const rows[] = {
+        {"sample-last.exe", 0},  // the resource section is last: it grows in place
         {"sample-reloc.exe", 1},  // .reloc follows it: a new resource section goes at the end
         {"sample-debug.exe", 1},  // debug sections and the symbol table follow it
     };

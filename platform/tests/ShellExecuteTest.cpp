@@ -1,5 +1,5 @@
-#include "platform/tests/FakeOpener.h"
 #include "platform/win32/ShellExecute.h"
+#include "platform/tests/FakeOpener.h"
 
 #include <chrono>
 
@@ -8,9 +8,12 @@
 TEST(ShellExecuteTest, TheOpenersExitCodeBecomesAShellExecuteResult)
 {
     CFakeOpener opener;
-    struct { int nExitCode; INT_PTR nResult; } const rows[] = {
-        {2, SE_ERR_FNF}, {3, SE_ERR_NOASSOC}, {4, SE_ERR_ASSOCINCOMPLETE}, {5, SE_ERR_ACCESSDENIED},
-        {1, SE_ERR_ASSOCINCOMPLETE},
+    struct {
+        int nExitCode;
+        INT_PTR nResult;
+    } const rows[] = {
+        {2, SE_ERR_FNF},          {3, SE_ERR_NOASSOC},         {4, SE_ERR_ASSOCINCOMPLETE},
+        {5, SE_ERR_ACCESSDENIED}, {1, SE_ERR_ASSOCINCOMPLETE},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nExitCode);

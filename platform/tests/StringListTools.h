@@ -27,7 +27,8 @@ inline std::vector<std::string> ListStrings(const CStringList& list)
 }
 
 /// Adds the names at the end of the list, in order.
-template <typename TNames> void AddListItems(CStringList& list, const TNames& names)
+template <typename TNames>
+void AddListItems(CStringList& list, const TNames& names)
 {
     for (const auto& name : names)
         list.AddTail(CString(name));
@@ -39,7 +40,8 @@ inline void AddListItems(CStringList& list, std::initializer_list<const char*> n
 }
 
 /// Makes the list hold the names and nothing else.
-template <typename TNames> void SetListItems(CStringList& list, const TNames& names)
+template <typename TNames>
+void SetListItems(CStringList& list, const TNames& names)
 {
     list.RemoveAll();
     AddListItems(list, names);

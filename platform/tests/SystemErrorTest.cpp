@@ -6,9 +6,12 @@
 
 TEST(SystemErrorTest, MapsErrnoToTheWindowsNumbers)
 {
-    struct { int nErrno; DWORD dwError; } const rows[] = {
-        {ENOENT, ERROR_FILE_NOT_FOUND}, {EACCES, ERROR_ACCESS_DENIED}, {ENOEXEC, ERROR_BAD_EXE_FORMAT},
-        {ENOTDIR, ERROR_PATH_NOT_FOUND}, {EPIPE, ERROR_BROKEN_PIPE}, {EXDEV, ERROR_GEN_FAILURE},
+    struct {
+        int nErrno;
+        DWORD dwError;
+    } const rows[] = {
+        {ENOENT, ERROR_FILE_NOT_FOUND},  {EACCES, ERROR_ACCESS_DENIED}, {ENOEXEC, ERROR_BAD_EXE_FORMAT},
+        {ENOTDIR, ERROR_PATH_NOT_FOUND}, {EPIPE, ERROR_BROKEN_PIPE},    {EXDEV, ERROR_GEN_FAILURE},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nErrno);
@@ -26,7 +29,11 @@ TEST(SystemErrorTest, TextsCoverComResultsThatCarryASystemNumber)
 
 TEST(SystemErrorTest, ThePELayerWordsItsNumbersInItsOwnTexts)
 {
-    struct { DWORD dwError; const char* pszSystem; const char* pszPE; } const rows[] = {
+    struct {
+        DWORD dwError;
+        const char* pszSystem;
+        const char* pszPE;
+    } const rows[] = {
         {ERROR_FILE_NOT_FOUND, "The system cannot find the file specified.", "The file was not found."},
         {ERROR_INVALID_HANDLE, "The handle is invalid.", "No resource update is in progress."},
         {ERROR_RESOURCE_TYPE_NOT_FOUND, "Unknown error 1813.", "The resource type was not found."},

@@ -8,7 +8,12 @@ using namespace fonttest;
 TEST(SystemFontsTest, FindsTheFileOfEachStyle)
 {
     FONT_SKIP_WITHOUT_DEJAVU();
-    struct { int nWeight; bool bItalic; BYTE nCharSet; const char* pszFile; } const rows[] = {
+    struct {
+        int nWeight;
+        bool bItalic;
+        BYTE nCharSet;
+        const char* pszFile;
+    } const rows[] = {
         {400, false, 0, "DejaVuSans.ttf"},
         {0, false, 1, "DejaVuSans.ttf"},
         {700, false, 0, "DejaVuSans-Bold.ttf"},

@@ -21,8 +21,7 @@ public:
     ~CTempTree()
     {
         std::error_code ec;
-        std::filesystem::permissions(m_root, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(m_root, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(m_root, ec);
     }
     CTempTree(const CTempTree&) = delete;

@@ -90,7 +90,10 @@ TEST(TextRasterizerTest, NothingIsWrittenOutsideTheArea)
     CTextRasterizer text;
     ASSERT_EQ(text.SelectFontFile(kDejaVuSans, 0, 40), 0u);
     constexpr int nWidth = 10, nHeight = 6, nGuard = 64;
-    struct { int x, y; bool bInk; } const rows[] = {
+    struct {
+        int x, y;
+        bool bInk;
+    } const rows[] = {
         {-5, -10, true}, {3, -20, true}, {1000, -10, false}, {0, 1000, false}, {-1000, -10, false}, {0, -1000, false},
     };
     for (const auto& row : rows) {
@@ -120,7 +123,11 @@ TEST(TextRasterizerTest, OnlyAScalableFaceCanBeSelected)
     FONT_SKIP_WITHOUT_DEJAVU();
     CTempTree tree;
     const CString strText = tree.Write("notafont.ttf", "this is no font at all");
-    struct { const char* pszWhat; const char* pszFile; int nFace; } const rows[] = {
+    struct {
+        const char* pszWhat;
+        const char* pszFile;
+        int nFace;
+    } const rows[] = {
         {"not a font", strText, 0},
         {"missing file", "/no/such/font.ttf", 0},
         {"no such face", kDejaVuSans, 5},

@@ -1,6 +1,6 @@
+#include "platform/mfc/Time.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
-#include "platform/mfc/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,10 @@
 
 TEST(UserInterfaceTest, HeadlessBoxesTakeTheirDefaultButton)
 {
-    struct { UINT nType; int nAnswer; } const rows[] = {
+    struct {
+        UINT nType;
+        int nAnswer;
+    } const rows[] = {
         {MB_OK | MB_ICONERROR, IDOK},
         {MB_YESNO | MB_ICONQUESTION, IDYES},
         {MB_YESNO | MB_DEFBUTTON2, IDNO},

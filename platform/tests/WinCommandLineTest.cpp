@@ -1,5 +1,5 @@
-#include "platform/base/CodePage.h"
 #include "platform/win32/WinCommandLine.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,10 @@ std::vector<std::string> Split(const char* pszText)
 
 TEST(WinCommandLineTest, SplitsByTheWindowsQuotingRules)
 {
-    struct { const char* pszText; std::vector<std::string> args; } const rows[] = {
+    struct {
+        const char* pszText;
+        std::vector<std::string> args;
+    } const rows[] = {
         {"", {}},
         {"   \t ", {}},
         {"-x", {"-x"}},
@@ -28,13 +31,13 @@ TEST(WinCommandLineTest, SplitsByTheWindowsQuotingRules)
         {"\"\"", {""}},
         {"a \"\" b", {"a", "", "b"}},
         {"\"unclosed arg", {"unclosed arg"}},
-        {"a\\\"b", {"a\"b"}},                 // odd backslashes: literal quote
-        {"a\\\\\"b c\"", {"a\\b c"}},          // even backslashes: half of them, and the quote toggles
-        {"a\\\\\\\"b", {"a\\\"b"}},            // three backslashes and a quote
+        {"a\\\"b", {"a\"b"}},  // odd backslashes: literal quote
+        {"a\\\\\"b c\"", {"a\\b c"}},  // even backslashes: half of them, and the quote toggles
+        {"a\\\\\\\"b", {"a\\\"b"}},  // three backslashes and a quote
         {"C:\\Program Files\\x", {"C:\\Program", "Files\\x"}},
         {"\"C:\\Program Files\\\\\"", {"C:\\Program Files\\"}},
         {"\"C:\\dir\\\" next", {"C:\\dir\" next"}},  // a single backslash before the quote escapes it
-        {"\"a\"\"b\"", {"a\"b"}},              // "" inside quotes is a quote and ends the quoted part
+        {"\"a\"\"b\"", {"a\"b"}},  // "" inside quotes is a quote and ends the quoted part
         {"\"a\"\"b c\"", {"a\"b", "c"}},
         {"\"\"\"a\"\"\"", {"\"a\""}},
         {"--out=\"my file.txt\"", {"--out=my file.txt"}},
@@ -59,8 +62,9 @@ TEST(WinCommandLineTest, NeverSplitsADoubleByteCharacterWhoseTrailByteIsABacksla
 
 TEST(WinCommandLineTest, QuotedArgumentsSplitBackUnchanged)
 {
-    const char* const args[] = {"plain", "/home/u/a b/file.txt", "", "trailing\\", "C:\\dir\\", "say \"hi\"",
-                                "back\\\"slash", "\\\\server\\share\\", "tab\there"};
+    const char* const args[] = {
+        "plain",         "/home/u/a b/file.txt", "",         "trailing\\", "C:\\dir\\", "say \"hi\"",
+        "back\\\"slash", "\\\\server\\share\\",  "tab\there"};
     std::vector<CString> all;
     for (const char* pszArg : args) {
         SCOPED_TRACE(pszArg);

@@ -97,7 +97,8 @@ TEST_F(WineRegistryStoreTest, WritesGoToOurOwnFileAndReadsSeeThemFirst)
         EXPECT_TRUE(store.WriteValue(REG_ROOT_CLASSES_ROOT, ".txt", "", SRegistryValue::Text("ours")));
         EXPECT_TRUE(store.WriteValue(REG_ROOT_LOCAL_MACHINE, "Software\\Tessaly", "Count", SRegistryValue::Dword(3)));
         EXPECT_TRUE(store.CreateKey(REG_ROOT_CURRENT_USER, "Software\\Tessaly\\Empty"));
-        EXPECT_TRUE(store.WriteValue(REG_ROOT_USERS, "S-1-5-21-0-0-0-1000\\Software\\Tessaly", "Via", SRegistryValue::Text("users")));
+        EXPECT_TRUE(store.WriteValue(REG_ROOT_USERS, "S-1-5-21-0-0-0-1000\\Software\\Tessaly", "Via",
+                                     SRegistryValue::Text("users")));
         EXPECT_EQ(ReadText(store, REG_ROOT_CLASSES_ROOT, ".txt", ""), "ours");
         EXPECT_EQ(ReadText(store, REG_ROOT_LOCAL_MACHINE, "Software\\Classes\\.txt", ""), "ours");
     }
@@ -283,7 +284,9 @@ TEST_F(WineRegistryStoreTest, ReadsTheHivesThatWineWrites)
     const char* const kKey = "HKCU\\Software\\Tessaly Test";
     const std::vector<std::vector<CString>> adds = {
         {"/v", "plain", "/t", "REG_SZ", "/d", "hello [world] \\ back"},
-        {"/v", "name\\x", "/t", "REG_SZ", "/d", "Gr\xfc\xdf" "e \x80"},  // Windows-1252
+        {"/v", "name\\x", "/t", "REG_SZ", "/d",
+         "Gr\xfc\xdf"
+         "e \x80"},  // Windows-1252
         {"/v", "exp", "/t", "REG_EXPAND_SZ", "/d", "%SystemRoot%\\x"},
         {"/v", "multi", "/t", "REG_MULTI_SZ", "/d", "one\\0two\\0three"},
         {"/v", "dw", "/t", "REG_DWORD", "/d", "305419896"},
@@ -307,7 +310,9 @@ TEST_F(WineRegistryStoreTest, ReadsTheHivesThatWineWrites)
         SRegistryValue value;
     } const rows[] = {
         {"plain", SRegistryValue::Text("hello [world] \\ back")},
-        {"name\\x", SRegistryValue::Text("Gr\xfc\xdf" "e \x80")},
+        {"name\\x",
+         SRegistryValue::Text("Gr\xfc\xdf"
+                              "e \x80")},
         {"exp", SRegistryValue::Text("%SystemRoot%\\x", REG_EXPAND_SZ)},
         {"multi", {REG_MULTI_SZ, {'o', 'n', 'e', 0, 't', 'w', 'o', 0, 't', 'h', 'r', 'e', 'e', 0, 0}}},
         {"dw", SRegistryValue::Dword(0x12345678)},

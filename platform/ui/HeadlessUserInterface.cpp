@@ -33,8 +33,7 @@ bool CHeadlessUserInterface::GetClipboardText(CString& strText)
     return m_Clipboard.GetText(strText);
 }
 
-bool CHeadlessUserInterface::SetClipboardData(const CString& strFormat, const std::vector<BYTE>& data,
-                                              bool bEmptyFirst)
+bool CHeadlessUserInterface::SetClipboardData(const CString& strFormat, const std::vector<BYTE>& data, bool bEmptyFirst)
 {
     m_Clipboard.SetData(strFormat, data, bEmptyFirst);
     return true;

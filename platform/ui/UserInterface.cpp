@@ -22,12 +22,12 @@ void SetUserInterface(IUserInterface* pUserInterface)
 int DefaultMessageBoxAnswer(UINT nType)
 {
     static constexpr int kButtons[][3] = {
-        {IDOK, IDOK, IDOK},              // MB_OK
-        {IDOK, IDCANCEL, IDCANCEL},      // MB_OKCANCEL
-        {IDABORT, IDRETRY, IDIGNORE},    // MB_ABORTRETRYIGNORE
-        {IDYES, IDNO, IDCANCEL},         // MB_YESNOCANCEL
-        {IDYES, IDNO, IDNO},             // MB_YESNO
-        {IDRETRY, IDCANCEL, IDCANCEL},   // MB_RETRYCANCEL
+        {IDOK, IDOK, IDOK},  // MB_OK
+        {IDOK, IDCANCEL, IDCANCEL},  // MB_OKCANCEL
+        {IDABORT, IDRETRY, IDIGNORE},  // MB_ABORTRETRYIGNORE
+        {IDYES, IDNO, IDCANCEL},  // MB_YESNOCANCEL
+        {IDYES, IDNO, IDNO},  // MB_YESNO
+        {IDRETRY, IDCANCEL, IDCANCEL},  // MB_RETRYCANCEL
     };
     UINT nButtons = nType & MB_TYPEMASK;
     if (nButtons >= std::size(kButtons))

@@ -65,8 +65,8 @@ mode_t DefaultMode()
 bool IsTempCopyName(std::string_view entry, std::string_view prefix)
 {
     return entry.size() == prefix.size() + kTempLetters && entry.starts_with(prefix) &&
-           std::all_of(entry.begin() + static_cast<long>(prefix.size()), entry.end(),
-                       [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; });
+        std::all_of(entry.begin() + static_cast<long>(prefix.size()), entry.end(),
+                    [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; });
 }
 
 bool IsSameFile(const struct stat& a, const struct stat& b)
@@ -232,7 +232,9 @@ bool CAtomicFileWriter::Commit()
     }
     struct stat target;
     const bool bReplacing = stat(m_strNativeTarget.c_str(), &target) == 0;
-    const mode_t mode = m_bModeSet ? static_cast<mode_t>(m_nMode) : bReplacing ? (target.st_mode & 07777) : DefaultMode();
+    const mode_t mode = m_bModeSet ? static_cast<mode_t>(m_nMode)
+        : bReplacing               ? (target.st_mode & 07777)
+                                   : DefaultMode();
     // Before the mode: a change of owner clears the set-id bits.
     if (bReplacing && !KeepOwnerAndGroup(m_fd, target))
         return Fail("Cannot set the owner");

@@ -5,15 +5,15 @@
 #include "platform/win32/SystemError.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -103,7 +103,8 @@ bool PlaceInChild(int fd, int fdTarget, int nNullFlags)
     sigemptyset(&empty);
     sigprocmask(SIG_SETMASK, &empty, nullptr);
     // The output descriptors first: opening the null device on 0 must not replace one of them.
-    if (!PlaceInChild(plan.fdStdOut, STDOUT_FILENO, O_WRONLY) || !PlaceInChild(plan.fdStdErr, STDERR_FILENO, O_WRONLY) ||
+    if (!PlaceInChild(plan.fdStdOut, STDOUT_FILENO, O_WRONLY) ||
+        !PlaceInChild(plan.fdStdErr, STDERR_FILENO, O_WRONLY) ||
         !PlaceInChild(CChildProcess::kNullDevice, STDIN_FILENO, O_RDONLY))
         FailInChild(fdReport);
     if (fdReport > STDERR_FILENO + 1)
@@ -188,8 +189,8 @@ CChildProcess::~CChildProcess()
         Terminate();
 }
 
-DWORD CChildProcess::Start(const CString& strProgram, const std::vector<CString>& arguments,
-                           const CString& strFolder, int fdStdOut, int fdStdErr)
+DWORD CChildProcess::Start(const CString& strProgram, const std::vector<CString>& arguments, const CString& strFolder,
+                           int fdStdOut, int fdStdErr)
 {
     if (IsRunning())
         return ERROR_INVALID_PARAMETER;

@@ -1,8 +1,8 @@
 #pragma once
 // One entry of a folder search: the full path with the attributes, size and times read when it was found.
 
-#include "platform/win32/FileSystem.h"
 #include "platform/mfc/String.h"
+#include "platform/win32/FileSystem.h"
 
 class CFileInfo {
 public:

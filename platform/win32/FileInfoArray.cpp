@@ -37,7 +37,7 @@ struct SFolderEntry {
     std::string strNative;  // the name as the file system holds it
     CString strName;  // in the code page, each character it lacks as "?"
     bool bHeld;  // strName names the entry exactly
-    bool bFolder;   // a real folder, searched when recursing
+    bool bFolder;  // a real folder, searched when recursing
     bool bLinkToFolder;
 };
 

@@ -14,7 +14,10 @@ constexpr size_t kFixedSize = 52;
 constexpr int kMaxDepth = 8;  // real blocks are four deep
 constexpr WORD kTextType = 1;
 
-size_t Align4(size_t n) { return (n + 3) & ~size_t(3); }
+size_t Align4(size_t n)
+{
+    return (n + 3) & ~size_t(3);
+}
 
 }  // namespace
 
@@ -61,7 +64,7 @@ std::vector<std::u16string> SplitPath(const char* pszSubBlock)
 {
     std::vector<std::u16string> parts;
     std::string strPart;
-    for (const char* p = pszSubBlock ? pszSubBlock : ""; ; ++p) {
+    for (const char* p = pszSubBlock ? pszSubBlock : "";; ++p) {
         if (*p == '\\' || *p == '\0') {
             if (!strPart.empty())
                 parts.push_back(CCodePage::ToUtf16(strPart));
@@ -79,8 +82,8 @@ std::vector<std::u16string> SplitPath(const char* pszSubBlock)
 bool KeyEquals(const std::u16string& a, const std::u16string& b)
 {
     auto fold = [](char16_t ch) { return ch >= u'a' && ch <= u'z' ? static_cast<char16_t>(ch - 32) : ch; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char16_t x, char16_t y) { return fold(x) == fold(y); });
+    return a.size() == b.size() &&
+        std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) { return fold(x) == fold(y); });
 }
 
 }  // namespace
@@ -169,10 +172,11 @@ bool CFileVersionInfo::GetFixedFileInfo(VS_FIXEDFILEINFO& info) const
     if (!m_pRoot || m_pRoot->value.size() < kFixedSize)
         return false;
     CByteView view(m_pRoot->value);
-    DWORD* pFields[] = {&info.dwSignature, &info.dwStrucVersion, &info.dwFileVersionMS, &info.dwFileVersionLS,
-                        &info.dwProductVersionMS, &info.dwProductVersionLS, &info.dwFileFlagsMask,
-                        &info.dwFileFlags, &info.dwFileOS, &info.dwFileType, &info.dwFileSubtype,
-                        &info.dwFileDateMS, &info.dwFileDateLS};
+    DWORD* pFields[] = {&info.dwSignature,     &info.dwStrucVersion,     &info.dwFileVersionMS,
+                        &info.dwFileVersionLS, &info.dwProductVersionMS, &info.dwProductVersionLS,
+                        &info.dwFileFlagsMask, &info.dwFileFlags,        &info.dwFileOS,
+                        &info.dwFileType,      &info.dwFileSubtype,      &info.dwFileDateMS,
+                        &info.dwFileDateLS};
     for (size_t i = 0; i < std::size(pFields); ++i)
         (void)view.Read32(4 * i, *pFields[i]);
     return info.dwSignature == kFixedSignature;

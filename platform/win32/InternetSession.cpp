@@ -23,21 +23,32 @@ void InitializeCurl()
 DWORD FromCurl(CURLcode nCode)
 {
     switch (nCode) {
-    case CURLE_OK: return 0;
-    case CURLE_UNSUPPORTED_PROTOCOL: return ERROR_INTERNET_UNRECOGNIZED_SCHEME;
-    case CURLE_URL_MALFORMAT: return ERROR_INTERNET_INVALID_URL;
+    case CURLE_OK:
+        return 0;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return ERROR_INTERNET_UNRECOGNIZED_SCHEME;
+    case CURLE_URL_MALFORMAT:
+        return ERROR_INTERNET_INVALID_URL;
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY: return ERROR_INTERNET_NAME_NOT_RESOLVED;
-    case CURLE_COULDNT_CONNECT: return ERROR_INTERNET_CANNOT_CONNECT;
-    case CURLE_OPERATION_TIMEDOUT: return ERROR_INTERNET_TIMEOUT;
-    case CURLE_PEER_FAILED_VERIFICATION: return ERROR_INTERNET_SEC_CERT_ERRORS;
-    case CURLE_SSL_CONNECT_ERROR: return ERROR_INTERNET_SECURITY_CHANNEL_ERROR;
-    case CURLE_LOGIN_DENIED: return ERROR_INTERNET_LOGIN_FAILURE;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return ERROR_INTERNET_NAME_NOT_RESOLVED;
+    case CURLE_COULDNT_CONNECT:
+        return ERROR_INTERNET_CANNOT_CONNECT;
+    case CURLE_OPERATION_TIMEDOUT:
+        return ERROR_INTERNET_TIMEOUT;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return ERROR_INTERNET_SEC_CERT_ERRORS;
+    case CURLE_SSL_CONNECT_ERROR:
+        return ERROR_INTERNET_SECURITY_CHANNEL_ERROR;
+    case CURLE_LOGIN_DENIED:
+        return ERROR_INTERNET_LOGIN_FAILURE;
     case CURLE_GOT_NOTHING:
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
-    case CURLE_PARTIAL_FILE: return ERROR_INTERNET_CONNECTION_ABORTED;
-    default: return ERROR_INTERNET_INTERNAL_ERROR;
+    case CURLE_PARTIAL_FILE:
+        return ERROR_INTERNET_CONNECTION_ABORTED;
+    default:
+        return ERROR_INTERNET_INTERNAL_ERROR;
     }
 }
 
@@ -79,8 +90,10 @@ bool ParseInternetUrl(const CString& strUrl, SInternetUrl& url)
 
 CInternetSession::CInternetSession(const char* pszAgent, DWORD_PTR dwContext, DWORD dwAccessType,
                                    const char* pszProxyName, const char* pszProxyBypass, DWORD dwFlags)
-    : m_strAgent(pszAgent ? pszAgent : ""), m_strProxy(pszProxyName ? pszProxyName : ""),
-      m_bProxyGiven(pszProxyName != nullptr), m_dwContext(dwContext)
+    : m_strAgent(pszAgent ? pszAgent : ""),
+      m_strProxy(pszProxyName ? pszProxyName : ""),
+      m_bProxyGiven(pszProxyName != nullptr),
+      m_dwContext(dwContext)
 {
     (void)dwAccessType;
     (void)pszProxyBypass;
@@ -101,9 +114,7 @@ void CInternetSession::Close()
     m_pCurl = nullptr;
 }
 
-void CInternetSession::OnStatusCallback(DWORD_PTR, DWORD, LPVOID, DWORD)
-{
-}
+void CInternetSession::OnStatusCallback(DWORD_PTR, DWORD, LPVOID, DWORD) {}
 
 void CInternetSession::Notify(DWORD dwStatus)
 {

@@ -12,7 +12,7 @@
 struct SInternetUrl {
     CString strScheme;  // "http"
     CString strHost;
-    WORD nPort = 0;     // the URL's, else the scheme's
+    WORD nPort = 0;  // the URL's, else the scheme's
     CString strObject;  // "/path?query"
 };
 

@@ -14,8 +14,7 @@ void CMemoryRegistryStore::AddKey(int nRoot, const CString& strKey)
     (void)CreateKey(nRoot, strKey);
 }
 
-void CMemoryRegistryStore::SetString(int nRoot, const CString& strKey, const CString& strName,
-                                     const CString& strValue)
+void CMemoryRegistryStore::SetString(int nRoot, const CString& strKey, const CString& strName, const CString& strValue)
 {
     SetValue(nRoot, strKey, strName, SRegistryValue::Text(strValue));
 }

@@ -18,9 +18,12 @@ DWORD FromMappingError(ESystemError nError)
 {
     switch (nError) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return ERROR_MOD_NOT_FOUND;
-    case ERROR_FILE_INVALID: return ERROR_BAD_EXE_FORMAT;
-    default: return nError;
+    case ERROR_PATH_NOT_FOUND:
+        return ERROR_MOD_NOT_FOUND;
+    case ERROR_FILE_INVALID:
+        return ERROR_BAD_EXE_FORMAT;
+    default:
+        return nError;
     }
 }
 

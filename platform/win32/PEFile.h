@@ -29,7 +29,14 @@ public:
     static constexpr int kDirectoryCount = 16;
     static constexpr int kSectionHeaderSize = 40;
 
-    enum EDirectory { DIR_EXPORT = 0, DIR_IMPORT = 1, DIR_RESOURCE = 2, DIR_SECURITY = 4, DIR_BASERELOC = 5, DIR_DEBUG = 6 };
+    enum EDirectory {
+        DIR_EXPORT = 0,
+        DIR_IMPORT = 1,
+        DIR_RESOURCE = 2,
+        DIR_SECURITY = 4,
+        DIR_BASERELOC = 5,
+        DIR_DEBUG = 6
+    };
 
     /// Reads the headers; ERROR_BAD_EXE_FORMAT when they are missing, truncated or inconsistent. Section
     /// contents are not checked here: RvaToOffset and GetRvaBytes check them on each access.

@@ -11,11 +11,20 @@ constexpr WORD kMaxSections = 0xFFFF;
 constexpr DWORD kMaxFileAlignment = 0x10000;  // the format's upper bound; more would pad the file by gigabytes
 constexpr char kRetiredName[] = ".oldrsrc";
 
-bool IsPowerOfTwo(DWORD n) { return n != 0 && (n & (n - 1)) == 0; }
+bool IsPowerOfTwo(DWORD n)
+{
+    return n != 0 && (n & (n - 1)) == 0;
+}
 
-unsigned long long AlignUp(unsigned long long n, DWORD nAlign) { return (n + nAlign - 1) & ~static_cast<unsigned long long>(nAlign - 1); }
+unsigned long long AlignUp(unsigned long long n, DWORD nAlign)
+{
+    return (n + nAlign - 1) & ~static_cast<unsigned long long>(nAlign - 1);
+}
 
-unsigned long long RawEnd(const CPESection& s) { return static_cast<unsigned long long>(s.nPointerToRawData) + s.nSizeOfRawData; }
+unsigned long long RawEnd(const CPESection& s)
+{
+    return static_cast<unsigned long long>(s.nPointerToRawData) + s.nSizeOfRawData;
+}
 
 // What the loader maps: the virtual size, or the raw size when the virtual size is 0.
 unsigned long long VirtualEnd(const CPESection& s, DWORD nSectionAlignment)
@@ -27,9 +36,11 @@ unsigned long long VirtualEnd(const CPESection& s, DWORD nSectionAlignment)
 class CWriter {
 public:
     CWriter(const CPEFile& pe, const CResourceDirectory& resources, std::vector<BYTE>& out)
-        : m_pe(pe), m_resources(resources), m_out(out), m_sections(pe.GetSections())
-    {
-    }
+        : m_pe(pe),
+          m_resources(resources),
+          m_out(out),
+          m_sections(pe.GetSections())
+    {}
 
     ESystemError Run()
     {
@@ -58,9 +69,8 @@ private:
     ESystemError Validate() const
     {
         if (!IsPowerOfTwo(m_pe.GetFileAlignment()) || m_pe.GetFileAlignment() > kMaxFileAlignment ||
-            !IsPowerOfTwo(m_pe.GetSectionAlignment()) ||
-            m_pe.GetSectionAlignment() < m_pe.GetFileAlignment() || m_pe.GetSizeOfHeaders() > m_pe.GetImage().size() ||
-            m_pe.GetDirectorySlots() <= CPEFile::DIR_RESOURCE)
+            !IsPowerOfTwo(m_pe.GetSectionAlignment()) || m_pe.GetSectionAlignment() < m_pe.GetFileAlignment() ||
+            m_pe.GetSizeOfHeaders() > m_pe.GetImage().size() || m_pe.GetDirectorySlots() <= CPEFile::DIR_RESOURCE)
             return ERROR_BAD_EXE_FORMAT;
         return RawDataHoldsTogether() && AddressesHoldTogether() ? ERROR_SUCCESS : ERROR_BAD_EXE_FORMAT;
     }
@@ -166,7 +176,8 @@ private:
             nEnd = std::max(nEnd, VirtualEnd(s, m_pe.GetSectionAlignment()));
         if (nEnd > 0x7FFFFFFF)
             return ERROR_FILE_TOO_LARGE;
-        unsigned long long nTableEnd = m_pe.GetSectionTableOffset() + (m_sections.size() + 1) * CPEFile::kSectionHeaderSize;
+        unsigned long long nTableEnd =
+            m_pe.GetSectionTableOffset() + (m_sections.size() + 1) * CPEFile::kSectionHeaderSize;
         unsigned long long nRoom = m_pe.GetSizeOfHeaders();
         for (const CPESection& s : m_sections)
             if (s.nSizeOfRawData > 0)
@@ -189,7 +200,8 @@ private:
         block.insert(block.end(), dir.begin(), dir.end());
         Splice(nRawEnd, 0, block, nPointer - nRawEnd + nRaw);
 
-        DWORD nHeader = m_pe.GetSectionTableOffset() + static_cast<DWORD>(m_sections.size()) * CPEFile::kSectionHeaderSize;
+        DWORD nHeader =
+            m_pe.GetSectionTableOffset() + static_cast<DWORD>(m_sections.size()) * CPEFile::kSectionHeaderSize;
         std::fill_n(m_out.begin() + nHeader, CPEFile::kSectionHeaderSize, 0);
         std::copy_n(".rsrc", 5, m_out.begin() + nHeader);
         Write32(m_out, nHeader + 8, static_cast<DWORD>(dir.size()));
@@ -258,7 +270,8 @@ private:
             fix(nSecurity);  // the certificate table is addressed by file offset
         CPEDataDirectory debug = m_pe.GetDataDirectory(CPEFile::DIR_DEBUG);
         DWORD nDebug = m_pe.RvaToOffset(debug.nVirtualAddress);
-        if (debug.nVirtualAddress == 0 || nDebug == CPEFile::kNoOffset || m_pe.GetRvaBytes(debug.nVirtualAddress, debug.nSize).GetSize() != debug.nSize)
+        if (debug.nVirtualAddress == 0 || nDebug == CPEFile::kNoOffset ||
+            m_pe.GetRvaBytes(debug.nVirtualAddress, debug.nSize).GetSize() != debug.nSize)
             return;
         unsigned long long nNewDebug = nDebug >= nFrom ? nDebug + m_nShift : nDebug;
         for (DWORD i = 0; i + kDebugEntrySize <= debug.nSize; i += kDebugEntrySize)

@@ -18,5 +18,5 @@ public:
     /// for an image whose sections or alignments do not hold together; ERROR_INSUFFICIENT_BUFFER when a new
     /// section is needed and its header does not fit.
     [[nodiscard]] static ESystemError Write(const CPEFile& pe, const CResourceDirectory& resources,
-                                        std::vector<BYTE>& out);
+                                            std::vector<BYTE>& out);
 };

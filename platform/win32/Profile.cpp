@@ -68,7 +68,7 @@ SParsedLine ParseLine(std::string_view text)
 
 struct SLine {
     std::string strText;  // without its line end
-    std::string strEnd;   // "\r\n", "\n" or "" (last line)
+    std::string strEnd;  // "\r\n", "\n" or "" (last line)
 };
 
 // One INI file as lines, kept byte for byte so that an edit changes nothing else.
@@ -316,8 +316,8 @@ bool IsStorableSection(std::string_view section)
 
 bool IsStorableKey(std::string_view key)
 {
-    return !key.empty() && !HasLineBreak(key) && key.find('=') == std::string_view::npos && key[0] != '['
-        && key[0] != ';';
+    return !key.empty() && !HasLineBreak(key) && key.find('=') == std::string_view::npos && key[0] != '[' &&
+        key[0] != ';';
 }
 
 // Digits of a base up to the first other character; the sign and base prefix as Windows reads them.
@@ -339,8 +339,9 @@ UINT ParseProfileInt(std::string_view text)
     UINT nValue = 0;
     for (char ch : text) {
         char chLower = static_cast<char>(ch | 0x20);
-        UINT nDigit = (ch >= '0' && ch <= '9') ? static_cast<UINT>(ch - '0')
-                    : (chLower >= 'a' && chLower <= 'f') ? static_cast<UINT>(chLower - 'a' + 10) : 99;
+        UINT nDigit = (ch >= '0' && ch <= '9')   ? static_cast<UINT>(ch - '0')
+            : (chLower >= 'a' && chLower <= 'f') ? static_cast<UINT>(chLower - 'a' + 10)
+                                                 : 99;
         if (nDigit >= nBase)
             break;
         nValue = nValue * nBase + nDigit;
@@ -358,8 +359,8 @@ DWORD GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefa
         return CopyList(text.SectionNames(), lpReturnedString, nSize);
     int nHeader = text.FindSection(Trim(lpAppName));
     if (!lpKeyName)
-        return CopyList(nHeader < 0 ? std::vector<std::string>() : text.SectionLines(nHeader, true),
-                        lpReturnedString, nSize);
+        return CopyList(nHeader < 0 ? std::vector<std::string>() : text.SectionLines(nHeader, true), lpReturnedString,
+                        nSize);
     int nKey = nHeader < 0 ? -1 : text.FindKey(nHeader, Trim(lpKeyName));
     if (nKey >= 0) {
         SParsedLine line = text.Parsed(nKey);
@@ -383,8 +384,8 @@ DWORD GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString, DWORD 
 {
     CProfileText text = LoadForReading(lpFileName);
     int nHeader = lpAppName ? text.FindSection(Trim(lpAppName)) : -1;
-    return CopyList(nHeader < 0 ? std::vector<std::string>() : text.SectionLines(nHeader, false),
-                    lpReturnedString, nSize);
+    return CopyList(nHeader < 0 ? std::vector<std::string>() : text.SectionLines(nHeader, false), lpReturnedString,
+                    nSize);
 }
 
 DWORD GetPrivateProfileSectionNamesA(LPSTR lpszReturnBuffer, DWORD nSize, LPCSTR lpFileName)
@@ -404,7 +405,7 @@ BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpStr
     if (text.Load(ToNativePath(lpFileName)) == CProfileText::ELoad::Failed)
         return FALSE;
     bool bChanged = !lpKeyName ? text.DeleteSection(section)
-                  : !lpString  ? text.DeleteKey(section, key)
+        : !lpString            ? text.DeleteKey(section, key)
                                : text.SetValue(section, key, lpString);
     return !bChanged || text.Save(lpFileName);
 }

@@ -36,5 +36,4 @@ DWORD GetPrivateProfileSectionNamesA(LPSTR lpszReturnBuffer, DWORD nSize, LPCSTR
 /// Sets the key's value (adding the key, the section and the file as needed); a null value deletes the key,
 /// a null key deletes the section (every section of that name). FALSE when the file cannot be read or
 /// written or a name or value is refused (see above).
-[[nodiscard]] BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString,
-                                              LPCSTR lpFileName);
+[[nodiscard]] BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString, LPCSTR lpFileName);

@@ -313,8 +313,8 @@ bool TakeData(std::string_view text, CLineReader& lines, SRegistryValue& value)
         return true;
     }
     value.dwType = REG_BINARY;
-    if (!TakePrefix(text, "hex:")
-        && !(TakePrefix(text, "hex(") && TakeHexNumber(text, value.dwType) && TakePrefix(text, "):")))
+    if (!TakePrefix(text, "hex:") &&
+        !(TakePrefix(text, "hex(") && TakeHexNumber(text, value.dwType) && TakePrefix(text, "):")))
         return false;
     std::vector<BYTE> bytes;
     if (!TakeHexBytes(text, lines, bytes))
@@ -415,8 +415,9 @@ void AppendValue(const CString& strName, const SRegistryValue& value, std::strin
         }
     } else if (value.dwType == REG_DWORD && data.size() == 4) {
         char szData[24];
-        std::snprintf(szData, sizeof szData, "dword:%08x",
-                      static_cast<unsigned>(data[0] | data[1] << 8 | data[2] << 16 | static_cast<DWORD>(data[3]) << 24));
+        std::snprintf(
+            szData, sizeof szData, "dword:%08x",
+            static_cast<unsigned>(data[0] | data[1] << 8 | data[2] << 16 | static_cast<DWORD>(data[3]) << 24));
         out += szData;
     } else {
         AppendHex(value.dwType, data, out, static_cast<int>(out.size() - nLineStart));
@@ -434,8 +435,8 @@ std::string EscapedName(const CString& strName)
 void AppendKeys(const CRegistryKey& key, const std::string& strPath, std::string& out)
 {
     for (const auto& [strIndex, pSubkey] : key.GetSubkeys()) {
-        const std::string strSubPath = strPath.empty() ? EscapedName(pSubkey->GetName())
-                                                       : strPath + "\\\\" + EscapedName(pSubkey->GetName());
+        const std::string strSubPath =
+            strPath.empty() ? EscapedName(pSubkey->GetName()) : strPath + "\\\\" + EscapedName(pSubkey->GetName());
         if (!pSubkey->GetValues().empty() || pSubkey->IsLink() || pSubkey->GetSubkeys().empty()) {
             out += "\n[" + strSubPath + "]\n";
             if (pSubkey->IsLink())

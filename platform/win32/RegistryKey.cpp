@@ -88,8 +88,8 @@ void CRegistryKey::Clear()
 
 bool CRegistryKey::SameTree(const CRegistryKey& other) const
 {
-    if (m_strName != other.m_strName || m_bLink != other.m_bLink || m_Values != other.m_Values
-        || m_Subkeys.size() != other.m_Subkeys.size())
+    if (m_strName != other.m_strName || m_bLink != other.m_bLink || m_Values != other.m_Values ||
+        m_Subkeys.size() != other.m_Subkeys.size())
         return false;
     for (auto it = m_Subkeys.begin(), itOther = other.m_Subkeys.begin(); it != m_Subkeys.end(); ++it, ++itOther)
         if (it->first != itOther->first || !it->second->SameTree(*itOther->second))

@@ -13,11 +13,16 @@ IRegistryStore* g_pStore = nullptr;
 int RegistryRootOfKey(HKEY hKey)
 {
     switch (hKey) {
-    case HKEY_CLASSES_ROOT: return REG_ROOT_CLASSES_ROOT;
-    case HKEY_CURRENT_CONFIG: return REG_ROOT_CURRENT_CONFIG;
-    case HKEY_CURRENT_USER: return REG_ROOT_CURRENT_USER;
-    case HKEY_LOCAL_MACHINE: return REG_ROOT_LOCAL_MACHINE;
-    case HKEY_USERS: return REG_ROOT_USERS;
+    case HKEY_CLASSES_ROOT:
+        return REG_ROOT_CLASSES_ROOT;
+    case HKEY_CURRENT_CONFIG:
+        return REG_ROOT_CURRENT_CONFIG;
+    case HKEY_CURRENT_USER:
+        return REG_ROOT_CURRENT_USER;
+    case HKEY_LOCAL_MACHINE:
+        return REG_ROOT_LOCAL_MACHINE;
+    case HKEY_USERS:
+        return REG_ROOT_USERS;
     }
     return -1;
 }

@@ -72,8 +72,7 @@ public:
     /// TRUE when the key ("Software\Microsoft\...") exists under the root.
     virtual bool KeyExists(int nRoot, const CString& strKey) const = 0;
     /// The value's type and data; false when the key or the value is missing.
-    virtual bool ReadValue(int nRoot, const CString& strKey, const CString& strName,
-                           SRegistryValue& value) const = 0;
+    virtual bool ReadValue(int nRoot, const CString& strKey, const CString& strName, SRegistryValue& value) const = 0;
     /// The names of the key's subkeys, sorted without regard to case; false when the key is missing.
     virtual bool ListSubkeys(int nRoot, const CString& strKey, std::vector<CString>& names) const = 0;
     /// The names of the key's values in their stored order; false when the key is missing.
@@ -102,7 +101,7 @@ void SetRegistryStore(IRegistryStore* pStore);
 
 enum ERegistryRead : int {
     REGREAD_OK = 0,
-    REGREAD_NO_KEY = 1,    // the key cannot be opened
+    REGREAD_NO_KEY = 1,  // the key cannot be opened
     REGREAD_NO_VALUE = 2,  // the key opened, the value cannot be read (strValue is then "")
 };
 

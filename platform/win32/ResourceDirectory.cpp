@@ -14,7 +14,10 @@ constexpr DWORD kHighBit = 0x80000000;
 constexpr int kLevels = 3;  // type, name, language
 constexpr DWORD kMaxBuiltSize = 0x7FFFFFFF;
 
-DWORD AlignUp(DWORD n, DWORD nAlign) { return (n + nAlign - 1) & ~(nAlign - 1); }
+DWORD AlignUp(DWORD n, DWORD nAlign)
+{
+    return (n + nAlign - 1) & ~(nAlign - 1);
+}
 
 // Walks the directory tree once; the tree is small, so recursion is three deep at most.
 class CTreeReader {

@@ -57,7 +57,7 @@ ESystemError CResourceUpdater::Begin(const char* pszPath, bool bDeleteExisting)
 }
 
 ESystemError CResourceUpdater::Update(const CResId& type, const CResId& name, WORD nLanguage, const void* pData,
-                                  DWORD nSize)
+                                      DWORD nSize)
 {
     if (!m_bBegun)
         return ERROR_INVALID_HANDLE;

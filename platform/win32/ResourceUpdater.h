@@ -22,7 +22,7 @@ public:
     /// Adds or replaces the resource with a copy of the data; pData null and nSize 0 deletes it
     /// (PE_TYPE_/NAME_/LANG_NOT_FOUND when there is none). ERROR_INVALID_HANDLE without a successful Begin.
     [[nodiscard]] ESystemError Update(const CResId& type, const CResId& name, WORD nLanguage, const void* pData,
-                                  DWORD nSize);
+                                      DWORD nSize);
     /// Writes the changes (or drops them with bDiscard) and ends the update either way.
     [[nodiscard]] ESystemError End(bool bDiscard);
 

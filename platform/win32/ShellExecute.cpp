@@ -16,21 +16,30 @@ constexpr int kPumpStepMs = 100;
 INT_PTR FromOpenerExitCode(DWORD dwExitCode)
 {
     switch (dwExitCode) {
-    case 0: return kStarted;
-    case 2: return SE_ERR_FNF;
-    case 3: return SE_ERR_NOASSOC;
-    case 5: return SE_ERR_ACCESSDENIED;
-    default: return SE_ERR_ASSOCINCOMPLETE;
+    case 0:
+        return kStarted;
+    case 2:
+        return SE_ERR_FNF;
+    case 3:
+        return SE_ERR_NOASSOC;
+    case 5:
+        return SE_ERR_ACCESSDENIED;
+    default:
+        return SE_ERR_ASSOCINCOMPLETE;
     }
 }
 
 INT_PTR FromStartError(DWORD dwError)
 {
     switch (dwError) {
-    case ERROR_FILE_NOT_FOUND: return SE_ERR_NOASSOC;  // no opener installed
-    case ERROR_ACCESS_DENIED: return SE_ERR_ACCESSDENIED;
-    case ERROR_NOT_ENOUGH_MEMORY: return SE_ERR_OOM;
-    default: return SE_ERR_OUT_OF_RESOURCES;
+    case ERROR_FILE_NOT_FOUND:
+        return SE_ERR_NOASSOC;  // no opener installed
+    case ERROR_ACCESS_DENIED:
+        return SE_ERR_ACCESSDENIED;
+    case ERROR_NOT_ENOUGH_MEMORY:
+        return SE_ERR_OOM;
+    default:
+        return SE_ERR_OUT_OF_RESOURCES;
     }
 }
 
@@ -43,7 +52,8 @@ INT_PTR ShellExecute(const char* pszVerb, const CString& strFile)
     // The opener takes a leading dash for an option of its own.
     const CString strTarget = strFile.Left(1) == "-" ? "./" + strFile : strFile;
     CChildProcess opener;
-    if (DWORD dwError = opener.Start(kDesktopOpener, {strTarget}, "", CChildProcess::kNullDevice, CChildProcess::kNullDevice))
+    if (DWORD dwError =
+            opener.Start(kDesktopOpener, {strTarget}, "", CChildProcess::kNullDevice, CChildProcess::kNullDevice))
         return FromStartError(dwError);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDesktopOpenerWaitMs);
     while (!opener.HasEnded()) {

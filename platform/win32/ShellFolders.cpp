@@ -69,14 +69,22 @@ CString GetShellFolderPath(int nCSIDL)
 {
     switch (nCSIDL) {
     case CSIDL_DESKTOP:
-    case CSIDL_DESKTOPDIRECTORY: return FromNative(UserFolder("XDG_DESKTOP_DIR", "Desktop"));
-    case CSIDL_PERSONAL: return FromNative(UserFolder("XDG_DOCUMENTS_DIR", ""));
-    case CSIDL_MYMUSIC: return FromNative(UserFolder("XDG_MUSIC_DIR", ""));
-    case CSIDL_MYPICTURES: return FromNative(UserFolder("XDG_PICTURES_DIR", ""));
-    case CSIDL_MYVIDEO: return FromNative(UserFolder("XDG_VIDEOS_DIR", ""));
-    case CSIDL_APPDATA: return FromNative(BaseFolder("XDG_CONFIG_HOME", ".config"));
-    case CSIDL_LOCAL_APPDATA: return FromNative(BaseFolder("XDG_DATA_HOME", ".local/share"));
-    case CSIDL_PROFILE: return FromNative(Home());
+    case CSIDL_DESKTOPDIRECTORY:
+        return FromNative(UserFolder("XDG_DESKTOP_DIR", "Desktop"));
+    case CSIDL_PERSONAL:
+        return FromNative(UserFolder("XDG_DOCUMENTS_DIR", ""));
+    case CSIDL_MYMUSIC:
+        return FromNative(UserFolder("XDG_MUSIC_DIR", ""));
+    case CSIDL_MYPICTURES:
+        return FromNative(UserFolder("XDG_PICTURES_DIR", ""));
+    case CSIDL_MYVIDEO:
+        return FromNative(UserFolder("XDG_VIDEOS_DIR", ""));
+    case CSIDL_APPDATA:
+        return FromNative(BaseFolder("XDG_CONFIG_HOME", ".config"));
+    case CSIDL_LOCAL_APPDATA:
+        return FromNative(BaseFolder("XDG_DATA_HOME", ".local/share"));
+    case CSIDL_PROFILE:
+        return FromNative(Home());
     }
     return GetWindowsSpecialFolder(nCSIDL);
 }

@@ -10,10 +10,10 @@ enum ESystemError : DWORD {
     ERROR_PATH_NOT_FOUND = 3,
     ERROR_TOO_MANY_OPEN_FILES = 4,
     ERROR_ACCESS_DENIED = 5,
-    ERROR_INVALID_HANDLE = 6,    // also: a resource update call without a successful begin
+    ERROR_INVALID_HANDLE = 6,  // also: a resource update call without a successful begin
     ERROR_NOT_ENOUGH_MEMORY = 8,
     ERROR_BAD_FORMAT = 11,
-    ERROR_INVALID_DATA = 13,     // a resource directory or version block that does not hold together
+    ERROR_INVALID_DATA = 13,  // a resource directory or version block that does not hold together
     ERROR_WRITE_FAULT = 29,
     ERROR_READ_FAULT = 30,
     ERROR_GEN_FAILURE = 31,
@@ -29,7 +29,7 @@ enum ESystemError : DWORD {
     ERROR_FILENAME_EXCED_RANGE = 206,
     ERROR_FILE_TOO_LARGE = 223,
     ERROR_DIRECTORY = 267,
-    ERROR_FILE_INVALID = 1006,   // the PE layer reports an empty file with it
+    ERROR_FILE_INVALID = 1006,  // the PE layer reports an empty file with it
     ERROR_CANCELLED = 1223,
     ERROR_RESOURCE_DATA_NOT_FOUND = 1812,
     ERROR_RESOURCE_TYPE_NOT_FOUND = 1813,

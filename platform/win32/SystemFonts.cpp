@@ -17,9 +17,12 @@ constexpr int kNormalWeight = 400;
 // The script a font character set asks for, as a fontconfig language; null for the Latin and symbol sets.
 const char* LanguageOf(BYTE nCharSet)
 {
-    struct { BYTE nCharSet; const char* pszLanguage; } const kLanguages[] = {
+    struct {
+        BYTE nCharSet;
+        const char* pszLanguage;
+    } const kLanguages[] = {
         {128, "ja"}, {129, "ko"}, {130, "ko"}, {134, "zh-cn"}, {136, "zh-tw"}, {161, "el"}, {162, "tr"},
-        {163, "vi"}, {177, "he"}, {178, "ar"}, {186, "lt"}, {204, "ru"}, {222, "th"}, {238, "pl"},
+        {163, "vi"}, {177, "he"}, {178, "ar"}, {186, "lt"},    {204, "ru"},    {222, "th"}, {238, "pl"},
     };
     for (const auto& row : kLanguages)
         if (row.nCharSet == nCharSet)
@@ -68,7 +71,8 @@ bool CSystemFonts::FindFontFile(const CString& strFace, int nWeight, bool bItali
 {
     match = CFontMatch();
     CPattern pattern = MakePattern(strFace, nCharSet);
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, static_cast<int>(FcWeightFromOpenType(nWeight > 0 ? nWeight : kNormalWeight)));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT,
+                        static_cast<int>(FcWeightFromOpenType(nWeight > 0 ? nWeight : kNormalWeight)));
     FcPatternAddInteger(pattern.get(), FC_SLANT, bItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());

@@ -8,8 +8,8 @@
 #include <vector>
 
 struct CFontMatch {
-    CString strFile;    // path in the code page
-    int nFace = 0;      // face index inside a collection file
+    CString strFile;  // path in the code page
+    int nFace = 0;  // face index inside a collection file
     CString strFamily;  // the family of the face the file holds
     bool bOutline = false;  // a scalable outline font in a TrueType or OpenType file
 };

@@ -43,8 +43,8 @@ void AddSpans(int y, int nCount, const FT_Span* pSpans, void* pUser)
 // Renders the glyph outline with its origin at the pen (26.6) on the baseline row, cut to the area. The
 // raster takes 16-bit span columns: the glyph is rendered near its own origin and only the part of the
 // area it covers is handed to it.
-void RenderGlyph(FT_Library library, FT_Outline& outline, long long nPen, long long nBaseline, int nWidth,
-                 int nHeight, BYTE* pCoverage)
+void RenderGlyph(FT_Library library, FT_Outline& outline, long long nPen, long long nBaseline, int nWidth, int nHeight,
+                 BYTE* pCoverage)
 {
     const long long nLeft = nPen >> 6;
     FT_Outline_Translate(&outline, static_cast<FT_Pos>(nPen & 63), 0);
@@ -69,7 +69,10 @@ void RenderGlyph(FT_Library library, FT_Outline& outline, long long nPen, long l
 
 }  // namespace
 
-CTextRasterizer::~CTextRasterizer() { Release(); }
+CTextRasterizer::~CTextRasterizer()
+{
+    Release();
+}
 
 void CTextRasterizer::Release()
 {

@@ -58,10 +58,11 @@ std::vector<BYTE> FixedBytes(VS_FIXEDFILEINFO info)
 {
     info.dwSignature = CVersionInfoBuilder::kFixedSignature;
     info.dwStrucVersion = CVersionInfoBuilder::kFixedStrucVersion;
-    const DWORD fields[] = {info.dwSignature, info.dwStrucVersion, info.dwFileVersionMS, info.dwFileVersionLS,
-                            info.dwProductVersionMS, info.dwProductVersionLS, info.dwFileFlagsMask,
-                            info.dwFileFlags, info.dwFileOS, info.dwFileType, info.dwFileSubtype,
-                            info.dwFileDateMS, info.dwFileDateLS};
+    const DWORD fields[] = {info.dwSignature,     info.dwStrucVersion,     info.dwFileVersionMS,
+                            info.dwFileVersionLS, info.dwProductVersionMS, info.dwProductVersionLS,
+                            info.dwFileFlagsMask, info.dwFileFlags,        info.dwFileOS,
+                            info.dwFileType,      info.dwFileSubtype,      info.dwFileDateMS,
+                            info.dwFileDateLS};
     std::vector<BYTE> bytes;
     for (DWORD n : fields)
         for (int i = 0; i < 4; ++i)

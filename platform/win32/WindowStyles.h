@@ -65,9 +65,9 @@ constexpr UINT DT_NOPREFIX = 0x800;
 constexpr UINT DT_WORDBREAK = 0x10;
 
 // Metrics of the system's standard look, in pixels.
-constexpr int kSystemBorderWidth = 1;   // SM_CXBORDER
+constexpr int kSystemBorderWidth = 1;  // SM_CXBORDER
 constexpr int kSystemBorderHeight = 1;  // SM_CYBORDER
-constexpr int kSystemEdgeHeight = 2;    // SM_CYEDGE
-constexpr int kSystemDialogFrameWidth = 3;   // SM_CXDLGFRAME
+constexpr int kSystemEdgeHeight = 2;  // SM_CYEDGE
+constexpr int kSystemDialogFrameWidth = 3;  // SM_CXDLGFRAME
 constexpr int kSystemDialogFrameHeight = 3;  // SM_CYDLGFRAME
-constexpr int kSystemCaptionHeight = 19;     // SM_CYCAPTION
+constexpr int kSystemCaptionHeight = 19;  // SM_CYCAPTION

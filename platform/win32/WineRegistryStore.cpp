@@ -34,9 +34,9 @@ std::string UpperIndex(const CString& strName)
 }  // namespace
 
 CWineRegistryStore::CWineRegistryStore(const CString& strPrefix, const CString& strOwnHive)
-    : m_strPrefix(strPrefix), m_strOwnHive(strOwnHive)
-{
-}
+    : m_strPrefix(strPrefix),
+      m_strOwnHive(strOwnHive)
+{}
 
 EHiveResult CWineRegistryStore::LoadFile(const CString& strPath, CRegistryKey& root, SHiveInfo* pInfo)
 {
@@ -128,8 +128,8 @@ DWORD CWineRegistryStore::CurrentControlSet() const
     const SRegistryValue* pCurrent = pSelect ? pSelect->FindValue("Current") : nullptr;
     if (!pCurrent || pCurrent->dwType != REG_DWORD || pCurrent->data.size() != 4)
         return 1;
-    return pCurrent->data[0] | pCurrent->data[1] << 8 | pCurrent->data[2] << 16
-           | static_cast<DWORD>(pCurrent->data[3]) << 24;
+    return pCurrent->data[0] | pCurrent->data[1] << 8 | pCurrent->data[2] << 16 |
+        static_cast<DWORD>(pCurrent->data[3]) << 24;
 }
 
 // "\REGISTRY\Machine\Software\Classes" or "\REGISTRY\User\<SID>\...".
@@ -161,8 +161,8 @@ void CWineRegistryStore::Resolve(SPlace& place) const
 {
     for (int nHop = 0; nHop <= kMaxLinkHops; ++nHop) {
         std::vector<CString>& parts = place.parts;
-        if (place.nTree == TREE_MACHINE && parts.size() >= 2 && SameName(parts[0], "System")
-            && SameName(parts[1], "CurrentControlSet") && !HasStoredControlSet())
+        if (place.nTree == TREE_MACHINE && parts.size() >= 2 && SameName(parts[0], "System") &&
+            SameName(parts[1], "CurrentControlSet") && !HasStoredControlSet())
             parts[1].Format("ControlSet%03u", static_cast<unsigned>(CurrentControlSet()));
         const CRegistryKey* pKey = &m_Wine[place.nTree];
         size_t i = 0;

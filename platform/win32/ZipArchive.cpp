@@ -33,12 +33,15 @@ EZipResult FromLibzip(int nError)
 {
     switch (nError) {
     case ZIP_ER_NOPASSWD:
-    case ZIP_ER_WRONGPASSWD: return UNZIP_BAD_PASSWORD;
+    case ZIP_ER_WRONGPASSWD:
+        return UNZIP_BAD_PASSWORD;
     case ZIP_ER_OPEN:
     case ZIP_ER_NOENT:
-    case ZIP_ER_READ: return UNZIP_OPEN_FAILED;
+    case ZIP_ER_READ:
+        return UNZIP_OPEN_FAILED;
     case ZIP_ER_NOZIP:
-    case ZIP_ER_INCONS: return UNZIP_NOT_AN_ARCHIVE;
+    case ZIP_ER_INCONS:
+        return UNZIP_NOT_AN_ARCHIVE;
     }
     return UNZIP_DATA_ERROR;
 }
@@ -99,8 +102,8 @@ EZipResult CZipArchive::ReadMembers()
     const zip_int64_t nCount = zip_get_num_entries(m_pArchive, 0);
     for (zip_int64_t i = 0; i < nCount; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(m_pArchive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS, &st) != 0 || !st.name
-            || !(st.valid & ZIP_STAT_SIZE))
+        if (zip_stat_index(m_pArchive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS, &st) != 0 || !st.name ||
+            !(st.valid & ZIP_STAT_SIZE))
             return UNZIP_NOT_AN_ARCHIVE;
         SZipMember member;
         member.nIndex = static_cast<ULONGLONG>(i);
@@ -147,8 +150,7 @@ EZipResult CZipArchive::Read(const SZipMember& member, Sink&& sink)
     return nResult;
 }
 
-EZipResult CZipArchive::ExtractToBuffer(const SZipMember& member, void* pBuffer, size_t nBufferSize,
-                                        size_t* pnWritten)
+EZipResult CZipArchive::ExtractToBuffer(const SZipMember& member, void* pBuffer, size_t nBufferSize, size_t* pnWritten)
 {
     if (pnWritten)
         *pnWritten = 0;

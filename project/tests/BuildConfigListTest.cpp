@@ -21,14 +21,17 @@ TEST(BuildConfigListTest, SetAllLeavesTheSingleEntryAll)
 
 TEST(BuildConfigListTest, RenameMovesEveryRenamedEntryToTheEnd)
 {
-    struct { std::vector<std::string> before; std::vector<std::string> after; } const rows[] = {
+    struct {
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+    } const rows[] = {
         {{"A", "B", "C"}, {"A", "C", "X"}},
         {{"B", "A", "B"}, {"A", "X", "X"}},
         {{"A", "C"}, {"A", "C"}},
         {{}, {}},
         {{"All", "B"}, {"All", "B"}},
         {{"all", "B"}, {"all", "X"}},  // only an exact "All" stands for every configuration
-        {{"b"}, {"b"}},              // names compared with regard to case
+        {{"b"}, {"b"}},  // names compared with regard to case
     };
     for (const auto& row : rows) {
         CStringList list;

@@ -140,15 +140,12 @@ TEST_F(BuildConfigManagerTest, BinaryFormNamesEachClassOnce)
 
 TEST_F(BuildConfigManagerTest, IsListAllConfigs)
 {
-    struct { Names list; bool bAll; } const rows[] = {
-        {{}, false},
-        {{"All"}, true},
-        {{"All", "A"}, true},
-        {{"A", "All"}, false},
-        {{"all"}, false},
-        {{"C", "A", "B"}, true},
-        {{"A", "B"}, false},
-        {{"a", "b", "c"}, false},
+    struct {
+        Names list;
+        bool bAll;
+    } const rows[] = {
+        {{}, false},      {{"All"}, true},         {{"All", "A"}, true}, {{"A", "All"}, false},
+        {{"all"}, false}, {{"C", "A", "B"}, true}, {{"A", "B"}, false},  {{"a", "b", "c"}, false},
     };
     for (const auto& row : rows) {
         CStringList list;
@@ -163,18 +160,15 @@ TEST_F(BuildConfigManagerTest, IsListAllConfigs)
 
 TEST_F(BuildConfigManagerTest, IsConfigInList)
 {
-    struct { const char* pszName; Names list; bool bIn; } const rows[] = {
-        {"A", {}, false},
-        {"A", {"All"}, true},
-        {"A", {"A"}, true},
-        {"A", {"B", "A"}, true},
-        {"a", {"A"}, false},
-        {"B", {"A"}, false},
-        {"All", {"A"}, false},
-        {"all", {"A"}, false},
-        {"All", {"A", "B", "C"}, true},
-        {"All", {}, false},
-        {"all", {"all"}, true},  // a name like any other
+    struct {
+        const char* pszName;
+        Names list;
+        bool bIn;
+    } const rows[] = {
+        {"A", {}, false},        {"A", {"All"}, true},   {"A", {"A"}, true},
+        {"A", {"B", "A"}, true}, {"a", {"A"}, false},    {"B", {"A"}, false},
+        {"All", {"A"}, false},   {"all", {"A"}, false},  {"All", {"A", "B", "C"}, true},
+        {"All", {}, false},      {"all", {"all"}, true},  // a name like any other
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -197,12 +191,8 @@ TEST_F(BuildConfigManagerTest, AddingEveryConfigurationGivesAll)
 TEST_F(BuildConfigManagerTest, AddConfigToList)
 {
     const SListRow rows[] = {
-        {"A", {}, {"A"}},
-        {"A", {"A"}, {"A"}},
-        {"all", {"A"}, {"All"}},
-        {"ALL", {}, {"All"}},
-        {"B", {"All"}, {"All"}},
-        {"D", {"A"}, {"A", "D"}},
+        {"A", {}, {"A"}},     {"A", {"A"}, {"A"}},     {"all", {"A"}, {"All"}},
+        {"ALL", {}, {"All"}}, {"B", {"All"}, {"All"}}, {"D", {"A"}, {"A", "D"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -265,7 +255,11 @@ TEST_F(BuildConfigManagerTest, RemoveConfigsFromListRemovesEachInOrder)
 
 TEST_F(BuildConfigManagerTest, MergeConfigList)
 {
-    struct { Names source; Names target; Names merged; } const rows[] = {
+    struct {
+        Names source;
+        Names target;
+        Names merged;
+    } const rows[] = {
         {{}, {"A"}, {"A"}},
         {{}, {}, {}},
         {{"all"}, {"B"}, {"All"}},

@@ -239,14 +239,55 @@ TEST_F(BuildConfigTest, BinaryFormMatchesItsLayout)
     CBuildConfig config;
     FillDistinct(config);
     CExpectedBytes expected;
-    expected.U32(1).Str("Release").Str("/usr/bin/pre").Str("--pre").U8(1).Str("/usr/bin/post").Str("--post").U8(2)
-        .Str("app-setup.exe").Str("/home/u/out").U32(5).U64(0x123456789ull).U32(static_cast<std::uint32_t>(-7)).U8(1)
-        .Str("/usr/bin/osslsigncode").Str("cert.spc").Str("key.pvk").Str("http://ts.example").Str("desc")
-        .Str("http://desc.example").U32(1).U32(3).Str("-h sha256").U32(1).Str("app.ico").U32(1)
-        .Str("Co").Str("(c)").Str("FD").Str("1.2.3.4").Str("IN").Str("PB").Str("PN").Str("CM").Str("5.6.7.8")
-        .Str("SB").Str("TM")
-        .Str("LZMA_HIGH").U32(25).U32(64)
-        .U16(2).NewClass(1, "CBCVar").U32(1).Str("#VERSION#").Str("1.0").KnownClass(1).U32(1).Str("#ASC9#").Str("9");
+    expected.U32(1)
+        .Str("Release")
+        .Str("/usr/bin/pre")
+        .Str("--pre")
+        .U8(1)
+        .Str("/usr/bin/post")
+        .Str("--post")
+        .U8(2)
+        .Str("app-setup.exe")
+        .Str("/home/u/out")
+        .U32(5)
+        .U64(0x123456789ull)
+        .U32(static_cast<std::uint32_t>(-7))
+        .U8(1)
+        .Str("/usr/bin/osslsigncode")
+        .Str("cert.spc")
+        .Str("key.pvk")
+        .Str("http://ts.example")
+        .Str("desc")
+        .Str("http://desc.example")
+        .U32(1)
+        .U32(3)
+        .Str("-h sha256")
+        .U32(1)
+        .Str("app.ico")
+        .U32(1)
+        .Str("Co")
+        .Str("(c)")
+        .Str("FD")
+        .Str("1.2.3.4")
+        .Str("IN")
+        .Str("PB")
+        .Str("PN")
+        .Str("CM")
+        .Str("5.6.7.8")
+        .Str("SB")
+        .Str("TM")
+        .Str("LZMA_HIGH")
+        .U32(25)
+        .U32(64)
+        .U16(2)
+        .NewClass(1, "CBCVar")
+        .U32(1)
+        .Str("#VERSION#")
+        .Str("1.0")
+        .KnownClass(1)
+        .U32(1)
+        .Str("#ASC9#")
+        .Str("9");
     EXPECT_EQ(StoreBytes(config), expected.Bytes());
 }
 
@@ -283,8 +324,9 @@ TEST_F(BuildConfigTest, ConstantsAreFoundByTheirExactName)
     EXPECT_FALSE(config.RenameVar("#name#", "#Other#", &strNewValue));
     EXPECT_TRUE(config.RenameVar("#Name#", "#Title#", nullptr));
     config.RemoveVar("#ver#");
-    EXPECT_EQ(VarsOf(config), (std::vector<std::pair<std::string, std::string>>{
-                                  {"#Ver#", "2"}, {"#Title#", "n"}, {"#Ver#", "second"}}));
+    EXPECT_EQ(
+        VarsOf(config),
+        (std::vector<std::pair<std::string, std::string>>{{"#Ver#", "2"}, {"#Title#", "n"}, {"#Ver#", "second"}}));
     EXPECT_TRUE(config.RenameVar("#Title#", "#T#", &strNewValue));
     config.RemoveVar("#Ver#");
     EXPECT_EQ(VarsOf(config), (std::vector<std::pair<std::string, std::string>>{{"#T#", "v"}, {"#Ver#", "second"}}));

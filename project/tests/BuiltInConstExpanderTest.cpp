@@ -16,9 +16,9 @@
 namespace {
 
 constexpr const char* kFixedNames[] = {
-    "#WINDIR#", "#SYSDIR#", "#TSYDIR#", "#PROGRAMFILESDIR#", "#COMMONFILESDIR#", "#PROJECTFILEDIR#",
-    "#JULIANDATE#", "#DATE#", "#CURRENTMONTH#", "#CURRENTMONTH2#", "#CURRENTDAY#", "#CURRENTYEAR#",
-    "#CURRENTHOUR#", "#CURRENTHOUR2#", "#CURRENTMINUTE#", "#CURRENTSECOND#", "#ISODATE#", "#EUROPEANDATE#",
+    "#WINDIR#",      "#SYSDIR#",       "#TSYDIR#",        "#PROGRAMFILESDIR#", "#COMMONFILESDIR#", "#PROJECTFILEDIR#",
+    "#JULIANDATE#",  "#DATE#",         "#CURRENTMONTH#",  "#CURRENTMONTH2#",   "#CURRENTDAY#",     "#CURRENTYEAR#",
+    "#CURRENTHOUR#", "#CURRENTHOUR2#", "#CURRENTMINUTE#", "#CURRENTSECOND#",   "#ISODATE#",        "#EUROPEANDATE#",
 };
 
 // Local time is UTC while a test runs, so instants have known calendar fields.
@@ -89,9 +89,9 @@ TEST_F(BuiltInConstExpanderTest, DateAndTimeConstantsOfOneInstant)
         const char* pszName;
         const char* pszValue;
     } const rows[] = {
-        {"#CURRENTHOUR#", "9"},      {"#CURRENTHOUR2#", "09"},     {"#CURRENTMINUTE#", "05"},
-        {"#CURRENTSECOND#", "07"},   {"#CURRENTMONTH#", "7"},      {"#CURRENTMONTH2#", "07"},
-        {"#CURRENTDAY#", "4"},       {"#CURRENTYEAR#", "2009"},    {"#ISODATE#", "2009-07-04"},
+        {"#CURRENTHOUR#", "9"},         {"#CURRENTHOUR2#", "09"},  {"#CURRENTMINUTE#", "05"},
+        {"#CURRENTSECOND#", "07"},      {"#CURRENTMONTH#", "7"},   {"#CURRENTMONTH2#", "07"},
+        {"#CURRENTDAY#", "4"},          {"#CURRENTYEAR#", "2009"}, {"#ISODATE#", "2009-07-04"},
         {"#EUROPEANDATE#", "04/07/09"}, {"#DATE#", "07/04/09"},    {"#JULIANDATE#", "2455017"},
     };
     for (const auto& row : rows) {

@@ -52,7 +52,11 @@ TEST(CompressionTypeTest, TheDefaultIsLzmaLowWithDictionary23AndWords128)
 
 TEST(CompressionTypeTest, SettingNamesAndAlgorithmsByType)
 {
-    struct { int nType; const char* pszName; int nAlgorithm; } const rows[] = {
+    struct {
+        int nType;
+        const char* pszName;
+        int nAlgorithm;
+    } const rows[] = {
         {0, "TSY_NORMAL", -1}, {1, "LZMA_LOW", 0}, {2, "LZMA_HIGH", 1}, {3, "TSY_NORMAL", -1}, {-1, "TSY_NORMAL", -1},
     };
     for (const auto& row : rows) {
@@ -94,7 +98,10 @@ TEST(CompressionTypeTest, SettersAcceptOnlyTheListedValues)
 
 TEST(CompressionTypeTest, SettingNamesAreComparedWithRegardToCase)
 {
-    struct { const char* pszName; int nType; } const rows[] = {
+    struct {
+        const char* pszName;
+        int nType;
+    } const rows[] = {
         {"TSY_NORMAL", 0}, {"LZMA_LOW", 1}, {"LZMA_HIGH", 2}, {"lzma_high", 0}, {"LZMA", 0}, {"", 0},
     };
     for (const auto& row : rows) {
@@ -129,10 +136,16 @@ TEST(CompressionTypeTest, XmlRoundTripAndText)
 
 TEST(CompressionTypeTest, ReadingKeepsSizesThatAreMissingOrNotAccepted)
 {
-    struct { const char* pszElement; CCompressionType expected; } const rows[] = {
-        {"<CompressionType CompressionSetting=\"LZMA_HIGH\" DictionarySize=\"25\" WordSize=\"64\"/>", CCompressionType(2, 25, 64)},
-        {"<CompressionType CompressionSetting=\"LZMA_HIGH\" DictionarySize=\"19\" WordSize=\"64\"/>", CCompressionType(2, 23, 64)},
-        {"<CompressionType CompressionSetting=\"LZMA_HIGH\" DictionarySize=\"25\" WordSize=\"5\"/>", CCompressionType(2, 25, 128)},
+    struct {
+        const char* pszElement;
+        CCompressionType expected;
+    } const rows[] = {
+        {"<CompressionType CompressionSetting=\"LZMA_HIGH\" DictionarySize=\"25\" WordSize=\"64\"/>",
+         CCompressionType(2, 25, 64)},
+        {"<CompressionType CompressionSetting=\"LZMA_HIGH\" DictionarySize=\"19\" WordSize=\"64\"/>",
+         CCompressionType(2, 23, 64)},
+        {"<CompressionType CompressionSetting=\"LZMA_HIGH\" DictionarySize=\"25\" WordSize=\"5\"/>",
+         CCompressionType(2, 25, 128)},
         {"<CompressionType CompressionSetting=\"lzma_low\" DictionarySize=\"x\"/>", CCompressionType(0, 23, 128)},
         {"<CompressionType/>", CCompressionType(0, 23, 128)},
     };

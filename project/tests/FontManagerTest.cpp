@@ -118,8 +118,8 @@ protected:
 TEST_F(FontManagerTest, FacesEverySystemHasAreNeverAdded)
 {
     CFontManager fonts;
-    for (const char* pszFace : {"", "Arial", "ARIAL", "times new roman", "Courier New", "MS Sans Serif", "System",
-                                "symbol"}) {
+    for (const char* pszFace :
+         {"", "Arial", "ARIAL", "times new roman", "Courier New", "MS Sans Serif", "System", "symbol"}) {
         SCOPED_TRACE(pszFace);
         EXPECT_EQ(fonts.AddFont(pszFace), 0);
     }

@@ -69,12 +69,16 @@ TEST(MsgDataTest, BinaryFormIsNumberThenIdSectionAndText)
 TEST_F(MsgDataTableTest, LoadReadsEverySectionButTheHeaderInFileOrder)
 {
     const CString strPath = m_tree.Write("lang.ini",
-        "[TSY60Language]\r\nID=Tessaly 8.0 Language File\r\n"
-        "[Errors]\r\nE1=First\\nline\r\nE2=Tab\\there\r\n"
-        "[Notice]\r\nN1=Hello\r\n");
+                                         "[TSY60Language]\r\nID=Tessaly 8.0 Language File\r\n"
+                                         "[Errors]\r\nE1=First\\nline\r\nE2=Tab\\there\r\n"
+                                         "[Notice]\r\nN1=Hello\r\n");
     ASSERT_EQ(m_table.LoadFile(strPath), MSGDATA_OK);
     ASSERT_EQ(m_table.GetMessages().GetCount(), 3);
-    const struct { const char* pszID; const char* pszSection; const char* pszText; } rows[] = {
+    const struct {
+        const char* pszID;
+        const char* pszSection;
+        const char* pszText;
+    } rows[] = {
         {"E1", "Errors", "First\\nline"},
         {"E2", "Errors", "Tab\\there"},
         {"N1", "Notice", "Hello"},
@@ -131,11 +135,12 @@ TEST_F(MsgDataTableTest, LoadFailuresShowTheirBoxAndKeepTheTable)
 {
     ASSERT_EQ(m_table.AddMessage(0, "Old", "Notice", "old text"), MSGDATA_OK);
     const CString strFolder = m_tree.MakeFolder("folder");
-    const struct { CString strPath; const char* pszBox; } rows[] = {
-        {"", "Filename string is empty."},
-        {m_tree.Path("missing.ini"), "Filename is not there."},
-        {strFolder, "Filename is not there."},
-        {m_tree.MakeFifo("pipe.ini"), "Filename is not there."},
+    const struct {
+        CString strPath;
+        const char* pszBox;
+    } rows[] = {
+        {"", "Filename string is empty."},       {m_tree.Path("missing.ini"), "Filename is not there."},
+        {strFolder, "Filename is not there."},   {m_tree.MakeFifo("pipe.ini"), "Filename is not there."},
         {"/dev/zero", "Filename is not there."},
     };
     for (const auto& row : rows) {

@@ -17,8 +17,8 @@ TEST(PrimerFileTest, NewPrimerWritesItsDefaultsAndRoundTrips)
     primer.m_SourcePath = "/src/pre.dll";
     auto pDoc = NewRootDocument();
     ASSERT_TRUE(primer.WriteXML(*pDoc));
-    EXPECT_NE(pDoc->GetDocumentText().Find("<DeleteOnExit>1</DeleteOnExit>\r\n<NeededByUninstall>0</NeededByUninstall>"),
-              -1);
+    EXPECT_NE(
+        pDoc->GetDocumentText().Find("<DeleteOnExit>1</DeleteOnExit>\r\n<NeededByUninstall>0</NeededByUninstall>"), -1);
     CPrimerFile read;
     read.m_DeleteOnExit = 0;
     auto pRead = Reparse(*pDoc, "PrimerFile");

@@ -16,12 +16,11 @@ namespace {
 const char* const kDefaultEventNames[] = {"Global Functions", "On Startup",      "On Pre Install",
                                           "On Install Error", "On Post Install", "On Shutdown"};
 
-const std::string kShutdownScript =
-    "\r\n-- Call this function at the end after all other On Shutdown actions.\r\n"
-    "-- This will cause the system to be rebooted, if needed.\r\n"
-    "-- Defined in _TSY70_Global_Functions.lua\r\n"
-    "-- Do not edit this script unless you know what your are doing\r\n"
-    "g_HandleSystemReboot();\r\n";
+const std::string kShutdownScript = "\r\n-- Call this function at the end after all other On Shutdown actions.\r\n"
+                                    "-- This will cause the system to be rebooted, if needed.\r\n"
+                                    "-- Defined in _TSY70_Global_Functions.lua\r\n"
+                                    "-- Do not edit this script unless you know what your are doing\r\n"
+                                    "g_HandleSystemReboot();\r\n";
 
 std::vector<CString> EventNames(const CProjectData& data)
 {
@@ -204,13 +203,13 @@ TEST(ProjectDataTest, XmlRoundTripKeepsEveryField)
 
 TEST(ProjectDataTest, ReadingAppendsTheMissingDefaultEventsAfterTheFilesOwn)
 {
-    auto pDoc = ParseUnderRoot(
-        "<ProjectData><Events><Event><Name>On Startup</Name><Script>s()</Script></Event>"
-        "<Event><Name>on shutdown</Name><Script>mine()</Script></Event></Events></ProjectData>");
+    auto pDoc = ParseUnderRoot("<ProjectData><Events><Event><Name>On Startup</Name><Script>s()</Script></Event>"
+                               "<Event><Name>on shutdown</Name><Script>mine()</Script></Event></Events></ProjectData>");
     CProjectData data;
     ASSERT_TRUE(data.ReadXML(*pDoc));
-    EXPECT_EQ(EventNames(data), (std::vector<CString>{"On Startup", "on shutdown", "Global Functions",
-                                                      "On Pre Install", "On Install Error", "On Post Install"}));
+    EXPECT_EQ(EventNames(data),
+              (std::vector<CString>{"On Startup", "on shutdown", "Global Functions", "On Pre Install",
+                                    "On Install Error", "On Post Install"}));
     EXPECT_EQ(data.FindEvent("On Shutdown")->m_Script, "mine()");
 }
 

@@ -157,13 +157,12 @@ TEST(SessionVariableManagerTest, XmlLeavesOutBuiltInVariables)
 
 TEST(SessionVariableManagerTest, ReadingTakesWhatTheFileHolds)
 {
-    auto pDoc = ParseUnderRoot(
-        "<Other/><TSY7SessionVars>"
-        "<SessionVar><Value>v</Value><Name>%NoType%</Name></SessionVar>"
-        "<SessionVar><Name>%Bad%</Name><Type>abc</Type></SessionVar>"
-        "<Noise/>"
-        "<SessionVar><Name>%NoType%</Name><Value>second</Value><Type>1</Type></SessionVar>"
-        "</TSY7SessionVars>");
+    auto pDoc = ParseUnderRoot("<Other/><TSY7SessionVars>"
+                               "<SessionVar><Value>v</Value><Name>%NoType%</Name></SessionVar>"
+                               "<SessionVar><Name>%Bad%</Name><Type>abc</Type></SessionVar>"
+                               "<Noise/>"
+                               "<SessionVar><Name>%NoType%</Name><Value>second</Value><Type>1</Type></SessionVar>"
+                               "</TSY7SessionVars>");
     const SXmlCursor before = XmlGetCursor(*pDoc);
     CSessionVariableManager vars;
     vars.SetValue("%Kept%", "", 10);
@@ -188,9 +187,10 @@ TEST(SessionVariableManagerTest, ReadingTakesWhatTheFileHolds)
 TEST(SessionVariableManagerTest, LoadFileNeedsAVariablesFile)
 {
     CTempTree temp;
-    const CString strGood = temp.Write("vars.xml",
-        "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<TSY7SessionVars><SessionVar><Name>%A%</Name>"
-        "<Value>1</Value><Type>1</Type></SessionVar></TSY7SessionVars>");
+    const CString strGood =
+        temp.Write("vars.xml",
+                   "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<TSY7SessionVars><SessionVar><Name>%A%</Name>"
+                   "<Value>1</Value><Type>1</Type></SessionVar></TSY7SessionVars>");
     const CString strOther = temp.Write("other.xml", "<Settings><SessionVar><Name>%B%</Name></SessionVar></Settings>");
     const CString strBroken = temp.Write("broken.xml", "<TSY7SessionVars><SessionVar>");
     CSessionVariableManager vars;

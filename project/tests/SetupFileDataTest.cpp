@@ -178,9 +178,9 @@ TEST(SetupFileDataTest, DefaultOptionsLeaveOutTimesSizesAndVersions)
     auto pDoc = NewRootDocument();
     ASSERT_TRUE(source.WriteXML(*pDoc));
     const CString& strText = pDoc->GetDocumentText();
-    for (const char* pszName : {"<Size>", "<Attrib>", "<TmCreate>", "<TmAccess>", "<TmModify>", "<UseTrueVer>",
-                                "<ProdVerMS>", "<ProdVerLS>", "<FileVerMS>", "<FileVerLS>", "<FileDateMS>",
-                                "<FileDateLS>"}) {
+    for (const char* pszName :
+         {"<Size>", "<Attrib>", "<TmCreate>", "<TmAccess>", "<TmModify>", "<UseTrueVer>", "<ProdVerMS>", "<ProdVerLS>",
+          "<FileVerMS>", "<FileVerLS>", "<FileDateMS>", "<FileDateLS>"}) {
         SCOPED_TRACE(pszName);
         EXPECT_EQ(strText.Find(pszName), -1);
     }
@@ -247,13 +247,19 @@ TEST(SetupFileDataTest, ReadingFillsListsAndConditionAsTheFileSays)
         std::vector<WORD> osWords;
     } const rows[] = {
         {"no OSCond keeps every system", "<FileData/>", {}, {0x8000, 0xFFFF, 0xFFFF}},
-        {"short condition with future systems is padded", "<FileData><OSCond><OS>32768</OS><OS>1</OS></OSCond></FileData>",
-         {}, {0x8000, 1, 0xFFFF}},
-        {"short condition without future systems gets zeros", "<FileData><OSCond><OS>0</OS><OS>1</OS></OSCond></FileData>",
-         {}, {0, 1, 0}},
+        {"short condition with future systems is padded",
+         "<FileData><OSCond><OS>32768</OS><OS>1</OS></OSCond></FileData>",
+         {},
+         {0x8000, 1, 0xFFFF}},
+        {"short condition without future systems gets zeros",
+         "<FileData><OSCond><OS>0</OS><OS>1</OS></OSCond></FileData>",
+         {},
+         {0, 1, 0}},
         {"empty BuildConfigs stays empty", "<FileData><BuildConfigs/></FileData>", {}, {0x8000, 0xFFFF, 0xFFFF}},
-        {"configurations in order", "<FileData><BuildConfigs><Cfg>B</Cfg><Cfg>A</Cfg></BuildConfigs></FileData>",
-         {"B", "A"}, {0x8000, 0xFFFF, 0xFFFF}},
+        {"configurations in order",
+         "<FileData><BuildConfigs><Cfg>B</Cfg><Cfg>A</Cfg></BuildConfigs></FileData>",
+         {"B", "A"},
+         {0x8000, 0xFFFF, 0xFFFF}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -278,8 +284,8 @@ TEST(SetupFileDataTest, ReaderRefusesAnotherElementAndSurvivesHostileChildren)
     EXPECT_FALSE(entry.ReadXML(*pOther));
 
     std::string strHostile = "<FileData><InstallOrder>abc</InstallOrder><Size>-1</Size><Size>5</Size>"
-                             "<Overwrite>99999999999999999999</Overwrite><Dest>" + std::string(100000, 'x') +
-                             "</Dest><OSCond>";
+                             "<Overwrite>99999999999999999999</Overwrite><Dest>" +
+        std::string(100000, 'x') + "</Dest><OSCond>";
     for (int i = 0; i < 20000; ++i)
         strHostile += "<OS>7</OS>";
     strHostile += "</OSCond></FileData>";
@@ -321,9 +327,9 @@ TEST(SetupFileDataTest, ExpansionReplacesTheSetupsTextsOnly)
 TEST(SetupFileDataTest, AnySingleShortcutLocationCounts)
 {
     BYTE CSetupFileData::*const flags[] = {&CSetupFileData::m_SCStartRoot, &CSetupFileData::m_SCStartProgs,
-                                          &CSetupFileData::m_SCAppFld,    &CSetupFileData::m_SCStartup,
-                                          &CSetupFileData::m_SCDesk,      &CSetupFileData::m_SCQLaunch,
-                                          &CSetupFileData::m_SCCust};
+                                           &CSetupFileData::m_SCAppFld,    &CSetupFileData::m_SCStartup,
+                                           &CSetupFileData::m_SCDesk,      &CSetupFileData::m_SCQLaunch,
+                                           &CSetupFileData::m_SCCust};
     for (auto flag : flags) {
         CSetupFileData entry;
         entry.*flag = 1;

@@ -40,7 +40,11 @@ TEST_F(StaticLanguageManagerTest, TableWithoutSecondaryIdsStandsForEveryVariant)
 TEST_F(StaticLanguageManagerTest, TableWithSecondaryIdsNeedsEveryRequestedOne)
 {
     CTSYLanguageFile* pEnglish = m_tables.Add(MakeTable({"English", 9, {1, 2}}));
-    const struct { const char* pszCase; Ids request; CTSYLanguageFile* pFound; } rows[] = {
+    const struct {
+        const char* pszCase;
+        Ids request;
+        CTSYLanguageFile* pFound;
+    } rows[] = {
         {"one of them", Ids{2}, pEnglish},
         {"both", Ids{1, 2}, pEnglish},
         {"no request", Ids{}, pEnglish},
@@ -140,8 +144,8 @@ TEST_F(StaticLanguageManagerTest, SetMessageTextChangesTheFirstOrAppends)
     ASSERT_NE(m_accessor.SelectLanguage(9, Ids{}), nullptr);
     m_accessor.SetMessageText("IDS_A", "changed");
     m_accessor.SetMessageText("IDS_NEW", "added");
-    EXPECT_EQ(Messages(*pTable), (std::vector<std::pair<CString, CString>>{
-                                     {"IDS_A", "changed"}, {"IDS_A", "2"}, {"IDS_NEW", "added"}}));
+    EXPECT_EQ(Messages(*pTable),
+              (std::vector<std::pair<CString, CString>>{{"IDS_A", "changed"}, {"IDS_A", "2"}, {"IDS_NEW", "added"}}));
 }
 
 TEST_F(StaticLanguageManagerTest, SetMessageTextOnAnEmptyTableAppendsAndWithoutCurrentDoesNothing)

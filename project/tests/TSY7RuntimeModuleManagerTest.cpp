@@ -33,8 +33,9 @@ protected:
 
 TEST_F(CModuleFolder, LoadsEveryDescriptionFileAndSkipsOthers)
 {
-    Write("a.xml", "<TSY70RTMODULE><Name>Visual Runtime</Name><Size>12 MB</Size><Filename>vr.dat</Filename>"
-                   "<InfoFile>vr.txt</InfoFile><Description>d</Description></TSY70RTMODULE>");
+    Write("a.xml",
+          "<TSY70RTMODULE><Name>Visual Runtime</Name><Size>12 MB</Size><Filename>vr.dat</Filename>"
+          "<InfoFile>vr.txt</InfoFile><Description>d</Description></TSY70RTMODULE>");
     Write("b.xml", "<OtherRoot><Name>No</Name></OtherRoot>");
     Write("c.XML", "<TSY70RTMODULE><Name>visual runtime</Name></TSY70RTMODULE>");
     Write("d.txt", "<TSY70RTMODULE><Name>Text</Name></TSY70RTMODULE>");

@@ -68,7 +68,8 @@ TEST(TSYFilesFilterTest, TextsCompareWithoutRegardToCase)
         {"less or equal", FILTERPROP_FILENAME, FILTERRULE_LESS_THAN_OR_EQUAL_TO, "b", name("B"), true},
         {"pattern", FILTERPROP_FILENAME, FILTERRULE_MATCHES_PATTERN, "*.[de]x[el]", name("App.EXE"), true},
         {"not empty", FILTERPROP_FILENAME, FILTERRULE_IS_NOT_EMPTY, "", name(""), false},
-        {"status", FILTERPROP_STATUS, FILTERRULE_EQUAL_TO, "missing", [](CSetupFileData& e) { e.m_Missing = TRUE; }, true},
+        {"status", FILTERPROP_STATUS, FILTERRULE_EQUAL_TO, "missing", [](CSetupFileData& e) { e.m_Missing = TRUE; },
+         true},
         {"flag", FILTERPROP_COMPRESS_FILE, FILTERRULE_EQUAL_TO, "true", nullptr, true},
         {"OS condition of a new entry", FILTERPROP_OS_CONDITION, FILTERRULE_EQUAL_TO, "All", nullptr, true},
         {"OS condition with XP", FILTERPROP_OS_CONDITION, FILTERRULE_MATCHES_PATTERN, "*XP*",
@@ -153,8 +154,9 @@ TEST(TSYFilesFilterTest, BinaryAndXmlForms)
 
     auto pDoc = NewRootDocument();
     ASSERT_TRUE(filter.WriteXML(*pDoc));
-    EXPECT_EQ(pDoc->GetDocumentText(), "<Root>\r\n<Filter>\r\n<Name>Big &lt;files&gt;</Name>\r\n<Property>26</Property>\r\n"
-                                       "<Rule>2</Rule>\r\n<Criteria>1048576</Criteria>\r\n</Filter>\r\n</Root>\r\n");
+    EXPECT_EQ(pDoc->GetDocumentText(),
+              "<Root>\r\n<Filter>\r\n<Name>Big &lt;files&gt;</Name>\r\n<Property>26</Property>\r\n"
+              "<Rule>2</Rule>\r\n<Criteria>1048576</Criteria>\r\n</Filter>\r\n</Root>\r\n");
     CTSYFilesFilter read;
     ASSERT_TRUE(XmlRoundTrip(filter, read, "Filter"));
     EXPECT_EQ(read.m_Name, filter.m_Name);

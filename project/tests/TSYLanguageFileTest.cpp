@@ -49,15 +49,24 @@ bool Load(CObject& object, const Bytes& bytes)
 
 // A default English table with two messages, as the setup runtime reads it.
 const Bytes kEnglishTable = Cat({
-    {1, 0, 0, 0},                                   // version
-    {1, 0, 0, 0}, Text("English"), Text(""),        // language: version, Name, MsgFile
-    {0, 0, 0, 0}, {1, 0, 0, 0}, {9, 0, 0, 0},       // RTL, Default, Primary
-    {1, 0, 1},                                      // Secondary: count 1, id 1
-    {2, 0},                                         // message count
-    {0xFF, 0xFF, 1, 0, 13, 0}, {'C', 'T', 'S', 'Y', 'M', 'e', 's', 's', 'a', 'g', 'e', 'I', 'D'},
-    {1, 0, 0, 0}, Text("IDS_A"), Text("Hi"),
-    {0x01, 0x80},                                   // the class again, by its tag
-    {1, 0, 0, 0}, Text("IDS_B"), Text("Yo"),
+    {1, 0, 0, 0},  // version
+    {1, 0, 0, 0},
+    Text("English"),
+    Text(""),  // language: version, Name, MsgFile
+    {0, 0, 0, 0},
+    {1, 0, 0, 0},
+    {9, 0, 0, 0},  // RTL, Default, Primary
+    {1, 0, 1},  // Secondary: count 1, id 1
+    {2, 0},  // message count
+    {0xFF, 0xFF, 1, 0, 13, 0},
+    {'C', 'T', 'S', 'Y', 'M', 'e', 's', 's', 'a', 'g', 'e', 'I', 'D'},
+    {1, 0, 0, 0},
+    Text("IDS_A"),
+    Text("Hi"),
+    {0x01, 0x80},  // the class again, by its tag
+    {1, 0, 0, 0},
+    Text("IDS_B"),
+    Text("Yo"),
 });
 
 }  // namespace
@@ -76,16 +85,36 @@ TEST(TSYLanguageFileTest, ObjectListFormTagsBothClassesOnce)
     tables.Add(MakeTable({"D", 7, {}}, {{"B", "b"}}));
     const Bytes expected = Cat({
         {2, 0},
-        {0xFF, 0xFF, 1, 0, 16, 0}, {'C', 'T', 'S', 'Y', 'L', 'a', 'n', 'g', 'u', 'a', 'g', 'e', 'F', 'i', 'l', 'e'},
-        {1, 0, 0, 0}, {1, 0, 0, 0}, Text("E"), Text(""), {0, 0, 0, 0}, {1, 0, 0, 0}, {9, 0, 0, 0}, {0, 0},
+        {0xFF, 0xFF, 1, 0, 16, 0},
+        {'C', 'T', 'S', 'Y', 'L', 'a', 'n', 'g', 'u', 'a', 'g', 'e', 'F', 'i', 'l', 'e'},
+        {1, 0, 0, 0},
+        {1, 0, 0, 0},
+        Text("E"),
+        Text(""),
+        {0, 0, 0, 0},
+        {1, 0, 0, 0},
+        {9, 0, 0, 0},
+        {0, 0},
         {1, 0},
-        {0xFF, 0xFF, 1, 0, 13, 0}, {'C', 'T', 'S', 'Y', 'M', 'e', 's', 's', 'a', 'g', 'e', 'I', 'D'},
-        {1, 0, 0, 0}, Text("A"), Text("a"),
+        {0xFF, 0xFF, 1, 0, 13, 0},
+        {'C', 'T', 'S', 'Y', 'M', 'e', 's', 's', 'a', 'g', 'e', 'I', 'D'},
+        {1, 0, 0, 0},
+        Text("A"),
+        Text("a"),
         {0x01, 0x80},  // CTSYLanguageFile: tag 1
-        {1, 0, 0, 0}, {1, 0, 0, 0}, Text("D"), Text(""), {0, 0, 0, 0}, {0, 0, 0, 0}, {7, 0, 0, 0}, {0, 0},
+        {1, 0, 0, 0},
+        {1, 0, 0, 0},
+        Text("D"),
+        Text(""),
+        {0, 0, 0, 0},
+        {0, 0, 0, 0},
+        {7, 0, 0, 0},
+        {0, 0},
         {1, 0},
         {0x03, 0x80},  // CTSYMessageID: tag 3, after the first table (2)
-        {1, 0, 0, 0}, Text("B"), Text("b"),
+        {1, 0, 0, 0},
+        Text("B"),
+        Text("b"),
     });
     EXPECT_EQ(Store(tables.List()), expected);
 
@@ -125,8 +154,7 @@ TEST(TSYLanguageFileTest, RoundTripKeepsDuplicateIdsInOrder)
 TEST(TSYLanguageFileTest, LoadingRefusesAnObjectOfAnotherClassInTheMessageList)
 {
     Bytes bytes(kEnglishTable.begin(), kEnglishTable.begin() + 32);  // up to the message count
-    bytes = Cat({bytes, {1, 0}, {0xFF, 0xFF, 0, 0, 10, 0}, {'C', 'B', 'y', 't', 'e', 'A', 'r', 'r', 'a', 'y'},
-                 {0, 0}});
+    bytes = Cat({bytes, {1, 0}, {0xFF, 0xFF, 0, 0, 10, 0}, {'C', 'B', 'y', 't', 'e', 'A', 'r', 'r', 'a', 'y'}, {0, 0}});
     CTSYLanguageFile table;
     EXPECT_FALSE(Load(table, bytes));
     EXPECT_TRUE(table.m_Messages.IsEmpty());

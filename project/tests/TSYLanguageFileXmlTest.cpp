@@ -13,29 +13,28 @@ namespace {
 
 using MessageList = std::vector<std::pair<CString, CString>>;
 
-const char kGoldenEnglishFile[] =
-    "<TSY70Messages>\r\n"
-    "<Language>\r\n"
-    "<Name>English</Name>\r\n"
-    "<Default>1</Default>\r\n"
-    "<Primary>9</Primary>\r\n"
-    "<Secondary>\r\n"
-    "<ID>1</ID>\r\n"
-    "<ID>2</ID>\r\n"
-    "</Secondary>\r\n"
-    "</Language>\r\n"
-    "<Messages>\r\n"
-    "<IDS_CTRL_BUTTON_BACK>&lt; Back</IDS_CTRL_BUTTON_BACK>\r\n"
-    "<IDS_TWO_LINES>one\r\ntwo</IDS_TWO_LINES>\r\n"
-    "<IDS_EMPTY/>\r\n"
-    "</Messages>\r\n"
-    "</TSY70Messages>\r\n";
+const char kGoldenEnglishFile[] = "<TSY70Messages>\r\n"
+                                  "<Language>\r\n"
+                                  "<Name>English</Name>\r\n"
+                                  "<Default>1</Default>\r\n"
+                                  "<Primary>9</Primary>\r\n"
+                                  "<Secondary>\r\n"
+                                  "<ID>1</ID>\r\n"
+                                  "<ID>2</ID>\r\n"
+                                  "</Secondary>\r\n"
+                                  "</Language>\r\n"
+                                  "<Messages>\r\n"
+                                  "<IDS_CTRL_BUTTON_BACK>&lt; Back</IDS_CTRL_BUTTON_BACK>\r\n"
+                                  "<IDS_TWO_LINES>one\r\ntwo</IDS_TWO_LINES>\r\n"
+                                  "<IDS_EMPTY/>\r\n"
+                                  "</Messages>\r\n"
+                                  "</TSY70Messages>\r\n";
 
 std::unique_ptr<CTSYLanguageFile> EnglishTable()
 {
-    return std::unique_ptr<CTSYLanguageFile>(MakeTable(
-        {"English", 9, {1, 2}, TRUE},
-        {{"IDS_CTRL_BUTTON_BACK", "< Back"}, {"IDS_TWO_LINES", "one\r\ntwo"}, {"IDS_EMPTY", ""}}));
+    return std::unique_ptr<CTSYLanguageFile>(
+        MakeTable({"English", 9, {1, 2}, TRUE},
+                  {{"IDS_CTRL_BUTTON_BACK", "< Back"}, {"IDS_TWO_LINES", "one\r\ntwo"}, {"IDS_EMPTY", ""}}));
 }
 
 }  // namespace
@@ -67,8 +66,8 @@ TEST(TSYLanguageFileXmlTest, WrittenAsChildIsAppendedAndLeft)
 
 TEST(TSYLanguageFileXmlTest, RoundTripKeepsLanguageAndMessagesInOrder)
 {
-    std::unique_ptr<CTSYLanguageFile> pTable(MakeTable(
-        {"Arabic", 1, {1, 255}}, {{"IDS_A", "x & y \"quoted\""}, {"IDS_A", "again"}, {"IDS_TAB", "a\tb"}}));
+    std::unique_ptr<CTSYLanguageFile> pTable(
+        MakeTable({"Arabic", 1, {1, 255}}, {{"IDS_A", "x & y \"quoted\""}, {"IDS_A", "again"}, {"IDS_TAB", "a\tb"}}));
     pTable->m_Language.m_RTL = TRUE;
     CXMLDocument doc;
     ASSERT_TRUE(pTable->WriteXML(doc, TRUE));
@@ -110,11 +109,13 @@ TEST(TSYLanguageFileXmlTest, EveryChildOfMessagesIsAMessageWhateverItsName)
 
 TEST(TSYLanguageFileXmlTest, AnIncompleteElementKeepsTheTableAndTheCursor)
 {
-    const struct { const char* pszCase; const char* pszXml; } rows[] = {
+    const struct {
+        const char* pszCase;
+        const char* pszXml;
+    } rows[] = {
         {"no Messages", "<TSY70Messages><Language><Name>N</Name><Primary>7</Primary></Language></TSY70Messages>"},
         {"no Language", "<TSY70Messages><Messages><IDS_X>x</IDS_X></Messages></TSY70Messages>"},
-        {"Language without Primary",
-         "<TSY70Messages><Language><Name>N</Name></Language><Messages/></TSY70Messages>"},
+        {"Language without Primary", "<TSY70Messages><Language><Name>N</Name></Language><Messages/></TSY70Messages>"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszCase);
@@ -158,14 +159,21 @@ TEST(TSYLanguageFileXmlTest, ReadFromFileRefusesWhatIsNoMessageFile)
 {
     CTempTree tree;
     CTSYLanguageFile table;
-    const struct { const char* pszCase; CString strPath; CTSYLanguageFile* pTable; } rows[] = {
+    const struct {
+        const char* pszCase;
+        CString strPath;
+        CTSYLanguageFile* pTable;
+    } rows[] = {
         {"null table", tree.Write("ok.xml", kGoldenEnglishFile), nullptr},
         {"missing file", tree.Path("missing.xml"), &table},
         {"folder", tree.MakeFolder("folder.xml"), &table},
         {"not well formed", tree.Write("broken.xml", "<TSY70Messages><Language>"), &table},
         {"another root", tree.Write("map.xml", "<TSY70LanguageMap><Language/></TSY70LanguageMap>"), &table},
-        {"no Messages", tree.Write("part.xml", "<TSY70Messages><Language><Name>N</Name><Primary>7</Primary>"
-                                                "</Language></TSY70Messages>"), &table},
+        {"no Messages",
+         tree.Write("part.xml",
+                    "<TSY70Messages><Language><Name>N</Name><Primary>7</Primary>"
+                    "</Language></TSY70Messages>"),
+         &table},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszCase);

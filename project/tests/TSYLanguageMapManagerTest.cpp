@@ -17,8 +17,8 @@ namespace {
 
 std::string LanguageXml(const char* pszName, int nPrimary, const std::vector<int>& secondary, bool bDefault = false)
 {
-    std::string xml = "<Language><Name>" + std::string(pszName) + "</Name><Default>" + (bDefault ? "1" : "0")
-                    + "</Default><Primary>" + std::to_string(nPrimary) + "</Primary><Secondary>";
+    std::string xml = "<Language><Name>" + std::string(pszName) + "</Name><Default>" + (bDefault ? "1" : "0") +
+        "</Default><Primary>" + std::to_string(nPrimary) + "</Primary><Secondary>";
     for (int n : secondary)
         xml += "<ID>" + std::to_string(n) + "</ID>";
     return xml + "</Secondary></Language>\r\n";
@@ -26,13 +26,14 @@ std::string LanguageXml(const char* pszName, int nPrimary, const std::vector<int
 
 std::string MapXml(const std::string& languages)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TSY70LanguageMap>\r\n" + languages + "</TSY70LanguageMap>\r\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TSY70LanguageMap>\r\n" + languages +
+        "</TSY70LanguageMap>\r\n";
 }
 
 std::string MessageFileXml(const char* pszName, int nPrimary, const std::vector<int>& secondary)
 {
-    return "<TSY70Messages>\r\n" + LanguageXml(pszName, nPrimary, secondary)
-         + "<Messages><IDS_HEADER_TEXT>Header</IDS_HEADER_TEXT></Messages>\r\n</TSY70Messages>\r\n";
+    return "<TSY70Messages>\r\n" + LanguageXml(pszName, nPrimary, secondary) +
+        "<Messages><IDS_HEADER_TEXT>Header</IDS_HEADER_TEXT></Messages>\r\n</TSY70Messages>\r\n";
 }
 
 std::vector<CString> Names(const CTSYLanguageMapManager& manager)
@@ -64,15 +65,19 @@ protected:
 
 TEST_F(TSYLanguageMapManagerTest, LoadKeepsFileOrderAndSkipsEntriesWithoutNameOrPrimary)
 {
-    LoadMap(LanguageXml("English", 9, {1, 2}, true) + "<Language><Primary>7</Primary></Language>\r\n"
-            + "<Language><Name>NoPrimary</Name></Language>\r\n" + LanguageXml("French", 12, {1}));
+    LoadMap(LanguageXml("English", 9, {1, 2}, true) + "<Language><Primary>7</Primary></Language>\r\n" +
+            "<Language><Name>NoPrimary</Name></Language>\r\n" + LanguageXml("French", 12, {1}));
     EXPECT_EQ(Names(m_manager), (std::vector<CString>{"English", "French"}));
 }
 
 TEST_F(TSYLanguageMapManagerTest, LoadFailuresSetTheirTextAndKeepTheOldList)
 {
     LoadMap(LanguageXml("English", 9, {1}));
-    const struct { const char* pszCase; CString strPath; const char* pszError; } rows[] = {
+    const struct {
+        const char* pszCase;
+        CString strPath;
+        const char* pszError;
+    } rows[] = {
         {"missing", m_tree.Path("none.xml"), "File not found"},
         {"folder", m_tree.MakeFolder("dir"), "File not found"},
         {"malformed", m_tree.Write("bad.xml", "<TSY70LanguageMap><Language>"), "Invalid XML file"},
@@ -90,7 +95,12 @@ TEST_F(TSYLanguageMapManagerTest, LoadFailuresSetTheirTextAndKeepTheOldList)
 TEST_F(TSYLanguageMapManagerTest, FindLanguageNeedsEveryRequestedSecondaryId)
 {
     LoadMap(LanguageXml("Any English", 9, {}) + LanguageXml("English", 9, {1, 2}) + LanguageXml("German", 7, {1}));
-    const struct { const char* pszCase; int nPrimary; Ids secondary; const char* pszFound; } rows[] = {
+    const struct {
+        const char* pszCase;
+        int nPrimary;
+        Ids secondary;
+        const char* pszFound;
+    } rows[] = {
         {"no ids requested takes the first", 9, Ids{}, "Any English"},
         {"an entry without ids matches no variant", 9, Ids{1}, "English"},
         {"every id held", 9, Ids{2, 1}, "English"},
@@ -150,7 +160,11 @@ TEST(TSYLanguageMapManagerDataTest, ShippedMapBindsTheFourMessageFiles)
     CTSYLanguageMapManager manager;
     ASSERT_TRUE(manager.LoadLanguageMap(kShippedLanguages + "/language_map.xml")) << manager.GetErrorText().GetString();
     manager.FindLanguageFiles(kShippedLanguages);
-    const struct { int nPrimary; const char* pszName; const char* pszFile; } rows[] = {
+    const struct {
+        int nPrimary;
+        const char* pszName;
+        const char* pszFile;
+    } rows[] = {
         {9, "English", "english.xml"},
         {7, "German", "german.xml"},
         {12, "French", "french.xml"},
@@ -172,11 +186,21 @@ TEST(TSYLanguageMapManagerDataTest, ShippedMessageFilesHoldTheSameIdsInTheirOwnL
     CTSYLanguageFile english;
     ASSERT_TRUE(CTSYLanguageFile::ReadFromFile(kShippedLanguages + "/english.xml", &english));
     EXPECT_EQ(english.m_Language.m_Default, TRUE);
-    const struct { const char* pszFile; const char* pszBack; } rows[] = {
+    const struct {
+        const char* pszFile;
+        const char* pszBack;
+    } rows[] = {
         {"english.xml", "< Back"},
-        {"german.xml", "< Zur\xFC" "ck"},
-        {"french.xml", "< Pr\xE9" "c\xE9" "dent"},
-        {"spanish.xml", "< Atr\xE1" "s"},
+        {"german.xml",
+         "< Zur\xFC"
+         "ck"},
+        {"french.xml",
+         "< Pr\xE9"
+         "c\xE9"
+         "dent"},
+        {"spanish.xml",
+         "< Atr\xE1"
+         "s"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszFile);
@@ -196,21 +220,40 @@ TEST(TSYLanguageMapManagerDataTest, ShippedMapKnowsTheLanguagesOfEveryLocaleByTh
 {
     CTSYLanguageMapManager manager;
     ASSERT_TRUE(manager.LoadLanguageMap(kShippedLanguages + "/language_map.xml")) << manager.GetErrorText().GetString();
-    const struct { int nPrimary; int nSecondary; const char* pszName; bool bRTL; } rows[] = {
-        {0x19, 1, "Russian", false},          {0x15, 1, "Polish", false},
-        {0x08, 1, "Greek", false},            {0x11, 1, "Japanese", false},
-        {0x04, 2, "Chinese (Simplified)", false}, {0x04, 4, "Chinese (Simplified)", false},
-        {0x04, 1, "Chinese (Traditional)", false}, {0x04, 3, "Chinese (Traditional)", false},
-        {0x12, 1, "Korean", false},           {0x1a, 3, "Serbian (Cyrillic)", false},
-        {0x1a, 2, "Serbian (Latin)", false},  {0x1a, 1, "Croatian", false},
-        {0x2c, 1, "Azerbaijani (Latin)", false}, {0x1f, 1, "Turkish", false},
-        {0x0d, 1, "Hebrew", true},            {0x01, 16, "Arabic", true},
-        {0x29, 1, "Persian", true},           {0x20, 1, "Urdu", true},
-        {0x25, 1, "Estonian", false},         {0x2a, 1, "Vietnamese", false},
-        {0x1e, 1, "Thai", false},             {0x22, 1, "Ukrainian", false},
-        {0x3f, 1, "Kazakh", false},           {0x09, 16, "English (India)", false},
-        {0x0a, 21, "Spanish (United States)", false}, {0x16, 2, "Portuguese (Portugal)", false},
-        {0x3b, 9, "Sami (Inari)", false},     {0x92, 1, "Central Kurdish", true},
+    const struct {
+        int nPrimary;
+        int nSecondary;
+        const char* pszName;
+        bool bRTL;
+    } rows[] = {
+        {0x19, 1, "Russian", false},
+        {0x15, 1, "Polish", false},
+        {0x08, 1, "Greek", false},
+        {0x11, 1, "Japanese", false},
+        {0x04, 2, "Chinese (Simplified)", false},
+        {0x04, 4, "Chinese (Simplified)", false},
+        {0x04, 1, "Chinese (Traditional)", false},
+        {0x04, 3, "Chinese (Traditional)", false},
+        {0x12, 1, "Korean", false},
+        {0x1a, 3, "Serbian (Cyrillic)", false},
+        {0x1a, 2, "Serbian (Latin)", false},
+        {0x1a, 1, "Croatian", false},
+        {0x2c, 1, "Azerbaijani (Latin)", false},
+        {0x1f, 1, "Turkish", false},
+        {0x0d, 1, "Hebrew", true},
+        {0x01, 16, "Arabic", true},
+        {0x29, 1, "Persian", true},
+        {0x20, 1, "Urdu", true},
+        {0x25, 1, "Estonian", false},
+        {0x2a, 1, "Vietnamese", false},
+        {0x1e, 1, "Thai", false},
+        {0x22, 1, "Ukrainian", false},
+        {0x3f, 1, "Kazakh", false},
+        {0x09, 16, "English (India)", false},
+        {0x0a, 21, "Spanish (United States)", false},
+        {0x16, 2, "Portuguese (Portugal)", false},
+        {0x3b, 9, "Sami (Inari)", false},
+        {0x92, 1, "Central Kurdish", true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);

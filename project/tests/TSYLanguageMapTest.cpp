@@ -44,7 +44,12 @@ TEST(TSYLanguageMapTest, IsSameLanguageDependsOnTheOrderOfItsArguments)
     const CTSYLanguageMap usEnglish = MakeLanguage("English (US)", 9, {1});
     const CTSYLanguageMap britishAndUs = MakeLanguage("English", 9, {2, 1});
     const CTSYLanguageMap german = MakeLanguage("German", 7, {});
-    const struct { const char* pszCase; const CObject* pFirst; const CObject* pSecond; BOOL bSame; } rows[] = {
+    const struct {
+        const char* pszCase;
+        const CObject* pFirst;
+        const CObject* pSecond;
+        BOOL bSame;
+    } rows[] = {
         {"no ids first matches a variant", &anyEnglish, &usEnglish, TRUE},
         {"ids first against no ids", &usEnglish, &anyEnglish, FALSE},
         {"ids contained", &usEnglish, &britishAndUs, TRUE},
@@ -117,13 +122,13 @@ TEST(TSYLanguageMapTest, BinaryFormIsTheFixedFieldOrder)
         ASSERT_TRUE(SerializeSafely(language, ar));
     }
     const std::vector<BYTE> expected = {
-        1, 0, 0, 0,        // version
-        2, 'D', 'e',       // Name
-        1, 'f',            // MsgFile
-        1, 0, 0, 0,        // RTL
-        1, 0, 0, 0,        // Default
-        7, 0, 0, 0,        // Primary
-        2, 0, 1, 2,        // Secondary: count, bytes
+        1, 0,   0,   0,  // version
+        2, 'D', 'e',  // Name
+        1, 'f',  // MsgFile
+        1, 0,   0,   0,  // RTL
+        1, 0,   0,   0,  // Default
+        7, 0,   0,   0,  // Primary
+        2, 0,   1,   2,  // Secondary: count, bytes
     };
     ASSERT_EQ(file.GetLength(), expected.size());
     EXPECT_EQ(std::vector<BYTE>(file.GetBuffer(), file.GetBuffer() + expected.size()), expected);

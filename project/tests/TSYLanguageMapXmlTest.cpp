@@ -19,11 +19,16 @@ void PlaceOnLanguage(CXMLDocument& doc)
 
 TEST(TSYLanguageMapXmlTest, WritesTheChildrenInOrderWithRTLOnlyWhenSet)
 {
-    const struct { BOOL bRTL; const char* pszText; } rows[] = {
-        {FALSE, "<Root>\r\n<Language>\r\n<Name>Hebrew</Name>\r\n<Default>0</Default>\r\n<Primary>13</Primary>\r\n"
-                "<Secondary>\r\n<ID>1</ID>\r\n</Secondary>\r\n</Language>\r\n</Root>\r\n"},
-        {TRUE, "<Root>\r\n<Language>\r\n<Name>Hebrew</Name>\r\n<RTL>1</RTL>\r\n<Default>0</Default>\r\n"
-               "<Primary>13</Primary>\r\n<Secondary>\r\n<ID>1</ID>\r\n</Secondary>\r\n</Language>\r\n</Root>\r\n"},
+    const struct {
+        BOOL bRTL;
+        const char* pszText;
+    } rows[] = {
+        {FALSE,
+         "<Root>\r\n<Language>\r\n<Name>Hebrew</Name>\r\n<Default>0</Default>\r\n<Primary>13</Primary>\r\n"
+         "<Secondary>\r\n<ID>1</ID>\r\n</Secondary>\r\n</Language>\r\n</Root>\r\n"},
+        {TRUE,
+         "<Root>\r\n<Language>\r\n<Name>Hebrew</Name>\r\n<RTL>1</RTL>\r\n<Default>0</Default>\r\n"
+         "<Primary>13</Primary>\r\n<Secondary>\r\n<ID>1</ID>\r\n</Secondary>\r\n</Language>\r\n</Root>\r\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.bRTL);

@@ -5,9 +5,9 @@
 #include "project/BuildConfigManager.h"
 
 CBuildConfigCheckTreeCtrl::CBuildConfigCheckTreeCtrl(wxWindow* pParent, const CBuildConfigManager* pConfigs,
-                                                     wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                                     long nStyle)
-    : CVLCheckBoxTreeCtrl(pParent, id, pos, size, nStyle), m_pConfigs(pConfigs)
+                                                     wxWindowID id, const wxPoint& pos, const wxSize& size, long nStyle)
+    : CVLCheckBoxTreeCtrl(pParent, id, pos, size, nStyle),
+      m_pConfigs(pConfigs)
 {
     m_Root = InsertCheckItem(kRootText, TREE_CHECK_UNCHECKED);
     if (m_pConfigs) {
@@ -21,7 +21,8 @@ CBuildConfigCheckTreeCtrl::CBuildConfigCheckTreeCtrl(wxWindow* pParent, const CB
     EnableSpaceToggle();
 }
 
-template <typename Fn> void CBuildConfigCheckTreeCtrl::ForEachConfigItem(Fn fn) const
+template <typename Fn>
+void CBuildConfigCheckTreeCtrl::ForEachConfigItem(Fn fn) const
 {
     for (const auto& [item, strName] : m_ConfigItems)
         fn(item, strName);
@@ -43,8 +44,8 @@ void CBuildConfigCheckTreeCtrl::SetCheckedConfigs()
         return SetAll(TREE_CHECK_UNCHECKED);
     SetCheckState(m_Root, TREE_CHECK_MIXED);
     ForEachConfigItem([&](const wxTreeItemId& item, const CString& strName) {
-        SetCheckState(item, m_pConfigs->IsConfigInList(strName, m_BuildConfigs) ? TREE_CHECK_CHECKED
-                                                                                : TREE_CHECK_UNCHECKED);
+        SetCheckState(item,
+                      m_pConfigs->IsConfigInList(strName, m_BuildConfigs) ? TREE_CHECK_CHECKED : TREE_CHECK_UNCHECKED);
     });
 }
 
@@ -93,15 +94,19 @@ void CBuildConfigCheckTreeCtrl::GetCheckedConfigs3(SBuildConfigCheckLists& lists
     lists.m_ThirdState.RemoveAll();
     lists.m_Unchecked.RemoveAll();
     switch (GetCheckState(m_Root)) {
-    case TREE_CHECK_CHECKED: return BuildConfigList_SetAll(lists.m_Checked);
-    case TREE_CHECK_UNCHECKED: return BuildConfigList_SetAll(lists.m_Unchecked);
-    case TREE_CHECK_THIRD: return BuildConfigList_SetAll(lists.m_ThirdState);
-    default: break;
+    case TREE_CHECK_CHECKED:
+        return BuildConfigList_SetAll(lists.m_Checked);
+    case TREE_CHECK_UNCHECKED:
+        return BuildConfigList_SetAll(lists.m_Unchecked);
+    case TREE_CHECK_THIRD:
+        return BuildConfigList_SetAll(lists.m_ThirdState);
+    default:
+        break;
     }
     ForEachConfigItem([&](const wxTreeItemId& item, const CString& strName) {
         const int nState = GetCheckState(item);
         CStringList& list = nState == TREE_CHECK_CHECKED ? lists.m_Checked
-                            : nState == TREE_CHECK_THIRD ? lists.m_ThirdState
+            : nState == TREE_CHECK_THIRD                 ? lists.m_ThirdState
                                                          : lists.m_Unchecked;
         m_pConfigs->AddConfigToList(strName, list);
     });

@@ -45,7 +45,8 @@ public:
 
 private:
     void SetAll(int nState);
-    template <typename Fn> void ForEachConfigItem(Fn fn) const;
+    template <typename Fn>
+    void ForEachConfigItem(Fn fn) const;
 
     const CBuildConfigManager* m_pConfigs;
     wxTreeItemId m_Root;

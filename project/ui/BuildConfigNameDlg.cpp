@@ -14,10 +14,12 @@ constexpr const char* kNoticeCaption = "Notice";
 constexpr const char* kEmptyName = "The name cannot be empty.";
 constexpr const char* kNameTaken = "A build configuration with that name already exists. Choose a different name.";
 
-} // namespace
+}  // namespace
 
 CBuildConfigNameDlg::CBuildConfigNameDlg(wxWindow* pParent, const CBuildConfigManager& configs, CString& strName)
-    : wxDialog(pParent, IDD, "Rename Build Configuration"), m_Configs(configs), m_strName(strName)
+    : wxDialog(pParent, IDD, "Rename Build Configuration"),
+      m_Configs(configs),
+      m_strName(strName)
 {
     CreateControls();
 }

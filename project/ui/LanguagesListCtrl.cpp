@@ -2,9 +2,7 @@
 
 #include "project/TSYLanguageMap.h"
 
-CLanguagesListCtrl::CLanguagesListCtrl(wxWindow* pParent, wxWindowID nId) : CManagerListCtrl(pParent, nId)
-{
-}
+CLanguagesListCtrl::CLanguagesListCtrl(wxWindow* pParent, wxWindowID nId) : CManagerListCtrl(pParent, nId) {}
 
 CString CLanguagesListCtrl::GetItemText(CObject* pObject, int, const CString& strColumnName) const
 {

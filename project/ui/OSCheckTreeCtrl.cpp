@@ -94,14 +94,15 @@ constexpr size_t CountLeaves()
 static_assert(CountLeaves() == kOSTreeLeafCount);
 
 // The groups whose bits the condition holds in its words; "All Future OSs" is the future flag instead.
-template <typename Fn> void ForEachSystemGroup(Fn fn)
+template <typename Fn>
+void ForEachSystemGroup(Fn fn)
 {
     for (size_t nRow = 1; nRow < kFutureRow; ++nRow)
         if (kRows[nRow].nLevel == LEVEL_GROUP)
             fn(nRow);
 }
 
-} // namespace
+}  // namespace
 
 COSCheckTreeCtrl::COSCheckTreeCtrl(wxWindow* pParent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                    long nStyle)
@@ -126,7 +127,8 @@ void COSCheckTreeCtrl::BuildItems()
     }
 }
 
-template <typename Fn> void COSCheckTreeCtrl::ForEachChild(size_t nGroup, Fn fn) const
+template <typename Fn>
+void COSCheckTreeCtrl::ForEachChild(size_t nGroup, Fn fn) const
 {
     for (size_t nRow = nGroup + 1; nRow < kRowCount && kRows[nRow].nLevel == LEVEL_CHILD; ++nRow)
         fn(nRow);

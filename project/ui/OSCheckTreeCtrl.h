@@ -46,7 +46,8 @@ private:
     void SetGroupFromCondition(size_t nGroup);
     void AddGroupToCondition(size_t nGroup);
     void SetAll(int nState);
-    template <typename Fn> void ForEachChild(size_t nGroup, Fn fn) const;
+    template <typename Fn>
+    void ForEachChild(size_t nGroup, Fn fn) const;
 
     COSConditionManager m_OSConditionManager;
     std::vector<wxTreeItemId> m_Items;  // in the order of the item table

@@ -15,7 +15,11 @@ TEST(HTMLProjectReportGeneratorTest, ReadTemplateFileResults)
     tree.Write("empty.htm", "");
     tree.MakeFolder("folder.htm");
     ASSERT_FALSE(tree.MakeFifo("pipe.htm").IsEmpty());
-    struct { const char* pszName; int nResult; size_t nLength; } const rows[] = {
+    struct {
+        const char* pszName;
+        int nResult;
+        size_t nLength;
+    } const rows[] = {
         {"exact.htm", TEMPLATE_READ_OK, CHTMLProjectReportGenerator::kMaxTemplateSize},
         {"large.htm", TEMPLATE_READ_TOO_LARGE, 0},
         {"empty.htm", TEMPLATE_READ_OK, 0},
@@ -84,7 +88,10 @@ TEST(HTMLProjectReportGeneratorTest, GetRepeatBlockFindsThePattern)
 {
     CHTMLProjectReportGenerator generator;
     generator.m_strText = "<ul><!--*REPEAT:ROWS=<li>*NAME*</li>*--></ul><!--*REPEAT:OPEN=<b>";
-    struct { const char* pszName; const char* pszPattern; } const rows[] = {
+    struct {
+        const char* pszName;
+        const char* pszPattern;
+    } const rows[] = {
         {"ROWS", "<li>*NAME*</li>"},
         {"rows", ""},  // the marker is found with case
         {"COLS", ""},
@@ -103,8 +110,9 @@ TEST(HTMLProjectReportGeneratorTest, ExpandedCopiesStandInOrderBeforeTheBlock)
     const CString strPattern = generator.GetRepeatBlock("ROWS");
     for (const char* pszName : {"one", "two", "three"})
         generator.ExpandRepeatBlock(strPattern, {{"NAME", pszName}, {"SIZE", "1 KB"}}, "ROWS");
-    EXPECT_EQ(generator.m_strText, "<ul>\r\n<li>one 1 KB one</li><li>two 1 KB two</li><li>three 1 KB three</li>"
-                                   "<!--*REPEAT:ROWS=<li>*NAME* *size* *Name*</li>*-->\r\n</ul>");
+    EXPECT_EQ(generator.m_strText,
+              "<ul>\r\n<li>one 1 KB one</li><li>two 1 KB two</li><li>three 1 KB three</li>"
+              "<!--*REPEAT:ROWS=<li>*NAME* *size* *Name*</li>*-->\r\n</ul>");
 }
 
 TEST(HTMLProjectReportGeneratorTest, ExpandWithoutTheBlockInsertsAtTheStart)

@@ -112,7 +112,8 @@ protected:
 
     std::vector<CString> FailureTail(const char* pszCounts) const
     {
-        return {"\r\nProject import failed.", "Deleting temporary output file: " + m_strOutput + ".import0.tmp", pszCounts};
+        return {"\r\nProject import failed.", "Deleting temporary output file: " + m_strOutput + ".import0.tmp",
+                pszCounts};
     }
 
     CProjectImportManager m_Manager;
@@ -139,20 +140,23 @@ TEST_F(ProjectImportManagerTest, OnlyUsableDescriptorsAreListedAndJoinTheOpenFil
     m_Tree.Write("importers/e.xml", Descriptor("up", "Outside", "../b.dll"));
     m_Tree.Write("importers/f.xml", Descriptor("sub", "Below", "sub/b.dll"));
     m_Tree.Write("importers/g.xml", Descriptor("", "No Extension", "b.dll"));
-    m_Tree.Write("importers/h.xml", "<Other><Extension>x</Extension><Description>x</Description><DLL>b.dll</DLL></Other>");
+    m_Tree.Write("importers/h.xml",
+                 "<Other><Extension>x</Extension><Description>x</Description><DLL>b.dll</DLL></Other>");
     m_Tree.Write("importers/sub/b.dll", "MZ");
     m_Tree.Write("b.dll", "MZ");
     ASSERT_TRUE(m_Manager.LoadImporters(m_strFolder + "/"));
     ASSERT_EQ(m_Manager.GetImporters().GetCount(), 2);
     const auto* pFirst = static_cast<const CImporterInfo*>(m_Manager.GetImporters().GetHead());
     EXPECT_EQ(pFirst->m_strDllPath, m_Tree.Path("importers/b.dll"));
-    EXPECT_EQ(m_Manager.GetOpenFilter(), "Project Files (*.ty8)|*.ty8|Tessaly 7.0 Projects (*.ty7)|*.ty7|"
-                                         "ABC Setups (*.abc)|*.abc|Old Projects (*.old)|*.old|All Files (*.*)|*.*||");
+    EXPECT_EQ(m_Manager.GetOpenFilter(),
+              "Project Files (*.ty8)|*.ty8|Tessaly 7.0 Projects (*.ty7)|*.ty7|"
+              "ABC Setups (*.abc)|*.abc|Old Projects (*.old)|*.old|All Files (*.*)|*.*||");
 
     EXPECT_FALSE(m_Manager.LoadImporters(m_Tree.Path("missing")));
     EXPECT_TRUE(m_Manager.GetImporters().IsEmpty());
-    EXPECT_EQ(m_Manager.GetOpenFilter(), "Project Files (*.ty8)|*.ty8|Tessaly 7.0 Projects (*.ty7)|*.ty7|"
-                                         "All Files (*.*)|*.*||");
+    EXPECT_EQ(m_Manager.GetOpenFilter(),
+              "Project Files (*.ty8)|*.ty8|Tessaly 7.0 Projects (*.ty7)|*.ty7|"
+              "All Files (*.*)|*.*||");
 }
 
 TEST_F(ProjectImportManagerTest, TheExtensionDecidesWithoutRegardToCase)
@@ -160,8 +164,11 @@ TEST_F(ProjectImportManagerTest, TheExtensionDecidesWithoutRegardToCase)
     struct {
         const char* pszPath;
         BOOL bHandled;
-    } const rows[] = {{"/p/Project.OLD", TRUE}, {"C:\\p\\x.old", TRUE}, {"/p.old/x.ty8", FALSE},
-                      {"/p/old", FALSE}, {"/p/x.old.bak", FALSE}};
+    } const rows[] = {{"/p/Project.OLD", TRUE},
+                      {"C:\\p\\x.old", TRUE},
+                      {"/p.old/x.ty8", FALSE},
+                      {"/p/old", FALSE},
+                      {"/p/x.old.bak", FALSE}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszPath);
         EXPECT_EQ(m_Manager.HasImporterFor(row.pszPath), row.bHandled);
@@ -204,10 +211,10 @@ TEST_F(ProjectImportManagerTest, AConvertedProjectReplacesTheChosenFile)
     EXPECT_EQ(nBusy, 1);
     EXPECT_EQ(m_Tree.Read("out/Sample.ty8"), "converted");
     EXPECT_FALSE(m_Tree.Exists("out/Sample.ty8.import0.tmp"));
-    const std::vector<CString> expected = {"Starting project conversion...", "Input file: " + m_strInput,
-                                           "Output file: " + m_strOutput,
-                                           "converting in " + Doc().m_strProgramFolder,
-                                           "\r\nProject import successful.", "0 Errors - 0 Warnings"};
+    const std::vector<CString> expected = {
+        "Starting project conversion...", "Input file: " + m_strInput,
+        "Output file: " + m_strOutput,    "converting in " + Doc().m_strProgramFolder,
+        "\r\nProject import successful.", "0 Errors - 0 Warnings"};
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(m_Frame.m_Dialog.m_Statuses, std::vector<CString>{"Importing project..."});
 }
@@ -221,10 +228,13 @@ TEST_F(ProjectImportManagerTest, AFailedConversionIsReportedAndLeavesTheChosenFi
         ImporterConvertFn fn;
         std::vector<CString> tail;
     } const rows[] = {
-        {"no export", true, ImporterConvertFn(),
+        {"no export",
+         true,
+         ImporterConvertFn(),
          {"ERROR: Invalid import DLL: " + CString(DllPath()), "\r\nProject import failed.",
           "Deleting temporary output file: " + m_strOutput + ".import0.tmp", "1 Errors - 0 Warnings"}},
-        {"two warnings and failure", true,
+        {"two warnings and failure",
+         true,
          [](const char*, const char*, CProjectImporterInterface* p) {
              p->OnWarning("first");
              p->OnWarning("second");
@@ -232,7 +242,9 @@ TEST_F(ProjectImportManagerTest, AFailedConversionIsReportedAndLeavesTheChosenFi
          },
          {"WARNING: first", "WARNING: second", "\r\nProject import failed.",
           "Deleting temporary output file: " + m_strOutput + ".import0.tmp", "0 Errors - 2 Warnings"}},
-        {"not loadable", false, ImporterConvertFn(),
+        {"not loadable",
+         false,
+         ImporterConvertFn(),
          {"ERROR: Could not load DLL: " + CString(DllPath()), "not a library", "\r\nProject import failed.",
           "Deleting temporary output file: " + m_strOutput + ".import0.tmp", "1 Errors - 0 Warnings"}},
     };

@@ -24,10 +24,17 @@ std::string XmlText(std::string strText)
     std::string strEscaped;
     for (char ch : strText) {
         switch (ch) {
-        case '&': strEscaped += "&amp;"; break;
-        case '<': strEscaped += "&lt;"; break;
-        case '>': strEscaped += "&gt;"; break;
-        default: strEscaped += ch;
+        case '&':
+            strEscaped += "&amp;";
+            break;
+        case '<':
+            strEscaped += "&lt;";
+            break;
+        case '>':
+            strEscaped += "&gt;";
+            break;
+        default:
+            strEscaped += ch;
         }
     }
     return strEscaped;
@@ -82,7 +89,8 @@ protected:
         std::string strProject((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const std::string strFiles = std::filesystem::canonical(TESSALY_SOURCE_DATA_DIR "/../examples/sample/files");
         strProject = std::regex_replace(strProject, std::regex("@SAMPLE_DIR@"), XmlText(strFiles));
-        strProject = std::regex_replace(strProject, std::regex("@OUTPUT_DIR@"), XmlText(m_Tree.MakeFolder("out").GetString()));
+        strProject =
+            std::regex_replace(strProject, std::regex("@OUTPUT_DIR@"), XmlText(m_Tree.MakeFolder("out").GetString()));
         m_Tree.Write("Sample.ty8", strProject);
         ASSERT_TRUE(Doc().OnOpenDocument(m_Tree.Path("Sample.ty8")));
     }
@@ -105,17 +113,17 @@ TEST_F(SampleReportTest, FullReportParsesCleanlyWithEverySection)
     EXPECT_TRUE(page.errors.empty()) << page.errors.front();
     EXPECT_EQ(Elements(page, "title"), std::vector<std::string>{"Tessaly 8.0 Project Report"});
     EXPECT_EQ(Elements(page, "h1"), std::vector<std::string>{"Tessaly 8.0 Project Report"});
-    const std::vector<std::string> sections = {"Report Details", "Files", "Session Variables", "Screens",
-                                               "Actions", "Packages", "Languages", "Uninstall Settings",
-                                               "Resources", "Build Configurations"};
+    const std::vector<std::string> sections = {
+        "Report Details", "Files",     "Session Variables",  "Screens",   "Actions",
+        "Packages",       "Languages", "Uninstall Settings", "Resources", "Build Configurations"};
     EXPECT_EQ(Elements(page, "h2"), sections);
     EXPECT_EQ(Elements(page, "style").size(), 1u);
     EXPECT_EQ(Elements(page, "script").size(), 0u);
 
     const std::vector<std::string> h3 = Elements(page, "h3");
-    for (const char* pszPart : {"Archive Files", "External Files", "Before Installing Screens", "Project Event Actions",
-                                "Dependencies", "Primer Files", "Global Functions", "Script Files", "Plugins",
-                                "Configuration"}) {
+    for (const char* pszPart :
+         {"Archive Files", "External Files", "Before Installing Screens", "Project Event Actions", "Dependencies",
+          "Primer Files", "Global Functions", "Script Files", "Plugins", "Configuration"}) {
         SCOPED_TRACE(pszPart);
         EXPECT_NE(std::find(h3.begin(), h3.end(), pszPart), h3.end());
     }
@@ -142,8 +150,9 @@ TEST_F(SampleReportTest, ProjectTextsStayTextInTheParsedPage)
     EXPECT_EQ(Elements(page, "img").size(), 0u);
     const std::vector<std::string> paragraphs = Elements(page, "p");
     const auto holds = [&](const std::string& strText) {
-        return std::any_of(paragraphs.begin(), paragraphs.end(),
-                           [&](const std::string& strParagraph) { return strParagraph.find(strText) != std::string::npos; });
+        return std::any_of(paragraphs.begin(), paragraphs.end(), [&](const std::string& strParagraph) {
+            return strParagraph.find(strText) != std::string::npos;
+        });
     };
     EXPECT_TRUE(holds("Project title:  " + strMarkup));
     EXPECT_TRUE(holds("Description:  " + strMarkup));
@@ -161,10 +170,15 @@ TEST_F(SampleReportTest, HeadlessBrowserRendersTheReport)
     std::filesystem::remove(shot);
     const std::string strUrl = "file://" + std::string(m_Tree.Path("report/Report.htm").GetString());
     CChildProcess browser;
-    const std::vector<CString> args = {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
-                                       ("--user-data-dir=" + std::string(m_Tree.MakeFolder("browser").GetString())).c_str(),
-                                       ("--screenshot=" + shot.string()).c_str(), "--window-size=1280,2000",
-                                       strUrl.c_str()};
+    const std::vector<CString> args = {
+        "--headless",
+        "--no-sandbox",
+        "--disable-gpu",
+        "--hide-scrollbars",
+        ("--user-data-dir=" + std::string(m_Tree.MakeFolder("browser").GetString())).c_str(),
+        ("--screenshot=" + shot.string()).c_str(),
+        "--window-size=1280,2000",
+        strUrl.c_str()};
     ASSERT_EQ(browser.Start(kChromium, args, "", CChildProcess::kNullDevice, CChildProcess::kNullDevice), 0u);
     if (browser.Wait(120000) != CChildProcess::EWait::Ended) {
         browser.Terminate();

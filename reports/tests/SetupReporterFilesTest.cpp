@@ -32,8 +32,8 @@ protected:
             nStart = strPage.find(strType, nStart + 1);
         if (nStart == std::string::npos)
             return std::string();
-        const size_t nEnd = std::min({strPage.find(strType, nStart + 1), strPage.find("<h", nStart),
-                                      strPage.find("</html>", nStart)});
+        const size_t nEnd =
+            std::min({strPage.find(strType, nStart + 1), strPage.find("<h", nStart), strPage.find("</html>", nStart)});
         return strPage.substr(nStart, nEnd - nStart);
     }
 };
@@ -166,47 +166,48 @@ TEST_F(SetupReporterFilesTest, VerboseFileLinesInOrder)
     entry.m_Notes = "n";
     const std::string strEntry = Entry(Page({REPORT_FILES, REPORT_VERBOSE_FILE_PROPERTIES}), 0);
     const std::string strVerbose = strEntry.substr(strEntry.find("<b>Overwrite:"));
-    EXPECT_EQ(strVerbose, std::string("<b>Overwrite:</b>  Ask the user<br>\r\n"
-                                      "<b>Desktop shortcut:</b>  Yes<br>\r\n"
-                                      "<b>Startup shortcut:</b>  No<br>\r\n"
-                                      "<b>Quick launch shortcut:</b>  No<br>\r\n"
-                                      "<b>Start menu shortcut:</b>  No<br>\r\n"
-                                      "<b>Start menu programs shortcut:</b>  No<br>\r\n"
-                                      "<b>Start menu AppFolder shortcut:</b>  No<br>\r\n"
-                                      "<b>Custom shortcut location:</b>  Yes<br>\r\n"
-                                      "<b>Custom shortcut location:</b>  %Desktop%\\Tools<br>\r\n"
-                                      "<b>Shortcut description:</b>  Font<br>\r\n"
-                                      "<b>Start in folder:</b>  %AppFolder%<br>\r\n"
-                                      "<b>Run mode:</b>  2<br>\r\n"
-                                      "<b>Command line arguments:</b>  /x<br>\r\n"
-                                      "<b>Shortcut key:</b>  577<br>\r\n"
-                                      "<b>Icon mode:</b>  Custom<br>\r\n"
-                                      "<b>Icon path:</b>  app.ico<br>\r\n"
-                                      "<b>Icon index:</b>  3<br>\r\n"
-                                      "<b>Compress file:</b>  No<br>\r\n"
-                                      "<b>Suppress \"In Use\" notice:</b>  No<br>\r\n"
-                                      "<b>Use failsafe copy method:</b>  No<br>\r\n"
-                                      "<b>Create backup:</b>  No<br>\r\n"
-                                      "<b>Disable CRC check:</b>  No<br>\r\n"
-                                      "<b>Use original attributes:</b>  No<br>\r\n"
-                                      "<b>Read-only attribute:</b>  Yes<br>\r\n"
-                                      "<b>Archive attribute:</b>  Yes<br>\r\n"
-                                      "<b>Hidden attribute:</b>  No<br>\r\n"
-                                      "<b>System attribute:</b>  No<br>\r\n"
-                                      "<b>Install order:</b>  7<br>\r\n"
-                                      "<b>Uninstall - Never remove:</b>  No<br>\r\n"
-                                      "<b>Shared/System file:</b>  No<br>\r\n"
-                                      "<b>Register COM interface:</b>  No<br>\r\n"
-                                      "<b>Register TypeLib:</b>  No<br>\r\n"
-                                      "<b>Register as TrueType font:</b>  Yes<br>\r\n"
-                                      "<b>Fontname</b>  Sans &amp; Serif<br>\r\n"
-                                      "<b>Build configurations:</b>  Release, Debug<br>\r\n"
-                                      "<b>Operating systems:</b>  ") +
-                              systems.GetText(OSID_WIN95).GetString() + "," + systems.GetText(OSID_WIN98).GetString() +
-                              "<br>\r\n"
-                              "<b>Script condition:</b>  a &lt; b<br>\r\n"
-                              "<b>Packages:</b>  Core, Fonts<br>\r\n"
-                              "<b>Notes:</b>  n<br>\r\n");
+    EXPECT_EQ(strVerbose,
+              std::string("<b>Overwrite:</b>  Ask the user<br>\r\n"
+                          "<b>Desktop shortcut:</b>  Yes<br>\r\n"
+                          "<b>Startup shortcut:</b>  No<br>\r\n"
+                          "<b>Quick launch shortcut:</b>  No<br>\r\n"
+                          "<b>Start menu shortcut:</b>  No<br>\r\n"
+                          "<b>Start menu programs shortcut:</b>  No<br>\r\n"
+                          "<b>Start menu AppFolder shortcut:</b>  No<br>\r\n"
+                          "<b>Custom shortcut location:</b>  Yes<br>\r\n"
+                          "<b>Custom shortcut location:</b>  %Desktop%\\Tools<br>\r\n"
+                          "<b>Shortcut description:</b>  Font<br>\r\n"
+                          "<b>Start in folder:</b>  %AppFolder%<br>\r\n"
+                          "<b>Run mode:</b>  2<br>\r\n"
+                          "<b>Command line arguments:</b>  /x<br>\r\n"
+                          "<b>Shortcut key:</b>  577<br>\r\n"
+                          "<b>Icon mode:</b>  Custom<br>\r\n"
+                          "<b>Icon path:</b>  app.ico<br>\r\n"
+                          "<b>Icon index:</b>  3<br>\r\n"
+                          "<b>Compress file:</b>  No<br>\r\n"
+                          "<b>Suppress \"In Use\" notice:</b>  No<br>\r\n"
+                          "<b>Use failsafe copy method:</b>  No<br>\r\n"
+                          "<b>Create backup:</b>  No<br>\r\n"
+                          "<b>Disable CRC check:</b>  No<br>\r\n"
+                          "<b>Use original attributes:</b>  No<br>\r\n"
+                          "<b>Read-only attribute:</b>  Yes<br>\r\n"
+                          "<b>Archive attribute:</b>  Yes<br>\r\n"
+                          "<b>Hidden attribute:</b>  No<br>\r\n"
+                          "<b>System attribute:</b>  No<br>\r\n"
+                          "<b>Install order:</b>  7<br>\r\n"
+                          "<b>Uninstall - Never remove:</b>  No<br>\r\n"
+                          "<b>Shared/System file:</b>  No<br>\r\n"
+                          "<b>Register COM interface:</b>  No<br>\r\n"
+                          "<b>Register TypeLib:</b>  No<br>\r\n"
+                          "<b>Register as TrueType font:</b>  Yes<br>\r\n"
+                          "<b>Fontname</b>  Sans &amp; Serif<br>\r\n"
+                          "<b>Build configurations:</b>  Release, Debug<br>\r\n"
+                          "<b>Operating systems:</b>  ") +
+                  systems.GetText(OSID_WIN95).GetString() + "," + systems.GetText(OSID_WIN98).GetString() +
+                  "<br>\r\n"
+                  "<b>Script condition:</b>  a &lt; b<br>\r\n"
+                  "<b>Packages:</b>  Core, Fonts<br>\r\n"
+                  "<b>Notes:</b>  n<br>\r\n");
 }
 
 TEST_F(SetupReporterFilesTest, OriginalAttributesHideTheFourAttributeLines)

@@ -63,10 +63,11 @@ TEST_F(SetupReporterProjectTest, SessionVariablesSkipTheBuiltInOnes)
     doc.m_SessionVars.SetValue("%ProductName%", "Tool <1>", SESSIONVAR_PRODUCT);
     doc.m_SessionVars.SetValue("%Mine%", "x", SESSIONVAR_CUSTOM);
     const std::string strPage = Page({REPORT_SESSION_VARIABLES});
-    EXPECT_NE(strPage.find("<h2>Session Variables</h2>\r\n\r\n"
-                           "<p><b>Variable name:</b>  %ProductName%<br>\r\n<b>Variable value:</b>  Tool &lt;1&gt;</p>\r\n"
-                           "<p><b>Variable name:</b>  %Mine%<br>\r\n<b>Variable value:</b>  x</p>\r\n</html>"),
-              std::string::npos);
+    EXPECT_NE(
+        strPage.find("<h2>Session Variables</h2>\r\n\r\n"
+                     "<p><b>Variable name:</b>  %ProductName%<br>\r\n<b>Variable value:</b>  Tool &lt;1&gt;</p>\r\n"
+                     "<p><b>Variable name:</b>  %Mine%<br>\r\n<b>Variable value:</b>  x</p>\r\n</html>"),
+        std::string::npos);
     EXPECT_EQ(strPage.find("%WindowsFolder%"), std::string::npos);
 }
 
@@ -77,32 +78,36 @@ TEST_F(SetupReporterProjectTest, SessionVariablesOnlyBuiltInGiveTheHeadingAlone)
     doc.m_SessionVars.SetValue("%WindowsFolder%", "C:\\Windows", SESSIONVAR_BUILTIN);
     EXPECT_NE(Page({REPORT_SESSION_VARIABLES}).find("<h2>Session Variables</h2>\r\n\r\n</html>"), std::string::npos);
     doc.m_SessionVars.RemoveAll();
-    EXPECT_NE(Page({REPORT_SESSION_VARIABLES}).find("<h2>Session Variables</h2>\r\n\r\n<p>No session variables.</p>\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        Page({REPORT_SESSION_VARIABLES}).find("<h2>Session Variables</h2>\r\n\r\n<p>No session variables.</p>\r\n"),
+        std::string::npos);
 }
 
 TEST_F(SetupReporterProjectTest, EmptyStagesGiveTheirTexts)
 {
     EmptyProject();
-    EXPECT_NE(Page({REPORT_SCREENS}).find("<h2>Screens</h2>\r\n\r\n"
-                                          "<h3>Before Installing Screens</h3>\r\n\r\n<p>No Before Installing Screens.</p>\r\n"
-                                          "<h3>While Installing Screen</h3>\r\n\r\n<p>No While Installing Screen.</p>\r\n"
-                                          "<h3>After Installing Screens</h3>\r\n\r\n<p>No After Installing Screens.</p>\r\n"
-                                          "<h3>Before Uninstalling Screens</h3>\r\n\r\n<p>No Before Uninstalling Screens.</p>\r\n"
-                                          "<h3>While Uninstalling Screen</h3>\r\n\r\n<p>No While Uninstalling Screen.</p>\r\n"
-                                          "<h3>After Uninstalling Screens</h3>\r\n\r\n<p>No After Uninstalling Screens.</p>\r\n"
-                                          "</html>"),
+    EXPECT_NE(Page({REPORT_SCREENS})
+                  .find("<h2>Screens</h2>\r\n\r\n"
+                        "<h3>Before Installing Screens</h3>\r\n\r\n<p>No Before Installing Screens.</p>\r\n"
+                        "<h3>While Installing Screen</h3>\r\n\r\n<p>No While Installing Screen.</p>\r\n"
+                        "<h3>After Installing Screens</h3>\r\n\r\n<p>No After Installing Screens.</p>\r\n"
+                        "<h3>Before Uninstalling Screens</h3>\r\n\r\n<p>No Before Uninstalling Screens.</p>\r\n"
+                        "<h3>While Uninstalling Screen</h3>\r\n\r\n<p>No While Uninstalling Screen.</p>\r\n"
+                        "<h3>After Uninstalling Screens</h3>\r\n\r\n<p>No After Uninstalling Screens.</p>\r\n"
+                        "</html>"),
               std::string::npos);
-    EXPECT_NE(Page({REPORT_ACTIONS}).find("<h2>Actions</h2>\r\n\r\n<h3>Project Event Actions</h3>\r\n\r\n"
-                                          "<h3>Screen Event Actions</h3>\r\n\r\n"
-                                          "<h4>Before Installing Screen Actions</h4>\r\n\r\n<p>No Before Installing Screen actions.</p>\r\n"
-                                          "<h4>While Installing Screen Actions</h4>\r\n\r\n<p>No While Installing Screen Actions.</p>\r\n"
-                                          "<h4>After Installing Screen Actions</h4>\r\n\r\n<p>No After Installing Screen Actions.</p>\r\n"
-                                          "<h3>Before Uninstalling Screen Actions</h3>\r\n\r\n<p>No Before Uninstalling Screen Actions.</p>\r\n"
-                                          "<h3>While Uninstalling Screen Actions</h3>\r\n\r\n<p>No While Uninstalling Screen Actions.</p>\r\n"
-                                          "<h3>After Uninstalling Screen Actions</h3>\r\n\r\n<p>No After Uninstalling Screens.</p>\r\n"
-                                          "<h3>Uninstall Event Actions</h3>\r\n\r\n</html>"),
-              std::string::npos);
+    EXPECT_NE(
+        Page({REPORT_ACTIONS})
+            .find("<h2>Actions</h2>\r\n\r\n<h3>Project Event Actions</h3>\r\n\r\n"
+                  "<h3>Screen Event Actions</h3>\r\n\r\n"
+                  "<h4>Before Installing Screen Actions</h4>\r\n\r\n<p>No Before Installing Screen actions.</p>\r\n"
+                  "<h4>While Installing Screen Actions</h4>\r\n\r\n<p>No While Installing Screen Actions.</p>\r\n"
+                  "<h4>After Installing Screen Actions</h4>\r\n\r\n<p>No After Installing Screen Actions.</p>\r\n"
+                  "<h3>Before Uninstalling Screen Actions</h3>\r\n\r\n<p>No Before Uninstalling Screen Actions.</p>\r\n"
+                  "<h3>While Uninstalling Screen Actions</h3>\r\n\r\n<p>No While Uninstalling Screen Actions.</p>\r\n"
+                  "<h3>After Uninstalling Screen Actions</h3>\r\n\r\n<p>No After Uninstalling Screens.</p>\r\n"
+                  "<h3>Uninstall Event Actions</h3>\r\n\r\n</html>"),
+        std::string::npos);
 }
 
 TEST_F(SetupReporterProjectTest, ScreensShowNameAndKindAndActionsShowEveryEvent)
@@ -113,9 +118,11 @@ TEST_F(SetupReporterProjectTest, ScreensShowNameAndKindAndActionsShowEveryEvent)
     const CString strKind = GetScreenKindName(SCREEN_KIND_STATIC_TEXT);
     const std::string strScreens = Page({REPORT_SCREENS});
     EXPECT_NE(strScreens.find("<h3>Before Installing Screens</h3>\r\n\r\n<p><b>Screen ID:</b>  Welcome<br>\r\n"
-                              "<b>Screen type:</b>  " + std::string(strKind.GetString()) + "<br>\r\n<h3>"),
+                              "<b>Screen type:</b>  " +
+                              std::string(strKind.GetString()) + "<br>\r\n<h3>"),
               std::string::npos);
-    EXPECT_NE(strScreens.find("<h3>After Uninstalling Screens</h3>\r\n\r\n<p><b>Screen ID:</b>  Bye<br>"), std::string::npos);
+    EXPECT_NE(strScreens.find("<h3>After Uninstalling Screens</h3>\r\n\r\n<p><b>Screen ID:</b>  Bye<br>"),
+              std::string::npos);
     const std::string strActions = Page({REPORT_ACTIONS});
     EXPECT_NE(strActions.find("<h4>Before Installing Screen Actions</h4>\r\n\r\n<p><b>Screen ID:</b>  Welcome<br>\r\n"
                               "<p><b>Event ID:</b>  On Preload<br>\r\n"
@@ -207,7 +214,8 @@ TEST_F(SetupReporterProjectTest, PackagesListTheirFilesByExactId)
 TEST_F(SetupReporterProjectTest, NoPackagesGiveTheirText)
 {
     EmptyProject();
-    EXPECT_NE(Page({REPORT_PACKAGES}).find("<h2>Packages</h2>\r\n\r\n<p>No Packages.</p>\r\n</html>"), std::string::npos);
+    EXPECT_NE(Page({REPORT_PACKAGES}).find("<h2>Packages</h2>\r\n\r\n<p>No Packages.</p>\r\n</html>"),
+              std::string::npos);
 }
 
 TEST_F(SetupReporterProjectTest, LanguagesShowNameDefaultAndPrimaryId)
@@ -219,8 +227,9 @@ TEST_F(SetupReporterProjectTest, LanguagesShowNameDefaultAndPrimaryId)
     pGerman->m_Primary = 7;
     pGerman->m_Default = TRUE;
     doc.m_Languages.AddTail(pGerman);
-    EXPECT_NE(Page({REPORT_LANGUAGES}).find("<h2>Languages</h2>\r\n\r\n<p><b>Language name:</b>  German<br>\r\n"
-                                            "<b>Default language:</b>  Yes<br>\r\n<b>Primary language ID:</b>  7</p>\r\n"),
+    EXPECT_NE(Page({REPORT_LANGUAGES})
+                  .find("<h2>Languages</h2>\r\n\r\n<p><b>Language name:</b>  German<br>\r\n"
+                        "<b>Default language:</b>  Yes<br>\r\n<b>Primary language ID:</b>  7</p>\r\n"),
               std::string::npos);
 }
 
@@ -259,9 +268,9 @@ TEST_F(SetupReporterProjectTest, UninstallSettingsWriteAllElevenLines)
 TEST_F(SetupReporterProjectTest, SectionsFollowTheRunOrder)
 {
     EmptyProject();
-    const std::string strPage = Page({REPORT_FULL, REPORT_FILES, REPORT_SESSION_VARIABLES, REPORT_SCREENS, REPORT_ACTIONS,
-                                      REPORT_PACKAGES, REPORT_LANGUAGES, REPORT_RESOURCES, REPORT_UNINSTALL_SETTINGS,
-                                      REPORT_BUILD_CONFIGURATIONS});
+    const std::string strPage =
+        Page({REPORT_FULL, REPORT_FILES, REPORT_SESSION_VARIABLES, REPORT_SCREENS, REPORT_ACTIONS, REPORT_PACKAGES,
+              REPORT_LANGUAGES, REPORT_RESOURCES, REPORT_UNINSTALL_SETTINGS, REPORT_BUILD_CONFIGURATIONS});
     size_t nLast = 0;
     for (const char* pszHeading : {"Report Details", "Files", "Session Variables", "Screens", "Actions", "Packages",
                                    "Languages", "Uninstall Settings", "Resources", "Build Configurations"}) {

@@ -41,12 +41,13 @@ protected:
 TEST_F(SetupReporterResourcesTest, EmptyResourcesGiveTheirTexts)
 {
     EmptyProject();
-    EXPECT_EQ(Resources(), "<h2>Resources</h2>\r\n\r\n"
-                           "<h3>Dependencies</h3>\r\n\r\n<p>No dependencies configured.</p>\r\n"
-                           "<h3>Primer Files</h3>\r\n\r\n<p>No primer files included.</p>\r\n"
-                           "<h3>Global Functions</h3>\r\n\r\n"
-                           "<h3>Script Files</h3>\r\n\r\n<p></p>"
-                           "<h3>Plugins</h3>\r\n\r\n<p>No plugins included.</p>\r\n");
+    EXPECT_EQ(Resources(),
+              "<h2>Resources</h2>\r\n\r\n"
+              "<h3>Dependencies</h3>\r\n\r\n<p>No dependencies configured.</p>\r\n"
+              "<h3>Primer Files</h3>\r\n\r\n<p>No primer files included.</p>\r\n"
+              "<h3>Global Functions</h3>\r\n\r\n"
+              "<h3>Script Files</h3>\r\n\r\n<p></p>"
+              "<h3>Plugins</h3>\r\n\r\n<p>No plugins included.</p>\r\n");
 }
 
 TEST_F(SetupReporterResourcesTest, DependencyModuleShowsItsLinesAndFiles)
@@ -138,18 +139,19 @@ TEST_F(SetupReporterResourcesTest, ConfigurationShowsPresetProgramsAndConstants)
     pConfig->m_PostBuildCmdLine = "stored but hidden";
     pConfig->RemoveAllVars();
     pConfig->m_Vars.AddTail(new CBCVar("#VER#", "1 < 2"));
-    EXPECT_EQ(Configurations(), "<h2>Build Configurations</h2>\r\n\r\n"
-                                "<h3>Configuration</h3>\r\n\r\n"
-                                "<p><b>Configuration name:</b>  Release<br>\r\n"
-                                "<b>Output folder:</b>  /out<br>\r\n"
-                                "<b>Setup filename:</b>  setup.exe<br>\r\n"
-                                "<b>Segment size:</b>  Custom - 100 MB<br>\r\n"
-                                "<b>Pre-build program:</b>  /usr/bin/prepare<br>\r\n"
-                                "<b>Command line arguments:</b>  None<br>\r\n"
-                                "<b>Wait for program to finish running:</b>  Yes<br>\r\n"
-                                "<h4>Design-time constants</h4>\r\n\r\n"
-                                "<p><b>Constant name:</b>  #VER#<br>\r\n"
-                                "<b>Constant value:</b>  1 &lt; 2</p>\r\n");
+    EXPECT_EQ(Configurations(),
+              "<h2>Build Configurations</h2>\r\n\r\n"
+              "<h3>Configuration</h3>\r\n\r\n"
+              "<p><b>Configuration name:</b>  Release<br>\r\n"
+              "<b>Output folder:</b>  /out<br>\r\n"
+              "<b>Setup filename:</b>  setup.exe<br>\r\n"
+              "<b>Segment size:</b>  Custom - 100 MB<br>\r\n"
+              "<b>Pre-build program:</b>  /usr/bin/prepare<br>\r\n"
+              "<b>Command line arguments:</b>  None<br>\r\n"
+              "<b>Wait for program to finish running:</b>  Yes<br>\r\n"
+              "<h4>Design-time constants</h4>\r\n\r\n"
+              "<p><b>Constant name:</b>  #VER#<br>\r\n"
+              "<b>Constant value:</b>  1 &lt; 2</p>\r\n");
 }
 
 TEST_F(SetupReporterResourcesTest, SegmentSizeTexts)
@@ -157,9 +159,20 @@ TEST_F(SetupReporterResourcesTest, SegmentSizeTexts)
     CDesignDoc& doc = EmptyProject();
     CBuildConfig* pConfig = doc.m_BuildConfigs.AddConfig("Media");
     pConfig->RemoveAllVars();
-    struct { int nMode; int nUnit; const char* pszText; } const rows[] = {
-        {0, 0, "Web (Single File)"}, {1, 0, "1.44 MB Floppy"}, {2, 0, "CD (650 MB)"}, {3, 0, "CD (700 MB)"},
-        {4, 0, "DVD"}, {5, 0, "Custom - 100 bytes"}, {5, 1, "Custom - 100 KB"}, {5, 7, "Custom - 100 "}, {6, 0, ""},
+    struct {
+        int nMode;
+        int nUnit;
+        const char* pszText;
+    } const rows[] = {
+        {0, 0, "Web (Single File)"},
+        {1, 0, "1.44 MB Floppy"},
+        {2, 0, "CD (650 MB)"},
+        {3, 0, "CD (700 MB)"},
+        {4, 0, "DVD"},
+        {5, 0, "Custom - 100 bytes"},
+        {5, 1, "Custom - 100 KB"},
+        {5, 7, "Custom - 100 "},
+        {6, 0, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszText);

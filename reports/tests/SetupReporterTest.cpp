@@ -10,7 +10,10 @@ namespace {
 
 TEST(SetupReporterTest, FormatItemBuildsEachBlock)
 {
-    struct { int nKind; const char* pszItem; } const rows[] = {
+    struct {
+        int nKind;
+        const char* pszItem;
+    } const rows[] = {
         {ITEM_FIRST_LINE, "<p><b>L:</b>  v<br>\r\n"},
         {ITEM_LINE, "<b>L:</b>  v<br>\r\n"},
         {ITEM_LAST_LINE, "<b>L:</b>  v</p>\r\n"},
@@ -51,9 +54,10 @@ TEST_F(SetupReporterRunTest, WithEverySwitchOffThePageHoldsOnlyTheHeader)
     NewProject();
     const std::string strPage = Page({});
     EXPECT_EQ(strPage.rfind("<html><head>\r\n<title>Tessaly 8.0 Project Report</title>\r\n<style", 0), 0u);
-    EXPECT_NE(strPage.find("</style>\r\n</head>\r\n<h1>Tessaly 8.0 Project Report</h1>\r\n\r\n<h2>Report Details</h2>\r\n"
-                           "\r\n<p><b>Report Date:</b>  "),
-              std::string::npos);
+    EXPECT_NE(
+        strPage.find("</style>\r\n</head>\r\n<h1>Tessaly 8.0 Project Report</h1>\r\n\r\n<h2>Report Details</h2>\r\n"
+                     "\r\n<p><b>Report Date:</b>  "),
+        std::string::npos);
     EXPECT_EQ(strPage.find("<h2>", strPage.find("Report Details") + 20), std::string::npos) << "a section was written";
     const std::string strEnd = "<b>Total archive files:</b>  0<br>\r\n<b>Total external files:</b>  0<br>\r\n"
                                "<b>Total primer files:</b>  0<br>\r\n</html>";
@@ -95,7 +99,8 @@ TEST_F(SetupReporterRunTest, SavedProjectShowsItsPathAndFileTimes)
     doc.SetPathName(strProject);
     const std::string strPage = Page({});
     EXPECT_NE(strPage.find("<b>Tessaly build:</b>  8.0.0.1<br>"), std::string::npos);
-    EXPECT_NE(strPage.find(std::string("<b>Project filename:</b>  ") + strProject.GetString() + "<br>"), std::string::npos);
+    EXPECT_NE(strPage.find(std::string("<b>Project filename:</b>  ") + strProject.GetString() + "<br>"),
+              std::string::npos);
     EXPECT_EQ(strPage.find("Unknown"), std::string::npos);
     const CString strYear = CTime::GetCurrentTime().Format("%Y");
     for (const char* pszLabel : {"Created:", "Modified:", "Accessed:"}) {

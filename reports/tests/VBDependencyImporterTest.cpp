@@ -31,18 +31,17 @@ constexpr const char* kProject =
     "Object={BBBBBBBB-0000-0000-0000-000000000002}#1.0#0; MYCTL.OCX\r\n"
     "Form=Form1.frm";  // no line break at the end
 
-constexpr const char* kDataFile =
-    "[TSYDATA]\r\nRuntimeName=Test Runtime\r\n"
-    "[VB Runtime]\r\nUses1=MSVBVM60.DLL\r\nUses2=stdole2.tlb\r\nUses3=kernel32.dll\r\n"
-    "[MSVBVM60.DLL]\r\nDest=$(WinSysPathSysFile)\r\n"
-    "[stdole2.tlb]\r\nDest=$(WinSysPathSysFile)\r\n"
-    "[kernel32.dll]\r\nDest=$(WinSysPathSysFile)\r\n"
-    // The two describe each other: each is still handled once.
-    "[MSCOMCTL.OCX]\r\nDest=$(WinSysPath)\r\nUses1=comcat.dll\r\nUses2=MSCOMCTL.OCX\r\n"
-    "[comcat.dll]\r\nDest=$(WinSysPathSysFile)\r\nUses1=MSCOMCTL.OCX\r\n"
-    // The control's own description beside it wins over this one.
-    "[MYCTL.OCX]\r\nDest=$(WinPath)\r\n"
-    "[Do Not Redistribute]\r\nkernel32.dll=\r\n";
+constexpr const char* kDataFile = "[TSYDATA]\r\nRuntimeName=Test Runtime\r\n"
+                                  "[VB Runtime]\r\nUses1=MSVBVM60.DLL\r\nUses2=stdole2.tlb\r\nUses3=kernel32.dll\r\n"
+                                  "[MSVBVM60.DLL]\r\nDest=$(WinSysPathSysFile)\r\n"
+                                  "[stdole2.tlb]\r\nDest=$(WinSysPathSysFile)\r\n"
+                                  "[kernel32.dll]\r\nDest=$(WinSysPathSysFile)\r\n"
+                                  // The two describe each other: each is still handled once.
+                                  "[MSCOMCTL.OCX]\r\nDest=$(WinSysPath)\r\nUses1=comcat.dll\r\nUses2=MSCOMCTL.OCX\r\n"
+                                  "[comcat.dll]\r\nDest=$(WinSysPathSysFile)\r\nUses1=MSCOMCTL.OCX\r\n"
+                                  // The control's own description beside it wins over this one.
+                                  "[MYCTL.OCX]\r\nDest=$(WinPath)\r\n"
+                                  "[Do Not Redistribute]\r\nkernel32.dll=\r\n";
 
 struct SEntry {
     CString strName;
@@ -128,17 +127,15 @@ TEST_F(VBDependencyImporterTest, ReferencesControlsAndTheirDescriptionsBecomeSha
 {
     ASSERT_TRUE(m_Importer.ScanProject());
     const std::vector<SEntry> expected = {
-        {"stdole2.tlb", "%SystemFolder%", 0},
-        {"MSCOMCTL.OCX", "%SystemFolder%", 1},
-        {"MYCTL.OCX", "%SystemFolder%", 1},
-        {"msvbvm60.dll", "%SystemFolder%", 0},
-        {"comcat.dll", "%SystemFolder%", 0},
-        {"helper.dll", "%CommonFilesFolder%\\Helpers", 0},
+        {"stdole2.tlb", "%SystemFolder%", 0}, {"MSCOMCTL.OCX", "%SystemFolder%", 1},
+        {"MYCTL.OCX", "%SystemFolder%", 1},   {"msvbvm60.dll", "%SystemFolder%", 0},
+        {"comcat.dll", "%SystemFolder%", 0},  {"helper.dll", "%CommonFilesFolder%\\Helpers", 0},
     };
     EXPECT_EQ(Entries(), expected);
     ASSERT_EQ(m_UI.Boxes().size(), 1u);
-    EXPECT_EQ(m_UI.Boxes()[0].strText, "The Following controls could not be located.\nThey may not be registered "
-                                       "properly.\n\nC:\\Missing\\gone.dll\r\nNOTREG.OCX\r\n");
+    EXPECT_EQ(m_UI.Boxes()[0].strText,
+              "The Following controls could not be located.\nThey may not be registered "
+              "properly.\n\nC:\\Missing\\gone.dll\r\nNOTREG.OCX\r\n");
     EXPECT_EQ(m_UI.Boxes()[0].strCaption, "Notice");
 
     // A second scan finds every file already in the project.
@@ -230,8 +227,9 @@ TEST_F(VBDependencyImporterTest, TheScanCommandAddsTheRuntimeModuleNamedByTheDat
     EXPECT_EQ(texts[2], "Visual Basic project scan successful.");
     EXPECT_TRUE(Doc().IsModified());
 
-    m_Tree.Write("dependencies/rt.xml", "<DependencyTemplate><Dependency><Name>test runtime</Name></Dependency>"
-                                       "</DependencyTemplate>");
+    m_Tree.Write("dependencies/rt.xml",
+                 "<DependencyTemplate><Dependency><Name>test runtime</Name></Dependency>"
+                 "</DependencyTemplate>");
     templates.LoadTemplates(m_Tree.Path("dependencies"));
     EXPECT_TRUE(templates.AddToProject(CVBDependencyImporter::GetRuntimeModuleName(m_Importer.m_strDataFile),
                                        Doc().m_ProjectData));

@@ -66,8 +66,10 @@ protected:
     {
         const int nNumber = edit.GetNewCategoryNumber();
         for (int nPrimary : {kEnglish, kGerman}) {
-            CTSYScreenBase::SetTableMessage(Table(nPrimary), CTSYCtrlSelectPackageTree::FormatCategoryNameID(2, nNumber), pszName);
-            CTSYScreenBase::SetTableMessage(Table(nPrimary), CTSYCtrlSelectPackageTree::FormatCategoryDescriptionID(2, nNumber), "");
+            CTSYScreenBase::SetTableMessage(Table(nPrimary),
+                                            CTSYCtrlSelectPackageTree::FormatCategoryNameID(2, nNumber), pszName);
+            CTSYScreenBase::SetTableMessage(Table(nPrimary),
+                                            CTSYCtrlSelectPackageTree::FormatCategoryDescriptionID(2, nNumber), "");
         }
         CPackageTreeData flags;
         flags.m_Expanded = 1;

@@ -8,11 +8,31 @@ TEST(ScreenEditorCommandsTest, InsertNamesGiveTheirTypesComparedExactly)
         const char* pszName;
         int nType;
     } const rows[] = {
-        {"PushButton", 1}, {"Text", 2},       {"ScrollableText", 3}, {"ComboBox", 4},      {"RadioButton", 5},
-        {"Edit", 6},       {"ProgressBar", 7}, {"SelectionTree", 8},  {"CheckBox", 10},     {"ListBox", 11},
-        {"GroupBox", 12},  {"Bitmap", 0},     {"Line", 0},           {"Icon", 0},          {"DirectoryCombo", 0},
-        {"DirectoryList", 0}, {"ListView", 0}, {"MaskedEdit", 0},    {"PathEdit", 0},      {"VolumeCostList", 0},
-        {"VolumeSelectCombo", 0}, {"RadioButtonGroup", 0}, {"pushbutton", 0}, {"Pointer", 0}, {"", 0},
+        {"PushButton", 1},
+        {"Text", 2},
+        {"ScrollableText", 3},
+        {"ComboBox", 4},
+        {"RadioButton", 5},
+        {"Edit", 6},
+        {"ProgressBar", 7},
+        {"SelectionTree", 8},
+        {"CheckBox", 10},
+        {"ListBox", 11},
+        {"GroupBox", 12},
+        {"Bitmap", 0},
+        {"Line", 0},
+        {"Icon", 0},
+        {"DirectoryCombo", 0},
+        {"DirectoryList", 0},
+        {"ListView", 0},
+        {"MaskedEdit", 0},
+        {"PathEdit", 0},
+        {"VolumeCostList", 0},
+        {"VolumeSelectCombo", 0},
+        {"RadioButtonGroup", 0},
+        {"pushbutton", 0},
+        {"Pointer", 0},
+        {"", 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);

@@ -48,9 +48,9 @@ public:
     };
 
     CFakeEditor(CTSYScreenCustom& screen, CObList& packages, const CTSYLanguageMap& language, CFakeCanvas& canvas)
-        : CScreenEditor(screen, packages, language, kWidth, kHeight), m_Canvas(canvas)
-    {
-    }
+        : CScreenEditor(screen, packages, language, kWidth, kHeight),
+          m_Canvas(canvas)
+    {}
 
     std::vector<SNotice> m_Notices;
     int m_nLanguageNotices = 0;
@@ -97,7 +97,8 @@ protected:
     CPoint At(int x, int y) const
     {
         const CRect& rcClient = m_Editor.GetPicturedClient();
-        return CPoint(rcClient.left + x - m_Editor.GetScrollPosition().x, rcClient.top + y - m_Editor.GetScrollPosition().y);
+        return CPoint(rcClient.left + x - m_Editor.GetScrollPosition().x,
+                      rcClient.top + y - m_Editor.GetScrollPosition().y);
     }
     void Drag(CPoint ptFrom, CPoint ptTo)
     {
@@ -219,11 +220,11 @@ TEST_F(ScreenEditorTest, TheContextMenuInsertsEachTypeAtTheRightClickPointWithIt
         int nCommand;
         CSize size;
     } const rows[] = {
-        {ID_INSERT_PUSH_BUTTON, CSize(90, 25)},    {ID_INSERT_TEXT, CSize(175, 50)},
+        {ID_INSERT_PUSH_BUTTON, CSize(90, 25)},       {ID_INSERT_TEXT, CSize(175, 50)},
         {ID_INSERT_SCROLLABLE_TEXT, CSize(200, 200)}, {ID_INSERT_COMBO_BOX, CSize(90, 21)},
-        {ID_INSERT_RADIO_BUTTON, CSize(90, 18)},   {ID_INSERT_EDIT, CSize(150, 20)},
-        {ID_INSERT_PROGRESS_BAR, CSize(175, 16)},  {ID_INSERT_SELECTION_TREE, CSize(200, 200)},
-        {ID_INSERT_CHECK_BOX, CSize(90, 18)},      {ID_INSERT_LIST_BOX, CSize(200, 200)},
+        {ID_INSERT_RADIO_BUTTON, CSize(90, 18)},      {ID_INSERT_EDIT, CSize(150, 20)},
+        {ID_INSERT_PROGRESS_BAR, CSize(175, 16)},     {ID_INSERT_SELECTION_TREE, CSize(200, 200)},
+        {ID_INSERT_CHECK_BOX, CSize(90, 18)},         {ID_INSERT_LIST_BOX, CSize(200, 200)},
         {ID_INSERT_GROUP_BOX, CSize(100, 100)},
     };
     for (const auto& row : rows) {
@@ -472,8 +473,8 @@ TEST_F(ScreenEditorTest, PasteSkipsChildrenThatDoNotReadAndIgnoresOtherTexts)
     EXPECT_EQ(pText->GetRect(), CRect(5, 6, 55, 26));
     EXPECT_TRUE(m_Screen.FindControlByID(130)->IsSelected());  // the last one pasted
     EXPECT_FALSE(pText->IsSelected());
-    for (const char* pszOther : {"<Other><Control><Type>1</Type></Control></Other>", "<TSY80_CB_CONTROL><Control>",
-                                 "plain text"}) {
+    for (const char* pszOther :
+         {"<Other><Control><Type>1</Type></Control></Other>", "<TSY80_CB_CONTROL><Control>", "plain text"}) {
         SCOPED_TRACE(pszOther);
         m_UI.SetClipboardText(pszOther);
         m_Editor.PasteControls(false);
@@ -513,8 +514,10 @@ TEST_F(ScreenEditorTest, CancelInAPropertyDialogRestoresTheControlAndItsTextsInE
     EXPECT_EQ(pRestored->m_Mode, 0);
     EXPECT_TRUE(pRestored->m_Visible);
     EXPECT_EQ(m_Screen.FindCtrlInfo(821)->m_Rect, rcBefore);
-    EXPECT_EQ(TableText(*m_Screen.GetLanguageManager().FindLanguageFile(kEnglish, CByteArray()), "IDS_CTRL_EDIT_01"), strText);
-    EXPECT_EQ(TableText(*m_Screen.GetLanguageManager().FindLanguageFile(kGerman, CByteArray()), "IDS_CTRL_EDIT_01"), strText);
+    EXPECT_EQ(TableText(*m_Screen.GetLanguageManager().FindLanguageFile(kEnglish, CByteArray()), "IDS_CTRL_EDIT_01"),
+              strText);
+    EXPECT_EQ(TableText(*m_Screen.GetLanguageManager().FindLanguageFile(kGerman, CByteArray()), "IDS_CTRL_EDIT_01"),
+              strText);
     EXPECT_EQ(m_Editor.m_nLanguageNotices, 1);
     EXPECT_TRUE(m_Editor.m_Notices.empty());
     EXPECT_FALSE(m_Editor.IsLayoutDone());
@@ -569,7 +572,8 @@ TEST_F(ScreenEditorTest, ControlNamesLeaveOutTheFooterButtonsAndSelectByExactCon
         std::vector<std::string> names;
     } const rows[] = {
         {CScreenEditor::NAMES_ID, {"121", "211", "1400"}},
-        {CScreenEditor::NAMES_MESSAGE_ID, {"IDS_CTRL_BUTTON_01", "IDS_CTRL_STATICTEXT_LABEL_01", "IDS_CTRL_LISTBOX_01"}},
+        {CScreenEditor::NAMES_MESSAGE_ID,
+         {"IDS_CTRL_BUTTON_01", "IDS_CTRL_STATICTEXT_LABEL_01", "IDS_CTRL_LISTBOX_01"}},
         {CScreenEditor::NAMES_CONSTANT, {"CTRL_BUTTON_01", "CTRL_STATICTEXT_LABEL_01", "CTRL_LIST_BOX_01"}},
     };
     for (const auto& row : rows) {
@@ -641,9 +645,10 @@ TEST_F(ScreenEditorTest, APaintDrawsTheSampleThenTheScreenThenATrackerForEachSel
     EXPECT_EQ(m_Editor.m_SamplePictures.back(), CPoint(-5, -7));
     CRect rcTracker = m_Editor.GetCanvasRectOf(*pButton);
     rcTracker.OffsetRect(-5, -7);
-    const size_t nFrames = std::count_if(m_Canvas.m_Calls.begin(), m_Canvas.m_Calls.end(), [&](const CFakeCanvas::SCall& call) {
-        return call.strWhat == "frame" && call.rect == rcTracker;
-    });
+    const size_t nFrames =
+        std::count_if(m_Canvas.m_Calls.begin(), m_Canvas.m_Calls.end(), [&](const CFakeCanvas::SCall& call) {
+            return call.strWhat == "frame" && call.rect == rcTracker;
+        });
     EXPECT_EQ(nFrames, 1u);
     EXPECT_EQ(m_Canvas.m_Calls.back().strWhat, "fill");  // the last handle
 }

@@ -98,8 +98,11 @@ TEST_F(ScreenGalleryDataTest, TheProgramsGalleryOffersEachStageItsScreens)
 
 TEST_F(ScreenGalleryDataTest, TheProgramsCustomScreenIsOfferedBeforeAndAfterEveryStageAsAnEmptyLayout)
 {
-    struct { int nStage; bool bOffered; } const rows[] = {
-        {GALLERY_BEFORE_INSTALLING, true}, {GALLERY_AFTER_INSTALLING, true}, {GALLERY_BEFORE_UNINSTALLING, true},
+    struct {
+        int nStage;
+        bool bOffered;
+    } const rows[] = {
+        {GALLERY_BEFORE_INSTALLING, true},  {GALLERY_AFTER_INSTALLING, true},  {GALLERY_BEFORE_UNINSTALLING, true},
         {GALLERY_AFTER_UNINSTALLING, true}, {GALLERY_WHILE_INSTALLING, false}, {GALLERY_WHILE_UNINSTALLING, false},
     };
     for (const auto& row : rows) {

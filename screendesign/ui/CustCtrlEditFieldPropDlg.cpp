@@ -15,10 +15,12 @@ CCustCtrlEditFieldPropDlg::CCustCtrlEditFieldPropDlg(wxWindow* pParent, CTSYCtrl
     pContent->Add(MakeLabelled("&Store the text in the variable:", MakeTextField(ID_VARIABLE, false)),
                   wxSizerFlags().Expand().Border(wxTOP));
     auto* pStyles = new wxBoxSizer(wxHORIZONTAL);
-    pStyles->Add(MakeRadios("Input style", {{ID_STANDARD, "S&tandard"}, {ID_PASSWORD, "&Password"}, {ID_MASKED, "&Masked"}}),
-                 wxSizerFlags(1).Expand().Border(wxRIGHT));
-    pStyles->Add(MakeRadios("Alignment", {{ID_ALIGN_LEFT, "&Left"}, {ID_ALIGN_CENTRE, "&Centre"}, {ID_ALIGN_RIGHT, "&Right"}}),
-                 wxSizerFlags(1).Expand());
+    pStyles->Add(
+        MakeRadios("Input style", {{ID_STANDARD, "S&tandard"}, {ID_PASSWORD, "&Password"}, {ID_MASKED, "&Masked"}}),
+        wxSizerFlags(1).Expand().Border(wxRIGHT));
+    pStyles->Add(
+        MakeRadios("Alignment", {{ID_ALIGN_LEFT, "&Left"}, {ID_ALIGN_CENTRE, "&Centre"}, {ID_ALIGN_RIGHT, "&Right"}}),
+        wxSizerFlags(1).Expand());
     pContent->Add(pStyles, wxSizerFlags().Expand().Border(wxTOP));
     pContent->Add(MakeLabelled("Input m&ask:", MakeTextField(ID_MASK, false), ID_MASK_LABEL),
                   wxSizerFlags().Expand().Border(wxTOP));

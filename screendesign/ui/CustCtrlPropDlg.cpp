@@ -1,5 +1,6 @@
 #include "screendesign/ui/CustCtrlPropDlg.h"
 
+#include "files/ui/TSYEdit.h"
 #include "screendesign/ui/CustCtrlButtonPropDlg.h"
 #include "screendesign/ui/CustCtrlCheckBoxPropDlg.h"
 #include "screendesign/ui/CustCtrlComboBoxPropDlg.h"
@@ -9,7 +10,6 @@
 #include "screendesign/ui/CustCtrlScrollingTextPropDlg.h"
 #include "screendesign/ui/CustCtrlSelectPackagesPropDlg.h"
 #include "screendesign/ui/CustCtrlStaticTextPropDlg.h"
-#include "files/ui/TSYEdit.h"
 #include "screens/TSYCtrlSelectPackageTree.h"
 #include "screens/TSYScreenCustom.h"
 
@@ -32,25 +32,33 @@ std::unique_ptr<CCustCtrlPropDlg> CCustCtrlPropDlg::Create(wxWindow* pParent, CT
                                                            CTSYScreenCustom& screen, CObList& packages)
 {
     switch (CCustCtrlProps::GetDialogOf(ctrl.GetType())) {
-    case CUSTDLG_BUTTON: return std::make_unique<CCustCtrlButtonPropDlg>(pParent, ctrl, screen);
-    case CUSTDLG_STATIC_TEXT: return std::make_unique<CCustCtrlStaticTextPropDlg>(pParent, ctrl, screen);
-    case CUSTDLG_SCROLLING_TEXT: return std::make_unique<CCustCtrlScrollingTextPropDlg>(pParent, ctrl, screen);
-    case CUSTDLG_COMBO_BOX: return std::make_unique<CCustCtrlComboBoxPropDlg>(pParent, ctrl, screen);
-    case CUSTDLG_EDIT_FIELD: return std::make_unique<CCustCtrlEditFieldPropDlg>(pParent, ctrl, screen);
-    case CUSTDLG_PROGRESS_BAR: return std::make_unique<CCustCtrlProgressBarPropDlg>(pParent, ctrl, screen);
+    case CUSTDLG_BUTTON:
+        return std::make_unique<CCustCtrlButtonPropDlg>(pParent, ctrl, screen);
+    case CUSTDLG_STATIC_TEXT:
+        return std::make_unique<CCustCtrlStaticTextPropDlg>(pParent, ctrl, screen);
+    case CUSTDLG_SCROLLING_TEXT:
+        return std::make_unique<CCustCtrlScrollingTextPropDlg>(pParent, ctrl, screen);
+    case CUSTDLG_COMBO_BOX:
+        return std::make_unique<CCustCtrlComboBoxPropDlg>(pParent, ctrl, screen);
+    case CUSTDLG_EDIT_FIELD:
+        return std::make_unique<CCustCtrlEditFieldPropDlg>(pParent, ctrl, screen);
+    case CUSTDLG_PROGRESS_BAR:
+        return std::make_unique<CCustCtrlProgressBarPropDlg>(pParent, ctrl, screen);
     case CUSTDLG_PACKAGE_TREE:
         return std::make_unique<CCustCtrlSelectPackagesPropDlg>(pParent, static_cast<CTSYCtrlSelectPackageTree&>(ctrl),
-                                                                 screen, packages);
-    case CUSTDLG_CHECK_BOX: return std::make_unique<CCustCtrlCheckBoxPropDlg>(pParent, ctrl, screen);
-    case CUSTDLG_LIST_BOX: return std::make_unique<CCustCtrlListBoxPropDlg>(pParent, ctrl, screen);
-    default: return nullptr;
+                                                                screen, packages);
+    case CUSTDLG_CHECK_BOX:
+        return std::make_unique<CCustCtrlCheckBoxPropDlg>(pParent, ctrl, screen);
+    case CUSTDLG_LIST_BOX:
+        return std::make_unique<CCustCtrlListBoxPropDlg>(pParent, ctrl, screen);
+    default:
+        return nullptr;
     }
 }
 
 CCustCtrlPropDlg::CCustCtrlPropDlg(wxWindow* pParent, CTSYCtrlBase& ctrl, CTSYScreenCustom& screen)
     : CCustCtrlPropDlg(pParent, ctrl, screen, CCustCtrlProps(ctrl))
-{
-}
+{}
 
 CCustCtrlPropDlg::CCustCtrlPropDlg(wxWindow* pParent, CTSYCtrlBase& ctrl, CTSYScreenCustom& screen,
                                    const CCustCtrlProps& props)
@@ -58,8 +66,7 @@ CCustCtrlPropDlg::CCustCtrlPropDlg(wxWindow* pParent, CTSYCtrlBase& ctrl, CTSYSc
       m_Ctrl(ctrl),
       m_Screen(screen),
       m_Props(props)
-{
-}
+{}
 
 CTSYEdit* CCustCtrlPropDlg::GetTextField(int nId) const
 {
@@ -88,8 +95,8 @@ wxCheckBox* CCustCtrlPropDlg::MakeCheck(int nId, const char* pszLabel)
     return new wxCheckBox(this, nId, pszLabel);
 }
 
-wxSizer* CCustCtrlPropDlg::MakeRadios(const char* pszCaption, std::initializer_list<std::pair<int, const char*>> buttons,
-                                      int nOrient)
+wxSizer* CCustCtrlPropDlg::MakeRadios(const char* pszCaption,
+                                      std::initializer_list<std::pair<int, const char*>> buttons, int nOrient)
 {
     auto* pBox = new wxStaticBoxSizer(nOrient, this, pszCaption);
     bool bFirst = true;

@@ -24,7 +24,8 @@ CCustCtrlScrollingTextPropDlg::CCustCtrlScrollingTextPropDlg(wxWindow* pParent, 
     };
     auto* pContent = new wxBoxSizer(wxVERTICAL);
     auto* pKinds = new wxBoxSizer(wxHORIZONTAL);
-    pKinds->Add(MakeRadios("Shown as", {{ID_PLAIN, "&Plain text"}, {ID_HTML, "&HTML"}}), wxSizerFlags(1).Expand().Border(wxRIGHT));
+    pKinds->Add(MakeRadios("Shown as", {{ID_PLAIN, "&Plain text"}, {ID_HTML, "&HTML"}}),
+                wxSizerFlags(1).Expand().Border(wxRIGHT));
     pKinds->Add(MakeRadios("Source", {{ID_FROM_FILE, "Load from a &file"}, {ID_TYPED, "The &text typed below"}}),
                 wxSizerFlags(1).Expand());
     pContent->Add(pKinds, wxSizerFlags().Expand());
@@ -99,7 +100,8 @@ void CCustCtrlScrollingTextPropDlg::OnImport(wxCommandEvent&)
     CVLTextFile file;
     const int nResult = file.LoadFile(strPath);
     if (nResult != TEXT_FILE_OK) {
-        GetUserInterface().MessageBox(CCustCtrlProps::FormatImportError(nResult, strPath), "Error", MB_OK | MB_ICONERROR);
+        GetUserInterface().MessageBox(CCustCtrlProps::FormatImportError(nResult, strPath), "Error",
+                                      MB_OK | MB_ICONERROR);
         return;
     }
     GetTextField(ID_TEXT)->ChangeValue(ToWx(file.GetText()));

@@ -55,8 +55,7 @@ wxSizer* CPackageTreeControls::CreateControls()
     auto* pTreeBox = new wxStaticBoxSizer(new wxStaticBox(&m_Host, ID_TREE_FRAME, wxEmptyString), wxVERTICAL);
     pTreeBox->Add(new wxStaticText(pTreeBox->GetStaticBox(), ID_TREE_LABEL, "Package &tree:"),
                   wxSizerFlags().Border(wxBOTTOM, 2));
-    m_pTree = new CNativeTreeCtrl(pTreeBox->GetStaticBox(), ID_TREE, wxDefaultPosition,
-                                  wxSize(kTreeWidth, kTreeHeight),
+    m_pTree = new CNativeTreeCtrl(pTreeBox->GetStaticBox(), ID_TREE, wxDefaultPosition, wxSize(kTreeWidth, kTreeHeight),
                                   wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE, false);
     // The tree's own pictures: nothing is added to a list that others share.
     auto* pImages = new wxImageList(kPictureSize, kPictureSize);

@@ -1,7 +1,7 @@
 #include "screendesign/ui/ScreenCategoryProps.h"
 
-#include "screendesign/ScreenCategoryTexts.h"
 #include "files/ui/TSYEdit.h"
+#include "screendesign/ScreenCategoryTexts.h"
 #include "screens/TSYScreenBase.h"
 
 #include "platform/ui/wx/WxText.h"
@@ -37,7 +37,8 @@ CScreenCategoryProps::CScreenCategoryProps(wxWindow* pParent, int nTree)
     pContent->Add(m_pDescription, wxSizerFlags(1).Expand());
     auto* pChecks = new wxBoxSizer(wxHORIZONTAL);
     for (const auto& [nId, pszLabel] : {std::pair<int, const char*>{ID_ENABLED, "&Enabled"},
-                                        {ID_INSTALL, "&Install (checked)"}, {ID_EXPANDED, "E&xpanded"}})
+                                        {ID_INSTALL, "&Install (checked)"},
+                                        {ID_EXPANDED, "E&xpanded"}})
         pChecks->Add(new wxCheckBox(this, nId, pszLabel), wxSizerFlags().Border(wxRIGHT, 20));
     pContent->Add(pChecks, wxSizerFlags().Border(wxTOP));
     CreateLayout(pContent);
@@ -57,8 +58,8 @@ bool CScreenCategoryProps::TransferDataFromWindow()
 
 void CScreenCategoryProps::Exchange(bool bSave)
 {
-    for (const auto& [nId, pValue] : {std::pair<int, int*>{ID_ENABLED, &m_Enabled}, {ID_INSTALL, &m_Install},
-                                      {ID_EXPANDED, &m_Expanded}}) {
+    for (const auto& [nId, pValue] :
+         {std::pair<int, int*>{ID_ENABLED, &m_Enabled}, {ID_INSTALL, &m_Install}, {ID_EXPANDED, &m_Expanded}}) {
         if (bSave)
             *pValue = Check(this, nId)->GetValue() ? 1 : 0;
         else

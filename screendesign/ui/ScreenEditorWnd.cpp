@@ -29,14 +29,22 @@ constexpr int kCloseBoxMargin = 2;
 wxStockCursor ToWxCursor(int nCursor)
 {
     switch (nCursor) {
-    case EDITOR_CURSOR_CROSS: return wxCURSOR_CROSS;
-    case EDITOR_CURSOR_HAND: return wxCURSOR_HAND;
-    case EDITOR_CURSOR_MOVE: return wxCURSOR_SIZING;
-    case EDITOR_CURSOR_SIZE_NWSE: return wxCURSOR_SIZENWSE;
-    case EDITOR_CURSOR_SIZE_NESW: return wxCURSOR_SIZENESW;
-    case EDITOR_CURSOR_SIZE_NS: return wxCURSOR_SIZENS;
-    case EDITOR_CURSOR_SIZE_WE: return wxCURSOR_SIZEWE;
-    default: return wxCURSOR_NONE;
+    case EDITOR_CURSOR_CROSS:
+        return wxCURSOR_CROSS;
+    case EDITOR_CURSOR_HAND:
+        return wxCURSOR_HAND;
+    case EDITOR_CURSOR_MOVE:
+        return wxCURSOR_SIZING;
+    case EDITOR_CURSOR_SIZE_NWSE:
+        return wxCURSOR_SIZENWSE;
+    case EDITOR_CURSOR_SIZE_NESW:
+        return wxCURSOR_SIZENESW;
+    case EDITOR_CURSOR_SIZE_NS:
+        return wxCURSOR_SIZENS;
+    case EDITOR_CURSOR_SIZE_WE:
+        return wxCURSOR_SIZEWE;
+    default:
+        return wxCURSOR_NONE;
     }
 }
 
@@ -118,8 +126,11 @@ std::unique_ptr<wxMenu> CScreenEditorWnd::BuildContextMenu() const
         {ID_ORDER_TO_END, "Bring to &Front"},
     };
     static constexpr std::pair<int, const char*> kEditItems[] = {
-        {ID_CTRL_PROPERTIES, "P&roperties..."}, {ID_CTRL_CUT, "Cu&t"},       {ID_CTRL_COPY, "&Copy"},
-        {ID_CTRL_PASTE, "&Paste"},              {ID_CTRL_REMOVE, "R&emove"},
+        {ID_CTRL_PROPERTIES, "P&roperties..."},
+        {ID_CTRL_CUT, "Cu&t"},
+        {ID_CTRL_COPY, "&Copy"},
+        {ID_CTRL_PASTE, "&Paste"},
+        {ID_CTRL_REMOVE, "R&emove"},
     };
     auto pMenu = std::make_unique<wxMenu>();
     auto* pInsert = new wxMenu;
@@ -181,7 +192,8 @@ void CScreenEditorWnd::Redraw(const CRect* pArea)
 // The dialog is modal and has no parent of the editor's choosing.
 int CScreenEditorWnd::RunPropertyDialog(CTSYCtrlBase& ctrl)
 {
-    std::unique_ptr<CCustCtrlPropDlg> pDialog = CCustCtrlPropDlg::Create(nullptr, ctrl, GetCustomScreen(), GetPackages());
+    std::unique_ptr<CCustCtrlPropDlg> pDialog =
+        CCustCtrlPropDlg::Create(nullptr, ctrl, GetCustomScreen(), GetPackages());
     if (!pDialog)
         return 0;
     if (pDialog->ShowModal() != wxID_OK)
@@ -229,7 +241,8 @@ void CScreenEditorWnd::MakeSamplePicture()
     const int nTextTop = caption.GetTop() + (caption.GetHeight() - dc.GetCharHeight()) / 2;
     dc.DrawText(strTitle, caption.GetLeft() + kCaptionTextIndent, nTextTop);
     const int nBox = caption.GetHeight() - 2 * kCloseBoxMargin;
-    DrawCloseBox(dc, wxRect(caption.GetRight() - kCloseBoxMargin - nBox, caption.GetTop() + kCloseBoxMargin, nBox + 1, nBox));
+    DrawCloseBox(
+        dc, wxRect(caption.GetRight() - kCloseBoxMargin - nBox, caption.GetTop() + kCloseBoxMargin, nBox + 1, nBox));
 }
 
 void CScreenEditorWnd::UpdateDisplaySize()

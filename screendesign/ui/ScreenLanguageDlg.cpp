@@ -32,7 +32,8 @@ void CScreenLanguageDlg::CreateLayout(wxSizer* pContent)
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->Add(new wxButton(this, ID_HELP_BUTTON, "&Help"), wxSizerFlags().CentreVertical().Border(wxRIGHT));
     pButtons->AddStretchSpacer();
-    pButtons->Add(new wxStaticText(this, ID_LANGUAGE_LABEL, "&Language:"), wxSizerFlags().CentreVertical().Border(wxRIGHT));
+    pButtons->Add(new wxStaticText(this, ID_LANGUAGE_LABEL, "&Language:"),
+                  wxSizerFlags().CentreVertical().Border(wxRIGHT));
     pButtons->Add(m_pLanguages, wxSizerFlags().CentreVertical().Border(wxRIGHT));
     pButtons->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), wxSizerFlags().CentreVertical());
     pTop->Add(pButtons, wxSizerFlags().Expand().Border());

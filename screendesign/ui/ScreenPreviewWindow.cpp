@@ -14,7 +14,7 @@ wxDEFINE_EVENT(EVT_SHOW_SCREEN_PREVIEW, wxCommandEvent);
 namespace {
 // Mode 6 of the imaging kit's resampling: a smooth reduction.
 constexpr int kResizeMode = 6;
-}
+}  // namespace
 
 CScreenPreviewWindow::CScreenPreviewWindow(wxWindow* pParent, wxWindowID nId, const wxPoint& position,
                                            const wxSize& size)

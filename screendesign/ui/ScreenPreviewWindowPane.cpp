@@ -4,8 +4,7 @@
 
 CScreenPreviewWindowPane::CScreenPreviewWindowPane(wxWindow* pParent)
     : m_pWindow(new CScreenPreviewWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize))
-{
-}
+{}
 
 std::unique_ptr<IScreenPreviewPane> CScreenPreviewWindowPane::Make(wxWindow* pParent)
 {

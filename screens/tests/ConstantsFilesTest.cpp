@@ -76,7 +76,7 @@ TEST(ConstantsFilesTest, TheConstantsFileGivesEveryScriptConstantOneNumber)
         EXPECT_TRUE(IsWholeNumber(constant.strValue));
         EXPECT_TRUE(names.insert(constant.strName.GetString()).second);
     }
-    for (const char* pszName : {"CTRL_BUTTON_NEXT", "MSGID_ONCLICK", "HKEY_LOCAL_MACHINE", "REG_SZ",
-                                "EXIT_REASON_USER_ABORTED"})
+    for (const char* pszName :
+         {"CTRL_BUTTON_NEXT", "MSGID_ONCLICK", "HKEY_LOCAL_MACHINE", "REG_SZ", "EXIT_REASON_USER_ABORTED"})
         EXPECT_EQ(names.count(pszName), 1u) << pszName;
 }

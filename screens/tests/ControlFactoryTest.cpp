@@ -12,11 +12,21 @@ TEST(ControlFactoryTest, EachControlTypeGivesItsClassAndOtherNumbersNothing)
         int nType;
         const char* pszClass;
     } const rows[] = {
-        {1, "CTSYCtrlButton"},       {2, "CTSYCtrlStaticText"},     {3, "CTSYCtrlScrollingText"},
-        {4, "CTSYCtrlComboBox"},     {5, "CTSYCtrlRadioButton"},    {6, "CTSYCtrlEditField"},
-        {7, "CTSYCtrlProgressBar"},  {8, "CTSYCtrlSelectPackageTree"}, {10, "CTSYCtrlCheckBox"},
-        {11, "CTSYCtrlListBox"},     {12, "CTSYCtrlGroupBox"},      {0, nullptr},
-        {9, nullptr},                {13, nullptr},                 {-1, nullptr},
+        {1, "CTSYCtrlButton"},
+        {2, "CTSYCtrlStaticText"},
+        {3, "CTSYCtrlScrollingText"},
+        {4, "CTSYCtrlComboBox"},
+        {5, "CTSYCtrlRadioButton"},
+        {6, "CTSYCtrlEditField"},
+        {7, "CTSYCtrlProgressBar"},
+        {8, "CTSYCtrlSelectPackageTree"},
+        {10, "CTSYCtrlCheckBox"},
+        {11, "CTSYCtrlListBox"},
+        {12, "CTSYCtrlGroupBox"},
+        {0, nullptr},
+        {9, nullptr},
+        {13, nullptr},
+        {-1, nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nType);

@@ -4,7 +4,14 @@
 
 TEST(CtrlTypesTest, TablesGiveNamesFirstIDsAndSizesByType)
 {
-    struct { int nType; const char* pszName; const char* pszDisplay; int nFirstID; int cx; int cy; } const rows[] = {
+    struct {
+        int nType;
+        const char* pszName;
+        const char* pszDisplay;
+        int nFirstID;
+        int cx;
+        int cy;
+    } const rows[] = {
         {1, "Button", "Button", 121, 90, 25},
         {2, "StaticText", "Text", 211, 175, 50},
         {3, "ScrollingText", "Scrollable Text", 400, 200, 200},
@@ -54,7 +61,11 @@ TEST(CtrlTypesTest, PatternsAreFormattedWithTheItemNumberOnlyWhenTheyHoldOne)
 
 TEST(CtrlTypesTest, DefaultTextsByType)
 {
-    struct { int nType; int nID; const char* pszText; } const rows[] = {
+    struct {
+        int nType;
+        int nID;
+        const char* pszText;
+    } const rows[] = {
         {CTRL_TYPE_BUTTON, 121, "Button 01"},
         {CTRL_TYPE_RADIO_BUTTON, 606, "Option 03"},
         {CTRL_TYPE_CHECK_BOX, 1300, "Option 01"},

@@ -83,7 +83,8 @@ TEST(DrawTextLayoutTest, LinesAreAlignedAndTheCalculatedRectangleBoundsThem)
     CDrawTextLayout layout = MakeLayout();
     layout.Layout("ab\nabcd", CRect(10, 20, 110, 120), DT_CENTER);
     ASSERT_EQ(layout.GetLines().size(), 2u);
-    EXPECT_EQ(layout.GetLines()[0].rect, CRect(10 + (100 - 2 * kChar) / 2, 20, 10 + (100 - 2 * kChar) / 2 + 2 * kChar, 30));
+    EXPECT_EQ(layout.GetLines()[0].rect,
+              CRect(10 + (100 - 2 * kChar) / 2, 20, 10 + (100 - 2 * kChar) / 2 + 2 * kChar, 30));
     EXPECT_EQ(layout.GetLines()[1].rect.top, 30);
     EXPECT_EQ(layout.GetCalcRect(), CRect(10, 20, 10 + 4 * kChar, 20 + 2 * kLine));
 

@@ -36,8 +36,7 @@ TEST(DuringInstallingScreenDataTest, BinaryFormOfTheFlagAndTheScreens)
     data.m_Screens.AddTail(NewScreen("Details", 155));
     const std::vector<BYTE> bytes = StoreBytes(data);
     ASSERT_GT(bytes.size(), 10u);
-    EXPECT_EQ(std::vector<BYTE>(bytes.begin(), bytes.begin() + 10),
-              CExpectedBytes().U32(1).U32(0).U16(2).Bytes());
+    EXPECT_EQ(std::vector<BYTE>(bytes.begin(), bytes.begin() + 10), CExpectedBytes().U32(1).U32(0).U16(2).Bytes());
 
     CDuringInstallingScreenData copy;
     copy.m_Screens.AddTail(NewScreen("Old", 100));
@@ -64,8 +63,9 @@ TEST(DuringInstallingScreenDataTest, XmlWritesTheFlagAndEveryScreen)
     CDuringInstallingScreenData data;
     auto pDoc = NewRootDocument();
     ASSERT_TRUE(data.WriteXML(*pDoc));
-    EXPECT_EQ(pDoc->GetDocumentText(), "<Root>\r\n<DuringInstScreenData>\r\n<ShowProgress>1</ShowProgress>\r\n"
-                                       "<Screens/>\r\n</DuringInstScreenData>\r\n</Root>\r\n");
+    EXPECT_EQ(pDoc->GetDocumentText(),
+              "<Root>\r\n<DuringInstScreenData>\r\n<ShowProgress>1</ShowProgress>\r\n"
+              "<Screens/>\r\n</DuringInstScreenData>\r\n</Root>\r\n");
     data.m_Screens.AddTail(NewScreen("Progress", 130));
     auto pWithScreen = NewRootDocument();
     ASSERT_TRUE(data.WriteXML(*pWithScreen));

@@ -23,7 +23,10 @@ struct SFakeItem {
 class CFakeCtrlWindow : public ICtrlWindow {
 public:
     CFakeCtrlWindow(const SCtrlWindowSpec& spec, std::vector<CFakeCtrlWindow*>& registry)
-        : m_Spec(spec), m_strText(spec.strText), m_Rect(spec.rect), m_Registry(registry)
+        : m_Spec(spec),
+          m_strText(spec.strText),
+          m_Rect(spec.rect),
+          m_Registry(registry)
     {
         m_Registry.push_back(this);
     }
@@ -35,7 +38,11 @@ public:
     void Enable(bool bEnable) override { m_bEnabled = bEnable; }
     void Move(const CRect& rect, bool) override { m_Rect = rect; }
     CString GetText() const override { return m_strText; }
-    void SetText(const CString& strText) override { m_strText = strText; ++m_nSetTextCalls; }
+    void SetText(const CString& strText) override
+    {
+        m_strText = strText;
+        ++m_nSetTextCalls;
+    }
     void SetFont(const CVLFont& font) override { m_Font = font; }
     void SetFocus() override { ++m_nFocusCalls; }
     void Redraw() override { ++m_nRedraws; }
@@ -47,8 +54,16 @@ public:
     void SetDefaultButtonStyle(bool bDefault) override { m_bDefault = bDefault; }
     bool IsDefaultButton() const override { return m_bDefault; }
     int GetCheck() const override { return m_nCheck; }
-    void SetCheck(int nCheck) override { m_nCheck = nCheck; ++m_nSetCheckCalls; }
-    void CheckInGroup() override { m_nCheck = 1; ++m_nCheckInGroupCalls; }
+    void SetCheck(int nCheck) override
+    {
+        m_nCheck = nCheck;
+        ++m_nSetCheckCalls;
+    }
+    void CheckInGroup() override
+    {
+        m_nCheck = 1;
+        ++m_nCheckInGroupCalls;
+    }
     void SetControlArea(const CRect& rect) override { m_ControlArea = rect; }
 
     int GetItemCount() const override { return static_cast<int>(m_Items.size()); }
@@ -75,11 +90,23 @@ public:
         m_Items.erase(m_Items.begin() + nIndex);
         return GetItemCount();
     }
-    void ResetContent() override { m_Items.clear(); m_nCurSel = -1; }
+    void ResetContent() override
+    {
+        m_Items.clear();
+        m_nCurSel = -1;
+    }
     CString GetItemText(int nIndex) const override { return Valid(nIndex) ? m_Items[nIndex].strText : CString(); }
-    void SetItemText(int nIndex, const CString& strText) override { if (Valid(nIndex)) m_Items[nIndex].strText = strText; }
+    void SetItemText(int nIndex, const CString& strText) override
+    {
+        if (Valid(nIndex))
+            m_Items[nIndex].strText = strText;
+    }
     DWORD_PTR GetItemData(int nIndex) const override { return Valid(nIndex) ? m_Items[nIndex].dwData : 0; }
-    void SetItemData(int nIndex, DWORD_PTR dwData) override { if (Valid(nIndex)) m_Items[nIndex].dwData = dwData; }
+    void SetItemData(int nIndex, DWORD_PTR dwData) override
+    {
+        if (Valid(nIndex))
+            m_Items[nIndex].dwData = dwData;
+    }
     int FindStringExact(int nStart, const CString& strText) const override
     {
         const int nCount = GetItemCount();
@@ -98,9 +125,17 @@ public:
             m_Items[i].bSelected = i == m_nCurSel;
     }
     bool GetItemSelected(int nIndex) const override { return Valid(nIndex) && m_Items[nIndex].bSelected; }
-    void SetItemSelected(int nIndex, bool bSelected) override { if (Valid(nIndex)) m_Items[nIndex].bSelected = bSelected; }
+    void SetItemSelected(int nIndex, bool bSelected) override
+    {
+        if (Valid(nIndex))
+            m_Items[nIndex].bSelected = bSelected;
+    }
     int GetItemCheck(int nIndex) const override { return Valid(nIndex) ? m_Items[nIndex].nCheck : 0; }
-    void SetItemCheck(int nIndex, int nCheck) override { if (Valid(nIndex)) m_Items[nIndex].nCheck = nCheck; }
+    void SetItemCheck(int nIndex, int nCheck) override
+    {
+        if (Valid(nIndex))
+            m_Items[nIndex].nCheck = nCheck;
+    }
     void SetRedraw(bool bRedraw) override { m_bRedraw = bRedraw; }
     void UpdateHorizontalExtent() override { ++m_nExtentUpdates; }
     void SetDropDownLines(int nLines) override { m_nDropDownLines = nLines; }
@@ -120,7 +155,11 @@ public:
         m_strText = strInput;
     }
 
-    void SetRange(int nMin, int nMax) override { m_nMin = nMin; m_nMax = nMax; }
+    void SetRange(int nMin, int nMax) override
+    {
+        m_nMin = nMin;
+        m_nMax = nMax;
+    }
     void SetXPStyleBars(bool bXPStyle) override { m_bXPStyle = bXPStyle; }
     COLORREF GetBackColor() const override { return RGB(1, 2, 3); }
     COLORREF GetFrameColor() const override { return RGB(4, 5, 6); }
@@ -128,7 +167,11 @@ public:
     void PaintText(ICanvas&, const CRect&) override { ++m_nTextPaints; }
 
     void Navigate(const CString& strAddress) override { m_Navigations.push_back(strAddress); }
-    bool LoadHTML(const CString& strHTML) override { m_LoadedHTML.push_back(strHTML); return true; }
+    bool LoadHTML(const CString& strHTML) override
+    {
+        m_LoadedHTML.push_back(strHTML);
+        return true;
+    }
 
     bool IsSorted() const
     {
@@ -263,7 +306,10 @@ public:
         CRect rect;
         COLORREF color;
     };
-    void Record(const std::string& strWhat, const CRect& rect, COLORREF color) { m_Calls.push_back({strWhat, rect, color}); }
+    void Record(const std::string& strWhat, const CRect& rect, COLORREF color)
+    {
+        m_Calls.push_back({strWhat, rect, color});
+    }
     CFakeCtrlWindow* FindWindow(int nID) const
     {
         for (CFakeCtrlWindow* pWnd : m_Windows)

@@ -20,7 +20,8 @@ class CRecordingKind : public TKind {
 public:
     void RunEventScript(const CString& strScript, const CString& strTitle, const CString&) override
     {
-        m_Runs.emplace_back(static_cast<const char*>(strTitle) + std::string(": ") + static_cast<const char*>(strScript));
+        m_Runs.emplace_back(static_cast<const char*>(strTitle) + std::string(": ") +
+                            static_cast<const char*>(strScript));
     }
     std::vector<std::string> m_Runs;
 };

@@ -50,7 +50,10 @@ public:
     }
     Item GetParent(Item item) const override { return static_cast<const SItem*>(item)->pParent; }
     int GetState(Item item) const override { return item ? static_cast<const SItem*>(item)->nState : 0; }
-    void SetState(Item item, int nState) override { const_cast<SItem*>(static_cast<const SItem*>(item))->nState = nState; }
+    void SetState(Item item, int nState) override
+    {
+        const_cast<SItem*>(static_cast<const SItem*>(item))->nState = nState;
+    }
     CPackageTreeData* GetData(Item item) const override
     {
         return &const_cast<SItem*>(static_cast<const SItem*>(item))->data;
@@ -187,9 +190,12 @@ TEST_F(PackageTreeCheckStatesTest, EachCheckStateGivesItsInstallAndEnabled)
         int nEnabled;
     };
     const SRow rows[] = {
-        {PACKAGE_STATE_UNCHECKED, 0, 1},          {PACKAGE_STATE_CHECKED, 1, 1},
-        {PACKAGE_STATE_MIXED, 1, 1},              {PACKAGE_STATE_UNCHECKED_DISABLED, 0, 0},
-        {PACKAGE_STATE_CHECKED_DISABLED, 1, 0},   {PACKAGE_STATE_MIXED_DISABLED, 1, 0},
+        {PACKAGE_STATE_UNCHECKED, 0, 1},
+        {PACKAGE_STATE_CHECKED, 1, 1},
+        {PACKAGE_STATE_MIXED, 1, 1},
+        {PACKAGE_STATE_UNCHECKED_DISABLED, 0, 0},
+        {PACKAGE_STATE_CHECKED_DISABLED, 1, 0},
+        {PACKAGE_STATE_MIXED_DISABLED, 1, 0},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.nState);

@@ -8,8 +8,7 @@
 
 namespace {
 
-CVLTreeNode* MakeNode(int nType, int nNumber, const char* pszID, int nInstall = 1, int nEnabled = 1,
-                      int nExpanded = 0)
+CVLTreeNode* MakeNode(int nType, int nNumber, const char* pszID, int nInstall = 1, int nEnabled = 1, int nExpanded = 0)
 {
     auto* pNode = new CVLTreeNode;
     auto* pData = new CPackageTreeData;
@@ -56,8 +55,8 @@ std::string Describe(const CVLTreeNode* pNode)
     for (; pNode; pNode = pNode->m_pNextSibling) {
         if (const auto* pData = static_cast<const CPackageTreeData*>(pNode->GetData()))
             strText += "(" + std::to_string(pData->m_type) + "," + std::to_string(pData->m_nCtrlID) + "," +
-                       static_cast<const char*>(pData->m_CtrlID) + "," + std::to_string(pData->m_Install) + "," +
-                       std::to_string(pData->m_Enabled) + "," + std::to_string(pData->m_Expanded) + ")";
+                static_cast<const char*>(pData->m_CtrlID) + "," + std::to_string(pData->m_Install) + "," +
+                std::to_string(pData->m_Enabled) + "," + std::to_string(pData->m_Expanded) + ")";
         else
             strText += "(no data)";
         if (pNode->m_pFirstChild)

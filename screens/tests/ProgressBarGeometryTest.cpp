@@ -46,14 +46,14 @@ namespace {
 std::string Rect(const CRect& rect)
 {
     return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," +
-           std::to_string(rect.bottom);
+        std::to_string(rect.bottom);
 }
 
 }  // namespace
 
 TEST(ProgressBarGeometryTest, BlocksRunFromTheLeftOrFromTheBottomAndAFullBarFillsTheSpaceAfterTheLast)
 {
-    const CRect area(3, 3, 97, 17);     // a 100 x 20 bar less its frame
+    const CRect area(3, 3, 97, 17);  // a 100 x 20 bar less its frame
     const CRect client(0, 0, 20, 100);  // a vertical bar
     struct {
         const char* pszCase;

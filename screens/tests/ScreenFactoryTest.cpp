@@ -24,20 +24,13 @@ struct SKindRow {
 };
 
 constexpr SKindRow kKinds[] = {
-    {100, "CTSYScreenStaticText", false},
-    {105, "CTSYScreenScrollingText", false},
-    {110, "CTSYScreenInstallFolder", false},
-    {115, "CTSYScreenSelectShortcutFolder", false},
-    {120, "CTSYScreenEditFields", false},
-    {125, "CTSYScreenLicenseAgreement", false},
-    {130, "CTSYScreenProgressBars", true},
-    {135, "CTSYScreenRadioButtons", false},
-    {140, "CTSYScreenComboBoxes", false},
-    {145, "CTSYScreenSelectPackages", false},
-    {150, "CTSYScreenCheckBoxes", false},
-    {155, "CTSYScreenScrollingTextProgress", true},
-    {160, "CTSYScreenListBox", false},
-    {165, "CTSYScreenButtons", false},
+    {100, "CTSYScreenStaticText", false},    {105, "CTSYScreenScrollingText", false},
+    {110, "CTSYScreenInstallFolder", false}, {115, "CTSYScreenSelectShortcutFolder", false},
+    {120, "CTSYScreenEditFields", false},    {125, "CTSYScreenLicenseAgreement", false},
+    {130, "CTSYScreenProgressBars", true},   {135, "CTSYScreenRadioButtons", false},
+    {140, "CTSYScreenComboBoxes", false},    {145, "CTSYScreenSelectPackages", false},
+    {150, "CTSYScreenCheckBoxes", false},    {155, "CTSYScreenScrollingTextProgress", true},
+    {160, "CTSYScreenListBox", false},       {165, "CTSYScreenButtons", false},
     {170, "CTSYScreenCustom", false},
 };
 

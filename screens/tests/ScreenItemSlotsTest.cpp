@@ -49,7 +49,11 @@ TEST(ScreenItemSlotsTest, BinaryFormIsTheCountThenTheNumbers)
 
 TEST(ScreenItemSlotsTest, StoredListsAreMadeSafeWhenLoaded)
 {
-    struct { Bytes bytes; std::vector<int> used; bool bLoads; } const rows[] = {
+    struct {
+        Bytes bytes;
+        std::vector<int> used;
+        bool bLoads;
+    } const rows[] = {
         // A count above the slots: every stored number is read, the first ones kept.
         {{3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}, {0, 1}, true},
         // A negative count reads no number.
@@ -87,7 +91,10 @@ TEST(ScreenItemSlotsTest, XmlWritesTheCountThenOneElementPerSlot)
 
 TEST(ScreenItemSlotsTest, XmlReadingFindsEachSlotAfterTheOneBeforeAndClampsTheCount)
 {
-    struct { const char* pszXML; std::vector<int> used; } const rows[] = {
+    struct {
+        const char* pszXML;
+        std::vector<int> used;
+    } const rows[] = {
         {"<Root><Edit0>1</Edit0><NumEditFields>2</NumEditFields><Edit0>3</Edit0><Edit1>4</Edit1></Root>", {3, 4}},
         // A missing slot stays empty (and is dropped); the search goes on after the last one found.
         {"<Root><NumEditFields>3</NumEditFields><Edit0>7</Edit0><Edit2>8</Edit2></Root>", {7, 8}},

@@ -76,9 +76,14 @@ TEST(StyleDataTest, DefaultsAreSystemColoursDefaultFontsSeparatorsOnAndTextAt10)
     EXPECT_TRUE(style.m_FTSEP);
     EXPECT_EQ(style.m_TBTXTX, 10);
     EXPECT_EQ(style.m_TBTXTY, 10);
-    struct { int nSlot; int nHeight; int nWeight; } const fonts[] = {
+    struct {
+        int nSlot;
+        int nHeight;
+        int nWeight;
+    } const fonts[] = {
         {STYLE_FONT_BANNER_HEADING, -13, 700}, {STYLE_FONT_BANNER_SUBHEADING, -13, 700},
-        {STYLE_FONT_BODY_HEADING, -24, 700}, {STYLE_FONT_BODY_TEXT, -13, 400}, {STYLE_FONT_CONTROLS, -13, 400},
+        {STYLE_FONT_BODY_HEADING, -24, 700},   {STYLE_FONT_BODY_TEXT, -13, 400},
+        {STYLE_FONT_CONTROLS, -13, 400},
     };
     for (const auto& row : fonts) {
         SCOPED_TRACE(row.nSlot);
@@ -141,8 +146,8 @@ TEST(StyleDataTest, XmlHoldsTheKeysInTheirOrder)
     CXMLDocument doc = MakeRootDocument();
     ASSERT_TRUE(CStyleData().WriteXML(doc));
     const CString strText = doc.GetDocumentText();
-    const char* keys[] = {"<CstClrs>", "<TBBG", "<BDYBG", "<C3DSHDK", "<TBIMG", "<BDFILL>", "<HDSEP>", "<FTSEP>",
-                          "<CstFnts>", "<Fonts>", "<FontData>", "<CAOff>", "<TBTXTX>", "<TBTXTY>"};
+    const char* keys[] = {"<CstClrs>", "<TBBG",     "<BDYBG",  "<C3DSHDK",   "<TBIMG",  "<BDFILL>", "<HDSEP>",
+                          "<FTSEP>",   "<CstFnts>", "<Fonts>", "<FontData>", "<CAOff>", "<TBTXTX>", "<TBTXTY>"};
     int nLast = -1;
     for (const char* pszKey : keys) {
         SCOPED_TRACE(pszKey);

@@ -44,7 +44,13 @@ TEST(CtrlBaseDefaultsTest, NewControlIsVisibleEnabledAtTheOriginWithoutAType)
 
 TEST(CtrlBaseDefaultsTest, IdsConstantsAndDefaultTextsFollowTheItemNumber)
 {
-    struct { int nType; int nID; const char* pszMessageID; const char* pszConstant; const char* pszDefault; } const rows[] = {
+    struct {
+        int nType;
+        int nID;
+        const char* pszMessageID;
+        const char* pszConstant;
+        const char* pszDefault;
+    } const rows[] = {
         {CTRL_TYPE_BUTTON, 121, "IDS_CTRL_BUTTON_01", "CTRL_BUTTON_01", "Button 01"},
         {CTRL_TYPE_BUTTON, 100, "IDS_CTRL_BUTTON_-20", "CTRL_BUTTON_-20", "Button -20"},
         {CTRL_TYPE_EDIT_FIELD, 823, "IDS_CTRL_EDIT_03", "CTRL_EDIT_03", ""},
@@ -162,7 +168,12 @@ TEST(CtrlBaseXmlTest, CommonPartWritesTheFiveFieldsAndTheRectangleOnlyWhenAsked)
 
 TEST(CtrlBaseXmlTest, ReaderKeepsMissingFieldsReadsJunkAsZeroAndSkipsARectBeforeTabOrder)
 {
-    struct { const char* pszXml; int nID; int nTabOrder; CRect rect; } const rows[] = {
+    struct {
+        const char* pszXml;
+        int nID;
+        int nTabOrder;
+        CRect rect;
+    } const rows[] = {
         {"<Control><ID>12abc</ID></Control>", 12, 5, CRect(1, 1, 2, 2)},
         {"<Control><ID>x</ID><TabOrder> -3</TabOrder></Control>", 0, -3, CRect(1, 1, 2, 2)},
         {"<Control><Rect Left=\"4\" Top=\"5\" Width=\"6\" Height=\"7\"/><TabOrder>1</TabOrder></Control>", 9, 1,
@@ -235,7 +246,11 @@ TEST_F(CtrlBaseTest, ClampingKeepsTheControlInsideTheLaidOutScreen)
     EXPECT_FALSE(pButton->ClampToScreenArea(CPoint(0, 0)));  // not laid out
     m_Screen.Layout(&m_Canvas, TRUE, CRect(0, 0, 200, 100), CPoint(0, 0));
 
-    struct { CRect rect; bool bChanged; CRect result; } const rows[] = {
+    struct {
+        CRect rect;
+        bool bChanged;
+        CRect result;
+    } const rows[] = {
         {CRect(10, 10, 50, 30), false, CRect(10, 10, 50, 30)},
         {CRect(-5, 10, 35, 30), true, CRect(0, 10, 40, 30)},
         {CRect(180, 10, 220, 30), true, CRect(160, 10, 200, 30)},
@@ -270,17 +285,14 @@ TEST_F(CtrlBaseTest, SelectingTellsTheCanvasOnlyWhenSetAndLaidOut)
 
 TEST(CtrlBaseMnemonicTest, AnAmpersandBeforeTheFirstOccurrenceMakesTheMnemonic)
 {
-    struct { const char* pszText; char chKey; bool bMnemonic; } const rows[] = {
-        {"&Next", 'N', true},
-        {"&next", 'N', true},
-        {"Ne&xt", 'X', true},
-        {"Fish && &Chips", 'C', true},
-        {"Fish &&Chips", 'C', false},
-        {"Next &Now", 'N', false},  // begins with the key: the search ends at position 0
-        {"B&ack", 'B', false},
-        {"Print&", 'T', false},
-        {"", 'A', false},
-        {"A&b&c", 'C', true},
+    struct {
+        const char* pszText;
+        char chKey;
+        bool bMnemonic;
+    } const rows[] = {
+        {"&Next", 'N', true},         {"&next", 'N', true},      {"Ne&xt", 'X', true}, {"Fish && &Chips", 'C', true},
+        {"Fish &&Chips", 'C', false}, {"Next &Now", 'N', false},  // begins with the key: the search ends at position 0
+        {"B&ack", 'B', false},        {"Print&", 'T', false},    {"", 'A', false},     {"A&b&c", 'C', true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszText);

@@ -51,12 +51,13 @@ TEST(CtrlEditFieldFormsTest, DefaultsXmlAndArchiveCarryTheElevenFields)
     edit.m_Variable = "%Serial%";
     CXMLDocument doc = MakeRootDocument();
     ASSERT_TRUE(edit.WriteXML(doc, FALSE));
-    EXPECT_GE(doc.GetDocumentText().Find("<TextAlign>2</TextAlign>\r\n<VertScroll>0</VertScroll>\r\n<HorizScroll>1"
-                                         "</HorizScroll>\r\n<RTLReadingOrder>1</RTLReadingOrder>\r\n<Style>1</Style>\r\n"
-                                         "<Mode>2</Mode>\r\n<MaskReturnMode>3</MaskReturnMode>\r\n<ReadOnly>1</ReadOnly>"
-                                         "\r\n<StartNewRow>0</StartNewRow>\r\n<SizeColumns>2</SizeColumns>\r\n"
-                                         "<Variable>%Serial%</Variable>\r\n</Control>"),
-              0);
+    EXPECT_GE(
+        doc.GetDocumentText().Find("<TextAlign>2</TextAlign>\r\n<VertScroll>0</VertScroll>\r\n<HorizScroll>1"
+                                   "</HorizScroll>\r\n<RTLReadingOrder>1</RTLReadingOrder>\r\n<Style>1</Style>\r\n"
+                                   "<Mode>2</Mode>\r\n<MaskReturnMode>3</MaskReturnMode>\r\n<ReadOnly>1</ReadOnly>"
+                                   "\r\n<StartNewRow>0</StartNewRow>\r\n<SizeColumns>2</SizeColumns>\r\n"
+                                   "<Variable>%Serial%</Variable>\r\n</Control>"),
+        0);
     for (int nForm = 0; nForm < 2; ++nForm) {
         SCOPED_TRACE(nForm);
         CTSYCtrlEditField read;
@@ -104,7 +105,15 @@ TEST_F(CtrlEditFieldTest, AMissingMaskIdBecomesTheMaskAndTextsAreExpanded)
 
 TEST_F(CtrlEditFieldTest, StylesFollowStyleModeAlignmentAndEnabled)
 {
-    struct { int nStyle; int nMode; int nAlign; BOOL bVert; BOOL bHoriz; BOOL bEnabled; DWORD dwStyle; } const rows[] = {
+    struct {
+        int nStyle;
+        int nMode;
+        int nAlign;
+        BOOL bVert;
+        BOOL bHoriz;
+        BOOL bEnabled;
+        DWORD dwStyle;
+    } const rows[] = {
         {0, 0, 0, TRUE, FALSE, TRUE, WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL},
         {0, 1, 1, TRUE, FALSE, TRUE, WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | ES_PASSWORD | ES_CENTER},
         {1, 1, 2, TRUE, TRUE, TRUE,

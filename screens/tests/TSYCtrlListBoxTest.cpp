@@ -137,8 +137,9 @@ TEST_F(CtrlListBoxTest, TheWindowGetsItemsValuesAndStatesAndGivesThemBack)
     m_List.SetItem(2, item, FALSE);
     CFakeCtrlWindow* pWnd = Create();
     EXPECT_EQ(pWnd->m_Spec.nKind, CTRL_WND_CHECK_LIST_BOX);
-    EXPECT_EQ(pWnd->m_Spec.dwStyle, WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | LBS_NOTIFY |
-                                        LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_EXTENDEDSEL);
+    EXPECT_EQ(pWnd->m_Spec.dwStyle,
+              WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_OWNERDRAWFIXED |
+                  LBS_HASSTRINGS | LBS_EXTENDEDSEL);
     ASSERT_EQ(pWnd->GetItemCount(), 3);
     EXPECT_EQ(pWnd->m_Items[1].nCheck, 1);
     EXPECT_TRUE(pWnd->m_Items[1].bSelected);
@@ -162,8 +163,9 @@ TEST_F(CtrlListBoxTest, APlainListHasItsOwnStyleAndNoChecks)
     m_List.m_Enabled = FALSE;
     CFakeCtrlWindow* pWnd = Create();
     EXPECT_EQ(pWnd->m_Spec.nKind, CTRL_WND_LIST_BOX);
-    EXPECT_EQ(pWnd->m_Spec.dwStyle, WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | LBS_NOTIFY |
-                                        LBS_NOINTEGRALHEIGHT | LBS_SORT | WS_DISABLED);
+    EXPECT_EQ(pWnd->m_Spec.dwStyle,
+              WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                  LBS_SORT | WS_DISABLED);
     m_List.AddItem("x");
     pWnd->m_Items[0].nCheck = 1;
     EXPECT_FALSE(m_List.GetItem(1).m_bChecked);

@@ -111,6 +111,5 @@ TEST_F(CtrlRadioButtonTest, IdealSizeAddsTheGlyphTheCaptionAndTheSpaces)
     EXPECT_EQ(radio.GetIdealSize(&m_Canvas, &m_Screen), CSize(6 + 4 * 6, 20 + 2));
     radio.SetText("Yes");
     const int nCaptionHeight = CFakeCanvas::LineHeight(radio.GetFont(&m_Screen));
-    EXPECT_EQ(radio.GetIdealSize(&m_Canvas, &m_Screen),
-              CSize(6 + 3 * 6 + 4 * 6, std::max(20, nCaptionHeight) + 2));
+    EXPECT_EQ(radio.GetIdealSize(&m_Canvas, &m_Screen), CSize(6 + 3 * 6 + 4 * 6, std::max(20, nCaptionHeight) + 2));
 }

@@ -66,11 +66,12 @@ TEST(CtrlScrollingTextFormsTest, DefaultsXmlAndArchiveCarryTheNineFieldsButNoFil
     text.m_FilePath = "C:\\x.txt";
     CXMLDocument doc = MakeRootDocument();
     ASSERT_TRUE(text.WriteXML(doc, FALSE));
-    EXPECT_GE(doc.GetDocumentText().Find("<IsHTML>1</IsHTML>\r\n<TextAlign>1</TextAlign>\r\n<VertScroll>1</VertScroll>"
-                                         "\r\n<HorizScroll>1</HorizScroll>\r\n<RTLReadingOrder>1</RTLReadingOrder>\r\n"
-                                         "<Style>0</Style>\r\n<ReadOnly>1</ReadOnly>\r\n<SpecifyType>0</SpecifyType>\r\n"
-                                         "<Variable>v</Variable>\r\n</Control>"),
-              0);
+    EXPECT_GE(
+        doc.GetDocumentText().Find("<IsHTML>1</IsHTML>\r\n<TextAlign>1</TextAlign>\r\n<VertScroll>1</VertScroll>"
+                                   "\r\n<HorizScroll>1</HorizScroll>\r\n<RTLReadingOrder>1</RTLReadingOrder>\r\n"
+                                   "<Style>0</Style>\r\n<ReadOnly>1</ReadOnly>\r\n<SpecifyType>0</SpecifyType>\r\n"
+                                   "<Variable>v</Variable>\r\n</Control>"),
+        0);
     EXPECT_LT(doc.GetDocumentText().Find("FilePath"), 0);
     for (int nForm = 0; nForm < 2; ++nForm) {
         SCOPED_TRACE(nForm);
@@ -153,8 +154,8 @@ TEST_F(CtrlScrollingTextTest, APlainTextGetsAnEditWindowWithItsStyles)
     m_Text.m_TextAlign = 2;
     CFakeCtrlWindow* pWnd = Create();
     EXPECT_EQ(pWnd->m_Spec.nKind, CTRL_WND_SCROLLING_EDIT);
-    EXPECT_EQ(pWnd->m_Spec.dwStyle, WS_CHILD | WS_TABSTOP | ES_MULTILINE | WS_VSCROLL | ES_AUTOVSCROLL |
-                                        WS_HSCROLL | ES_READONLY | ES_RIGHT);
+    EXPECT_EQ(pWnd->m_Spec.dwStyle,
+              WS_CHILD | WS_TABSTOP | ES_MULTILINE | WS_VSCROLL | ES_AUTOVSCROLL | WS_HSCROLL | ES_READONLY | ES_RIGHT);
     EXPECT_STREQ(pWnd->m_strText, "Read me");
     EXPECT_TRUE(pWnd->m_bShown);
     EXPECT_EQ(m_Text.GetLiveWindowKind(), 1);

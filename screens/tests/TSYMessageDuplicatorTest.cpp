@@ -95,19 +95,23 @@ TEST_F(TSYMessageDuplicatorTest, ReadingDropsTablesThatDoNotRead)
 
 TEST_F(TSYMessageDuplicatorTest, PastedButtonTakesItsTextsUnderItsNewNumberInEveryLanguage)
 {
-    m_sourceTables.Add(MakeTable({"English", 9, {1}, TRUE},
-        {{"IDS_CTRL_BUTTON_03", "Print"}, {"IDS_CTRL_STATICTEXT_LABEL_03", "Prints the page"}}));
-    m_sourceTables.Add(MakeTable({"Deutsch", 7, {1}},
-        {{"IDS_CTRL_BUTTON_03", "Drucken"}, {"IDS_CTRL_STATICTEXT_LABEL_03", "Druckt die Seite"}}));
-    CTSYLanguageFile* pEnglish = m_targetTables.Add(MakeTable({"English", 9, {1}, TRUE},
-        {{"IDS_CTRL_BUTTON_06", "Button 06"}, {"IDS_CTRL_BUTTON_03", "untouched"}}));
+    m_sourceTables.Add(
+        MakeTable({"English", 9, {1}, TRUE},
+                  {{"IDS_CTRL_BUTTON_03", "Print"}, {"IDS_CTRL_STATICTEXT_LABEL_03", "Prints the page"}}));
+    m_sourceTables.Add(
+        MakeTable({"Deutsch", 7, {1}},
+                  {{"IDS_CTRL_BUTTON_03", "Drucken"}, {"IDS_CTRL_STATICTEXT_LABEL_03", "Druckt die Seite"}}));
+    CTSYLanguageFile* pEnglish = m_targetTables.Add(MakeTable(
+        {"English", 9, {1}, TRUE}, {{"IDS_CTRL_BUTTON_06", "Button 06"}, {"IDS_CTRL_BUTTON_03", "untouched"}}));
     CTSYLanguageFile* pGerman = m_targetTables.Add(MakeTable({"Deutsch", 7, {1}}));
     CXMLDocument doc = Clipboard(m_sourceTables.List());
     Duplicate(doc, 2, 5);
-    EXPECT_EQ(Messages(*pEnglish), (MessageList{{"IDS_CTRL_BUTTON_06", "Print"}, {"IDS_CTRL_BUTTON_03", "untouched"},
-                                                {"IDS_CTRL_STATICTEXT_LABEL_06", "Prints the page"}}));
-    EXPECT_EQ(Messages(*pGerman), (MessageList{{"IDS_CTRL_BUTTON_06", "Drucken"},
-                                               {"IDS_CTRL_STATICTEXT_LABEL_06", "Druckt die Seite"}}));
+    EXPECT_EQ(Messages(*pEnglish),
+              (MessageList{{"IDS_CTRL_BUTTON_06", "Print"},
+                           {"IDS_CTRL_BUTTON_03", "untouched"},
+                           {"IDS_CTRL_STATICTEXT_LABEL_06", "Prints the page"}}));
+    EXPECT_EQ(Messages(*pGerman),
+              (MessageList{{"IDS_CTRL_BUTTON_06", "Drucken"}, {"IDS_CTRL_STATICTEXT_LABEL_06", "Druckt die Seite"}}));
     EXPECT_TRUE(m_notifier.m_texts.empty());
 }
 
@@ -118,8 +122,9 @@ TEST_F(TSYMessageDuplicatorTest, ALanguageThePastedSetLacksGetsItsDefaultTexts)
     CTSYLanguageFile* pFrench = m_targetTables.Add(MakeTable({"Français", 12, {1}}));
     CXMLDocument doc = Clipboard(m_sourceTables.List());
     Duplicate(doc, 0, 1);
-    EXPECT_EQ(Messages(*pFrench), (MessageList{{"IDS_CTRL_BUTTON_02", "Print"},
-                                               {"IDS_CTRL_STATICTEXT_LABEL_02", "IDS_CTRL_STATICTEXT_LABEL_01"}}));
+    EXPECT_EQ(Messages(*pFrench),
+              (MessageList{{"IDS_CTRL_BUTTON_02", "Print"},
+                           {"IDS_CTRL_STATICTEXT_LABEL_02", "IDS_CTRL_STATICTEXT_LABEL_01"}}));
 }
 
 TEST_F(TSYMessageDuplicatorTest, WithoutPastedLanguagesTheTextsAreTheSourceIds)
@@ -128,8 +133,9 @@ TEST_F(TSYMessageDuplicatorTest, WithoutPastedLanguagesTheTextsAreTheSourceIds)
     CXMLDocument doc("<TSY7_CB_BUTTONS><ButtonText/></TSY7_CB_BUTTONS>");
     ASSERT_TRUE(doc.FindNextElement("TSY7_CB_BUTTONS"));
     Duplicate(doc, 0, 3);
-    EXPECT_EQ(Messages(*pEnglish), (MessageList{{"IDS_CTRL_BUTTON_04", "IDS_CTRL_BUTTON_01"},
-                                                {"IDS_CTRL_STATICTEXT_LABEL_04", "IDS_CTRL_STATICTEXT_LABEL_01"}}));
+    EXPECT_EQ(Messages(*pEnglish),
+              (MessageList{{"IDS_CTRL_BUTTON_04", "IDS_CTRL_BUTTON_01"},
+                           {"IDS_CTRL_STATICTEXT_LABEL_04", "IDS_CTRL_STATICTEXT_LABEL_01"}}));
     EXPECT_EQ(m_notifier.m_texts, (std::vector<CString>{"Error finding language."}));
 }
 
@@ -163,8 +169,8 @@ TEST_F(TSYMessageDuplicatorTest, ATargetWithoutTablesOrANullScreenChangesNothing
 
 TEST_F(TSYMessageDuplicatorTest, SeveralItemsAreRenumberedPairwise)
 {
-    m_sourceTables.Add(MakeTable({"English", 9, {1}, TRUE},
-        {{"IDS_CTRL_BUTTON_01", "One"}, {"IDS_CTRL_BUTTON_02", "Two"}}));
+    m_sourceTables.Add(
+        MakeTable({"English", 9, {1}, TRUE}, {{"IDS_CTRL_BUTTON_01", "One"}, {"IDS_CTRL_BUTTON_02", "Two"}}));
     CTSYLanguageFile* pEnglish = m_targetTables.Add(MakeTable({"English", 9, {1}, TRUE}));
     CXMLDocument doc = Clipboard(m_sourceTables.List());
     const int sources[] = {1, 0};

@@ -25,7 +25,8 @@ TEST(ProgressScreenBaseDefaultsTest, ANewProgressScreenHasTheCancelButtonAndTheB
     EXPECT_TRUE(pCancel->m_FTButton);
     EXPECT_STREQ(pCancel->GetText(), "IDS_CTRL_BUTTON_CANCEL");  // no table yet
     EXPECT_EQ(EventNames(screen), (std::vector<std::string>{"On Preload", "On Start", "On Cancel", "On Ctrl Message"}));
-    EXPECT_STREQ(screen.FindEvent("On Cancel")->m_Script, "if g_ConfirmSetupAbort() then\r\n\tApplication.Exit();\r\nend");
+    EXPECT_STREQ(screen.FindEvent("On Cancel")->m_Script,
+                 "if g_ConfirmSetupAbort() then\r\n\tApplication.Exit();\r\nend");
     EXPECT_STREQ(screen.FindEvent("On Ctrl Message")->m_Args, "number e_CtrlID, number e_MsgID, table e_Details");
 }
 

@@ -54,9 +54,9 @@ protected:
     }
     void ExpectEveryType(const CTSYScreenBase& screen) const
     {
-        const char* classes[] = {"CTSYCtrlButton", "CTSYCtrlStaticText", "CTSYCtrlScrollingText",
-                                 "CTSYCtrlComboBox", "CTSYCtrlRadioButton", "CTSYCtrlEditField",
-                                 "CTSYCtrlProgressBar", "CTSYCtrlCheckBox", "CTSYCtrlListBox"};
+        const char* classes[] = {"CTSYCtrlButton",      "CTSYCtrlStaticText",  "CTSYCtrlScrollingText",
+                                 "CTSYCtrlComboBox",    "CTSYCtrlRadioButton", "CTSYCtrlEditField",
+                                 "CTSYCtrlProgressBar", "CTSYCtrlCheckBox",    "CTSYCtrlListBox"};
         const CObList& controls = screen.GetControlList();
         ASSERT_EQ(controls.GetCount(), 9);
         POSITION pos = controls.GetHeadPosition();
@@ -131,7 +131,12 @@ TEST(ScreenBaseDefaultsTest, ANewScreenHasNoKindATopBannerAndNothingInIt)
 
 TEST_F(ScreenBaseTest, LayoutSplitsBannerBodyFooterAndControlAreaByBannerStyle)
 {
-    struct { int nBannerStyle; CRect banner; CRect body; CRect area; } const rows[] = {
+    struct {
+        int nBannerStyle;
+        CRect banner;
+        CRect body;
+        CRect area;
+    } const rows[] = {
         {BANNER_TOP, CRect(10, 20, 510, 80), CRect(10, 80, 510, 370), CRect(30, 95, 490, 360)},
         {BANNER_SIDE, CRect(10, 20, 175, 370), CRect(175, 20, 510, 370), CRect(190, 35, 495, 360)},
         {BANNER_NONE, CRect(), CRect(10, 20, 510, 370), CRect(30, 35, 490, 360)},
@@ -186,12 +191,13 @@ TEST_F(ScreenBaseTest, PaintFillsTheBodyDrawsTheBannerAndThenEveryControl)
     std::vector<std::string> what;
     for (const auto& call : m_Canvas.m_Calls)
         what.push_back(call.strWhat);
-    EXPECT_EQ(what, (std::vector<std::string>{"fill", "fill", "fill", "text:Title for Widget", "text:Sub", "line",
-                                              "line", "text:Body"}));
+    EXPECT_EQ(what,
+              (std::vector<std::string>{"fill", "fill", "fill", "text:Title for Widget", "text:Sub", "line", "line",
+                                        "text:Body"}));
     EXPECT_EQ(m_Canvas.m_Calls[0].rect, CRect(0, 350, 500, 400));  // footer
-    EXPECT_EQ(m_Canvas.m_Calls[1].rect, CRect(0, 60, 500, 350));   // body
+    EXPECT_EQ(m_Canvas.m_Calls[1].rect, CRect(0, 60, 500, 350));  // body
     EXPECT_EQ(m_Canvas.m_Calls[1].color, GetSysColor(COLOR_BTNFACE));
-    EXPECT_EQ(m_Canvas.m_Calls[2].rect, CRect(0, 0, 500, 60));     // banner
+    EXPECT_EQ(m_Canvas.m_Calls[2].rect, CRect(0, 0, 500, 60));  // banner
     EXPECT_EQ(m_Canvas.m_Calls[3].rect.TopLeft(), CPoint(10, 10));
 }
 
@@ -405,7 +411,10 @@ TEST_F(ScreenBaseTest, XmlRoundTripKeepsFieldsEventsControlsAndLanguages)
 
 TEST_F(ScreenBaseTest, ReadingNeedsAScreenWithTypeAndNameAndSkipsUnknownControlTypes)
 {
-    struct { const char* pszXml; bool bRead; } const rows[] = {
+    struct {
+        const char* pszXml;
+        bool bRead;
+    } const rows[] = {
         {"<Other/>", false},
         {"<Screen><Name>x</Name></Screen>", false},
         {"<Screen><Type>100</Type></Screen>", false},
@@ -460,9 +469,9 @@ TEST_F(ScreenBaseTest, ALegacyScrollingTextPathBecomesAMessageOfEveryTable)
     CTSYScreenBase screen;
     ASSERT_TRUE(screen.ReadXML(doc, TRUE));
     ASSERT_EQ(screen.GetLanguageFiles().GetCount(), 1);
-    EXPECT_EQ(TableText(*static_cast<CTSYLanguageFile*>(screen.GetLanguageFiles().GetHead()),
-                        "IDS_CTRL_SCROLLTEXT_FILE"),
-              "C:\\lic.txt");
+    EXPECT_EQ(
+        TableText(*static_cast<CTSYLanguageFile*>(screen.GetLanguageFiles().GetHead()), "IDS_CTRL_SCROLLTEXT_FILE"),
+        "C:\\lic.txt");
 }
 
 TEST_F(ScreenBaseTest, BinaryRoundTripKeepsEveryControlTypeEventAndTable)

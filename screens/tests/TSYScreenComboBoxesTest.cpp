@@ -87,9 +87,11 @@ TEST_F(ComboBoxesScreenTest, SavingKeepsOnlyTheTextsOfUsedItemsInTheFile)
     Use({2});
     SetText("IDS_CTRL_COMBOBOX_03_ITEMS", "A\r\nB");
     const std::string strXML = ScreenXML(m_Screen);
-    for (const char* pszKept : {"IDS_CTRL_STATICTEXT_LABEL_03", "IDS_CTRL_COMBOBOX_03_DEFAULT", "IDS_CTRL_COMBOBOX_03_ITEMS"})
+    for (const char* pszKept :
+         {"IDS_CTRL_STATICTEXT_LABEL_03", "IDS_CTRL_COMBOBOX_03_DEFAULT", "IDS_CTRL_COMBOBOX_03_ITEMS"})
         EXPECT_NE(strXML.find(pszKept), std::string::npos) << pszKept;
-    for (const char* pszDropped : {"IDS_CTRL_STATICTEXT_LABEL_01", "IDS_CTRL_COMBOBOX_01_DEFAULT", "IDS_CTRL_COMBOBOX_04_ITEMS"})
+    for (const char* pszDropped :
+         {"IDS_CTRL_STATICTEXT_LABEL_01", "IDS_CTRL_COMBOBOX_01_DEFAULT", "IDS_CTRL_COMBOBOX_04_ITEMS"})
         EXPECT_EQ(strXML.find(pszDropped), std::string::npos) << pszDropped;
     EXPECT_EQ(Text("IDS_CTRL_STATICTEXT_LABEL_01"), "Prompt 01:");
     EXPECT_EQ(Text("IDS_CTRL_COMBOBOX_03_ITEMS"), "A\r\nB");

@@ -103,7 +103,11 @@ TEST_F(CustomScreenTest, ThePlacementMovesStopAtTheEnds)
 {
     for (int i = 0; i < 3; ++i)
         Place<CTSYCtrlButton>(CRect(0, 0, 10, 10));
-    struct { void (CTSYScreenCustom::*pfnMove)(int); int nID; std::vector<int> ids; } const rows[] = {
+    struct {
+        void (CTSYScreenCustom::*pfnMove)(int);
+        int nID;
+        std::vector<int> ids;
+    } const rows[] = {
         {&CTSYScreenCustom::MoveCtrlInfoNext, 121, {122, 121, 123}},
         {&CTSYScreenCustom::MoveCtrlInfoNext, 123, {122, 121, 123}},
         {&CTSYScreenCustom::MoveCtrlInfoToEnd, 122, {121, 123, 122}},

@@ -33,7 +33,7 @@ TEST_F(ListBoxScreenTest, TheListsItemsAreTheLinesOfItsMessage)
 TEST_F(ListBoxScreenTest, TheListKeepsHalfOfTheAreaTheTallerTextLosingFirst)
 {
     UseTextLine(10);
-    SetText("IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS", std::string(6 * 50, 'a').c_str());     // 60
+    SetText("IDS_CTRL_STATICTEXT_TOPINSTRUCTIONS", std::string(6 * 50, 'a').c_str());  // 60
     SetText("IDS_CTRL_STATICTEXT_BOTTOMINSTRUCTIONS", std::string(5 * 50, 'b').c_str());  // 50
     LayOutArea(CRect(0, 100, 300, 300));
     EXPECT_EQ(Ctrl<CTSYCtrlStaticText>(203).GetRect(), CRect(0, 100, 300, 145));

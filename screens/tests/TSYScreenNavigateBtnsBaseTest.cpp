@@ -17,7 +17,10 @@ using NavigateBtnsBaseTest = KindFixtureT<CTSYScreenNavigateBtnsBase>;
 TEST(NavigateBtnsBaseDefaultsTest, ANewScreenHasTheFourButtonsInOrderAndTheSixEvents)
 {
     const CTSYScreenNavigateBtnsBase screen;
-    struct { int nID; int nTabOrder; } const rows[] = {{103, 75}, {101, 76}, {100, -10}, {102, -9}};
+    struct {
+        int nID;
+        int nTabOrder;
+    } const rows[] = {{103, 75}, {101, 76}, {100, -10}, {102, -9}};
     ASSERT_EQ(screen.GetControlList().GetCount(), 4);
     POSITION pos = screen.GetControlList().GetHeadPosition();
     for (const auto& row : rows) {
@@ -30,11 +33,13 @@ TEST(NavigateBtnsBaseDefaultsTest, ANewScreenHasTheFourButtonsInOrderAndTheSixEv
         EXPECT_TRUE(pButton->m_Visible);
         EXPECT_TRUE(pButton->m_Enabled);
     }
-    EXPECT_EQ(EventNames(screen), (std::vector<std::string>{"On Preload", "On Back", "On Next", "On Cancel",
-                                                            "On Help", "On Ctrl Message"}));
+    EXPECT_EQ(
+        EventNames(screen),
+        (std::vector<std::string>{"On Preload", "On Back", "On Next", "On Cancel", "On Help", "On Ctrl Message"}));
     EXPECT_STREQ(screen.FindEvent("On Back")->m_Script, "Screen.Back();");
     EXPECT_STREQ(screen.FindEvent("On Next")->m_Script, "Screen.Next();");
-    EXPECT_STREQ(screen.FindEvent("On Cancel")->m_Script, "if g_ConfirmSetupAbort() then\r\n\tApplication.Exit();\r\nend");
+    EXPECT_STREQ(screen.FindEvent("On Cancel")->m_Script,
+                 "if g_ConfirmSetupAbort() then\r\n\tApplication.Exit();\r\nend");
     EXPECT_STREQ(screen.FindEvent("On Help")->m_Script, "");
     EXPECT_STREQ(screen.FindEvent("On Ctrl Message")->m_Args, "number e_CtrlID, number e_MsgID, table e_Details");
 }
@@ -46,8 +51,9 @@ TEST(NavigateBtnsBaseDefaultsTest, DefaultEventsKeepAnEventOfTheSameNameInAnyCas
     screen.FindEvent("on next")->m_Script = "kept();";
     screen.m_Events.AddTail(new CVLEvent("On Finish", "gone();", ""));
     screen.SetDefaultEvents();
-    EXPECT_EQ(EventNames(screen), (std::vector<std::string>{"On Preload", "On Back", "on next", "On Cancel",
-                                                            "On Help", "On Ctrl Message"}));
+    EXPECT_EQ(
+        EventNames(screen),
+        (std::vector<std::string>{"On Preload", "On Back", "on next", "On Cancel", "On Help", "On Ctrl Message"}));
     EXPECT_STREQ(screen.FindEvent("On Next")->m_Script, "kept();");
 }
 
@@ -104,7 +110,11 @@ TEST_F(NavigateBtnsBaseTest, ClicksOnNavigationButtonsRunTheirEventAndCloseThePr
 {
     m_Screen.m_Name = "Welcome";
     LayOut();
-    struct { int nID; const char* pszRun; int nCloses; } const rows[] = {
+    struct {
+        int nID;
+        const char* pszRun;
+        int nCloses;
+    } const rows[] = {
         {100, "Welcome > On Next: Screen.Next();", 1},
         {101, "Welcome > On Back: Screen.Back();", 1},
         {102, "Welcome > On Cancel: if g_ConfirmSetupAbort() then\r\n\tApplication.Exit();\r\nend", 1},

@@ -47,8 +47,14 @@ TEST_F(ProgressBarsScreenTest, ANewScreenHasItsSevenControlsAndTheCancelButton)
 TEST_F(ProgressBarsScreenTest, TheNaturalColumnKeepsItsGapsAndAHiddenCaptionKeepsTheFirstGap)
 {
     LayOutArea(CRect(0, 0, 300, 300));
-    EXPECT_EQ(Rects(), (std::vector<CRect>{{0, 0, 300, 10}, {0, 40, 300, 50}, {0, 55, 300, 65}, {0, 70, 300, 84},
-                                           {0, 94, 300, 104}, {0, 109, 300, 119}, {0, 124, 300, 138}}));
+    EXPECT_EQ(Rects(),
+              (std::vector<CRect>{{0, 0, 300, 10},
+                                  {0, 40, 300, 50},
+                                  {0, 55, 300, 65},
+                                  {0, 70, 300, 84},
+                                  {0, 94, 300, 104},
+                                  {0, 109, 300, 119},
+                                  {0, 124, 300, 138}}));
     Ctrl<CTSYCtrlStaticText>(211).m_Visible = FALSE;
     LayOutArea(CRect(0, 0, 300, 300));
     EXPECT_EQ(Rects()[1], CRect(0, 40, 300, 40));
@@ -58,15 +64,27 @@ TEST_F(ProgressBarsScreenTest, TheNaturalColumnKeepsItsGapsAndAHiddenCaptionKeep
 TEST_F(ProgressBarsScreenTest, InALowAreaTheGapsNarrowUntilTheColumnFits)
 {
     LayOutArea(CRect(0, 0, 300, 120));
-    EXPECT_EQ(Rects(), (std::vector<CRect>{{0, 0, 300, 10}, {0, 27, 300, 37}, {0, 42, 300, 52}, {0, 57, 300, 71},
-                                           {0, 76, 300, 86}, {0, 91, 300, 101}, {0, 106, 300, 120}}));
+    EXPECT_EQ(Rects(),
+              (std::vector<CRect>{{0, 0, 300, 10},
+                                  {0, 27, 300, 37},
+                                  {0, 42, 300, 52},
+                                  {0, 57, 300, 71},
+                                  {0, 76, 300, 86},
+                                  {0, 91, 300, 101},
+                                  {0, 106, 300, 120}}));
 }
 
 TEST_F(ProgressBarsScreenTest, WhenEvenTheNarrowestGapsDoNotFitTheColumnStacksFromTheBottom)
 {
     LayOutArea(CRect(0, 0, 300, 100));
-    EXPECT_EQ(Rects(), (std::vector<CRect>{{0, 0, 300, 2}, {0, 7, 300, 17}, {0, 22, 300, 32}, {0, 37, 300, 51},
-                                           {0, 56, 300, 66}, {0, 71, 300, 81}, {0, 86, 300, 100}}));
+    EXPECT_EQ(Rects(),
+              (std::vector<CRect>{{0, 0, 300, 2},
+                                  {0, 7, 300, 17},
+                                  {0, 22, 300, 32},
+                                  {0, 37, 300, 51},
+                                  {0, 56, 300, 66},
+                                  {0, 71, 300, 81},
+                                  {0, 86, 300, 100}}));
     LayOutArea(CRect(0, 0, 300, 10));
     const std::vector<CRect> rects = Rects();
     EXPECT_EQ(rects[6], CRect(0, 0, 300, 10));  // the second bar fills the area

@@ -36,7 +36,11 @@ protected:
 
 TEST_F(SelectPackagesScreenTest, ANewScreenHasItsFourControlsAndNoCategoriesOrTree)
 {
-    struct { int nID; BOOL bVisible; int nTab; } const rows[] = {{203, TRUE, 1}, {1000, TRUE, 2}, {200, FALSE, 3}, {208, FALSE, 4}};
+    struct {
+        int nID;
+        BOOL bVisible;
+        int nTab;
+    } const rows[] = {{203, TRUE, 1}, {1000, TRUE, 2}, {200, FALSE, 3}, {208, FALSE, 4}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nID);
         const CTSYCtrlBase* pCtrl = m_Screen.FindControlByID(row.nID);

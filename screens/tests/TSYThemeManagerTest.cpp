@@ -18,7 +18,7 @@ namespace {
 std::string ThemeXml(const std::string& strName, int nDefault, const std::string& strBanner = "")
 {
     return "<TSY7ThemeData><Name>" + strName + "</Name><IsDefault>" + std::to_string(nDefault) +
-           "</IsDefault><StyleData><TBIMG>" + strBanner + "</TBIMG></StyleData></TSY7ThemeData>";
+        "</IsDefault><StyleData><TBIMG>" + strBanner + "</TBIMG></StyleData></TSY7ThemeData>";
 }
 
 class TSYThemeManagerTest : public testing::Test {
@@ -106,8 +106,9 @@ TEST_F(TSYThemeManagerTest, ThemingAllScreensFallsBackToTheDefaultTheme)
     strProjectTheme = "Gone";
     EXPECT_FALSE(empty.ApplyThemeToAllScreens("", strProjectTheme, {&before}));
     ASSERT_EQ(ui.Boxes().size(), 1u);
-    EXPECT_EQ(ui.Boxes()[0].strText,
-              "Error: Could not locate project theme or Default theme. You should re-install the program and try again.");
+    EXPECT_EQ(
+        ui.Boxes()[0].strText,
+        "Error: Could not locate project theme or Default theme. You should re-install the program and try again.");
     EXPECT_EQ(ui.Boxes()[0].strCaption, "Error");
     EXPECT_EQ(pPlain->m_StyleData.m_TBIMG, "kept.png");
     // The build says it as its own error instead.
@@ -188,8 +189,9 @@ TEST_F(TSYThemeManagerTest, ANewThemeFromAScreenCopiesItsImages)
 
     style.m_BDIMG = m_tree.Path("pictures/missing.png");
     EXPECT_FALSE(m_manager.CreateThemeFromScreen(&style, "Broken", "Blue"));
-    EXPECT_EQ(m_manager.GetLastErrorText(), "Failed to copy file: " + m_tree.Path("pictures/missing.png") + " > " +
-                                                m_tree.Path("user/Broken/missing.png"));
+    EXPECT_EQ(m_manager.GetLastErrorText(),
+              "Failed to copy file: " + m_tree.Path("pictures/missing.png") + " > " +
+                  m_tree.Path("user/Broken/missing.png"));
     EXPECT_EQ(m_manager.FindTheme("Broken"), nullptr);
     EXPECT_TRUE(m_tree.Exists("user/Broken"));
 }
@@ -237,7 +239,8 @@ TEST_F(TSYThemeManagerTest, BinaryFormOfATheme)
     theme.m_strThemeFile = "/t/Blue/Blue.xml";
     theme.m_strThemeFolder = "/t/Blue";
     theme.m_Style.m_TBIMG = "banner.png";
-    std::vector<BYTE> expected = CExpectedBytes().U32(1).U32(1).Str("Blue").Str("/t/Blue/Blue.xml").Str("/t/Blue").Bytes();
+    std::vector<BYTE> expected =
+        CExpectedBytes().U32(1).U32(1).Str("Blue").Str("/t/Blue/Blue.xml").Str("/t/Blue").Bytes();
     const std::vector<BYTE> style = StoreBytes(theme.m_Style);
     expected.insert(expected.end(), style.begin(), style.end());
     EXPECT_EQ(StoreBytes(theme), expected);

@@ -34,8 +34,7 @@ CTSYScreenBase* MakeScreen(const SScreenSpec& spec)
     CTSYScreenBase* pScreen = CreateScreenByType(spec.nKind);
     EXPECT_NE(pScreen, nullptr);
     pScreen->m_Name = spec.pszName;
-    pScreen->GetLanguageFiles().AddTail(
-        MakeTable({"English", 9, {1}, TRUE}, {{"IDS_HEADER_TEXT", spec.pszMessage}}));
+    pScreen->GetLanguageFiles().AddTail(MakeTable({"English", 9, {1}, TRUE}, {{"IDS_HEADER_TEXT", spec.pszMessage}}));
     pScreen->GetLanguageFiles().AddTail(MakeTable({"German", 7, {}}, {{"IDS_HEADER_TEXT", "Kopf"}}));
     return pScreen;
 }

@@ -10,8 +10,8 @@ class wxWindow;
 
 /// The colours of a hand-drawn glyph.
 struct SChoiceGlyphColors {
-    wxColour fill;       // the box or circle inside
-    wxColour mark;       // the check mark or dot, and the check box's outer edge
+    wxColour fill;  // the box or circle inside
+    wxColour mark;  // the check mark or dot, and the check box's outer edge
     wxColour highlight;  // the radio circle's arcs, lit to shadowed
     wxColour light;
     wxColour shadow;

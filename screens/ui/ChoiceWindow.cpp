@@ -15,7 +15,7 @@
 namespace {
 constexpr int kGap = 4;  // between the glyph and the caption
 constexpr UINT kCaptionFormat = DT_SINGLELINE | DT_VCENTER;
-}
+}  // namespace
 
 CChoiceWindow::CChoiceWindow(wxWindow* pCanvas, const SCtrlWindowSpec& spec)
     : CCtrlWindowBase(spec, pCanvas, spec.nID, wxPoint(spec.rect.left, spec.rect.top),

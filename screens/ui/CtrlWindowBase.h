@@ -20,7 +20,6 @@
 
 #include <optional>
 
-
 /// Colours across the GUI edge.
 inline wxColour ToWxColour(COLORREF color)
 {
@@ -30,13 +29,16 @@ inline wxColour ToWxColour(COLORREF color)
 /// Which mouse input a window forwards in design mode.
 enum ECtrlForwarding : int {
     CTRL_FORWARD_BOTH_BUTTONS,  // left and right buttons and moves
-    CTRL_FORWARD_LEFT_BUTTON,   // left button and moves; the right button reaches the window
+    CTRL_FORWARD_LEFT_BUTTON,  // left button and moves; the right button reaches the window
 };
 
 /// The window's part of the creation request, kept for the life of the window.
 struct SCtrlWindowState {
     explicit SCtrlWindowState(const SCtrlWindowSpec& spec)
-        : nKind(spec.nKind), dwStyle(spec.dwStyle), nID(spec.nID), pModel(spec.pModel)
+        : nKind(spec.nKind),
+          dwStyle(spec.dwStyle),
+          nID(spec.nID),
+          pModel(spec.pModel)
     {
         if (spec.pCustomColors)
             customColors.emplace(*spec.pCustomColors);
@@ -45,7 +47,7 @@ struct SCtrlWindowState {
     int nKind;
     DWORD dwStyle;
     int nID;
-    CTSYCtrlBase* pModel;                  // null once the window is destroyed
+    CTSYCtrlBase* pModel;  // null once the window is destroyed
     std::optional<CStyleData> customColors;  // the screen's style when it uses its own colours
     bool bLive = true;
 };
@@ -74,9 +76,9 @@ protected:
 template <typename TWindow>
 class CCtrlWindowBase : public TWindow, public CCtrlWindowFace {
 public:
-    using TWindow::Show;
-    using TWindow::Enable;
     using TWindow::Destroy;
+    using TWindow::Enable;
+    using TWindow::Show;
 
     bool IsTabStop() const override { return m_State.bLive && HasStyle(WS_TABSTOP); }
     bool IsLive() const override { return m_State.bLive; }
@@ -106,7 +108,8 @@ public:
 protected:
     template <typename... TArgs>
     explicit CCtrlWindowBase(const SCtrlWindowSpec& spec, TArgs&&... args)
-        : TWindow(std::forward<TArgs>(args)...), m_State(spec)
+        : TWindow(std::forward<TArgs>(args)...),
+          m_State(spec)
     {
         TWindow::SetName("ScreenCtrl");
         TWindow::Hide();

@@ -53,8 +53,7 @@ std::unique_ptr<ICtrlWindow> Make(wxWindow* pCanvas, const SCtrlWindowSpec& spec
 
 CScreenCanvasWnd::CScreenCanvasWnd(wxWindow* pParent, const wxSize& size)
     : CScreenCanvasWnd(pParent, wxID_ANY, size, wxBORDER_NONE, "ScreenCanvas")
-{
-}
+{}
 
 CScreenCanvasWnd::CScreenCanvasWnd(wxWindow* pParent, wxWindowID nId, const wxSize& size, long nStyle,
                                    const wxString& strName)
@@ -96,7 +95,8 @@ void CScreenCanvasWnd::OnBrowserEvent(int nEvent, const CString& /*strAddress*/,
     if (nEvent != CTRLMSG_BROWSER_DOCUMENT_COMPLETE || !m_pScreen)
         return;
     for (POSITION pos = m_pScreen->GetControlList().GetHeadPosition(); pos;) {
-        auto* pText = dynamic_cast<CTSYCtrlScrollingText*>(static_cast<CObject*>(m_pScreen->GetControlList().GetNext(pos)));
+        auto* pText =
+            dynamic_cast<CTSYCtrlScrollingText*>(static_cast<CObject*>(m_pScreen->GetControlList().GetNext(pos)));
         if (!pText || !pText->m_IsHTML)
             continue;
         (void)pText->LoadPendingHTML();
@@ -265,10 +265,17 @@ bool CScreenCanvasWnd::DrawThemeBackground(const char* pszClass, int nPart, int 
     if (strClass.CompareNoCase("BUTTON") != 0)
         return false;
     switch (nPart) {
-    case kButtonPartPush: renderer.DrawPushButton(this, *m_pDC, box, nState == 4 ? wxCONTROL_DISABLED : 0); return true;
-    case kButtonPartRadio: renderer.DrawRadioBitmap(this, *m_pDC, box, nState >= 5 ? wxCONTROL_CHECKED : 0); return true;
-    case kButtonPartCheck: renderer.DrawCheckBox(this, *m_pDC, box, nState >= 5 ? wxCONTROL_CHECKED : 0); return true;
-    default: return false;
+    case kButtonPartPush:
+        renderer.DrawPushButton(this, *m_pDC, box, nState == 4 ? wxCONTROL_DISABLED : 0);
+        return true;
+    case kButtonPartRadio:
+        renderer.DrawRadioBitmap(this, *m_pDC, box, nState >= 5 ? wxCONTROL_CHECKED : 0);
+        return true;
+    case kButtonPartCheck:
+        renderer.DrawCheckBox(this, *m_pDC, box, nState >= 5 ? wxCONTROL_CHECKED : 0);
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -30,7 +30,10 @@ public:
     /// What closing the preview does (the close message).
     void SetCloseHandler(std::function<void()> onClose) { m_OnClose = std::move(onClose); }
     /// Shown every control message on its way to the screen.
-    void SetMessageObserver(std::function<void(const CScreenCtrlMsg&)> onMessage) { m_OnMessage = std::move(onMessage); }
+    void SetMessageObserver(std::function<void(const CScreenCtrlMsg&)> onMessage)
+    {
+        m_OnMessage = std::move(onMessage);
+    }
     /// Presses the screen's default button: the first push button whose window is the default one.
     void PressDefaultButton();
     /// A web view's event (145: its page is complete) from the window of the control with the id: the

@@ -43,5 +43,5 @@ private:
 
     wxWeakRef<wxDialog> m_pWindow;
     CScreenCanvasWnd* m_pCanvas = nullptr;  // a child of the window
-    CTSYScreenBase* m_pScreen = nullptr;    // not owned
+    CTSYScreenBase* m_pScreen = nullptr;  // not owned
 };

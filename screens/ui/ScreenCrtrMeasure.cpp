@@ -30,8 +30,8 @@ void ClipUnlessAsked(wxDC& dc, const CRect& rect, UINT nFormat, std::optional<wx
 
 }  // namespace
 
-int CScreenCrtrMeasure::GetTextHeight(wxWindow* pWindow, const CVLFont& font, const CRect& rect,
-                                      const CString& strText, UINT nFormat)
+int CScreenCrtrMeasure::GetTextHeight(wxWindow* pWindow, const CVLFont& font, const CRect& rect, const CString& strText,
+                                      UINT nFormat)
 {
     CRect rcCopy(rect);
     return CalcTextRect(pWindow, font, rcCopy, strText, nFormat);

@@ -16,8 +16,7 @@ public:
     static int GetTextHeight(wxWindow* pWindow, const CVLFont& font, const CRect& rect, const CString& strText,
                              UINT nFormat);
     /// The same, but the rectangle receives the computed text rectangle.
-    static int CalcTextRect(wxWindow* pWindow, const CVLFont& font, CRect& rect, const CString& strText,
-                            UINT nFormat);
+    static int CalcTextRect(wxWindow* pWindow, const CVLFont& font, CRect& rect, const CString& strText, UINT nFormat);
     /// The rectangle the text takes in the device context with its current font (as DT_CALCRECT).
     static int CalcText(wxDC& dc, const CString& strText, CRect& rect, UINT nFormat);
     /// Draws the text into the rectangle with the device context's font and text colour, the mnemonic

@@ -59,7 +59,8 @@ const wxBitmap* CScreenImageCache::Get(const CString& strPath, const wxSize& siz
     const SStamp stamp{static_cast<long long>(status.st_size), static_cast<long long>(status.st_mtim.tv_sec),
                        status.st_mtim.tv_nsec};
     static std::map<std::string, SEntry> s_Entries;
-    SEntry& entry = s_Entries[strNative + "|" + std::to_string(size.GetWidth()) + "x" + std::to_string(size.GetHeight())];
+    SEntry& entry =
+        s_Entries[strNative + "|" + std::to_string(size.GetWidth()) + "x" + std::to_string(size.GetHeight())];
     if (!(entry.stamp == stamp)) {
         entry.bitmap = Load(strNative, size);
         entry.stamp = stamp;

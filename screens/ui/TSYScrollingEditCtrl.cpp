@@ -14,8 +14,8 @@ long MakeScrollingStyle(DWORD dwStyle)
 {
     long nStyle = wxBORDER_THEME | wxTE_NOHIDESEL;
     if (dwStyle & ES_MULTILINE)
-        nStyle |= wxTE_MULTILINE | ((dwStyle & WS_VSCROLL) ? 0 : wxTE_NO_VSCROLL) |
-                  ((dwStyle & WS_HSCROLL) ? wxHSCROLL : 0);
+        nStyle |=
+            wxTE_MULTILINE | ((dwStyle & WS_VSCROLL) ? 0 : wxTE_NO_VSCROLL) | ((dwStyle & WS_HSCROLL) ? wxHSCROLL : 0);
     if (dwStyle & ES_READONLY)
         nStyle |= wxTE_READONLY;
     if (dwStyle & ES_CENTER)

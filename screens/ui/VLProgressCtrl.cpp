@@ -189,12 +189,14 @@ void CVLProgressCtrl::FillBlocks(wxDC& dc, const CRect& area, int nFilled, bool 
     const int nBlock = Geometry::GetBlockLength(m_bXPLook, bVertical ? area.Width() : area.Height());
     const int nCount = Geometry::GetBlockCount(nFilled, nBlock);
     for (int i = 0; i < nCount; ++i)
-        FillBlock(dc, ToWxRect(bVertical ? Geometry::GetVerticalBlock(area, i, nBlock)
-                                         : Geometry::GetHorizontalBlock(area, i, nBlock)));
+        FillBlock(dc,
+                  ToWxRect(bVertical ? Geometry::GetVerticalBlock(area, i, nBlock)
+                                     : Geometry::GetHorizontalBlock(area, i, nBlock)));
     if (!bFull || nCount == 0)
         return;
-    FillBlock(dc, ToWxRect(bVertical ? Geometry::GetVerticalFullFill(area, nCount, nBlock)
-                                     : Geometry::GetHorizontalFullFill(area, GetClientSize().GetWidth(), nCount, nBlock)));
+    FillBlock(dc,
+              ToWxRect(bVertical ? Geometry::GetVerticalFullFill(area, nCount, nBlock)
+                                 : Geometry::GetHorizontalFullFill(area, GetClientSize().GetWidth(), nCount, nBlock)));
 }
 
 void CVLProgressCtrl::DrawBarText(wxDC& dc, const wxRect& rect)

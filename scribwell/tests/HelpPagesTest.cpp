@@ -64,7 +64,7 @@ bool IsOtherName(const std::string& strName)
         "CMP_",  // the codec's results
         "TSY",  // clipboard formats and constants of the setup's files
         "PROJ_FILE_",  // the report template's fields
-        "TESSALY_",   "XDG_",   "GDK_",  // environment settings
+        "TESSALY_",   "XDG_", "GDK_",  // environment settings
         "LZMA_",  // compression types
     };
     static const std::set<std::string> kNames = {"CODE_LANGUAGE", "CTRL_BUTTON_01",    "LIST_BOX",

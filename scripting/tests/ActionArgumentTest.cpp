@@ -127,7 +127,7 @@ TEST(ActionArgumentTest, NumberRangeChecks)
         {"1,10", "11", "Number must be less than 10.000000."},
         {"1,10", "-5", "Number must be greater than 1.000000."},
         {"1,10", ".5", "Number must be greater than 1.000000."},
-        {"1,10", "5.", nullptr},   // no numeric form: not range-checked
+        {"1,10", "5.", nullptr},  // no numeric form: not range-checked
         {"1,10", "1.2.3", nullptr},
         {"1,10", "5-", nullptr},
         {"1,10", "-", nullptr},
@@ -162,7 +162,10 @@ TEST(ActionArgumentTest, VariableNameChecks)
         strText.Format(kPositionError, nPosition);
         return strText;
     };
-    struct { const char* pszName; CString strError; } const rows[] = {
+    struct {
+        const char* pszName;
+        CString strError;
+    } const rows[] = {
         {"", ""},
         {"result", ""},
         {"a.b[1]", ""},

@@ -53,10 +53,7 @@ protected:
         AddTemplate("Typed.All", {"string", "number", "boolean", "string"});
         AddTemplate("Hidden.Act", {})->m_bListedInEditor = false;
     }
-    void TearDown() override
-    {
-        m_List.RemoveAll();
-    }
+    void TearDown() override { m_List.RemoveAll(); }
     CActionTemplate* AddTemplate(const char* pszName, const std::vector<const char*>& types)
     {
         auto& pTemplate = m_Templates.emplace_back(std::make_unique<CActionTemplate>());
@@ -116,18 +113,22 @@ TEST_F(ActionCallParserTest, TheInnermostCallAroundTheCaretWins)
 
 TEST_F(ActionCallParserTest, RecognitionFollowsNamesParenthesesStringsAndComments)
 {
-    struct { const char* pszLine; int nCaret; const char* pszName; } const rows[] = {
-        {"Obj.Act (\"a\")", 10, ""},         // a space before "(" hides it from inside the parentheses
-        {"Obj.Act (\"a\")", 2, "Obj.Act"},   // but not on the name
-        {"Hidden.Act(1)", 2, ""},            // not listed in the editor
-        {"obj.act(1)", 2, ""},               // names compare with case
-        {"print(\"Obj.Act(1)\")", 10, ""},    // inside a string
+    struct {
+        const char* pszLine;
+        int nCaret;
+        const char* pszName;
+    } const rows[] = {
+        {"Obj.Act (\"a\")", 10, ""},  // a space before "(" hides it from inside the parentheses
+        {"Obj.Act (\"a\")", 2, "Obj.Act"},  // but not on the name
+        {"Hidden.Act(1)", 2, ""},  // not listed in the editor
+        {"obj.act(1)", 2, ""},  // names compare with case
+        {"print(\"Obj.Act(1)\")", 10, ""},  // inside a string
         {"print('Obj.Act(1)')", 10, ""},
         {"print([[Obj.Act(1)]])", 11, ""},
         {"-- Obj.Act(1)", 5, ""},
         {"Obj.Act(\"(\", 'x)') -- Str.Up(", 14, "Obj.Act"},
         {"s = a..Obj.Act(1)", 9, "Obj.Act"},  // a concatenation before the name is not part of it
-        {"Obj.Act(1) Str.Up(2)", 10, ""},    // between the calls
+        {"Obj.Act(1) Str.Up(2)", 10, ""},  // between the calls
         {"", 0, ""},
     };
     for (const auto& row : rows) {
@@ -138,7 +139,10 @@ TEST_F(ActionCallParserTest, RecognitionFollowsNamesParenthesesStringsAndComment
 
 TEST_F(ActionCallParserTest, ArgumentsSplitOnlyAtTheirOwnCommas)
 {
-    struct { const char* pszLine; std::vector<std::string> args; } const rows[] = {
+    struct {
+        const char* pszLine;
+        std::vector<std::string> args;
+    } const rows[] = {
         {"Obj.Act()", {""}},
         {"Obj.Act(1, )", {"1", ""}},
         {"Obj.Act(\"a,b\", {1, 2})", {"\"a,b\"", "{1, 2}"}},
@@ -160,7 +164,10 @@ TEST_F(ActionCallParserTest, ArgumentsSplitOnlyAtTheirOwnCommas)
 
 TEST_F(ActionCallParserTest, ACallAndItsLuaLineTurnIntoEachOtherUnchanged)
 {
-    struct { std::vector<std::string> args; const char* pszResult; } const rows[] = {
+    struct {
+        std::vector<std::string> args;
+        const char* pszResult;
+    } const rows[] = {
         {{"\"text\"", "42", "true", "\"C:\\\\bin\\\\\""}, "ok"},
         {{"\"\"", "-1.5", "false", "SessionVar.Expand(\"%AppFolder%\\\\Docs\")"}, ""},
         {{"\"a, b\"", "x.y", "t[1]", ""}, "r"},
@@ -196,7 +203,12 @@ TEST_F(ActionCallParserTest, ACallAndItsLuaLineTurnIntoEachOtherUnchanged)
 
 TEST_F(ActionCallParserTest, StatementStartsAtTheLastResultVariable)
 {
-    struct { const char* pszLine; int nCaret; const char* pszVar; int nStart; } const rows[] = {
+    struct {
+        const char* pszLine;
+        int nCaret;
+        const char* pszVar;
+        int nStart;
+    } const rows[] = {
         {"a, b = Obj.Act(1)", 8, "b", 3},
         {"  Obj.Act(1)", 4, "", 2},
         {"t.x[2] = Obj.Act(1)", 10, "t.x[2]", 0},
@@ -213,7 +225,11 @@ TEST_F(ActionCallParserTest, StatementStartsAtTheLastResultVariable)
 
 TEST_F(ActionCallParserTest, EditingReplacesOnlyTheStatementAndPutsTheCaretBack)
 {
-    struct { const char* pszText; int nCaret; const char* pszEdited; } const rows[] = {
+    struct {
+        const char* pszText;
+        int nCaret;
+        const char* pszEdited;
+    } const rows[] = {
         {"    Obj.Act(\"a\", \"b\") -- keep", 6, "    Obj.Act(\"x\", \"\") -- keep"},
         {"a, b = Obj.Act(1)\r\nnext", 9, "a, b = Obj.Act(\"x\", \"\")\r\nnext"},
     };

@@ -100,7 +100,8 @@ TEST(ActionGridRowsTest, ARadioListOffersTheScreensRadioButtonsSortedAndPresetsT
     AddArguments(actionTemplate, {{"Control", "RadioButton"}});
     const CActionObjectList objects = {{"RadioButton", "R1"}, {"CheckBox", "C1"}, {"RadioButton", "R2"}};
     EXPECT_EQ(Texts(CActionGridRows::GetObjectNames(&objects, "RadioButton")), (std::vector<std::string>{"R2", "R1"}));
-    EXPECT_EQ(Texts(CActionGridRows::GetObjectNames(&objects, "AllCtrls")), (std::vector<std::string>{"R2", "C1", "R1"}));
+    EXPECT_EQ(Texts(CActionGridRows::GetObjectNames(&objects, "AllCtrls")),
+              (std::vector<std::string>{"R2", "C1", "R1"}));
     EXPECT_TRUE(CActionGridRows::GetObjectNames(&objects, "radiobutton").empty());
     EXPECT_TRUE(CActionGridRows::GetObjectNames(nullptr, "RadioButton").empty());
 
@@ -133,8 +134,14 @@ TEST(ActionGridRowsTest, MissingArgumentTextsStartEmptyAndColourArgumentsHaveNoR
 
 TEST(ActionGridRowsTest, TheResultRowIsThereWhenTheActionReturnsAValue)
 {
-    struct { const char* pszReturn; bool bRow; } const rows[] = {
-        {"number", true}, {"boolean", true}, {"nil", false}, {"", false},
+    struct {
+        const char* pszReturn;
+        bool bRow;
+    } const rows[] = {
+        {"number", true},
+        {"boolean", true},
+        {"nil", false},
+        {"", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszReturn);
@@ -157,7 +164,11 @@ TEST(ActionGridRowsTest, TheResultRowIsThereWhenTheActionReturnsAValue)
 
 TEST(ActionGridRowsTest, AMultilineValueIsEditedAsItsTextAndComesBackQuoted)
 {
-    struct { const char* pszValue; const char* pszText; const char* pszBack; } const rows[] = {
+    struct {
+        const char* pszValue;
+        const char* pszText;
+        const char* pszBack;
+    } const rows[] = {
         {"\"Line 1\\r\\nLine \\\"2\\\"\"", "Line 1\r\nLine \"2\"", "\"Line 1\\r\\nLine \\\"2\\\"\""},
         {"\"\"", "", "\"\""},
         {"\"", "\"", "\"\\\"\""},

@@ -22,10 +22,12 @@ class CScriptedLibrary : public IActionPluginLibrary {
 public:
     CScriptedLibrary(std::vector<SExportCall>& calls, std::string strText, int nRefusals, std::int32_t nNeeded,
                      std::vector<std::string>& helpCalls)
-        : m_calls(calls), m_strText(std::move(strText)), m_nRefusals(nRefusals), m_nNeeded(nNeeded),
+        : m_calls(calls),
+          m_strText(std::move(strText)),
+          m_nRefusals(nRefusals),
+          m_nNeeded(nNeeded),
           m_helpCalls(helpCalls)
-    {
-    }
+    {}
 
     PluginTextExportFn FindTextExport(const char* pszExportName) override
     {

@@ -39,7 +39,8 @@ protected:
     {
         std::vector<std::string> names;
         for (POSITION pos = m_manager.GetTemplates().GetHeadPosition(); pos;)
-            names.push_back(static_cast<const CActionTemplate*>(m_manager.GetTemplates().GetNext(pos))->m_strName.Str());
+            names.push_back(
+                static_cast<const CActionTemplate*>(m_manager.GetTemplates().GetNext(pos))->m_strName.Str());
         return names;
     }
 
@@ -63,15 +64,19 @@ TEST_F(ActionTemplateManagerTest, LoadsEveryTemplateFileOfTheFolderInNameOrder)
 
 TEST_F(ActionTemplateManagerTest, ActionsWithoutNameAreDroppedSilently)
 {
-    m_tree.Write("Actions/a.xml", "<ActionTemplates><Action><Name>A.One</Name></Action><Action/>"
-                                  "<Action><Name>A.Two</Name></Action></ActionTemplates>");
+    m_tree.Write("Actions/a.xml",
+                 "<ActionTemplates><Action><Name>A.One</Name></Action><Action/>"
+                 "<Action><Name>A.Two</Name></Action></ActionTemplates>");
     ASSERT_TRUE(m_manager.LoadFromFolder(m_tree.Path("Actions")));
     EXPECT_EQ(Names(), (std::vector<std::string>{"A.One", "A.Two"}));
 }
 
 TEST_F(ActionTemplateManagerTest, ABadFileStopsLoadingAndKeepsWhatWasRead)
 {
-    struct { const char* pszName; const char* pszText; } const rows[] = {
+    struct {
+        const char* pszName;
+        const char* pszText;
+    } const rows[] = {
         {"broken", "<ActionTemplates><Action><Name>X</Name></Action>"},
         {"wrong root", "<Templates><Action><Name>X</Name></Action></Templates>"},
         {"empty", ""},
@@ -97,10 +102,12 @@ TEST_F(ActionTemplateManagerTest, AMissingFolderGivesFalseAndNoTemplates)
 
 TEST_F(ActionTemplateManagerTest, TwiceDefinedActionsAreKeptTheFirstFoundAndNoted)
 {
-    m_tree.Write("Actions/a.xml", "<ActionTemplates><Action><Name>File.Copy</Name><Description>first</Description>"
-                                  "</Action></ActionTemplates>");
-    m_tree.Write("Actions/b.xml", "<ActionTemplates><Action><Name>File.Copy</Name><Description>second</Description>"
-                                  "</Action></ActionTemplates>");
+    m_tree.Write("Actions/a.xml",
+                 "<ActionTemplates><Action><Name>File.Copy</Name><Description>first</Description>"
+                 "</Action></ActionTemplates>");
+    m_tree.Write("Actions/b.xml",
+                 "<ActionTemplates><Action><Name>File.Copy</Name><Description>second</Description>"
+                 "</Action></ActionTemplates>");
     ASSERT_TRUE(m_manager.LoadFromFolder(m_tree.Path("Actions")));
     EXPECT_EQ(Names(), (std::vector<std::string>{"File.Copy", "File.Copy"}));
     ASSERT_NE(m_manager.FindTemplate("File.Copy"), nullptr);

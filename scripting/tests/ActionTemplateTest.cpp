@@ -70,7 +70,11 @@ TEST(ActionTemplateTest, AnActionWithoutNameIsRefusedAndLeftAgain)
 
 TEST(ActionTemplateTest, ReturnValueTypeIsNilWhenMissingAndEmptyWhenEmpty)
 {
-    struct { const char* pszXml; const char* pszType; const char* pszPrototype; } const rows[] = {
+    struct {
+        const char* pszXml;
+        const char* pszType;
+        const char* pszPrototype;
+    } const rows[] = {
         {"<Action><Name>A.B</Name></Action>", "nil", "nil A.B()"},
         {"<Action><Name>A.B</Name><ReturnValueType/></Action>", "", "A.B()"},
         {"<Action><Name>A.B</Name><ReturnValueType>string</ReturnValueType></Action>", "string", "string A.B()"},

@@ -1,12 +1,12 @@
 #include "scripting/ActionWizardSelection.h"
 
 #include "platform/mfc/ObList.h"
+#include "platform/tests/StringListTools.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionArgumentStore.h"
 #include "scripting/ActionTemplate.h"
 #include "scripting/TSYAction.h"
-#include "platform/tests/StringListTools.h"
 
 #include <gtest/gtest.h>
 
@@ -97,12 +97,11 @@ protected:
 
 TEST_F(ActionWizardSelectionTest, TheCategoryIsTheNameBeforeItsLastDot)
 {
-    struct { const char* pszName; const char* pszCategory; } const rows[] = {
-        {"File.Copy", "File"},
-        {"Exit", "Exit"},
-        {"Shell.Folder.Get", "Shell.Folder"},
-        {".Hidden", ""},
-        {"", ""},
+    struct {
+        const char* pszName;
+        const char* pszCategory;
+    } const rows[] = {
+        {"File.Copy", "File"}, {"Exit", "Exit"}, {"Shell.Folder.Get", "Shell.Folder"}, {".Hidden", ""}, {"", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -147,7 +146,12 @@ TEST_F(ActionWizardSelectionTest, ANewActionStartsOnTheLastCategoryAndAnExisting
     Add("File.Delete", {"Path"});
     Add("Dialog.Message", {"Title", "Text"});
     Add("Exit");
-    struct { const char* pszAction; const char* pszLast; const char* pszCategory; const char* pszEntry; } const rows[] = {
+    struct {
+        const char* pszAction;
+        const char* pszLast;
+        const char* pszCategory;
+        const char* pszEntry;
+    } const rows[] = {
         {CTSYAction::kNoActionName, "", "All Actions", "Dialog.Message"},
         {CTSYAction::kNoActionName, "Dialog", "Dialog", "Dialog.Message"},
         {CTSYAction::kNoActionName, "fi", "File", "File.Copy"},
@@ -169,7 +173,13 @@ TEST_F(ActionWizardSelectionTest, ANewActionStartsOnTheLastCategoryAndAnExisting
 
 TEST_F(ActionWizardSelectionTest, NextOrFinishFollowsTheArgumentsAndTheReturnType)
 {
-    struct { const char* pszName; std::vector<const char*> arguments; const char* pszReturn; bool bSettings; bool bDoubleClickGoesOn; } const rows[] = {
+    struct {
+        const char* pszName;
+        std::vector<const char*> arguments;
+        const char* pszReturn;
+        bool bSettings;
+        bool bDoubleClickGoesOn;
+    } const rows[] = {
         {"A.WithArguments", {"x"}, "", true, true},
         {"A.ReturnsNil", {}, "nil", true, false},
         {"A.ReturnsNumber", {}, "number", true, false},

@@ -96,7 +96,10 @@ TEST_F(CodeCompletionTest, AChosenMemberJoinsItsObject)
 
 TEST_F(CodeCompletionTest, CompletionNeedsExactlyOneNameForThePrefix)
 {
-    struct { const char* pszWord; const char* pszCandidate; } const rows[] = {
+    struct {
+        const char* pszWord;
+        const char* pszCandidate;
+    } const rows[] = {
         {"dia", "Dialog.Message"},
         {"mb_", "MB_OK"},
         {"file.d", "File.Delete"},
@@ -125,13 +128,15 @@ TEST_F(CodeCompletionTest, CompletionFallsBackToObjectNames)
 
 TEST_F(CodeCompletionTest, TheActionNameBeforeTheParenthesisSetsTheAnchor)
 {
-    struct { const char* pszLine; int nCaret; bool bMust; const char* pszName; } const rows[] = {
-        {"x = File.Copy(", 14, true, "File.Copy"},
-        {"x = File.Copy  (", 16, true, "File.Copy"},
-        {"x = File.Copy", 13, true, "File.Copy"},
-        {"x = File.Cop", 12, true, ""},
-        {"x = File.Cop", 12, false, "File.Cop"},
-        {"(", 1, false, ""},
+    struct {
+        const char* pszLine;
+        int nCaret;
+        bool bMust;
+        const char* pszName;
+    } const rows[] = {
+        {"x = File.Copy(", 14, true, "File.Copy"}, {"x = File.Copy  (", 16, true, "File.Copy"},
+        {"x = File.Copy", 13, true, "File.Copy"},  {"x = File.Cop", 12, true, ""},
+        {"x = File.Cop", 12, false, "File.Cop"},   {"(", 1, false, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszLine);
@@ -149,7 +154,11 @@ TEST_F(CodeCompletionTest, TheActionNameBeforeTheParenthesisSetsTheAnchor)
 
 TEST_F(CodeCompletionTest, TheArgumentIndexCountsOnlyTheCallsOwnCommas)
 {
-    struct { const char* pszText; const char* pszCase; int nIndex; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszCase;
+        int nIndex;
+    } const rows[] = {
         {"File.Copy(", "first argument", 0},
         {"File.Copy(\"a\", ", "second", 1},
         {"File.Copy(\"a,b\", 'c,d', ", "commas in strings", 2},
@@ -197,7 +206,11 @@ TEST(CodeCompletionFilesTest, TheShippedGlobalsLoadWithTheirHints)
 
 TEST_F(CodeCompletionTest, TheArgumentIndexOfNestedCallsCountsByDepth)
 {
-    struct { const char* pszText; const char* pszCase; int nIndex; } const rows[] = {
+    struct {
+        const char* pszText;
+        const char* pszCase;
+        int nIndex;
+    } const rows[] = {
         {"File.Copy(Str(1, Up(2, 3)), ", "two closed levels", 1},
         {"File.Copy(1, Str(2, Up(3, ", "the innermost open call", 1},
         {"File.Copy(1, Str(2, Up(3)), ", "back at the outer call", 2},
@@ -216,8 +229,15 @@ TEST_F(CodeCompletionTest, TheArgumentIndexOfNestedCallsCountsByDepth)
 TEST(CodeCompletionPrototypeTest, AnArgumentsBytesAreFoundBetweenItsCommas)
 {
     const CString strPrototype = "number File.Copy(string Source, string Dest = \"x\")";
-    struct { int nArgument; bool bFound; const char* pszText; } const rows[] = {
-        {0, true, "string Source"}, {1, true, "string Dest = \"x\""}, {2, false, ""}, {-1, false, ""},
+    struct {
+        int nArgument;
+        bool bFound;
+        const char* pszText;
+    } const rows[] = {
+        {0, true, "string Source"},
+        {1, true, "string Dest = \"x\""},
+        {2, false, ""},
+        {-1, false, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nArgument);

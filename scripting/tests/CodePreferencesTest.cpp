@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         m_Dir = std::filesystem::path(::testing::TempDir()) /
-                ("codeprefs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("codeprefs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(m_Dir);
         m_strPath = CString((m_Dir / "_codeprefs.xml").string());
     }
@@ -54,7 +54,8 @@ CCodePreferences MakeFilledPreferences()
     prefs.m_nLineNumbersStyle = 0x80000001u;
     prefs.m_nUndoLimit = 250;
     for (int i = 0; i < CCodePreferences::kMacroCount; ++i)
-        prefs.m_Macros[static_cast<size_t>(i)] = i % 3 ? CString(std::string(static_cast<size_t>(i * 7), static_cast<char>(i))) : CString();
+        prefs.m_Macros[static_cast<size_t>(i)] =
+            i % 3 ? CString(std::string(static_cast<size_t>(i * 7), static_cast<char>(i))) : CString();
     prefs.m_HotKeys = CString(std::string("\x01\x00\xFF\x7F keys", 9));
     return prefs;
 }
@@ -91,14 +92,30 @@ TEST_F(CodePreferencesTest, TheFileHoldsEveryKeyUnderItsOwnName)
     prefs.m_Macros[1] = "ab";
     ASSERT_TRUE(prefs.SaveFile(m_strPath));
     const std::string text = Read();
-    for (const char* pszFragment :
-         {"<CodePreferences>", "<WindowProperties>", "<COLORSYNTAX>0</COLORSYNTAX>", "<SELBOUNDS>0</SELBOUNDS>",
-          "<CODE_LANGUAGE>LUA</CODE_LANGUAGE>", "<ColorInfo>", "<WindowBackground>0</WindowBackground>",
-          "<LighlightedLine>0</LighlightedLine>", "<FontStyleInfo>", "<LineNumber>0</LineNumber>", "<Font>",
-          "<lfHeight>-12</lfHeight>", "<lfPitchAndFamily>49</lfPitchAndFamily>",
-          "<lfFaceName>Courier New</lfFaceName>", "<LineNumbering>", "<StartAt>1</StartAt>", "<UndoLevels>",
-          "<UndoLimit>0</UndoLimit>", "<Macros>", "<Macro0 BuffSize=\"0\"", "<Macro1 BuffSize=\"2\">\r\nYWI=\r\n</Macro1>",
-          "<Macro9 BuffSize=\"0\"", "<HotKeys>", "<HOTKEYS BuffSize=\"0\""}) {
+    for (const char* pszFragment : {"<CodePreferences>",
+                                    "<WindowProperties>",
+                                    "<COLORSYNTAX>0</COLORSYNTAX>",
+                                    "<SELBOUNDS>0</SELBOUNDS>",
+                                    "<CODE_LANGUAGE>LUA</CODE_LANGUAGE>",
+                                    "<ColorInfo>",
+                                    "<WindowBackground>0</WindowBackground>",
+                                    "<LighlightedLine>0</LighlightedLine>",
+                                    "<FontStyleInfo>",
+                                    "<LineNumber>0</LineNumber>",
+                                    "<Font>",
+                                    "<lfHeight>-12</lfHeight>",
+                                    "<lfPitchAndFamily>49</lfPitchAndFamily>",
+                                    "<lfFaceName>Courier New</lfFaceName>",
+                                    "<LineNumbering>",
+                                    "<StartAt>1</StartAt>",
+                                    "<UndoLevels>",
+                                    "<UndoLimit>0</UndoLimit>",
+                                    "<Macros>",
+                                    "<Macro0 BuffSize=\"0\"",
+                                    "<Macro1 BuffSize=\"2\">\r\nYWI=\r\n</Macro1>",
+                                    "<Macro9 BuffSize=\"0\"",
+                                    "<HotKeys>",
+                                    "<HOTKEYS BuffSize=\"0\""}) {
         EXPECT_NE(text.find(pszFragment), std::string::npos) << pszFragment;
     }
     prefs.m_bHasFont = false;

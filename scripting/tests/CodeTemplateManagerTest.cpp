@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         m_Dir = std::filesystem::path(::testing::TempDir()) /
-                ("codetpl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("codetpl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(m_Dir);
     }
     void TearDown() override { std::filesystem::remove_all(m_Dir); }
@@ -56,14 +56,16 @@ CCodeTemplate MakeTemplate(bool bWrap, const char* pszTop, const char* pszBottom
 TEST_F(CodeTemplateManagerTest, IncompleteTemplatesAreSkippedAndIdsCountTheKeptOnes)
 {
     CCodeTemplateManager manager;
-    manager.LoadFile(Write("<?xml version=\"1.0\"?>\n<VLCodeTemplates>"
-                           "<Template><Name>No top</Name><Bottom>x</Bottom></Template>"
-                           "<Other><Name>ignored</Name><Top>t</Top></Other>"
-                           "<Template><Top>if a then</Top><Bottom>end</Bottom><Type>wrap</Type><Name>If</Name></Template>"
-                           "<Template><Top>t</Top></Template>"
-                           "<Template><Name>Capital</Name><Type>Wrap</Type><Top>x = 1</Top><Bottom>y</Bottom></Template>"
-                           "</VLCodeTemplates>"));
-    EXPECT_EQ(Describe(manager), (std::vector<std::string>{"If|wrap|if a then|end|20000", "Capital|plain|x = 1|y|20001"}));
+    manager.LoadFile(
+        Write("<?xml version=\"1.0\"?>\n<VLCodeTemplates>"
+              "<Template><Name>No top</Name><Bottom>x</Bottom></Template>"
+              "<Other><Name>ignored</Name><Top>t</Top></Other>"
+              "<Template><Top>if a then</Top><Bottom>end</Bottom><Type>wrap</Type><Name>If</Name></Template>"
+              "<Template><Top>t</Top></Template>"
+              "<Template><Name>Capital</Name><Type>Wrap</Type><Top>x = 1</Top><Bottom>y</Bottom></Template>"
+              "</VLCodeTemplates>"));
+    EXPECT_EQ(Describe(manager),
+              (std::vector<std::string>{"If|wrap|if a then|end|20000", "Capital|plain|x = 1|y|20001"}));
 
     manager.AssignMenuItemIds();
     EXPECT_EQ(manager.FindByCommandId(667)->m_strName, "Capital");
@@ -92,13 +94,22 @@ TEST(CodeTemplateTest, InsertionPutsTheTopAboveAndTheBottomBelowTheSelectedLines
         SEditorPosition start, end;
         const char* pszResult;
     } const rows[] = {
-        {"plain above the first selected line", MakeTemplate(false, "-- note", "never"), {1, 2}, {2, 1},
+        {"plain above the first selected line",
+         MakeTemplate(false, "-- note", "never"),
+         {1, 2},
+         {2, 1},
          "a\r\n-- note\r\nbb\r\ncc"},
-        {"wrap with an empty selection", MakeTemplate(true, "if x then", "end"), {1, 1}, {1, 1},
+        {"wrap with an empty selection",
+         MakeTemplate(true, "if x then", "end"),
+         {1, 1},
+         {1, 1},
          "a\r\nif x then\r\nend\r\nbb\r\ncc"},
         {"wrap with an empty bottom", MakeTemplate(true, "do", ""), {0, 0}, {0, 0}, "do\r\n\r\na\r\nbb\r\ncc"},
-        {"two-line top, selection ending mid-line", MakeTemplate(true, "if x then\r\n  -- y", "end"), {0, 0},
-         {1, 1}, "if x then\r\n  -- y\r\na\r\nbb\r\nend\r\ncc"},
+        {"two-line top, selection ending mid-line",
+         MakeTemplate(true, "if x then\r\n  -- y", "end"),
+         {0, 0},
+         {1, 1},
+         "if x then\r\n  -- y\r\na\r\nbb\r\nend\r\ncc"},
         {"selection made backwards", MakeTemplate(true, "do", "end"), {2, 1}, {1, 0}, "a\r\ndo\r\nbb\r\ncc\r\nend"},
     };
     for (const auto& row : rows) {
@@ -132,7 +143,8 @@ TEST(CodeTemplateShippedTest, TheShippedFileLoadsWithMultiLineTexts)
     CCodeTemplateManager manager;
     manager.LoadFile(TESSALY_SOURCE_DATA_DIR "/Data/_code_templates.xml");
     ASSERT_EQ(manager.GetTemplates().GetCount(), 11);
-    const auto* pElse = static_cast<const CCodeTemplate*>(manager.GetTemplates().GetAt(manager.GetTemplates().FindIndex(1)));
+    const auto* pElse =
+        static_cast<const CCodeTemplate*>(manager.GetTemplates().GetAt(manager.GetTemplates().FindIndex(1)));
     EXPECT_TRUE(pElse->m_bWrap);
     EXPECT_EQ(pElse->m_strBottom, "else\n\t-- otherwise\nend");
 }

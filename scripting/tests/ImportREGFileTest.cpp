@@ -80,8 +80,8 @@ TEST(ImportREGFileTest, AUtf16FileOfVersion5IsReadThroughTheCodePage)
     const std::vector<CString> expected = {
         "Registry.SetValue(HKEY_CURRENT_USER,\"" + strKey + "\",\"Name\",\"" + strCafe + " \\\"au lait\\\"\",REG_SZ);",
         "Registry.SetValue(HKEY_CURRENT_USER,\"" + strKey + "\",\"Home\",\"%USERPROFILE%\",REG_EXPAND_SZ);",
-        "Registry.SetValue(HKEY_CURRENT_USER,\"" + strKey + "\",\"Lines\",\"" + CString(CCodePage::FromUtf8("\xC3\xA9")) +
-            "t|B||\",REG_MULTI_SZ);",
+        "Registry.SetValue(HKEY_CURRENT_USER,\"" + strKey + "\",\"Lines\",\"" +
+            CString(CCodePage::FromUtf8("\xC3\xA9")) + "t|B||\",REG_MULTI_SZ);",
         "Registry.SetValue(HKEY_CURRENT_USER,\"" + strKey + "\",\"Big\",\"4294967295\",REG_DWORD);",
     };
     EXPECT_EQ(Lines(importer.GetOutputText()), expected);
@@ -154,9 +154,9 @@ TEST(ImportREGFileTest, ValueDataBecomesTheTypeAndTheScriptText)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszData);
         const std::string text = std::string(row.bUnicode ? "Windows Registry Editor Version 5.00" : "REGEDIT4") +
-                                 "\r\n[HKCU\\K]\r\n\"v\"=" + row.pszData + "\r\n";
+            "\r\n[HKCU\\K]\r\n\"v\"=" + row.pszData + "\r\n";
         const CString strExpected = CString("Registry.SetValue(HKEY_CURRENT_USER,\"K\",\"v\",\"") +
-                                    CImportREGFile::EscapeLuaString(row.pszScript) + "\"," + row.pszType + ");\r\n";
+            CImportREGFile::EscapeLuaString(row.pszScript) + "\"," + row.pszType + ");\r\n";
         EXPECT_EQ(ImportText(text), strExpected);
     }
 }
@@ -175,12 +175,11 @@ TEST(ImportREGFileTest, HexToIntReadsAtMostFourLeadingDigits)
 
 TEST(ImportREGFileTest, NoTextOfTheFileCanBreakOutOfItsLuaString)
 {
-    const CString strOutput = ImportText(
-        "REGEDIT4\r\n[HKCU\\A\"); os.exit(1) --]\r\n"
-        "\"n\\\"); os.exit(2) --\"=\"v\\\"); os.exit(3) --\\r\"\r\n"
-        "@=\"tab\there\abell\"\r\n"
-        "[HKCU\\Cr\rLf]\r\n\"v\"=\"1\"\r\n"
-        "[NOWHERE\\x\r\nos.exit(4)]\r\n");
+    const CString strOutput = ImportText("REGEDIT4\r\n[HKCU\\A\"); os.exit(1) --]\r\n"
+                                         "\"n\\\"); os.exit(2) --\"=\"v\\\"); os.exit(3) --\\r\"\r\n"
+                                         "@=\"tab\there\abell\"\r\n"
+                                         "[HKCU\\Cr\rLf]\r\n\"v\"=\"1\"\r\n"
+                                         "[NOWHERE\\x\r\nos.exit(4)]\r\n");
     ExpectCompiles(strOutput);
     EXPECT_EQ(strOutput.Find("os.exit(1) --\");"), -1);
     EXPECT_NE(strOutput.Find(R"("A\"); os.exit(1) --")"), -1);
@@ -278,18 +277,17 @@ TEST(ImportREGFileTest, ExportsOfWineRegeditImportWhole)
     const std::string strFile = tree.Path("wine.reg").Str();
     std::string strWinePath = "Z:" + strFile;  // the prefix's Z: drive is the root folder
     std::replace(strWinePath.begin(), strWinePath.end(), '/', '\\');
-    ASSERT_EQ(std::system((strEnv + "wine regedit /E '" + strWinePath + R"(' "HKEY_CURRENT_USER\Software\TessalyWine")" +
-                           " >/dev/null 2>&1").c_str()),
+    ASSERT_EQ(std::system((strEnv + "wine regedit /E '" + strWinePath +
+                           R"(' "HKEY_CURRENT_USER\Software\TessalyWine")" + " >/dev/null 2>&1")
+                              .c_str()),
               0);
     CImportREGFile importer;
     ASSERT_TRUE(importer.ImportFile(CString(strFile))) << importer.GetErrorText();
     const CString strOutput = importer.GetOutputText();
     ExpectCompiles(strOutput);
     const char* const expected[] = {
-        R"("Text","say \"hi\" C:\\dir",REG_SZ);)",
-        R"("Number","255",REG_DWORD);)",
-        R"("Path","%TEMP%\\x",REG_EXPAND_SZ);)",
-        R"("List","AB|C||",REG_MULTI_SZ);)",
+        R"("Text","say \"hi\" C:\\dir",REG_SZ);)", R"("Number","255",REG_DWORD);)",
+        R"("Path","%TEMP%\\x",REG_EXPAND_SZ);)",   R"("List","AB|C||",REG_MULTI_SZ);)",
         R"("Bytes","01 AB FF",REG_BINARY);)",
     };
     for (const char* pszExpected : expected) {

@@ -6,11 +6,16 @@
 
 TEST(LuaLineScannerTest, IdentifiersHoldAtMostOneDot)
 {
-    struct { const char* pszLine; int c; int nStart; int nEnd; } const rows[] = {
+    struct {
+        const char* pszLine;
+        int c;
+        int nStart;
+        int nEnd;
+    } const rows[] = {
         {"x = Obj.Act(1)", 6, 4, 11},
-        {"a.b.c", 4, 2, 5},          // a second dot stops the backward scan
-        {"s..Obj.Act", 6, 3, 10},    // a concatenation is not part of the name
-        {"  9x_y", 4, 3, 6},         // a leading digit is skipped
+        {"a.b.c", 4, 2, 5},  // a second dot stops the backward scan
+        {"s..Obj.Act", 6, 3, 10},  // a concatenation is not part of the name
+        {"  9x_y", 4, 3, 6},  // a leading digit is skipped
         {"", 0, 0, 0},
     };
     for (const auto& row : rows) {
@@ -30,7 +35,17 @@ TEST(LuaLineScannerTest, CharKindsMarkStringsAndComments)
     std::string kinds;
     for (const LuaCharKind kind : CLuaLineScanner::GetCharKinds(strLine))
         kinds += kind == LUA_CHAR_CODE ? 'c' : kind == LUA_CHAR_STRING ? 's' : '-';
-    EXPECT_EQ(kinds, "cc" "ssssss" "cc" "sss" "cc" "ssssssssssss" "cc" "-------" "ccc" "----");
+    EXPECT_EQ(kinds,
+              "cc"
+              "ssssss"
+              "cc"
+              "sss"
+              "cc"
+              "ssssssssssss"
+              "cc"
+              "-------"
+              "ccc"
+              "----");
 }
 
 TEST(LuaLineScannerTest, CallEndIsTheParenthesisThatClosesTheFirstOne)

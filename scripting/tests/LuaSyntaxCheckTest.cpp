@@ -16,7 +16,11 @@ TEST(LuaSyntaxCheckTest, AnEmptyScriptCompiles)
 
 TEST(LuaSyntaxCheckTest, ErrorsGiveTheLineAndTheCompilersText)
 {
-    struct { const char* pszScript; int nLine; const char* pszText; } const rows[] = {
+    struct {
+        const char* pszScript;
+        int nLine;
+        const char* pszText;
+    } const rows[] = {
         {"a = 1\r\nb = 2\r\nc = = 3\r\n", 3, "unexpected symbol near '='"},
         {"if x then\r\n  y = 1\r\n", 3, "'end' expected (to close 'if' at line 1) near '<eof>'"},
         {"x = \"open", 1, "unfinished string near '<eof>'"},
@@ -88,13 +92,14 @@ TEST(LuaSyntaxCheckTest, SplitLuaErrorTakesTheTextBehindTheChunkName)
         int nLine;
         const char* pszText;
     } const rows[] = {
-        {"[string \"Syntax Check\"]:3: unexpected symbol near '='", "Syntax Check", true, 3, "unexpected symbol near '='"},
+        {"[string \"Syntax Check\"]:3: unexpected symbol near '='", "Syntax Check", true, 3,
+         "unexpected symbol near '='"},
         {"[string \"x\"]:12:: :  text: with colons", "x", true, 12, "text: with colons"},
-        {"[string \"a]b\"]:4: text", "a]b", true, 4, "text"},          // a "]" inside the chunk name
-        {"[string \"a]:9:b\"]:4: text", "a]:9:b", true, 4, "text"},    // a line number inside it
-        {"[string \"x\"]:abc: text", "x", true, 0, "text"},            // no number: line 0
-        {"[string \"x\"]: no line", "x", false, 0, ""},                // no second colon
-        {"[string \"y\"]:4: text", "x", false, 0, ""},                 // another chunk's message
+        {"[string \"a]b\"]:4: text", "a]b", true, 4, "text"},  // a "]" inside the chunk name
+        {"[string \"a]:9:b\"]:4: text", "a]:9:b", true, 4, "text"},  // a line number inside it
+        {"[string \"x\"]:abc: text", "x", true, 0, "text"},  // no number: line 0
+        {"[string \"x\"]: no line", "x", false, 0, ""},  // no second colon
+        {"[string \"y\"]:4: text", "x", false, 0, ""},  // another chunk's message
         {"[string \"x\"]", "x", false, 0, ""},
         {"not enough memory", "x", false, 0, ""},
         {"", "x", false, 0, ""},

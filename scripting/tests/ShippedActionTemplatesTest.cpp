@@ -72,8 +72,8 @@ TEST_F(ShippedActionTemplatesTest, CoverEightCategoriesWithUniqueNames)
         ++categories[pTemplate->m_strName.Left(nDot).Str()];
     }
     EXPECT_GE(m_templates.size(), 40u);
-    const std::set<std::string> expected = {"Dialog", "File", "Folder", "INIFile", "Registry", "Screen",
-                                            "SessionVar", "String"};
+    const std::set<std::string> expected = {"Dialog",   "File",   "Folder",     "INIFile",
+                                            "Registry", "Screen", "SessionVar", "String"};
     std::set<std::string> found;
     for (const auto& [strCategory, nCount] : categories) {
         found.insert(strCategory);

@@ -19,7 +19,10 @@ TEST(SpinNumberRangeTest, TypedAndSpunNumbersAreBroughtIntoTheRange)
 {
     const CSpinNumberRange range(1, 5);
     EXPECT_TRUE(range.IsInForce());
-    struct { const char* pszText; int nNumber; } const rows[] = {
+    struct {
+        const char* pszText;
+        int nNumber;
+    } const rows[] = {
         {"9", 5}, {"3", 3}, {"0", 1}, {"-4", 1}, {" 4px", 4}, {"x", 1}, {"", 1}, {"99999999999", 5},
     };
     for (const auto& row : rows) {

@@ -59,9 +59,11 @@ void CActWizSelectActionPage::CreateControls()
     pFrame->Add(m_pDescription, wxSizerFlags(1).Expand().Border());
 
     auto* pChoose = new wxBoxSizer(wxVERTICAL);
-    pChoose->Add(new wxStaticText(this, wxID_ANY, "Step 1: Choose a category of actions:"), wxSizerFlags().Border(wxBOTTOM, 2));
+    pChoose->Add(new wxStaticText(this, wxID_ANY, "Step 1: Choose a category of actions:"),
+                 wxSizerFlags().Border(wxBOTTOM, 2));
     pChoose->Add(m_pCategories, AnchorFlags(0, 0, 1, 0).Border(wxBOTTOM));
-    pChoose->Add(new wxStaticText(this, wxID_ANY, "Step 2: Choose the action to add:"), wxSizerFlags().Border(wxBOTTOM, 2));
+    pChoose->Add(new wxStaticText(this, wxID_ANY, "Step 2: Choose the action to add:"),
+                 wxSizerFlags().Border(wxBOTTOM, 2));
     pChoose->Add(m_pActions, AnchorFlags(0, 0, 1, 1).Border(wxBOTTOM));
     pChoose->Add(pFrame, AnchorFlags(0, 1, 1, 1));
     pFrame->SetMinSize(wxSize(-1, ConvertDialogToPixels(wxSize(0, 52)).y));

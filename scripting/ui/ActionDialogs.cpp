@@ -15,8 +15,7 @@ CActionDialogs::CActionDialogs(ICodeEditorHost& editorHost, IActionWizardHost& w
     : m_EditorHost(editorHost),
       m_WizardHost(wizardHost),
       m_Pictures(pictures)
-{
-}
+{}
 
 void CActionDialogs::ShowPictures(CVLResizePropSheet& sheet) const
 {
@@ -55,8 +54,8 @@ bool CActionDialogs::EditAction(const CActionTemplate& actionTemplate, CTSYActio
     sheet.SetPlacementKey(kPlacementKey);
     ShowPictures(sheet);
     sheet.CreateButtons(wxOK | wxCANCEL | wxHELP);
-    sheet.AddPage(new CTSYActionSettingsPage(sheet.GetBookCtrl(), action, actionTemplate, context, m_EditorHost,
-                                             m_WizardHost));
+    sheet.AddPage(
+        new CTSYActionSettingsPage(sheet.GetBookCtrl(), action, actionTemplate, context, m_EditorHost, m_WizardHost));
     sheet.LayoutDialog();
     return sheet.ShowModal() == wxID_OK;
 }

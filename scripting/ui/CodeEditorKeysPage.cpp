@@ -22,7 +22,8 @@ constexpr int kDescriptionColumnWidth = 300;
 class CCommandList : public CVirtualListCtrl {
 public:
     CCommandList(wxWindow* pParent, wxWindowID nId, std::function<wxString(int, int)> cellText)
-        : CVirtualListCtrl(pParent, nId, false, false), m_CellText(std::move(cellText))
+        : CVirtualListCtrl(pParent, nId, false, false),
+          m_CellText(std::move(cellText))
     {}
     wxString GetCellText(int nRow, int nColumn) const override { return m_CellText(nRow, nColumn); }
 
@@ -54,7 +55,8 @@ CCodeEditorKeysPage::CCodeEditorKeysPage(wxWindow* pBook, CCodePreferences& sett
 
 void CCodeEditorKeysPage::CreateControls()
 {
-    m_pCommands = new CCommandList(this, ID_COMMANDS, [this](int nRow, int nColumn) { return GetCellText(nRow, nColumn); });
+    m_pCommands =
+        new CCommandList(this, ID_COMMANDS, [this](int nRow, int nColumn) { return GetCellText(nRow, nColumn); });
     m_pCommands->SetMinSize(wxSize(-1, 240));
     m_pCommands->AddTextColumn("Command", kCommandColumnWidth);
     m_pCommands->AddTextColumn("Keys", kKeysColumnWidth);

@@ -17,7 +17,9 @@ CTSYActionSettingsPage::CTSYActionSettingsPage(wxWindow* pBook, CTSYAction& acti
                                                const CActionTemplate& actionTemplate,
                                                const SActionDialogContext& context, ICodeEditorHost& editorHost,
                                                IActionWizardHost& wizardHost)
-    : CVLResizePropPage(pBook, "Action Settings"), m_Action(action), m_Context(context)
+    : CVLResizePropPage(pBook, "Action Settings"),
+      m_Action(action),
+      m_Context(context)
 {
     m_pLink = new CActionLinkLabel(this, ID_LINK, kLinkText);
     m_pLink->SetOnClick([this] { OnHelp(); });

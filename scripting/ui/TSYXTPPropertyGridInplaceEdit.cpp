@@ -20,8 +20,7 @@
 namespace {
 
 constexpr unsigned kInsertMenuSettings = CTSYXTPPropertyGridInplaceEdit::EDIT_INSERT_VARIABLE |
-                                         CTSYXTPPropertyGridInplaceEdit::EDIT_INSERT_FILE_PATH |
-                                         CTSYXTPPropertyGridInplaceEdit::EDIT_INSERT_FOLDER_PATH;
+    CTSYXTPPropertyGridInplaceEdit::EDIT_INSERT_FILE_PATH | CTSYXTPPropertyGridInplaceEdit::EDIT_INSERT_FOLDER_PATH;
 
 CString GetBrowseFolder()
 {
@@ -102,13 +101,20 @@ void CTSYXTPPropertyGridInplaceEdit::OnKeyDown(wxKeyEvent& event)
 bool CTSYXTPPropertyGridInplaceEdit::OnCtrlKey(int nKeyCode)
 {
     switch (nKeyCode) {
-    case 'A': return RunCommand(ID_EDIT_SELECT_ALL);
-    case 'B': return IsSettingOn(EDIT_INSERT_VARIABLE) && RunCommand(ID_INSERT_VARIABLE);
-    case 'D': return IsSettingOn(EDIT_INSERT_FOLDER_PATH) && RunCommand(ID_INSERT_FOLDER_PATH);
-    case 'I': return IsSettingOn(EDIT_INSERT_FILE_PATH) && RunCommand(ID_INSERT_FILE_PATH);
-    case 'V': return RunCommand(ID_EDIT_PASTE);
-    case 'X': return RunCommand(ID_EDIT_CUT);
-    default: return false;
+    case 'A':
+        return RunCommand(ID_EDIT_SELECT_ALL);
+    case 'B':
+        return IsSettingOn(EDIT_INSERT_VARIABLE) && RunCommand(ID_INSERT_VARIABLE);
+    case 'D':
+        return IsSettingOn(EDIT_INSERT_FOLDER_PATH) && RunCommand(ID_INSERT_FOLDER_PATH);
+    case 'I':
+        return IsSettingOn(EDIT_INSERT_FILE_PATH) && RunCommand(ID_INSERT_FILE_PATH);
+    case 'V':
+        return RunCommand(ID_EDIT_PASTE);
+    case 'X':
+        return RunCommand(ID_EDIT_CUT);
+    default:
+        return false;
     }
 }
 
@@ -165,7 +171,11 @@ std::unique_ptr<wxMenu> CTSYXTPPropertyGridInplaceEdit::BuildContextMenu()
         return pMenu;
     const bool bEditable = m_pField->IsEditable();
     const bool bSelection = HasSelection();
-    struct { int nCommand; const char* pszLabel; bool bEnabled; } const items[] = {
+    struct {
+        int nCommand;
+        const char* pszLabel;
+        bool bEnabled;
+    } const items[] = {
         {ID_EDIT_UNDO, "&Undo", bEditable && m_pField->CanUndo()},
         {ID_EDIT_CUT, "Cu&t", bEditable && bSelection},
         {ID_EDIT_COPY, "&Copy", bSelection},
@@ -192,7 +202,11 @@ void CTSYXTPPropertyGridInplaceEdit::AppendInsertMenu(wxMenu& menu) const
     if ((m_nSettings & kInsertMenuSettings) == 0)
         return;
     auto* pInsert = new wxMenu;
-    struct { unsigned nSetting; int nCommand; const char* pszLabel; } const items[] = {
+    struct {
+        unsigned nSetting;
+        int nCommand;
+        const char* pszLabel;
+    } const items[] = {
         {EDIT_INSERT_VARIABLE, ID_INSERT_VARIABLE, "Session &Variable...\tCtrl+B"},
         {EDIT_INSERT_FILE_PATH, ID_INSERT_FILE_PATH, "&File Path...\tCtrl+I"},
         {EDIT_INSERT_FOLDER_PATH, ID_INSERT_FOLDER_PATH, "F&older Path...\tCtrl+D"},
@@ -214,19 +228,37 @@ bool CTSYXTPPropertyGridInplaceEdit::RunCommand(int nCommand)
         if (m_pField->IsEditable() && m_pField->CanUndo())
             m_pField->Undo();
         return true;
-    case ID_EDIT_CUT: Cut(); return true;
-    case ID_EDIT_COPY: Copy(); return true;
-    case ID_EDIT_PASTE: Paste(); return true;
-    case ID_EDIT_DELETE: DeleteSelection(); return true;
+    case ID_EDIT_CUT:
+        Cut();
+        return true;
+    case ID_EDIT_COPY:
+        Copy();
+        return true;
+    case ID_EDIT_PASTE:
+        Paste();
+        return true;
+    case ID_EDIT_DELETE:
+        DeleteSelection();
+        return true;
     case ID_EDIT_SELECT_ALL:
         m_pField->SelectAll();  // the field scrolls to the caret at the end by itself
         return true;
-    case ID_INSERT_VARIABLE: InsertVariable(); return true;
-    case ID_INSERT_FILE_PATH: InsertFilePath(); return true;
-    case ID_INSERT_FOLDER_PATH: InsertFolderPath(); return true;
-    case ID_INSERT_FILE_REFERENCE: InsertFileReference(); return true;
-    case ID_CHECK_SPELLING: return CheckSpelling();
-    default: return false;
+    case ID_INSERT_VARIABLE:
+        InsertVariable();
+        return true;
+    case ID_INSERT_FILE_PATH:
+        InsertFilePath();
+        return true;
+    case ID_INSERT_FOLDER_PATH:
+        InsertFolderPath();
+        return true;
+    case ID_INSERT_FILE_REFERENCE:
+        InsertFileReference();
+        return true;
+    case ID_CHECK_SPELLING:
+        return CheckSpelling();
+    default:
+        return false;
     }
 }
 

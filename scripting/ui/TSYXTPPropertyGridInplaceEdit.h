@@ -108,7 +108,8 @@ private:
     void AppendInsertMenu(wxMenu& menu) const;
     /// Runs a dialog that gives a text, and puts the text in place of the selection it had (a cancelled
     /// dialog changes nothing); the field has the focus again either way.
-    template <typename TDialog> void InsertFromDialog(TDialog runDialog);
+    template <typename TDialog>
+    void InsertFromDialog(TDialog runDialog);
     CString EscapedIfOn(const CString& strText) const;
     CSpellChecker* GetSpellChecker();
     void SaveSpelling();
@@ -117,7 +118,7 @@ private:
     CPreferences* m_pSpellingPrefs = nullptr;
     const CDirectoryManager* m_pDirs = nullptr;
     unsigned m_nSettings = EDIT_INSERT_VARIABLE | EDIT_SPELLING | EDIT_INSERT_FILE_PATH | EDIT_INSERT_FOLDER_PATH |
-                           EDIT_INSERT_FILE_REFERENCE;
+        EDIT_INSERT_FILE_REFERENCE;
     bool m_bEscape = false;
     wxTextCtrl* m_pField = nullptr;
     CStringList m_VariableNames;

@@ -66,8 +66,7 @@ const wxPGEditor* ComboEditor()
 
 CTSYXTPPropertyGridItem::CTSYXTPPropertyGridItem(const wxString& strCaption, const wxString& strValue)
     : wxStringProperty(strCaption, wxPG_LABEL, strValue)
-{
-}
+{}
 
 void CTSYXTPPropertyGridItem::SetHosts(ICodeEditorHost* pEditorHost, IActionWizardHost* pWizardHost)
 {

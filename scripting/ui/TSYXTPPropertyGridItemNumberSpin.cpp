@@ -7,9 +7,9 @@
 
 CTSYXTPPropertyGridItemNumberSpin::CTSYXTPPropertyGridItemNumberSpin(const wxString& strCaption, int nNumber,
                                                                      int* pBound)
-    : wxIntProperty(strCaption, wxPG_LABEL, nNumber), m_pBound(pBound)
-{
-}
+    : wxIntProperty(strCaption, wxPG_LABEL, nNumber),
+      m_pBound(pBound)
+{}
 
 void CTSYXTPPropertyGridItemNumberSpin::SetRange(int nMin, int nMax)
 {

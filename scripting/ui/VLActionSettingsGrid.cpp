@@ -12,9 +12,9 @@
 #include <wx/propgrid/props.h>
 
 CVLActionSettingsGrid::CVLActionSettingsGrid(ICodeEditorHost* pEditorHost, IActionWizardHost* pWizardHost)
-    : m_pEditorHost(pEditorHost), m_pWizardHost(pWizardHost)
-{
-}
+    : m_pEditorHost(pEditorHost),
+      m_pWizardHost(pWizardHost)
+{}
 
 bool CVLActionSettingsGrid::Create(wxWindow* pParent, wxWindowID nId, CTSYAction* pAction,
                                    const CActionTemplate* pTemplate, const CActionObjectList* pObjects)

@@ -20,7 +20,7 @@ namespace {
 std::string TemplateText(const std::string& strName, const std::string& strExtra = "")
 {
     return "<DependencyTemplate><Dependency><Name>" + strName + "</Name>" + strExtra +
-           "</Dependency></DependencyTemplate>";
+        "</Dependency></DependencyTemplate>";
 }
 
 std::vector<CString> Names(const CObList& list)
@@ -141,9 +141,9 @@ TEST_F(DependencyModuleTemplateManagerTest, ExportWritesTheTemplateFileAndDatesT
     EXPECT_EQ(m_UI.FileRequests()[0].strDefaultExt, "xml");
     EXPECT_EQ(m_UI.FileRequests()[0].strInitialName, "*.xml");
 
-    const std::string strExpected =
-        "<DependencyTemplate>\r\n<Dependency>\r\n<Name>Crystal &lt;9&gt;</Name>\r\n"
-        "<RuntimeTempFolder>%TempFolder%\\cr</RuntimeTempFolder>\r\n<RevisionDate>" + Today().Str() +
+    const std::string strExpected = "<DependencyTemplate>\r\n<Dependency>\r\n<Name>Crystal &lt;9&gt;</Name>\r\n"
+                                    "<RuntimeTempFolder>%TempFolder%\\cr</RuntimeTempFolder>\r\n<RevisionDate>" +
+        Today().Str() +
         "</RevisionDate>\r\n<Description>two\r\nlines</Description>\r\n"
         "<DetectScript>function Detect() return a &lt; b end</DetectScript>\r\n"
         "<DetectFunction>Detect</DetectFunction>\r\n<InstallScript>Install()</InstallScript>\r\n"

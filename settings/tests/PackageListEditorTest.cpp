@@ -34,8 +34,9 @@ protected:
             pFile->m_FileName = pszName;
             m_Archive.AddTail(pFile);
         }
-        m_pEditor = std::make_unique<CPackageListEditor>(m_Packages, m_Archive, m_External, m_Membership, m_Languages,
-                                                         m_Known, static_cast<const CTSYLanguageMap*>(m_Languages.GetHead()));
+        m_pEditor =
+            std::make_unique<CPackageListEditor>(m_Packages, m_Archive, m_External, m_Membership, m_Languages, m_Known,
+                                                 static_cast<const CTSYLanguageMap*>(m_Languages.GetHead()));
     }
     ~PackageListEditorTest() override
     {
@@ -72,10 +73,7 @@ protected:
         }
         return names;
     }
-    void Assign(int nFile, const char* pszId)
-    {
-        File(nFile).m_Packages.AddTail(pszId);
-    }
+    void Assign(int nFile, const char* pszId) { File(nFile).m_Packages.AddTail(pszId); }
     void BuildMembership()
     {
         m_Membership.RemoveAll();

@@ -85,7 +85,8 @@ TEST_F(PackageTextsFileTest, ExportWritesInTheRememberedFolderAndAnImportBringsT
     EXPECT_EQ(m_UI.FileRequests()[0].strInitialName, CString("Package01_French.xml"));
     EXPECT_EQ(m_UI.FileRequests()[0].strInitialFolder, m_Tree.Path("Projects/Exported Package Strings"));
     EXPECT_EQ(m_UI.Boxes().back().strText, CString("Messages exported successfully."));
-    EXPECT_EQ(CPackageTextsFile::GetExportFolder(m_Profile, "/elsewhere"), m_Tree.Path("Projects/Exported Package Strings"));
+    EXPECT_EQ(CPackageTextsFile::GetExportFolder(m_Profile, "/elsewhere"),
+              m_Tree.Path("Projects/Exported Package Strings"));
 
     // Exporting again replaces the file, read-only or not.
     std::filesystem::permissions(strPath.Str(), std::filesystem::perms::owner_read);
@@ -115,7 +116,11 @@ TEST_F(PackageTextsFileTest, AnImportAsksForAnotherPackagesTextsAndRefusesWhatIt
                       "ID.  Are you sure that you want to import these strings?"));
     EXPECT_EQ(Text(1, CTSYPackage::kNameMessageId), CString("kept"));
 
-    struct { const char* pszCase; std::string strText; const char* pszBox; } const rows[] = {
+    struct {
+        const char* pszCase;
+        std::string strText;
+        const char* pszBox;
+    } const rows[] = {
         {"not xml", "<<<", nullptr},
         {"another root", "<Something/>", "Failed to load language file: "},
         {"no messages", "<ExportedPackageData><PackageID/></ExportedPackageData>", "Invalid language file: "},
@@ -138,11 +143,12 @@ TEST_F(PackageTextsFileTest, AnImportAsksForAnotherPackagesTextsAndRefusesWhatIt
     }
     // An empty package id imports without the question.
     ASSERT_TRUE(CPackageTextsFile::ImportFile(
-        m_Package, m_Tree.Write("in.xml",
-                                "<ExportedPackageData><PackageID></PackageID><TSY70Messages><Language><Name>French"
-                                "</Name><Primary>12</Primary></Language><Messages><IDS_PACKAGE_NAME>Nouveau"
-                                "</IDS_PACKAGE_NAME><IDS_EXTRA>ignored</IDS_EXTRA></Messages></TSY70Messages>"
-                                "</ExportedPackageData>")));
+        m_Package,
+        m_Tree.Write("in.xml",
+                     "<ExportedPackageData><PackageID></PackageID><TSY70Messages><Language><Name>French"
+                     "</Name><Primary>12</Primary></Language><Messages><IDS_PACKAGE_NAME>Nouveau"
+                     "</IDS_PACKAGE_NAME><IDS_EXTRA>ignored</IDS_EXTRA></Messages></TSY70Messages>"
+                     "</ExportedPackageData>")));
     EXPECT_EQ(Text(1, CTSYPackage::kNameMessageId), CString("Nouveau"));
     EXPECT_EQ(Table(1).m_Messages.GetCount(), 2);
 }

@@ -39,9 +39,13 @@ TEST(PackageTreeTextTest, APackageTipShowsItsCurrentTexts)
 
 TEST(PackageTreeTextTest, ATipTooLongForTheBufferEndsInDotsAndFillsItExactly)
 {
-    struct { const char* pszText; int nBuffer; const char* pszShown; } const rows[] = {
+    struct {
+        const char* pszText;
+        int nBuffer;
+        const char* pszShown;
+    } const rows[] = {
         {"short", 16, "short"},
-        {"fifteen chars!!", 16, "fifteen chars!!"},    // 15 + the zero fit
+        {"fifteen chars!!", 16, "fifteen chars!!"},  // 15 + the zero fit
         {"sixteen chars!!!", 16, "sixteen char..."},  // cut: 12 + "..." + the zero = 16
         {"a much longer text than the buffer", 10, "a much..."},
     };

@@ -7,7 +7,10 @@
 TEST(ProjectWizardRulesTest, ASourceFolderMustBeNamedAndExist)
 {
     CTempTree tree;
-    struct { CString strFolder; bool bUsable; } const rows[] = {
+    struct {
+        CString strFolder;
+        bool bUsable;
+    } const rows[] = {
         {"", false},
         {tree.Path("absent"), false},
         {tree.MakeFolder("src"), true},
@@ -22,13 +25,14 @@ TEST(ProjectWizardRulesTest, ASourceFolderMustBeNamedAndExist)
 
 TEST(ProjectWizardRulesTest, TheBackgroundControlsFollowTheWindowModeAndTheStyle)
 {
-    struct { int nMode; int nStyle; SWizardWindowStates states; } const rows[] = {
-        {0, 0, {false, false, false, false}},
-        {0, 1, {false, false, false, false}},
-        {0, 2, {false, false, false, false}},
-        {1, 0, {true, true, false, false}},
-        {1, 1, {true, false, true, false}},
-        {1, 2, {true, false, false, true}},
+    struct {
+        int nMode;
+        int nStyle;
+        SWizardWindowStates states;
+    } const rows[] = {
+        {0, 0, {false, false, false, false}}, {0, 1, {false, false, false, false}},
+        {0, 2, {false, false, false, false}}, {1, 0, {true, true, false, false}},
+        {1, 1, {true, false, true, false}},   {1, 2, {true, false, false, true}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "mode " << row.nMode << " style " << row.nStyle);
@@ -44,7 +48,11 @@ TEST(ProjectWizardRulesTest, TheVisualBasicProjectIsCheckedOnlyWhenTheScanIsOn)
 {
     CTempTree tree;
     const CString strProject = tree.Write("app.vbp", "Type=Exe\r\n");
-    struct { bool bScan; CString strFile; const char* pszText; } const rows[] = {
+    struct {
+        bool bScan;
+        CString strFile;
+        const char* pszText;
+    } const rows[] = {
         {false, "", ""},
         {false, tree.Path("none.vbp"), ""},
         {true, "", "Specify a Visual Basic project file."},

@@ -53,10 +53,16 @@ TEST_F(SessionVariablesEditorTest, AddingTrimsAndRefusesANameInUse)
 
 TEST_F(SessionVariablesEditorTest, OnlyCustomVariablesAreRemovedOrRenamed)
 {
-    struct { const char* pszName; const char* pszRemove; const char* pszRename; } const rows[] = {
+    struct {
+        const char* pszName;
+        const char* pszRemove;
+        const char* pszRename;
+    } const rows[] = {
         {"Custom", "Categories cannot be removed.", "Categories cannot be renamed."},
-        {"%ProductName%", "Only custom session variables can be removed.", "Only custom session variables can be renamed."},
-        {"%AppFolder%", "Only custom session variables can be removed.", "Only custom session variables can be renamed."},
+        {"%ProductName%", "Only custom session variables can be removed.",
+         "Only custom session variables can be renamed."},
+        {"%AppFolder%", "Only custom session variables can be removed.",
+         "Only custom session variables can be renamed."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -72,7 +78,11 @@ TEST_F(SessionVariablesEditorTest, OnlyCustomVariablesAreRemovedOrRenamed)
 
 TEST_F(SessionVariablesEditorTest, RenamingAcceptsItsOwnNameInAnyCaseAndRefusesAnothers)
 {
-    struct { const char* pszNew; const char* pszText; const char* pszAfter; } const rows[] = {
+    struct {
+        const char* pszNew;
+        const char* pszText;
+        const char* pszAfter;
+    } const rows[] = {
         {"%Edition%", "", "%Edition%"},
         {"%EDITION%", "", "%EDITION%"},
         {"%ProductName%", "That session variable already exists.", "%EDITION%"},

@@ -4,8 +4,15 @@
 
 TEST(SettingsPageRulesTest, TheUninstallPagesFollowTheCreateSwitch)
 {
-    struct { bool bE; bool bAllow; SUninstallBasicStates states; } const basic[] = {
-        {true, true, {true, true}}, {true, false, {true, false}}, {false, true, {false, false}}, {false, false, {false, false}},
+    struct {
+        bool bE;
+        bool bAllow;
+        SUninstallBasicStates states;
+    } const basic[] = {
+        {true, true, {true, true}},
+        {true, false, {true, false}},
+        {false, true, {false, false}},
+        {false, false, {false, false}},
     };
     for (const auto& row : basic) {
         SCOPED_TRACE(testing::Message() << row.bE << row.bAllow);
@@ -14,7 +21,12 @@ TEST(SettingsPageRulesTest, TheUninstallPagesFollowTheCreateSwitch)
         EXPECT_EQ(states.bStartSilent, row.states.bStartSilent);
     }
     // The Control Panel and shortcut pages: clearing "create uninstaller" disables the whole page.
-    struct { bool bE; bool bEntry; int nCustom; SUninstallEntryStates states; } const entries[] = {
+    struct {
+        bool bE;
+        bool bEntry;
+        int nCustom;
+        SUninstallEntryStates states;
+    } const entries[] = {
         {true, true, 1, {true, true, true}},    {true, true, 0, {true, true, false}},
         {true, false, 1, {true, false, false}}, {false, true, 1, {false, false, false}},
         {true, true, -1, {true, true, false}},
@@ -26,8 +38,14 @@ TEST(SettingsPageRulesTest, TheUninstallPagesFollowTheCreateSwitch)
         EXPECT_EQ(states.bEntry, row.states.bEntry);
         EXPECT_EQ(states.bCustomIcon, row.states.bCustomIcon);
     }
-    struct { bool bE; bool bLog; SLogStates states; } const logs[] = {
-        {true, true, {true, true}}, {true, false, {true, false}}, {false, true, {false, false}},
+    struct {
+        bool bE;
+        bool bLog;
+        SLogStates states;
+    } const logs[] = {
+        {true, true, {true, true}},
+        {true, false, {true, false}},
+        {false, true, {false, false}},
     };
     for (const auto& row : logs) {
         const SLogStates states = CSettingsPageRules::GetLogStates(row.bE, row.bLog);
@@ -48,20 +66,42 @@ TEST(SettingsPageRulesTest, TheBackgroundWindowPageEnablesTheChosenFillAndTheSha
         bool bTexts;
         std::array<bool, 3> shadowColors;
     } const rows[] = {
-        {"hidden", false, false, false, 1, true, false, CONTROL_DISABLED, CONTROL_DISABLED, CONTROL_DISABLED, false,
+        {"hidden",
+         false,
+         false,
+         false,
+         1,
+         true,
+         false,
+         CONTROL_DISABLED,
+         CONTROL_DISABLED,
+         CONTROL_DISABLED,
+         false,
          {false, false, false}},
-        {"solid", false, false, true, 0, true, true, CONTROL_ENABLED, CONTROL_DISABLED, CONTROL_DISABLED, true, shadows},
+        {"solid", false, false, true, 0, true, true, CONTROL_ENABLED, CONTROL_DISABLED, CONTROL_DISABLED, true,
+         shadows},
         {"gradient", false, false, true, 1, true, true, CONTROL_DISABLED, CONTROL_ENABLED, CONTROL_DISABLED, true,
          shadows},
-        {"image", false, false, true, 2, true, true, CONTROL_DISABLED, CONTROL_DISABLED, CONTROL_ENABLED, true, shadows},
+        {"image", false, false, true, 2, true, true, CONTROL_DISABLED, CONTROL_DISABLED, CONTROL_ENABLED, true,
+         shadows},
         {"unknown fill", false, false, true, 7, true, true, CONTROL_UNCHANGED, CONTROL_UNCHANGED, CONTROL_UNCHANGED,
          true, shadows},
         {"uninstaller created", true, true, true, 0, true, true, CONTROL_ENABLED, CONTROL_DISABLED, CONTROL_DISABLED,
          true, shadows},
         {"no uninstaller", true, false, true, 0, false, false, CONTROL_DISABLED, CONTROL_DISABLED, CONTROL_DISABLED,
          false, shadows},
-        {"no uninstaller, hidden", true, false, false, 0, false, false, CONTROL_DISABLED, CONTROL_DISABLED,
-         CONTROL_DISABLED, false, {false, false, false}},
+        {"no uninstaller, hidden",
+         true,
+         false,
+         false,
+         0,
+         false,
+         false,
+         CONTROL_DISABLED,
+         CONTROL_DISABLED,
+         CONTROL_DISABLED,
+         false,
+         {false, false, false}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszCase);
@@ -79,9 +119,17 @@ TEST(SettingsPageRulesTest, TheBackgroundWindowPageEnablesTheChosenFillAndTheSha
 
 TEST(SettingsPageRulesTest, ALogFileNameMustHoldAFullPathWhileLoggingIsOn)
 {
-    struct { bool bCreate; const char* pszName; bool bRefused; } const rows[] = {
-        {true, "logfile.txt", true},  {true, "C:\\logfile.txt", false}, {true, "%AppFolder%\\logfile.txt", false},
-        {true, "", true},             {false, "", false},               {false, "logfile.txt", false},
+    struct {
+        bool bCreate;
+        const char* pszName;
+        bool bRefused;
+    } const rows[] = {
+        {true, "logfile.txt", true},
+        {true, "C:\\logfile.txt", false},
+        {true, "%AppFolder%\\logfile.txt", false},
+        {true, "", true},
+        {false, "", false},
+        {false, "logfile.txt", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -94,7 +142,11 @@ TEST(SettingsPageRulesTest, ALogFileNameMustHoldAFullPathWhileLoggingIsOn)
 
 TEST(SettingsPageRulesTest, TheCustomIconPathIsCheckedWithItsThreeTexts)
 {
-    struct { bool bUse; const char* pszPath; const char* pszText; } const rows[] = {
+    struct {
+        bool bUse;
+        const char* pszPath;
+        const char* pszText;
+    } const rows[] = {
         {true, "C:\\", ""},
         {true, "C:\\Icons\\", "Icon path cannot end in a slash (\"\\\")."},
         {true, "ab", "Icon path must be at least three characters."},

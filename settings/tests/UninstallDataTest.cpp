@@ -143,9 +143,9 @@ TEST(UninstallDataTest, GoldenBytesOfADefaultRecord)
     rest.U32(1).Str("Uninstall %ProductName%").Str("Removes %ProductName% from your computer.");
     rest.U32(0).Str("").U32(0);
     rest.U8(1).Str("%TempFolder%\\%ProductName% Uninstall Log.txt").U8(0).U8(0);
-    rest.U16(0);                  // before-screens
-    rest.U32(1).U32(1).U16(0);    // progress screens
-    rest.U16(0);                  // after-screens
+    rest.U16(0);  // before-screens
+    rest.U32(1).U32(1).U16(0);  // progress screens
+    rest.U16(0);  // after-screens
     rest.U16(5);
     for (int i = 0; i < 5; ++i) {
         const auto* pEvent = static_cast<const CVLEvent*>(data.m_Events.GetAt(data.m_Events.FindIndex(i)));
@@ -212,33 +212,68 @@ TEST(UninstallDataTest, XmlRoundTripKeepsEveryFieldInTheWritersOrder)
     pRead->ResetChildCursor();
     while (pRead->FindNextChildElement("*"))
         names.emplace_back(pRead->GetChildName().GetString());
-    const std::vector<std::string> expected = {
-        "CreateUninstall", "CfgFile", "UninstallFilesFolder", "UninstallEXELocation", "AllowSilent", "StartSilent",
-        "ShowBGWindow", "MainWindowSettings", "OverwriteDatFile", "OverwriteCtrlPanel", "OverwriteSC",
-        "CreateCPEntry", "RegKeyName", "CPDesc", "UseCustomCPIcon", "CustCPIconFN", "CustCPIconIndex",
-        "CPSIPublisher", "CPSIPublisherURL", "CPSIHelpContactName", "CPSIHelpURL", "CPSIProductVer", "CPSIRegOwner",
-        "CPSIRegCompany", "CPSIUpdateInfoURL", "CPSIReadmeLink", "CPSIComments", "CPSIInstallLocation",
-        "CPSIVersionMajor", "CPSIVersionMinor", "CreateAppFldSC", "AppFldSCDesc", "SCComment",
-        "UseCustomAppFldSCIcon", "AppFldCustomIconFN", "AppFolderSCIconIndex", "LFCreate", "LFFilename",
-        "LFCmdLineOverride", "LFWriteMode", "LFActionDetailLevel", "BeforeScreens", "DuringInstScreenData",
-        "AfterScreens", "Events"};
+    const std::vector<std::string> expected = {"CreateUninstall",
+                                               "CfgFile",
+                                               "UninstallFilesFolder",
+                                               "UninstallEXELocation",
+                                               "AllowSilent",
+                                               "StartSilent",
+                                               "ShowBGWindow",
+                                               "MainWindowSettings",
+                                               "OverwriteDatFile",
+                                               "OverwriteCtrlPanel",
+                                               "OverwriteSC",
+                                               "CreateCPEntry",
+                                               "RegKeyName",
+                                               "CPDesc",
+                                               "UseCustomCPIcon",
+                                               "CustCPIconFN",
+                                               "CustCPIconIndex",
+                                               "CPSIPublisher",
+                                               "CPSIPublisherURL",
+                                               "CPSIHelpContactName",
+                                               "CPSIHelpURL",
+                                               "CPSIProductVer",
+                                               "CPSIRegOwner",
+                                               "CPSIRegCompany",
+                                               "CPSIUpdateInfoURL",
+                                               "CPSIReadmeLink",
+                                               "CPSIComments",
+                                               "CPSIInstallLocation",
+                                               "CPSIVersionMajor",
+                                               "CPSIVersionMinor",
+                                               "CreateAppFldSC",
+                                               "AppFldSCDesc",
+                                               "SCComment",
+                                               "UseCustomAppFldSCIcon",
+                                               "AppFldCustomIconFN",
+                                               "AppFolderSCIconIndex",
+                                               "LFCreate",
+                                               "LFFilename",
+                                               "LFCmdLineOverride",
+                                               "LFWriteMode",
+                                               "LFActionDetailLevel",
+                                               "BeforeScreens",
+                                               "DuringInstScreenData",
+                                               "AfterScreens",
+                                               "Events"};
     EXPECT_EQ(names, expected);
 }
 
 TEST(UninstallDataTest, ReadingAddsOnlyTheMissingDefaultEvents)
 {
-    auto pDoc = ParseUnderRoot(
-        "<UninstallData><LFCreate>300</LFCreate><CustCPIconIndex>abc</CustCPIconIndex><Events>"
-        "<Event><Name>on startup</Name><Script>-- mine</Script></Event>"
-        "<Event><Name>On Shutdown</Name><Script>-- edited</Script></Event>"
-        "<Event><Name>Custom</Name><Script>x</Script></Event>"
-        "</Events></UninstallData>");
+    auto pDoc = ParseUnderRoot("<UninstallData><LFCreate>300</LFCreate><CustCPIconIndex>abc</CustCPIconIndex><Events>"
+                               "<Event><Name>on startup</Name><Script>-- mine</Script></Event>"
+                               "<Event><Name>On Shutdown</Name><Script>-- edited</Script></Event>"
+                               "<Event><Name>Custom</Name><Script>x</Script></Event>"
+                               "</Events></UninstallData>");
     CUninstallData data;
     data.m_BeforeScreens.AddTail(NewScreen("gone"));
     data.m_CfgFile = "kept.xml";
     ASSERT_TRUE(data.ReadXML(*pDoc));
-    EXPECT_EQ(EventNames(data), (std::vector<std::string>{"on startup", "On Shutdown", "Custom", "On Pre Uninstall",
-                                                          "On Uninstall Error", "On Post Uninstall"}));
+    EXPECT_EQ(EventNames(data),
+              (std::vector<std::string>{"on startup", "On Shutdown", "Custom", "On Pre Uninstall", "On Uninstall Error",
+                                        "On Post Uninstall"}));
     EXPECT_EQ(data.FindEvent("On Shutdown")->m_Script, "-- edited");
     EXPECT_EQ(data.m_LFCreate, 44);  // the low 8 bits
     EXPECT_EQ(data.m_CustCPIconIndex, 0);

@@ -51,15 +51,16 @@ void SetState(wxWindow* pWindow, EControlState nState)
 
 CAppearanceBGWindowPage::CAppearanceBGWindowPage(wxWindow* pBook, CDesignDoc& doc, CMainWindowSettings& window,
                                                  const BOOL* pCreateUninstall)
-    : CSettingsPage(pBook, "Background Window", doc, "BACKGROUND_WINDOW"), m_Window(window),
+    : CSettingsPage(pBook, "Background Window", doc, "BACKGROUND_WINDOW"),
+      m_Window(window),
       m_pCreateUninstall(pCreateUninstall)
 {
-    m_Lines[0] = {&window.m_Headline, &window.m_HeadingFont, &window.m_HeadlineTextColor, &window.m_Headline3DColor,
-                  &window.m_HeadlineAlign, &window.m_Headline3d};
-    m_Lines[1] = {&window.m_SubHeading, &window.m_SubHeadingFont, &window.m_SubHeadingTextColor,
+    m_Lines[0] = {&window.m_Headline,        &window.m_HeadingFont,   &window.m_HeadlineTextColor,
+                  &window.m_Headline3DColor, &window.m_HeadlineAlign, &window.m_Headline3d};
+    m_Lines[1] = {&window.m_SubHeading,        &window.m_SubHeadingFont,  &window.m_SubHeadingTextColor,
                   &window.m_SubHeading3DColor, &window.m_SubHeadingAlign, &window.m_SubHeading3d};
-    m_Lines[2] = {&window.m_Footer, &window.m_FooterFont, &window.m_FooterTextColor, &window.m_Footer3DColor,
-                  &window.m_FooterAlign, &window.m_Footer3d};
+    m_Lines[2] = {&window.m_Footer,        &window.m_FooterFont,  &window.m_FooterTextColor,
+                  &window.m_Footer3DColor, &window.m_FooterAlign, &window.m_Footer3d};
     CreateControls();
     for (int nId : {ID_SHOW_CHECK, ID_HEADLINE_3D_CHECK, ID_SUBHEADING_3D_CHECK, ID_FOOTER_3D_CHECK})
         Bind(wxEVT_CHECKBOX, &CAppearanceBGWindowPage::OnUpdate, this, nId);

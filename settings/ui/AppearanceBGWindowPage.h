@@ -50,8 +50,8 @@ public:
         ID_FOOTER_SHADOW_COLOR = 1627,
     };
     /// The alignment buttons of each text line: left, centre, right.
-    static constexpr std::array<std::array<int, 3>, 3> kAlignIds = {{{1597, 1598, 1599}, {1606, 1607, 1608},
-                                                                    {1614, 1613, 1612}}};
+    static constexpr std::array<std::array<int, 3>, 3> kAlignIds = {
+        {{1597, 1598, 1599}, {1606, 1607, 1608}, {1614, 1613, 1612}}};
 
     /// pCreateUninstall: the uninstall sheet's create switch (null: the setup's window, always applies).
     CAppearanceBGWindowPage(wxWindow* pBook, CDesignDoc& doc, CMainWindowSettings& window,

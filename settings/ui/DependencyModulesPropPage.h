@@ -5,9 +5,9 @@
 // keeps its own undo from the page's start. The templates are read when the page is made.
 
 #include "common/ClipboardObjectKind.h"
+#include "document/ui/ResourceListPage.h"
 #include "project/SetupDependency.h"
 #include "settings/DependencyModuleTemplateManager.h"
-#include "document/ui/ResourceListPage.h"
 
 class CDependencyModulesListCtrl;
 class CVLXTPopupButton;

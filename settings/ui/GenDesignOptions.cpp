@@ -23,7 +23,8 @@ constexpr const char* kVistaHelpTopic = "WINDOWS_VISTA";
 }  // namespace
 
 CGenDesignOptions::CGenDesignOptions(wxWindow* pBook, CDesignDoc& doc, CProjectData& project)
-    : CSettingsPage(pBook, "Design Options", doc, "ADVANCED"), m_Project(project)
+    : CSettingsPage(pBook, "Design Options", doc, "ADVANCED"),
+      m_Project(project)
 {
     CreateControls();
     Bind(wxEVT_CHECKBOX, &CGenDesignOptions::OnCheck, this, ID_ALLOW_SILENT_CHECK);
@@ -44,8 +45,8 @@ void CGenDesignOptions::CreateControls()
     pTop->Add(pInstall, wxSizerFlags().Expand().Border());
 
     auto* pProfile = new wxStaticBoxSizer(wxHORIZONTAL, this, "User profile");
-    m_pCurrentUser = new wxRadioButton(pProfile->GetStaticBox(), ID_CURRENT_USER_RADIO, "&Current user", wxDefaultPosition,
-                                       wxDefaultSize, wxRB_GROUP);
+    m_pCurrentUser = new wxRadioButton(pProfile->GetStaticBox(), ID_CURRENT_USER_RADIO, "&Current user",
+                                       wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_pAllUsers = new wxRadioButton(pProfile->GetStaticBox(), ID_ALL_USERS_RADIO, "All &users");
     pProfile->Add(m_pCurrentUser, wxSizerFlags().Border());
     pProfile->Add(m_pAllUsers, wxSizerFlags().Border());
@@ -150,7 +151,8 @@ void CGenDesignOptions::OnCheck(wxCommandEvent&)
 void CGenDesignOptions::OnBrowse(wxCommandEvent&)
 {
     TransferDataFromWindow();
-    if (CProjectFileChoice::Browse(this, m_Doc, CProjectFileChoice::kIconMasks, m_Project.m_MainWindowSettings.m_CustomIcon))
+    if (CProjectFileChoice::Browse(this, m_Doc, CProjectFileChoice::kIconMasks,
+                                   m_Project.m_MainWindowSettings.m_CustomIcon))
         TransferDataToWindow();
 }
 

@@ -17,7 +17,8 @@
 
 CGenDesignSessionVariablesPg::CGenDesignSessionVariablesPg(wxWindow* pBook, CDesignDoc& doc,
                                                            CSessionVariableManager& variables)
-    : CSettingsPage(pBook, "Session Variables", doc, "SESSION_VARIABLES"), m_Variables(variables)
+    : CSettingsPage(pBook, "Session Variables", doc, "SESSION_VARIABLES"),
+      m_Variables(variables)
 {
     CreateControls();
     m_pGrid->Bind(wxEVT_PG_CHANGED, &CGenDesignSessionVariablesPg::OnGridChanged, this);
@@ -85,9 +86,9 @@ void CGenDesignSessionVariablesPg::FillGrid()
         if (nCategory < 0)
             continue;
         pVariable->m_Value.Trim();
-        m_pGrid->AppendIn(m_Categories[static_cast<size_t>(nCategory)],
-                          new wxStringProperty(ToWx(pVariable->m_Name), ToWx(pVariable->m_Name),
-                                               ToWx(pVariable->m_Value)));
+        m_pGrid->AppendIn(
+            m_Categories[static_cast<size_t>(nCategory)],
+            new wxStringProperty(ToWx(pVariable->m_Name), ToWx(pVariable->m_Name), ToWx(pVariable->m_Value)));
     }
     for (wxPGProperty* pCategory : m_Categories)
         m_pGrid->Expand(pCategory);
@@ -131,7 +132,8 @@ void CGenDesignSessionVariablesPg::Add()
             GetUserInterface().MessageBox(strText, CSessionVariablesEditor::kExistsCaption, MB_OK | MB_ICONWARNING);
         } else {
             m_pGrid->SelectProperty(m_pGrid->AppendIn(
-                m_Categories[2], new wxStringProperty(ToWx(pAdded->m_Name), ToWx(pAdded->m_Name), ToWx(pAdded->m_Value))));
+                m_Categories[2],
+                new wxStringProperty(ToWx(pAdded->m_Name), ToWx(pAdded->m_Name), ToWx(pAdded->m_Value))));
         }
     }
     m_pGrid->SetFocus();

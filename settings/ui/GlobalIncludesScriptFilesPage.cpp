@@ -18,7 +18,6 @@
 
 namespace {
 
-
 void CopyList(const CStringList& from, CStringList& to)
 {
     to.RemoveAll();

@@ -6,8 +6,8 @@
 // is removed.
 
 #include "common/ClipboardObjectKind.h"
-#include "project/GlobalIncludeLuaFile.h"
 #include "document/ui/ResourceListPage.h"
+#include "project/GlobalIncludeLuaFile.h"
 
 class CScriptFilesListCtrl;
 

@@ -12,10 +12,12 @@
 
 CLogFilePage::CLogFilePage(wxWindow* pBook, const wxString& strTitle, CDesignDoc& doc, const char* pszHelpTopic,
                            const SLogFields& fields)
-    : CSettingsPage(pBook, strTitle, doc, pszHelpTopic), m_Fields(fields)
+    : CSettingsPage(pBook, strTitle, doc, pszHelpTopic),
+      m_Fields(fields)
 {
     CreateControls();
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateControls(); }, ID_CREATE_CHECK);
+    Bind(
+        wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateControls(); }, ID_CREATE_CHECK);
 }
 
 void CLogFilePage::CreateControls()
@@ -58,7 +60,7 @@ bool CLogFilePage::TransferDataToWindow()
     m_pAppend->SetValue(m_Fields.nWriteMode == 0);
     m_pOverwrite->SetValue(m_Fields.nWriteMode == 1);
     m_pDetail->SetSelection(m_Fields.nActionDetailLevel < m_pDetail->GetCount() ? m_Fields.nActionDetailLevel
-                                                                                 : wxNOT_FOUND);
+                                                                                : wxNOT_FOUND);
     return true;
 }
 

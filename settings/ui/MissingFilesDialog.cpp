@@ -19,14 +19,17 @@
 #include <wx/stattext.h>
 
 CMissingFilesDialog::CMissingFilesDialog(CDesignDoc& doc, std::vector<CSetupFileData*>& missing)
-    : CVLResizeDialog(nullptr, "Missing Files"), m_Doc(doc), m_Missing(missing)
+    : CVLResizeDialog(nullptr, "Missing Files"),
+      m_Doc(doc),
+      m_Missing(missing)
 {
     SetIcons(CProgramPictureLoader::LoadIcons(ICON_PROJECT_FILES));
     CreateControls();
     FillList();
     Bind(wxEVT_BUTTON, &CMissingFilesDialog::OnLocate, this, ID_LOCATE_BUTTON);
     Bind(wxEVT_LISTBOX_DCLICK, &CMissingFilesDialog::OnLocate, this, ID_FILE_LIST);
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) {}, ID_NO_ACTION_BUTTON);
+    Bind(
+        wxEVT_BUTTON, [](wxCommandEvent&) {}, ID_NO_ACTION_BUTTON);
     Bind(wxEVT_HELP, [](wxHelpEvent&) {});  // F1 stays inside the dialog
 }
 

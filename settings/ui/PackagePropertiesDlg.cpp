@@ -20,13 +20,16 @@
 #include <wx/textctrl.h>
 
 CPackagePropertiesDlg::CPackagePropertiesDlg(wxWindow* pParent, CDesignDoc& doc, CTSYPackage& package)
-    : CVLResizeDialog(pParent, "Package Properties"), m_Doc(doc), m_Package(package)
+    : CVLResizeDialog(pParent, "Package Properties"),
+      m_Doc(doc),
+      m_Package(package)
 {
     SetIcons(CProgramPictureLoader::LoadIcons(ICON_DIALOG));
     CreateControls();
     Bind(WM_LANGSEL_DROPDOWN, [this](wxCommandEvent&) { SaveTexts(); });
     Bind(WM_LANGSEL_CHANGED, [this](wxCommandEvent&) { LoadTexts(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { (void)m_Doc.m_HelpTopics.DisplayTopic(kHelpTopic); }, ID_HELP_BUTTON);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { (void)m_Doc.m_HelpTopics.DisplayTopic(kHelpTopic); }, ID_HELP_BUTTON);
 }
 
 void CPackagePropertiesDlg::CreateControls()

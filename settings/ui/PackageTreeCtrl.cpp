@@ -30,7 +30,9 @@ CPackageTreeCtrl::CPackageTreeCtrl(wxWindow* pParent, wxWindowID nId, const CObL
                                    const CObList& externalFiles, const CTSYLanguageMap* pDefaultLanguage)
     : CNativeTreeCtrl(pParent, nId, wxDefaultPosition, wxSize(320, 300),
                       wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_LINES_AT_ROOT, false),
-      m_ArchiveFiles(archiveFiles), m_ExternalFiles(externalFiles), m_pDefaultLanguage(pDefaultLanguage)
+      m_ArchiveFiles(archiveFiles),
+      m_ExternalFiles(externalFiles),
+      m_pDefaultLanguage(pDefaultLanguage)
 {
     if (wxImageList* pImages = CProgramPictureLoader::CreateImageList(BITMAP_PACKAGE_TREE, CProgramPictures::kMagenta))
         AssignImageList(pImages);
@@ -85,7 +87,8 @@ void CPackageTreeCtrl::Refill()
     for (POSITION pos = m_pPackages->GetHeadPosition(); pos;) {
         auto* pPackage = static_cast<CTSYPackage*>(m_pPackages->GetNext(pos));
         if (m_pDefaultLanguage)
-            (void)pPackage->m_LanguageAccess.SelectLanguage(m_pDefaultLanguage->m_Primary, m_pDefaultLanguage->m_Secondary);
+            (void)pPackage->m_LanguageAccess.SelectLanguage(m_pDefaultLanguage->m_Primary,
+                                                            m_pDefaultLanguage->m_Secondary);
         const wxTreeItemId item = AppendItem(GetRootItem(), ToWx(pPackage->m_ID), IMAGE_PACKAGE);
         SetItemImage(item, IMAGE_PACKAGE_OPEN, wxTreeItemIcon_Expanded);
         SetItemData(item, new CItemData(pPackage));
@@ -114,7 +117,8 @@ CTSYPackage* CPackageTreeCtrl::GetSelectedPackage() const
 wxTreeItemId CPackageTreeCtrl::FindPackageItem(const CTSYPackage* pPackage) const
 {
     wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = GetFirstChild(GetRootItem(), cookie); item.IsOk(); item = GetNextChild(GetRootItem(), cookie))
+    for (wxTreeItemId item = GetFirstChild(GetRootItem(), cookie); item.IsOk();
+         item = GetNextChild(GetRootItem(), cookie))
         if (GetItemPackage(item) == pPackage)
             return item;
     return wxTreeItemId();

@@ -31,7 +31,9 @@ constexpr int kCopyGrowBytes = 8192;
 }  // namespace
 
 CPackagesPage::CPackagesPage(wxWindow* pBook, CDesignDoc& doc, CPackageListEditor& editor, bool bTrackFiles)
-    : CSettingsPage(pBook, "Packages", doc, "PACKAGE_SETTINGS"), m_Editor(editor), m_bTrackFiles(bTrackFiles)
+    : CSettingsPage(pBook, "Packages", doc, "PACKAGE_SETTINGS"),
+      m_Editor(editor),
+      m_bTrackFiles(bTrackFiles)
 {
     CreateControls();
     m_pTree->SetPackageList(&editor.GetPackages());
@@ -60,8 +62,8 @@ void CPackagesPage::CreateControls()
     pOptions->Add(m_pShowFiles, wxSizerFlags().Border(wxRIGHT));
     pOptions->Add(m_pInfoTips);
     pTop->Add(pOptions, wxSizerFlags().Expand().Border());
-    m_pTree = new CPackageTreeCtrl(this, ID_TREE, m_Doc.m_ArchiveFiles, m_Doc.m_ExternalFiles,
-                                   m_Doc.GetDefaultLanguage());
+    m_pTree =
+        new CPackageTreeCtrl(this, ID_TREE, m_Doc.m_ArchiveFiles, m_Doc.m_ExternalFiles, m_Doc.GetDefaultLanguage());
     pTop->Add(m_pTree, AnchorFlags(0, 0, 1, 1).Border(wxLEFT | wxRIGHT));
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     struct {
@@ -295,8 +297,8 @@ std::unique_ptr<wxMenu> CPackagesPage::BuildAdvancedMenu() const
     if (pPackage) {
         int nId = ID_EXPORT_FIRST;
         for (POSITION pos = pPackage->m_Languages.GetHeadPosition(); pos && nId <= ID_EXPORT_LAST; ++nId)
-            pExport->Append(nId, ToWx(static_cast<const CTSYLanguageFile*>(pPackage->m_Languages.GetNext(pos))
-                                          ->m_Language.m_Name));
+            pExport->Append(
+                nId, ToWx(static_cast<const CTSYLanguageFile*>(pPackage->m_Languages.GetNext(pos))->m_Language.m_Name));
     }
     pMenu->AppendSubMenu(pExport, "&Export Language")->Enable(pPackage != nullptr);
     pMenu->Append(ID_IMPORT_TEXTS, "&Import Language...")->Enable(pPackage != nullptr);
@@ -315,7 +317,10 @@ void CPackagesPage::OnOptions(wxCommandEvent& event)
 
 void CPackagesPage::OnButton(wxCommandEvent& event)
 {
-    static constexpr struct { int nButton; int nCommand; } kButtons[] = {
+    static constexpr struct {
+        int nButton;
+        int nCommand;
+    } kButtons[] = {
         {ID_ADD_BUTTON, ID_ADD_PACKAGE},
         {ID_REMOVE_BUTTON, ID_REMOVE_PACKAGE},
         {ID_EDIT_BUTTON, ID_EDIT_PACKAGE},
@@ -343,10 +348,20 @@ void CPackagesPage::OnAdvanced(wxCommandEvent&)
 void CPackagesPage::OnTreeKey(wxTreeEvent& event)
 {
     const wxKeyEvent& key = event.GetKeyEvent();
-    static constexpr struct { int nKey; bool bCtrl; int nCommand; } kKeys[] = {
-        {WXK_INSERT, false, ID_ADD_PACKAGE}, {WXK_DELETE, false, ID_REMOVE_PACKAGE}, {'P', true, ID_EDIT_PACKAGE},
-        {'D', true, ID_DUPLICATE_PACKAGE},   {'Z', true, ID_UNDO},                  {'Y', true, ID_REDO},
-        {'X', true, ID_CUT},                 {'C', true, ID_COPY},                  {'V', true, ID_PASTE},
+    static constexpr struct {
+        int nKey;
+        bool bCtrl;
+        int nCommand;
+    } kKeys[] = {
+        {WXK_INSERT, false, ID_ADD_PACKAGE},
+        {WXK_DELETE, false, ID_REMOVE_PACKAGE},
+        {'P', true, ID_EDIT_PACKAGE},
+        {'D', true, ID_DUPLICATE_PACKAGE},
+        {'Z', true, ID_UNDO},
+        {'Y', true, ID_REDO},
+        {'X', true, ID_CUT},
+        {'C', true, ID_COPY},
+        {'V', true, ID_PASTE},
     };
     for (const auto& entry : kKeys)
         if (key.GetKeyCode() == entry.nKey && key.ControlDown() == entry.bCtrl) {
@@ -359,12 +374,21 @@ void CPackagesPage::OnTreeKey(wxTreeEvent& event)
 void CPackagesPage::OnTreeMenu(wxTreeEvent& event)
 {
     wxMenu menu;
-    static constexpr struct { int nId; const char* pszLabel; bool bSeparatorBefore; } kItems[] = {
-        {ID_ADD_PACKAGE, "&Add Package\tIns", false},       {ID_REMOVE_PACKAGE, "&Remove Package\tDel", false},
-        {ID_EDIT_PACKAGE, "&Edit Package...\tCtrl+P", false}, {ID_DUPLICATE_PACKAGE, "D&uplicate\tCtrl+D", false},
-        {ID_UNDO, "U&ndo\tCtrl+Z", true},                    {ID_REDO, "Red&o\tCtrl+Y", false},
-        {ID_CUT, "Cu&t\tCtrl+X", true},                      {ID_COPY, "&Copy\tCtrl+C", false},
-        {ID_PASTE, "&Paste\tCtrl+V", false},                 {ID_SELECT_ALL, "Select A&ll", true},
+    static constexpr struct {
+        int nId;
+        const char* pszLabel;
+        bool bSeparatorBefore;
+    } kItems[] = {
+        {ID_ADD_PACKAGE, "&Add Package\tIns", false},
+        {ID_REMOVE_PACKAGE, "&Remove Package\tDel", false},
+        {ID_EDIT_PACKAGE, "&Edit Package...\tCtrl+P", false},
+        {ID_DUPLICATE_PACKAGE, "D&uplicate\tCtrl+D", false},
+        {ID_UNDO, "U&ndo\tCtrl+Z", true},
+        {ID_REDO, "Red&o\tCtrl+Y", false},
+        {ID_CUT, "Cu&t\tCtrl+X", true},
+        {ID_COPY, "&Copy\tCtrl+C", false},
+        {ID_PASTE, "&Paste\tCtrl+V", false},
+        {ID_SELECT_ALL, "Select A&ll", true},
         {ID_INVERT_SELECTION, "&Invert Selection", false},
     };
     for (const auto& item : kItems) {

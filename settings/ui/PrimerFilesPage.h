@@ -4,8 +4,8 @@
 // to replace a file of the same name, and the page is not left while two rows share one.
 
 #include "common/ClipboardObjectKind.h"
-#include "project/PrimerFile.h"
 #include "document/ui/ResourceListPage.h"
+#include "project/PrimerFile.h"
 
 class CPrimerFilesListCtrl;
 

@@ -29,9 +29,7 @@ const char* FindCaption(int nId)
 
 }  // namespace
 
-CProgressDlg::CProgressDlg(int nCaptionId) : m_nCaptionId(nCaptionId ? nCaptionId : kDefaultCaptionId)
-{
-}
+CProgressDlg::CProgressDlg(int nCaptionId) : m_nCaptionId(nCaptionId ? nCaptionId : kDefaultCaptionId) {}
 
 CProgressDlg::~CProgressDlg()
 {

@@ -7,9 +7,14 @@
 #include <wx/textctrl.h>
 
 CProjFilePropsGeneral::CProjFilePropsGeneral(wxWindow* pBook, CDesignDoc& doc, SProjectFileTexts& texts)
-    : CSettingsPage(pBook, "General", doc, "PROJECT_PROP_GENERAL"), m_Texts(texts)
+    : CSettingsPage(pBook, "General", doc, "PROJECT_PROP_GENERAL"),
+      m_Texts(texts)
 {
-    struct { int nId; const char* pszLabel; CString SProjectFileTexts::*pText; } const rows[] = {
+    struct {
+        int nId;
+        const char* pszLabel;
+        CString SProjectFileTexts::*pText;
+    } const rows[] = {
         {ID_PROJECT_FILE_EDIT, "Project file:", &SProjectFileTexts::strProjectFile},
         {ID_DESCRIPTION_EDIT, "&Description:", &SProjectFileTexts::strDescription},
         {ID_AUTHOR_EDIT, "&Author:", &SProjectFileTexts::strAuthor},
@@ -31,7 +36,8 @@ CProjFilePropsGeneral::CProjFilePropsGeneral(wxWindow* pBook, CDesignDoc& doc, S
     }
     pTop->Add(pGrid, wxSizerFlags().Expand().Border());
     pTop->Add(new wxStaticText(this, wxID_ANY, "&Notes:"), wxSizerFlags().Border(wxLEFT | wxRIGHT));
-    auto* pNotes = new wxTextCtrl(this, ID_NOTES_EDIT, wxEmptyString, wxDefaultPosition, wxSize(-1, 120), wxTE_MULTILINE);
+    auto* pNotes =
+        new wxTextCtrl(this, ID_NOTES_EDIT, wxEmptyString, wxDefaultPosition, wxSize(-1, 120), wxTE_MULTILINE);
     m_Fields.push_back({ID_NOTES_EDIT, &SProjectFileTexts::strNotes, pNotes});
     pTop->Add(pNotes, AnchorFlags(0, 0, 1, 1).Border());
     SetSizer(pTop);

@@ -10,7 +10,11 @@ CProjFilePropsStats::CProjFilePropsStats(wxWindow* pBook, CDesignDoc& doc, const
                                          const CString& strCreatedWith, const CString& strSavedWith)
     : CSettingsPage(pBook, "Statistics", doc, "PROJECT_PROP_STATISTICS")
 {
-    struct { int nId; const char* pszLabel; const CString* pText; } const rows[] = {
+    struct {
+        int nId;
+        const char* pszLabel;
+        const CString* pText;
+    } const rows[] = {
         {ID_SIZE_TEXT, "Size (bytes):", &stats.m_strSize},
         {ID_CREATED_TEXT, "Created:", &stats.m_strCreated},
         {ID_MODIFIED_TEXT, "Last modified:", &stats.m_strModified},

@@ -10,8 +10,7 @@
 CProjSettingsLogsPage::CProjSettingsLogsPage(wxWindow* pBook, CDesignDoc& doc, CProjectData& project)
     : CLogFilePage(pBook, "Log File", doc, "LOGS",
                    {project.m_Create, project.m_Filename, project.m_WriteMode, project.m_ActionDetailLevel})
-{
-}
+{}
 
 void CProjSettingsLogsPage::OnSetActive()
 {

@@ -16,17 +16,19 @@ constexpr const char* kProfileSection = "Preferences";
 }  // namespace
 
 CProjectFilePropertiesSheet::CProjectFilePropertiesSheet(wxWindow* pParent, CDesignDoc& doc)
-    : m_Doc(doc), m_Stats(CProjectFileStats::ForPath(doc.GetPathName()))
+    : m_Doc(doc),
+      m_Stats(CProjectFileStats::ForPath(doc.GetPathName()))
 {
     const CProjectData& project = doc.m_ProjectData;
-    m_Texts = {project.m_ProjFileAuthor, project.m_ProjFileNotes, project.m_ProjFileCompany, project.m_ProjFileCopyright,
-               project.m_ProjFileEmail, m_Stats.m_strProjectFile, project.m_ProjFileDesc, project.m_ProjFileURL};
+    m_Texts = {project.m_ProjFileAuthor,    project.m_ProjFileNotes, project.m_ProjFileCompany,
+               project.m_ProjFileCopyright, project.m_ProjFileEmail, m_Stats.m_strProjectFile,
+               project.m_ProjFileDesc,      project.m_ProjFileURL};
     m_pSheet = new CSettingsSheet(pParent, kTitle, kPlacementKey);
     m_pSheet->SetTabBitmap(BITMAP_PROJECT_FILE_TABS);
     wxWindow* pBook = m_pSheet->GetBookCtrl();
     m_pSheet->AddSettingsPage(new CProjFilePropsGeneral(pBook, doc, m_Texts));
-    m_pSheet->AddSettingsPage(new CProjFilePropsStats(pBook, doc, m_Stats, project.m_ProjFileCreatedVer,
-                                                      project.m_ProjFileSavedVer));
+    m_pSheet->AddSettingsPage(
+        new CProjFilePropsStats(pBook, doc, m_Stats, project.m_ProjFileCreatedVer, project.m_ProjFileSavedVer));
 }
 
 CProjectFilePropertiesSheet::~CProjectFilePropertiesSheet()

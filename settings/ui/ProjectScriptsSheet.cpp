@@ -22,9 +22,8 @@ std::unique_ptr<CProjectScriptsSheet> CProjectScriptsSheet::CreateActionsSheet(w
                              [&doc](const CString& strName) { return doc.m_ProjectData.FindEvent(strName); });
 }
 
-std::unique_ptr<CProjectScriptsSheet> CProjectScriptsSheet::CreateUninstallActionsSheet(wxWindow* pParent,
-                                                                                        CDesignDoc& doc,
-                                                                                        IScriptEditorHost& host)
+std::unique_ptr<CProjectScriptsSheet>
+CProjectScriptsSheet::CreateUninstallActionsSheet(wxWindow* pParent, CDesignDoc& doc, IScriptEditorHost& host)
 {
     static constexpr SEventsSheet kForm = {kUninstallActionsCaption, "UninstallEvents", wxOK | wxCANCEL,
                                            kUninstallEvents};

@@ -24,13 +24,15 @@ bool CopySettings(CProjectData& sourceProject, CSessionVariableManager& sourceVa
 {
     CMemFile file(kCopyGrowBytes);
     return CopyWithDesignFields(sourceProject, targetProject, file) &&
-           CopyThroughArchive(sourceVariables, targetVariables, file);
+        CopyThroughArchive(sourceVariables, targetVariables, file);
 }
 
 }  // namespace
 
 CProjectSettingsSheet::CProjectSettingsSheet(wxWindow* pParent, CDesignDoc& doc)
-    : m_Doc(doc), m_pProject(std::make_unique<CProjectData>()), m_pVariables(std::make_unique<CSessionVariableManager>())
+    : m_Doc(doc),
+      m_pProject(std::make_unique<CProjectData>()),
+      m_pVariables(std::make_unique<CSessionVariableManager>())
 {
     m_bCopied = CopySettings(doc.m_ProjectData, doc.m_SessionVars, *m_pProject, *m_pVariables);
     m_pSheet = new CSettingsSheet(pParent, kTitle);

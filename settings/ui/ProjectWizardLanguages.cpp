@@ -84,7 +84,8 @@ void CProjectWizardLanguages::OnDefaultChanged(wxCommandEvent&)
     const int nSelection = m_pDefault->GetSelection();
     if (nSelection == wxNOT_FOUND)
         return;
-    if (const auto* pEntry = static_cast<const CTSYLanguageMap*>(m_pDefault->GetClientData(static_cast<unsigned>(nSelection))))
+    if (const auto* pEntry =
+            static_cast<const CTSYLanguageMap*>(m_pDefault->GetClientData(static_cast<unsigned>(nSelection))))
         CWizardLanguageChoice::SetDefault(m_Answers.m_Languages, pEntry);
 }
 
@@ -93,8 +94,8 @@ bool CProjectWizardLanguages::OnWizardNext()
     ReadCheckMarks();
     const int nSelection = m_pDefault->GetSelection();
     const auto* pDefault = nSelection == wxNOT_FOUND
-                               ? nullptr
-                               : static_cast<const CTSYLanguageMap*>(m_pDefault->GetClientData(static_cast<unsigned>(nSelection)));
+        ? nullptr
+        : static_cast<const CTSYLanguageMap*>(m_pDefault->GetClientData(static_cast<unsigned>(nSelection)));
     const CString strText = CWizardLanguageChoice::CheckNext(m_Rows, nSelection != wxNOT_FOUND, pDefault);
     if (strText.IsEmpty())
         return true;

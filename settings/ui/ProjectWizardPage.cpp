@@ -47,7 +47,10 @@ private:
 
 CProjectWizardPage::CProjectWizardPage(wxWizard* pWizard, CDesignDoc& doc, CProjectWizardAnswers& answers,
                                        const char* pszHelpTopic)
-    : wxWizardPageSimple(pWizard), m_Doc(doc), m_Answers(answers), m_strHelpTopic(pszHelpTopic)
+    : wxWizardPageSimple(pWizard),
+      m_Doc(doc),
+      m_Answers(answers),
+      m_strHelpTopic(pszHelpTopic)
 {
     const CString strProgram = TrimTrailingSeparators(doc.GetDirectories().GetAppFolder(APP_FOLDER_PROGRAM));
     m_pPicture = new CWizardPicture(this, FindPathNoCase(strProgram, kPictureFile));

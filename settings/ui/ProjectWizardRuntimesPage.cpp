@@ -38,9 +38,9 @@ CProjectWizardRuntimesPage::CProjectWizardRuntimesPage(wxWizard* pWizard, CDesig
 wxSizer* CProjectWizardRuntimesPage::CreateControls()
 {
     auto* pContent = new wxBoxSizer(wxVERTICAL);
-    pContent->Add(new wxStaticText(this, wxID_ANY, "Check the dependency modules your product needs:"),
-                  wxSizerFlags());
-    m_pTemplates = new wxCheckListBox(this, ID_TEMPLATE_LIST, wxDefaultPosition, ConvertDialogToPixels(wxSize(210, 48)));
+    pContent->Add(new wxStaticText(this, wxID_ANY, "Check the dependency modules your product needs:"), wxSizerFlags());
+    m_pTemplates =
+        new wxCheckListBox(this, ID_TEMPLATE_LIST, wxDefaultPosition, ConvertDialogToPixels(wxSize(210, 48)));
     pContent->Add(m_pTemplates, wxSizerFlags(1).Expand().Border(wxTOP, 2));
     auto* pScanBox = new wxStaticBoxSizer(wxVERTICAL, this, "Visual Basic");
     wxWindow* pBox = pScanBox->GetStaticBox();
@@ -104,16 +104,16 @@ void CProjectWizardRuntimesPage::UpdateControls()
 {
     TransferDataFromWindow();
     const bool bScan = m_Answers.m_ScanVBProject != 0;
-    for (wxWindow* pWindow : {static_cast<wxWindow*>(m_pProjectFile), m_pBrowse,
-                              static_cast<wxWindow*>(m_pVersionLabel), static_cast<wxWindow*>(m_pVB5),
-                              static_cast<wxWindow*>(m_pVB6)})
+    for (wxWindow* pWindow :
+         {static_cast<wxWindow*>(m_pProjectFile), m_pBrowse, static_cast<wxWindow*>(m_pVersionLabel),
+          static_cast<wxWindow*>(m_pVB5), static_cast<wxWindow*>(m_pVB6)})
         pWindow->Enable(bScan);
 }
 
 bool CProjectWizardRuntimesPage::OnWizardNext()
 {
-    const CString strText = CProjectWizardRules::CheckVBProject(m_Answers.m_ScanVBProject != 0,
-                                                                m_Answers.m_VBProjectFile);
+    const CString strText =
+        CProjectWizardRules::CheckVBProject(m_Answers.m_ScanVBProject != 0, m_Answers.m_VBProjectFile);
     if (strText.IsEmpty())
         return true;
     GetUserInterface().MessageBox(strText, "Notice", MB_OK | MB_ICONWARNING);

@@ -75,8 +75,8 @@ CProjectWizardThemePage::~CProjectWizardThemePage()
 // A sample that cannot be read leaves the preview empty; the choice still works.
 void CProjectWizardThemePage::LoadSampleScreen()
 {
-    const CString strScreens = JoinPath(TrimTrailingSeparators(m_Doc.GetDirectories().GetAppFolder(APP_FOLDER_PROGRAM)),
-                                        "Screens");
+    const CString strScreens =
+        JoinPath(TrimTrailingSeparators(m_Doc.GetDirectories().GetAppFolder(APP_FOLDER_PROGRAM)), "Screens");
     if (!m_Doc.ImportScreenFile(&m_Screens, FindPathNoCase(strScreens, kSampleScreenFile)) || m_Screens.IsEmpty())
         return;
     m_pSampleScreen = static_cast<CTSYScreenBase*>(m_Screens.GetHead());

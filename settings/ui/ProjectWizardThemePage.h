@@ -5,8 +5,8 @@
 // wizard does not finish.
 
 #include "platform/mfc/ObList.h"
-#include "settings/ui/ProjectWizardPage.h"
 #include "screens/ui/ScreenPreviewPane.h"
+#include "settings/ui/ProjectWizardPage.h"
 
 #include <memory>
 
@@ -37,7 +37,7 @@ private:
     void OnThemeChanged(wxCommandEvent& event);
 
     CTSYScreenBase* m_pSampleScreen = nullptr;  // the first of m_Screens
-    CObList m_Screens;                          // of CTSYScreenBase, owned
+    CObList m_Screens;  // of CTSYScreenBase, owned
     wxChoice* m_pThemes = nullptr;
     std::unique_ptr<IScreenPreviewPane> m_pPreview;
 };

@@ -18,8 +18,7 @@
 
 #include <tuple>
 
-CProjectWizardWindowStyle::CProjectWizardWindowStyle(wxWizard* pWizard, CDesignDoc& doc,
-                                                     CProjectWizardAnswers& answers)
+CProjectWizardWindowStyle::CProjectWizardWindowStyle(wxWizard* pWizard, CDesignDoc& doc, CProjectWizardAnswers& answers)
     : CProjectWizardPage(pWizard, doc, answers, "PROJ_WIZ_WINDOW_SETTINGS")
 {
     CreateControls();

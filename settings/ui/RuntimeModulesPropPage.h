@@ -4,8 +4,8 @@
 // keeps only the names: the page reads them when it is made and writes them back each time it is left.
 // No sheet of the design environment shows it.
 
-#include "settings/RuntimeModuleList.h"
 #include "document/ui/ResourceListPage.h"
+#include "settings/RuntimeModuleList.h"
 
 class CRTModulesListCtrl;
 

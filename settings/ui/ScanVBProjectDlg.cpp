@@ -25,7 +25,8 @@ constexpr int kMinWidth = 420;
 }  // namespace
 
 CScanVBProjectDlg::CScanVBProjectDlg(wxWindow* pParent, CTSYHelpTopicDisplayer& help)
-    : CVLResizeDialog(pParent, "Scan Visual Basic Project"), m_Help(help)
+    : CVLResizeDialog(pParent, "Scan Visual Basic Project"),
+      m_Help(help)
 {
     SetIcons(CProgramPictureLoader::LoadIcons(ICON_PROJECT_FILES));
     CreateControls();

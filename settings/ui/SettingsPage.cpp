@@ -3,7 +3,9 @@
 #include "document/DesignDoc.h"
 
 CSettingsPage::CSettingsPage(wxWindow* pBook, const wxString& strTitle, CDesignDoc& doc, const char* pszHelpTopic)
-    : CVLResizePropPage(pBook, strTitle), m_Doc(doc), m_strHelpTopic(pszHelpTopic)
+    : CVLResizePropPage(pBook, strTitle),
+      m_Doc(doc),
+      m_strHelpTopic(pszHelpTopic)
 {
     Bind(wxEVT_HELP, [this](wxHelpEvent&) { ShowHelp(); });
 }

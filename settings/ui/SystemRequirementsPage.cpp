@@ -11,7 +11,8 @@
 #include <wx/stattext.h>
 
 CSystemRequirementsPage::CSystemRequirementsPage(wxWindow* pBook, CDesignDoc& doc, CTSYSetupRequirements& requirements)
-    : CSettingsPage(pBook, "System Requirements", doc, "REQUIREMENTS"), m_Requirements(requirements)
+    : CSettingsPage(pBook, "System Requirements", doc, "REQUIREMENTS"),
+      m_Requirements(requirements)
 {
     CreateControls();
 }
@@ -28,7 +29,8 @@ void CSystemRequirementsPage::CreateControls()
     auto* pCheckBox = new wxStaticBoxSizer(wxVERTICAL, this, "System check");
     wxWindow* pBox = pCheckBox->GetStaticBox();
     auto* pGrid = new wxFlexGridSizer(3, wxSize(8, 6));
-    auto addRow = [&](const char* pszLabel, CSpinEdit*& pEdit, int nEditId, int nSpinId, int nSpinMax, const char* pszUnit) {
+    auto addRow = [&](const char* pszLabel, CSpinEdit*& pEdit, int nEditId, int nSpinId, int nSpinMax,
+                      const char* pszUnit) {
         pGrid->Add(new wxStaticText(pBox, wxID_ANY, pszLabel), wxSizerFlags().CentreVertical());
         pEdit = new CSpinEdit(pBox, nEditId, nSpinId, 0, nSpinMax);
         pGrid->Add(pEdit, wxSizerFlags());

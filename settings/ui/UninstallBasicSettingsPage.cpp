@@ -11,11 +11,13 @@
 #include <wx/stattext.h>
 
 CUninstallBasicSettingsPage::CUninstallBasicSettingsPage(wxWindow* pBook, CDesignDoc& doc, CUninstallData& uninstall)
-    : CSettingsPage(pBook, "Basic Settings", doc, "UNINSTALL_SETTINGS"), m_Uninstall(uninstall)
+    : CSettingsPage(pBook, "Basic Settings", doc, "UNINSTALL_SETTINGS"),
+      m_Uninstall(uninstall)
 {
     CreateControls();
     for (int nId : {ID_CREATE_CHECK, ID_ALLOW_SILENT_CHECK})
-        Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateControls(); }, nId);
+        Bind(
+            wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateControls(); }, nId);
 }
 
 void CUninstallBasicSettingsPage::CreateControls()
@@ -46,7 +48,8 @@ void CUninstallBasicSettingsPage::CreateControls()
     auto* pExisting = new wxStaticBoxSizer(wxVERTICAL, this, "When an uninstaller exists already");
     pExisting->GetStaticBox()->SetId(ID_EXISTING_GROUP);
     m_pOverwriteDat = new wxCheckBox(pExisting->GetStaticBox(), ID_OVERWRITE_DAT_CHECK, "Overwrite its &data file");
-    m_pOverwriteCP = new wxCheckBox(pExisting->GetStaticBox(), ID_OVERWRITE_CP_CHECK, "Overwrite its Control &Panel entry");
+    m_pOverwriteCP =
+        new wxCheckBox(pExisting->GetStaticBox(), ID_OVERWRITE_CP_CHECK, "Overwrite its Control &Panel entry");
     m_pOverwriteSC = new wxCheckBox(pExisting->GetStaticBox(), ID_OVERWRITE_SC_CHECK, "Overwrite its &shortcut");
     for (wxCheckBox* pCheck : {m_pOverwriteDat, m_pOverwriteCP, m_pOverwriteSC})
         pExisting->Add(pCheck, wxSizerFlags().Border(wxALL, 4));
@@ -61,8 +64,9 @@ void CUninstallBasicSettingsPage::CreateControls()
     pRow->Add(pOptions, wxSizerFlags(1).Expand());
     pTop->Add(pRow, wxSizerFlags().Expand().Border());
     SetSizer(pTop);
-    m_Settings.insert(m_Settings.end(), {pFiles->GetStaticBox(), pExisting->GetStaticBox(), pOptions->GetStaticBox(),
-                                         m_pOverwriteDat, m_pOverwriteCP, m_pOverwriteSC, m_pAllowSilent, m_pAlwaysOnTop});
+    m_Settings.insert(m_Settings.end(),
+                      {pFiles->GetStaticBox(), pExisting->GetStaticBox(), pOptions->GetStaticBox(), m_pOverwriteDat,
+                       m_pOverwriteCP, m_pOverwriteSC, m_pAllowSilent, m_pAlwaysOnTop});
 }
 
 bool CUninstallBasicSettingsPage::TransferDataToWindow()

@@ -31,12 +31,12 @@ constexpr SSupportItem kSupportItems[] = {
 };
 
 constexpr SUninstallEntryIds kIds = {
-    CUninstallControlPanelPage::ID_CREATE_CHECK, "Create a &Control Panel entry",
+    CUninstallControlPanelPage::ID_CREATE_CHECK,     "Create a &Control Panel entry",
     CUninstallControlPanelPage::ID_DESCRIPTION_EDIT, "&Description:",
-    CUninstallControlPanelPage::ID_REG_KEY_EDIT, "&Registry key name:",
-    CUninstallControlPanelPage::ID_ICON_FILE_EDIT, CUninstallControlPanelPage::ID_ICON_INDEX_EDIT,
-    CUninstallControlPanelPage::ID_ICON_INDEX_SPIN, CUninstallControlPanelPage::ID_BROWSE_BUTTON,
-    CUninstallControlPanelPage::kIconIndexMax, CProjectFileChoice::kIconMasks,
+    CUninstallControlPanelPage::ID_REG_KEY_EDIT,     "&Registry key name:",
+    CUninstallControlPanelPage::ID_ICON_FILE_EDIT,   CUninstallControlPanelPage::ID_ICON_INDEX_EDIT,
+    CUninstallControlPanelPage::ID_ICON_INDEX_SPIN,  CUninstallControlPanelPage::ID_BROWSE_BUTTON,
+    CUninstallControlPanelPage::kIconIndexMax,       CProjectFileChoice::kIconMasks,
 };
 
 }  // namespace
@@ -58,8 +58,8 @@ bool CUninstallControlPanelPage::TransferDataToWindow()
     m_pGrid->Clear();
     wxPGProperty* pCategory = m_pGrid->Append(new wxPropertyCategory(kCategory));
     for (const SSupportItem& item : kSupportItems)
-        m_pGrid->AppendIn(pCategory, new wxStringProperty(item.pszCaption, item.pszCaption,
-                                                          ToWx(m_Uninstall.*item.pMember)));
+        m_pGrid->AppendIn(pCategory,
+                          new wxStringProperty(item.pszCaption, item.pszCaption, ToWx(m_Uninstall.*item.pMember)));
     m_pGrid->Expand(pCategory);
     return CUninstallEntryPage::TransferDataToWindow();
 }

@@ -19,11 +19,16 @@
 CUninstallEntryPage::CUninstallEntryPage(wxWindow* pBook, const wxString& strTitle, CDesignDoc& doc,
                                          const char* pszHelpTopic, CUninstallData& uninstall,
                                          const SUninstallEntryIds& ids, const SUninstallEntryFields& fields)
-    : CSettingsPage(pBook, strTitle, doc, pszHelpTopic), m_Uninstall(uninstall), m_Ids(ids), m_Fields(fields)
+    : CSettingsPage(pBook, strTitle, doc, pszHelpTopic),
+      m_Uninstall(uninstall),
+      m_Ids(ids),
+      m_Fields(fields)
 {
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateControls(); }, m_Ids.nCreateCheck);
+    Bind(
+        wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateControls(); }, m_Ids.nCreateCheck);
     for (int nId : {ID_DEFAULT_ICON_RADIO, ID_CUSTOM_ICON_RADIO})
-        Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateControls(); }, nId);
+        Bind(
+            wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateControls(); }, nId);
     Bind(wxEVT_BUTTON, &CUninstallEntryPage::OnBrowse, this, m_Ids.nBrowseButton);
 }
 
@@ -46,8 +51,8 @@ void CUninstallEntryPage::CreateControls(wxSizer* pExtra)
     m_pFirst = addEdit(m_Ids.pszFirst, m_Ids.nFirstEdit);
     m_pSecond = addEdit(m_Ids.pszSecond, m_Ids.nSecondEdit);
     auto* pIconRow = new wxBoxSizer(wxHORIZONTAL);
-    m_pDefaultIcon = new wxRadioButton(pBox, ID_DEFAULT_ICON_RADIO, "&Default icon", wxDefaultPosition, wxDefaultSize,
-                                       wxRB_GROUP);
+    m_pDefaultIcon =
+        new wxRadioButton(pBox, ID_DEFAULT_ICON_RADIO, "&Default icon", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_pCustomIcon = new wxRadioButton(pBox, ID_CUSTOM_ICON_RADIO, "C&ustom icon:");
     pIconRow->Add(m_pDefaultIcon, wxSizerFlags().CentreVertical());
     pIconRow->Add(m_pCustomIcon, wxSizerFlags().CentreVertical().Border(wxLEFT, 12));

@@ -6,11 +6,11 @@
 #include <wx/checkbox.h>
 
 CUninstallLogsPage::CUninstallLogsPage(wxWindow* pBook, CDesignDoc& doc, CUninstallData& uninstall)
-    : CLogFilePage(pBook, "Log", doc, "UNINSTALL_LOGS",
-                   {uninstall.m_LFCreate, uninstall.m_LFFilename, uninstall.m_LFWriteMode, uninstall.m_LFActionDetailLevel}),
+    : CLogFilePage(
+          pBook, "Log", doc, "UNINSTALL_LOGS",
+          {uninstall.m_LFCreate, uninstall.m_LFFilename, uninstall.m_LFWriteMode, uninstall.m_LFActionDetailLevel}),
       m_Uninstall(uninstall)
-{
-}
+{}
 
 void CUninstallLogsPage::OnSetActive()
 {
@@ -21,6 +21,7 @@ void CUninstallLogsPage::OnSetActive()
 void CUninstallLogsPage::UpdateControls()
 {
     TransferDataFromWindow();
-    const SLogStates states = CSettingsPageRules::GetLogStates(m_Uninstall.m_CreateUninstall != 0, m_Fields.nCreate != 0);
+    const SLogStates states =
+        CSettingsPageRules::GetLogStates(m_Uninstall.m_CreateUninstall != 0, m_Fields.nCreate != 0);
     EnableControls(states.bCreateCheck, states.bLog);
 }

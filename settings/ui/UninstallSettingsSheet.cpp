@@ -27,15 +27,16 @@ bool CopyUninstallData(CUninstallData& source, CUninstallData& target)
 }  // namespace
 
 CUninstallSettingsSheet::CUninstallSettingsSheet(wxWindow* pParent, CDesignDoc& doc)
-    : m_Doc(doc), m_pUninstall(std::make_unique<CUninstallData>())
+    : m_Doc(doc),
+      m_pUninstall(std::make_unique<CUninstallData>())
 {
     m_bCopied = CopyUninstallData(doc.m_UninstallData, *m_pUninstall);
     m_pSheet = new CSettingsSheet(pParent, kTitle);
     m_pSheet->SetTabBitmap(BITMAP_UNINSTALL_TABS);
     wxWindow* pBook = m_pSheet->GetBookCtrl();
     m_pSheet->AddSettingsPage(new CUninstallBasicSettingsPage(pBook, doc, *m_pUninstall));
-    m_pSheet->AddSettingsPage(new CAppearanceBGWindowPage(pBook, doc, m_pUninstall->m_WindowSettings,
-                                                          &m_pUninstall->m_CreateUninstall));
+    m_pSheet->AddSettingsPage(
+        new CAppearanceBGWindowPage(pBook, doc, m_pUninstall->m_WindowSettings, &m_pUninstall->m_CreateUninstall));
     m_pSheet->AddSettingsPage(new CUninstallControlPanelPage(pBook, doc, *m_pUninstall));
     m_pSheet->AddSettingsPage(new CUninstallShortcutPage(pBook, doc, *m_pUninstall));
     m_pSheet->AddSettingsPage(new CUninstallLogsPage(pBook, doc, *m_pUninstall));

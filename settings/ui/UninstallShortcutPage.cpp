@@ -5,12 +5,12 @@
 namespace {
 
 constexpr SUninstallEntryIds kIds = {
-    CUninstallShortcutPage::ID_CREATE_CHECK, "Create an uninstall &shortcut in the application folder",
+    CUninstallShortcutPage::ID_CREATE_CHECK,     "Create an uninstall &shortcut in the application folder",
     CUninstallShortcutPage::ID_DESCRIPTION_EDIT, "&Description:",
-    CUninstallShortcutPage::ID_COMMENT_EDIT, "&Comment:",
-    CUninstallShortcutPage::ID_ICON_FILE_EDIT, CUninstallShortcutPage::ID_ICON_INDEX_EDIT,
-    CUninstallShortcutPage::ID_ICON_INDEX_SPIN, CUninstallShortcutPage::ID_BROWSE_BUTTON,
-    CUninstallShortcutPage::kIconIndexMax, "*.*",
+    CUninstallShortcutPage::ID_COMMENT_EDIT,     "&Comment:",
+    CUninstallShortcutPage::ID_ICON_FILE_EDIT,   CUninstallShortcutPage::ID_ICON_INDEX_EDIT,
+    CUninstallShortcutPage::ID_ICON_INDEX_SPIN,  CUninstallShortcutPage::ID_BROWSE_BUTTON,
+    CUninstallShortcutPage::kIconIndexMax,       "*.*",
 };
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST(RecentFileListTest, NewestFirstWithoutDuplicatesAndAtMostSixteen)
     EXPECT_EQ(reread.GetEntries()[0], "/P/PROJECT5.TY8");
     EXPECT_EQ(reread.GetEntries()[1], "/p/project19.ty8");
     EXPECT_EQ(std::count_if(reread.GetEntries().begin(), reread.GetEntries().end(),
-                            [](const CString& s) { return s.CompareNoCase("/p/project5.ty8") == 0; }), 1);
+                            [](const CString& s) { return s.CompareNoCase("/p/project5.ty8") == 0; }),
+              1);
     reread.Remove("/p/project19.ty8");
     CRecentFileList after(profile);
     after.Load();
@@ -80,7 +81,8 @@ TEST(RecentFileListTest, ARelativePathIsKeptAsTheFileItNamesFromTheCurrentFolder
     } const rows[] = {
         {"app.ty8", tree.Root().Str() + "/app.ty8"},
         {"./sub/./app.ty8", tree.Root().Str() + "/sub/app.ty8"},
-        {"../" + std::filesystem::path(tree.Root().Str()).filename().string() + "/app.ty8", tree.Root().Str() + "/app.ty8"},
+        {"../" + std::filesystem::path(tree.Root().Str()).filename().string() + "/app.ty8",
+         tree.Root().Str() + "/app.ty8"},
         {"sub/../app.ty8", tree.Root().Str() + "/sub/../app.ty8"},  // "sub" may be a link: it stays
         {"/abs/app.ty8", "/abs/app.ty8"},
         {"C:\\Setups\\app.ty8", "C:\\Setups\\app.ty8"},

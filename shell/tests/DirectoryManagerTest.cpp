@@ -10,7 +10,11 @@
 TEST(DirectoryManagerTest, FoldersAndFilesSitInTheProgramOrUserFolder)
 {
     CDirectoryManager dirs("/opt/t/share/tessaly/", "/home/u/.config/Tessaly");
-    struct { bool bFile; int nId; const char* pszPath; } const rows[] = {
+    struct {
+        bool bFile;
+        int nId;
+        const char* pszPath;
+    } const rows[] = {
         {false, APP_FOLDER_PROGRAM, "/opt/t/share/tessaly"},
         {false, APP_FOLDER_THEMES, "/opt/t/share/tessaly/Themes"},
         {false, APP_FOLDER_USER_THEMES, "/home/u/.config/Tessaly/Themes"},

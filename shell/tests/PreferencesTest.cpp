@@ -42,7 +42,10 @@ TEST(PreferencesTest, AMissingFileKeepsTheDefaultsSilently)
 
 TEST(PreferencesTest, AFileThatDoesNotParseSaysSoAndKeepsTheDefaults)
 {
-    struct { const char* pszName; const char* pszText; } const rows[] = {
+    struct {
+        const char* pszName;
+        const char* pszText;
+    } const rows[] = {
         {"broken markup", "<TSYPreferences><AutoSave><AutoSaveInterval>3</AutoSave>"},
         {"another root", "<Settings><AutoSave><AutoSaveInterval>3</AutoSaveInterval></AutoSave></Settings>"},
     };
@@ -62,14 +65,14 @@ TEST(PreferencesTest, AHandWrittenFileSetsWhatItNamesAndLeavesTheRest)
 {
     CTempTree tree;
     CPreferences prefs(tree.Write("Preferences.xml",
-        "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
-        "<TSYPreferences>\r\n"
-        "<General><DefaultLang>Deutsch</DefaultLang><NumDefLangs>2</NumDefLangs>"
-        "<Lang01>French</Lang01><Lang00>German</Lang00></General>\r\n"
-        "<AutoSave><AutoSavePurgeLevel>4</AutoSavePurgeLevel></AutoSave>\r\n"
-        "<AddingFiles><IgnoreDLLs><Item>a.dll</Item></IgnoreDLLs></AddingFiles>\r\n"
-        "<Folders><ProjectsFolder>/home/me/Setups \xE9t\xE9</ProjectsFolder></Folders>\r\n"
-        "</TSYPreferences>\r\n"));
+                                  "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
+                                  "<TSYPreferences>\r\n"
+                                  "<General><DefaultLang>Deutsch</DefaultLang><NumDefLangs>2</NumDefLangs>"
+                                  "<Lang01>French</Lang01><Lang00>German</Lang00></General>\r\n"
+                                  "<AutoSave><AutoSavePurgeLevel>4</AutoSavePurgeLevel></AutoSave>\r\n"
+                                  "<AddingFiles><IgnoreDLLs><Item>a.dll</Item></IgnoreDLLs></AddingFiles>\r\n"
+                                  "<Folders><ProjectsFolder>/home/me/Setups \xE9t\xE9</ProjectsFolder></Folders>\r\n"
+                                  "</TSYPreferences>\r\n"));
     EXPECT_TRUE(prefs.Load());
     EXPECT_EQ(prefs.m_DefaultLang, "Deutsch");
     EXPECT_EQ(ListItems(prefs.m_DefaultLanguages), (std::vector<CString>{"German", "French"}));

@@ -12,12 +12,11 @@
 
 namespace {
 
-constexpr const char* kMap =
-    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<TSYHelpMap>\r\n"
-    "<Topic><ID>LANGUAGES</ID><Page>languages.html</Page></Topic>\r\n"
-    "<Topic><ID>THEME</ID><Page>screens.html#theme</Page></Topic>\r\n"
-    "<Topic><ID>MISSING_PAGE</ID><Page>nowhere.html</Page></Topic>\r\n"
-    "</TSYHelpMap>\r\n";
+constexpr const char* kMap = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<TSYHelpMap>\r\n"
+                             "<Topic><ID>LANGUAGES</ID><Page>languages.html</Page></Topic>\r\n"
+                             "<Topic><ID>THEME</ID><Page>screens.html#theme</Page></Topic>\r\n"
+                             "<Topic><ID>MISSING_PAGE</ID><Page>nowhere.html</Page></Topic>\r\n"
+                             "</TSYHelpMap>\r\n";
 
 struct SHelpFixture {
     CTempTree tree;
@@ -94,8 +93,9 @@ TEST(TSYHelpTopicDisplayerTest, AMissingMapIsSaidOnceAndLeavesNoTopics)
 TEST(TSYHelpTopicDisplayerTest, AddressesEscapeBlanksAndHighBytes)
 {
     SHelpFixture f;
-    ASSERT_TRUE(f.help.LoadTopicMap(f.tree.Write("_help_map.xml",
-        "<TSYHelpMap><Topic><ID>T</ID><Page>my screens.html#a</Page></Topic></TSYHelpMap>"),
+    ASSERT_TRUE(f.help.LoadTopicMap(
+        f.tree.Write("_help_map.xml",
+                     "<TSYHelpMap><Topic><ID>T</ID><Page>my screens.html#a</Page></Topic></TSYHelpMap>"),
         "tsy80.chm", f.tree.Path("Help/index.html")));
     EXPECT_TRUE(f.help.DisplayTopic("T"));
     ASSERT_EQ(f.opened.size(), 1u);

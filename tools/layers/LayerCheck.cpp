@@ -14,7 +14,7 @@ namespace {
 bool IsSkippedFolder(const std::string& strName)
 {
     return strName.empty() || strName[0] == '.' || strName[0] == '_' || strName.rfind("build-", 0) == 0 ||
-           strName == "node_modules" || strName == "tests" || strName == "fuzz" || strName == "out";
+        strName == "node_modules" || strName == "tests" || strName == "fuzz" || strName == "out";
 }
 
 bool IsSourceFile(const std::filesystem::path& path)
@@ -70,7 +70,8 @@ void CLayerCheck::CheckFile(const std::filesystem::path& root, const std::string
         std::smatch match;
         if (!std::regex_search(strLine, match, include))
             continue;
-        const std::string strWhere = strRelative + ":" + std::to_string(nLine) + ": includes \"" + match[1].str() + "\"";
+        const std::string strWhere =
+            strRelative + ":" + std::to_string(nLine) + ": includes \"" + match[1].str() + "\"";
         const std::string strTarget = m_Table.FolderOf(match[1].str());
         if (strTarget.empty())
             faults.push_back(strWhere + ", which is in no folder of the layer table");

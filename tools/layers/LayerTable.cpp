@@ -101,7 +101,7 @@ std::string CLayerTable::FolderOf(const std::string& strPath) const
     std::string strBest;
     for (const std::string& strFolder : m_Folders) {
         const bool bInside = strPath.compare(0, strFolder.size(), strFolder) == 0 &&
-                             (strPath.size() == strFolder.size() || strPath[strFolder.size()] == '/');
+            (strPath.size() == strFolder.size() || strPath[strFolder.size()] == '/');
         if (bInside && strFolder.size() > strBest.size())
             strBest = strFolder;
     }

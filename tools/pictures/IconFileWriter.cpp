@@ -31,7 +31,7 @@ size_t MaskRowBytes(int nWidth)
 size_t ImageBytes(const SRgbaImage& image)
 {
     return kInfoHeaderSize + static_cast<size_t>(image.nWidth) * image.nHeight * 4 +
-           MaskRowBytes(image.nWidth) * image.nHeight;
+        MaskRowBytes(image.nWidth) * image.nHeight;
 }
 
 // The bitmap header gives twice the height: the colour rows and the mask rows.
@@ -40,7 +40,7 @@ void PutImage(std::vector<uint8_t>& out, const SRgbaImage& image)
     PutLong(out, kInfoHeaderSize);
     PutLong(out, static_cast<uint32_t>(image.nWidth));
     PutLong(out, static_cast<uint32_t>(image.nHeight * 2));
-    PutWord(out, 1);   // planes
+    PutWord(out, 1);  // planes
     PutWord(out, 32);  // bits per pixel
     for (int i = 0; i < 6; ++i)
         PutLong(out, 0);  // no compression, sizes, resolution and colour counts

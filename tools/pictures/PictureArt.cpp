@@ -88,8 +88,8 @@ const SPictureArt* CPictureArt::Find(const SProgramPicture& picture)
     for (const SPictureArt& art : kArt) {
         if (art.nKind != picture.nKind)
             continue;
-        const bool bSame = picture.nKind == PICTURE_FILE ? std::strcmp(art.pszFile, picture.pszFile) == 0
-                                                          : art.nId == picture.nId;
+        const bool bSame =
+            picture.nKind == PICTURE_FILE ? std::strcmp(art.pszFile, picture.pszFile) == 0 : art.nId == picture.nId;
         if (bSame)
             return &art;
     }

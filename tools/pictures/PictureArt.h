@@ -6,8 +6,8 @@
 
 struct SPictureArt {
     EProgramPictureKind nKind;
-    int nId;                  // 0 for a picture file
-    const char* pszFile;      // a picture file's name, else null
+    int nId;  // 0 for a picture file
+    const char* pszFile;  // a picture file's name, else null
     const char* pszDrawings;  // space-separated
 };
 

@@ -55,9 +55,9 @@ bool SavePicture(const CISImageEx& picture, const CString& strPath, ISImageForma
 }  // namespace
 
 CPictureDrawer::CPictureDrawer(const CString& strArtFolder, const CString& strDataFolder)
-    : m_strArtFolder(strArtFolder), m_strDataFolder(strDataFolder)
-{
-}
+    : m_strArtFolder(strArtFolder),
+      m_strDataFolder(strDataFolder)
+{}
 
 bool CPictureDrawer::DrawAll() const
 {
@@ -70,9 +70,15 @@ bool CPictureDrawer::DrawAll() const
             continue;
         const CString strPath = JoinPath(m_strDataFolder, CProgramPictures::GetDataPath(picture));
         switch (picture.nKind) {
-        case PICTURE_BITMAP: bAll &= DrawStrip(picture, *pArt, strPath); break;
-        case PICTURE_ICON: bAll &= DrawIcon(*pArt, strPath); break;
-        case PICTURE_FILE: bAll &= DrawFile(picture, *pArt, strPath); break;
+        case PICTURE_BITMAP:
+            bAll &= DrawStrip(picture, *pArt, strPath);
+            break;
+        case PICTURE_ICON:
+            bAll &= DrawIcon(*pArt, strPath);
+            break;
+        case PICTURE_FILE:
+            bAll &= DrawFile(picture, *pArt, strPath);
+            break;
         }
     }
     return bAll;
@@ -108,8 +114,8 @@ bool CPictureDrawer::DrawIcon(const SPictureArt& art, const CString& strPath) co
 {
     std::vector<SRgbaImage> images(2);
     return Render(art.pszDrawings, CProgramPictures::kSmallIconSize, CProgramPictures::kSmallIconSize, images[0]) &&
-           Render(art.pszDrawings, CProgramPictures::kLargeIconSize, CProgramPictures::kLargeIconSize, images[1]) &&
-           CIconFileWriter::Write(strPath, images);
+        Render(art.pszDrawings, CProgramPictures::kLargeIconSize, CProgramPictures::kLargeIconSize, images[1]) &&
+        CIconFileWriter::Write(strPath, images);
 }
 
 // JPEG has no transparency: the drawing is laid on white.

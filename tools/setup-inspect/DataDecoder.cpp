@@ -3,8 +3,8 @@
 #include "platform/codec/PkwareCrc32.h"
 #include "platform/codec/PkwareExplode.h"
 
-#include <lzma.h>
 #include <cinttypes>
+#include <lzma.h>
 
 #include <algorithm>
 

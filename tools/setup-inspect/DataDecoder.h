@@ -14,7 +14,7 @@ using ReadItemFn = std::function<bool(ULONGLONG nOffset, BYTE* pBuffer, size_t n
 
 struct SDecoded {
     ULONGLONG nSize = 0;  // decoded bytes
-    DWORD dwCrc = 0;      // CRC-32 of the decoded bytes (0 for none)
+    DWORD dwCrc = 0;  // CRC-32 of the decoded bytes (0 for none)
 };
 
 class CDataDecoder {

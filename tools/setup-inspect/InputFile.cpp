@@ -10,9 +10,10 @@
 #include <utility>
 
 CInputFile::CInputFile(CInputFile&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_nSize(other.m_nSize), m_strPath(other.m_strPath)
-{
-}
+    : m_fd(std::exchange(other.m_fd, -1)),
+      m_nSize(other.m_nSize),
+      m_strPath(other.m_strPath)
+{}
 
 CInputFile& CInputFile::operator=(CInputFile&& other) noexcept
 {
@@ -25,7 +26,10 @@ CInputFile& CInputFile::operator=(CInputFile&& other) noexcept
     return *this;
 }
 
-CInputFile::~CInputFile() { Close(); }
+CInputFile::~CInputFile()
+{
+    Close();
+}
 
 void CInputFile::Close()
 {

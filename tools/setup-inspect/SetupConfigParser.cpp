@@ -16,10 +16,11 @@
 #include "project/SetupDependency.h"
 #include "project/SetupFileData.h"
 #include "project/TSYLanguageFile.h"
+#include "project/TSYMessageID.h"
 #include "project/TSYPackage.h"
+#include "screens/CustomCtrlInfo.h"
 #include "screens/DuringInstallingScreenData.h"
 #include "screens/ScreenFactory.h"
-#include "screens/CustomCtrlInfo.h"
 #include "screens/TSYCtrlBase.h"
 #include "screens/TSYCtrlCheckBox.h"
 #include "screens/TSYCtrlComboBox.h"
@@ -27,7 +28,6 @@
 #include "screens/TSYScreenBase.h"
 #include "screens/TSYScreenCustom.h"
 #include "screens/TSYScreenItemsBase.h"
-#include "project/TSYMessageID.h"
 #include "settings/UninstallData.h"
 #include "tools/setup-inspect/SetupContentsText.h"
 #include "tools/setup-inspect/SetupLayout.h"
@@ -41,9 +41,20 @@
 namespace {
 
 constexpr const char* kItemNames[CONFIG_ITEM_COUNT] = {
-    "global include scripts", "archive files", "external files", "screens before installing",
-    "screens while installing", "screens after installing", "session variables", "packages",
-    "uninstall settings", "project settings", "images", "fonts", "language files", "build time",
+    "global include scripts",
+    "archive files",
+    "external files",
+    "screens before installing",
+    "screens while installing",
+    "screens after installing",
+    "session variables",
+    "packages",
+    "uninstall settings",
+    "project settings",
+    "images",
+    "fonts",
+    "language files",
+    "build time",
 };
 
 // An object list that deletes its objects.
@@ -105,8 +116,8 @@ void ReadGlobalIncludes(CArchive& ar, SSetupConfig& config)
 {
     CGlobalIncludeFileList& includes = Keep<CGlobalIncludeFileList>(config);
     includes.Serialize(ar);
-    config.itemCounts[CONFIG_GLOBAL_INCLUDES] = ObjectsOf<CGlobalIncludeLuaFile>(includes, config,
-                                                                                 CONFIG_GLOBAL_INCLUDES).size();
+    config.itemCounts[CONFIG_GLOBAL_INCLUDES] =
+        ObjectsOf<CGlobalIncludeLuaFile>(includes, config, CONFIG_GLOBAL_INCLUDES).size();
 }
 
 // A stored file whose CRC was not asked for carries none.
@@ -170,8 +181,13 @@ void SummarizeScreens(const std::vector<CTSYScreenBase*>& screens, int nItem, SS
 {
     for (CTSYScreenBase* pScreen : screens) {
         CSetupContentsText::DescribeScreen(*pScreen, config.contents);
-        SScreenSummary summary{nItem, pScreen->m_Name, pScreen->m_ScreenKind,
-                               static_cast<size_t>(pScreen->GetControlList().GetCount()), {}, {}, {}};
+        SScreenSummary summary{nItem,
+                               pScreen->m_Name,
+                               pScreen->m_ScreenKind,
+                               static_cast<size_t>(pScreen->GetControlList().GetCount()),
+                               {},
+                               {},
+                               {}};
         if (const auto* pCustom = dynamic_cast<const CTSYScreenCustom*>(pScreen))
             for (POSITION pos = pCustom->GetCtrlInfoList().GetHeadPosition(); pos;) {
                 const auto* pInfo = static_cast<const CCustomCtrlInfo*>(pCustom->GetCtrlInfoList().GetNext(pos));
@@ -192,7 +208,10 @@ void ReadScreenList(CArchive& ar, SSetupConfig& config, int nItem)
     SummarizeScreens(screens, nItem, config);
 }
 
-void ReadBeforeScreens(CArchive& ar, SSetupConfig& config) { ReadScreenList(ar, config, CONFIG_BEFORE_SCREENS); }
+void ReadBeforeScreens(CArchive& ar, SSetupConfig& config)
+{
+    ReadScreenList(ar, config, CONFIG_BEFORE_SCREENS);
+}
 
 void ReadDuringScreens(CArchive& ar, SSetupConfig& config)
 {
@@ -204,7 +223,10 @@ void ReadDuringScreens(CArchive& ar, SSetupConfig& config)
     config.itemCounts[CONFIG_DURING_SCREENS] = screens.size();
 }
 
-void ReadAfterScreens(CArchive& ar, SSetupConfig& config) { ReadScreenList(ar, config, CONFIG_AFTER_SCREENS); }
+void ReadAfterScreens(CArchive& ar, SSetupConfig& config)
+{
+    ReadScreenList(ar, config, CONFIG_AFTER_SCREENS);
+}
 
 std::vector<SSetupConfig::SEventScript> EventScripts(CObList& events, SSetupConfig& config, int nItem)
 {
@@ -228,8 +250,8 @@ void ReadSessionVariables(CArchive& ar, SSetupConfig& config)
     variables.Serialize(ar);
     config.itemCounts[CONFIG_SESSION_VARIABLES] = static_cast<size_t>(variables.GetList().GetCount());
     for (POSITION pos = variables.GetList().GetHeadPosition(); pos;)
-        config.contents.push_back(
-            CSetupContentsText::DescribeSessionVariable(*static_cast<const CSessionVar*>(variables.GetList().GetNext(pos))));
+        config.contents.push_back(CSetupContentsText::DescribeSessionVariable(
+            *static_cast<const CSessionVar*>(variables.GetList().GetNext(pos))));
 }
 
 void ReadPackages(CArchive& ar, SSetupConfig& config)
@@ -242,8 +264,7 @@ void ReadPackages(CArchive& ar, SSetupConfig& config)
 std::vector<ULONGLONG> DependencyFileSizes(CProjectData& project, SSetupConfig& config)
 {
     std::vector<ULONGLONG> sizes;
-    for (CSetupDependency* pModule :
-         ObjectsOf<CSetupDependency>(project.m_DependencyModules, config, CONFIG_PROJECT)) {
+    for (CSetupDependency* pModule : ObjectsOf<CSetupDependency>(project.m_DependencyModules, config, CONFIG_PROJECT)) {
         for (const CDependencyFile* pFile :
              ObjectsOf<CDependencyFile>(pModule->m_SupportFiles, config, CONFIG_PROJECT)) {
             if (pFile->m_Size != pFile->m_StoredSize)
@@ -301,9 +322,9 @@ void ReadBuildTime(CArchive& ar, SSetupConfig& config)
 
 using FnReadItem = void (*)(CArchive& ar, SSetupConfig& config);
 constexpr std::array<FnReadItem, CONFIG_ITEM_COUNT> kReaders = {
-    ReadGlobalIncludes, ReadArchiveFiles,     ReadExternalFiles, ReadBeforeScreens, ReadDuringScreens,
-    ReadAfterScreens,   ReadSessionVariables, ReadPackages,      ReadUninstall,     ReadProject,
-    ReadImages,         ReadFonts,            ReadLanguageFiles, ReadBuildTime,
+    ReadGlobalIncludes,   ReadArchiveFiles, ReadExternalFiles, ReadBeforeScreens, ReadDuringScreens, ReadAfterScreens,
+    ReadSessionVariables, ReadPackages,     ReadUninstall,     ReadProject,       ReadImages,        ReadFonts,
+    ReadLanguageFiles,    ReadBuildTime,
 };
 
 // Reads every item; nUsed is where the archive stopped.
@@ -313,10 +334,13 @@ bool ReadItems(const std::vector<BYTE>& bytes, SSetupConfig& config, ULONGLONG& 
     CMemFile file(const_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);
     CString strReason;
-    bool bRead = ArchiveSafely(ar, [&](CArchive& a) {
-        for (; config.nItemsRead < CONFIG_ITEM_COUNT; ++config.nItemsRead)
-            kReaders[static_cast<size_t>(config.nItemsRead)](a, config);
-    }, &strReason);
+    bool bRead = ArchiveSafely(
+        ar,
+        [&](CArchive& a) {
+            for (; config.nItemsRead < CONFIG_ITEM_COUNT; ++config.nItemsRead)
+                kReaders[static_cast<size_t>(config.nItemsRead)](a, config);
+        },
+        &strReason);
     config.loaded = {};  // the archive is closed: nothing can refer back any more
     if (!bRead) {
         strError.Format("vlsetup.dat item %d (%s) does not read: %s", config.nItemsRead + 1,

@@ -34,12 +34,12 @@ enum ESetupConfigItem : int {
 
 /// One archive file as the configuration records it: where its data lies and how to check it.
 struct SArchiveFileData {
-    CString strName;             // for the report
-    ULONGLONG nSize = 0;         // before compression
-    ULONGLONG nCompSize = 0;     // bytes in the data area
+    CString strName;  // for the report
+    ULONGLONG nSize = 0;  // before compression
+    ULONGLONG nCompSize = 0;  // bytes in the data area
     DWORD dwCrc = 0;
-    bool bStoreOnly = false;     // the data is the file's own bytes
-    bool bCrcRecorded = true;    // false for a stored file whose CRC was not computed
+    bool bStoreOnly = false;  // the data is the file's own bytes
+    bool bCrcRecorded = true;  // false for a stored file whose CRC was not computed
 };
 
 /// A control placed on a Custom screen: its placement record with the control it names.
@@ -57,7 +57,7 @@ struct SScreenSummary {
     int nKind = 0;
     size_t nControls = 0;
     std::vector<SPlacedControl> placed;  // a Custom screen's placed controls, in tab order
-    std::vector<int> items;              // a list screen's item numbers, in display order
+    std::vector<int> items;  // a list screen's item numbers, in display order
     /// Per table of a list screen: its language and each item's first text, in display order.
     std::vector<std::pair<CString, std::vector<CString>>> itemTexts;
 };
@@ -68,16 +68,16 @@ struct SSetupConfig {
     std::array<std::optional<size_t>, CONFIG_ITEM_COUNT> itemCounts;  // entries of the list items
     std::vector<SArchiveFileData> archiveFiles;
     std::vector<ULONGLONG> dependencyFileSizes;  // in data order
-    std::vector<CString> primerNames;            // file names, without folders
+    std::vector<CString> primerNames;  // file names, without folders
     struct SEventScript {
         CString strName;
         CString strScript;
     };
-    std::vector<SEventScript> projectEvents;     // the project's events, in order
-    std::vector<SEventScript> uninstallEvents;   // the uninstaller's events, in order
-    std::vector<CString> imageNames;             // as the header records name them
-    std::vector<SScreenSummary> screens;         // in list order
-    std::vector<CString> contents;               // the contents listing, in the file's order
+    std::vector<SEventScript> projectEvents;  // the project's events, in order
+    std::vector<SEventScript> uninstallEvents;  // the uninstaller's events, in order
+    std::vector<CString> imageNames;  // as the header records name them
+    std::vector<SScreenSummary> screens;  // in list order
+    std::vector<CString> contents;  // the contents listing, in the file's order
     DWORD dwTimeMarker = 0;
     LONGLONG nBuildTime = 0;
 

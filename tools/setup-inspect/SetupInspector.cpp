@@ -33,7 +33,7 @@ ULONGLONG ReadLE(const BYTE* p, int nBytes)
 CString FormatUtc(LONGLONG nTime)
 {
     std::time_t t = static_cast<std::time_t>(nTime);
-    std::tm tm {};
+    std::tm tm{};
     char sz[64] = "";
     if (gmtime_r(&t, &tm))
         std::strftime(sz, sizeof sz, "%Y-%m-%d %H:%M:%S UTC", &tm);
@@ -62,8 +62,8 @@ const char* CompressionName(int nType)
 bool CSetupInspector::Inspect(const char* pszSetupPath, std::ostream& report)
 {
     static constexpr std::array kSteps = {
-        &CSetupInspector::OpenSetup,      &CSetupInspector::ReadLauncher,    &CSetupInspector::ReadFields,
-        &CSetupInspector::CheckSignature, &CSetupInspector::CheckRuntime,    &CSetupInspector::ReadHeaderFiles,
+        &CSetupInspector::OpenSetup,      &CSetupInspector::ReadLauncher,     &CSetupInspector::ReadFields,
+        &CSetupInspector::CheckSignature, &CSetupInspector::CheckRuntime,     &CSetupInspector::ReadHeaderFiles,
         &CSetupInspector::ParseConfig,    &CSetupInspector::CheckHeaderNames, &CSetupInspector::OpenSegments,
         &CSetupInspector::CheckData,
     };
@@ -123,8 +123,8 @@ bool CSetupInspector::ReadLauncher()
         return Fault("the setup does not start with a launcher image (no PE headers with sections)");
     for (const CPESection& section : m_launcher.GetSections())
         if (section.nSizeOfRawData > 0)
-            m_nLauncherEnd = std::max<ULONGLONG>(m_nLauncherEnd,
-                                                 ULONGLONG{section.nPointerToRawData} + section.nSizeOfRawData);
+            m_nLauncherEnd =
+                std::max<ULONGLONG>(m_nLauncherEnd, ULONGLONG{section.nPointerToRawData} + section.nSizeOfRawData);
     if (m_nLauncherEnd == 0 || m_nLauncherEnd > m_setup.GetSize())
         return Fault("the launcher's last section ends at offset %" PRIu64 ", outside the file", m_nLauncherEnd);
     *m_pReport << "Launcher: " << (m_launcher.Is64Bit() ? "64" : "32") << "-bit PE image, "
@@ -142,7 +142,8 @@ bool CSetupInspector::ReadFields()
         auto it = std::search(m_head.begin(), m_head.end(), layout::kMarker.begin(), layout::kMarker.end());
         if (it != m_head.end())
             return Fault("no setup data marker at offset %" PRIu64 ", the end of the launcher's last section; it is at "
-                         "offset %td instead", m_nLauncherEnd, it - m_head.begin());
+                         "offset %td instead",
+                         m_nLauncherEnd, it - m_head.begin());
         return Fault("no setup data marker at offset %" PRIu64 ", the end of the launcher's last section",
                      m_nLauncherEnd);
     }
@@ -168,7 +169,8 @@ bool CSetupInspector::CheckSignature()
     if (m_nSignedSize == 0) {
         if (certificates.nSize != 0)
             return Fault("the setup carries a certificate table (%u bytes at offset %u) but its signed-size field "
-                         "is 0", certificates.nSize, certificates.nVirtualAddress);
+                         "is 0",
+                         certificates.nSize, certificates.nVirtualAddress);
         m_nDataEnd = nFileSize;
         *m_pReport << "Signed size: 0 (not signed)\n";
         return true;
@@ -188,7 +190,8 @@ bool CSetupInspector::CheckSignature()
         nTable + certificates.nSize != nFileSize)
         return Fault("the certificate table (%u bytes at offset %" PRIu64 ") does not follow the signed size %" PRIu64
                      " to the "
-                     "end of the file (%" PRIu64 " bytes)", certificates.nSize, nTable, m_nSignedSize, nFileSize);
+                     "end of the file (%" PRIu64 " bytes)",
+                     certificates.nSize, nTable, m_nSignedSize, nFileSize);
     *m_pReport << "Certificate table: " << certificates.nSize << " bytes at offset " << nTable << "\n";
     m_nDataEnd = m_nSignedSize;
     return true;
@@ -201,14 +204,15 @@ bool CSetupInspector::CheckRuntime()
     if (m_nRuntimeSize > m_nDataEnd - nStart || m_nDataEnd - nStart - m_nRuntimeSize < layout::kTokenSize)
         return Fault("the setup runtime (%" PRIu64 " bytes at offset %" PRIu64
                      ") leaves no room for the header in the setup file's "
-                     "%" PRIu64 " bytes", m_nRuntimeSize, nStart, m_nDataEnd);
+                     "%" PRIu64 " bytes",
+                     m_nRuntimeSize, nStart, m_nDataEnd);
     CSetupEngineKey key;
     CString strError;
     if (!CSetupEngineKey::FromSettings(key, strError))
         return Fault("%s", strError.GetString());
     const auto nScrambled = static_cast<size_t>(std::min<ULONGLONG>(key.GetScrambleLength(), m_nRuntimeSize));
-    std::vector<BYTE> head(static_cast<size_t>(
-        std::min<ULONGLONG>(std::max<size_t>(nScrambled, kRuntimeHeadSize), m_nRuntimeSize)));
+    std::vector<BYTE> head(
+        static_cast<size_t>(std::min<ULONGLONG>(std::max<size_t>(nScrambled, kRuntimeHeadSize), m_nRuntimeSize)));
     if (!m_setup.ReadAt(nStart, head.data(), head.size()))
         return Fault("the setup runtime cannot be read");
     CPEFile plain;
@@ -219,7 +223,8 @@ bool CSetupInspector::CheckRuntime()
     if (runtime.Parse(head) != ERROR_SUCCESS)
         return Fault("the setup runtime (%" PRIu64 " bytes at offset %" PRIu64
                      ") is no PE image once its head scramble is undone "
-                     "(%zu bytes with %02X)%s", m_nRuntimeSize, nStart, nScrambled, key.GetScrambleByte(),
+                     "(%zu bytes with %02X)%s",
+                     m_nRuntimeSize, nStart, nScrambled, key.GetScrambleByte(),
                      bWasPlain ? "; its head is not scrambled" : "");
     *m_pReport << "Setup runtime: " << m_nRuntimeSize << " bytes at offset " << nStart << ", head scrambled ("
                << nScrambled << " bytes), " << (runtime.Is64Bit() ? "64" : "32") << "-bit PE image, "
@@ -291,7 +296,8 @@ bool CSetupInspector::ReadHeaderFile(int nIndex, ULONGLONG& nAt)
     const ULONGLONG nData = nAt + layout::kRecordSize;
     if (record.nSize > m_nDataEnd - nData)
         return Fault("the data of header file %d (%s, %" PRIu64 " bytes at offset %" PRIu64
-                     ") runs past the end of the setup file", nIndex + 1, pszName, record.nSize, nData);
+                     ") runs past the end of the setup file",
+                     nIndex + 1, pszName, record.nSize, nData);
     SDecoded decoded;
     CString strError;
     auto read = [&](ULONGLONG nOffset, BYTE* p, size_t n) { return m_setup.ReadAt(nData + nOffset, p, n); };
@@ -408,7 +414,8 @@ bool CSetupInspector::OpenSegments()
     std::error_code ec;
     if (m_nSegmentFlag == 0) {
         if (fs::exists(SegmentPath(2).GetString(), ec))
-            *m_pReport << "Note: " << FromNativePath(SegmentPath(2).Str()).GetString() << " is not part of this single-file setup\n";
+            *m_pReport << "Note: " << FromNativePath(SegmentPath(2).Str()).GetString()
+                       << " is not part of this single-file setup\n";
     } else {
         for (int n = 2; fs::exists(SegmentPath(n).GetString(), ec); ++n) {
             CString strError;
@@ -469,8 +476,8 @@ bool CSetupInspector::ReadData(ULONGLONG nOffset, BYTE* pBuffer, size_t nSize) c
 
 bool CSetupInspector::CheckData()
 {
-    const ULONGLONG nDependencies = std::accumulate(m_config.dependencyFileSizes.begin(),
-                                                    m_config.dependencyFileSizes.end(), ULONGLONG{0});
+    const ULONGLONG nDependencies =
+        std::accumulate(m_config.dependencyFileSizes.begin(), m_config.dependencyFileSizes.end(), ULONGLONG{0});
     const ULONGLONG nArchive = std::accumulate(m_config.archiveFiles.begin(), m_config.archiveFiles.end(), ULONGLONG{0},
                                                [](ULONGLONG n, const SArchiveFileData& f) { return n + f.nCompSize; });
     if (nDependencies + nArchive != m_nDataSize)

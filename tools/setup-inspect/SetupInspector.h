@@ -34,7 +34,7 @@ private:
     };
     struct SPart {
         const CInputFile* pFile;
-        ULONGLONG nStart;   // first byte of the part in its file
+        ULONGLONG nStart;  // first byte of the part in its file
         ULONGLONG nLength;
     };
 

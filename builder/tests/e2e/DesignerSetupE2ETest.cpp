@@ -111,7 +111,10 @@ public:
     CTempTree& Tree() const { return CPrivateHomeEnvironment::Tree(); }
     std::string Folder() const { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
     CString Path(const std::string& strName) const { return Tree().Path(Folder() + "/" + strName); }
-    std::string Setup(const char* pszName = "mysetup.exe") const { return std::string(Path(std::string("output/") + pszName)); }
+    std::string Setup(const char* pszName = "mysetup.exe") const
+    {
+        return std::string(Path(std::string("output/") + pszName));
+    }
 
     void AddFile(const std::string& strName, const std::string& strContent)
     {
@@ -160,10 +163,12 @@ public:
         ASSERT_EQ(files.size(), m_contents.size());
         size_t nAt = 0;
         const Bytes data = ProjectData(nAt);
-        const std::string strNode = std::string(TESSALY_SOURCE_DATA_DIR) + "/../tools/npm/node_modules/node-pkware/dist/bin/explode.js";
+        const std::string strNode =
+            std::string(TESSALY_SOURCE_DATA_DIR) + "/../tools/npm/node_modules/node-pkware/dist/bin/explode.js";
         for (size_t i = 0; i < files.size(); ++i) {
             SCOPED_TRACE(files[i].strName.GetString());
-            const Bytes packed(data.begin() + static_cast<long>(nAt), data.begin() + static_cast<long>(nAt + files[i].nCompSize));
+            const Bytes packed(data.begin() + static_cast<long>(nAt),
+                               data.begin() + static_cast<long>(nAt + files[i].nCompSize));
             nAt += files[i].nCompSize;
             if (files[i].bStoreOnly) {
                 EXPECT_EQ(packed, ToBytes(m_contents[i]));
@@ -174,13 +179,17 @@ public:
             if (nType == COMPRESSION_TSY_NORMAL) {
                 if (!fs::exists(strNode) || FindProgram("node").empty())
                     continue;  // node-pkware is installed by scripts/install-deps.sh
-                ASSERT_EQ(petest::RunTool({FindProgram("node"), strNode, dir.PathString("packed"), "--output=" + dir.PathString("plain")}).nExit, 0);
+                ASSERT_EQ(petest::RunTool({FindProgram("node"), strNode, dir.PathString("packed"),
+                                           "--output=" + dir.PathString("plain")})
+                              .nExit,
+                          0);
                 EXPECT_EQ(petest::ReadBytes(dir.PathString("plain")), ToBytes(m_contents[i]));
             } else {
                 Bytes plain;
                 ASSERT_TRUE(LzmaDecode(dir.PathString("packed"), plain));
                 EXPECT_EQ(plain, ToBytes(m_contents[i]));
-                const petest::CToolResult xz = petest::RunTool({FindProgram("xz"), "--format=lzma", "-dc", dir.PathString("packed")});
+                const petest::CToolResult xz =
+                    petest::RunTool({FindProgram("xz"), "--format=lzma", "-dc", dir.PathString("packed")});
                 EXPECT_EQ(xz.strOut, m_contents[i]);
             }
         }
@@ -202,10 +211,16 @@ public:
     void SignWithNewCertificate()
     {
         const std::string strOpenssl = FindProgram("openssl");
-        ASSERT_EQ(petest::RunTool({strOpenssl, "req", "-x509", "-newkey", "rsa:2048", "-keyout", m_keys.PathString("key.pem"),
-                                   "-out", m_keys.PathString("cert.pem"), "-days", "2", "-nodes", "-subj", "/CN=Tessaly"}).nExit, 0);
-        ASSERT_EQ(petest::RunTool({strOpenssl, "pkcs12", "-export", "-out", m_keys.PathString("cert.pfx"), "-inkey",
-                                   m_keys.PathString("key.pem"), "-in", m_keys.PathString("cert.pem"), "-passout", "pass:pw"}).nExit, 0);
+        ASSERT_EQ(
+            petest::RunTool({strOpenssl, "req", "-x509", "-newkey", "rsa:2048", "-keyout", m_keys.PathString("key.pem"),
+                             "-out", m_keys.PathString("cert.pem"), "-days", "2", "-nodes", "-subj", "/CN=Tessaly"})
+                .nExit,
+            0);
+        ASSERT_EQ(
+            petest::RunTool({strOpenssl, "pkcs12", "-export", "-out", m_keys.PathString("cert.pfx"), "-inkey",
+                             m_keys.PathString("key.pem"), "-in", m_keys.PathString("cert.pem"), "-passout", "pass:pw"})
+                .nExit,
+            0);
         m_pConfig->m_CodeSignSetups = TRUE;
         m_pConfig->m_CodeSigningTool = 0;
         m_pConfig->m_CodeSignLocation = FindProgram("osslsigncode").c_str();
@@ -214,7 +229,9 @@ public:
     }
     bool SignatureVerifies() const
     {
-        return petest::RunTool({FindProgram("osslsigncode"), "verify", "-CAfile", m_keys.PathString("cert.pem"), "-in", Setup()}).nExit == 0;
+        return petest::RunTool(
+                   {FindProgram("osslsigncode"), "verify", "-CAfile", m_keys.PathString("cert.pem"), "-in", Setup()})
+                   .nExit == 0;
     }
 
     CDesignDoc m_Document;
@@ -327,8 +344,12 @@ TEST_F(DesignerSetupE2ETest, BuildsByOtherUsersWithOtherFoldersAreByteIdenticalA
         SCOPED_TRACE(strUser);
         const std::string strHome = Tree().MakeFolder(Folder() + "/" + strUser + "-home").Str();
         const std::string strTemp = Tree().MakeFolder(Folder() + "/" + strUser + "-tmp").Str();
-        const SRun run = Build({{"HOME", strHome}, {"TMPDIR", strTemp}, {"USER", strUser}, {"LOGNAME", strUser},
-                                {"XDG_CONFIG_HOME", strHome + "/.config"}, {"XDG_DATA_HOME", strHome + "/.local/share"}});
+        const SRun run = Build({{"HOME", strHome},
+                                {"TMPDIR", strTemp},
+                                {"USER", strUser},
+                                {"LOGNAME", strUser},
+                                {"XDG_CONFIG_HOME", strHome + "/.config"},
+                                {"XDG_DATA_HOME", strHome + "/.local/share"}});
         ASSERT_EQ(run.nStatus, 0) << run.strOut;
         CSetupInspector inspector;
         std::ostringstream report;
@@ -361,7 +382,8 @@ TEST_F(DesignerSetupE2ETest, FailuresGiveTheirErrorLineAndStatusOneAndKeepTheSet
         std::string strErrorStart;
     };
     const SRow rows[] = {
-        {"no LZMA compressor", [](DesignerSetupE2ETest& t) { t.m_pConfig->m_CompressionType = CCompressionType(COMPRESSION_LZMA_LOW); },
+        {"no LZMA compressor",
+         [](DesignerSetupE2ETest& t) { t.m_pConfig->m_CompressionType = CCompressionType(COMPRESSION_LZMA_LOW); },
          "/nonexistent", "Error 2091: LZMA executable not found: "},
         {"a signature that fails",
          [](DesignerSetupE2ETest& t) {

@@ -21,13 +21,14 @@ std::string DataFolder()
 
 bool HaveStandIns()
 {
-    return std::filesystem::exists(DataFolder() + "/Data/w32wiz.da1") && std::filesystem::exists(DataFolder() + "/Data/w32wiz.da2");
+    return std::filesystem::exists(DataFolder() + "/Data/w32wiz.da1") &&
+        std::filesystem::exists(DataFolder() + "/Data/w32wiz.da2");
 }
 
-#define SKIP_WITHOUT_STAND_INS()                                                                         \
-    do {                                                                                                 \
-        if (!HaveStandIns())                                                                             \
-            GTEST_SKIP() << "the runtime stand-ins were not built (i686-w64-mingw32-gcc is missing)";    \
+#define SKIP_WITHOUT_STAND_INS()                                                                                       \
+    do {                                                                                                               \
+        if (!HaveStandIns())                                                                                           \
+            GTEST_SKIP() << "the runtime stand-ins were not built (i686-w64-mingw32-gcc is missing)";                  \
     } while (0)
 
 // Sets SOURCE_DATE_EPOCH for one test.
@@ -132,10 +133,12 @@ public:
 bool MakeCertificate(const CTempTree& keys)
 {
     const std::string strOpenssl = FindProgram("openssl");
-    return petest::RunTool({strOpenssl, "req", "-x509", "-newkey", "rsa:2048", "-keyout", keys.PathString("key.pem"), "-out",
-                            keys.PathString("cert.pem"), "-days", "2", "-nodes", "-subj", "/CN=Tessaly E2E"}).nExit == 0
-           && petest::RunTool({strOpenssl, "pkcs12", "-export", "-out", keys.PathString("cert.pfx"), "-inkey",
-                               keys.PathString("key.pem"), "-in", keys.PathString("cert.pem"), "-passout", "pass:pw"}).nExit == 0;
+    return petest::RunTool({strOpenssl, "req", "-x509", "-newkey", "rsa:2048", "-keyout", keys.PathString("key.pem"),
+                            "-out", keys.PathString("cert.pem"), "-days", "2", "-nodes", "-subj", "/CN=Tessaly E2E"})
+               .nExit == 0 &&
+        petest::RunTool({strOpenssl, "pkcs12", "-export", "-out", keys.PathString("cert.pfx"), "-inkey",
+                         keys.PathString("key.pem"), "-in", keys.PathString("cert.pem"), "-passout", "pass:pw"})
+            .nExit == 0;
 }
 
 void SignWith(CSetupBuild& build, const CTempTree& keys)
@@ -197,7 +200,8 @@ TEST(SetupArchiveWriterE2ETest, ASegmentedSetupWithHeaderExtrasPassesTheInspecto
     build.m_config.m_CustomSegSize = 64;
     build.m_config.m_CustomSegSizeMode = 1;  // kilobytes: below the header, raised to it
     build.m_project.m_MainWindowSettings.m_UseCustomIcon = 1;
-    build.m_project.m_MainWindowSettings.m_CustomIcon = CString(std::string(TESSALY_TEST_SOURCE_DIR) + "/../tools/runtime-stub/setup.ico");
+    build.m_project.m_MainWindowSettings.m_CustomIcon =
+        CString(std::string(TESSALY_TEST_SOURCE_DIR) + "/../tools/runtime-stub/setup.ico");
     auto* pPrimer = new CPrimerFile;
     pPrimer->m_SourcePath = build.m_tree.Write("in/pre.dll", Compressible(3000));
     build.m_project.m_PrimerFiles.AddTail(pPrimer);
@@ -217,7 +221,8 @@ TEST(SetupArchiveWriterE2ETest, ASegmentedSetupWithHeaderExtrasPassesTheInspecto
     EXPECT_GT(names.size(), 2u);
     EXPECT_EQ(names.back(), "setup.exe");
     for (const std::string& strName : names)
-        EXPECT_LE(std::filesystem::file_size(build.m_tree.Native("out/" + strName)), build.m_config.m_CustomSegSize) << strName;
+        EXPECT_LE(std::filesystem::file_size(build.m_tree.Native("out/" + strName)), build.m_config.m_CustomSegSize)
+            << strName;
 }
 
 TEST(SetupArchiveWriterE2ETest, AStampedSetupsStringTableHoldsBothVersionsBesideEveryText)
@@ -251,7 +256,8 @@ TEST(SetupArchiveWriterE2ETest, AStampedSetupsStringTableHoldsBothVersionsBeside
             config.*row.pText = row.pszValue;
     build.AddApplication();
     ASSERT_EQ(build.Build(), 0) << build.FirstError();
-    const petest::CToolResult raw = petest::RunTool({FindProgram("wrestool"), "-x", "--raw", "--type=16", build.Setup()});
+    const petest::CToolResult raw =
+        petest::RunTool({FindProgram("wrestool"), "-x", "--raw", "--type=16", build.Setup()});
     ASSERT_EQ(raw.nExit, 0) << raw.strOut;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -285,7 +291,8 @@ TEST(SetupArchiveWriterE2ETest, UnsignedSetupsCarryTheChecksumOfTheWholeFile)
         // osslsigncode leaves an odd last byte out of its sum, where the system's image library counts it.
         if (setup.size() % 2 != 0)
             continue;
-        const petest::CToolResult verify = petest::RunTool({FindProgram("osslsigncode"), "verify", "-in", build.Setup()});
+        const petest::CToolResult verify =
+            petest::RunTool({FindProgram("osslsigncode"), "verify", "-in", build.Setup()});
         EXPECT_NE(verify.strOut.find("PE checksum"), std::string::npos) << verify.strOut;
         EXPECT_EQ(verify.strOut.find("invalid PE checksum"), std::string::npos) << verify.strOut;
         ++nVerified;
@@ -306,8 +313,8 @@ TEST(SetupArchiveWriterE2ETest, ASignedSetupPassesTheInspectorAndTheSignatureChe
     ASSERT_EQ(build.Build(), 0) << build.FirstError();
     const petest::CToolResult result = build.Inspect();
     EXPECT_EQ(result.nExit, 0) << result.strOut;
-    const petest::CToolResult verify =
-        petest::RunTool({FindProgram("osslsigncode"), "verify", "-CAfile", keys.PathString("cert.pem"), "-in", build.Setup()});
+    const petest::CToolResult verify = petest::RunTool(
+        {FindProgram("osslsigncode"), "verify", "-CAfile", keys.PathString("cert.pem"), "-in", build.Setup()});
     EXPECT_EQ(verify.nExit, 0) << verify.strOut;
 }
 
@@ -360,8 +367,9 @@ TEST(SetupArchiveWriterE2ETest, AFailedBuildLeavesTheSetupOfTheBuildBefore)
     CSetupBuild second;
     second.m_config.m_OutputFolder = build.m_tree.Path("out");
     // A signing tool that signs the runtime but fails on the finished setup, after it was written.
-    const CString strTool = second.m_tree.Write("bin/sign", "#!/bin/sh\nfor a; do last=$a; done\n"
-                                                            "case \"$last\" in *vl_tmp_rtm*) exit 0;; esac\nexit 1\n");
+    const CString strTool = second.m_tree.Write("bin/sign",
+                                                "#!/bin/sh\nfor a; do last=$a; done\n"
+                                                "case \"$last\" in *vl_tmp_rtm*) exit 0;; esac\nexit 1\n");
     std::filesystem::permissions(strTool.Str(), std::filesystem::perms::owner_all);
     second.m_config.m_CodeSignSetups = TRUE;
     second.m_config.m_CodeSignLocation = strTool;

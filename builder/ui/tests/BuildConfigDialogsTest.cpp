@@ -4,9 +4,9 @@
 #include "builder/ui/NewBuildConfigDlg.h"
 #include "builder/ui/SelectBuildConfiguration.h"
 
-#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "document/tests/DesignDocFixture.h"
 #include "document/ui/BuildConfigSelectorCombo.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/BuildConfig.h"
 

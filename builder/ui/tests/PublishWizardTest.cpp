@@ -9,12 +9,12 @@
 #include "builder/ui/PublishWizardFinishedPage.h"
 #include "builder/ui/PublishWizardMediaType.h"
 #include "builder/ui/PublishWizardOutputLocation.h"
-#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "builder/ui/tests/WizardSteps.h"
 #include "common/ui/HistoryEdit.h"
 #include "document/tests/DesignDocFixture.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "project/BuildConfig.h"
 
 #include <wx/button.h>
@@ -266,19 +266,23 @@ TEST_F(PublishWizardTest, WhatTheBuildingPageWritesIsKeptAndMarksTheProjectExact
         bool bChanged;
     } const rows[] = {
         {"a new folder, Cancel on the finished page",
-         {{CWizardSteps::MEDIA_TYPE, next}, {CWizardSteps::OUTPUT_LOCATION, otherFolder},
+         {{CWizardSteps::MEDIA_TYPE, next},
+          {CWizardSteps::OUTPUT_LOCATION, otherFolder},
           {CWizardSteps::FINISHED, cancel}},
          true},
         {"a new folder, Finish",
-         {{CWizardSteps::MEDIA_TYPE, next}, {CWizardSteps::OUTPUT_LOCATION, otherFolder},
+         {{CWizardSteps::MEDIA_TYPE, next},
+          {CWizardSteps::OUTPUT_LOCATION, otherFolder},
           {CWizardSteps::FINISHED, next}},
          true},
         {"nothing changed, Cancel on the finished page",
          {{CWizardSteps::MEDIA_TYPE, next}, {CWizardSteps::OUTPUT_LOCATION, next}, {CWizardSteps::FINISHED, cancel}},
          false},
         {"the mode changed and changed back, Finish",
-         {{CWizardSteps::MEDIA_TYPE, segmentsThenBack}, {CWizardSteps::MEDIA_TYPE, singleFileAgain},
-          {CWizardSteps::OUTPUT_LOCATION, next}, {CWizardSteps::FINISHED, next}},
+         {{CWizardSteps::MEDIA_TYPE, segmentsThenBack},
+          {CWizardSteps::MEDIA_TYPE, singleFileAgain},
+          {CWizardSteps::OUTPUT_LOCATION, next},
+          {CWizardSteps::FINISHED, next}},
          false},
         {"a new folder typed, Cancel before the build",
          {{CWizardSteps::MEDIA_TYPE, next},
@@ -334,28 +338,29 @@ TEST_F(PublishWizardTest, BackFromTheOutputLocationChecksAndAsksNothingAndKeepsW
         wxString strFileNameAgain;
         CPubWizardData data;
         data.LoadFromConfig(*m_pConfig);
-        const bool bFinished = RunWizardOver(
-            data, {{CWizardSteps::MEDIA_TYPE, [](CPublishWizard& wizard) { wizard.PressNext(); }},
-                   {CWizardSteps::OUTPUT_LOCATION,
-                    [&](CPublishWizard& wizard) {
-                        wizard.GetOutputLocationPage()->GetFolderEdit()->ChangeValue(strFolder);
-                        wizard.GetOutputLocationPage()->GetFileNameEdit()->ChangeValue(row.pszFileName);
-                        PressButton(wizard, wxID_BACKWARD);
-                        if (wizard.GetCurrentPage() != wizard.GetMediaTypePage()) {
-                            ADD_FAILURE() << "Back stayed on the page";
-                            PressButton(wizard, wxID_CANCEL);
-                        }
-                    }},
-                   {CWizardSteps::MEDIA_TYPE,
-                    [&](CPublishWizard& wizard) {
-                        nBoxesAfterBack = m_UI.Boxes().size();
-                        wizard.PressNext();
-                    }},
-                   {CWizardSteps::OUTPUT_LOCATION, [&](CPublishWizard& wizard) {
-                        strFolderAgain = wizard.GetOutputLocationPage()->GetFolderEdit()->GetValue();
-                        strFileNameAgain = wizard.GetOutputLocationPage()->GetFileNameEdit()->GetValue();
-                        PressButton(wizard, wxID_CANCEL);
-                    }}});
+        const bool bFinished =
+            RunWizardOver(data,
+                          {{CWizardSteps::MEDIA_TYPE, [](CPublishWizard& wizard) { wizard.PressNext(); }},
+                           {CWizardSteps::OUTPUT_LOCATION,
+                            [&](CPublishWizard& wizard) {
+                                wizard.GetOutputLocationPage()->GetFolderEdit()->ChangeValue(strFolder);
+                                wizard.GetOutputLocationPage()->GetFileNameEdit()->ChangeValue(row.pszFileName);
+                                PressButton(wizard, wxID_BACKWARD);
+                                if (wizard.GetCurrentPage() != wizard.GetMediaTypePage()) {
+                                    ADD_FAILURE() << "Back stayed on the page";
+                                    PressButton(wizard, wxID_CANCEL);
+                                }
+                            }},
+                           {CWizardSteps::MEDIA_TYPE,
+                            [&](CPublishWizard& wizard) {
+                                nBoxesAfterBack = m_UI.Boxes().size();
+                                wizard.PressNext();
+                            }},
+                           {CWizardSteps::OUTPUT_LOCATION, [&](CPublishWizard& wizard) {
+                                strFolderAgain = wizard.GetOutputLocationPage()->GetFolderEdit()->GetValue();
+                                strFileNameAgain = wizard.GetOutputLocationPage()->GetFileNameEdit()->GetValue();
+                                PressButton(wizard, wxID_CANCEL);
+                            }}});
         EXPECT_FALSE(bFinished);
         EXPECT_EQ(nBoxesAfterBack, nBoxes);
         EXPECT_EQ(strFolderAgain, strFolder);

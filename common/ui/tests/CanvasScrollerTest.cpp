@@ -10,10 +10,14 @@ namespace {
 // A window that forwards to its scroller as the layout editor's drawing area does.
 class CTestCanvas : public wxWindow {
 public:
-    explicit CTestCanvas(wxWindow* pParent) : wxWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL)
+    explicit CTestCanvas(wxWindow* pParent)
+        : wxWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL)
     {
         m_Scroller.AttachWnd(this);
-        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { m_Scroller.OnSize(); event.Skip(); });
+        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            m_Scroller.OnSize();
+            event.Skip();
+        });
     }
     CCanvasScroller m_Scroller;
 };
@@ -73,7 +77,12 @@ TEST_F(CanvasScrollerTest, ScrollStepsStopAtBothEnds)
 {
     Scroller().SetDisplaySize(1000, 900);
     const int nMaximum = 900 - Scroller().PageSize().y;
-    struct { wxEventType code; int nTrack; int nExpected; const char* pszWhat; } const rows[] = {
+    struct {
+        wxEventType code;
+        int nTrack;
+        int nExpected;
+        const char* pszWhat;
+    } const rows[] = {
         {wxEVT_SCROLLWIN_LINEUP, 0, 0, "line up at the top"},
         {wxEVT_SCROLLWIN_LINEDOWN, 0, 60, "line down"},
         {wxEVT_SCROLLWIN_PAGEDOWN, 0, 60 + Scroller().PageSize().y, "page down"},
@@ -108,13 +117,14 @@ TEST_F(CanvasScrollerTest, ScrollEventsOfEitherBarReachTheirDirection)
 TEST_F(CanvasScrollerTest, WheelScrollsByTheSystemLinesOrAPage)
 {
     Scroller().SetDisplaySize(1000, 3000);
-    struct { int nDelta; int nLines; int nMove; } const rows[] = {
-        {-120, 3, 60},
-        {-120, 9, 180},
-        {-240, 3, 120},
-        {-60, 3, 60},  // less than a notch still moves one line
-        {120, 3, -60},
-        {-120, CCanvasScroller::kWheelPage, Scroller().PageSize().y},
+    struct {
+        int nDelta;
+        int nLines;
+        int nMove;
+    } const rows[] = {
+        {-120, 3, 60},  {-120, 9, 180},
+        {-240, 3, 120}, {-60, 3, 60},  // less than a notch still moves one line
+        {120, 3, -60},  {-120, CCanvasScroller::kWheelPage, Scroller().PageSize().y},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.nDelta << " " << row.nLines);

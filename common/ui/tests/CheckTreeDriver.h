@@ -70,4 +70,4 @@ inline void PressKey(CNativeTreeCtrl& tree, int nKeyCode)
     tree.ProcessWindowEvent(event);
 }
 
-} // namespace checktree
+}  // namespace checktree

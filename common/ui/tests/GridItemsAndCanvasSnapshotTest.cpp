@@ -29,7 +29,10 @@ public:
     {
         SetBackgroundColour(*wxWHITE);
         m_Scroller.AttachWnd(this);
-        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { m_Scroller.OnSize(); event.Skip(); });
+        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            m_Scroller.OnSize();
+            event.Skip();
+        });
         Bind(wxEVT_PAINT, &CGridCanvas::OnPaint, this);
     }
     CCanvasScroller m_Scroller;

@@ -67,6 +67,10 @@ TEST_F(HistoryEditTest, LinesPumpedInQuickSuccessionDispatchOnceAnInterval)
 
 TEST_F(HistoryEditTest, TextsOfTheCodePageArriveUnchanged)
 {
-    m_pEdit->AppendLine("Gr\xFC\xDF" "e \x80", false);
-    EXPECT_EQ(m_pEdit->GetLastLine(), CString("Gr\xFC\xDF" "e \x80"));
+    m_pEdit->AppendLine("Gr\xFC\xDF"
+                        "e \x80",
+                        false);
+    EXPECT_EQ(m_pEdit->GetLastLine(),
+              CString("Gr\xFC\xDF"
+                      "e \x80"));
 }

@@ -63,10 +63,18 @@ protected:
 
 TEST(ImagePreviewFileDlgStaticTest, DepthTexts)
 {
-    struct { UINT nDepth; const char* pszText; } const rows[] = {
-        {1, "1 bit (Monochrome)"}, {4, "4 bit (16 Colors)"}, {8, "8 bit (256 Colors)"},
-        {16, "16 bit (65536 Colors)"}, {24, "24 bit (16M Colors)"}, {32, "32 bit (4 Billion Colors)"},
-        {2, "Unknown"}, {0, "Unknown"},
+    struct {
+        UINT nDepth;
+        const char* pszText;
+    } const rows[] = {
+        {1, "1 bit (Monochrome)"},
+        {4, "4 bit (16 Colors)"},
+        {8, "8 bit (256 Colors)"},
+        {16, "16 bit (65536 Colors)"},
+        {24, "24 bit (16M Colors)"},
+        {32, "32 bit (4 Billion Colors)"},
+        {2, "Unknown"},
+        {0, "Unknown"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nDepth);
@@ -76,13 +84,11 @@ TEST(ImagePreviewFileDlgStaticTest, DepthTexts)
 
 TEST(ImagePreviewFileDlgStaticTest, ScalePercentLetsTheTighterSideDecide)
 {
-    struct { int w, h, pw, ph, nPercent; } const rows[] = {
-        {400, 100, 100, 80, 25},
-        {100, 400, 100, 80, 20},
-        {50, 40, 160, 120, 0},
-        {160, 120, 160, 120, 0},
-        {0, 500, 160, 120, 0},
-        {161, 120, 160, 120, 99},
+    struct {
+        int w, h, pw, ph, nPercent;
+    } const rows[] = {
+        {400, 100, 100, 80, 25}, {100, 400, 100, 80, 20}, {50, 40, 160, 120, 0},
+        {160, 120, 160, 120, 0}, {0, 500, 160, 120, 0},   {161, 120, 160, 120, 99},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.w << "x" << row.h << " in " << row.pw << "x" << row.ph);
@@ -159,7 +165,8 @@ TEST_F(ImagePreviewFileDlgTest, SwitchSurvivesClosingAndReopening)
     CImagePreviewFileDlg reopened(true, "png", "", "Images|*.png||");
     wxWindow* pPanel = Open(reopened);
     EXPECT_FALSE(reopened.IsPreviewShown());
-    EXPECT_FALSE(wxDynamicCast(pPanel->FindWindow(CImagePreviewFileDlg::ID_SHOW_PREVIEW_CHECK), wxCheckBox)->GetValue());
+    EXPECT_FALSE(
+        wxDynamicCast(pPanel->FindWindow(CImagePreviewFileDlg::ID_SHOW_PREVIEW_CHECK), wxCheckBox)->GetValue());
     EXPECT_FALSE(pPanel->FindWindow(CImagePreviewFileDlg::ID_WIDTH_TEXT)->IsShown());
 }
 

@@ -329,7 +329,7 @@ TEST_F(ManagerListCtrlTest, DoubleClickAsksTheParentToEditOnlyOneSelectedRow)
     m_nSelChanges = 0;
     DoubleClick();
     EXPECT_EQ(m_EditRequests.size(), 1u);  // no edit request with two rows
-    EXPECT_EQ(m_nSelChanges, 1);           // but the selection notice
+    EXPECT_EQ(m_nSelChanges, 1);  // but the selection notice
 }
 
 TEST_F(ManagerListCtrlTest, ClicksAndListKeysTellTheParentTheSelectionChanged)

@@ -16,7 +16,9 @@ namespace {
 // A check tree that records the clicks on its boxes.
 class CBoxTree : public CNativeTreeCtrl {
 public:
-    CBoxTree(wxWindow* pParent, long nStyle) : CNativeTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, nStyle, true) {}
+    CBoxTree(wxWindow* pParent, long nStyle)
+        : CNativeTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, nStyle, true)
+    {}
     void OnCheckBoxClicked(const wxTreeItemId& item) override { m_Clicked.push_back(item); }
     using CNativeTreeCtrl::SetItemCheck;
     std::vector<wxTreeItemId> m_Clicked;

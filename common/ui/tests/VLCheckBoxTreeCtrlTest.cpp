@@ -42,7 +42,7 @@ protected:
     wxTreeItemId m_Child;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(VLCheckBoxTreeCtrlTest, InsertedStatesAreNormalised)
 {
@@ -52,9 +52,15 @@ TEST_F(VLCheckBoxTreeCtrlTest, InsertedStatesAreNormalised)
         int nExpected;
     };
     const SRow rows[] = {
-        {0, FALSE, TREE_CHECK_UNCHECKED}, {0, TRUE, TREE_CHECK_UNCHECKED}, {1, FALSE, 1}, {2, FALSE, 2},
-        {3, FALSE, 3},  {4, FALSE, TREE_CHECK_UNCHECKED}, {7, FALSE, TREE_CHECK_UNCHECKED},
-        {4, TRUE, TREE_CHECK_THIRD}, {7, TRUE, TREE_CHECK_THIRD},
+        {0, FALSE, TREE_CHECK_UNCHECKED},
+        {0, TRUE, TREE_CHECK_UNCHECKED},
+        {1, FALSE, 1},
+        {2, FALSE, 2},
+        {3, FALSE, 3},
+        {4, FALSE, TREE_CHECK_UNCHECKED},
+        {7, FALSE, TREE_CHECK_UNCHECKED},
+        {4, TRUE, TREE_CHECK_THIRD},
+        {7, TRUE, TREE_CHECK_THIRD},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(testing::Message() << row.nGiven << (row.bTriState ? " tri-state" : " two-state"));

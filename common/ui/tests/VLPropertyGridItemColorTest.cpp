@@ -65,7 +65,11 @@ TEST_F(PropertyGridItemColorTest, UnboundItemKeepsItsColourUntilBound)
 
 TEST_F(PropertyGridItemColorTest, TypedTextBecomesTheColour)
 {
-    struct { const char* pszTyped; COLORREF color; const char* pszShown; } const rows[] = {
+    struct {
+        const char* pszTyped;
+        COLORREF color;
+        const char* pszShown;
+    } const rows[] = {
         {"#0000FF", RGB(0, 0, 255), "#0000FF"},
         {" ff8041 ", RGB(255, 128, 65), "#FF8041"},
         {"nothing", RGB(0, 0, 0), "#000000"},

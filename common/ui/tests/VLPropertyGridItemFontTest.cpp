@@ -28,10 +28,11 @@ TEST_F(PropertyGridItemFontTest, ShowsFaceAndPointSize)
 {
     EXPECT_EQ(m_pItem->GetValueAsString(), "Arial; 12pt");
 
-    struct { int nHeight; const char* pszShown; } const rows[] = {
-        {-13, "Verdana; 10pt"},
-        {-27, "Verdana; 20pt"},
-        {16, "Verdana; -12pt"},  // a cell height
+    struct {
+        int nHeight;
+        const char* pszShown;
+    } const rows[] = {
+        {-13, "Verdana; 10pt"}, {-27, "Verdana; 20pt"}, {16, "Verdana; -12pt"},  // a cell height
     };
     CVLFont font;
     font.m_FaceName = "Verdana";

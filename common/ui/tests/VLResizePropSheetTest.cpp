@@ -24,8 +24,7 @@ namespace {
 // A page whose one text field is exchanged with a string the test owns.
 class CNamePage : public CVLResizePropPage {
 public:
-    CNamePage(wxWindow* pBook, const wxString& strTitle, wxString* pName = nullptr)
-        : CVLResizePropPage(pBook, strTitle)
+    CNamePage(wxWindow* pBook, const wxString& strTitle, wxString* pName = nullptr) : CVLResizePropPage(pBook, strTitle)
     {
         auto* pSizer = new wxBoxSizer(wxVERTICAL);
         auto* pEdit = new wxTextCtrl(this, wxID_ANY);
@@ -33,9 +32,8 @@ public:
             pEdit->SetValidator(wxTextValidator(wxFILTER_NONE, pName));
         pSizer->Add(pEdit, AnchorFlags(0, 0, 1, 1).Border());
         SetSizer(pSizer);
-        Bind(EVT_RESIZESHEET_COLORPICKED, [this](wxCommandEvent& event) {
-            m_Picked.push_back(static_cast<COLORREF>(event.GetExtraLong()));
-        });
+        Bind(EVT_RESIZESHEET_COLORPICKED,
+             [this](wxCommandEvent& event) { m_Picked.push_back(static_cast<COLORREF>(event.GetExtraLong())); });
     }
     std::vector<COLORREF> m_Picked;
 };
@@ -175,8 +173,8 @@ TEST_F(CResizePropSheetTest, SavedPlacementOffTheScreenComesBackOntoIt)
 
 TEST_F(CResizePropSheetTest, PlacementOfTheWrongSizeIsIgnoredForTheInitialSize)
 {
-    ASSERT_TRUE(m_Profile.WriteProfileBinary("ProjFileProps", CWindowPlacement::kProfileEntry,
-                                             std::vector<BYTE>(40, 0)));
+    ASSERT_TRUE(
+        m_Profile.WriteProfileBinary("ProjFileProps", CWindowPlacement::kProfileEntry, std::vector<BYTE>(40, 0)));
     auto pSheet = MakeSheet("ProjFileProps", 450, 330);
     pSheet->LayoutDialog();
     EXPECT_EQ(pSheet->GetSize(), wxSize(450, 330));
@@ -235,7 +233,11 @@ TEST_F(CResizePropSheetTest, TabBitmapThatCouldNotBeLoadedGivesNoPictures)
 
 TEST_F(CResizePropSheetTest, TabBitmapOfTheProgramGivesEachTabItsPicture)
 {
-    struct { int nBitmapId; int nPages; int nPictures; } const rows[] = {
+    struct {
+        int nBitmapId;
+        int nPages;
+        int nPictures;
+    } const rows[] = {
         {BITMAP_PROJECT_SETTINGS_TABS, 5, 5},
         {BITMAP_SCREEN_TABS, 4, 4},
         {BITMAP_PROJECT_FILE_TABS, 2, 2},
@@ -370,10 +372,10 @@ TEST(VLResizePropPageTest, AnchorsBecomeSizerFlags)
         bool bExpand;
         bool bRight;
     } const rows[] = {
-        {0, 0, 1, 1, 1, true, false},   // follows all four edges: grows both ways
-        {0, 0, 1, 0, 0, true, false},   // widens only
-        {0, 1, 1, 1, 0, true, false},   // moves down with the bottom, widens
-        {1, 1, 1, 1, 0, false, true},   // moves with the bottom right corner
+        {0, 0, 1, 1, 1, true, false},  // follows all four edges: grows both ways
+        {0, 0, 1, 0, 0, true, false},  // widens only
+        {0, 1, 1, 1, 0, true, false},  // moves down with the bottom, widens
+        {1, 1, 1, 1, 0, false, true},  // moves with the bottom right corner
         {0, 1, 0, 1, 0, false, false},  // moves down, keeps to the left
         {0, 0, 0, 1, 1, false, false},  // grows in height only
     };

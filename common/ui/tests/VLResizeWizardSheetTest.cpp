@@ -23,9 +23,10 @@ namespace {
 class CStepPage : public CVLResizePropPage {
 public:
     CStepPage(CVLResizeWizardSheet& sheet, const wxString& strTitle, int nButtons)
-        : CVLResizePropPage(sheet.GetBookCtrl(), strTitle), m_Sheet(sheet), m_nButtons(nButtons)
-    {
-    }
+        : CVLResizePropPage(sheet.GetBookCtrl(), strTitle),
+          m_Sheet(sheet),
+          m_nButtons(nButtons)
+    {}
     void OnSetActive() override
     {
         m_Heard.push_back("active");
@@ -70,7 +71,8 @@ protected:
         EXPECT_TRUE(m_Sheet.Create(nullptr, "Wizard"));
         m_Sheet.CreateWizardButtons(true);
         m_pFirst = new CStepPage(m_Sheet, "First", CVLResizeWizardSheet::WIZARD_NEXT);
-        m_pSecond = new CStepPage(m_Sheet, "Second", CVLResizeWizardSheet::WIZARD_BACK | CVLResizeWizardSheet::WIZARD_FINISH);
+        m_pSecond =
+            new CStepPage(m_Sheet, "Second", CVLResizeWizardSheet::WIZARD_BACK | CVLResizeWizardSheet::WIZARD_FINISH);
         m_Sheet.AddPage(m_pFirst);
         m_Sheet.AddPage(m_pSecond);
         m_Sheet.LayoutDialog();
@@ -78,10 +80,7 @@ protected:
 
     int Page() const { return m_Sheet.GetBookCtrl()->GetSelection(); }
     bool Shown(CVLResizeWizardSheet::EWizardButton nButton) const { return m_Sheet.GetButton(nButton)->IsShown(); }
-    bool Enabled(CVLResizeWizardSheet::EWizardButton nButton) const
-    {
-        return m_Sheet.GetButton(nButton)->IsEnabled();
-    }
+    bool Enabled(CVLResizeWizardSheet::EWizardButton nButton) const { return m_Sheet.GetButton(nButton)->IsEnabled(); }
     void Click(int nId)
     {
         wxCommandEvent click(wxEVT_BUTTON, nId);

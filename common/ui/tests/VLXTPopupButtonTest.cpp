@@ -1,7 +1,7 @@
+#include "common/ui/VLXTPopupButton.h"
 #include "common/ui/PopupMenuButton.h"
 #include "common/ui/VLISImageButton.h"
 #include "common/ui/VLStaticHyperlink.h"
-#include "common/ui/VLXTPopupButton.h"
 
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -91,8 +91,9 @@ TEST_F(CButtonFrameTest, PopupButtonsReadAsPushButtonsWithTheirText)
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.pszLabel);
-        wxWindow* pButton = row.bMenuButton ? static_cast<wxWindow*>(new CPopupMenuButton(m_pPanel, kButtonId, row.pszLabel))
-                                            : new CVLXTPopupButton(m_pPanel, kButtonId, row.pszLabel);
+        wxWindow* pButton = row.bMenuButton
+            ? static_cast<wxWindow*>(new CPopupMenuButton(m_pPanel, kButtonId, row.pszLabel))
+            : new CVLXTPopupButton(m_pPanel, kButtonId, row.pszLabel);
         AtkObject* pAccessible = gtk_widget_get_accessible(pButton->GetHandle());
         EXPECT_EQ(atk_object_get_role(pAccessible), ATK_ROLE_PUSH_BUTTON);
         EXPECT_STREQ(atk_object_get_name(pAccessible), row.pszName);

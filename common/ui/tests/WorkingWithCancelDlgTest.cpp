@@ -166,7 +166,8 @@ TEST(WorkingWithCancelWindowTest, TheUsersCancelAndYesStopTheWorkAndNoLetsItGoOn
         int nCancel = 0;
         busy.Open(&nCancel);
         busy.SetStatusText("Importing the registry");
-        CNativeDialogDriver driver([&row](GtkWidget& question) { EXPECT_TRUE(ClickDialogButton(question, row.pszAnswer)); });
+        CNativeDialogDriver driver(
+            [&row](GtkWidget& question) { EXPECT_TRUE(ClickDialogButton(question, row.pszAnswer)); });
         ClickWindow(*busy.GetDialog()->FindWindow(wxID_CANCEL));
         // The work goes on pumping messages, as an import does, until the question was answered.
         for (int nStep = 0; nStep < 500 && driver.Answered() == 0; ++nStep) {

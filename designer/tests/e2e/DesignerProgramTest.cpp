@@ -22,13 +22,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <spawn.h>
-#include <sys/wait.h>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -197,7 +197,8 @@ TEST_F(DesignerProgramTest, HelpAndVersionNeedNoProject)
     const CLocaleScope locale(SVariables{{"LC_ALL", "C"}});
     const SRun version = Run({"--version"});
     EXPECT_EQ(version.nStatus, 0);
-    EXPECT_EQ(version.strOut, std::string("Tessaly designer ") + TESSALY_PROGRAM_VERSION + "\nCode page: 1252 (LC_ALL=C)\n");
+    EXPECT_EQ(version.strOut,
+              std::string("Tessaly designer ") + TESSALY_PROGRAM_VERSION + "\nCode page: 1252 (LC_ALL=C)\n");
     const SRun unknown = Run({"--colour"});
     EXPECT_EQ(unknown.nStatus, 1);
     EXPECT_NE(unknown.strErr.find("Unknown option: --colour"), std::string::npos);
@@ -382,8 +383,11 @@ TEST_F(DesignerProgramTest, AFolderReferenceOverNamesTheCodePageCannotHoldFailsN
         const char* pszName;
         const char* pszSpelled;
     } uncarried[] = {
-        {"\xE6\x97\xA5\xE6\x9C\xAC" "dir/inner.txt", "<U+65E5><U+672C>dir/inner.txt"},
-        {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt", "<U+041F><U+0440><U+0438><U+0432><U+0435><U+0442>.txt"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC"
+         "dir/inner.txt",
+         "<U+65E5><U+672C>dir/inner.txt"},
+        {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt",
+         "<U+041F><U+0440><U+0438><U+0432><U+0435><U+0442>.txt"},
         {"\xCE\xB5\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC.txt",
          "<U+03B5><U+03BB><U+03BB><U+03B7><U+03BD><U+03B9><U+03BA><U+03AC>.txt"},
     };
@@ -398,7 +402,8 @@ TEST_F(DesignerProgramTest, AFolderReferenceOverNamesTheCodePageCannotHoldFailsN
     for (const auto& file : uncarried) {
         SCOPED_TRACE(file.pszName);
         const std::string strLine = "Error 2051: The file cannot be named in the code page (a character it lacks, or "
-                                    "a \"\\\"): " + Tree().PathString(Folder() + "/ref/" + file.pszSpelled);
+                                    "a \"\\\"): " +
+            Tree().PathString(Folder() + "/ref/" + file.pszSpelled);
         EXPECT_EQ(std::count(lines.begin(), lines.end(), strLine), 1) << run.strOut;
     }
     EXPECT_EQ(lines.back(), "Build failed - 3 Error(s), 0 Warning(s)");
@@ -435,7 +440,10 @@ TEST_F(DesignerProgramTest, ALauncherThatIsNoExecutableImageFailsTheBuild)
         const std::vector<std::string> lines = Lines(run.strOut);
         EXPECT_EQ(std::count(lines.begin(), lines.end(),
                              "Error 3013: Launcher file is not a Windows executable (no PE image whose sections lie in "
-                             "the file): " + strLauncher), 1) << run.strOut;
+                             "the file): " +
+                                 strLauncher),
+                  1)
+            << run.strOut;
         EXPECT_FALSE(fs::exists(Tree().Native(Folder() + "/output/mysetup.exe")));
         EXPECT_TRUE(TempFolderIsEmpty());
     }
@@ -457,7 +465,9 @@ TEST_F(DesignerProgramTest, AProjectThemeThatIsNotInstalledWithoutADefaultThemeF
     const std::vector<std::string> lines = Lines(run.strOut);
     EXPECT_EQ(std::count(lines.begin(), lines.end(),
                          "Error 2055: Could not locate project theme or Default theme. You should re-install the "
-                         "program and try again."), 1) << run.strOut;
+                         "program and try again."),
+              1)
+        << run.strOut;
     EXPECT_EQ(run.strErr.find("Could not locate project theme"), std::string::npos) << run.strErr;
     EXPECT_EQ(lines.back(), "Build failed - 1 Error(s), 0 Warning(s)");
     EXPECT_FALSE(fs::exists(Tree().Native(Folder() + "/output/mysetup.exe")));
@@ -538,7 +548,8 @@ TEST_F(DesignerProgramTest, BuildsRunAtOnceListTheirProjectOnceAndByItsFullPath)
     std::istringstream lines(strProfile);
     for (std::string strLine; std::getline(lines, strLine);)
         if (strLine.rfind("File", 0) == 0 && strLine.find('=') != std::string::npos)
-            entries.push_back(strLine.substr(strLine.find('=') + 1, strLine.find_last_not_of('\r') - strLine.find('=')));
+            entries.push_back(
+                strLine.substr(strLine.find('=') + 1, strLine.find_last_not_of('\r') - strLine.find('=')));
     EXPECT_EQ(std::count(entries.begin(), entries.end(), strProject), 1) << strProfile;
     EXPECT_EQ(std::count(entries.begin(), entries.end(), strRelative), 0) << strProfile;
 }
@@ -581,7 +592,9 @@ TEST_F(DesignerProgramTest, TheCodePageInForceFollowsTheLocaleOrTheOverrideAndAn
         {{{"LC_CTYPE", "zh_TW.UTF-8"}}, 0, "Code page: 950 (LC_CTYPE=zh_TW.UTF-8)\n", ""},
         {{{"LANG", "de_DE.UTF-8"}}, 0, "Code page: 1252 (LANG=de_DE.UTF-8)\n", ""},
         {{{"LANG", "ru_RU.UTF-8"}, {"TESSALY_CODE_PAGE", "1253"}}, 0, "Code page: 1253 (TESSALY_CODE_PAGE=1253)\n", ""},
-        {{{"TESSALY_CODE_PAGE", "1252x"}}, 1, "",
+        {{{"TESSALY_CODE_PAGE", "1252x"}},
+         1,
+         "",
          "designer: TESSALY_CODE_PAGE=\"1252x\" names no code page this program knows; it takes 874, 932, 936, 949, "
          "950 or 1250 to 1258 (also written cp1251 or windows-1251)\n"},
     };

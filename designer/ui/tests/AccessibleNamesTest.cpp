@@ -58,7 +58,10 @@ TEST_F(AccessibleNamesTest, EveryControlOfTheProjectsWindowsReadsWithAName)
     OpenSample();
     Doc().m_Preferences.m_BuildWithWizard = 1;
     Doc().m_Preferences.m_BuildConfirm = 0;
-    const struct { const char* pszWindow; int nCommand; } rows[] = {
+    const struct {
+        const char* pszWindow;
+        int nCommand;
+    } rows[] = {
         {"Project Settings", ID_PROJECT_SETTINGS},
         {"Packages", ID_PACKAGES},
         {"Screens", ID_SCREENS},

@@ -70,7 +70,7 @@ inline SInspection InspectSetup(const CString& strSetup, const std::string& strO
 {
     SInspection result;
     const std::string command = "LC_ALL=C.UTF-8 TESSALY_CODE_PAGE=" + std::to_string(CCodePage::GetACP()) + " '" +
-                                TESSALY_SETUP_INSPECT + "' " + strOptions + " '" + strSetup.GetString() + "' 2>&1";
+        TESSALY_SETUP_INSPECT + "' " + strOptions + " '" + strSetup.GetString() + "' 2>&1";
     FILE* pPipe = popen(command.c_str(), "r");
     if (!pPipe)
         return result;
@@ -173,10 +173,7 @@ protected:
     }
 
     static CTempTree& Tree() { return CPrivateHomeEnvironment::Tree(); }
-    static int ListCount(wxWindow* pPane)
-    {
-        return static_cast<CDesignView*>(pPane)->GetListCtrl()->GetRowCount();
-    }
+    static int ListCount(wxWindow* pPane) { return static_cast<CDesignView*>(pPane)->GetListCtrl()->GetRowCount(); }
     /// The test's own folder in the home's tree.
     static std::string Folder()
     {

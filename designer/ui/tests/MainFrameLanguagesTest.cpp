@@ -196,9 +196,9 @@ TEST_F(MainFrameLanguagesTest, TheWebButtonOpensTheLanguageModulesPageAndAFailur
         EXPECT_EQ(
             m_Ui.Boxes()[0].strText.Find("Failed to open the Tessaly Languages download\npage on the Web.  Error # "),
             0);
-        EXPECT_NE(m_Ui.Boxes()[0].strText.Find(
-                      DescribeOpenFailure(CLanguageManager::kLanguageModulesPage, SE_ERR_NOASSOC)),
-                  -1);
+        EXPECT_NE(
+            m_Ui.Boxes()[0].strText.Find(DescribeOpenFailure(CLanguageManager::kLanguageModulesPage, SE_ERR_NOASSOC)),
+            -1);
         PressButton(*wxGetTopLevelParent(pPage), wxID_CANCEL);
     });
     Command(ID_PROJECT_LANGUAGES);

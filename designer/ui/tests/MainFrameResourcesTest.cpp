@@ -7,12 +7,12 @@
 
 #include "designer/ui/tests/DesignSessionFixture.h"
 
-#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "common/tests/SyntheticImportImage.h"
 #include "common/ui/ManagerListCtrl.h"
 #include "designer/ui/MainFrameCommands.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/tests/StringListTools.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "project/DependencyFile.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/PrimerFile.h"

@@ -43,20 +43,20 @@
 #include "shell/tests/PrivateHomeEnvironment.h"
 
 #include <wx/app.h>
-#include <wx/bitmap.h>
-#include <wx/iconbndl.h>
 #include <wx/aui/framemanager.h>
+#include <wx/bitmap.h>
 #include <wx/choice.h>
+#include <wx/iconbndl.h>
 #include <wx/listbox.h>
-#include <wx/textctrl.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -352,7 +352,7 @@ TEST_F(MainFrameTest, ClosingIsRefusedWhileABuildRuns)
         Command(ID_BUILD_STOP);
     });
     m_Ui.QueueAnswer(IDYES);  // start
-    m_Ui.QueueAnswer(IDOK);   // the notice
+    m_Ui.QueueAnswer(IDOK);  // the notice
     m_Ui.QueueAnswer(IDYES);  // stop
     EXPECT_EQ(Frame().RunBuildCommand(), 1000);
     EXPECT_FALSE(bClosed);
@@ -370,7 +370,7 @@ TEST_F(MainFrameTest, AForcedCloseDuringABuildStopsItAndTheWindowGoesAfterwards)
     Frame().CallAfter([&] { Frame().Close(true); });
     m_Ui.QueueAnswer(IDYES);
     EXPECT_EQ(Frame().RunBuildCommand(), 1000);  // the build ran on a window that was asked to go
-    EXPECT_EQ(m_Ui.Boxes().size(), 1u);            // nothing could be asked
+    EXPECT_EQ(m_Ui.Boxes().size(), 1u);  // nothing could be asked
     wxTheApp->ProcessIdle();
     EXPECT_EQ(m_pSession->GetMainFrame(), nullptr);
 }
@@ -495,7 +495,7 @@ TEST_F(MainFrameTest, TheBuildQuestionsAndThePublishWizardComeFirst)
     pHuge->m_Size = 3ULL << 30;
     Doc().m_ExternalFiles.AddTail(pHuge);
     m_Ui.QueueAnswer(IDYES);  // start
-    m_Ui.QueueAnswer(IDNO);   // not as one file
+    m_Ui.QueueAnswer(IDNO);  // not as one file
     EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
     ASSERT_EQ(m_Ui.Boxes().size(), 2u);
     EXPECT_NE(m_Ui.Boxes()[1].strText.Find("larger than 2 GB"), -1);
@@ -576,7 +576,8 @@ TEST_F(MainFrameTest, EverySampleScreenPreviewsWithLiveControlsAndLeavesTheProje
         EXPECT_FALSE(messages.empty());
         for (const std::string& strMessage : messages)
             EXPECT_TRUE(strMessage.find("e_MsgID=110") != std::string::npos ||
-                        strMessage.find("e_MsgID=115") != std::string::npos) << strMessage;
+                        strMessage.find("e_MsgID=115") != std::string::npos)
+                << strMessage;
     }
     const CString strAfter = Tree().Path(Folder() + "/after.ty8");
     ASSERT_TRUE(Doc().OnSaveDocument(strAfter));
@@ -774,7 +775,8 @@ void ClickIn(wxWindow& window, int nId)
 TEST_F(MainFrameTest, AnActionWrittenWithTheWizardInProjectActionsIsSavedAndReachesTheSetup)
 {
     const CString strProject = OpenSample();
-    const CString strLine = "result = Dialog.Message(\"Sample\", \"Welcome to the setup.\", MB_OK, MB_ICONINFORMATION);";
+    const CString strLine =
+        "result = Dialog.Message(\"Sample\", \"Welcome to the setup.\", MB_OK, MB_ICONINFORMATION);";
     bool bWizardSeen = false;
     Frame().CallAfter([&] {
         CProjectScriptsSheet* pSheet = OpenScriptsSheet();

@@ -51,7 +51,10 @@ protected:
 
 TEST_F(MainFrameUndoTest, UndoAndRedoSitOnTheEditMenuWithTheirKeysAndWaitForAStepToTake)
 {
-    struct { int nId; const char* pszLabel; } const rows[] = {
+    struct {
+        int nId;
+        const char* pszLabel;
+    } const rows[] = {
         {ID_EDIT_UNDO, "&Undo\tCtrl+Z"},
         {ID_EDIT_REDO, "&Redo\tCtrl+Y"},
     };

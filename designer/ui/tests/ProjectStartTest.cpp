@@ -7,17 +7,17 @@
 #include "common/ui/HistoryEdit.h"
 #include "common/ui/WxImageConversion.h"
 #include "designer/ui/tests/DesignSessionFixture.h"
+#include "platform/ui/wx/tests/support/ImageCompare.h"
+#include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/SetupDependency.h"
 #include "project/SetupFileData.h"
 #include "project/TSYLanguageMap.h"
 #include "reports/ImporterLibraryLoader.h"
 #include "reports/ProjectImportManager.h"
 #include "reports/ProjectImporterInterface.h"
-#include "platform/ui/wx/tests/support/ImageCompare.h"
-#include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "screendesign/ui/ScreenPreviewWindow.h"
-#include "screens/ui/ScreenController.h"
 #include "screens/TSYThemeData.h"
+#include "screens/ui/ScreenController.h"
 #include "settings/ui/MissingFilesDialog.h"
 #include "settings/ui/ProjectWizard.h"
 #include "settings/ui/ProjectWizardLanguages.h"
@@ -205,8 +205,10 @@ TEST_F(ProjectStartTest, FileNewWalksTheWizardToAProjectThatBuildsIntoASoundSetu
         ASSERT_NE(pWizard, nullptr);
         auto next = [pWizard] { Press(*pWizard, wxID_FORWARD); };
         wxWindow* pPage = pWizard->GetWizardPage(0);
-        static_cast<wxTextCtrl*>(pPage->FindWindow(CProjectWizardSessionVariables::ID_COMPANY_EDIT))->ChangeValue("Acme");
-        static_cast<wxTextCtrl*>(pPage->FindWindow(CProjectWizardSessionVariables::ID_PRODUCT_EDIT))->ChangeValue("Rocket");
+        static_cast<wxTextCtrl*>(pPage->FindWindow(CProjectWizardSessionVariables::ID_COMPANY_EDIT))
+            ->ChangeValue("Acme");
+        static_cast<wxTextCtrl*>(pPage->FindWindow(CProjectWizardSessionVariables::ID_PRODUCT_EDIT))
+            ->ChangeValue("Rocket");
         next();
         pPage = pWizard->GetWizardPage(1);
         static_cast<wxTextCtrl*>(pPage->FindWindow(CProjectWizardSourceDirPage::ID_FOLDER_EDIT))
@@ -219,10 +221,12 @@ TEST_F(ProjectStartTest, FileNewWalksTheWizardToAProjectThatBuildsIntoASoundSetu
         Notify(*pThemes, wxEVT_CHOICE);
         next();
         pPage = pWizard->GetWizardPage(4);
-        CheckRow(*static_cast<wxCheckListBox*>(pPage->FindWindow(CProjectWizardLanguages::ID_LANGUAGE_LIST)), "French *");
+        CheckRow(*static_cast<wxCheckListBox*>(pPage->FindWindow(CProjectWizardLanguages::ID_LANGUAGE_LIST)),
+                 "French *");
         next();
         pPage = pWizard->GetWizardPage(5);
-        auto* pTemplates = static_cast<wxCheckListBox*>(pPage->FindWindow(CProjectWizardRuntimesPage::ID_TEMPLATE_LIST));
+        auto* pTemplates =
+            static_cast<wxCheckListBox*>(pPage->FindWindow(CProjectWizardRuntimesPage::ID_TEMPLATE_LIST));
         pTemplates->Check(static_cast<unsigned>(pTemplates->FindString("Visual Basic 6.0 Runtime")));
         next();
         EXPECT_EQ(pWizard->GetCurrentPage(), pWizard->GetWizardPage(6));
@@ -300,7 +304,8 @@ TEST_F(ProjectStartTest, TheThemePagePreviewsTheChosenThemeOnTheSampleScreen)
         ASSERT_NE(pWizard, nullptr);
         wxWindow* pPage = pWizard->GetWizardPage(3);
         ASSERT_TRUE(pWizard->ShowPage(static_cast<wxWizardPage*>(pPage)));
-        auto* pPreview = dynamic_cast<CScreenPreviewWindow*>(pPage->FindWindow(CProjectWizardThemePage::ID_PREVIEW_FRAME));
+        auto* pPreview =
+            dynamic_cast<CScreenPreviewWindow*>(pPage->FindWindow(CProjectWizardThemePage::ID_PREVIEW_FRAME));
         ASSERT_NE(pPreview, nullptr);
         auto* pThemes = static_cast<wxChoice*>(pPage->FindWindow(CProjectWizardThemePage::ID_THEME_COMBO));
         auto shown = [pPreview] {
@@ -333,7 +338,8 @@ TEST_F(ProjectStartTest, TheThemePagePreviewsTheChosenThemeOnTheSampleScreen)
         pThemes->SetStringSelection("Harvest");
         Notify(*pThemes, wxEVT_CHOICE);
         (void)shown();
-        EXPECT_TRUE(SaveWindowSnapshot(*pWizard, TESSALY_BINARY_DIR "/screenshots/designer_ui_wizard_theme_preview.png"));
+        EXPECT_TRUE(
+            SaveWindowSnapshot(*pWizard, TESSALY_BINARY_DIR "/screenshots/designer_ui_wizard_theme_preview.png"));
         Press(*pWizard, wxID_CANCEL);
     });
     EXPECT_FALSE(Doc().IsModified());
@@ -367,8 +373,10 @@ TEST_F(ProjectStartTest, AnOpenedProjectsMovedFilesAreLocatedAndTheProjectBuilds
     std::filesystem::copy(std::filesystem::path(design_session_fixture::kSampleFolder) / "files",
                           Tree().Native(strFolder + "/files"), std::filesystem::copy_options::recursive);
     std::string text = ReadAll(std::filesystem::path(design_session_fixture::kSampleFolder) / "Sample.ty8.in");
-    design_session_fixture::ReplaceAll(text, "@SAMPLE_DIR@", design_session_fixture::XmlEscaped(Tree().Path(strFolder + "/files").GetString()));
-    design_session_fixture::ReplaceAll(text, "@OUTPUT_DIR@", design_session_fixture::XmlEscaped(Tree().MakeFolder(strFolder + "/out").GetString()));
+    design_session_fixture::ReplaceAll(
+        text, "@SAMPLE_DIR@", design_session_fixture::XmlEscaped(Tree().Path(strFolder + "/files").GetString()));
+    design_session_fixture::ReplaceAll(
+        text, "@OUTPUT_DIR@", design_session_fixture::XmlEscaped(Tree().MakeFolder(strFolder + "/out").GetString()));
     const CString strProject = Tree().Write(strFolder + "/Sample.ty8", text);
     Tree().MakeFolder(strFolder + "/moved");
     for (const char* pszName : {"ReadMe.txt", "License.txt"})

@@ -70,7 +70,8 @@ protected:
     }
     /// The next modal dialog of the type, opened by fnOpen, is driven by fnDrive.
     template <typename TDialog>
-    static void InDialog(wxWindow& owner, const std::function<void()>& fnOpen, const std::function<void(TDialog&)>& fnDrive)
+    static void InDialog(wxWindow& owner, const std::function<void()>& fnOpen,
+                         const std::function<void(TDialog&)>& fnDrive)
     {
         bool bDriven = false;
         owner.CallAfter([&] {
@@ -200,6 +201,7 @@ TEST_F(SettingsSheetsTest, APackageAddedWithTwoFilesShowsInTheSetup)
         GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
     const SInspection inspection = BuildAndInspect();
     EXPECT_EQ(inspection.nStatus, 0) << inspection.strReport;
-    ExpectLines(inspection.strReport, {"package: Tools", "archive file: tool.dat -> %AppFolder%\\bin (packages: Tools)",
-                                       "archive file: settings.ini -> %AppFolder%\\bin (packages: Tools)"});
+    ExpectLines(inspection.strReport,
+                {"package: Tools", "archive file: tool.dat -> %AppFolder%\\bin (packages: Tools)",
+                 "archive file: settings.ini -> %AppFolder%\\bin (packages: Tools)"});
 }

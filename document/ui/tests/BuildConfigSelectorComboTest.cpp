@@ -50,7 +50,7 @@ protected:
     std::vector<CBuildConfig*> m_DroppedDown;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(BuildConfigSelectorComboTest, ListsTheConfigurationsByNameAndSelectsTheFirst)
 {

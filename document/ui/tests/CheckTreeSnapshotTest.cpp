@@ -27,7 +27,9 @@ TEST(CheckTreeSnapshotTest, EveryStateTheOSTreeAndTheLanguageControlsRender)
     CDirectoryManager dirs(TESSALY_SOURCE_DATA_DIR, tree.MakeFolder("user"));
     CDesignDoc doc(dirs);
     DeleteAllObjects(doc.m_Languages);
-    for (const char* pszName : {"English", "Deutsch", "Fran\xE7" "ais"}) {
+    for (const char* pszName : {"English", "Deutsch",
+                                "Fran\xE7"
+                                "ais"}) {
         auto* pLanguage = new CTSYLanguageMap;
         pLanguage->m_Name = pszName;
         pLanguage->m_Default = pLanguage->m_Name == "Deutsch";

@@ -69,7 +69,7 @@ protected:
     std::vector<CTSYLanguageMap*> m_DroppedDown;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(LanguageSelectorComboBoxTest, ListsTheProjectLanguagesInTheirOrder)
 {

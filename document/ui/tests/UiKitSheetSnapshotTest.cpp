@@ -30,9 +30,9 @@
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/bookctrl.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
-#include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/stattext.h>
@@ -49,7 +49,10 @@ public:
     {
         SetBackgroundColour(*wxWHITE);
         m_Scroller.AttachWnd(this);
-        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { m_Scroller.OnSize(); event.Skip(); });
+        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            m_Scroller.OnSize();
+            event.Skip();
+        });
         Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
             wxPaintDC dc(this);
             const wxPoint origin = m_Scroller.ScrollPosition();
@@ -98,8 +101,11 @@ public:
         : CVLResizePropPage(pBook, "Controls")
     {
         auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
-        pButtons->Add(Labelled(this, "Pop-up button", new CVLXTPopupButton(this, wxID_ANY, "Add",
-            wxArtProvider::GetBitmap(wxART_PLUS, wxART_BUTTON, wxSize(16, 16)))), wxSizerFlags().Border());
+        pButtons->Add(
+            Labelled(this, "Pop-up button",
+                     new CVLXTPopupButton(this, wxID_ANY, "Add",
+                                          wxArtProvider::GetBitmap(wxART_PLUS, wxART_BUTTON, wxSize(16, 16)))),
+            wxSizerFlags().Border());
         auto* pDown = new CVLXTPopupButton(this, wxID_ANY, "Options");
         pDown->SetDownArrow(true);
         pButtons->Add(Labelled(this, "Down arrow", pDown), wxSizerFlags().Border());
@@ -211,11 +217,11 @@ TEST(UiKitSheetSnapshotTest, SheetWithEveryControlOfTheKitIsSavedAsPng)
     EXPECT_EQ(shot.GetSize(), pSheet->GetSize());
     // The image button keeps its picture's size in the sizer, and the picture is where the button is.
     EXPECT_EQ(pControls->m_pImageButton->GetSize(), wxSize(48, 24));
-    const wxPoint button = pControls->m_pImageButton->GetScreenPosition() - pSheet->GetScreenPosition() +
-                           wxPoint(40, 20);
-    EXPECT_EQ(wxColour(shot.GetRed(button.x, button.y), shot.GetGreen(button.x, button.y),
-                       shot.GetBlue(button.x, button.y)),
-              wxColour(70, 130, 180));
+    const wxPoint button =
+        pControls->m_pImageButton->GetScreenPosition() - pSheet->GetScreenPosition() + wxPoint(40, 20);
+    EXPECT_EQ(
+        wxColour(shot.GetRed(button.x, button.y), shot.GetGreen(button.x, button.y), shot.GetBlue(button.x, button.y)),
+        wxColour(70, 130, 180));
 
     pSheet->Destroy();
     wxTheApp->ProcessIdle();  // deletes the sheet now, so that it leaves the screen to the next test

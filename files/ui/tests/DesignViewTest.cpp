@@ -1,9 +1,9 @@
 #include "files/ui/DesignView.h"
 
+#include "common/PathHelpers.h"
 #include "files/ui/FileListCtrl.h"
 #include "files/ui/FiltersComboBox.h"
 #include "files/ui/tests/SampleProjectFixture.h"
-#include "common/PathHelpers.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
@@ -56,10 +56,7 @@ protected:
             view.GetListCtrl()->SetRowSelected(static_cast<int>(nRow), true);
     }
 
-    CString NewSampleFile(const std::string& relative)
-    {
-        return m_Tree.Write("sample/files/" + relative, "new file");
-    }
+    CString NewSampleFile(const std::string& relative) { return m_Tree.Write("sample/files/" + relative, "new file"); }
 };
 
 }  // namespace
@@ -86,8 +83,9 @@ TEST_F(DesignViewTest, BothListsShowTheProjectsFilesWithTheirColumns)
 
 TEST_F(DesignViewTest, TheUsersColumnFileComesFirstAndTheShownWidthsAreSavedToIt)
 {
-    m_Tree.Write("user/_cols_arc.xml", "<FileListColumns><Column><Property>Destination</Property><Width>70</Width>"
-                                       "</Column><Column><Property>Filename</Property></Column></FileListColumns>");
+    m_Tree.Write("user/_cols_arc.xml",
+                 "<FileListColumns><Column><Property>Destination</Property><Width>70</Width>"
+                 "</Column><Column><Property>Filename</Property></Column></FileListColumns>");
     OpenSample();
     CDesignView& archive = MakeView(DESIGN_VIEW_ARCHIVE_FILES);
     ASSERT_EQ(archive.GetListCtrl()->GetColumnCount(), 2u);
@@ -106,7 +104,10 @@ TEST_F(DesignViewTest, TheFirstUpdatePostsTheStartToTheMainWindowOnce)
 {
     int nStarts = 0;
     int nKind = -1;
-    m_pFrame->Bind(EVT_DESIGN_VIEW_START, [&](wxCommandEvent& event) { ++nStarts; nKind = event.GetInt(); });
+    m_pFrame->Bind(EVT_DESIGN_VIEW_START, [&](wxCommandEvent& event) {
+        ++nStarts;
+        nKind = event.GetInt();
+    });
     OpenSample();
     ASSERT_EQ(Doc().m_bStartPending, 1);
     CDesignView& archive = MakeView(DESIGN_VIEW_ARCHIVE_FILES);

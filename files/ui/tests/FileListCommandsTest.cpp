@@ -97,7 +97,12 @@ TEST_F(FileListCommandsTest, TheCrcCommandShowsTheCrcOfTheOneSelectedFile)
 
 TEST_F(FileListCommandsTest, DroppedFoldersAskWhetherTheirSubfoldersComeAndTheAnswerDecides)
 {
-    struct { const char* pszTrace; int nButton; int nAdded; bool bInner; } const rows[] = {
+    struct {
+        const char* pszTrace;
+        int nButton;
+        int nAdded;
+        bool bInner;
+    } const rows[] = {
         {"yes", CVLQuestionDlgBase::ID_YES, 3, true},
         {"no", CVLQuestionDlgBase::ID_NO, 2, false},
         {"cancel", CVLQuestionDlgBase::ID_CANCEL, 0, false},

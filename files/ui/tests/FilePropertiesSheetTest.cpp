@@ -183,7 +183,12 @@ TEST_F(FilePropertiesSheetTest, SeveralRowsShareOneSheetWhoseBlankAndThirdStateF
     Select({1, 2, 3});
     MenuProperties();
     EXPECT_EQ(strTitle, CFilePropertiesSheet::kSeveralTitle);
-    struct { int nEntry; const char* pszDest; BYTE nBackup; BYTE nShared; } const rows[] = {
+    struct {
+        int nEntry;
+        const char* pszDest;
+        BYTE nBackup;
+        BYTE nShared;
+    } const rows[] = {
         {0, "%AppFolder%", 0, 0},  // not selected
         {1, "%AppFolder%", 0, 1},
         {2, "%AppFolder%\\bin", 0, 1},

@@ -29,8 +29,9 @@ TEST_F(InsertFileReferenceDlgTest, OffersTheProjectsFilesThatMatchTheMasksByThei
         std::vector<CString> files;
     } const rows[] = {
         {"*.ini|*.html", {"%AppFolder%\\bin\\settings.ini", "%AppFolder%\\Docs\\guide.html"}},
-        {"", {"%AppFolder%\\ReadMe.txt", "%AppFolder%\\License.txt", "%AppFolder%\\bin\\tool.dat",
-              "%AppFolder%\\bin\\settings.ini", "%AppFolder%\\Docs\\guide.html", "%AppFolder%\\Legal\\License.txt"}},
+        {"",
+         {"%AppFolder%\\ReadMe.txt", "%AppFolder%\\License.txt", "%AppFolder%\\bin\\tool.dat",
+          "%AppFolder%\\bin\\settings.ini", "%AppFolder%\\Docs\\guide.html", "%AppFolder%\\Legal\\License.txt"}},
         {"*.exe", {}},
     };
     for (const auto& row : rows) {

@@ -79,8 +79,8 @@ private:
             if (!pDialog || !pDialog->IsModal())
                 continue;
             m_Asked.push_back(FromWx(m_Edit.GetStringSelection()));
-            const SAnswer answer = m_Asked.size() <= m_answers.size() ? m_answers[m_Asked.size() - 1]
-                                                                      : SAnswer{wxID_CANCEL, nullptr};
+            const SAnswer answer =
+                m_Asked.size() <= m_answers.size() ? m_answers[m_Asked.size() - 1] : SAnswer{wxID_CANCEL, nullptr};
             if (answer.pszReplacement)
                 pDialog->GetReplacementEdit()->ChangeValue(answer.pszReplacement);
             wxCommandEvent press(wxEVT_BUTTON, answer.nId);
@@ -93,9 +93,8 @@ private:
     std::vector<SAnswer> m_answers;
 };
 
-constexpr int kExtras[] = {CTSYEdit::ID_INSERT_VARIABLE, CTSYEdit::ID_INSERT_FILE_PATH,
-                           CTSYEdit::ID_INSERT_FOLDER_PATH, CTSYEdit::ID_INSERT_FILE_REFERENCE,
-                           CTSYEdit::ID_SPELL_CHECK};
+constexpr int kExtras[] = {CTSYEdit::ID_INSERT_VARIABLE, CTSYEdit::ID_INSERT_FILE_PATH, CTSYEdit::ID_INSERT_FOLDER_PATH,
+                           CTSYEdit::ID_INSERT_FILE_REFERENCE, CTSYEdit::ID_SPELL_CHECK};
 
 }  // namespace
 
@@ -138,7 +137,8 @@ TEST_F(TSYEditTest, EachExtraCanBeSwitchedOffAlone)
 TEST_F(TSYEditTest, WithEveryInsertExtraOffTheInsertMenuGoes)
 {
     m_pEdit->EnableFeatures(TSYEDIT_INSERT_VARIABLE | TSYEDIT_INSERT_FILE_PATH | TSYEDIT_INSERT_FOLDER_PATH |
-                                TSYEDIT_INSERT_FILE_REFERENCE, false);
+                                TSYEDIT_INSERT_FILE_REFERENCE,
+                            false);
     std::unique_ptr<wxMenu> pMenu = m_pEdit->BuildContextMenu();
     EXPECT_EQ(pMenu->FindItem("Insert"), wxNOT_FOUND);
     EXPECT_TRUE(Has(*pMenu, CTSYEdit::ID_SPELL_CHECK));

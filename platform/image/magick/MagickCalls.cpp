@@ -2,14 +2,14 @@
 // The kit opens it with the first picture it reads, writes, reduces, scales or filters, so that none of
 // those libraries load at a program's start.
 
-#include "platform/image/ByteReader.h"
 #include "platform/image/MagickCalls.h"
+#include "platform/image/ByteReader.h"
 
 #include <magick/api.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -68,15 +68,23 @@ private:
 UINT DecodeErrorOf(EImageFileType type)
 {
     switch (type) {
-    case EImageFileType::Bmp: return IMGERR_BAD_BMP;
-    case EImageFileType::Jpeg: return IMGERR_BAD_JPG;
-    case EImageFileType::Png: return IMGERR_BAD_PNG;
-    case EImageFileType::Tiff: return IMGERR_BAD_TIFF;
-    case EImageFileType::Pcx: return IMGERR_BAD_PCX;
-    case EImageFileType::Tga: return IMGERR_BAD_TGA;
+    case EImageFileType::Bmp:
+        return IMGERR_BAD_BMP;
+    case EImageFileType::Jpeg:
+        return IMGERR_BAD_JPG;
+    case EImageFileType::Png:
+        return IMGERR_BAD_PNG;
+    case EImageFileType::Tiff:
+        return IMGERR_BAD_TIFF;
+    case EImageFileType::Pcx:
+        return IMGERR_BAD_PCX;
+    case EImageFileType::Tga:
+        return IMGERR_BAD_TGA;
     case EImageFileType::Wmf:
-    case EImageFileType::Emf: return IMGERR_BAD_METAFILE;
-    default: return IMGERR_MISC;
+    case EImageFileType::Emf:
+        return IMGERR_BAD_METAFILE;
+    default:
+        return IMGERR_MISC;
     }
 }
 
@@ -91,17 +99,28 @@ UINT CodeOf(const CException& ex, EImageFileType type)
 const char* MagickOf(EImageFileType type)
 {
     switch (type) {
-    case EImageFileType::Bmp: return "BMP";
-    case EImageFileType::Gif: return "GIF";
-    case EImageFileType::Jpeg: return "JPEG";
-    case EImageFileType::Png: return "PNG";
-    case EImageFileType::Pcx: return "PCX";
-    case EImageFileType::Tiff: return "TIFF";
-    case EImageFileType::Tga: return "TGA";
-    case EImageFileType::Wbmp: return "WBMP";
-    case EImageFileType::Pcd: return "PCD";
-    case EImageFileType::Wmf: return "WMF";
-    default: return nullptr;
+    case EImageFileType::Bmp:
+        return "BMP";
+    case EImageFileType::Gif:
+        return "GIF";
+    case EImageFileType::Jpeg:
+        return "JPEG";
+    case EImageFileType::Png:
+        return "PNG";
+    case EImageFileType::Pcx:
+        return "PCX";
+    case EImageFileType::Tiff:
+        return "TIFF";
+    case EImageFileType::Tga:
+        return "TGA";
+    case EImageFileType::Wbmp:
+        return "WBMP";
+    case EImageFileType::Pcd:
+        return "PCD";
+    case EImageFileType::Wmf:
+        return "WMF";
+    default:
+        return nullptr;
     }
 }
 
@@ -166,8 +185,8 @@ UINT ExtractDecoded(Image* pImage, CKitImage& out)
 CImagePtr ImageFromView(const CPixelView& view, bool bTransparentIndex, int nTransparentIndex, CException& ex)
 {
     if (view.nDepth == 24 || view.nDepth == 32) {
-        CImagePtr pImage(ConstituteImage(view.nWidth, view.nHeight, view.nDepth == 24 ? "RGB" : "RGBA", CharPixel,
-                                         view.pBits, &ex));
+        CImagePtr pImage(
+            ConstituteImage(view.nWidth, view.nHeight, view.nDepth == 24 ? "RGB" : "RGBA", CharPixel, view.pBits, &ex));
         return pImage;
     }
     CInfoPtr pInfo(CloneImageInfo(nullptr));
@@ -275,9 +294,8 @@ struct CTiffCompression {
     CompressionType type;
 };
 constexpr CTiffCompression kTiffCompressions[] = {
-    {1, NoCompression},     {2, FaxCompression},  {3, FaxCompression},  {4, Group4Compression},
-    {5, LZWCompression},    {7, JPEGCompression}, {8, ZipCompression},  {32946, ZipCompression},
-    {32773, RLECompression},
+    {1, NoCompression},   {2, FaxCompression}, {3, FaxCompression},     {4, Group4Compression},  {5, LZWCompression},
+    {7, JPEGCompression}, {8, ZipCompression}, {32946, ZipCompression}, {32773, RLECompression},
 };
 
 const char* EncoderMagick(EImageFileType type, int nDepth)
@@ -293,13 +311,19 @@ void ApplyDensity(const CImageDensity& density, Image* pImage)
 {
     double dFactor = 1.0;
     switch (density.unit) {
-    case EDensityUnit::Inch: pImage->units = PixelsPerInchResolution; break;
-    case EDensityUnit::Centimetre: pImage->units = PixelsPerCentimeterResolution; break;
+    case EDensityUnit::Inch:
+        pImage->units = PixelsPerInchResolution;
+        break;
+    case EDensityUnit::Centimetre:
+        pImage->units = PixelsPerCentimeterResolution;
+        break;
     case EDensityUnit::Metre:
         pImage->units = PixelsPerCentimeterResolution;
         dFactor = 0.01;
         break;
-    case EDensityUnit::None: pImage->units = UndefinedResolution; break;
+    case EDensityUnit::None:
+        pImage->units = UndefinedResolution;
+        break;
     }
     pImage->x_resolution = density.nX * dFactor;
     pImage->y_resolution = density.nY * dFactor;
@@ -326,8 +350,9 @@ UINT EncodeWithLibrary(const CPixelView& view, EImageFileType type, const CEncod
     if (type == EImageFileType::Bmp && options.bRle && view.nDepth == 8)
         pImage->compression = pInfo->compression = RLECompression;
     if (type == EImageFileType::Tiff) {
-        const auto* pEntry = std::find_if(std::begin(kTiffCompressions), std::end(kTiffCompressions),
-                                          [&](const CTiffCompression& c) { return c.nTag == options.nTiffCompression; });
+        const auto* pEntry =
+            std::find_if(std::begin(kTiffCompressions), std::end(kTiffCompressions),
+                         [&](const CTiffCompression& c) { return c.nTag == options.nTiffCompression; });
         if (pEntry == std::end(kTiffCompressions))
             return IMGERR_BAD_PARAM;
         pImage->compression = pInfo->compression = pEntry->type;
@@ -345,13 +370,20 @@ UINT EncodeWithLibrary(const CPixelView& view, EImageFileType type, const CEncod
 FilterTypes FilterOf(EScaleFilter filter)
 {
     switch (filter) {
-    case EScaleFilter::Point: return PointFilter;
-    case EScaleFilter::Box: return BoxFilter;
-    case EScaleFilter::Triangle: return TriangleFilter;
-    case EScaleFilter::Cubic: return CatromFilter;
-    case EScaleFilter::Mitchell: return MitchellFilter;
-    case EScaleFilter::Lanczos: return LanczosFilter;
-    case EScaleFilter::Hamming: return HammingFilter;
+    case EScaleFilter::Point:
+        return PointFilter;
+    case EScaleFilter::Box:
+        return BoxFilter;
+    case EScaleFilter::Triangle:
+        return TriangleFilter;
+    case EScaleFilter::Cubic:
+        return CatromFilter;
+    case EScaleFilter::Mitchell:
+        return MitchellFilter;
+    case EScaleFilter::Lanczos:
+        return LanczosFilter;
+    case EScaleFilter::Hamming:
+        return HammingFilter;
     }
     return TriangleFilter;
 }
@@ -395,7 +427,6 @@ UINT Quantize(const CPixelView& view, int nColours, CKitImage& image, bool bDith
     return ExtractIndexed(pImage.get(), image);
 }
 
-
 UINT Scale(const CPixelView& view, int nWidth, int nHeight, EScaleFilter filter, BYTE* pTarget)
 {
     if (!IsDirectView(view) || !pTarget || !IsAcceptableSize(nWidth, nHeight))
@@ -413,7 +444,6 @@ UINT Scale(const CPixelView& view, int nWidth, int nHeight, EScaleFilter filter,
     return IMGERR_NONE;
 }
 
-
 UINT Blur(const CPixelView& view, double dSigma, BYTE* pTarget)
 {
     return Filter(view, &BlurImage, dSigma, pTarget);
@@ -424,8 +454,8 @@ UINT Sharpen(const CPixelView& view, double dSigma, BYTE* pTarget)
     return Filter(view, &SharpenImage, dSigma, pTarget);
 }
 
-constexpr SMagickCalls kCalls = {&DecodeWithLibrary, &RenderWmf, &EncodeWithLibrary, &Quantize,
-                                 &Scale,             &Blur,      &Sharpen};
+constexpr SMagickCalls kCalls = {
+    &DecodeWithLibrary, &RenderWmf, &EncodeWithLibrary, &Quantize, &Scale, &Blur, &Sharpen};
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevious, LPSTR pszCommandLine, int nShow)
 {
     char szText[64];
-    (void)hPrevious; (void)pszCommandLine; (void)nShow;
+    (void)hPrevious;
+    (void)pszCommandLine;
+    (void)nShow;
     LoadStringA(hInstance, 1, szText, sizeof szText);
     return MessageBoxA(NULL, szText, "sample", MB_OK) == IDOK ? 0 : 1;
 }

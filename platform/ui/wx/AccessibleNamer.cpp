@@ -23,7 +23,7 @@ bool IsDrawnButton(wxWindow& control)
 {
     GtkWidget* pWidget = control.GetHandle();
     return pWidget && !GTK_IS_BUTTON(pWidget) &&
-           atk_object_get_role(gtk_widget_get_accessible(pWidget)) == ATK_ROLE_PUSH_BUTTON;
+        atk_object_get_role(gtk_widget_get_accessible(pWidget)) == ATK_ROLE_PUSH_BUTTON;
 }
 
 EKind KindOf(wxWindow& control)

@@ -170,7 +170,7 @@ wxString PaneCaption(wxWindow& field)
 bool IsField(wxWindow& window)
 {
     return dynamic_cast<wxTextEntryBase*>(&window) || dynamic_cast<wxChoice*>(&window) ||
-           dynamic_cast<wxSpinCtrlBase*>(&window);
+        dynamic_cast<wxSpinCtrlBase*>(&window);
 }
 
 wxString CleanLabel(const wxString& strLabel)

@@ -65,8 +65,7 @@ gboolean OnMapOrUnmap(GSignalInvocationHint* pHint, guint nValues, const GValue*
 CFrameExtentsGuard::CFrameExtentsGuard()
     : m_nUnmapHook(g_signal_add_emission_hook(SignalOfWidget("unmap"), 0, OnMapOrUnmap, nullptr, nullptr)),
       m_nMapHook(g_signal_add_emission_hook(SignalOfWidget("map"), 0, OnMapOrUnmap, nullptr, nullptr))
-{
-}
+{}
 
 CFrameExtentsGuard::~CFrameExtentsGuard()
 {

@@ -20,9 +20,9 @@ bool GrabScreenArea(const wxRect& rect, wxImage& image)
     if (!display)
         return false;
     XSync(display.get(), False);
-    std::unique_ptr<XImage, SImageDeleter> grabbed(
-        XGetImage(display.get(), DefaultRootWindow(display.get()), rect.x, rect.y, static_cast<unsigned>(rect.width),
-                  static_cast<unsigned>(rect.height), AllPlanes, ZPixmap));
+    std::unique_ptr<XImage, SImageDeleter> grabbed(XGetImage(display.get(), DefaultRootWindow(display.get()), rect.x,
+                                                             rect.y, static_cast<unsigned>(rect.width),
+                                                             static_cast<unsigned>(rect.height), AllPlanes, ZPixmap));
     if (!grabbed || grabbed->bits_per_pixel < 24)
         return false;
     const unsigned long masks[3] = {grabbed->red_mask, grabbed->green_mask, grabbed->blue_mask};

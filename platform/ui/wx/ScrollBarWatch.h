@@ -9,7 +9,7 @@ class wxWindow;
 /// Where the scroll bar is going, in the units of its range.
 struct SScrollBarPosition {
     double dValue = 0;  // the new top of the view
-    double dPage = 0;   // the view's extent
+    double dPage = 0;  // the view's extent
     double dUpper = 0;  // the end of the range
 };
 

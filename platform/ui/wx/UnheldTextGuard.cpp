@@ -64,7 +64,7 @@ bool IsCommitButton(int nId, const wxDialog& dialog)
 {
     static constexpr int kCommits[] = {wxID_OK, wxID_APPLY, wxID_FORWARD, wxID_FIND, wxID_REPLACE, wxID_REPLACE_ALL};
     return std::find(std::begin(kCommits), std::end(kCommits), nId) != std::end(kCommits) ||
-           nId == dialog.GetAffirmativeId();
+        nId == dialog.GetAffirmativeId();
 }
 
 wxDialog* DialogOf(wxObject* pObject)

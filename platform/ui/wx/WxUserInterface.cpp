@@ -5,8 +5,8 @@
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
-#include <wx/dialog.h>
 #include <wx/dataobj.h>
+#include <wx/dialog.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
@@ -39,23 +39,34 @@ wxWindow* CreatePreviewWindow(wxWindow* pParent)
 long WxButtons(UINT nType)
 {
     switch (nType & MB_TYPEMASK) {
-    case MB_OKCANCEL: return wxOK | wxCANCEL;
-    case MB_YESNOCANCEL: return wxYES_NO | wxCANCEL;
-    case MB_YESNO: return wxYES_NO;
-    case MB_RETRYCANCEL: return wxOK | wxCANCEL;
-    case MB_ABORTRETRYIGNORE: return wxYES_NO | wxHELP;
-    default: return wxOK;
+    case MB_OKCANCEL:
+        return wxOK | wxCANCEL;
+    case MB_YESNOCANCEL:
+        return wxYES_NO | wxCANCEL;
+    case MB_YESNO:
+        return wxYES_NO;
+    case MB_RETRYCANCEL:
+        return wxOK | wxCANCEL;
+    case MB_ABORTRETRYIGNORE:
+        return wxYES_NO | wxHELP;
+    default:
+        return wxOK;
     }
 }
 
 long WxIcon(UINT nType)
 {
     switch (nType & MB_ICONMASK) {
-    case MB_ICONERROR: return wxICON_ERROR;
-    case MB_ICONQUESTION: return wxICON_QUESTION;
-    case MB_ICONWARNING: return wxICON_WARNING;
-    case MB_ICONINFORMATION: return wxICON_INFORMATION;
-    default: return 0;
+    case MB_ICONERROR:
+        return wxICON_ERROR;
+    case MB_ICONQUESTION:
+        return wxICON_QUESTION;
+    case MB_ICONWARNING:
+        return wxICON_WARNING;
+    case MB_ICONINFORMATION:
+        return wxICON_INFORMATION;
+    default:
+        return 0;
     }
 }
 
@@ -83,10 +94,14 @@ int Answer(UINT nType, int nWxAnswer)
     if (nButtons == MB_OK)
         return IDOK;  // Escape or the close box dismiss the box as its one button does
     switch (nWxAnswer) {
-    case wxID_YES: return IDYES;
-    case wxID_NO: return IDNO;
-    case wxID_CANCEL: return IDCANCEL;
-    default: return IDOK;
+    case wxID_YES:
+        return IDYES;
+    case wxID_NO:
+        return IDNO;
+    case wxID_CANCEL:
+        return IDCANCEL;
+    default:
+        return IDOK;
     }
 }
 

@@ -69,7 +69,7 @@ constexpr int C = TREE_CHECK_CHECKED;
 constexpr int M = TREE_CHECK_MIXED;
 constexpr int T = TREE_CHECK_THIRD;
 
-} // namespace
+}  // namespace
 
 TEST_F(BuildConfigCheckTreeCtrlTest, TreeShowsTheRootAndEveryConfigurationInOrder)
 {

@@ -23,15 +23,15 @@ protected:
 
 constexpr const char* kTaken = "A build configuration with that name already exists. Choose a different name.";
 
-} // namespace
+}  // namespace
 
 TEST_F(BuildConfigNameDlgTest, OKAcceptsNewAndUnchangedNamesAndRefusesEmptyAndTakenOnes)
 {
     struct SRow {
         const char* pszTyped;
         bool bAccepted;
-        const char* pszBox;    // null: no box
-        const char* pszEdit;   // what the edit holds afterwards
+        const char* pszBox;  // null: no box
+        const char* pszEdit;  // what the edit holds afterwards
     };
     const SRow rows[] = {
         {"Shipping", true, nullptr, "Shipping"},

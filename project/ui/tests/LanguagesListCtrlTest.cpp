@@ -55,7 +55,7 @@ protected:
     int m_nEditRequests = 0;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(LanguagesListCtrlTest, RowsShowTheNameTheDefaultFlagAndTheMessageFile)
 {

@@ -14,16 +14,45 @@ namespace {
 
 // The leaves as a multi-selection page keeps their states, in that order.
 const char* const kLeafLabels[kOSTreeLeafCount] = {
-    "Windows 95a", "Windows 95b", "Windows 95c", "Windows 98", "Windows 98 SE", "Windows ME", "Windows NT 3.51",
-    "Windows NT 4.0 (No SP)", "Windows NT 4.0 SP 1", "Windows NT 4.0 SP 2", "Windows NT 4.0 SP 3",
-    "Windows NT 4.0 SP 4", "Windows NT 4.0 SP 5", "Windows NT 4.0 SP 6", "Windows 2000 (No SP)",
-    "Windows 2000 SP 1", "Windows 2000 SP 2", "Windows 2000 SP 3", "Windows 2000 SP 4",
-    "Windows 2000 (All Future SP)", "Windows XP (No SP)", "Windows XP SP 1", "Windows XP SP 2", "Windows XP SP 3",
-    "Windows XP (All Future SP)", "Windows Server 2003 (No SP)", "Windows Server 2003 SP 1",
-    "Windows Server 2003 SP 2", "Windows Server 2003 (All Future SP)", "Windows Vista (No SP)",
-    "Windows Vista SP 1", "Windows Vista (All Future SP)", "Windows Server 2008 (No SP)",
-    "Windows Server 2008 (All Future SP)", "Windows 7 (No SP)", "Windows 7 (All Future SP)",
-    "Windows Server 2008 R2 (No SP)", "Windows Server 2008 R2 (All Future SP)", "All Future OSs",
+    "Windows 95a",
+    "Windows 95b",
+    "Windows 95c",
+    "Windows 98",
+    "Windows 98 SE",
+    "Windows ME",
+    "Windows NT 3.51",
+    "Windows NT 4.0 (No SP)",
+    "Windows NT 4.0 SP 1",
+    "Windows NT 4.0 SP 2",
+    "Windows NT 4.0 SP 3",
+    "Windows NT 4.0 SP 4",
+    "Windows NT 4.0 SP 5",
+    "Windows NT 4.0 SP 6",
+    "Windows 2000 (No SP)",
+    "Windows 2000 SP 1",
+    "Windows 2000 SP 2",
+    "Windows 2000 SP 3",
+    "Windows 2000 SP 4",
+    "Windows 2000 (All Future SP)",
+    "Windows XP (No SP)",
+    "Windows XP SP 1",
+    "Windows XP SP 2",
+    "Windows XP SP 3",
+    "Windows XP (All Future SP)",
+    "Windows Server 2003 (No SP)",
+    "Windows Server 2003 SP 1",
+    "Windows Server 2003 SP 2",
+    "Windows Server 2003 (All Future SP)",
+    "Windows Vista (No SP)",
+    "Windows Vista SP 1",
+    "Windows Vista (All Future SP)",
+    "Windows Server 2008 (No SP)",
+    "Windows Server 2008 (All Future SP)",
+    "Windows 7 (No SP)",
+    "Windows 7 (All Future SP)",
+    "Windows Server 2008 R2 (No SP)",
+    "Windows Server 2008 R2 (All Future SP)",
+    "All Future OSs",
 };
 
 std::vector<WORD> Words(const OSCondition& cond)
@@ -79,7 +108,7 @@ protected:
 const std::vector<WORD> kNothing(10, 0);
 const std::vector<WORD> kEverything = {0x8000, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
 
-} // namespace
+}  // namespace
 
 TEST_F(OSCheckTreeCtrlTest, TreeHoldsTheSystemsUnderAnyOSAndTheLeavesInTheirOrder)
 {
@@ -113,12 +142,18 @@ TEST_F(OSCheckTreeCtrlTest, ConditionsShowAndSaveBack)
     const SRow rows[] = {
         {"new condition", kEverything, 50, kEverything},
         {"every system without the future flag",
-         {0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}, 50, kEverything},
+         {0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
+         50,
+         kEverything},
         {"nothing", kNothing, 0, kNothing},
         {"98 SE and NT 3.51 with the future",
-         {0x8000, 0xF0E0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, {0x8000, 0xF0E0, 0, 0, 0, 0, 0, 0, 0, 0}},
+         {0x8000, 0xF0E0, 0, 0, 0, 0, 0, 0, 0, 0},
+         3,
+         {0x8000, 0xF0E0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"Windows 7 whole, XP SP 1",
-         {0, 0, 0, 0, 0x0002, 0, 0, 0, 0xFFFF, 0}, 4, {0, 0, 0, 0, 0x0002, 0, 0, 0, 0xFFFF, 0}},
+         {0, 0, 0, 0, 0x0002, 0, 0, 0, 0xFFFF, 0},
+         4,
+         {0, 0, 0, 0, 0x0002, 0, 0, 0, 0xFFFF, 0}},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.pszName);

@@ -4,14 +4,14 @@
 
 #include "screendesign/ui/CustCtrlPropDlg.h"
 
+#include "document/ui/LanguageSelectorComboBox.h"
+#include "files/ui/TSYEdit.h"
 #include "screendesign/ui/CustCtrlCheckBoxPropDlg.h"
 #include "screendesign/ui/CustCtrlComboBoxPropDlg.h"
 #include "screendesign/ui/CustCtrlEditFieldPropDlg.h"
 #include "screendesign/ui/CustCtrlScrollingTextPropDlg.h"
 #include "screendesign/ui/ScreenEditorWnd.h"
 #include "screendesign/ui/tests/ScreenEditorFixture.h"
-#include "document/ui/LanguageSelectorComboBox.h"
-#include "files/ui/TSYEdit.h"
 #include "screens/ControlFactory.h"
 #include "screens/TSYCtrlCheckBox.h"
 #include "screens/TSYCtrlComboBox.h"
@@ -47,7 +47,8 @@ protected:
     template <typename TDialog>
     std::unique_ptr<TDialog> Open(CTSYCtrlBase& ctrl)
     {
-        std::unique_ptr<CCustCtrlPropDlg> pDialog = CCustCtrlPropDlg::Create(nullptr, ctrl, *m_pScreen, Doc().m_Packages);
+        std::unique_ptr<CCustCtrlPropDlg> pDialog =
+            CCustCtrlPropDlg::Create(nullptr, ctrl, *m_pScreen, Doc().m_Packages);
         EXPECT_NE(dynamic_cast<TDialog*>(pDialog.get()), nullptr);
         pDialog->InitDialog();
         return std::unique_ptr<TDialog>(static_cast<TDialog*>(pDialog.release()));
@@ -112,7 +113,8 @@ TEST_F(CustCtrlPropDlgTest, EachTypeOpensItsDialogWithTheTitleAndTopicOfItsType)
         EXPECT_NE(pDialog->FindWindow(CScreenLanguageDlg::ID_HELP_BUTTON), nullptr);
         EXPECT_NE(pDialog->FindWindow(CScreenLanguageDlg::ID_SEPARATOR), nullptr);
         if (row.pszPicture)
-            EXPECT_TRUE(SaveWindowSnapshot(*pDialog, wxString(TESSALY_BINARY_DIR "/screenshots/") + row.pszPicture + ".png"));
+            EXPECT_TRUE(
+                SaveWindowSnapshot(*pDialog, wxString(TESSALY_BINARY_DIR "/screenshots/") + row.pszPicture + ".png"));
     }
     std::unique_ptr<CTSYCtrlBase> pNoType(CreateControlByType(9));
     EXPECT_EQ(pNoType, nullptr);

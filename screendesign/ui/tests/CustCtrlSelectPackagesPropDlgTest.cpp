@@ -5,11 +5,11 @@
 #include "screendesign/ui/CustCtrlSelectPackagesPropDlg.h"
 
 #include "common/ui/NativeTreeCtrl.h"
+#include "files/ui/TSYEdit.h"
 #include "screendesign/ui/PackagePropertiesEditor.h"
 #include "screendesign/ui/ScreenCategoryProps.h"
 #include "screendesign/ui/ScreenEditorWnd.h"
 #include "screendesign/ui/tests/ScreenEditorFixture.h"
-#include "files/ui/TSYEdit.h"
 #include "screens/ControlFactory.h"
 #include "screens/TSYCtrlSelectPackageTree.h"
 #include "screens/VLTreeNode.h"
@@ -93,7 +93,10 @@ protected:
         return dialog.GetTree()->GetItemText(dialog.FindViewItem(item)).utf8_string();
     }
     static bool Enabled(D& dialog, int nId) { return dialog.FindWindow(nId)->IsEnabled(); }
-    static ItemId Top(D& dialog, size_t n) { return dialog.GetEdit().GetTree().GetChildren(CPackageTreeModel::kNoItem)[n]; }
+    static ItemId Top(D& dialog, size_t n)
+    {
+        return dialog.GetEdit().GetTree().GetChildren(CPackageTreeModel::kNoItem)[n];
+    }
 
     CTSYCtrlSelectPackageTree* m_pCtrl = nullptr;  // the screen's
 };
@@ -175,7 +178,8 @@ TEST_F(CustCtrlSelectPackagesPropDlgTest, MovesRemovalAndOkReachTheScreenAndTheC
     ASSERT_NE(pRoot->m_pFirstChild, nullptr);
     EXPECT_EQ(static_cast<CPackageTreeData*>(pRoot->m_pFirstChild->GetData())->m_nCtrlID, 1);
     ASSERT_NE(pRoot->m_pFirstChild->m_pFirstChild, nullptr);
-    EXPECT_EQ(static_cast<CPackageTreeData*>(pRoot->m_pFirstChild->m_pFirstChild->GetData())->m_CtrlID, "Documentation");
+    EXPECT_EQ(static_cast<CPackageTreeData*>(pRoot->m_pFirstChild->m_pFirstChild->GetData())->m_CtrlID,
+              "Documentation");
     EXPECT_EQ(pRoot->m_pFirstChild->m_pNextSibling, nullptr);
     EXPECT_EQ(pRoot->m_pNextSibling, nullptr);
 

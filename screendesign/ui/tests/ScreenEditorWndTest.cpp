@@ -4,11 +4,11 @@
 
 #include "screendesign/ui/ScreenEditorWnd.h"
 
+#include "files/ui/TSYEdit.h"
 #include "screendesign/ScreenEditorCommands.h"
 #include "screendesign/ui/CustCtrlButtonPropDlg.h"
 #include "screendesign/ui/CustCtrlPropDlg.h"
 #include "screendesign/ui/tests/ScreenEditorFixture.h"
-#include "files/ui/TSYEdit.h"
 #include "screens/CustomCtrlInfo.h"
 #include "screens/TSYCtrlBase.h"
 #include "screens/ui/ScreenController.h"
@@ -50,7 +50,8 @@ protected:
         m_pFrame->Bind(EVT_SCREEN_CTRL_SELECTED, [this](wxCommandEvent& event) {
             m_Notices.push_back({static_cast<CTSYCtrlBase*>(event.GetClientData()), event.GetInt()});
         });
-        m_pFrame->Bind(WM_SCREENEDIT_PROPERTIES, [this](wxCommandEvent& event) { m_Requests.push_back(event.GetInt()); });
+        m_pFrame->Bind(WM_SCREENEDIT_PROPERTIES,
+                       [this](wxCommandEvent& event) { m_Requests.push_back(event.GetInt()); });
     }
 
     /// A window point at screen coordinates of the pictured client area.

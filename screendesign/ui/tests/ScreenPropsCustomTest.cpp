@@ -5,13 +5,13 @@
 
 #include "screendesign/ui/ScreenPropsCustom.h"
 
+#include "common/ui/VLResizePropSheet.h"
+#include "document/ui/LanguageSelectorComboBox.h"
 #include "screendesign/MemoryBackup.h"
 #include "screendesign/ScreenEditorCommands.h"
 #include "screendesign/ui/ScreenEditorWnd.h"
 #include "screendesign/ui/tests/ScreenEditorFixture.h"
 #include "screendesign/ui/tests/SetupInspection.h"
-#include "common/ui/VLResizePropSheet.h"
-#include "document/ui/LanguageSelectorComboBox.h"
 #include "screens/CustomCtrlInfo.h"
 #include "screens/ScreenCtrlConstant.h"
 #include "screens/TSYCtrlBase.h"
@@ -119,7 +119,8 @@ TEST_F(ScreenPropsCustomTest, TheInsertMenuArmsTheEditorAndTheListIsRebuiltAfter
     EXPECT_EQ(pEdit->GetType(), CTRL_TYPE_EDIT_FIELD);
     CTSYCtrlBase* pButton = InsertFromMenu(ID_INSERT_PUSH_BUTTON, 30, 130);
     EXPECT_EQ(pButton->GetType(), CTRL_TYPE_BUTTON);
-    EXPECT_EQ(ListEntries(), (std::vector<std::string>{CScreenPropsCustom::kSelectPrompt, "CTRL_EDIT_01", "CTRL_BUTTON_01"}));
+    EXPECT_EQ(ListEntries(),
+              (std::vector<std::string>{CScreenPropsCustom::kSelectPrompt, "CTRL_EDIT_01", "CTRL_BUTTON_01"}));
     EXPECT_EQ(Page().GetControlList()->GetSelection(), 0);
     wxCommandEvent other(wxEVT_MENU, ToWxId(ID_INSERT_BITMAP));
     Page().ProcessWindowEvent(other);
@@ -177,8 +178,8 @@ TEST_F(ScreenPropsCustomTest, TheListFindsANameByItsBeginningSoItem10MatchesItem
         m_pScreen->AddControl(pButton);
         return pButton;
     };
-    place(220, 70);                              // item 100
-    CTSYCtrlBase* pTen = place(130, 100);       // item 10
+    place(220, 70);  // item 100
+    CTSYCtrlBase* pTen = place(130, 100);  // item 10
     Editor().InvalidateLayout();
     Editor().InsertControl(CRect(10, 150, 10, 150), CTRL_TYPE_CHECK_BOX);  // the list is rebuilt
     RunPending();
@@ -265,7 +266,7 @@ TEST_F(ScreenPropsCustomTest, AnAuthorsControlReachesTheSavedProjectAndTheBuiltS
     const SInspection inspection = BuildAndInspect(Doc(), m_Tree);
     EXPECT_EQ(inspection.dwExit, 0u) << inspection.strReport;
     EXPECT_NE(inspection.strReport.find("screen \"Layout\" (kind 170, screens before installing): 5 controls\n"
-                                     "    placed control 121 (type 1) at 100,110 size 110x35\n"),
+                                        "    placed control 121 (type 1) at 100,110 size 110x35\n"),
               std::string::npos)
         << inspection.strReport;
 }

@@ -45,7 +45,8 @@ SInspection InspectSetup(TTree& tree, const CString& strSetup, bool bContents = 
     if (pszLocale)
         args.push_back(CString("LC_ALL=") + pszLocale);
     else
-        args.insert(args.end(), {"LC_ALL=C.UTF-8", CString("TESSALY_CODE_PAGE=") + std::to_string(CCodePage::GetACP()).c_str()});
+        args.insert(args.end(),
+                    {"LC_ALL=C.UTF-8", CString("TESSALY_CODE_PAGE=") + std::to_string(CCodePage::GetACP()).c_str()});
     args.push_back(TESSALY_SETUP_INSPECT);
     if (bContents)
         args.push_back("--contents");

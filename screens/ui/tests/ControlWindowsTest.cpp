@@ -45,11 +45,13 @@ protected:
     ControlWindowsTest()
     {
         m_pFrame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(30, 30), wxSize(520, 400));
-        m_pCanvas = new CScreenCanvasWnd(m_pFrame, wxSize(CScreenController::kScreenWidth, CScreenController::kScreenHeight));
+        m_pCanvas =
+            new CScreenCanvasWnd(m_pFrame, wxSize(CScreenController::kScreenWidth, CScreenController::kScreenHeight));
         m_pCanvas->SetMessageObserver([this](const CScreenCtrlMsg& msg) {
             m_Messages.emplace_back(static_cast<const char*>(msg.FormatLuaPreamble()));
         });
-        m_pCanvas->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) { m_CanvasClicks.push_back(event.GetPosition()); });
+        m_pCanvas->Bind(wxEVT_LEFT_DOWN,
+                        [this](wxMouseEvent& event) { m_CanvasClicks.push_back(event.GetPosition()); });
         m_pCheck = AddCtrl<CTSYCtrlCheckBox>(m_Screen, 1500, CRect(20, 20, 200, 40), 1);
         m_pRadio1 = AddCtrl<CTSYCtrlRadioButton>(m_Screen, 600, CRect(20, 50, 200, 70), 2);
         m_pRadio2 = AddCtrl<CTSYCtrlRadioButton>(m_Screen, 601, CRect(20, 80, 200, 100), 3);
@@ -71,8 +73,8 @@ protected:
     void Show(BOOL bDesignMode)
     {
         m_pCanvas->SetScreen(&m_Screen);
-        m_Screen.Layout(m_pCanvas, bDesignMode, CRect(0, 0, CScreenController::kScreenWidth, CScreenController::kScreenHeight),
-                        CPoint(0, 0));
+        m_Screen.Layout(m_pCanvas, bDesignMode,
+                        CRect(0, 0, CScreenController::kScreenWidth, CScreenController::kScreenHeight), CPoint(0, 0));
         m_Screen.CreateControlWindows(m_pCanvas, CPoint(0, 0));
         for (POSITION pos = m_Screen.GetControlList().GetHeadPosition(); pos;) {
             auto* pCtrl = static_cast<CTSYCtrlBase*>(m_Screen.GetControlList().GetNext(pos));
@@ -124,8 +126,8 @@ TEST_F(ControlWindowsTest, InDesignModeAClickReachesTheCanvasAtTheSamePointAndCh
         const char* pszCase;
         CTSYCtrlBase* pCtrl;
     };
-    const SRow rows[] = {{"check box", m_pCheck}, {"radio button", m_pRadio2}, {"push button", m_pButton},
-                         {"edit field", m_pEdit}};
+    const SRow rows[] = {
+        {"check box", m_pCheck}, {"radio button", m_pRadio2}, {"push button", m_pButton}, {"edit field", m_pEdit}};
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.pszCase);
         m_CanvasClicks.clear();

@@ -39,7 +39,8 @@ protected:
     ProgressBarAndGroupBoxWindowsTest()
     {
         m_pFrame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(30, 30), wxSize(520, 400));
-        m_pCanvas = new CScreenCanvasWnd(m_pFrame, wxSize(CScreenController::kScreenWidth, CScreenController::kScreenHeight));
+        m_pCanvas =
+            new CScreenCanvasWnd(m_pFrame, wxSize(CScreenController::kScreenWidth, CScreenController::kScreenHeight));
         m_pCanvas->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { ++m_nCanvasClicks; });
         m_pFrame->Show();
     }
@@ -110,8 +111,8 @@ protected:
     void ShowScreen(BOOL bDesignMode)
     {
         m_pCanvas->SetScreen(&m_Screen);
-        m_Screen.Layout(m_pCanvas, bDesignMode, CRect(0, 0, CScreenController::kScreenWidth, CScreenController::kScreenHeight),
-                        CPoint(0, 0));
+        m_Screen.Layout(m_pCanvas, bDesignMode,
+                        CRect(0, 0, CScreenController::kScreenWidth, CScreenController::kScreenHeight), CPoint(0, 0));
         m_Screen.CreateControlWindows(m_pCanvas, CPoint(0, 0));
         for (POSITION pos = m_Screen.GetControlList().GetHeadPosition(); pos;)
             static_cast<CTSYCtrlBase*>(m_Screen.GetControlList().GetNext(pos))->SetVisible(TRUE);
@@ -155,7 +156,12 @@ TEST_F(ProgressBarAndGroupBoxWindowsTest, ABarIsVerticalByItsStyleNotByItsShape)
         wxPoint filled, empty;
     } const rows[] = {
         {"taller than wide, fills from the left", 40, 120, PBS_SMOOTH, {6, 10}, {30, 10}},
-        {"wider than tall with the style, fills from the bottom", 120, 40, PBS_SMOOTH | PBS_VERTICAL, {100, 35}, {10, 5}},
+        {"wider than tall with the style, fills from the bottom",
+         120,
+         40,
+         PBS_SMOOTH | PBS_VERTICAL,
+         {100, 35},
+         {10, 5}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszCase);
@@ -202,7 +208,8 @@ TEST_F(ProgressBarAndGroupBoxWindowsTest, AVerticalBarTurnsItsTextToReadUpwardsI
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszCase);
-        const std::unique_ptr<CVLProgressCtrl> pBar = MakeBar(row.nWidth, row.nHeight, row.dwStyle, 0, "Installing files");
+        const std::unique_ptr<CVLProgressCtrl> pBar =
+            MakeBar(row.nWidth, row.nHeight, row.dwStyle, 0, "Installing files");
         const wxRect ink = Ink(Picture(*pBar));
         ASSERT_FALSE(ink.IsEmpty());
         EXPECT_EQ(ink.height > ink.width, row.bTurned) << ink.width << " x " << ink.height;
@@ -230,10 +237,10 @@ TEST_F(ProgressBarAndGroupBoxWindowsTest, OnTheCanvasAVerticalBarsTextIsDrawnTur
         CFakeCanvas canvas;
         pBar->PaintText(canvas, rect);
         ASSERT_EQ(canvas.m_Calls.size(), 1u);
-        const CRect expected = row.nAngle == 0 ? rect
-                                               : CProgressBarGeometry::GetTurnedTextRect(
-                                                     rect, strText.GetLength() * CFakeCanvas::kCharWidth,
-                                                     CFakeCanvas::LineHeight(GetDefaultGuiFont()));
+        const CRect expected = row.nAngle == 0
+            ? rect
+            : CProgressBarGeometry::GetTurnedTextRect(rect, strText.GetLength() * CFakeCanvas::kCharWidth,
+                                                      CFakeCanvas::LineHeight(GetDefaultGuiFont()));
         EXPECT_TRUE(canvas.m_Calls[0].rect == expected);
         EXPECT_EQ(canvas.m_TextAngles, std::vector<int>{row.nAngle});
         EXPECT_EQ(canvas.m_TextFormats, std::vector<UINT>{row.nFormat});
@@ -267,7 +274,8 @@ TEST_F(ProgressBarAndGroupBoxWindowsTest, AGroupBoxTakesItsOwnClicksOnThePreview
     }
 }
 
-TEST_F(ProgressBarAndGroupBoxWindowsTest, AProgressBarOfAScreenIsCreatedHorizontalWithItsRangeAndPassesClicksInTheEditor)
+TEST_F(ProgressBarAndGroupBoxWindowsTest,
+       AProgressBarOfAScreenIsCreatedHorizontalWithItsRangeAndPassesClicksInTheEditor)
 {
     CTSYCtrlProgressBar* pProgress = AddCtrl<CTSYCtrlProgressBar>(1100, CRect(20, 150, 60, 300));  // tall
     pProgress->m_Style = 1;
@@ -278,7 +286,7 @@ TEST_F(ProgressBarAndGroupBoxWindowsTest, AProgressBarOfAScreenIsCreatedHorizont
     pWindow->SetXPStyleBars(false);
     pWindow->SetPos(50);
     const wxImage image = Picture(*pWindow);
-    EXPECT_EQ(Pixel(image, 6, 10), kBar);         // the left half is filled ...
+    EXPECT_EQ(Pixel(image, 6, 10), kBar);  // the left half is filled ...
     EXPECT_EQ(Pixel(image, 30, 10), kBackground);  // ... though the bar is taller than wide
     m_nCanvasClicks = 0;
     Press(*pWindow, wxEVT_LEFT_DOWN);

@@ -54,7 +54,8 @@ protected:
     WebBrowserWindowTest()
     {
         m_pFrame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(30, 30), wxSize(520, 400));
-        m_pCanvas = new CScreenCanvasWnd(m_pFrame, wxSize(CScreenController::kScreenWidth, CScreenController::kScreenHeight));
+        m_pCanvas =
+            new CScreenCanvasWnd(m_pFrame, wxSize(CScreenController::kScreenWidth, CScreenController::kScreenHeight));
         m_pText = new CTSYCtrlScrollingText;
         m_pText->SetID(400);
         m_pText->m_Rect = CRect(10, 10, 400, 200);
@@ -71,8 +72,8 @@ protected:
     void Show()
     {
         m_pCanvas->SetScreen(&m_Screen);
-        m_Screen.Layout(m_pCanvas, FALSE, CRect(0, 0, CScreenController::kScreenWidth, CScreenController::kScreenHeight),
-                        CPoint(0, 0));
+        m_Screen.Layout(m_pCanvas, FALSE,
+                        CRect(0, 0, CScreenController::kScreenWidth, CScreenController::kScreenHeight), CPoint(0, 0));
         m_Screen.CreateControlWindows(m_pCanvas, CPoint(0, 0));
         m_pText->SetVisible(TRUE);
         m_pFrame->Show();

@@ -724,8 +724,9 @@ protected:
 TEST_F(ScribwellRussianTest, AScriptInCodePage1251IsOpenedEditedAndSavedByteForByte)
 {
     ASSERT_TRUE(Start({m_strA}));
-    EXPECT_EQ(Window(Documents()[0]).GetText(),
-              wxString::FromUTF8("-- \xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0\r\nx = 1\r\n"));
+    EXPECT_EQ(
+        Window(Documents()[0]).GetText(),
+        wxString::FromUTF8("-- \xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0\r\nx = 1\r\n"));
     TypeUtf8(Documents()[0], (std::string("-- ") + kMoreUtf8 + "\r\n").c_str());
     Command(wxID_SAVE);
     EXPECT_TRUE(m_Ui.Boxes().empty());
@@ -760,7 +761,9 @@ TEST(ScribwellProgramTest, UnderARussianLocaleTheProgramOpensAScriptNamedInRussi
     const std::string strName = "\xD1\x83\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0.lua";
     const std::string strPath = tree.Native("scripts").string() + "/" + strName;
     std::filesystem::create_directories(tree.Native("scripts"));
-    { std::ofstream(strPath, std::ios::binary) << kRussianLine1251; }
+    {
+        std::ofstream(strPath, std::ios::binary) << kRussianLine1251;
+    }
     setenv("XDG_CONFIG_HOME", tree.MakeFolder("config"), 1);
     std::vector<CString> args = {"-u", "TESSALY_CODE_PAGE", "LC_ALL=ru_RU.UTF-8", TESSALY_SCRIBWELL};
     // The child's arguments are given in the code page; this one only 1251 holds.

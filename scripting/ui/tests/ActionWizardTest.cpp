@@ -223,7 +223,8 @@ TEST_F(ActionWizardTest, TheWizardInsertsDialogMessageAndCtrlEEditsItInPlace)
         ClickButton(wizard, CVLResizeWizardSheet::ID_WIZARD_FINISH);
     });
     ASSERT_TRUE(bInserted);
-    EXPECT_EQ(Window().GetLineText(1), "result = Dialog.Message(\"Welcome\", \"Hello, \\\"you\\\"\", MB_OK, MB_ICONINFORMATION);");
+    EXPECT_EQ(Window().GetLineText(1),
+              "result = Dialog.Message(\"Welcome\", \"Hello, \\\"you\\\"\", MB_OK, MB_ICONINFORMATION);");
     EXPECT_EQ(m_Host.m_strLastCategory, "Dialog");
     EXPECT_TRUE(m_Ui.Boxes().empty());
 
@@ -244,7 +245,8 @@ TEST_F(ActionWizardTest, TheWizardInsertsDialogMessageAndCtrlEEditsItInPlace)
     });
     PressCtrlE();
     EXPECT_TRUE(bSeen);
-    EXPECT_EQ(Window().GetLineText(1), "result = Dialog.Message(\"Welcome\", \"Hello, \\\"you\\\"\", MB_YESNO, MB_ICONINFORMATION);");
+    EXPECT_EQ(Window().GetLineText(1),
+              "result = Dialog.Message(\"Welcome\", \"Hello, \\\"you\\\"\", MB_YESNO, MB_ICONINFORMATION);");
     EXPECT_EQ(Window().GetCurrentPos(), Window().PositionFromLine(1) + 12);  // the caret is back
 }
 
@@ -332,7 +334,8 @@ TEST_F(ActionWizardTest, AValueThatFailsItsCheckKeepsTheWizardOpenOnFinishButNot
         ClickButton(wizard, CVLResizeWizardSheet::ID_WIZARD_FINISH);
     });
     ASSERT_TRUE(bInserted);
-    EXPECT_EQ(Window().GetLineText(0), "nAnswer = Dialog.Message(\"%ProductName% Setup\", \"\", MB_OK, MB_ICONINFORMATION);");
+    EXPECT_EQ(Window().GetLineText(0),
+              "nAnswer = Dialog.Message(\"%ProductName% Setup\", \"\", MB_OK, MB_ICONINFORMATION);");
 }
 
 TEST_F(ActionWizardTest, TheKeyboardReachesTheArgumentsAndLeavesThemWithTab)

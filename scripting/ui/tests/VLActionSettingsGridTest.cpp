@@ -97,11 +97,22 @@ TEST_F(VLActionSettingsGridTest, EachArgumentGetsTheEditorOfItsDataType)
 {
     m_Template.m_strName = "Test.All";
     m_Template.m_strReturnValueType = "number";
-    AddArguments({{"Text", "string"}, {"Flag", "boolean"}, {"Kind", "combo", "a, b,,c"}, {"Source", "file"},
-                  {"Target", "fileedit"}, {"Body", "multiline"}, {"Choice", "RadioButton"}, {"Tint", "color"}});
+    AddArguments({{"Text", "string"},
+                  {"Flag", "boolean"},
+                  {"Kind", "combo", "a, b,,c"},
+                  {"Source", "file"},
+                  {"Target", "fileedit"},
+                  {"Body", "multiline"},
+                  {"Choice", "RadioButton"},
+                  {"Tint", "color"}});
     CVLActionSettingsGrid& grid = MakeGrid();
     EXPECT_EQ(grid.GetGrid()->GetIterator(wxPG_ITERATE_CATEGORIES).GetProperty()->GetLabel(), "Test.All");
-    struct { const char* pszCaption; const char* pszEditor; bool bNoEditor; size_t nChoices; } const rows[] = {
+    struct {
+        const char* pszCaption;
+        const char* pszEditor;
+        bool bNoEditor;
+        size_t nChoices;
+    } const rows[] = {
         {"Text", "TSYTextCtrl", false, 0},
         {"Flag", "TSYComboBox", false, 2},
         {"Kind", "TSYComboBox", false, 3},

@@ -5,11 +5,11 @@
 
 #include "settings/ui/DependencyModulePropsSheet.h"
 
-#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/DependencyFile.h"
 #include "project/SetupDependency.h"

@@ -4,10 +4,10 @@
 
 #include "settings/ui/DependencyScannerDlg.h"
 
-#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "common/tests/SyntheticImportImage.h"
 #include "document/tests/DesignDocFixture.h"
 #include "platform/tests/StringListTools.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
 #include <wx/checkbox.h>

@@ -46,7 +46,8 @@ protected:
         std::vector<std::string> texts;
         wxTreeItemIdValue cookie;
         const wxTreeItemId root = Tree().GetRootItem();
-        for (wxTreeItemId item = Tree().GetFirstChild(root, cookie); item.IsOk(); item = Tree().GetNextChild(root, cookie)) {
+        for (wxTreeItemId item = Tree().GetFirstChild(root, cookie); item.IsOk();
+             item = Tree().GetNextChild(root, cookie)) {
             texts.push_back(Tree().GetItemText(item).ToStdString());
             wxTreeItemIdValue fileCookie;
             for (wxTreeItemId file = Tree().GetFirstChild(item, fileCookie); file.IsOk();
@@ -59,7 +60,8 @@ protected:
     {
         wxTreeItemIdValue cookie;
         const wxTreeItemId root = Tree().GetRootItem();
-        for (wxTreeItemId item = Tree().GetFirstChild(root, cookie); item.IsOk(); item = Tree().GetNextChild(root, cookie))
+        for (wxTreeItemId item = Tree().GetFirstChild(root, cookie); item.IsOk();
+             item = Tree().GetNextChild(root, cookie))
             if (Tree().GetItemText(item) == pszId) {
                 Tree().SelectItem(item);
                 return;
@@ -134,7 +136,8 @@ TEST_F(PackagesSheetTest, AddOffersTheNextIdAndTheDialogRefusesAnIdInUse)
     EXPECT_TRUE(Page().IsCommandEnabled(CPackagesPage::ID_ADD_PACKAGE));
     EXPECT_FALSE(Page().IsCommandEnabled(CPackagesPage::ID_REMOVE_PACKAGE));
     WithPropertiesDialog(CPackagesPage::ID_ADD_PACKAGE, [&](CPackagePropertiesDlg& dialog) {
-        EXPECT_EQ(static_cast<wxTextCtrl*>(dialog.FindWindow(CPackagePropertiesDlg::ID_ID_EDIT))->GetValue(), "Package01");
+        EXPECT_EQ(static_cast<wxTextCtrl*>(dialog.FindWindow(CPackagePropertiesDlg::ID_ID_EDIT))->GetValue(),
+                  "Package01");
         TypeIn(dialog, CPackagePropertiesDlg::ID_ID_EDIT, "documentation");
         Press(dialog, wxID_OK);
         EXPECT_EQ(m_UI.Boxes().back().strText, CString("That package ID already exists. Choose a different ID name."));
@@ -146,7 +149,8 @@ TEST_F(PackagesSheetTest, AddOffersTheNextIdAndTheDialogRefusesAnIdInUse)
         TypeIn(dialog, CPackagePropertiesDlg::ID_NAME_EDIT, "Command-line tools");
         Press(dialog, wxID_OK);
     });
-    EXPECT_EQ(TreeTexts(), (std::vector<std::string>{"Documentation", "  (Archive) %AppFolder%\\Docs\\guide.html", "Tools"}));
+    EXPECT_EQ(TreeTexts(),
+              (std::vector<std::string>{"Documentation", "  (Archive) %AppFolder%\\Docs\\guide.html", "Tools"}));
     const auto* pTools = static_cast<const CTSYPackage*>(Page().GetTree()->GetSelectedPackage());
     ASSERT_NE(pTools, nullptr);
     EXPECT_EQ(pTools->m_LanguageAccess.GetMessageText(CTSYPackage::kNameMessageId), CString("Command-line tools"));
@@ -154,7 +158,8 @@ TEST_F(PackagesSheetTest, AddOffersTheNextIdAndTheDialogRefusesAnIdInUse)
 
     Tree().Unselect();
     WithPropertiesDialog(CPackagesPage::ID_ADD_PACKAGE, [&](CPackagePropertiesDlg& dialog) {
-        EXPECT_EQ(static_cast<wxTextCtrl*>(dialog.FindWindow(CPackagePropertiesDlg::ID_ID_EDIT))->GetValue(), "Package01");
+        EXPECT_EQ(static_cast<wxTextCtrl*>(dialog.FindWindow(CPackagePropertiesDlg::ID_ID_EDIT))->GetValue(),
+                  "Package01");
         Press(dialog, wxID_CANCEL);
     });
     EXPECT_EQ(TreeTexts().size(), 3u);
@@ -195,8 +200,9 @@ TEST_F(PackagesSheetTest, DuplicatePasteAndUndoKeepTheFilesWithTheirPackages)
 {
     Select("Documentation");
     Page().RunCommand(CPackagesPage::ID_DUPLICATE_PACKAGE);
-    EXPECT_EQ(TreeTexts(), (std::vector<std::string>{"Documentation", "  (Archive) %AppFolder%\\Docs\\guide.html",
-                                                     "Package01", "  (Archive) %AppFolder%\\Docs\\guide.html"}));
+    EXPECT_EQ(TreeTexts(),
+              (std::vector<std::string>{"Documentation", "  (Archive) %AppFolder%\\Docs\\guide.html", "Package01",
+                                        "  (Archive) %AppFolder%\\Docs\\guide.html"}));
     Select("Documentation");
     Page().RunCommand(CPackagesPage::ID_COPY);
     EXPECT_TRUE(Page().IsCommandEnabled(CPackagesPage::ID_PASTE));
@@ -211,9 +217,8 @@ TEST_F(PackagesSheetTest, DuplicatePasteAndUndoKeepTheFilesWithTheirPackages)
     EXPECT_EQ(ids, (std::vector<std::string>{"Documentation", "Package01", "Documentation [1]", "Documentation [2]"}));
     // With a file selected, paste does nothing.
     wxTreeItemIdValue cookie;
-    Tree().SelectItem(Tree().GetFirstChild(Tree().FindPackageItem(Tree().GetItemPackage(
-                                               Tree().GetFirstChild(Tree().GetRootItem(), cookie))),
-                                           cookie));
+    Tree().SelectItem(Tree().GetFirstChild(
+        Tree().FindPackageItem(Tree().GetItemPackage(Tree().GetFirstChild(Tree().GetRootItem(), cookie))), cookie));
     Page().RunCommand(CPackagesPage::ID_PASTE);
     EXPECT_EQ(Sheet().GetPage().GetTree()->GetCount(), TreeTexts().size());
 

@@ -156,7 +156,11 @@ TEST_F(ProjectSettingsSheetTest, TheRequirementsRefuseNumbersOutsideTheirRange)
 {
     Show(REQUIREMENTS);
     CSettingsPage& page = Page(REQUIREMENTS);
-    struct { int nId; const char* pszText; const char* pszBox; } const rows[] = {
+    struct {
+        int nId;
+        const char* pszText;
+        const char* pszBox;
+    } const rows[] = {
         {CSystemRequirementsPage::ID_MEMORY_EDIT, "40000", "Please enter an integer between 0 and 32000."},
         {CSystemRequirementsPage::ID_WIDTH_EDIT, "-1", "Please enter an integer between 0 and 32000."},
         {CSystemRequirementsPage::ID_HEIGHT_EDIT, "lots", "Please enter an integer."},
@@ -371,7 +375,7 @@ TEST_F(ProjectSettingsSheetTest, WithoutACopyTheSheetStaysClosedAndAFailedCopyBa
 {
     CheckSheetCopyFailures({"project settings", [&]() -> CSettingsSheet& { return Sheet().GetSheet(); },
                             [&] { return Sheet().Run(); }, [&]() -> CObList& { return Doc().m_ProjectData.m_Events; },
-                            [&]() -> CObList& { return Sheet().GetProjectCopy().m_Events; },
-                            [&] { m_pSheet.reset(); }, [&] { return SavedText("project.ty8"); }},
+                            [&]() -> CObList& { return Sheet().GetProjectCopy().m_Events; }, [&] { m_pSheet.reset(); },
+                            [&] { return SavedText("project.ty8"); }},
                            m_UI, Doc());
 }

@@ -132,7 +132,8 @@ TEST_F(ProjectWizardTest, AFirstRunOffersTheDefaultsOnEveryPage)
 TEST_F(ProjectWizardTest, ASourceFolderThatDoesNotExistIsSkippedOnlyWhenTheUserSaysYes)
 {
     Show(SOURCE);
-    Control<wxTextCtrl>(SOURCE, CProjectWizardSourceDirPage::ID_FOLDER_EDIT).ChangeValue(m_Tree.Path("absent").GetString());
+    Control<wxTextCtrl>(SOURCE, CProjectWizardSourceDirPage::ID_FOLDER_EDIT)
+        .ChangeValue(m_Tree.Path("absent").GetString());
     m_UI.QueueAnswer(IDNO);
     Next();
     EXPECT_EQ(Wizard().GetCurrentPage(), &Page(SOURCE));
@@ -155,7 +156,9 @@ TEST_F(ProjectWizardTest, ASourceFolderThatDoesNotExistIsSkippedOnlyWhenTheUserS
 
 TEST_F(ProjectWizardTest, TheWindowSettingsEnableOnlyTheChosenFill)
 {
-    auto enabled = [&](int nId) { return Page(WINDOW).FindWindow(nId)->IsThisEnabled() && Page(WINDOW).FindWindow(nId)->IsEnabled(); };
+    auto enabled = [&](int nId) {
+        return Page(WINDOW).FindWindow(nId)->IsThisEnabled() && Page(WINDOW).FindWindow(nId)->IsEnabled();
+    };
     EXPECT_FALSE(enabled(CProjectWizardWindowStyle::ID_SOLID_RADIO));
     EXPECT_FALSE(enabled(CProjectWizardWindowStyle::ID_SOLID_COLOR));
     Click(*Page(WINDOW).FindWindow(CProjectWizardWindowStyle::ID_BACKGROUND_RADIO), wxEVT_RADIOBUTTON);

@@ -3,9 +3,9 @@
 // makes it (its pages loaded), so that its pages can be driven through their handlers; boxes, file dialogs
 // and the clipboard are answered by the recorder.
 
-#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "common/ui/ManagerListCtrl.h"
 #include "files/ui/tests/SampleProjectFixture.h"
+#include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "scripting/ui/tests/TestScriptHost.h"
 #include "settings/ui/ResourcesSheet.h"
 

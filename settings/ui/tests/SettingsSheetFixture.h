@@ -69,7 +69,8 @@ protected:
         for (size_t i = 0; i < sheet.GetSettingsPageCount(); ++i) {
             SCOPED_TRACE(i);
             ASSERT_TRUE(sheet.SelectPage(i));
-            const wxString strPath = wxString::Format("%s/screenshots/%s_%zu.png", TESSALY_BINARY_DIR, strPrefix, i + 1);
+            const wxString strPath =
+                wxString::Format("%s/screenshots/%s_%zu.png", TESSALY_BINARY_DIR, strPrefix, i + 1);
             EXPECT_TRUE(SaveWindowSnapshot(sheet, strPath));
         }
         sheet.Hide();

@@ -41,13 +41,13 @@ inline void PressSheetButton(CSettingsSheet& sheet, int nId)
 }
 
 struct SSheetCopyCase {
-    const char* pszWhat;                            // "project settings", as the messages name them
-    std::function<CSettingsSheet&()> fnSheet;       // the sheet, made on first use
-    std::function<int()> fnRun;                     // the sheet's Run
-    std::function<CObList&()> fnProjectList;        // a list of the project's record
-    std::function<CObList&()> fnCopyList;           // the same list in the sheet's copy
-    std::function<void()> fnNewSheet;               // forgets the sheet, so the next one copies again
-    std::function<std::string()> fnSavedProject;    // the project file's text now
+    const char* pszWhat;  // "project settings", as the messages name them
+    std::function<CSettingsSheet&()> fnSheet;  // the sheet, made on first use
+    std::function<int()> fnRun;  // the sheet's Run
+    std::function<CObList&()> fnProjectList;  // a list of the project's record
+    std::function<CObList&()> fnCopyList;  // the same list in the sheet's copy
+    std::function<void()> fnNewSheet;  // forgets the sheet, so the next one copies again
+    std::function<std::string()> fnSavedProject;  // the project file's text now
 };
 
 /// Both failures, each checked against the project's file, undo steps and modified mark.

@@ -14,10 +14,10 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/panel.h>
-#include <wx/sizer.h>
 #include <wx/listbox.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 

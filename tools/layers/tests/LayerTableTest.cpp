@@ -51,10 +51,9 @@ TEST(LayerTableTest, AFolderMayUseItselfWhatItNamesAndWhatThoseMayUse)
         const char* pszTo;
         bool bMayUse;
     } const rows[] = {
-        {"low", "low", true},      {"low", "base", true},     {"top", "base", true},
-        {"top", "low", true},      {"top", "side", true},     {"low/ui", "low", true},
-        {"base", "low", false},    {"low", "low/ui", false},  {"low", "side", false},
-        {"side", "low", false},    {"low", "top", false},     {"elsewhere", "base", false},
+        {"low", "low", true},    {"low", "base", true},   {"top", "base", true},  {"top", "low", true},
+        {"top", "side", true},   {"low/ui", "low", true}, {"base", "low", false}, {"low", "low/ui", false},
+        {"low", "side", false},  {"side", "low", false},  {"low", "top", false},  {"elsewhere", "base", false},
         {"later", "top", false},
     };
     for (const auto& row : rows) {
@@ -70,14 +69,8 @@ TEST(LayerTableTest, APathBelongsToTheLongestFolderItStartsWith)
         const char* pszPath;
         const char* pszFolder;
     } const rows[] = {
-        {"low/Model.h", "low"},
-        {"low/ui/Window.cpp", "low/ui"},
-        {"low/ui", "low/ui"},
-        {"low", "low"},
-        {"lower/File.h", ""},
-        {"top/deep/inner/File.cpp", "top"},
-        {"Model.h", ""},
-        {"elsewhere/File.h", ""},
+        {"low/Model.h", "low"}, {"low/ui/Window.cpp", "low/ui"},    {"low/ui", "low/ui"}, {"low", "low"},
+        {"lower/File.h", ""},   {"top/deep/inner/File.cpp", "top"}, {"Model.h", ""},      {"elsewhere/File.h", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszPath);
@@ -103,8 +96,8 @@ TEST(LayerTableTest, ATableThatCannotOrderTheFoldersIsRefused)
         SCOPED_TRACE(row.pszName);
         CLayerTable table;
         std::string strError;
-        EXPECT_FALSE(table.Parse(std::string("## Layers\n\n| folder | holds | may use |\n|---|---|---|\n") + row.pszRows,
-                                 strError));
+        EXPECT_FALSE(table.Parse(
+            std::string("## Layers\n\n| folder | holds | may use |\n|---|---|---|\n") + row.pszRows, strError));
         EXPECT_EQ(strError, row.pszError);
     }
 }

@@ -38,15 +38,14 @@ TEST(LauncherReportTest, TheLauncherReportsWhatTheHeaderHolds)
     petest::CToolResult result = Report(setup);
     EXPECT_EQ(result.nExit, 0) << result.strOut;
     const size_t nLauncher = setup.m_launcher.size();
-    for (const std::string& strLine : {
-             "Setup data marker at offset " + std::to_string(nLauncher) + "\n", std::string("Multi-segment: yes\n"),
-             std::string("Compression: 2 (LZMA_HIGH)\n"), std::string("Signed size: 12345\n"),
-             "Setup runtime: " + std::to_string(setup.m_runtime.size()) + " bytes at offset " +
-                 std::to_string(nLauncher + 34) + "\n",
-             std::string("Header files: 3\n"),
-             "  vlsetup.ico: " + std::to_string(Lzma(icon).size()) + " bytes, CRC " + Hex(Crc(icon)) + "\n",
-             std::string("  \\pre.dll: "),
-             "Setup header ends at offset " + std::to_string(setup.HeaderEnd()) + "\n"}) {
+    for (const std::string& strLine :
+         {"Setup data marker at offset " + std::to_string(nLauncher) + "\n", std::string("Multi-segment: yes\n"),
+          std::string("Compression: 2 (LZMA_HIGH)\n"), std::string("Signed size: 12345\n"),
+          "Setup runtime: " + std::to_string(setup.m_runtime.size()) + " bytes at offset " +
+              std::to_string(nLauncher + 34) + "\n",
+          std::string("Header files: 3\n"),
+          "  vlsetup.ico: " + std::to_string(Lzma(icon).size()) + " bytes, CRC " + Hex(Crc(icon)) + "\n",
+          std::string("  \\pre.dll: "), "Setup header ends at offset " + std::to_string(setup.HeaderEnd()) + "\n"}) {
         EXPECT_NE(result.strOut.find(strLine), std::string::npos) << strLine << "\n" << result.strOut;
     }
 }

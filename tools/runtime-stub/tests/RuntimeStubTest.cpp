@@ -13,14 +13,20 @@ using namespace petest;
 
 namespace {
 
-#define SKIP_WITHOUT_STUBS()                                                                           \
-    do {                                                                                               \
-        if (!*TESSALY_RUNTIME_STUB_DIR)                                                                \
-            GTEST_SKIP() << "i686-w64-mingw32-gcc was not found when configuring: no runtime stand-ins"; \
+#define SKIP_WITHOUT_STUBS()                                                                                           \
+    do {                                                                                                               \
+        if (!*TESSALY_RUNTIME_STUB_DIR)                                                                                \
+            GTEST_SKIP() << "i686-w64-mingw32-gcc was not found when configuring: no runtime stand-ins";               \
     } while (0)
 
-std::string Stub(const char* pszName) { return std::string(TESSALY_RUNTIME_STUB_DIR) + "/" + pszName; }
-std::string DataFile(const char* pszName) { return std::string(TESSALY_SOURCE_DATA_DIR) + "/Data/" + pszName; }
+std::string Stub(const char* pszName)
+{
+    return std::string(TESSALY_RUNTIME_STUB_DIR) + "/" + pszName;
+}
+std::string DataFile(const char* pszName)
+{
+    return std::string(TESSALY_SOURCE_DATA_DIR) + "/Data/" + pszName;
+}
 
 ULONGLONG LastSectionEnd(const CPEFile& pe)
 {
@@ -105,7 +111,8 @@ TEST(RuntimeStubTest, TheEngineFileIsEncipheredAndDeciphersWithTheEngineKeyToAnI
     CTempTree dir;
     CVLBlowfish cipher;
     ASSERT_EQ(cipher.DecryptFile(Stub("w32wiz.da2").c_str(), dir.PathString("engine.exe").c_str(),
-                                 CSetupEngineKey::kDefaultKey), BF_OK);
+                                 CSetupEngineKey::kDefaultKey),
+              BF_OK);
     const std::vector<BYTE> image = ReadBytes(dir.PathString("engine.exe"));
     ExpectImageEndingAtItsLastSection(image);
     EXPECT_EQ(image, ReadBytes(Stub("engine.exe")));
@@ -133,10 +140,13 @@ TEST(RuntimeStubTest, TheCipherToolUsesTheKeySetting)
     unsetenv(CSetupEngineKey::kKeySetting);
     ASSERT_EQ(result.nExit, 0) << result.strOut;
     CVLBlowfish cipher;
-    ASSERT_EQ(cipher.DecryptFile(dir.PathString("enciphered").c_str(), dir.PathString("back").c_str(), "a key of the user"), BF_OK);
+    ASSERT_EQ(
+        cipher.DecryptFile(dir.PathString("enciphered").c_str(), dir.PathString("back").c_str(), "a key of the user"),
+        BF_OK);
     EXPECT_EQ(ReadBytes(dir.PathString("back")), plain);
     EXPECT_NE(cipher.DecryptFile(dir.PathString("enciphered").c_str(), dir.PathString("wrong").c_str(),
-                                 CSetupEngineKey::kDefaultKey), BF_OK);
+                                 CSetupEngineKey::kDefaultKey),
+              BF_OK);
 }
 
 TEST(RuntimeStubTest, TheCipherToolRefusesABadSettingAndABadCommandLine)

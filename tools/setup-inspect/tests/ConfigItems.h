@@ -35,7 +35,7 @@ namespace setuptest {
 
 struct STestFile {
     std::string strName;
-    Bytes data;           // the file's own bytes
+    Bytes data;  // the file's own bytes
     bool bStore = false;  // stored as its own bytes
     bool bNoCrc = false;
 };
@@ -43,14 +43,14 @@ struct STestFile {
 struct STestProject {
     std::vector<STestFile> archiveFiles;
     std::vector<Bytes> dependencyFiles;
-    std::vector<std::string> imagePaths;   // converted image paths; the header names them by file name
+    std::vector<std::string> imagePaths;  // converted image paths; the header names them by file name
     std::vector<std::string> primerPaths;  // the header names them from the last separator on
-    bool bImagesReferToAFile = false;      // a damaged file: the image list refers back to an archive file
-    int nWrongScreenKind = 0;              // a damaged file: the first screen names this kind
+    bool bImagesReferToAFile = false;  // a damaged file: the image list refers back to an archive file
+    int nWrongScreenKind = 0;  // a damaged file: the first screen names this kind
     std::vector<std::pair<std::string, std::string>> eventScripts;  // project events given a script
     std::vector<std::pair<std::string, std::string>> uninstallEventScripts;  // uninstall events given a script
-    bool bCustomScreen = false;            // a Custom screen with a placed button after the other screens
-    bool bWiredEditField = false;          // with bCustomScreen: an edit field filling %UserName% placed too
+    bool bCustomScreen = false;  // a Custom screen with a placed button after the other screens
+    bool bWiredEditField = false;  // with bCustomScreen: an edit field filling %UserName% placed too
 };
 
 /// The bytes each archive file occupies in the data area.
@@ -147,7 +147,10 @@ inline void FillImages(CImageInfoList& images, const STestProject& project)
     }
 }
 
-inline void WriteEmptyList(CArchive& ar) { ar << static_cast<WORD>(0); }
+inline void WriteEmptyList(CArchive& ar)
+{
+    ar << static_cast<WORD>(0);
+}
 
 inline void FillScreens(STestRecords& records, const STestProject& project)
 {
@@ -263,6 +266,9 @@ inline STestProject LargeProject()
 }
 
 /// A setup of a project without files, images or primer files.
-inline CSetupAssembler MinimalSetup(int nCompression = 0) { return AssembleProject(STestProject{}, nCompression); }
+inline CSetupAssembler MinimalSetup(int nCompression = 0)
+{
+    return AssembleProject(STestProject{}, nCompression);
+}
 
 }  // namespace setuptest

@@ -36,7 +36,10 @@ struct SMethodRow {
     Bytes (*pfnEncode)(const Bytes&);
 };
 
-Bytes Same(const Bytes& bytes) { return bytes; }
+Bytes Same(const Bytes& bytes)
+{
+    return bytes;
+}
 
 const SMethodRow kMethods[] = {
     {"stored", CDataDecoder::METHOD_STORED, Same},

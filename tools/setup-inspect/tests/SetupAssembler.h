@@ -25,7 +25,10 @@ namespace setuptest {
 
 using Bytes = std::vector<BYTE>;
 
-inline Bytes ToBytes(const std::string& str) { return Bytes(str.begin(), str.end()); }
+inline Bytes ToBytes(const std::string& str)
+{
+    return Bytes(str.begin(), str.end());
+}
 
 inline void Put(Bytes& b, size_t nAt, ULONGLONG nValue, int nBytes)
 {
@@ -35,8 +38,14 @@ inline void Put(Bytes& b, size_t nAt, ULONGLONG nValue, int nBytes)
         b[nAt + static_cast<size_t>(i)] = static_cast<BYTE>(nValue >> (8 * i));
 }
 
-inline void Append(Bytes& b, ULONGLONG nValue, int nBytes) { Put(b, b.size(), nValue, nBytes); }
-inline void Append(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
+inline void Append(Bytes& b, ULONGLONG nValue, int nBytes)
+{
+    Put(b, b.size(), nValue, nBytes);
+}
+inline void Append(Bytes& b, const Bytes& more)
+{
+    b.insert(b.end(), more.begin(), more.end());
+}
 
 constexpr size_t kPEOffset = 0x40;
 constexpr size_t kOptionalOffset = kPEOffset + 24;
@@ -57,7 +66,7 @@ inline Bytes MakePEImage(int nSections = 2)
     Put(image, kPEOffset + 22, 0x0102, 2);
     Put(image, kOptionalOffset, 0x10B, 2);
     Put(image, kOptionalOffset + 32, 0x1000, 4);  // section alignment
-    Put(image, kOptionalOffset + 36, 0x200, 4);   // file alignment
+    Put(image, kOptionalOffset + 36, 0x200, 4);  // file alignment
     Put(image, kOptionalOffset + 56, 0x1000 * (static_cast<ULONGLONG>(nSections) + 1), 4);
     Put(image, kOptionalOffset + 60, kHeaders, 4);
     Put(image, kOptionalOffset + 92, 16, 4);
@@ -120,10 +129,16 @@ inline Bytes Lzma(const Bytes& data)
     return nResult == LZMA_STREAM_END ? out : Bytes();
 }
 
-inline DWORD Crc(const Bytes& data) { return CPkwareCrc32::Of(data.data(), data.size()); }
+inline DWORD Crc(const Bytes& data)
+{
+    return CPkwareCrc32::Of(data.data(), data.size());
+}
 
 /// Compressed the way the setup's compression type says.
-inline Bytes Compress(const Bytes& data, int nType) { return nType == 0 ? Implode(data) : Lzma(data); }
+inline Bytes Compress(const Bytes& data, int nType)
+{
+    return nType == 0 ? Implode(data) : Lzma(data);
+}
 
 /// A configuration file: what fnItems writes, then the build time.
 inline Bytes MakeConfig(const std::function<void(CArchive&)>& fnItems, LONGLONG nTime = 1700000000)
@@ -145,8 +160,8 @@ inline Bytes MakeConfig(const std::function<void(CArchive&)>& fnItems, LONGLONG 
 
 struct SHeaderFile {
     std::string strName;
-    Bytes data;                         // before compression
-    bool bCrcWrong = false;             // the record's CRC is off by one
+    Bytes data;  // before compression
+    bool bCrcWrong = false;  // the record's CRC is off by one
     std::optional<Bytes> compressed{};  // the data as an outside compressor wrote it
 };
 

@@ -29,10 +29,17 @@ TEST(SetupConfigParserTest, EveryItemIsReadToTheBuildTimeAtTheEnd)
         ESetupConfigItem nItem;
         size_t nCount;
     } const counts[] = {
-        {CONFIG_GLOBAL_INCLUDES, 1}, {CONFIG_ARCHIVE_FILES, 3}, {CONFIG_EXTERNAL_FILES, 0},
-        {CONFIG_BEFORE_SCREENS, 2},  {CONFIG_DURING_SCREENS, 1}, {CONFIG_AFTER_SCREENS, 1},
-        {CONFIG_SESSION_VARIABLES, 1}, {CONFIG_PACKAGES, 1},    {CONFIG_IMAGES, 2},
-        {CONFIG_FONTS, 0},           {CONFIG_LANGUAGE_FILES, 1},
+        {CONFIG_GLOBAL_INCLUDES, 1},
+        {CONFIG_ARCHIVE_FILES, 3},
+        {CONFIG_EXTERNAL_FILES, 0},
+        {CONFIG_BEFORE_SCREENS, 2},
+        {CONFIG_DURING_SCREENS, 1},
+        {CONFIG_AFTER_SCREENS, 1},
+        {CONFIG_SESSION_VARIABLES, 1},
+        {CONFIG_PACKAGES, 1},
+        {CONFIG_IMAGES, 2},
+        {CONFIG_FONTS, 0},
+        {CONFIG_LANGUAGE_FILES, 1},
     };
     for (const auto& row : counts) {
         SCOPED_TRACE(CSetupConfigParser::GetItemName(row.nItem));

@@ -38,9 +38,15 @@ SOutcome Inspect(const CSetupAssembler& setup)
     return Inspect(setup.Write(dir.NativeRoot().string()));
 }
 
-Bytes ReadAll(const std::string& strPath) { return petest::ReadBytes(strPath); }
+Bytes ReadAll(const std::string& strPath)
+{
+    return petest::ReadBytes(strPath);
+}
 
-void WriteAll(const std::string& strPath, const Bytes& bytes) { petest::WriteBytes(strPath, bytes); }
+void WriteAll(const std::string& strPath, const Bytes& bytes)
+{
+    petest::WriteBytes(strPath, bytes);
+}
 
 }  // namespace
 
@@ -64,14 +70,14 @@ TEST(SetupInspectorTest, TheReportGivesTheHeaderFieldsAndTheBuildTime)
     SOutcome outcome = Inspect(setup);
     ASSERT_TRUE(outcome.bSound) << outcome.strReport;
     const size_t nLauncher = setup.m_launcher.size();
-    for (const std::string& strLine : {
-             "Launcher: 32-bit PE image, 3 sections, ends at offset " + std::to_string(nLauncher),
-             "Setup data marker: offset " + std::to_string(nLauncher), std::string("Multi-segment flag: 0"),
-             std::string("Compression type: 0 TSY_NORMAL"), std::string("Signed size: 0 (not signed)"),
-             "Setup runtime: " + std::to_string(setup.m_runtime.size()) + " bytes at offset " +
-                 std::to_string(nLauncher + 34),
-             "Setup header: ends at offset " + std::to_string(setup.HeaderEnd()),
-             std::string("build time: 1700000000 (2023-11-14 22:13:20 UTC)"), std::string("Project data: 0 bytes")}) {
+    for (const std::string& strLine :
+         {"Launcher: 32-bit PE image, 3 sections, ends at offset " + std::to_string(nLauncher),
+          "Setup data marker: offset " + std::to_string(nLauncher), std::string("Multi-segment flag: 0"),
+          std::string("Compression type: 0 TSY_NORMAL"), std::string("Signed size: 0 (not signed)"),
+          "Setup runtime: " + std::to_string(setup.m_runtime.size()) + " bytes at offset " +
+              std::to_string(nLauncher + 34),
+          "Setup header: ends at offset " + std::to_string(setup.HeaderEnd()),
+          std::string("build time: 1700000000 (2023-11-14 22:13:20 UTC)"), std::string("Project data: 0 bytes")}) {
         EXPECT_NE(outcome.strReport.find(strLine), std::string::npos) << strLine << "\n" << outcome.strReport;
     }
 }
@@ -95,22 +101,23 @@ TEST(SetupInspectorTest, TheReportGivesTheScriptsOfTheProjectsEventsOnOneLineEac
     const SOutcome outcome = Inspect(AssembleProject(project));
     ASSERT_TRUE(outcome.bSound) << outcome.strReport;
     EXPECT_NE(outcome.strReport.find("  project event \"On Startup\": Dialog.Message(\"Hi\", \"there\")\\nx = 1\n"),
-              std::string::npos) << outcome.strReport;
+              std::string::npos)
+        << outcome.strReport;
     EXPECT_EQ(outcome.strReport.find("project event \"On Shutdown\""), std::string::npos);  // no script, no line
 }
 
 TEST(SetupInspectorTest, TheReportGivesTheScriptsOfTheUninstallersEventsOnOneLineEach)
 {
     STestProject project = SampleProject();
-    project.uninstallEventScripts = {{"On Post Uninstall", "Dialog.Message(\"Bye\", \"gone\")\r\n\tx = 2"},
-                                     {"On Startup", ""},
-                                     {"On Shutdown", ""}};
+    project.uninstallEventScripts = {
+        {"On Post Uninstall", "Dialog.Message(\"Bye\", \"gone\")\r\n\tx = 2"}, {"On Startup", ""}, {"On Shutdown", ""}};
     project.eventScripts = {{"On Post Install", "y = 3"}};
     const SOutcome outcome = Inspect(AssembleProject(project));
     ASSERT_TRUE(outcome.bSound) << outcome.strReport;
     EXPECT_NE(outcome.strReport.find(
                   "  uninstall event \"On Post Uninstall\": Dialog.Message(\"Bye\", \"gone\")\\n\\tx = 2\n"),
-              std::string::npos) << outcome.strReport;
+              std::string::npos)
+        << outcome.strReport;
     // The uninstaller's default script of an error stays; events without a script give no line.
     EXPECT_NE(outcome.strReport.find("  uninstall event \"On Uninstall Error\": -- These actions"), std::string::npos)
         << outcome.strReport;
@@ -123,13 +130,18 @@ TEST(SetupInspectorTest, TheReportGivesTheScriptsOfTheUninstallersEventsOnOneLin
 
 TEST(SetupInspectorTest, TheReportListsTheScreensAndTheControlsPlacedOnACustomScreen)
 {
-    struct { bool bWiredEditField; const char* pszLines; } const rows[] = {
-        {false, "  screen \"Layout\" (kind 170, screens after installing): 5 controls\n"
-                "    placed control 121 (type 1) at 20,30 size 90x25\n"},
+    struct {
+        bool bWiredEditField;
+        const char* pszLines;
+    } const rows[] = {
+        {false,
+         "  screen \"Layout\" (kind 170, screens after installing): 5 controls\n"
+         "    placed control 121 (type 1) at 20,30 size 90x25\n"},
         // A control that fills a session variable names it; the button fills none.
-        {true, "  screen \"Layout\" (kind 170, screens after installing): 6 controls\n"
-               "    placed control 121 (type 1) at 20,30 size 90x25\n"
-               "    placed control 821 (type 6) at 20,70 size 150x20, variable %UserName%\n"},
+        {true,
+         "  screen \"Layout\" (kind 170, screens after installing): 6 controls\n"
+         "    placed control 121 (type 1) at 20,30 size 90x25\n"
+         "    placed control 821 (type 6) at 20,70 size 150x20, variable %UserName%\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.bWiredEditField);
@@ -153,8 +165,7 @@ TEST(SetupInspectorTest, EachDamagedFieldIsTheFault)
     };
     const SRow rows[] = {
         {"marker", [](CSetupAssembler& s) { s.m_marker[15] = 0; }, "no setup data marker at offset"},
-        {"data after the launcher",
-         [](CSetupAssembler& s) { s.m_launcher.push_back(0); }, "instead"},
+        {"data after the launcher", [](CSetupAssembler& s) { s.m_launcher.push_back(0); }, "instead"},
         {"no launcher", [](CSetupAssembler& s) { s.m_launcher[0] = 'X'; }, "does not start with a launcher image"},
         {"segment flag", [](CSetupAssembler& s) { s.m_nSegmentFlag = 2; }, "multi-segment flag is 2"},
         {"compression type", [](CSetupAssembler& s) { s.m_nCompression = 3; }, "compression type is 3"},
@@ -167,15 +178,18 @@ TEST(SetupInspectorTest, EachDamagedFieldIsTheFault)
          "the first header file is vlsetup.ico"},
         {"name too long", [](CSetupAssembler& s) { s.m_headerFiles[0].strName = std::string(264, 'n'); },
          "not terminated"},
-        {"empty name", [](CSetupAssembler& s) { s.m_headerFiles.push_back({"", ToBytes("x")}); }, "has no name"},
+        {"empty name",
+         [](CSetupAssembler& s) {
+             s.m_headerFiles.push_back({"", ToBytes("x")});
+         },
+         "has no name"},
         {"CRC", [](CSetupAssembler& s) { s.m_headerFiles[0].bCrcWrong = true; }, "the CRC of its"},
         {"configuration without time",
          [](CSetupAssembler& s) { s.m_headerFiles[0].data[s.m_headerFiles[0].data.size() - 12] = 0x0B; },
          "does not end with a build time"},
         {"bytes after the build time", [](CSetupAssembler& s) { s.m_headerFiles[0].data.push_back(0); },
          "1 bytes follow the build time"},
-        {"configuration cut", [](CSetupAssembler& s) { s.m_headerFiles[0].data.resize(30); },
-         "does not read"},
+        {"configuration cut", [](CSetupAssembler& s) { s.m_headerFiles[0].data.resize(30); }, "does not read"},
         {"screen of another kind",
          [](CSetupAssembler& s) {
              STestProject project;
@@ -313,8 +327,7 @@ TEST(SetupInspectorTest, AMissingOrShortSegmentIsAFault)
         {"last missing", [](const fs::path& d) { fs::remove(d / "setup.4"); }, "the project data holds"},
         {"middle missing", [](const fs::path& d) { fs::remove(d / "setup.3"); }, "the project data holds"},
         {"middle short", [](const fs::path& d) { fs::resize_file(d / "setup.2", 50); }, "every file of the set"},
-        {"last too long",
-         [](const fs::path& d) { fs::resize_file(d / "setup.4", fs::file_size(d / "setup.exe") + 1); },
+        {"last too long", [](const fs::path& d) { fs::resize_file(d / "setup.4", fs::file_size(d / "setup.exe") + 1); },
          "every file of the set"},
         {"last empty", [](const fs::path& d) { fs::resize_file(d / "setup.4", 0); }, "is empty"},
         {"flag cleared",
@@ -372,7 +385,9 @@ TEST(SetupInspectorTest, DataThatDoesNotMatchTheConfigurationIsAFault)
          [](STestProject&, CSetupAssembler& s) { s.m_headerFiles[1].strName = "VLIMG9.png"; },
          "vlsetup.dat lists the image VLIMG1.png there"},
         {"header file not listed",
-         [](STestProject&, CSetupAssembler& s) { s.m_headerFiles.push_back({"extra.bin", ToBytes("x")}); },
+         [](STestProject&, CSetupAssembler& s) {
+             s.m_headerFiles.push_back({"extra.bin", ToBytes("x")});
+         },
          "is neither the icon"},
     };
     for (const SRow& row : rows) {
@@ -440,8 +455,7 @@ TEST(SetupInspectorTest, ASignedSetupIsReadUpToItsSignedSize)
         SOutcome outcome = Inspect(strPath);
         EXPECT_EQ(outcome.bSound, row.bSound) << outcome.strReport;
         if (!row.bSound) {
-            EXPECT_NE(outcome.strFault.find("does not follow the signed size"), std::string::npos)
-                << outcome.strReport;
+            EXPECT_NE(outcome.strFault.find("does not follow the signed size"), std::string::npos) << outcome.strReport;
         }
     }
 }
@@ -468,7 +482,8 @@ TEST(SetupInspectorTest, AHeaderRecordPastTheSignedSizeIsAFault)
     SOutcome outcome = Inspect(strPath);
     EXPECT_FALSE(outcome.bSound);
     EXPECT_NE(outcome.strFault.find("header file record 2 at offset " + std::to_string(nUnsigned) + " runs past"),
-              std::string::npos) << outcome.strReport;
+              std::string::npos)
+        << outcome.strReport;
 }
 
 TEST(SetupInspectorTest, OneInspectorReadsOneSetupAfterAnother)

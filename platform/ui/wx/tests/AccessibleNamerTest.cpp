@@ -41,9 +41,26 @@ wxBitmap Picture()
 class CControlsDialog : public wxDialog {
 public:
     enum {
-        ID_NAME = 100, ID_NOTES, ID_LANGUAGE, ID_SECOND_LANGUAGE, ID_STYLE, ID_COPIES, ID_COLOUR, ID_BROWSE,
-        ID_SHOW, ID_BODY, ID_SEARCH, ID_VERSION, ID_DETAILS, ID_ADD, ID_NAME_LABEL, ID_WIDTH, ID_WIDTH_ARROWS,
-        ID_HEIGHT, ID_HEIGHT_ARROWS, ID_COMMENT,
+        ID_NAME = 100,
+        ID_NOTES,
+        ID_LANGUAGE,
+        ID_SECOND_LANGUAGE,
+        ID_STYLE,
+        ID_COPIES,
+        ID_COLOUR,
+        ID_BROWSE,
+        ID_SHOW,
+        ID_BODY,
+        ID_SEARCH,
+        ID_VERSION,
+        ID_DETAILS,
+        ID_ADD,
+        ID_NAME_LABEL,
+        ID_WIDTH,
+        ID_WIDTH_ARROWS,
+        ID_HEIGHT,
+        ID_HEIGHT_ARROWS,
+        ID_COMMENT,
     };
 
     CControlsDialog() : wxDialog(nullptr, wxID_ANY, "Text Settings")
@@ -145,7 +162,10 @@ protected:
 
 TEST_F(AccessibleNamerTest, EachControlReadsTheNameAUserReadsForIt)
 {
-    const struct { int nId; const char* pszName; } rows[] = {
+    const struct {
+        int nId;
+        const char* pszName;
+    } rows[] = {
         {CControlsDialog::ID_NAME, "Product name"},
         {CControlsDialog::ID_NOTES, "Notes"},
         {CControlsDialog::ID_LANGUAGE, "Language"},
@@ -163,7 +183,7 @@ TEST_F(AccessibleNamerTest, EachControlReadsTheNameAUserReadsForIt)
         {CControlsDialog::ID_VERSION, "The version the setup shows"},
         {CControlsDialog::ID_DETAILS, "Details"},  // on a page never shown, laid out by no sizer
         {CControlsDialog::ID_COMMENT, "Comment"},
-        {CControlsDialog::ID_ADD, "Add..."},       // its own text
+        {CControlsDialog::ID_ADD, "Add..."},  // its own text
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszName);
@@ -215,8 +235,11 @@ TEST(AccessibleNamerPaneTest, AFieldThatIsADockedPaneReadsAsItsCaption)
     manager.Update();
     pFrame->Show();
     wxTheApp->ProcessIdle();
-    const struct { wxWindow* pField; const char* pszName; } rows[] = {
-        {pOutput, "Output"},       // the pane itself
+    const struct {
+        wxWindow* pField;
+        const char* pszName;
+    } rows[] = {
+        {pOutput, "Output"},  // the pane itself
         {pFilter, "Archive Files"},  // a field on a pane
     };
     for (const auto& row : rows) {

@@ -50,10 +50,10 @@ TEST_F(FirstFrameShowTest, AnimationsAreHeldOnlyUntilTheFirstFrameAndTheDesktops
 {
     struct SCase {
         const char* pszWhat;
-        bool bOnBefore;           // the setting before the window is shown
+        bool bOnBefore;  // the setting before the window is shown
         bool bGoneBeforePainted;  // the window is destroyed before it could paint
-        bool bOnWhileShowing;     // right after the call, before any frame
-        bool bOnAfter;            // once the window has painted (or is gone)
+        bool bOnWhileShowing;  // right after the call, before any frame
+        bool bOnAfter;  // once the window has painted (or is gone)
     };
     const SCase kCases[] = {
         {"on: held while the window comes up, back after its first frame", true, false, false, true},

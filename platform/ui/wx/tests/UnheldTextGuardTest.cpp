@@ -21,7 +21,8 @@
 
 namespace {
 
-const wxString kRussian = wxString::FromUTF8("\xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0");
+const wxString kRussian =
+    wxString::FromUTF8("\xD0\xA3\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xBA\xD0\xB0");
 const wxString kChinese = wxString::FromUTF8("\xE5\xAE\x89\xE8\xA3\x85");  // U+5B89 U+88C5
 
 // Fields labelled in each way a dialog of the programs labels them, on two pages of a book.
@@ -86,11 +87,12 @@ protected:
 
 TEST_F(UnheldTextGuardTest, OkIsRefusedNamingTheFieldAndItsCharactersUntilTheyAreChanged)
 {
-    const struct { int nId; const char* pszField; } rows[] = {
-        {CFieldsDialog::ID_NAME, "Product name"},
-        {CFieldsDialog::ID_HEADING, "Show heading"},
-        {CFieldsDialog::ID_BODY, "Body text"},
-        {CFieldsDialog::ID_UNLABELLED, "Screen Settings"},
+    const struct {
+        int nId;
+        const char* pszField;
+    } rows[] = {
+        {CFieldsDialog::ID_NAME, "Product name"}, {CFieldsDialog::ID_HEADING, "Show heading"},
+        {CFieldsDialog::ID_BODY, "Body text"},    {CFieldsDialog::ID_UNLABELLED, "Screen Settings"},
         {CFieldsDialog::ID_DETAILS, "Details"},
     };
     for (const auto& row : rows) {
@@ -172,9 +174,12 @@ TEST_F(UnheldTextGuardTest, CheckTextNamesTheFieldItIsGiven)
 TEST_F(UnheldTextGuardTest, EachButtonThatCommitsTheFieldsIsRefusedAndTheOthersAreNot)
 {
     m_pDialog->Field(CFieldsDialog::ID_NAME)->ChangeValue(kChinese);
-    const struct { int nId; bool bRefused; } rows[] = {
-        {wxID_APPLY, true}, {wxID_FORWARD, true}, {wxID_FIND, true}, {wxID_REPLACE, true},
-        {wxID_REPLACE_ALL, true}, {wxID_HELP, false}, {wxID_BACKWARD, false},
+    const struct {
+        int nId;
+        bool bRefused;
+    } rows[] = {
+        {wxID_APPLY, true},       {wxID_FORWARD, true}, {wxID_FIND, true},      {wxID_REPLACE, true},
+        {wxID_REPLACE_ALL, true}, {wxID_HELP, false},   {wxID_BACKWARD, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nId);

@@ -19,8 +19,7 @@ namespace {
 // A window that paints itself through wx: its text is where surface font options matter.
 class CPaintedPanel : public wxPanel {
 public:
-    CPaintedPanel(wxWindow* pParent, const wxPoint& position)
-        : wxPanel(pParent, wxID_ANY, position, wxSize(160, 60))
+    CPaintedPanel(wxWindow* pParent, const wxPoint& position) : wxPanel(pParent, wxID_ANY, position, wxSize(160, 60))
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, [this](wxPaintEvent&) {

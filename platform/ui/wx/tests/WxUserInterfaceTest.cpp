@@ -4,9 +4,9 @@
 #include "platform/ui/wx/tests/support/NativeDialogDriver.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
+#include <wx/dialog.h>
 #include <wx/file.h>
 #include <wx/filename.h>
-#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
 
@@ -38,9 +38,12 @@ TEST(WxUserInterfaceTest, WildcardDropsTheEmptyTrailingPairs)
 
 TEST(WxUserInterfaceTest, TextsCrossTheEdgeInTheCodePage)
 {
-    const CString strBytes("Gr\xFC\xDF" "e \x80");  // "Grüße €" in Windows-1252
+    const CString strBytes("Gr\xFC\xDF"
+                           "e \x80");  // "Grüße €" in Windows-1252
     const wxString strWide = ToWx(strBytes);
-    EXPECT_EQ(strWide, wxString::FromUTF8("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC"));
+    EXPECT_EQ(strWide,
+              wxString::FromUTF8("Gr\xC3\xBC\xC3\x9F"
+                                 "e \xE2\x82\xAC"));
     EXPECT_EQ(FromWx(strWide), strBytes);
     EXPECT_EQ(FromWx(wxString::FromUTF8("\xE4\xB8\xAD")), CString("?"));  // no place in the page
 }
@@ -205,7 +208,10 @@ public:
             wxFile(Path(strName), wxFile::write).Write("x");
     }
     ~CScratchFolder() { wxFileName::Rmdir(m_strPath, wxPATH_RMDIR_RECURSIVE); }
-    std::string Path(const std::string& strName = "") const { return strName.empty() ? m_strPath : m_strPath + "/" + strName; }
+    std::string Path(const std::string& strName = "") const
+    {
+        return strName.empty() ? m_strPath : m_strPath + "/" + strName;
+    }
 
 private:
     std::string m_strPath;
@@ -218,7 +224,7 @@ CNativeDialogDriver::CAnswer TypePathAndPress(const std::string& strPath, const 
         PressDialogKey(dialog, 'L', wxMOD_CONTROL);
         EXPECT_TRUE(TypeIntoDialog(dialog, strPath));
         EXPECT_TRUE(ClickDialogButton(dialog, strButton))
-                << "no button " << strButton << " among " << DialogButtonLabels(dialog);
+            << "no button " << strButton << " among " << DialogButtonLabels(dialog);
     };
 }
 
@@ -292,8 +298,7 @@ TEST(WxUserInterfaceTest, SaveDialogAsksBeforeReplacingAFile)
     EXPECT_EQ(paths, std::vector<CString>{CString(folder.Path("old.ty8"))});
 
     // Declining the replacement goes back to the dialog, which the user then cancels.
-    paths = ChooseFiles(save, {TypeNameAndSave("old.ty8"), Press("Cancel"), Press("Cancel")},
-                        bChosen);
+    paths = ChooseFiles(save, {TypeNameAndSave("old.ty8"), Press("Cancel"), Press("Cancel")}, bChosen);
     EXPECT_FALSE(bChosen);
 }
 

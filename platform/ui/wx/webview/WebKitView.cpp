@@ -28,7 +28,10 @@ public:
 
     wxWindow* GetWindow() const override { return m_pView; }
     void LoadURL(const wxString& strURL) override { m_pView->LoadURL(strURL); }
-    void SetPage(const wxString& strHTML, const wxString& strBaseURL) override { m_pView->SetPage(strHTML, strBaseURL); }
+    void SetPage(const wxString& strHTML, const wxString& strBaseURL) override
+    {
+        m_pView->SetPage(strHTML, strBaseURL);
+    }
     wxString GetPageSource() const override { return m_pView->GetPageSource(); }
 
 private:
@@ -46,8 +49,10 @@ private:
     {
         auto* pView = static_cast<WebKitWebView*>(m_pView->GetNativeBackend());
         if (pView && WEBKIT_IS_WEB_VIEW(pView))
-            g_signal_connect(pView, "load-failed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent, gchar*, GError*,
-                                                                   gpointer) -> gboolean { return TRUE; }),
+            g_signal_connect(pView, "load-failed",
+                             G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent, gchar*, GError*, gpointer) -> gboolean {
+                                 return TRUE;
+                             }),
                              nullptr);
     }
 
@@ -60,9 +65,8 @@ private:
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) IWebView* TessalyMakeWebView(wxWindow* pParent,
-                                                                                const wxString& strURL,
-                                                                                IWebViewEvents& events)
+extern "C" __attribute__((visibility("default"))) IWebView*
+TessalyMakeWebView(wxWindow* pParent, const wxString& strURL, IWebViewEvents& events)
 {
     wxWebView* pView = wxWebView::New(pParent, wxID_ANY, strURL);
     return pView ? new CWebKitView(pView, events) : nullptr;

@@ -15,13 +15,16 @@ using namespace setuptest;
 
 namespace {
 
-#define SKIP_WITHOUT(path)                                                   \
-    do {                                                                     \
-        if (!*(path))                                                        \
-            GTEST_SKIP() << #path " was not found when configuring";        \
+#define SKIP_WITHOUT(path)                                                                                             \
+    do {                                                                                                               \
+        if (!*(path))                                                                                                  \
+            GTEST_SKIP() << #path " was not found when configuring";                                                   \
     } while (0)
 
-std::string Stub(const char* pszName) { return std::string(TESSALY_RUNTIME_STUB_DIR) + "/" + pszName; }
+std::string Stub(const char* pszName)
+{
+    return std::string(TESSALY_RUNTIME_STUB_DIR) + "/" + pszName;
+}
 
 // The launcher with a manifest of the data folder and the deciphered engine, as a build prepares them.
 void UseStandIns(CSetupAssembler& setup, const CTempTree& dir)
@@ -33,12 +36,16 @@ void UseStandIns(CSetupAssembler& setup, const CTempTree& dir)
     ASSERT_TRUE(injection.WriteManifest(dir.PathString("launcher.exe").c_str(), strManifest.c_str()));
     CVLBlowfish cipher;
     ASSERT_EQ(cipher.DecryptFile(Stub("w32wiz.da2").c_str(), dir.PathString("runtime.exe").c_str(),
-                                 CSetupEngineKey::kDefaultKey), BF_OK);
+                                 CSetupEngineKey::kDefaultKey),
+              BF_OK);
     setup.m_launcher = petest::ReadBytes(dir.PathString("launcher.exe"));
     setup.m_runtime = petest::ReadBytes(dir.PathString("runtime.exe"));
 }
 
-petest::CToolResult Inspect(const std::string& strPath) { return petest::RunTool({TESSALY_SETUP_INSPECT, strPath}); }
+petest::CToolResult Inspect(const std::string& strPath)
+{
+    return petest::RunTool({TESSALY_SETUP_INSPECT, strPath});
+}
 
 }  // namespace
 
@@ -48,8 +55,8 @@ TEST(OutsideToolsTest, TheRuntimeStandInsMakeASoundSetup)
     CTempTree dir;
     CSetupAssembler setup = MinimalSetup();
     UseStandIns(setup, dir);
-    setup.m_headerFiles.push_back({"vlsetup.ico", petest::ReadBytes(std::string(TESSALY_TEST_SOURCE_DIR) +
-                                                                    "/../../runtime-stub/setup.ico")});
+    setup.m_headerFiles.push_back(
+        {"vlsetup.ico", petest::ReadBytes(std::string(TESSALY_TEST_SOURCE_DIR) + "/../../runtime-stub/setup.ico")});
     petest::CToolResult result = Inspect(setup.Write(dir.NativeRoot().string()));
     EXPECT_EQ(result.nExit, 0) << result.strOut;
     EXPECT_NE(result.strOut.find("Launcher: 32-bit PE image"), std::string::npos) << result.strOut;
@@ -64,8 +71,9 @@ TEST(OutsideToolsTest, HeaderFilesOfTheOutsideLzmaCompressorDecode)
         CTempTree dir;
         CSetupAssembler setup = MinimalSetup(nType);
         petest::WriteBytes(dir.PathString("vlsetup.dat"), setup.m_headerFiles[0].data);
-        petest::CToolResult lzma = petest::RunTool({TESSALY_LZMA_ALONE, "e", dir.PathString("vlsetup.dat"), dir.PathString("out"),
-                                                    nType == 1 ? "-a0" : "-a1", "-d23", "-fb128"});
+        petest::CToolResult lzma =
+            petest::RunTool({TESSALY_LZMA_ALONE, "e", dir.PathString("vlsetup.dat"), dir.PathString("out"),
+                             nType == 1 ? "-a0" : "-a1", "-d23", "-fb128"});
         ASSERT_EQ(lzma.nExit, 0) << lzma.strOut;
         setup.m_headerFiles[0].compressed = petest::ReadBytes(dir.PathString("out"));
         petest::CToolResult result = Inspect(setup.Write(dir.NativeRoot().string()));
@@ -80,8 +88,8 @@ TEST(OutsideToolsTest, ASetupSignedByTheCodeSigningToolIsSoundOnlyWithItsSignedS
     SKIP_WITHOUT(TESSALY_OPENSSL);
     CTempTree dir;
     petest::CToolResult key = petest::RunTool({TESSALY_OPENSSL, "req", "-x509", "-newkey", "rsa:2048", "-nodes",
-                                               "-keyout", dir.PathString("key.pem"), "-out", dir.PathString("cert.pem"), "-subj",
-                                               "/CN=Tessaly test", "-days", "2"});
+                                               "-keyout", dir.PathString("key.pem"), "-out", dir.PathString("cert.pem"),
+                                               "-subj", "/CN=Tessaly test", "-days", "2"});
     ASSERT_EQ(key.nExit, 0) << key.strOut;
     for (bool bWriteSize : {true, false}) {
         SCOPED_TRACE(bWriteSize);
@@ -92,13 +100,14 @@ TEST(OutsideToolsTest, ASetupSignedByTheCodeSigningToolIsSoundOnlyWithItsSignedS
             setup.m_nSignedSize = setup.Assemble()[0].size();
         std::string strPath = setup.Write(dir.NativeRoot().string());
         std::filesystem::remove(dir.PathString("signed.exe"));
-        petest::CToolResult sign = petest::RunTool({TESSALY_OSSLSIGNCODE, "sign", "-certs", dir.PathString("cert.pem"),
-                                                    "-key", dir.PathString("key.pem"), "-in", strPath, "-out",
-                                                    dir.PathString("signed.exe")});
+        petest::CToolResult sign =
+            petest::RunTool({TESSALY_OSSLSIGNCODE, "sign", "-certs", dir.PathString("cert.pem"), "-key",
+                             dir.PathString("key.pem"), "-in", strPath, "-out", dir.PathString("signed.exe")});
         ASSERT_EQ(sign.nExit, 0) << sign.strOut;
         petest::CToolResult result = Inspect(dir.PathString("signed.exe"));
         EXPECT_EQ(result.nExit, bWriteSize ? 0 : 1) << result.strOut;
         EXPECT_NE(result.strOut.find(bWriteSize ? "Certificate table:" : "its signed-size field is 0"),
-                  std::string::npos) << result.strOut;
+                  std::string::npos)
+            << result.strOut;
     }
 }

@@ -33,9 +33,9 @@ TEST(SetupInspectProgramTest, AFaultExitsOneWithTheFaultLast)
 
 TEST(SetupInspectProgramTest, AWrongCommandLineExitsTwo)
 {
-    for (const auto& args : {std::vector<std::string>{TESSALY_SETUP_INSPECT},
-                             std::vector<std::string>{TESSALY_SETUP_INSPECT, "a", "b"},
-                             std::vector<std::string>{TESSALY_SETUP_INSPECT, "--help"}}) {
+    for (const auto& args :
+         {std::vector<std::string>{TESSALY_SETUP_INSPECT}, std::vector<std::string>{TESSALY_SETUP_INSPECT, "a", "b"},
+          std::vector<std::string>{TESSALY_SETUP_INSPECT, "--help"}}) {
         SCOPED_TRACE(args.size());
         petest::CToolResult result = petest::RunTool(args);
         EXPECT_EQ(result.nExit, 2) << result.strOut;

@@ -42,7 +42,7 @@ void Walk(AtkObject* pObject, const std::string& strPlace, std::vector<SAccessib
                                    NamedByItem(pObject)};
     objects.push_back(object);
     const std::string strHere = (strPlace.empty() ? "" : strPlace + " > ") + object.strRole +
-                                (object.strName.empty() ? "" : " '" + object.strName + "'");
+        (object.strName.empty() ? "" : " '" + object.strName + "'");
     const int nChildren = atk_object_get_n_accessible_children(pObject);
     for (int n = 0; n < nChildren; ++n)
         if (AtkObject* pChild = atk_object_ref_accessible_child(pObject, n)) {

@@ -10,7 +10,7 @@ class wxWindow;
 struct SAccessibleObject {
     std::string strRole;
     std::string strName;
-    std::string strPlace;       // its ancestors' roles and names, the window's first
+    std::string strPlace;  // its ancestors' roles and names, the window's first
     bool bNamedByItem = false;  // a combo box whose name is only the item it shows
 };
 

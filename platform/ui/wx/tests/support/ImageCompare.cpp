@@ -27,5 +27,5 @@ bool IsWithinRenderTolerance(const SImageDifference& difference, const wxImage& 
 {
     const double nPixels = static_cast<double>(image.GetWidth()) * image.GetHeight();
     return difference.bSameSize && difference.nMaxChannelDelta <= kRenderGrabMaxChannelDelta &&
-           difference.nDifferingPixels <= nPixels * kRenderGrabMaxDifferingShare;
+        difference.nDifferingPixels <= nPixels * kRenderGrabMaxDifferingShare;
 }

@@ -230,8 +230,8 @@ bool HoldsTypedText(GtkEntry* pField, const std::string& strText)
         return true;
     int nStart = 0, nEnd = 0;
     return strHeld.compare(0, strText.size(), strText) == 0 &&
-           gtk_editable_get_selection_bounds(GTK_EDITABLE(pField), &nStart, &nEnd) &&
-           nStart == g_utf8_strlen(strText.c_str(), -1) && nEnd == g_utf8_strlen(strHeld.c_str(), -1);
+        gtk_editable_get_selection_bounds(GTK_EDITABLE(pField), &nStart, &nEnd) &&
+        nStart == g_utf8_strlen(strText.c_str(), -1) && nEnd == g_utf8_strlen(strHeld.c_str(), -1);
 }
 
 // Keys typed before a field has the focus, or while the dialog is still busy, are lost: the text is
@@ -256,7 +256,8 @@ bool TypeIntoDialog(GtkWidget& dialog, const std::string& strText)
         if (SpinUntil([&] { return HoldsTypedText(GTK_ENTRY(pField), strText); })) {
             if (gtk_editable_get_selection_bounds(GTK_EDITABLE(pField), nullptr, nullptr))
                 PressDialogKey(dialog, WXK_DELETE);  // the selected completion goes
-            return SpinUntil([&] { return !gtk_editable_get_selection_bounds(GTK_EDITABLE(pField), nullptr, nullptr); });
+            return SpinUntil(
+                [&] { return !gtk_editable_get_selection_bounds(GTK_EDITABLE(pField), nullptr, nullptr); });
         }
     }
     return false;
