@@ -17,7 +17,7 @@ packages=(
   lzma-alone xz-utils liblzma-dev osslsigncode openssl
   xvfb xauth xdg-utils libx11-dev
   python3 python3-pyatspi at-spi2-core dbus-daemon dbus-bin xdotool x11-utils openbox imagemagick
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
 )
 # node-pkware runs on node; a machine that already has node and npm keeps its own.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
