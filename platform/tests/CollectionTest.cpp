@@ -4,6 +4,7 @@
 #include "platform/mfc/DWordArray.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/mfc/ObArray.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/PtrList.h"
 #include "platform/mfc/StringArray.h"
 #include "platform/mfc/StringList.h"
@@ -84,6 +85,35 @@ TEST(CollectionTest, ObjectListsDoNotOwnTheirObjects)
         ptrs.AddTail(&item);
     }
     EXPECT_EQ(CTestItem::s_nLive, 1) << "the lists' ends deleted nothing";
+}
+
+TEST(CollectionTest, ObjectsOfWalksAListInOrderAsItsElementsClass)
+{
+    CTestItem a(1, "a"), b(2, "b"), c(3, "c");
+    CObList list;
+    for (CTestItem* p : {&a, &b, &c})
+        list.AddTail(p);
+    std::vector<int> seen;
+    for (CTestItem* p : ObjectsOf<CTestItem>(list))
+        seen.push_back(p->m_n);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+
+    const CObList& constList = list;
+    for (CTestItem* p : ObjectsOf<CTestItem>(constList))
+        p->m_n *= 10;  // a const list still holds objects that may change
+    std::vector<CString> names;
+    for (const CTestItem* p : ObjectsOf<const CTestItem>(constList))
+        names.push_back(p->m_str + CString(std::to_string(p->m_n).c_str()));
+    EXPECT_EQ(names, (std::vector<CString>{"a10", "b20", "c30"}));
+
+    CObList empty;
+    EXPECT_EQ(ObjectsOf<CTestItem>(empty).begin(), ObjectsOf<CTestItem>(empty).end());
+    CPtrList ptrs;
+    ptrs.AddTail(&b);
+    int nWalked = 0;
+    for (CTestItem* p : ObjectsOf<CTestItem>(ptrs))
+        nWalked += p == &b;
+    EXPECT_EQ(nWalked, 1);
 }
 
 TEST(CollectionTest, ArrayEditingFollowsTheFramework)
