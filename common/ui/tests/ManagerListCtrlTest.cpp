@@ -9,6 +9,7 @@
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/tests/support/WholeFile.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/PrimerFile.h"
 #include "shell/AppProfile.h"
@@ -19,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -126,12 +125,7 @@ protected:
         m_pList->GetEventHandler()->ProcessEvent(event);
     }
 
-    CString ReadProfileFile() const
-    {
-        std::ifstream file(m_Profile.GetPath().GetString(), std::ios::binary);
-        std::string strBytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        return CString(strBytes.c_str());
-    }
+    CString ReadProfileFile() const { return CString(ReadWholeFile(m_Profile.GetPath().GetString()).c_str()); }
 
     CTempTree m_Tree;
     CAppProfile m_Profile;

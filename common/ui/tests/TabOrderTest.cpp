@@ -5,6 +5,7 @@
 #include "common/ui/TabOrder.h"
 
 #include "common/ui/ScaledPictureWnd.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -40,11 +41,7 @@ protected:
         m_pFrame->Destroy();
         wxTheApp->ProcessIdle();
     }
-    static void Settle()
-    {
-        for (int i = 0; i < 10; ++i)
-            wxTheApp->Yield(true);
-    }
+    static void Settle() { YieldTurns(10); }
     static wxKeyEvent Key(int nKeyCode, bool bShift = false, bool bCtrl = false)
     {
         wxKeyEvent key(wxEVT_CHAR_HOOK);

@@ -3,6 +3,7 @@
 #include "common/ui/VLDlgHelper.h"
 
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -17,9 +18,7 @@ int AnswerWith(CVLQuestionDlgBase& dialog, int nButtonId, bool bTick)
 {
     dialog.CallAfter([&dialog, nButtonId, bTick] {
         dynamic_cast<wxCheckBox*>(dialog.FindWindow(CVLQuestionDlgBase::ID_DO_NOT_ASK))->SetValue(bTick);
-        wxCommandEvent click(wxEVT_BUTTON, nButtonId);
-        click.SetEventObject(dialog.FindWindow(nButtonId));
-        dialog.GetEventHandler()->ProcessEvent(click);
+        SendButtonCommand(dialog, nButtonId);
     });
     return dialog.ShowModal();
 }

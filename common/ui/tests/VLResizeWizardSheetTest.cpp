@@ -5,6 +5,7 @@
 #include "common/ui/VLResizeWizardSheet.h"
 
 #include "common/ui/VLResizePropPage.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -81,12 +82,7 @@ protected:
     int Page() const { return m_Sheet.GetBookCtrl()->GetSelection(); }
     bool Shown(CVLResizeWizardSheet::EWizardButton nButton) const { return m_Sheet.GetButton(nButton)->IsShown(); }
     bool Enabled(CVLResizeWizardSheet::EWizardButton nButton) const { return m_Sheet.GetButton(nButton)->IsEnabled(); }
-    void Click(int nId)
-    {
-        wxCommandEvent click(wxEVT_BUTTON, nId);
-        click.SetEventObject(m_Sheet.FindWindow(nId));
-        m_Sheet.FindWindow(nId)->ProcessWindowEvent(click);
-    }
+    void Click(int nId) { ClickButton(m_Sheet, nId); }
 
     CVLResizeWizardSheet m_Sheet;
     CStepPage* m_pFirst = nullptr;

@@ -14,6 +14,8 @@
 #include "platform/base/CodePage.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
+#include "platform/ui/wx/tests/support/ScopedEnvironmentVariable.h"
+#include "platform/ui/wx/tests/support/WholeFile.h"
 #include "project/BuildConfig.h"
 #include "shell/tests/PrivateHomeEnvironment.h"
 
@@ -25,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -37,12 +38,6 @@ namespace design_session_fixture {
 namespace fs = std::filesystem;
 
 inline constexpr const char* kSampleFolder = TESSALY_SOURCE_DATA_DIR "/../examples/sample";
-
-inline std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 inline std::string XmlEscaped(std::string text)
 {
@@ -89,8 +84,7 @@ protected:
     void TearDown() override
     {
         m_pSession.reset();
-        if (!m_strOldPath.empty())
-            setenv("PATH", m_strOldPath.c_str(), 1);
+        m_pOpenerPath.reset();
     }
 
     void StartSession(const CCommandLine& commandLine)
@@ -141,7 +135,7 @@ protected:
     CString WriteSampleProject(const std::string& strName = "Sample.ty8")
     {
         const std::string strFolder = Folder();
-        std::string text = ReadAll(fs::path(kSampleFolder) / "Sample.ty8.in");
+        std::string text = ReadWholeFile(fs::path(kSampleFolder) / "Sample.ty8.in");
         ReplaceAll(text, "@SAMPLE_DIR@", XmlEscaped(fs::weakly_canonical(fs::path(kSampleFolder) / "files").string()));
         ReplaceAll(text, "@OUTPUT_DIR@", XmlEscaped(Tree().MakeFolder(strFolder + "/out").GetString()));
         return Tree().Write(strFolder + "/" + strName, text);
@@ -157,6 +151,12 @@ protected:
         const CBuildConfig* pConfig = Doc().m_BuildConfigs.GetFirst();
         return Tree().Path(Folder() + "/out/" + pConfig->m_Filename.GetString());
     }
+    /// Each line is somewhere in the setup reader's report.
+    static void ExpectLines(const std::string& strReport, std::initializer_list<const char*> lines)
+    {
+        for (const char* pszLine : lines)
+            EXPECT_NE(strReport.find(pszLine), std::string::npos) << pszLine << "\n" << strReport;
+    }
     static bool HaveRuntime() { return fs::exists(fs::path(TESSALY_SOURCE_DATA_DIR) / "Data" / "w32wiz.da1"); }
 
     /// The desktop's opener stands in, until the test ends, as a script that notes each path it was
@@ -167,8 +167,8 @@ protected:
         Tree().Write(Folder() + "/bin/xdg-open",
                      "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + std::string(strNote.GetString()) + "'\n");
         fs::permissions(Tree().Native(Folder() + "/bin/xdg-open"), fs::perms::owner_all);
-        m_strOldPath = std::getenv("PATH");
-        setenv("PATH", (std::string(Tree().Path(Folder() + "/bin").GetString()) + ":" + m_strOldPath).c_str(), 1);
+        m_pOpenerPath = std::make_unique<CScopedEnvironmentVariable>(
+            "PATH", std::string(Tree().Path(Folder() + "/bin").GetString()) + ":" + std::getenv("PATH"));
         return strNote;
     }
 
@@ -183,12 +183,11 @@ protected:
 
     CRecordingUserInterface m_Ui;  // before the session: the document speaks while it starts
     std::unique_ptr<CDesignSession> m_pSession;
-    std::string m_strOldPath;  // while the opener stands in
+    std::unique_ptr<CScopedEnvironmentVariable> m_pOpenerPath;  // while the opener stands in
 };
 
 }  // namespace design_session_fixture
 
 using design_session_fixture::CDesignSessionFixture;
 using design_session_fixture::InspectSetup;
-using design_session_fixture::ReadAll;
 using design_session_fixture::SInspection;

@@ -11,6 +11,7 @@
 #include "designer/ui/MainFrameCommands.h"
 #include "platform/tests/FakeOpener.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/TopLevelSearch.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "platform/win32/ShellExecute.h"
 #include "project/StaticLanguageManager.h"
@@ -34,10 +35,8 @@ class MainFrameLanguagesTest : public CDesignSessionFixture {
 protected:
     static CLanguageManager* OpenPage()
     {
-        for (wxWindow* pWindow : wxTopLevelWindows)
-            if (auto* pSheet = dynamic_cast<CVLResizePropSheet*>(pWindow); pSheet && pSheet->IsModal())
-                return dynamic_cast<CLanguageManager*>(pSheet->GetBookCtrl()->GetPage(0));
-        return nullptr;
+        CVLResizePropSheet* pSheet = FindModal<CVLResizePropSheet>();
+        return pSheet ? dynamic_cast<CLanguageManager*>(pSheet->GetBookCtrl()->GetPage(0)) : nullptr;
     }
     static void AddFrench(CLanguageManager& page)
     {
@@ -133,7 +132,7 @@ TEST_F(MainFrameLanguagesTest, CancelAfterChangesLeavesTheProjectByteForByte)
 {
     const CString strProject = OpenSample();
     ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    const std::string before = ReadAll(strProject.GetString());
+    const std::string before = ReadWholeFile(strProject.GetString());
     Frame().CallAfter([&] {
         CLanguageManager* pPage = OpenPage();
         ASSERT_NE(pPage, nullptr);
@@ -145,7 +144,7 @@ TEST_F(MainFrameLanguagesTest, CancelAfterChangesLeavesTheProjectByteForByte)
     Command(ID_PROJECT_LANGUAGES);
     EXPECT_FALSE(Doc().IsModified());
     ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    EXPECT_TRUE(ReadAll(strProject.GetString()) == before) << "the project changed";
+    EXPECT_TRUE(ReadWholeFile(strProject.GetString()) == before) << "the project changed";
 }
 
 TEST_F(MainFrameLanguagesTest, TheDefaultCannotGoAndTheListCannotBeLeftWithoutOne)

@@ -13,6 +13,8 @@
 #include "files/ui/TSYEdit.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/ScopedEnvironmentVariable.h"
+#include "platform/ui/wx/tests/support/TopLevelSearch.h"
 #include "project/DependencyFile.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "project/PrimerFile.h"
@@ -43,13 +45,7 @@ namespace {
 
 class MainFrameResourcesTest : public CDesignSessionFixture {
 protected:
-    static CResourcesSheet* OpenResources()
-    {
-        for (wxWindow* pWindow : wxTopLevelWindows)
-            if (auto* pSheet = dynamic_cast<CResourcesSheet*>(pWindow); pSheet && pSheet->IsModal())
-                return pSheet;
-        return nullptr;
-    }
+    static CResourcesSheet* OpenResources() { return FindModal<CResourcesSheet>(); }
     static CString SampleFile(const char* pszName)
     {
         return (fs::weakly_canonical(fs::path(design_session_fixture::kSampleFolder) / "files" / pszName))
@@ -164,7 +160,7 @@ TEST_F(MainFrameResourcesTest, CancelAfterChangesLeavesTheProjectByteForByte)
 {
     const CString strProject = OpenSample();
     ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    const std::string before = ReadAll(strProject.GetString());
+    const std::string before = ReadWholeFile(strProject.GetString());
     Frame().CallAfter([&] {
         CResourcesSheet* pSheet = OpenResources();
         ASSERT_NE(pSheet, nullptr);
@@ -176,7 +172,7 @@ TEST_F(MainFrameResourcesTest, CancelAfterChangesLeavesTheProjectByteForByte)
     Command(ID_RESOURCES);
     EXPECT_FALSE(Doc().IsModified());
     ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    EXPECT_TRUE(ReadAll(strProject.GetString()) == before) << "the project changed";
+    EXPECT_TRUE(ReadWholeFile(strProject.GetString()) == before) << "the project changed";
 }
 
 TEST_F(MainFrameResourcesTest, TheScannerAddsWhatTheRuntimesLauncherImportsAsArchiveFiles)
@@ -189,31 +185,27 @@ TEST_F(MainFrameResourcesTest, TheScannerAddsWhatTheRuntimesLauncherImportsAsArc
     const std::string strSystem = Tree().MakeFolder(Folder() + "/prefix/drive_c/windows/system32").GetString();
     for (const char* pszName : {"kernel32.dll", "msvcrt.dll"})
         synthetic_import::WriteImportingImage(strSystem + "/" + pszName, {});
-    const char* pszPrefix = std::getenv("WINEPREFIX");
-    const std::string strOldPrefix = pszPrefix ? pszPrefix : "";
-    setenv("WINEPREFIX", Tree().Path(Folder() + "/prefix").GetString(), 1);
     const int nUndo = Doc().GetUndoCount();
     const int nFiles = static_cast<int>(Doc().m_ArchiveFiles.GetCount());
-    Frame().CallAfter([&] {
-        CDependencyScannerDlg* pDlg = nullptr;
-        for (wxWindow* pWindow : wxTopLevelWindows)
-            if (auto* pScanner = dynamic_cast<CDependencyScannerDlg*>(pWindow); pScanner && pScanner->IsModal())
-                pDlg = pScanner;
-        ASSERT_NE(pDlg, nullptr);
-        m_Ui.QueueFiles({(strApp + "/setup.exe").c_str()});
-        ASSERT_TRUE(pDlg->Browse());
-        // The launcher needs only Windows' own libraries, which the negative list leaves out.
-        EXPECT_EQ(pDlg->GetFoundList()->GetCount(), 1u);
-        pDlg->GetApplyCheck()->SetValue(false);
-        pDlg->Rescan();
-        EXPECT_EQ(pDlg->GetFoundList()->GetCount(), 3u);
-        PressButton(*pDlg, wxID_OK);
-    });
-    Command(ID_SCAN_FILE_DEPENDENCIES);
-    if (strOldPrefix.empty())
-        unsetenv("WINEPREFIX");
-    else
-        setenv("WINEPREFIX", strOldPrefix.c_str(), 1);
+    {
+        const CScopedEnvironmentVariable prefix("WINEPREFIX", Tree().Path(Folder() + "/prefix").GetString());
+        Frame().CallAfter([&] {
+            CDependencyScannerDlg* pDlg = nullptr;
+            for (wxWindow* pWindow : wxTopLevelWindows)
+                if (auto* pScanner = dynamic_cast<CDependencyScannerDlg*>(pWindow); pScanner && pScanner->IsModal())
+                    pDlg = pScanner;
+            ASSERT_NE(pDlg, nullptr);
+            m_Ui.QueueFiles({(strApp + "/setup.exe").c_str()});
+            ASSERT_TRUE(pDlg->Browse());
+            // The launcher needs only Windows' own libraries, which the negative list leaves out.
+            EXPECT_EQ(pDlg->GetFoundList()->GetCount(), 1u);
+            pDlg->GetApplyCheck()->SetValue(false);
+            pDlg->Rescan();
+            EXPECT_EQ(pDlg->GetFoundList()->GetCount(), 3u);
+            PressButton(*pDlg, wxID_OK);
+        });
+        Command(ID_SCAN_FILE_DEPENDENCIES);
+    }
     ASSERT_EQ(static_cast<int>(Doc().m_ArchiveFiles.GetCount()), nFiles + 3);
     std::vector<std::string> added;
     POSITION pos = Doc().m_ArchiveFiles.FindIndex(nFiles);

@@ -10,6 +10,7 @@
 #include "designer/ui/MainFrameCommands.h"
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/TopLevelSearch.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/TSYLanguageFile.h"
 #include "project/TSYMessageID.h"
@@ -45,13 +46,7 @@ namespace fs = std::filesystem;
 
 class MainFrameScreensTest : public CDesignSessionFixture {
 protected:
-    static CScreensSheet* OpenSheet()
-    {
-        for (wxWindow* pWindow : wxTopLevelWindows)
-            if (auto* pSheet = dynamic_cast<CScreensSheet*>(pWindow); pSheet && pSheet->IsModal())
-                return pSheet;
-        return nullptr;
-    }
+    static CScreensSheet* OpenSheet() { return FindModal<CScreensSheet>(); }
     static std::vector<std::string> Names(const CObList& screens)
     {
         std::vector<std::string> names;
@@ -105,7 +100,7 @@ protected:
         m_Ui.QueueFiles({strFile});
         page.RunCommand(ID_SCREEN_EXPORT_FIRST + 1);
         EXPECT_EQ(m_Ui.Boxes().back().strText, CString("Messages exported successfully."));
-        std::string text = ReadAll(strFile.GetString());
+        std::string text = ReadWholeFile(strFile.GetString());
         const std::string strHeader = "<IDS_HEADER_TEXT>";
         const size_t nAt = text.find(strHeader);
         ASSERT_NE(nAt, std::string::npos) << text;
@@ -178,7 +173,7 @@ TEST_F(MainFrameScreensTest, CancelAfterChangesLeavesTheProjectByteForByte)
 {
     const CString strProject = OpenSample();
     ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    const std::string before = ReadAll(strProject.GetString());
+    const std::string before = ReadWholeFile(strProject.GetString());
     for (int nCommand : {ID_SCREENS, ID_UNINSTALL_SCREENS}) {
         SCOPED_TRACE(nCommand);
         Frame().CallAfter([&] {
@@ -194,7 +189,7 @@ TEST_F(MainFrameScreensTest, CancelAfterChangesLeavesTheProjectByteForByte)
         Command(nCommand);
         EXPECT_FALSE(Doc().IsModified());
         ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-        EXPECT_TRUE(ReadAll(strProject.GetString()) == before) << "the project changed";
+        EXPECT_TRUE(ReadWholeFile(strProject.GetString()) == before) << "the project changed";
     }
 }
 
@@ -350,7 +345,7 @@ TEST_F(MainFrameScreensTest, TheProgressScreenGoesToTheGalleryUnderItsNewNameAnd
         PressButton(*pSheet, wxID_OK);
     });
     Command(ID_SCREENS);
-    const std::string dat = ReadAll((added / "My Progress.dat").string());
+    const std::string dat = ReadWholeFile((added / "My Progress.dat").string());
     EXPECT_NE(dat.find("<GalleryVisiblity>16</GalleryVisiblity>"), std::string::npos) << dat;
     fs::remove_all(added);  // other tests read the gallery too
     ASSERT_TRUE(Frame().SaveProject());
@@ -402,7 +397,7 @@ TEST_F(MainFrameScreensTest, TheGallerysCustomScreenIsLaidOutWiredSavedAndBuilt)
     EXPECT_EQ(pCustom->m_Name, "Custom");
     EXPECT_EQ(pCustom->GetCtrlInfoList().GetCount(), 1);
     ASSERT_TRUE(Frame().SaveProject());
-    const std::string strSaved = ReadAll(strProject.GetString());
+    const std::string strSaved = ReadWholeFile(strProject.GetString());
     EXPECT_NE(strSaved.find("<Type>170</Type>"), std::string::npos);
     EXPECT_NE(strSaved.find("<Variable>%UserName%</Variable>"), std::string::npos);
 

@@ -19,6 +19,9 @@
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/ScopedEnvironmentVariable.h"
+#include "platform/ui/wx/tests/support/TopLevelSearch.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/BuildConfig.h"
 #include "project/SetupFileData.h"
@@ -133,7 +136,7 @@ TEST_F(MainFrameTest, AFileAddedToTheArchiveListIsMarkedAndSavedWithTheProject)
 
     Command(ID_FILE_SAVE);
     EXPECT_FALSE(Doc().IsModified());
-    const std::string strSaved = ReadAll(strPath.GetString());
+    const std::string strSaved = ReadWholeFile(strPath.GetString());
     EXPECT_NE(strSaved.find("<FileName>Notes.TXT</FileName>"), std::string::npos);
     EXPECT_NE(strSaved.find("<Ext>txt</Ext>"), std::string::npos);
 }
@@ -151,7 +154,7 @@ TEST_F(MainFrameTest, TheTitleMarksAModifiedProjectUntilItIsSaved)
     EXPECT_TRUE(m_Ui.FileRequests().empty());  // a named project saves under its name
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Frame().GetTitle(), wxString("Sample.ty8 - Tessaly"));
-    EXPECT_NE(ReadAll(strPath.GetString()).find("Changed by the test"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(strPath.GetString()).find("Changed by the test"), std::string::npos);
     EXPECT_GE(fs::last_write_time(strPath.GetString()), tBefore);
 }
 
@@ -466,16 +469,18 @@ TEST_F(MainFrameTest, ASuccessfulBuildOpensTheOutputFolderWhenThePreferencesAskF
     Tree().Write(Folder() + "/bin/xdg-open",
                  "#!/bin/sh\nprintf '%s' \"$1\" > '" + std::string(strNote.GetString()) + "'\n");
     fs::permissions(Tree().Native(Folder() + "/bin/xdg-open"), fs::perms::owner_all);
-    const std::string strOldPath = std::getenv("PATH");
-    setenv("PATH", (std::string(Tree().Path(Folder() + "/bin").GetString()) + ":" + strOldPath).c_str(), 1);
-    OpenSample();
-    Doc().m_Preferences.m_OpenFolderAfterBuild = 1;
-    Doc().m_Preferences.m_BuildConfirm = 0;
-    const int nResult = Frame().RunBuildCommand();
-    setenv("PATH", strOldPath.c_str(), 1);
+    int nResult = -1;
+    {
+        const CScopedEnvironmentVariable path(
+            "PATH", std::string(Tree().Path(Folder() + "/bin").GetString()) + ":" + std::getenv("PATH"));
+        OpenSample();
+        Doc().m_Preferences.m_OpenFolderAfterBuild = 1;
+        Doc().m_Preferences.m_BuildConfirm = 0;
+        nResult = Frame().RunBuildCommand();
+    }
     EXPECT_EQ(nResult, 0);
     EXPECT_TRUE(m_Ui.Boxes().empty());  // no confirmation asked
-    EXPECT_EQ(ReadAll(strNote.GetString()), Tree().Path(Folder() + "/out").GetString());
+    EXPECT_EQ(ReadWholeFile(strNote.GetString()), Tree().Path(Folder() + "/out").GetString());
 }
 
 TEST_F(MainFrameTest, TheBuildQuestionsAndThePublishWizardComeFirst)
@@ -529,7 +534,7 @@ TEST_F(MainFrameTest, AmongSeveralConfigurationsTheChooserDecidesElseTheLastOneB
     ASSERT_EQ(m_Ui.Boxes().size(), 3u);
     EXPECT_EQ(m_Ui.Boxes()[2].strText,
               "The file:\n\n" + strSecondSetup + "\n\nalready exists.  Do you want to overwrite it?");
-    EXPECT_EQ(ReadAll(strSecondSetup.GetString()), "the setup of a build before");
+    EXPECT_EQ(ReadWholeFile(strSecondSetup.GetString()), "the setup of a build before");
 }
 
 // Every screen of the sample previews through the document with live controls: a click on its push
@@ -540,7 +545,7 @@ TEST_F(MainFrameTest, EverySampleScreenPreviewsWithLiveControlsAndLeavesTheProje
     const CString strPath = OpenSample();
     const CString strBefore = Tree().Path(Folder() + "/before.ty8");
     ASSERT_TRUE(Doc().OnSaveDocument(strBefore));
-    const std::string strBytes = ReadAll(strBefore.GetString());
+    const std::string strBytes = ReadWholeFile(strBefore.GetString());
     std::vector<CTSYScreenBase*> screens;
     for (CObList* pList : {&Doc().m_BeforeScreens, &Doc().m_AfterScreens})
         for (POSITION pos = pList->GetHeadPosition(); pos;)
@@ -581,7 +586,7 @@ TEST_F(MainFrameTest, EverySampleScreenPreviewsWithLiveControlsAndLeavesTheProje
     }
     const CString strAfter = Tree().Path(Folder() + "/after.ty8");
     ASSERT_TRUE(Doc().OnSaveDocument(strAfter));
-    EXPECT_EQ(ReadAll(strAfter.GetString()), strBytes);
+    EXPECT_EQ(ReadWholeFile(strAfter.GetString()), strBytes);
     EXPECT_TRUE(fs::exists(strPath.GetString()));
 }
 
@@ -590,17 +595,7 @@ namespace {
 // The script sheet a command opened, while its modal loop runs.
 CProjectScriptsSheet* OpenScriptsSheet()
 {
-    for (wxWindow* pWindow : wxTopLevelWindows)
-        if (auto* pSheet = dynamic_cast<CProjectScriptsSheet*>(pWindow); pSheet && pSheet->IsModal())
-            return pSheet;
-    return nullptr;
-}
-
-void PressSheetButton(CProjectScriptsSheet& sheet, int nButton)
-{
-    wxCommandEvent click(wxEVT_BUTTON, nButton);
-    click.SetEventObject(sheet.FindWindow(nButton));
-    sheet.FindWindow(nButton)->ProcessWindowEvent(click);
+    return FindModal<CProjectScriptsSheet>();
 }
 
 CVLCodeEditorWnd& ScriptEditor(CProjectScriptsSheet& sheet, size_t nPage)
@@ -627,7 +622,7 @@ TEST_F(MainFrameTest, AnOnStartupScriptWrittenInProjectActionsIsSavedAndReachesT
         EXPECT_EQ(pSheet->GetTitle(), "Project Actions");
         EXPECT_EQ(pSheet->GetScriptPage(0)->GetTitle(), "On Startup");
         ScriptEditor(*pSheet, 0).SetAllText(strScript);
-        PressSheetButton(*pSheet, wxID_OK);
+        ClickButton(*pSheet, wxID_OK);
     });
     Command(ID_PROJECT_ACTIONS);
     ASSERT_TRUE(bSheetSeen);
@@ -665,7 +660,7 @@ TEST_F(MainFrameTest, AnOnPostUninstallScriptWrittenInUninstallActionsIsSavedAnd
         EXPECT_EQ(pSheet->GetTitle(), "Uninstall Actions");
         ASSERT_EQ(pSheet->GetScriptPage(3)->GetTitle(), "On Post Uninstall");
         ScriptEditor(*pSheet, 3).SetAllText(strScript);
-        PressSheetButton(*pSheet, wxID_OK);
+        ClickButton(*pSheet, wxID_OK);
     });
     Command(ID_UNINSTALL_ACTIONS);
     ASSERT_TRUE(bSheetSeen);
@@ -694,7 +689,7 @@ TEST_F(MainFrameTest, CancellingAnEditedScriptAsksAndYesLeavesTheProjectAsItWas)
 {
     const CString strProject = OpenSample();
     ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    const std::string before = ReadAll(strProject.GetString());
+    const std::string before = ReadWholeFile(strProject.GetString());
     for (int nId : {ID_PROJECT_ACTIONS, ID_UNINSTALL_ACTIONS}) {
         SCOPED_TRACE(nId);
         const size_t nBoxes = m_Ui.Boxes().size();
@@ -703,14 +698,14 @@ TEST_F(MainFrameTest, CancellingAnEditedScriptAsksAndYesLeavesTheProjectAsItWas)
             CProjectScriptsSheet* pSheet = OpenScriptsSheet();
             ASSERT_NE(pSheet, nullptr);
             ScriptEditor(*pSheet, 0).SetAllText("-- thrown away");
-            PressSheetButton(*pSheet, wxID_CANCEL);
+            ClickButton(*pSheet, wxID_CANCEL);
         });
         Command(nId);
         ASSERT_EQ(m_Ui.Boxes().size(), nBoxes + 1);
         EXPECT_EQ(m_Ui.Boxes().back().strCaption, "Confirm");
         EXPECT_FALSE(Doc().IsModified());
         ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-        EXPECT_TRUE(ReadAll(strProject.GetString()) == before) << "the project changed";
+        EXPECT_TRUE(ReadWholeFile(strProject.GetString()) == before) << "the project changed";
     }
 }
 
@@ -722,7 +717,7 @@ TEST_F(MainFrameTest, TheGlobalFunctionsOpenInTheirOwnSheet)
         ASSERT_NE(pSheet, nullptr);
         EXPECT_EQ(pSheet->GetTitle(), "Globals");
         ScriptEditor(*pSheet, 0).SetAllText("function Twice(n) return 2 * n end");
-        PressSheetButton(*pSheet, wxID_OK);
+        ClickButton(*pSheet, wxID_OK);
     });
     Command(ID_GLOBAL_FUNCTIONS);
     EXPECT_EQ(Doc().m_ProjectData.FindEvent("Global Functions")->m_Script, "function Twice(n) return 2 * n end");
@@ -733,10 +728,7 @@ namespace {
 
 CVLResizeWizardSheet* OpenWizard()
 {
-    for (wxWindow* pWindow : wxTopLevelWindows)
-        if (auto* pWizard = dynamic_cast<CVLResizeWizardSheet*>(pWindow); pWizard && pWizard->IsModal())
-            return pWizard;
-    return nullptr;
+    return FindModal<CVLResizeWizardSheet>();
 }
 
 // What the user's clicks in the wizard tell it: a category, an action, a row's typed text, a button.
@@ -763,13 +755,6 @@ void TypeInRow(CVLActionSettingsGrid& grid, const char* pszCaption, const char* 
     pRow->GetInplaceEdit().GetField()->SetValue(pszText);
 }
 
-void ClickIn(wxWindow& window, int nId)
-{
-    wxCommandEvent click(wxEVT_BUTTON, nId);
-    click.SetEventObject(window.FindWindow(nId));
-    window.FindWindow(nId)->ProcessWindowEvent(click);
-}
-
 }  // namespace
 
 TEST_F(MainFrameTest, AnActionWrittenWithTheWizardInProjectActionsIsSavedAndReachesTheSetup)
@@ -790,17 +775,17 @@ TEST_F(MainFrameTest, AnActionWrittenWithTheWizardInProjectActionsIsSavedAndReac
             auto* pSelect = dynamic_cast<CActWizSelectActionPage*>(pWizard->GetBookCtrl()->GetPage(0));
             ASSERT_NE(pSelect, nullptr);
             ChooseInWizard(*pSelect, "Dialog", "Dialog.Message");
-            ClickIn(*pWizard, CVLResizeWizardSheet::ID_WIZARD_NEXT);
+            ClickButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_NEXT);
             auto* pSettings = dynamic_cast<CActWizSettingsPage*>(pWizard->GetBookCtrl()->GetPage(1));
             ASSERT_NE(pSettings, nullptr);
             ASSERT_NE(pSettings->GetGrid(), nullptr);
             TypeInRow(*pSettings->GetGrid(), "Title", "\"Sample\"");
             TypeInRow(*pSettings->GetGrid(), "Text", "\"Welcome to the setup.\"");
-            ClickIn(*pWizard, CVLResizeWizardSheet::ID_WIZARD_FINISH);
+            ClickButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_FINISH);
         });
         EXPECT_TRUE(editor.RunCommand(CScriptEditorEmbedded::ID_NEW_ACTION));
         EXPECT_EQ(editor.GetEditorWindow()->GetLineText(0), strLine);
-        PressSheetButton(*pSheet, wxID_OK);
+        ClickButton(*pSheet, wxID_OK);
     });
     Command(ID_PROJECT_ACTIONS);
     ASSERT_TRUE(bWizardSeen);

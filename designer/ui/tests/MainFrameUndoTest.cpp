@@ -100,7 +100,7 @@ TEST_F(MainFrameUndoTest, UndoRemovesAnAddedFileAndRedoBringsItBackWithTheMarkFo
 
     Command(ID_EDIT_UNDO);
     Command(ID_FILE_SAVE);
-    EXPECT_EQ(ReadAll(strProject.GetString()).find("Added.txt"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(strProject.GetString()).find("Added.txt"), std::string::npos);
     EXPECT_TRUE(m_Ui.Boxes().empty());
 }
 

@@ -216,7 +216,7 @@ TEST_F(ProjectCommandsTest, CancelAfterRemovingAConfigurationLeavesTheProjectByt
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Doc().GetUndoCount(), nUndo);
     ASSERT_TRUE(Doc().WriteProjectFile(strAfter));
-    EXPECT_EQ(ReadAll(strAfter.GetString()), ReadAll(strBefore.GetString()));
+    EXPECT_EQ(ReadWholeFile(strAfter.GetString()), ReadWholeFile(strBefore.GetString()));
     EXPECT_EQ(Doc().m_BuildConfigs.GetCount(), 2);
 }
 
@@ -308,14 +308,15 @@ TEST_F(ProjectCommandsTest, ThePublishWizardBuildsTheSampleToItsEndAndSavesItsLo
     EXPECT_TRUE(std::regex_match(strLogName, std::regex(R"(Sample_\d\d-\d\d-\d{4}_\d\d-\d\d-\d\d\.txt)")))
         << strLogName;
     EXPECT_EQ(fs::path(strLog.GetString()).parent_path(), fs::path(Tree().Path(Folder() + "/out").GetString()));
-    const std::string strLogText = ReadAll(strLog.GetString());
+    const std::string strLogText = ReadWholeFile(strLog.GetString());
     EXPECT_NE(strLogText.find("\r\nBuild completed successfully - 0 Error(s), "), std::string::npos) << strLogText;
     // The log opened, then the output folder at Finish; the choice is kept in the preferences.
-    EXPECT_EQ(ReadAll(strOpened.GetString()),
+    EXPECT_EQ(ReadWholeFile(strOpened.GetString()),
               std::string(strLog.GetString()) + "\n" + Tree().Path(Folder() + "/out").GetString() + "\n");
     EXPECT_EQ(Doc().m_Preferences.m_OpenFolderAfterBuild, 1);
-    EXPECT_NE(ReadAll(Doc().m_Preferences.GetPath().GetString()).find("<OpenFolderAfterBuild>1</OpenFolderAfterBuild>"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadWholeFile(Doc().m_Preferences.GetPath().GetString()).find("<OpenFolderAfterBuild>1</OpenFolderAfterBuild>"),
+        std::string::npos);
     // As the other tests of the program expect them: a later Build must not open the wizard.
     Doc().m_Preferences.m_OpenFolderAfterBuild = 0;
     Doc().m_Preferences.m_BuildWithWizard = 0;
@@ -364,7 +365,7 @@ TEST_F(ProjectCommandsTest, ACancelledWizardBuildKeepsThePreviousSetupByteForByt
     EXPECT_EQ(m_Ui.Boxes()[1].strCaption, "Confirm");
     EXPECT_TRUE(strResult.StartsWith("Build aborted.\n\n--------- Errors ---------\n")) << strResult;
     EXPECT_NE(strResult.Find("Error 1000: Build cancelled by user"), wxNOT_FOUND) << strResult;
-    EXPECT_EQ(ReadAll(SetupPath().GetString()), strPrevious);
+    EXPECT_EQ(ReadWholeFile(SetupPath().GetString()), strPrevious);
     EXPECT_EQ(Doc().m_Preferences.m_OpenFolderAfterBuild, 0);
 }
 
@@ -440,11 +441,11 @@ TEST_F(ProjectCommandsTest, TheReportHasExactlyTheThreeSectionsChosenAndOpensWhe
     });
     Command(ID_PROJECT_REPORT);
     ASSERT_TRUE(bAnswered);
-    const SParsedReport report = ParseReport(ReadAll(strReport.GetString()));
+    const SParsedReport report = ParseReport(ReadWholeFile(strReport.GetString()));
     EXPECT_TRUE(report.errors.empty()) << report.errors.front();
     EXPECT_EQ(report.headings,
               (std::vector<std::string>{"Report Details", "Session Variables", "Packages", "Build Configurations"}));
     EXPECT_NE(Output().GetValue().Find("Initializing project report..."), wxNOT_FOUND);
-    EXPECT_EQ(ReadAll(strOpened.GetString()), std::string(strReport.GetString()) + "\n");
+    EXPECT_EQ(ReadWholeFile(strOpened.GetString()), std::string(strReport.GetString()) + "\n");
     EXPECT_EQ(GetAppProfile().GetProfileInt("Reports", "DisplayReport", -1), 1);
 }

@@ -8,6 +8,8 @@
 #include "common/ui/WxImageConversion.h"
 #include "designer/ui/tests/DesignSessionFixture.h"
 #include "platform/ui/wx/tests/support/ImageCompare.h"
+#include "platform/ui/wx/tests/support/TopLevelSearch.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/SetupDependency.h"
 #include "project/SetupFileData.h"
@@ -42,25 +44,7 @@
 namespace {
 
 using design_session_fixture::InspectSetup;
-using design_session_fixture::ReadAll;
 using design_session_fixture::SInspection;
-
-/// The first shown top-level window of the type.
-template <typename T>
-T* FindTopLevel()
-{
-    for (wxWindow* pWindow : wxTopLevelWindows)
-        if (auto* pTyped = dynamic_cast<T*>(pWindow); pTyped && pTyped->IsShown())
-            return pTyped;
-    return nullptr;
-}
-
-void Press(wxWindow& window, int nId)
-{
-    wxCommandEvent press(wxEVT_BUTTON, nId);
-    press.SetEventObject(window.FindWindow(nId));
-    window.ProcessWindowEvent(press);
-}
 
 void Notify(wxWindow& control, wxEventType type, int nInt = 0)
 {
@@ -180,11 +164,6 @@ protected:
         EXPECT_EQ(Frame().RunBuildCommand(), 0) << Frame().GetOutputPane()->GetValue();
     }
     CString BuiltSetup(const std::string& strFolder) const { return Tree().Path(strFolder + "/setup.exe"); }
-    static void ExpectLines(const std::string& strReport, std::initializer_list<const char*> lines)
-    {
-        for (const char* pszLine : lines)
-            EXPECT_NE(strReport.find(pszLine), std::string::npos) << pszLine << "\n" << strReport;
-    }
 };
 
 }  // namespace
@@ -201,9 +180,9 @@ TEST_F(ProjectStartTest, FileNewWalksTheWizardToAProjectThatBuildsIntoASoundSetu
 
     bool bWalked = false;
     DriveModal(ID_FILE_NEW, [&] {
-        auto* pWizard = FindTopLevel<CProjectWizard>();
+        auto* pWizard = FindShownTopLevel<CProjectWizard>();
         ASSERT_NE(pWizard, nullptr);
-        auto next = [pWizard] { Press(*pWizard, wxID_FORWARD); };
+        auto next = [pWizard] { SendButtonCommand(*pWizard, wxID_FORWARD); };
         wxWindow* pPage = pWizard->GetWizardPage(0);
         static_cast<wxTextCtrl*>(pPage->FindWindow(CProjectWizardSessionVariables::ID_COMPANY_EDIT))
             ->ChangeValue("Acme");
@@ -267,26 +246,26 @@ TEST_F(ProjectStartTest, ACancelledWizardWritesNoKeyAndLeavesTheProjectAndItsThe
     ASSERT_TRUE(themes.CreateThemeFromTheme(themes.FindTheme("TSY8 Default"), "Winter"));
     ShowWizard(true);
     const CString strTheme = Doc().m_ProjectData.m_ProjectTheme;
-    const std::string strProfile = ReadAll(GetAppProfile().GetPath().GetString());
+    const std::string strProfile = ReadWholeFile(GetAppProfile().GetPath().GetString());
     DriveModal(ID_FILE_NEW, [&] {
-        auto* pWizard = FindTopLevel<CProjectWizard>();
+        auto* pWizard = FindShownTopLevel<CProjectWizard>();
         ASSERT_NE(pWizard, nullptr);
         wxWindow* pPage = pWizard->GetWizardPage(3);
         auto* pThemes = static_cast<wxChoice*>(pPage->FindWindow(CProjectWizardThemePage::ID_THEME_COMBO));
         pThemes->SetStringSelection("Winter");
         Notify(*pThemes, wxEVT_CHOICE);
         EXPECT_EQ(Doc().m_ProjectData.m_ProjectTheme, CString("Winter"));
-        Press(*pWizard, wxID_CANCEL);
+        SendButtonCommand(*pWizard, wxID_CANCEL);
     });
     EXPECT_EQ(Doc().m_ProjectData.m_ProjectTheme, strTheme);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_TRUE(Doc().m_ArchiveFiles.IsEmpty());
-    EXPECT_EQ(ReadAll(GetAppProfile().GetPath().GetString()), strProfile);  // no key written
+    EXPECT_EQ(ReadWholeFile(GetAppProfile().GetPath().GetString()), strProfile);  // no key written
 
     // Without the preference File > New makes the new project only.
     ShowWizard(false);
     Command(ID_FILE_NEW);
-    EXPECT_EQ(FindTopLevel<CProjectWizard>(), nullptr);
+    EXPECT_EQ(FindShownTopLevel<CProjectWizard>(), nullptr);
 }
 
 TEST_F(ProjectStartTest, TheThemePagePreviewsTheChosenThemeOnTheSampleScreen)
@@ -300,7 +279,7 @@ TEST_F(ProjectStartTest, TheThemePagePreviewsTheChosenThemeOnTheSampleScreen)
     harvest.m_Style.m_FTBG = kHarvestBody;
     ShowWizard(true);
     DriveModal(ID_FILE_NEW, [&] {
-        auto* pWizard = FindTopLevel<CProjectWizard>();
+        auto* pWizard = FindShownTopLevel<CProjectWizard>();
         ASSERT_NE(pWizard, nullptr);
         wxWindow* pPage = pWizard->GetWizardPage(3);
         ASSERT_TRUE(pWizard->ShowPage(static_cast<wxWizardPage*>(pPage)));
@@ -340,7 +319,7 @@ TEST_F(ProjectStartTest, TheThemePagePreviewsTheChosenThemeOnTheSampleScreen)
         (void)shown();
         EXPECT_TRUE(
             SaveWindowSnapshot(*pWizard, TESSALY_BINARY_DIR "/screenshots/designer_ui_wizard_theme_preview.png"));
-        Press(*pWizard, wxID_CANCEL);
+        SendButtonCommand(*pWizard, wxID_CANCEL);
     });
     EXPECT_FALSE(Doc().IsModified());
 }
@@ -350,12 +329,12 @@ TEST_F(ProjectStartTest, TheVisualBasicScanCommandAddsTheRuntimeModule)
     const CString strProject = Tree().Write(Folder() + "/vb/app.vbp", "Type=Exe\r\nForm=Form1.frm\r\n");
     ASSERT_TRUE(IsEnabled(ID_SCAN_VB_PROJECT));
     DriveModal(ID_SCAN_VB_PROJECT, [&] {
-        auto* pDialog = FindTopLevel<CScanVBProjectDlg>();
+        auto* pDialog = FindShownTopLevel<CScanVBProjectDlg>();
         ASSERT_NE(pDialog, nullptr);
         EXPECT_TRUE(static_cast<wxRadioButton*>(pDialog->FindWindow(CScanVBProjectDlg::ID_VB6_RADIO))->GetValue());
         static_cast<wxTextCtrl*>(pDialog->FindWindow(CScanVBProjectDlg::ID_PROJECT_FILE_EDIT))
             ->ChangeValue(strProject.GetString());
-        Press(*pDialog, wxID_OK);
+        SendButtonCommand(*pDialog, wxID_OK);
     });
     ASSERT_EQ(m_Ui.Boxes().size(), 1u);
     EXPECT_EQ(m_Ui.Boxes()[0].strText, CString("Visual Basic project scan successful."));
@@ -372,7 +351,7 @@ TEST_F(ProjectStartTest, AnOpenedProjectsMovedFilesAreLocatedAndTheProjectBuilds
     Tree().MakeFolder(strFolder);
     std::filesystem::copy(std::filesystem::path(design_session_fixture::kSampleFolder) / "files",
                           Tree().Native(strFolder + "/files"), std::filesystem::copy_options::recursive);
-    std::string text = ReadAll(std::filesystem::path(design_session_fixture::kSampleFolder) / "Sample.ty8.in");
+    std::string text = ReadWholeFile(std::filesystem::path(design_session_fixture::kSampleFolder) / "Sample.ty8.in");
     design_session_fixture::ReplaceAll(
         text, "@SAMPLE_DIR@", design_session_fixture::XmlEscaped(Tree().Path(strFolder + "/files").GetString()));
     design_session_fixture::ReplaceAll(
@@ -387,14 +366,14 @@ TEST_F(ProjectStartTest, AnOpenedProjectsMovedFilesAreLocatedAndTheProjectBuilds
     bool bDriven = false;
     Frame().CallAfter([&] {
         bDriven = true;
-        auto* pDialog = FindTopLevel<CMissingFilesDialog>();
+        auto* pDialog = FindShownTopLevel<CMissingFilesDialog>();
         ASSERT_NE(pDialog, nullptr);
         wxListBox* pList = pDialog->GetFileList();
         for (unsigned i = 0; i < pList->GetCount(); ++i)
             shown.push_back(pList->GetString(i));
         pList->SetSelection(0);
         m_Ui.QueueFiles({Tree().Path(strFolder + "/moved/ReadMe.txt")});
-        Press(*pDialog, CMissingFilesDialog::ID_LOCATE_BUTTON);  // both are found; the dialog closes
+        SendButtonCommand(*pDialog, CMissingFilesDialog::ID_LOCATE_BUTTON);  // both are found; the dialog closes
     });
     ASSERT_TRUE(Frame().OpenProject(strProject));
     wxTheApp->ProcessPendingEvents();
@@ -426,7 +405,7 @@ TEST_F(ProjectStartTest, FileOpenHandsAFileOfAnImportersTypeToItsImporterAndOpen
                  "<DLL>oldimp.dll</DLL></TSY7Importer>");
     const CString strDll = Tree().Write(strFolder + "/importers/oldimp.dll", "MZ");
     ASSERT_TRUE(Doc().m_ImportManager->LoadImporters(Tree().Path(strFolder + "/importers")));
-    loader.m_Libraries[strDll.Str()] = ReadAll(WriteSampleProject("Converted.source").Str());
+    loader.m_Libraries[strDll.Str()] = ReadWholeFile(WriteSampleProject("Converted.source").Str());
 
     const CString strOld = Tree().Write(strFolder + "/Legacy.OLD", "an old project");
     const CString strConverted = Tree().Path(strFolder + "/Legacy.ty8");
@@ -459,10 +438,10 @@ TEST_F(ProjectStartTest, TheStartUpChoiceOfANewProjectRunsTheWizard)
     ShowWizard(true);
     bool bShown = false;
     Frame().CallAfter([&] {
-        auto* pWizard = FindTopLevel<CProjectWizard>();
+        auto* pWizard = FindShownTopLevel<CProjectWizard>();
         ASSERT_NE(pWizard, nullptr);
         bShown = true;
-        Press(*pWizard, wxID_CANCEL);
+        SendButtonCommand(*pWizard, wxID_CANCEL);
     });
     m_pSession->ApplyStartupChoice(START_NEW_PROJECT);
     wxTheApp->ProcessPendingEvents();

@@ -5,6 +5,8 @@
 
 #include "designer/ui/tests/DesignSessionFixture.h"
 #include "files/ui/NewSessionVarDlg.h"
+#include "platform/ui/wx/tests/support/TopLevelSearch.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "project/SetupFileData.h"
 #include "project/TSYPackage.h"
 #include "settings/UninstallData.h"
@@ -24,31 +26,7 @@
 namespace {
 
 using design_session_fixture::InspectSetup;
-using design_session_fixture::ReadAll;
 using design_session_fixture::SInspection;
-
-template <typename T>
-T* FindModal()
-{
-    for (wxWindow* pWindow : wxTopLevelWindows)
-        if (auto* pTyped = dynamic_cast<T*>(pWindow); pTyped && pTyped->IsModal())
-            return pTyped;
-    return nullptr;
-}
-
-void Press(wxWindow& window, int nId)
-{
-    wxCommandEvent press(wxEVT_BUTTON, nId);
-    press.SetEventObject(window.FindWindow(nId));
-    window.ProcessWindowEvent(press);
-}
-
-void TypeIn(wxWindow& window, int nId, const char* pszText)
-{
-    auto* pEdit = dynamic_cast<wxTextCtrl*>(window.FindWindow(nId));
-    ASSERT_NE(pEdit, nullptr) << nId;
-    pEdit->ChangeValue(pszText);
-}
 
 class SettingsSheetsTest : public CDesignSessionFixture {
 protected:
@@ -61,7 +39,7 @@ protected:
             ASSERT_NE(pSheet, nullptr);
             bDriven = true;
             fnDrive(*pSheet);
-            Press(*pSheet, bOK ? wxID_OK : wxID_CANCEL);
+            SendButtonCommand(*pSheet, bOK ? wxID_OK : wxID_CANCEL);
         });
         ASSERT_TRUE(IsEnabled(nCommand));
         Command(nCommand);
@@ -90,11 +68,6 @@ protected:
         EXPECT_EQ(Frame().RunBuildCommand(), 0);
         return InspectSetup(SetupPath(), "--contents");
     }
-    static void ExpectLines(const std::string& strReport, std::initializer_list<const char*> lines)
-    {
-        for (const char* pszLine : lines)
-            EXPECT_NE(strReport.find(pszLine), std::string::npos) << pszLine << "\n" << strReport;
-    }
 };
 
 }  // namespace
@@ -106,11 +79,11 @@ TEST_F(SettingsSheetsTest, ProjectSettingsAddAVariableAndAMemoryRequirementThatR
         EXPECT_EQ(sheet.GetTitle(), "Project Settings");
         CSettingsPage& variables = *sheet.GetSettingsPage(0);
         InDialog<CNewSessionVarDlg>(
-            variables, [&] { Press(variables, CGenDesignSessionVariablesPg::ID_ADD_BUTTON); },
+            variables, [&] { SendButtonCommand(variables, CGenDesignSessionVariablesPg::ID_ADD_BUTTON); },
             [](CNewSessionVarDlg& dialog) {
                 TypeIn(dialog, CNewSessionVarDlg::ID_NAME_EDIT, "%Edition%");
                 TypeIn(dialog, CNewSessionVarDlg::ID_VALUE_EDIT, "Pro");
-                Press(dialog, wxID_OK);
+                SendButtonCommand(dialog, wxID_OK);
             });
         ASSERT_TRUE(sheet.SelectPage(2));
         TypeIn(*sheet.GetSettingsPage(2), CSystemRequirementsPage::ID_MEMORY_EDIT, "1024");
@@ -148,7 +121,7 @@ TEST_F(SettingsSheetsTest, CancellingAfterEditsLeavesTheProjectByteForByte)
     }
     const CString strAfter = Tree().Path(Folder() + "/after.ty8");
     ASSERT_TRUE(Doc().WriteProjectFile(strAfter));
-    EXPECT_EQ(ReadAll(strAfter.GetString()), ReadAll(strBefore.GetString()));
+    EXPECT_EQ(ReadWholeFile(strAfter.GetString()), ReadWholeFile(strBefore.GetString()));
     EXPECT_FALSE(Doc().IsModified());
 }
 
@@ -179,10 +152,10 @@ TEST_F(SettingsSheetsTest, APackageAddedWithTwoFilesShowsInTheSetup)
         EXPECT_EQ(sheet.GetTitle(), "Packages");
         auto& page = dynamic_cast<CPackagesPage&>(*sheet.GetSettingsPage(0));
         InDialog<CPackagePropertiesDlg>(
-            page, [&] { Press(page, CPackagesPage::ID_ADD_BUTTON); },
+            page, [&] { SendButtonCommand(page, CPackagesPage::ID_ADD_BUTTON); },
             [](CPackagePropertiesDlg& dialog) {
                 TypeIn(dialog, CPackagePropertiesDlg::ID_ID_EDIT, "Tools");
-                Press(dialog, wxID_OK);
+                SendButtonCommand(dialog, wxID_OK);
             });
     });
     ASSERT_EQ(Doc().m_Packages.GetCount(), 2);

@@ -3,6 +3,7 @@
 #include "common/WindowPlacement.h"
 #include "document/tests/DesignDocFixture.h"
 #include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 
 #include <wx/textctrl.h>
 
@@ -15,12 +16,6 @@ protected:
     static wxString FieldText(wxWindow& dialog, int nId)
     {
         return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(nId))->GetValue();
-    }
-    static void Click(wxWindow& dialog, int nId)
-    {
-        wxCommandEvent click(wxEVT_BUTTON, nId);
-        click.SetEventObject(dialog.FindWindow(nId));
-        dialog.GetEventHandler()->ProcessEvent(click);
     }
 };
 
@@ -56,7 +51,7 @@ TEST_F(CCRCCalculateDialogTest, BrowsedFileIsComputedAndItsCrcCopied)
     const CString strPath = m_Tree.Write("empty.bin", "");
     CCRCCalculateDialog dialog(nullptr);
     m_UI.QueueFiles({strPath});
-    Click(dialog, CCRCCalculateDialog::ID_BROWSE_BUTTON);
+    SendButtonCommand(dialog, CCRCCalculateDialog::ID_BROWSE_BUTTON);
     ASSERT_EQ(m_UI.FileRequests().size(), 1u);
     EXPECT_EQ(m_UI.FileRequests()[0].strFilter, "All Files (*.*)|*.*||");
     EXPECT_TRUE(m_UI.FileRequests()[0].bOpen);
@@ -64,7 +59,7 @@ TEST_F(CCRCCalculateDialogTest, BrowsedFileIsComputedAndItsCrcCopied)
 
     CString strClip;
     EXPECT_FALSE(m_UI.GetClipboardText(strClip));
-    Click(dialog, CCRCCalculateDialog::ID_COPY_BUTTON);
+    SendButtonCommand(dialog, CCRCCalculateDialog::ID_COPY_BUTTON);
     ASSERT_TRUE(m_UI.GetClipboardText(strClip));
     EXPECT_EQ(strClip, "0");
 }
@@ -72,8 +67,8 @@ TEST_F(CCRCCalculateDialogTest, BrowsedFileIsComputedAndItsCrcCopied)
 TEST_F(CCRCCalculateDialogTest, CancelledBrowseAndEmptyCopyChangeNothing)
 {
     CCRCCalculateDialog dialog(nullptr);
-    Click(dialog, CCRCCalculateDialog::ID_BROWSE_BUTTON);
-    Click(dialog, CCRCCalculateDialog::ID_COPY_BUTTON);
+    SendButtonCommand(dialog, CCRCCalculateDialog::ID_BROWSE_BUTTON);
+    SendButtonCommand(dialog, CCRCCalculateDialog::ID_COPY_BUTTON);
     CString strClip;
     EXPECT_FALSE(m_UI.GetClipboardText(strClip));
     EXPECT_TRUE(FieldText(dialog, CCRCCalculateDialog::ID_CRC_EDIT).empty());
@@ -98,7 +93,7 @@ TEST_F(CCRCCalculateDialogTest, HelpShowsTheCrcTopic)
         return INT_PTR(42);
     });
     CCRCCalculateDialog dialog(nullptr);
-    Click(dialog, CCRCCalculateDialog::ID_HELP_BUTTON);
+    SendButtonCommand(dialog, CCRCCalculateDialog::ID_HELP_BUTTON);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_NE(opened[0].Find(Doc().m_HelpTopics.GetTopicPage(CCRCCalculateDialog::kHelpTopic)), -1);
 }

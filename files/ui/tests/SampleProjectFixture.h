@@ -3,13 +3,12 @@
 // opened through the document; a frame to put windows in.
 
 #include "document/tests/DesignDocFixture.h"
+#include "platform/ui/wx/tests/support/WholeFile.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 class CSampleProjectFixture : public CDesignDocFixture {
 protected:
@@ -38,10 +37,8 @@ protected:
     /// Writes the filled-in sample (with one external file when asked) and opens it.
     CDesignDoc& OpenSample(bool bWithExternalFile = true)
     {
-        std::ifstream in(std::filesystem::path(TESSALY_SOURCE_DATA_DIR) / "../examples/sample/Sample.ty8.in");
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string strProject = text.str();
+        std::string strProject =
+            ReadWholeFile(std::filesystem::path(TESSALY_SOURCE_DATA_DIR) / "../examples/sample/Sample.ty8.in");
         if (bWithExternalFile)
             Replace(strProject, "<ExternalFiles/>", kExternalFile);
         Replace(strProject, "@SAMPLE_DIR@", SampleDir().GetString());

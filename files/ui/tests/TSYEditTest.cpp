@@ -5,6 +5,7 @@
 #include "files/ui/InsertFileReferenceDlg.h"
 #include "files/ui/tests/SampleProjectFixture.h"
 #include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/tests/support/TopLevelSearch.h"
 
 #include <wx/clipbrd.h>
 #include <wx/listbox.h>
@@ -37,12 +38,10 @@ protected:
     void AnswerDialog(const std::function<void(T&)>& fnAnswer)
     {
         m_pEdit->CallAfter([fnAnswer] {
-            for (wxWindow* pWindow : wxTopLevelWindows)
-                if (auto* pDialog = dynamic_cast<T*>(pWindow); pDialog && pDialog->IsModal()) {
-                    fnAnswer(*pDialog);
-                    return;
-                }
-            ADD_FAILURE() << "no dialog";
+            if (T* pDialog = FindModal<T>())
+                fnAnswer(*pDialog);
+            else
+                ADD_FAILURE() << "no dialog";
         });
     }
 

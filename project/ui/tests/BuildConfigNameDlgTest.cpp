@@ -1,6 +1,7 @@
 #include "project/ui/BuildConfigNameDlg.h"
 
 #include "platform/ui/RecordingUserInterface.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "project/BuildConfigManager.h"
 
 #include <wx/textctrl.h>
@@ -85,11 +86,7 @@ TEST_F(BuildConfigNameDlgTest, TheOKButtonClosesOnlyOnAnAcceptedName)
     CString strName = "Release";
     auto* pDlg = new CBuildConfigNameDlg(nullptr, m_Configs, strName);
     pDlg->Show();
-    auto pressOK = [pDlg] {
-        wxCommandEvent event(wxEVT_BUTTON, wxID_OK);
-        event.SetEventObject(pDlg->FindWindow(wxID_OK));
-        pDlg->ProcessWindowEvent(event);
-    };
+    auto pressOK = [pDlg] { SendButtonCommand(*pDlg, wxID_OK); };
     pDlg->GetNameEdit()->ChangeValue("");
     pressOK();
     EXPECT_TRUE(pDlg->IsShown());

@@ -3,6 +3,7 @@
 #include "common/ui/VLResizePropSheet.h"
 #include "document/tests/DesignDocFixture.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/WholeFile.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "screendesign/StyleGridRows.h"
 #include "screendesign/ui/NewThemeName.h"
@@ -16,8 +17,6 @@
 #include <wx/textctrl.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -44,12 +43,6 @@ protected:
     CVLResizePropSheet* m_pSheet = nullptr;
     CAppearanceThemePage* m_pPage = nullptr;
 };
-
-std::string ReadFile(const CString& strPath)
-{
-    std::ifstream in(strPath.GetString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
@@ -116,7 +109,7 @@ TEST_F(AppearanceThemePageTest, EditSavesTheThemesStyleOnOKAndPutsItBackOnCancel
     CTSYThemeData* pOcean = Doc().m_ThemeManager.FindTheme("Ocean");
     ASSERT_NE(pOcean, nullptr);
     ASSERT_FALSE(pOcean->m_Style.m_CstClrs);
-    const std::string strSavedBefore = ReadFile(pOcean->m_strThemeFile);
+    const std::string strSavedBefore = ReadWholeFile(pOcean->m_strThemeFile.GetString());
 
     auto switchCustomColours = [](int nButton) {
         return [nButton](CVLResizePropSheet& sheet) {
@@ -138,12 +131,12 @@ TEST_F(AppearanceThemePageTest, EditSavesTheThemesStyleOnOKAndPutsItBackOnCancel
     AnswerModal<CVLResizePropSheet>(switchCustomColours(wxID_CANCEL));
     page.EditTheme();
     EXPECT_FALSE(pOcean->m_Style.m_CstClrs);
-    EXPECT_EQ(ReadFile(pOcean->m_strThemeFile), strSavedBefore);
+    EXPECT_EQ(ReadWholeFile(pOcean->m_strThemeFile.GetString()), strSavedBefore);
 
     AnswerModal<CVLResizePropSheet>(switchCustomColours(wxID_OK));
     page.EditTheme();
     EXPECT_TRUE(pOcean->m_Style.m_CstClrs);
-    EXPECT_NE(ReadFile(pOcean->m_strThemeFile), strSavedBefore);
+    EXPECT_NE(ReadWholeFile(pOcean->m_strThemeFile.GetString()), strSavedBefore);
     CStringList folders;
     folders.AddTail(m_Dirs.GetAppFolder(APP_FOLDER_USER_THEMES));
     CTSYThemeManager reread;

@@ -5,6 +5,7 @@
 #include "files/ui/tests/SampleProjectFixture.h"
 #include "platform/ui/wx/ScreenGrab.h"
 #include "platform/ui/wx/tests/support/ImageCompare.h"
+#include "platform/ui/wx/tests/support/WholeFile.h"
 #include "screendesign/ui/ScreenPreviewWindow.h"
 #include "screens/ScreenFactory.h"
 #include "screens/ScreenKinds.h"
@@ -18,10 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -33,14 +32,6 @@ std::vector<CTSYScreenBase*> AllScreens(CDesignDoc& doc)
         for (POSITION pos = pList->GetHeadPosition(); pos;)
             screens.push_back(static_cast<CTSYScreenBase*>(pList->GetNext(pos)));
     return screens;
-}
-
-std::string ReadBytes(const CString& strPath)
-{
-    std::ifstream in(strPath.GetString(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The preview window of a copy of the screen shown on the desktop, its canvas grabbed from the screen.
@@ -96,7 +87,7 @@ TEST_F(GetScreenShotInvisibleTest, EverySampleScreenCapturesAsThePreviewShowsItA
     EXPECT_EQ(Doc().m_bCapturingScreen, 0);
     const CString strAfter = m_Tree.Path("after.ty8");
     ASSERT_TRUE(Doc().OnSaveDocument(strAfter));
-    EXPECT_EQ(ReadBytes(strBefore), ReadBytes(strAfter));
+    EXPECT_EQ(ReadWholeFile(strBefore.GetString()), ReadWholeFile(strAfter.GetString()));
 }
 
 TEST_F(GetScreenShotInvisibleTest, EveryScreenOfANewProjectCapturesAsThePreviewShowsIt)

@@ -4,6 +4,7 @@
 // run, and the mouse moved and pressed for real.
 
 #include "files/ui/tests/SampleProjectFixture.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "project/TSYLanguageFile.h"
 #include "project/TSYLanguageMap.h"
 #include "screens/TSYScreenCustom.h"
@@ -93,10 +94,7 @@ protected:
     static void RealClick(wxWindow& window, const wxPoint& at) { RealDrag(window, at, at); }
     static void Settle()
     {
-        for (int i = 0; i < 10; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(2);
-        }
+        YieldTurns(10, 2);
         wxTheApp->ProcessPendingEvents();
     }
 

@@ -25,6 +25,7 @@
 #include "screens/TSYScreenRadioButtons.h"
 
 #include "platform/ui/RecordingUserInterface.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
 #include <wx/choice.h>
@@ -34,11 +35,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void Type(wxWindow& window, int nId, const char* pszText)
-{
-    static_cast<wxTextCtrl*>(window.FindWindow(nId))->ChangeValue(pszText);
-}
 
 /// Adds an entry whose dialog gets the caption typed into its text box of that id.
 template <typename TDialog>
@@ -99,7 +95,7 @@ TEST_F(ScreenPropsButtonsTest, ButtonsAndTheirSizeReachTheScreenAndAFullListRefu
         page.RunCommand(ID_LIST_ADD);  // the Insert key: nothing
         EXPECT_EQ(page.GetEntryList().GetCount(), 6);
         EXPECT_TRUE(SaveWindowSnapshot(sheet, TESSALY_BINARY_DIR "/screenshots/ScreenPropsButtons.png"));
-        Type(page, CScreenPropsButtons::ID_HEIGHT, "30");
+        TypeIn(page, CScreenPropsButtons::ID_HEIGHT, "30");
         PressButton(sheet, wxID_OK);
     });
     ASSERT_EQ(nResult, IDOK);
@@ -128,11 +124,11 @@ TEST_F(ScreenPropsCheckBoxesTest, AddStartsFromTheUnusedCheckBoxAndTheColumnsAre
             EXPECT_EQ(page.GetList()->GetCellText(0, 2), "%WantDocs%");
             EXPECT_TRUE(SaveWindowSnapshot(sheet, TESSALY_BINARY_DIR "/screenshots/ScreenPropsCheckBoxes.png"));
             static_cast<wxRadioButton*>(page.FindWindow(CScreenPropsEntryList::ID_ACROSS_ROWS))->SetValue(true);
-            Type(page, CScreenPropsEntryList::ID_COLUMNS, "5");
+            TypeIn(page, CScreenPropsEntryList::ID_COLUMNS, "5");
             EXPECT_FALSE(page.TransferDataFromWindow());
             EXPECT_EQ(m_UI.Boxes().back().strText, CString("Please enter an integer between 1 and 4."));
             EXPECT_EQ(m_pScreen->m_Distribute, 0);
-            Type(page, CScreenPropsEntryList::ID_COLUMNS, "2");
+            TypeIn(page, CScreenPropsEntryList::ID_COLUMNS, "2");
             PressButton(sheet, wxID_OK);
         });
     ASSERT_EQ(nResult, IDOK);
@@ -193,7 +189,7 @@ TEST_F(ScreenPropsRadioButtonsTest, TheDefaultFollowsTheButtonsAndRemovingItGoes
             page.RunCommand(ID_LIST_UNDO);
             EXPECT_EQ(page.GetEntryList().GetCount(), 2);
             EXPECT_TRUE(SaveWindowSnapshot(sheet, TESSALY_BINARY_DIR "/screenshots/ScreenPropsRadioButtons.png"));
-            Type(page, CScreenPropsRadioButtons::ID_VARIABLE, "%SetupType%");
+            TypeIn(page, CScreenPropsRadioButtons::ID_VARIABLE, "%SetupType%");
             PressButton(sheet, wxID_OK);
         });
     ASSERT_EQ(nResult, IDOK);

@@ -1,6 +1,7 @@
 #include "scribwell/ui/tests/OpenMenuSnapshot.h"
 
 #include "platform/ui/wx/ScreenGrab.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
@@ -14,10 +15,7 @@ namespace {
 
 void Settle()
 {
-    for (int i = 0; i < 40; ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(20);
-    }
+    YieldTurns(40, 20);
 }
 
 bool SaveScreenArea(const wxRect& area, const wxString& strPath)

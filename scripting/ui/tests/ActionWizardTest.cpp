@@ -11,6 +11,8 @@
 #include "platform/mfc/ObList.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/tests/support/TopLevelSearch.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "scripting/ActionCallParser.h"
 #include "scripting/ActionTemplate.h"
@@ -43,15 +45,6 @@
 
 namespace {
 
-template <typename TSheet>
-TSheet* FindModalSheet()
-{
-    for (wxWindow* pWindow : wxTopLevelWindows)
-        if (auto* pSheet = dynamic_cast<TSheet*>(pWindow); pSheet && pSheet->IsModal())
-            return pSheet;
-    return nullptr;
-}
-
 void Snapshot(wxWindow& window, const char* pszName)
 {
     EXPECT_TRUE(SaveWindowSnapshot(window, wxString(TESSALY_BINARY_DIR "/screenshots/") + pszName));
@@ -60,17 +53,7 @@ void Snapshot(wxWindow& window, const char* pszName)
 // Lets the windows take what real input and focus changes send them.
 void Settle()
 {
-    for (int i = 0; i < 20; ++i)
-        wxTheApp->Yield(true);
-}
-
-void ClickButton(wxWindow& sheet, int nId)
-{
-    wxWindow* pButton = sheet.FindWindow(nId);
-    ASSERT_NE(pButton, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, nId);
-    click.SetEventObject(pButton);
-    pButton->ProcessWindowEvent(click);
+    YieldTurns(20);
 }
 
 // The user picks a category and an action as the page's lists tell it.
@@ -167,7 +150,7 @@ protected:
     {
         bool bSeen = false;
         wxTheApp->CallAfter([&] {
-            CVLResizeWizardSheet* pWizard = FindModalSheet<CVLResizeWizardSheet>();
+            CVLResizeWizardSheet* pWizard = FindModal<CVLResizeWizardSheet>();
             ASSERT_NE(pWizard, nullptr);
             bSeen = true;
             act(*pWizard);
@@ -231,7 +214,7 @@ TEST_F(ActionWizardTest, TheWizardInsertsDialogMessageAndCtrlEEditsItInPlace)
     Window().GotoPos(Window().PositionFromLine(1) + 12);  // on the name
     bool bSeen = false;
     wxTheApp->CallAfter([&] {
-        CVLResizePropSheet* pSheet = FindModalSheet<CVLResizePropSheet>();
+        CVLResizePropSheet* pSheet = FindModal<CVLResizePropSheet>();
         ASSERT_NE(pSheet, nullptr);
         bSeen = true;
         EXPECT_EQ(pSheet->GetTitle(), "Action Properties: Dialog.Message");
@@ -399,7 +382,7 @@ TEST_F(ActionWizardTest, TabLeavesTheArgumentsOfTheActionsSheetForItsButtons)
     Window().GotoPos(3);
     bool bSeen = false;
     wxTheApp->CallAfter([&] {
-        CVLResizePropSheet* pSheet = FindModalSheet<CVLResizePropSheet>();
+        CVLResizePropSheet* pSheet = FindModal<CVLResizePropSheet>();
         ASSERT_NE(pSheet, nullptr);
         bSeen = true;
         pSheet->Raise();
@@ -474,7 +457,7 @@ TEST_F(ActionWizardTemplatesTest, AnActionWithNothingToFillOffersOnlyFinish)
     context.m_pTemplates = &m_Templates;
     CTSYAction action;
     wxTheApp->CallAfter([&] {
-        auto* pWizard = FindModalSheet<CVLResizeWizardSheet>();
+        auto* pWizard = FindModal<CVLResizeWizardSheet>();
         ASSERT_NE(pWizard, nullptr);
         CActWizSelectActionPage& select = *dynamic_cast<CActWizSelectActionPage*>(pWizard->GetActivePage());
         EXPECT_EQ(select.GetCategoryList()->GetCount(), 3u);  // All Actions, Loud, Quiet: one each
@@ -499,7 +482,7 @@ TEST_F(ActionWizardTemplatesTest, ASettingsPageWhoseActionHasNoTemplateSaysItHas
     context.m_pTemplates = &m_Templates;
     CTSYAction action;
     wxTheApp->CallAfter([&] {
-        auto* pWizard = FindModalSheet<CVLResizeWizardSheet>();
+        auto* pWizard = FindModal<CVLResizeWizardSheet>();
         ASSERT_NE(pWizard, nullptr);
         ClickButton(*pWizard, CVLResizeWizardSheet::ID_WIZARD_NEXT);
         auto* pSettings = dynamic_cast<CActWizSettingsPage*>(pWizard->GetActivePage());
@@ -542,7 +525,7 @@ TEST_F(ActionWizardTest, EveryShippedActionIsWrittenAndEditedThroughThePages)
             continue;
         SCOPED_TRACE(pTemplate->m_strName.GetString());
         wxTheApp->CallAfter([&] {
-            CVLResizeWizardSheet* pWizard = FindModalSheet<CVLResizeWizardSheet>();
+            CVLResizeWizardSheet* pWizard = FindModal<CVLResizeWizardSheet>();
             ASSERT_NE(pWizard, nullptr);
             Choose(SelectPage(*pWizard), "All Actions", pTemplate->m_strName);
             pWizard->PressButton(CVLResizeWizardSheet::WIZARD_NEXT);
@@ -558,7 +541,7 @@ TEST_F(ActionWizardTest, EveryShippedActionIsWrittenAndEditedThroughThePages)
 
         buffer.SetCaret(0, buffer.GetLineText(0).Find(pTemplate->m_strName));
         wxTheApp->CallAfter([&] {
-            CVLResizePropSheet* pSheet = FindModalSheet<CVLResizePropSheet>();
+            CVLResizePropSheet* pSheet = FindModal<CVLResizePropSheet>();
             ASSERT_NE(pSheet, nullptr);
             ClickButton(*pSheet, wxID_OK);
             if (pSheet->IsModal())

@@ -8,6 +8,7 @@
 #include "common/ui/VLResizePropSheet.h"
 #include "platform/mfc/ObList.h"
 #include "platform/ui/RecordingUserInterface.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "scripting/ui/ScriptEditorEmbedded.h"
 #include "scripting/ui/VLCodeEditorWnd.h"
@@ -62,12 +63,7 @@ protected:
         m_pSheet->TransferDataToWindow();
         m_pSheet->Show();
     }
-    void PressCancel() const
-    {
-        wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
-        cancel.SetEventObject(m_pSheet->FindWindow(wxID_CANCEL));
-        m_pSheet->ProcessWindowEvent(cancel);
-    }
+    void PressCancel() const { SendButtonCommand(*m_pSheet, wxID_CANCEL); }
     // What a click on another tab asks first; false when a page refused.
     static bool ChangeAllowed(wxBookCtrlBase& book, int nNew)
     {

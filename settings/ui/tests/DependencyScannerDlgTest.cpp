@@ -8,6 +8,7 @@
 #include "document/tests/DesignDocFixture.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/ScopedEnvironmentVariable.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
 #include <wx/checkbox.h>
@@ -15,7 +16,6 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -24,28 +24,17 @@ class DependencyScannerDlgTest : public CDesignDocFixture {
 protected:
     DependencyScannerDlgTest()
     {
-        const char* pszPrefix = std::getenv("WINEPREFIX");
-        m_bHadPrefix = pszPrefix != nullptr;
-        m_strOldPrefix = pszPrefix ? pszPrefix : "";
         m_strApp = m_Tree.MakeFolder("app").GetString();
         const std::string strSystem = m_Tree.MakeFolder("prefix/drive_c/windows/system32").GetString();
         synthetic_import::WriteImportingImage(m_strApp + "/A.exe", {"B.dll", "KERNEL32.dll"});
         synthetic_import::WriteImportingImage(m_strApp + "/B.dll", {"A.exe"});
         synthetic_import::WriteImportingImage(strSystem + "/kernel32.dll", {});
         m_strKernel = strSystem + "/kernel32.dll";
-        setenv("WINEPREFIX", m_Tree.Path("prefix").GetString(), 1);
         m_Dlg.m_strNegativeListPath = m_Tree.Write("negativelist.ini", "[TSY60NegativeList]\nKERNEL32.DLL=Exclude\n");
         m_Dlg.m_pResults = &m_Results;
         m_Dlg.TransferDataToWindow();
     }
-    ~DependencyScannerDlgTest() override
-    {
-        m_pFrame->Destroy();
-        if (m_bHadPrefix)
-            setenv("WINEPREFIX", m_strOldPrefix.c_str(), 1);
-        else
-            unsetenv("WINEPREFIX");
-    }
+    ~DependencyScannerDlgTest() override { m_pFrame->Destroy(); }
     std::vector<std::string> Found() const
     {
         std::vector<std::string> found;
@@ -54,11 +43,11 @@ protected:
         return found;
     }
 
-    std::string m_strApp, m_strKernel, m_strOldPrefix;
-    bool m_bHadPrefix = false;
+    std::string m_strApp, m_strKernel;
     wxFrame* m_pFrame = new wxFrame(nullptr, wxID_ANY, "scanner");
     CDependencyScannerDlg& m_Dlg = *new CDependencyScannerDlg(m_pFrame, Doc());
     CStringList m_Results;
+    CScopedEnvironmentVariable m_Prefix{"WINEPREFIX", m_Tree.Path("prefix").GetString()};  // after the dialog
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "settings/ui/PackagesSheet.h"
 
 #include "files/ui/tests/SampleProjectFixture.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/SetupFileData.h"
 #include "project/TSYPackage.h"
@@ -83,16 +84,6 @@ protected:
         wxTheApp->ProcessPendingEvents();
         EXPECT_TRUE(bDriven);
     }
-    static void Press(wxWindow& window, int nId)
-    {
-        wxCommandEvent press(wxEVT_BUTTON, nId);
-        press.SetEventObject(window.FindWindow(nId));
-        window.ProcessWindowEvent(press);
-    }
-    static void TypeIn(wxWindow& window, int nId, const char* pszText)
-    {
-        static_cast<wxTextCtrl*>(window.FindWindow(nId))->ChangeValue(pszText);
-    }
     CSetupFileData& ArchiveFile(int n)
     {
         return *static_cast<CSetupFileData*>(Doc().m_ArchiveFiles.GetAt(Doc().m_ArchiveFiles.FindIndex(n)));
@@ -139,15 +130,15 @@ TEST_F(PackagesSheetTest, AddOffersTheNextIdAndTheDialogRefusesAnIdInUse)
         EXPECT_EQ(static_cast<wxTextCtrl*>(dialog.FindWindow(CPackagePropertiesDlg::ID_ID_EDIT))->GetValue(),
                   "Package01");
         TypeIn(dialog, CPackagePropertiesDlg::ID_ID_EDIT, "documentation");
-        Press(dialog, wxID_OK);
+        SendButtonCommand(dialog, wxID_OK);
         EXPECT_EQ(m_UI.Boxes().back().strText, CString("That package ID already exists. Choose a different ID name."));
         EXPECT_EQ(m_UI.Boxes().back().strCaption, CString("Package ID Already Used"));
         TypeIn(dialog, CPackagePropertiesDlg::ID_ID_EDIT, "");
-        Press(dialog, wxID_OK);
+        SendButtonCommand(dialog, wxID_OK);
         EXPECT_EQ(m_UI.Boxes().back().strText, CString("You must specify a package ID."));
         TypeIn(dialog, CPackagePropertiesDlg::ID_ID_EDIT, "Tools");
         TypeIn(dialog, CPackagePropertiesDlg::ID_NAME_EDIT, "Command-line tools");
-        Press(dialog, wxID_OK);
+        SendButtonCommand(dialog, wxID_OK);
     });
     EXPECT_EQ(TreeTexts(),
               (std::vector<std::string>{"Documentation", "  (Archive) %AppFolder%\\Docs\\guide.html", "Tools"}));
@@ -160,7 +151,7 @@ TEST_F(PackagesSheetTest, AddOffersTheNextIdAndTheDialogRefusesAnIdInUse)
     WithPropertiesDialog(CPackagesPage::ID_ADD_PACKAGE, [&](CPackagePropertiesDlg& dialog) {
         EXPECT_EQ(static_cast<wxTextCtrl*>(dialog.FindWindow(CPackagePropertiesDlg::ID_ID_EDIT))->GetValue(),
                   "Package01");
-        Press(dialog, wxID_CANCEL);
+        SendButtonCommand(dialog, wxID_CANCEL);
     });
     EXPECT_EQ(TreeTexts().size(), 3u);
 }
@@ -170,14 +161,14 @@ TEST_F(PackagesSheetTest, EditingChangesTheIdAndItsFilesAndCancelRestoresEveryTe
     Select("Documentation");
     WithPropertiesDialog(CPackagesPage::ID_EDIT_PACKAGE, [&](CPackagePropertiesDlg& dialog) {
         TypeIn(dialog, CPackagePropertiesDlg::ID_NAME_EDIT, "changed");
-        Press(dialog, wxID_CANCEL);
+        SendButtonCommand(dialog, wxID_CANCEL);
     });
     const auto* pPackage = Tree().GetSelectedPackage();
     ASSERT_NE(pPackage, nullptr);
     EXPECT_NE(pPackage->m_LanguageAccess.GetMessageText(CTSYPackage::kNameMessageId), CString("changed"));
     WithPropertiesDialog(CPackagesPage::ID_EDIT_PACKAGE, [&](CPackagePropertiesDlg& dialog) {
         TypeIn(dialog, CPackagePropertiesDlg::ID_ID_EDIT, "Manuals");
-        Press(dialog, wxID_OK);
+        SendButtonCommand(dialog, wxID_OK);
     });
     EXPECT_EQ(TreeTexts()[0], "Manuals");
     ASSERT_TRUE(Sheet().GetSheet().Validate());

@@ -7,6 +7,7 @@
 #include "common/VLEvent.h"
 #include "files/ui/tests/SampleProjectFixture.h"
 #include "platform/ui/wx/ScreenGrab.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "scripting/ui/ScriptEditorEmbedded.h"
 #include "scripting/ui/ScriptPage.h"
@@ -31,12 +32,6 @@ protected:
     static CVLCodeEditorWnd& EditorOf(CProjectScriptsSheet& sheet, size_t nPage)
     {
         return *sheet.GetScriptPage(nPage)->GetEditor().GetEditorWindow();
-    }
-    static void Press(CProjectScriptsSheet& sheet, int nButton)
-    {
-        wxCommandEvent click(wxEVT_BUTTON, nButton);
-        click.SetEventObject(sheet.FindWindow(nButton));
-        sheet.FindWindow(nButton)->ProcessWindowEvent(click);
     }
     static void Type(wxWindow& window, const char* pszText)
     {
@@ -84,7 +79,7 @@ TEST_F(ProjectScriptsSheetTest, OkPutsEveryScriptIntoItsEventWithOneCheckpoint)
     pSheet->CallAfter([&] {
         EditorOf(*pSheet, 0).SetAllText("Dialog.Message(\"Setup\", \"Welcome\");");
         EditorOf(*pSheet, 4).SetAllText("-- bye");
-        Press(*pSheet, wxID_OK);
+        ClickButton(*pSheet, wxID_OK);
     });
     EXPECT_TRUE(pSheet->RunModal());
     EXPECT_EQ(Event("On Startup").m_Script, "Dialog.Message(\"Setup\", \"Welcome\");");
@@ -113,7 +108,7 @@ TEST_F(ProjectScriptsSheetTest, CancelAfterAnEditAsksAndYesLeavesTheProjectByteF
         m_UI.QueueAnswer(IDYES);
         pSheet->CallAfter([&] {
             EditorOf(*pSheet, row.nPage).SetAllText("changed = true");
-            Press(*pSheet, wxID_CANCEL);
+            ClickButton(*pSheet, wxID_CANCEL);
         });
         EXPECT_FALSE(pSheet->RunModal());
         ASSERT_EQ(m_UI.Boxes().size(), nBoxes + 1);
@@ -129,10 +124,10 @@ TEST_F(ProjectScriptsSheetTest, AScriptWithASyntaxErrorKeepsTheSheetOpenOnOk)
     const auto pSheet = CProjectScriptsSheet::CreateActionsSheet(m_pFrame, Doc(), m_Host);
     pSheet->CallAfter([&] {
         EditorOf(*pSheet, 0).SetAllText("if then");
-        Press(*pSheet, wxID_OK);  // refused: the error is said
+        ClickButton(*pSheet, wxID_OK);  // refused: the error is said
         EXPECT_EQ(m_UI.Boxes().size(), 1u);
         EditorOf(*pSheet, 0).SetAllText("x = 1");
-        Press(*pSheet, wxID_OK);
+        ClickButton(*pSheet, wxID_OK);
     });
     EXPECT_TRUE(pSheet->RunModal());
     EXPECT_EQ(Event("On Startup").m_Script, "x = 1");
@@ -173,7 +168,7 @@ TEST_F(ProjectScriptsSheetTest, OkPutsEveryUninstallScriptIntoItsEventAndLeavesT
         ASSERT_TRUE(pSheet->GetBookCtrl()->SetSelection(3) != wxNOT_FOUND);
         EditorOf(*pSheet, 3).SetAllText("-- Tidy up\r\nFolder.Delete(SessionVar.Expand(\"%AppFolder%\"));\r\n");
         EXPECT_TRUE(SaveWindowSnapshot(*pSheet, TESSALY_BINARY_DIR "/screenshots/settings_ui_uninstall_actions.png"));
-        Press(*pSheet, wxID_OK);
+        ClickButton(*pSheet, wxID_OK);
     });
     EXPECT_TRUE(pSheet->RunModal());
     EXPECT_EQ(UninstallEvent("On Startup").m_Script, "-- uninstaller starts");
@@ -202,7 +197,7 @@ TEST_F(ProjectScriptsSheetTest, TheGlobalsSheetEditsTheGlobalFunctionsUnderACapt
         EXPECT_EQ(EditorOf(*pSheet, 0).GetAllText(), "function Twice(n) return 2 * n end");
         EditorOf(*pSheet, 0).SetAllText("function Thrice(n) return 3 * n end");
         EXPECT_TRUE(SaveWindowSnapshot(*pSheet, TESSALY_BINARY_DIR "/screenshots/settings_ui_globals_sheet.png"));
-        Press(*pSheet, wxID_OK);
+        ClickButton(*pSheet, wxID_OK);
     });
     EXPECT_TRUE(pSheet->RunModal());
     EXPECT_EQ(Event("Global Functions").m_Script, "function Thrice(n) return 3 * n end");

@@ -5,6 +5,7 @@
 
 #include "platform/mfc/ObList.h"
 #include "platform/ui/RecordingUserInterface.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "settings/ui/SettingsSheet.h"
 
 #include <wx/app.h>
@@ -31,13 +32,6 @@ inline int AnswerEachShowing(CSettingsSheet& sheet, std::vector<std::function<vo
     const int nResult = fnRun();
     EXPECT_EQ(nShown, answers.size()) << "the sheet was shown another number of times";
     return nResult;
-}
-
-inline void PressSheetButton(CSettingsSheet& sheet, int nId)
-{
-    wxCommandEvent press(wxEVT_BUTTON, nId);
-    press.SetEventObject(sheet.FindWindow(nId));
-    sheet.ProcessWindowEvent(press);
 }
 
 struct SSheetCopyCase {
@@ -75,9 +69,9 @@ inline void CheckSheetCopyFailures(const SSheetCopyCase& sheetCase, CRecordingUs
         EXPECT_EQ(AnswerEachShowing(sheet,
                                     {[&] {
                                          sheetCase.fnCopyList().AddTail(new CUncopyableObject);
-                                         PressSheetButton(sheet, wxID_OK);
+                                         SendButtonCommand(sheet, wxID_OK);
                                      },
-                                     [&] { PressSheetButton(sheet, wxID_CANCEL); }},
+                                     [&] { SendButtonCommand(sheet, wxID_CANCEL); }},
                                     sheetCase.fnRun),
                   IDCANCEL);
         ASSERT_EQ(ui.Boxes().size(), 2u);

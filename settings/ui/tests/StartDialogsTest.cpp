@@ -5,6 +5,7 @@
 #include "files/MissingFilesLocator.h"
 #include "platform/ui/wx/WxUserInterface.h"
 #include "platform/ui/wx/tests/support/NativeDialogDriver.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "platform/win32/SystemFonts.h"
 #include "settings/ui/FontComboBox.h"
@@ -24,13 +25,6 @@
 #include <filesystem>
 
 namespace {
-
-void Press(wxWindow& window, int nId)
-{
-    wxCommandEvent press(wxEVT_BUTTON, nId);
-    press.SetEventObject(window.FindWindow(nId));
-    window.ProcessWindowEvent(press);
-}
 
 wxString Shot(const char* pszName)
 {
@@ -70,14 +64,14 @@ TEST_F(StartDialogsTest, TheScanDialogShowsThePresetVersionAndBrowsesForTheProje
     dialog.TransferDataToWindow();
     EXPECT_TRUE(static_cast<wxRadioButton*>(dialog.FindWindow(CScanVBProjectDlg::ID_VB6_RADIO))->GetValue());
     m_UI.QueueFiles({"/vb/app.vbp"});
-    Press(dialog, CScanVBProjectDlg::ID_BROWSE_BUTTON);
+    SendButtonCommand(dialog, CScanVBProjectDlg::ID_BROWSE_BUTTON);
     ASSERT_EQ(m_UI.FileRequests().size(), 1u);
     EXPECT_EQ(m_UI.FileRequests()[0].strInitialName, CString("*.vbp"));
     EXPECT_EQ(m_UI.FileRequests()[0].strFilter, CString("Visual Basic Project (*.vbp)|*.vbp||"));
     EXPECT_EQ(dialog.m_strProjectFile, CString("/vb/app.vbp"));
     EXPECT_EQ(dialog.m_nVersion, 1);
     m_UI.QueueFiles({});  // a cancelled browse keeps the path
-    Press(dialog, CScanVBProjectDlg::ID_BROWSE_BUTTON);
+    SendButtonCommand(dialog, CScanVBProjectDlg::ID_BROWSE_BUTTON);
     EXPECT_EQ(dialog.m_strProjectFile, CString("/vb/app.vbp"));
     dialog.SetPosition(wxPoint(80, 80));
     dialog.Show();
@@ -103,15 +97,15 @@ TEST_F(StartDialogsTest, LocatingOneFileFindsTheOthersOfItsFolderAndTheLastOneCl
     EXPECT_TRUE(SaveWindowSnapshot(*pDialog, Shot("missing_files")));
 
     pList->SetSelection(wxNOT_FOUND);
-    Press(*pDialog, CMissingFilesDialog::ID_LOCATE_BUTTON);  // nothing selected: nothing asked
+    SendButtonCommand(*pDialog, CMissingFilesDialog::ID_LOCATE_BUTTON);  // nothing selected: nothing asked
     EXPECT_TRUE(m_UI.FileRequests().empty());
     pList->SetSelection(0);
     m_UI.QueueFiles({});  // cancelled: nothing changes
-    Press(*pDialog, CMissingFilesDialog::ID_LOCATE_BUTTON);
+    SendButtonCommand(*pDialog, CMissingFilesDialog::ID_LOCATE_BUTTON);
     EXPECT_EQ(missing.size(), 3u);
     pList->SetSelection(0);
     m_UI.QueueFiles({m_Tree.Path("new/one.txt")});
-    Press(*pDialog, CMissingFilesDialog::ID_LOCATE_BUTTON);
+    SendButtonCommand(*pDialog, CMissingFilesDialog::ID_LOCATE_BUTTON);
     ASSERT_EQ(pList->GetCount(), 1u);
     EXPECT_EQ(pList->GetString(0), "three.txt");
     EXPECT_EQ(missing.size(), 1u);
@@ -124,7 +118,7 @@ TEST_F(StartDialogsTest, LocatingOneFileFindsTheOthersOfItsFolderAndTheLastOneCl
     last.CallAfter([&] {
         last.GetFileList()->SetSelection(0);
         m_UI.QueueFiles({m_Tree.Path("elsewhere/three.txt")});
-        Press(last, CMissingFilesDialog::ID_LOCATE_BUTTON);
+        SendButtonCommand(last, CMissingFilesDialog::ID_LOCATE_BUTTON);
         bClosed = true;
     });
     EXPECT_EQ(last.DoModal(), IDOK);
@@ -159,7 +153,7 @@ TEST_F(StartDialogsTest, TheProgressDialogShowsThePercentDisablesItsOwnerAndCanc
         progress.SetStatus2("readme.txt");
         EXPECT_TRUE(SaveWindowSnapshot(progress, Shot("progress_dialog")));
         EXPECT_FALSE(progress.CheckCancelButton());
-        Press(progress, wxID_CANCEL);
+        SendButtonCommand(progress, wxID_CANCEL);
         EXPECT_TRUE(progress.IsShown());  // it stays open
         EXPECT_EQ(nCancel, 1);
         EXPECT_TRUE(progress.CheckCancelButton());

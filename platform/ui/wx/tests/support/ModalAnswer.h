@@ -2,6 +2,8 @@
 // Answers the modal dialog of a type that a handler is about to show: the answer runs once the
 // dialog's own event loop runs, and presses its buttons as the user would.
 
+#include "platform/ui/wx/tests/support/TopLevelSearch.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -16,12 +18,10 @@ template <typename T>
 void AnswerModal(std::function<void(T&)> answer)
 {
     wxTheApp->CallAfter([answer] {
-        for (wxWindow* pWindow : wxTopLevelWindows)
-            if (auto* pDialog = dynamic_cast<T*>(pWindow); pDialog && pDialog->IsModal()) {
-                answer(*pDialog);
-                return;
-            }
-        ADD_FAILURE() << "no modal dialog of the expected type";
+        if (T* pDialog = FindModal<T>())
+            answer(*pDialog);
+        else
+            ADD_FAILURE() << "no modal dialog of the expected type";
     });
 }
 

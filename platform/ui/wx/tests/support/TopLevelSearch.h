@@ -1,0 +1,25 @@
+#pragma once
+// Finds the window a test drives among the program's top-level windows: the modal dialog or sheet a
+// command is showing, or the shown window of a type.
+
+#include <wx/toplevel.h>
+
+/// The first modal top-level window of type T; null when none is up.
+template <typename T>
+T* FindModal()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pTyped = dynamic_cast<T*>(pWindow); pTyped && pTyped->IsModal())
+            return pTyped;
+    return nullptr;
+}
+
+/// The first shown top-level window of type T, modal or not; null when none is shown.
+template <typename T>
+T* FindShownTopLevel()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pTyped = dynamic_cast<T*>(pWindow); pTyped && pTyped->IsShown())
+            return pTyped;
+    return nullptr;
+}
