@@ -151,6 +151,12 @@ protected:
         const CBuildConfig* pConfig = Doc().m_BuildConfigs.GetFirst();
         return Tree().Path(Folder() + "/out/" + pConfig->m_Filename.GetString());
     }
+    /// The project file as the document writes it now: a sheet's Cancel leaves it the same to the byte.
+    std::string ProjectBytes(const CString& strProject) const
+    {
+        EXPECT_TRUE(Doc().WriteProjectFile(strProject));
+        return ReadWholeFile(strProject.GetString());
+    }
     /// Each line is somewhere in the setup reader's report.
     static void ExpectLines(const std::string& strReport, std::initializer_list<const char*> lines)
     {

@@ -131,8 +131,7 @@ TEST_F(MainFrameLanguagesTest, FrenchAddedReachesEveryScreenAndPackageAndTheSetu
 TEST_F(MainFrameLanguagesTest, CancelAfterChangesLeavesTheProjectByteForByte)
 {
     const CString strProject = OpenSample();
-    ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    const std::string before = ReadWholeFile(strProject.GetString());
+    const std::string before = ProjectBytes(strProject);
     Frame().CallAfter([&] {
         CLanguageManager* pPage = OpenPage();
         ASSERT_NE(pPage, nullptr);
@@ -143,8 +142,7 @@ TEST_F(MainFrameLanguagesTest, CancelAfterChangesLeavesTheProjectByteForByte)
     });
     Command(ID_PROJECT_LANGUAGES);
     EXPECT_FALSE(Doc().IsModified());
-    ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    EXPECT_TRUE(ReadWholeFile(strProject.GetString()) == before) << "the project changed";
+    EXPECT_TRUE(ProjectBytes(strProject) == before) << "the project changed";
 }
 
 TEST_F(MainFrameLanguagesTest, TheDefaultCannotGoAndTheListCannotBeLeftWithoutOne)

@@ -159,8 +159,7 @@ TEST_F(MainFrameResourcesTest, AModuleAPrimerFileAndTheGlobalFunctionsAreSavedAn
 TEST_F(MainFrameResourcesTest, CancelAfterChangesLeavesTheProjectByteForByte)
 {
     const CString strProject = OpenSample();
-    ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    const std::string before = ReadWholeFile(strProject.GetString());
+    const std::string before = ProjectBytes(strProject);
     Frame().CallAfter([&] {
         CResourcesSheet* pSheet = OpenResources();
         ASSERT_NE(pSheet, nullptr);
@@ -171,8 +170,7 @@ TEST_F(MainFrameResourcesTest, CancelAfterChangesLeavesTheProjectByteForByte)
     });
     Command(ID_RESOURCES);
     EXPECT_FALSE(Doc().IsModified());
-    ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    EXPECT_TRUE(ReadWholeFile(strProject.GetString()) == before) << "the project changed";
+    EXPECT_TRUE(ProjectBytes(strProject) == before) << "the project changed";
 }
 
 TEST_F(MainFrameResourcesTest, TheScannerAddsWhatTheRuntimesLauncherImportsAsArchiveFiles)

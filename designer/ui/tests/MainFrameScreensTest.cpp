@@ -172,8 +172,7 @@ TEST_F(MainFrameScreensTest, AGalleryScreenAddedAndMovedUpIsSavedAndCountedInThe
 TEST_F(MainFrameScreensTest, CancelAfterChangesLeavesTheProjectByteForByte)
 {
     const CString strProject = OpenSample();
-    ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    const std::string before = ReadWholeFile(strProject.GetString());
+    const std::string before = ProjectBytes(strProject);
     for (int nCommand : {ID_SCREENS, ID_UNINSTALL_SCREENS}) {
         SCOPED_TRACE(nCommand);
         Frame().CallAfter([&] {
@@ -188,8 +187,7 @@ TEST_F(MainFrameScreensTest, CancelAfterChangesLeavesTheProjectByteForByte)
         });
         Command(nCommand);
         EXPECT_FALSE(Doc().IsModified());
-        ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-        EXPECT_TRUE(ReadWholeFile(strProject.GetString()) == before) << "the project changed";
+        EXPECT_TRUE(ProjectBytes(strProject) == before) << "the project changed";
     }
 }
 

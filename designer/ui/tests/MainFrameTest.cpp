@@ -688,8 +688,7 @@ TEST_F(MainFrameTest, AnOnPostUninstallScriptWrittenInUninstallActionsIsSavedAnd
 TEST_F(MainFrameTest, CancellingAnEditedScriptAsksAndYesLeavesTheProjectAsItWas)
 {
     const CString strProject = OpenSample();
-    ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-    const std::string before = ReadWholeFile(strProject.GetString());
+    const std::string before = ProjectBytes(strProject);
     for (int nId : {ID_PROJECT_ACTIONS, ID_UNINSTALL_ACTIONS}) {
         SCOPED_TRACE(nId);
         const size_t nBoxes = m_Ui.Boxes().size();
@@ -704,8 +703,7 @@ TEST_F(MainFrameTest, CancellingAnEditedScriptAsksAndYesLeavesTheProjectAsItWas)
         ASSERT_EQ(m_Ui.Boxes().size(), nBoxes + 1);
         EXPECT_EQ(m_Ui.Boxes().back().strCaption, "Confirm");
         EXPECT_FALSE(Doc().IsModified());
-        ASSERT_TRUE(Doc().WriteProjectFile(strProject));
-        EXPECT_TRUE(ReadWholeFile(strProject.GetString()) == before) << "the project changed";
+        EXPECT_TRUE(ProjectBytes(strProject) == before) << "the project changed";
     }
 }
 
