@@ -16,6 +16,7 @@
 #include "files/ui/TSYEdit.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/BCVar.h"
 #include "project/BuildConfig.h"
@@ -153,8 +154,7 @@ TEST_F(BuildSettingsPropertySheetTest, TheSheetAppearingKeepsWhatWasTypedOnItsFi
     ChooseConfig(page, "Release");
     Control<wxTextCtrl>(page, CBldSettingsSetupFile::ID_FILE_NAME).ChangeValue("typed.exe");
     Sheet().Show();
-    for (int i = 0; i < 10; ++i)
-        wxTheApp->Yield(true);
+    YieldTurns(10);
     EXPECT_EQ(Shown(page), "Release");
     ASSERT_TRUE(page.Leave());
     EXPECT_EQ(Config("Release").m_Filename, "typed.exe");

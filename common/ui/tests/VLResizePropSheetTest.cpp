@@ -3,6 +3,7 @@
 #include "common/WindowPlacement.h"
 #include "common/ui/VLResizePropPage.h"
 #include "platform/tests/TempTree.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "shell/AppProfile.h"
 #include "shell/ProgramPictures.h"
 
@@ -331,10 +332,7 @@ TEST_F(CResizePropSheetTest, PickedColourGoesToTheActivePageOnlyInsideTheMainWin
     pSwatch->SetBackgroundColour(wxColour(200, 40, 10));
     pMain->Show();
     wxTheApp->SetTopWindow(pMain);
-    for (int i = 0; i < 20; ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
+    YieldTurns(20, 10);
 
     auto pSheet = MakeSheet("");
     pSheet->LayoutDialog();

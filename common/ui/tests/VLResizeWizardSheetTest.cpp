@@ -152,10 +152,7 @@ TEST(VLResizeWizardSheetFocusTest, APageReachedHasTheFocusAndTabRunsThroughWhatI
     sheet.AddPage(pFirst);
     sheet.AddPage(pSecond);
     sheet.LayoutDialog();
-    const auto settle = [] {
-        for (int i = 0; i < 10; ++i)
-            wxTheApp->Yield(true);
-    };
+    const auto settle = [] { YieldTurns(10); };
     const auto tab = [&](bool bShift) -> wxWindow* {
         if (!wxWindow::FindFocus())
             return nullptr;

@@ -4,6 +4,7 @@
 #include "document/tests/DesignDocFixture.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WholeFile.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "screendesign/StyleGridRows.h"
 #include "screendesign/ui/NewThemeName.h"
@@ -118,10 +119,7 @@ TEST_F(AppearanceThemePageTest, EditSavesTheThemesStyleOnOKAndPutsItBackOnCancel
             ASSERT_NE(pStyle, nullptr);
             pStyle->GetGrid()->ChangePropertyValue(pStyle->GetRow(CStyleGridRows::ROW_CUSTOM_COLORS), true);
             if (nButton == wxID_OK) {
-                for (int i = 0; i < 8; ++i) {
-                    wxTheApp->ProcessPendingEvents();
-                    wxTheApp->Yield(true);
-                }
+                RunPendingRounds(8);
                 EXPECT_NE(pStyle->GetPreview()->GetCurrent(), nullptr) << "the sample shows the edited theme";
                 EXPECT_TRUE(SaveWindowSnapshot(sheet, TESSALY_BINARY_DIR "/screenshots/screens_theme_properties.png"));
             }

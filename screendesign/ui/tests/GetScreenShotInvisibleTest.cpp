@@ -6,6 +6,7 @@
 #include "platform/ui/wx/ScreenGrab.h"
 #include "platform/ui/wx/tests/support/ImageCompare.h"
 #include "platform/ui/wx/tests/support/WholeFile.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "screendesign/ui/ScreenPreviewWindow.h"
 #include "screens/ScreenFactory.h"
 #include "screens/ScreenKinds.h"
@@ -44,10 +45,7 @@ wxImage GrabShownPreview(CDesignDoc& doc, CTSYScreenBase& screen, wxWindow* pPar
     controller.Run(screens, pParent, CString(), TRUE);
     controller.GetWindow()->Move(20, 20);
     controller.GetWindow()->Show();
-    for (int i = 0; i < 30; ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
+    YieldTurns(30, 5);
     wxImage grabbed;
     EXPECT_TRUE(GrabScreenArea(controller.GetCanvasWnd()->GetScreenRect(), grabbed));
     controller.ClosePreview();

@@ -46,13 +46,7 @@ protected:
         return m_pScreen->GetLanguageManager().FindLanguageFile(nPrimary, CByteArray());
     }
 
-    static void RunPending(int nRounds = 5)
-    {
-        for (int i = 0; i < nRounds; ++i) {
-            wxTheApp->ProcessPendingEvents();
-            wxTheApp->Yield(true);
-        }
-    }
+    static void RunPending(int nRounds = 5) { RunPendingRounds(nRounds); }
 
     /// A mouse event of the type at the window point, handled now.
     static void SendMouse(wxWindow& window, wxEventType type, const wxPoint& point, bool bControl = false)

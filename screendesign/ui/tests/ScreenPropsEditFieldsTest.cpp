@@ -14,6 +14,7 @@
 #include "screens/TSYScreenEditFields.h"
 
 #include "platform/ui/wx/WxText.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
 #include <wx/checkbox.h>
@@ -37,8 +38,7 @@ protected:
         dialog.GetLanguageSelector()->SelectLanguageById(nPrimary, CByteArray());
         wxCommandEvent changed(WM_LANGSEL_CHANGED, CScreenLanguageDlg::ID_LANGUAGE_SELECTOR);
         dialog.ProcessWindowEvent(changed);
-        for (int i = 0; i < 3; ++i)
-            wxTheApp->Yield(true);
+        YieldTurns(3);
     }
     static void AddField(CScreenPropsEditFields& page, const char* pszLabel, const char* pszVariable)
     {

@@ -17,6 +17,7 @@
 #include "screens/ui/TSYEditScreenCtrl.h"
 #include "screens/ui/TSYRadioButton.h"
 
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/win32/VirtualKeys.h"
 
 #include <wx/app.h>
@@ -81,8 +82,7 @@ protected:
             pCtrl->SetVisible(TRUE);
         }
         m_pFrame->Show();
-        for (int i = 0; i < 10; ++i)
-            wxTheApp->Yield(true);
+        YieldTurns(10);
     }
 
     template <typename TWindow>

@@ -16,6 +16,7 @@
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/AccessibleTree.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "platform/win32/ChildProcess.h"
 #include "platform/win32/VirtualKeys.h"
@@ -69,10 +70,7 @@ void Snapshot(wxWindow& window, const char* pszName)
 
 void Pump()
 {
-    for (int n = 0; n < 5; ++n) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
+    RunPendingRounds(5);
 }
 
 // The window that takes the keys typed into the frame while the frame is the active window.

@@ -10,6 +10,7 @@
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
+#include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/win32/RegistryStore.h"
 #include "platform/win32/VirtualKeys.h"
 #include "scribwell/AcceleratorTable.h"
@@ -310,8 +311,7 @@ TEST_F(ScriptWindowTest, TheContextMenuWithItsSubmenus)
         pMenu = m_pWindow->BuildContextMenu();
         const wxRect area(m_pWindow->GetScreenPosition() - wxPoint(4, 4), wxSize(720, 700));
         EXPECT_TRUE(SnapshotOpenMenu(*m_pWindow, *pMenu, positions[i], area, strPath)) << names[i];
-        for (int nRound = 0; nRound < 10; ++nRound)
-            wxTheApp->Yield(true);
+        YieldTurns(10);
     }
 }
 

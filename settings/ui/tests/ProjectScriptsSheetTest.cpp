@@ -220,10 +220,7 @@ TEST_F(ProjectScriptsSheetTest, TheActionsSheetShowsAColouredScriptAndTheActionL
     Type(editor, "File.");
     EXPECT_TRUE(editor.AutoCompActive());
     // The list is a window over the sheet: the sheet is not raised over it again.
-    for (int i = 0; i < 20; ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(20);
-    }
+    YieldTurns(20, 20);
     wxImage image;
     ASSERT_TRUE(GrabScreenArea(pSheet->GetScreenRect().Intersect(wxRect(wxGetDisplaySize())), image));
     EXPECT_TRUE(

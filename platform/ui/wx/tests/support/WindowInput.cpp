@@ -37,6 +37,14 @@ void TypeIn(wxWindow& window, int nId, const char* pszText)
     pEdit->ChangeValue(pszText);
 }
 
+void RunPendingRounds(int nRounds)
+{
+    for (int i = 0; i < nRounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+}
+
 void YieldTurns(int nTurns, int nSleepMs)
 {
     for (int i = 0; i < nTurns; ++i) {

@@ -19,3 +19,7 @@ void TypeIn(wxWindow& window, int nId, const char* pszText);
 /// Lets the windows take what the toolkit sends them later (paints, focus, sizes): nTurns turns of the
 /// event loop, nSleepMs apart.
 void YieldTurns(int nTurns, int nSleepMs = 0);
+
+/// The events the program queued for later (CallAfter, posted events) handled, then a turn of the event
+/// loop, nRounds times: for what the handlers queue in turn.
+void RunPendingRounds(int nRounds);

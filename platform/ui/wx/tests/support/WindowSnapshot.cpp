@@ -1,5 +1,7 @@
 #include "WindowSnapshot.h"
 
+#include "platform/ui/wx/tests/support/WindowInput.h"
+
 #include "platform/ui/wx/ScreenGrab.h"
 
 #include <wx/app.h>
@@ -13,10 +15,7 @@ bool SaveWindowSnapshot(wxWindow& window, const wxString& strPngPath)
     window.Show();
     window.Raise();
     window.Update();
-    for (int i = 0; i < 20; ++i) {  // the window manager-less Xvfb maps and paints in a few rounds
-        wxTheApp->Yield(true);
-        wxMilliSleep(20);
-    }
+    YieldTurns(20, 20);  // the window manager-less Xvfb maps and paints in a few rounds
     const wxRect rect = window.GetScreenRect().Intersect(wxRect(wxGetDisplaySize()));
     wxImage image;
     if (rect.IsEmpty() || !GrabScreenArea(rect, image))
