@@ -19,18 +19,9 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr int kGap = 5;
-constexpr int kRowGap = 10;
 constexpr int kEditPadding = 8;
 constexpr int kButtonPadding = 20;
 constexpr int kButtonDrop = 2;  // the button reaches a little below its edit field
-
-// One item's three controls; null when one of them does not exist.
-struct SItem {
-    int nNumber;
-    CTSYCtrlStaticText* pLabel;
-    CTSYCtrlEditField* pEdit;
-    CTSYCtrlButton* pButton;
-};
 
 int ColumnSpan(const CTSYCtrlEditField& edit)
 {
@@ -53,6 +44,14 @@ void SetEditDefaults(CTSYCtrlEditField& edit, const CString& strVariable)
 }
 
 }  // namespace
+
+// One item's three controls; null when one of them does not exist.
+struct CTSYScreenEditFields::SItem {
+    int nNumber;
+    CTSYCtrlStaticText* pLabel;
+    CTSYCtrlEditField* pEdit;
+    CTSYCtrlButton* pButton;
+};
 
 CTSYScreenEditFields::CTSYScreenEditFields()
     : CTSYScreenItemsBase({kMaxItems, "NumEditFields", "Edit%d", "Please provide the following information: "})
@@ -123,29 +122,52 @@ void CTSYScreenEditFields::RestoreItemControls(int nNumber)
     }
 }
 
+CTSYScreenEditFields::SRowPlace CTSYScreenEditFields::MeasureRow(ICanvas* pCanvas, const SItem& first, int y)
+{
+    const int nLabelBottom =
+        y + kGap + MeasureKindText(pCanvas, first.pLabel->GetFont(this), first.pLabel->GetText(), m_rcControlArea);
+    const int nEditTop = nLabelBottom + kGap;
+    const int nEditHeight = MeasureKindText(pCanvas, first.pEdit->GetFont(this), "|", m_rcControlArea) +
+        2 * kSystemBorderWidth + kEditPadding;
+    return {nLabelBottom, nEditTop, nEditTop + nEditHeight};
+}
+
+std::vector<CTSYScreenEditFields::SItem> CTSYScreenEditFields::FindUsedItems() const
+{
+    std::vector<SItem> items;
+    for (int k : m_Items.GetUsed())
+        items.push_back({k, FindKindControl<CTSYCtrlStaticText>(*this, kFirstLabelID + k),
+                         FindKindControl<CTSYCtrlEditField>(*this, kFirstEditID + k),
+                         FindKindControl<CTSYCtrlButton>(*this, kFirstButtonID + k)});
+    return items;
+}
+
+template <typename TVisit>
+void CTSYScreenEditFields::WalkRows(const std::vector<SItem>& items, TVisit&& visit)
+{
+    int nCol = 0;
+    for (size_t p = 0; p < items.size(); ++p) {
+        const SItem& item = items[p];
+        // The layout places an item only with all three of its controls.
+        if (!item.pLabel || !item.pEdit || !item.pButton)
+            continue;
+        const int nSpan = ColumnSpan(*item.pEdit);
+        const CTSYCtrlEditField* pNext = p + 1 < items.size() ? items[p + 1].pEdit : nullptr;
+        const bool bRowEnds = (pNext && pNext->m_StartNewRow) || nCol + nSpan >= kColumns;
+        visit(item, nCol, nSpan, bRowEnds);
+        nCol = bRowEnds ? 0 : nCol + nSpan;
+    }
+}
+
 int CTSYScreenEditFields::GetItemsHeight(ICanvas* pCanvas)
 {
     if (!pCanvas || m_Items.GetCount() == 0)
         return 0;
-    const CRect& rcArea = m_rcControlArea;
-    const std::vector<int> used = m_Items.GetUsed();
     int nHeight = 0;
-    int nCol = 0;
-    for (size_t p = 0; p < used.size(); ++p) {
-        auto* pLabel = FindKindControl<CTSYCtrlStaticText>(*this, kFirstLabelID + used[p]);
-        auto* pEdit = FindKindControl<CTSYCtrlEditField>(*this, kFirstEditID + used[p]);
-        if (!pLabel || !pEdit)
-            continue;
+    WalkRows(FindUsedItems(), [&](const SItem& item, int nCol, int, bool) {
         if (nCol == 0)
-            nHeight += MeasureKindText(pCanvas, pLabel->GetFont(this), pLabel->GetText(), rcArea) +
-                MeasureKindText(pCanvas, pEdit->GetFont(this), "|", rcArea) + 2 * kSystemBorderWidth + kEditPadding +
-                kRowGap;
-        nCol += ColumnSpan(*pEdit);
-        auto* pNext =
-            p + 1 < used.size() ? FindKindControl<CTSYCtrlEditField>(*this, kFirstEditID + used[p + 1]) : nullptr;
-        if ((pNext && pNext->m_StartNewRow) || nCol >= kColumns)
-            nCol = 0;
-    }
+            nHeight = MeasureRow(pCanvas, item, nHeight).nEditBottom;
+    });
     return nHeight;
 }
 
@@ -159,14 +181,24 @@ void CTSYScreenEditFields::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
     if (!FindKindTextPair(*this, kKindTopTextID, kKindBottomTextID, pTop, pBottom))
         return;
 
-    // Texts and tab orders of the used items, in display order.
-    std::vector<SItem> items;
+    const std::vector<SItem> items = FindUsedItems();
+    SetItemTextsAndTabOrders(items);
+    SetKindControlText(*this, pTop, kKindTopTextMessage);
+    SetKindControlText(*this, pBottom, kKindBottomTextMessage);
+
+    const int nTopHeight = MeasureKindText(pCanvas, pTop->GetFont(this), pTop->GetText(), m_rcControlArea);
+    pTop->m_Rect = PlaceTopText(nTopHeight, GetItemsHeight(pCanvas));
+    const SItemsPlaced placed = PlaceItems(pCanvas, items, pTop->m_Rect.bottom);
+    PlaceBottomText(pCanvas, *pBottom, placed, items.empty() ? pTop->m_Rect.bottom : placed.nLastEditBottom);
+    if (placed.nHidden == placed.nPlaced)
+        GiveAreaToTopTextAndFirstLabel(*pTop, nTopHeight, items);
+}
+
+void CTSYScreenEditFields::SetItemTextsAndTabOrders(const std::vector<SItem>& items)
+{
     int nTabOrder = 1;
-    for (int k : m_Items.GetUsed()) {
-        const EditFieldItemRecord record = GetItemRecord(k);
-        SItem item{k, FindKindControl<CTSYCtrlStaticText>(*this, kFirstLabelID + k),
-                   FindKindControl<CTSYCtrlEditField>(*this, kFirstEditID + k),
-                   FindKindControl<CTSYCtrlButton>(*this, kFirstButtonID + k)};
+    for (const SItem& item : items) {
+        const EditFieldItemRecord record = GetItemRecord(item.nNumber);
         if (item.pLabel) {
             SetKindControlText(*this, item.pLabel, record.strLabelID);
             item.pLabel->m_TabOrder = nTabOrder++;
@@ -182,93 +214,94 @@ void CTSYScreenEditFields::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
             SetKindControlText(*this, item.pButton, record.strButtonID);
             item.pButton->m_TabOrder = nTabOrder++;
         }
-        items.push_back(item);
     }
-    SetKindControlText(*this, pTop, kKindTopTextMessage);
-    SetKindControlText(*this, pBottom, kKindBottomTextMessage);
+}
 
+// The top text gives up height so that the items' rows fit below it, but never goes above the area.
+CRect CTSYScreenEditFields::PlaceTopText(int nTopHeight, int nReserved) const
+{
     const CRect& rcArea = m_rcControlArea;
-    const int L = rcArea.left, T = rcArea.top, R = rcArea.right, B = rcArea.bottom;
-    constexpr int b = kSystemBorderWidth;
-    const int nColWidth = (R - L - 3 * kGap) / kColumns;
-    auto columnLeft = [&](int nCol) { return L + nCol * (nColWidth + kGap); };
+    CRect rcTop(rcArea.left, rcArea.top, rcArea.right, rcArea.top + nTopHeight);
+    if (rcTop.bottom > rcArea.bottom - nReserved)
+        rcTop.bottom = std::max<int>(rcArea.top, rcArea.bottom - nReserved);
+    return rcTop;
+}
 
-    const int nTopHeight = MeasureKindText(pCanvas, pTop->GetFont(this), pTop->GetText(), rcArea);
-    const int nReserved = GetItemsHeight(pCanvas);
-    CRect rcTop(L, T, R, T + nTopHeight);
-    if (rcTop.bottom > B - nReserved)
-        rcTop.bottom = std::max(T, B - nReserved);
+CTSYScreenEditFields::SItemsPlaced CTSYScreenEditFields::PlaceItems(ICanvas* pCanvas, const std::vector<SItem>& items,
+                                                                    int nTop)
+{
+    const CRect& rcArea = m_rcControlArea;
+    const int nColWidth = (rcArea.Width() - (kColumns - 1) * kGap) / kColumns;
+    auto columnLeft = [&](int nCol) { return static_cast<int>(rcArea.left) + nCol * (nColWidth + kGap); };
 
-    int y = rcTop.bottom;
-    int nCol = 0;
-    int nRowTop = 0, nRowBottom = 0;
-    int nPlaced = 0, nHidden = 0;
-    int nLastEditBottom = rcTop.bottom;
-    for (size_t p = 0; p < items.size(); ++p) {
-        const SItem& item = items[p];
-        if (!item.pLabel || !item.pEdit || !item.pButton)
-            continue;
-        CRect rcLabel(columnLeft(nCol), y + kGap, R,
-                      y + kGap + MeasureKindText(pCanvas, item.pLabel->GetFont(this), item.pLabel->GetText(), rcArea));
-        if (nCol == 0) {
-            nRowTop = rcLabel.bottom + kGap;
-            nRowBottom =
-                nRowTop + MeasureKindText(pCanvas, item.pEdit->GetFont(this), "|", rcArea) + 2 * b + kEditPadding;
-        } else {
-            rcLabel.bottom = nRowTop - kGap;  // all labels of a row end together
-        }
-        const int nSpan = ColumnSpan(*item.pEdit);
+    SItemsPlaced placed{0, 0, nTop};
+    int y = nTop;
+    SRowPlace row{};
+    WalkRows(items, [&](const SItem& item, int nCol, int nSpan, bool bRowEnds) {
+        if (nCol == 0)
+            row = MeasureRow(pCanvas, item, y);
+        // All labels of a row end where the first one's text does.
+        CRect rcLabel(columnLeft(nCol), y + kGap, rcArea.right, row.nLabelBottom);
         // A span wider than the columns left in the row reaches the right edge.
-        CRect rcEdit(columnLeft(nCol), nRowTop, nCol + nSpan >= kColumns ? R : columnLeft(nCol + nSpan) - kGap,
-                     nRowBottom);
+        CRect rcEdit(columnLeft(nCol), row.nEditTop,
+                     nCol + nSpan >= kColumns ? static_cast<int>(rcArea.right) : columnLeft(nCol + nSpan) - kGap,
+                     row.nEditBottom);
         rcLabel.right = rcEdit.right;
-        CRect rcCaption(rcEdit);
-        const bool bMeasured =
-            CalcTextRect(pCanvas, item.pButton->GetFont(this), item.pButton->GetText(), rcCaption) >= 0;
-        const int nTextWidth = bMeasured ? rcCaption.Width() : 0;
-        const int nTextHeight = bMeasured ? rcCaption.Height() : 0;
-        const int nButtonWidth = std::max(
-            0, std::min(std::max(nTextWidth + 2 * b + kButtonPadding, nTextHeight + 2 * b), rcEdit.Width() / 2 - kGap));
-        const CRect rcButton(rcEdit.right - nButtonWidth, rcEdit.top, rcEdit.right, rcEdit.bottom + kButtonDrop);
+        const CRect rcButton = PlaceButton(pCanvas, *item.pButton, rcEdit);
         if (item.pButton->m_Visible)
             rcEdit.right = rcButton.left - kGap;
-
         item.pLabel->m_Rect = rcLabel;
         item.pEdit->m_Rect = rcEdit;
         item.pButton->m_Rect = rcButton;
-        ++nPlaced;
-        if (rcEdit.bottom > B) {
+        ++placed.nPlaced;
+        if (rcEdit.bottom > rcArea.bottom) {
             item.pLabel->m_Visible = FALSE;
             item.pEdit->m_Visible = FALSE;
             item.pButton->m_Visible = FALSE;
-            ++nHidden;
+            ++placed.nHidden;
         }
-        nLastEditBottom = rcEdit.bottom;
+        placed.nLastEditBottom = rcEdit.bottom;
+        if (bRowEnds)
+            y = row.nEditBottom;
+    });
+    return placed;
+}
 
-        nCol += nSpan;
-        const CTSYCtrlEditField* pNext = p + 1 < items.size() ? items[p + 1].pEdit : nullptr;
-        if ((pNext && pNext->m_StartNewRow) || nCol >= kColumns) {
-            nCol = 0;
-            y = nRowBottom;
-        }
+// The button sits at the edit field's right end, as wide as its caption needs but at most half the field.
+CRect CTSYScreenEditFields::PlaceButton(ICanvas* pCanvas, CTSYCtrlButton& button, const CRect& rcEdit)
+{
+    constexpr int b = kSystemBorderWidth;
+    CRect rcCaption(rcEdit);
+    const bool bMeasured = CalcTextRect(pCanvas, button.GetFont(this), button.GetText(), rcCaption) >= 0;
+    const int nTextWidth = bMeasured ? rcCaption.Width() : 0;
+    const int nTextHeight = bMeasured ? rcCaption.Height() : 0;
+    const int nButtonWidth = std::max(
+        0, std::min(std::max(nTextWidth + 2 * b + kButtonPadding, nTextHeight + 2 * b), rcEdit.Width() / 2 - kGap));
+    return CRect(rcEdit.right - nButtonWidth, rcEdit.top, rcEdit.right, rcEdit.bottom + kButtonDrop);
+}
+
+void CTSYScreenEditFields::PlaceBottomText(ICanvas* pCanvas, CTSYCtrlStaticText& bottom, const SItemsPlaced& placed,
+                                           int nFloor)
+{
+    const CRect& rcArea = m_rcControlArea;
+    const int nBottomHeight = MeasureKindText(pCanvas, bottom.GetFont(this), bottom.GetText(), rcArea);
+    if (placed.nHidden > 0) {
+        bottom.m_Visible = FALSE;
+        return;
     }
-    pTop->m_Rect = rcTop;
+    const int nBottomTop = rcArea.bottom - nBottomHeight >= nFloor ? rcArea.bottom - nBottomHeight : nFloor + kGap;
+    bottom.m_Rect.SetRect(rcArea.left, nBottomTop, rcArea.right, rcArea.bottom);
+}
 
-    const int nBottomHeight = MeasureKindText(pCanvas, pBottom->GetFont(this), pBottom->GetText(), rcArea);
-    if (nHidden > 0) {
-        pBottom->m_Visible = FALSE;
-    } else {
-        const int nFloor = items.empty() ? rcTop.bottom : nLastEditBottom;
-        const int nBottomTop = B - nBottomHeight >= nFloor ? B - nBottomHeight : nFloor + kGap;
-        pBottom->m_Rect.SetRect(L, nBottomTop, R, B);
-    }
-
-    if (nHidden == nPlaced) {
-        // Nothing of the items shows: the top text takes its full height, and the first label the rest.
-        pTop->m_Rect.SetRect(L, T, R, T + std::min(nTopHeight, B - T));
-        if (!items.empty() && items.front().pLabel) {
-            items.front().pLabel->m_Rect.SetRect(L, pTop->m_Rect.bottom + kGap, R, B);
-            items.front().pLabel->m_Visible = TRUE;
-        }
+// Nothing of the items shows: the top text takes its full height, and the first label the rest.
+void CTSYScreenEditFields::GiveAreaToTopTextAndFirstLabel(CTSYCtrlStaticText& top, int nTopHeight,
+                                                          const std::vector<SItem>& items) const
+{
+    const CRect& rcArea = m_rcControlArea;
+    top.m_Rect.SetRect(rcArea.left, rcArea.top, rcArea.right,
+                       rcArea.top + std::min<int>(nTopHeight, rcArea.bottom - rcArea.top));
+    if (!items.empty() && items.front().pLabel) {
+        items.front().pLabel->m_Rect.SetRect(rcArea.left, top.m_Rect.bottom + kGap, rcArea.right, rcArea.bottom);
+        items.front().pLabel->m_Visible = TRUE;
     }
 }

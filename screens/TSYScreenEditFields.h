@@ -8,6 +8,11 @@
 
 #include "screens/TSYScreenItemsBase.h"
 
+#include <vector>
+
+class CTSYCtrlButton;
+class CTSYCtrlStaticText;
+
 /// The fixed message ids and default variable of one item number.
 struct EditFieldItemRecord {
     CString strLabelID;
@@ -36,8 +41,8 @@ public:
 
     /// The ids and the default variable made from the number + 1.
     static EditFieldItemRecord GetItemRecord(int nNumber);
-    /// The height the used items take in rows: per row the first item's label and edit field plus 10; 0
-    /// without a canvas or items.
+    /// The height the used items take in the rows the layout places them in: per row the first item's label
+    /// and edit field plus 10; 0 without a canvas or items.
     int GetItemsHeight(ICanvas* pCanvas);
 
 protected:
@@ -45,4 +50,34 @@ protected:
     std::vector<SKindItemMessage> GetItemMessages(int nNumber) const override;
     /// The item's controls as a reset leaves them (texts from the current table), visible.
     void RestoreItemControls(int nNumber) override;
+
+private:
+    struct SItem;
+    /// Where a row's controls end: the first item's label, and the top and bottom all edit fields share.
+    struct SRowPlace {
+        int nLabelBottom;
+        int nEditTop;
+        int nEditBottom;
+    };
+    struct SItemsPlaced {
+        int nPlaced;
+        int nHidden;  // below the control area
+        int nLastEditBottom;
+    };
+
+    std::vector<SItem> FindUsedItems() const;
+    /// The one rule of columns and row breaks: calls visit(item, column, span, row ends) for each item
+    /// the layout places, in display order.
+    template <typename TVisit>
+    static void WalkRows(const std::vector<SItem>& items, TVisit&& visit);
+    /// The row whose label starts 5 below y, measured on its first item.
+    SRowPlace MeasureRow(ICanvas* pCanvas, const SItem& first, int y);
+
+    void SetItemTextsAndTabOrders(const std::vector<SItem>& items);
+    CRect PlaceTopText(int nTopHeight, int nReserved) const;
+    SItemsPlaced PlaceItems(ICanvas* pCanvas, const std::vector<SItem>& items, int nTop);
+    CRect PlaceButton(ICanvas* pCanvas, CTSYCtrlButton& button, const CRect& rcEdit);
+    /// Hidden when an item is; else at the bottom of the area, or 5 below the floor when that is lower.
+    void PlaceBottomText(ICanvas* pCanvas, CTSYCtrlStaticText& bottom, const SItemsPlaced& placed, int nFloor);
+    void GiveAreaToTopTextAndFirstLabel(CTSYCtrlStaticText& top, int nTopHeight, const std::vector<SItem>& items) const;
 };

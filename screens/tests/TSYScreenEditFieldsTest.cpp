@@ -156,6 +156,21 @@ TEST_F(EditFieldsScreenTest, WhenNoItemFitsTheTopTextAndTheFirstLabelTakeTheArea
     EXPECT_TRUE(Label(4).m_Visible);
 }
 
+// An item without its button is not placed, so it takes no room from the top text either.
+TEST_F(EditFieldsScreenTest, AnItemTheLayoutSkipsReservesNoRow)
+{
+    Use({0, 1});
+    CTSYCtrlBase* pButton = m_Screen.FindControlByID(121 + 1);
+    m_Screen.GetControlList().RemoveAt(m_Screen.GetControlList().Find(pButton));
+    delete pButton;
+    LayOutArea(CRect(0, 0, 415, 50));
+    EXPECT_EQ(m_Screen.GetItemsHeight(&m_Canvas), 40);
+    EXPECT_EQ(Ctrl<CTSYCtrlStaticText>(203).GetRect(), CRect(0, 0, 415, 10));
+    EXPECT_EQ(Label(0).GetRect(), CRect(0, 15, 415, 25));
+    EXPECT_EQ(Edit(0).GetRect(), CRect(0, 30, 415, 50));
+    EXPECT_TRUE(Edit(0).m_Visible);
+}
+
 TEST_F(EditFieldsScreenTest, AMissingInstructionTextEndsTheLayoutBeforeAnyText)
 {
     Use({0});
