@@ -91,6 +91,159 @@ bool ShrinkGaps(std::array<int, 4>& gaps, int nHeights, int nAvailable)
     }
 }
 
+struct SFolderControls {
+    CTSYCtrlStaticText* pTop = nullptr;
+    CTSYCtrlStaticText* pLabel = nullptr;
+    CTSYCtrlStaticText* pRequired = nullptr;
+    CTSYCtrlStaticText* pAvailable = nullptr;
+    CTSYCtrlEditField* pEdit = nullptr;
+    CTSYCtrlButton* pBrowse = nullptr;
+};
+
+// False when any of the six is missing.
+bool FindFolderControls(const CTSYScreenBase& screen, SFolderControls& controls)
+{
+    controls.pTop = FindKindControl<CTSYCtrlStaticText>(screen, kKindTopTextID);
+    controls.pLabel = FindKindControl<CTSYCtrlStaticText>(screen, kLabelID);
+    controls.pRequired = FindKindControl<CTSYCtrlStaticText>(screen, kRequiredID);
+    controls.pAvailable = FindKindControl<CTSYCtrlStaticText>(screen, kAvailableID);
+    controls.pEdit = FindKindControl<CTSYCtrlEditField>(screen, kEditID);
+    controls.pBrowse = FindKindControl<CTSYCtrlButton>(screen, kBrowseID);
+    return controls.pTop && controls.pLabel && controls.pRequired && controls.pAvailable && controls.pEdit &&
+        controls.pBrowse;
+}
+
+void SetFolderTexts(CTSYScreenBase& screen, const SFolderControls& controls)
+{
+    SetKindControlText(screen, controls.pBrowse, kBrowseMessage);
+    SetKindControlText(screen, controls.pEdit, kEditMessage);
+    SetKindControlText(screen, controls.pTop, kKindTopTextMessage);
+    SetKindControlText(screen, controls.pLabel, kLabelMessage);
+    SetKindControlText(screen, controls.pRequired, kRequiredMessage);
+    SetKindControlText(screen, controls.pAvailable, kAvailableMessage);
+}
+
+int FolderTextHeight(CTSYScreenBase& screen, ICanvas* pCanvas, CTSYCtrlStaticText& text)
+{
+    return MeasureKindText(pCanvas, text.GetFont(&screen), text.GetText(), screen.GetControlArea());
+}
+
+// A visible button at the edit field's right end, which ends 5 pixels before it; a hidden one empty there.
+void PlaceBrowseButton(CTSYScreenBase& screen, ICanvas* pCanvas, CTSYCtrlButton& browse, int nEditHeight,
+                       SFolderLayout& layout)
+{
+    constexpr int b = kSystemBorderWidth;
+    const CRect& rcArea = screen.GetControlArea();
+    CRect& rcEdit = layout.rcEdit;
+    if (!browse.m_Visible) {
+        layout.rcButton.SetRect(rcEdit.right, rcEdit.top, rcEdit.right, rcEdit.top);
+        return;
+    }
+    CRect rcCaption(rcArea);
+    const int nCaption =
+        CalcTextRect(pCanvas, browse.GetFont(&screen), browse.GetText(), rcCaption) >= 0 ? rcCaption.Width() : 0;
+    const int nWidth = std::min(std::max(nCaption + 2 * b + kButtonPadding, nEditHeight + 2 * b), rcArea.Width() / 2);
+    layout.rcButton.SetRect(rcArea.right - nWidth, rcEdit.top - b, rcArea.right, rcEdit.bottom + b);
+    rcEdit.right = layout.rcButton.left - kButtonGap;
+}
+
+// The two space texts under the edit field; a hidden one is empty and takes no gap.
+void PlaceSpaceTexts(CTSYScreenBase& screen, ICanvas* pCanvas, const SFolderControls& controls, SFolderLayout& layout)
+{
+    const CRect& rcArea = screen.GetControlArea();
+    const int L = rcArea.left, R = rcArea.right;
+    const CRect& rcEdit = layout.rcEdit;
+    CRect& rcRequired = layout.texts[TEXT_REQUIRED];
+    CRect& rcAvailable = layout.texts[TEXT_AVAILABLE];
+    if (controls.pRequired->m_Visible)
+        rcRequired.SetRect(L, rcEdit.bottom + kEditToRequired, R,
+                           rcEdit.bottom + kEditToRequired + FolderTextHeight(screen, pCanvas, *controls.pRequired));
+    else
+        rcRequired.SetRect(L, rcEdit.bottom, R, rcEdit.bottom);
+    const int nAvailableTop =
+        rcRequired.bottom + (controls.pRequired->m_Visible ? kRequiredToAvailable : kEditToRequired);
+    if (controls.pAvailable->m_Visible)
+        rcAvailable.SetRect(L, nAvailableTop, R,
+                            nAvailableTop + FolderTextHeight(screen, pCanvas, *controls.pAvailable));
+    else
+        rcAvailable.SetRect(L, rcRequired.bottom, R, rcRequired.bottom);
+}
+
+// The natural layout, top down, each part as high as it is measured.
+SFolderLayout StackFolderLayout(CTSYScreenBase& screen, ICanvas* pCanvas, const SFolderControls& controls,
+                                int nEditHeight)
+{
+    const CRect& rcArea = screen.GetControlArea();
+    const int L = rcArea.left, T = rcArea.top, R = rcArea.right;
+    SFolderLayout layout;
+    CRect& rcTop = layout.texts[TEXT_TOP];
+    CRect& rcLabel = layout.texts[TEXT_LABEL];
+    rcTop.SetRect(L, T, R, T + FolderTextHeight(screen, pCanvas, *controls.pTop));
+    rcLabel.SetRect(L, rcTop.bottom + kTopToLabel, R,
+                    rcTop.bottom + kTopToLabel + FolderTextHeight(screen, pCanvas, *controls.pLabel));
+    layout.rcEdit.SetRect(L, rcLabel.bottom + kLabelToEdit, R, rcLabel.bottom + kLabelToEdit + nEditHeight);
+    PlaceBrowseButton(screen, pCanvas, *controls.pBrowse, nEditHeight, layout);
+    PlaceSpaceTexts(screen, pCanvas, controls, layout);
+    return layout;
+}
+
+// Without room for the edit field and a gap, the edit field takes the area and the texts none of it.
+void CollapseFolderLayout(SFolderLayout& layout, const CRect& rcArea)
+{
+    const int L = rcArea.left, T = rcArea.top, R = rcArea.right, B = rcArea.bottom;
+    layout.rcEdit = rcArea;
+    layout.texts[TEXT_TOP].SetRect(L, T, R, T);
+    layout.texts[TEXT_LABEL].SetRect(L, T, R, T);
+    layout.texts[TEXT_REQUIRED].SetRect(L, B, R, B);
+    layout.texts[TEXT_AVAILABLE].SetRect(L, B, R, B);
+    layout.rcButton.MoveToXY(layout.rcButton.left, layout.rcEdit.top);
+}
+
+// The gaps narrow first, then the texts give up height by their shares; all is restacked from the top.
+void SqueezeFolderLayout(SFolderLayout& layout, const CRect& rcArea, int nEditHeight)
+{
+    const int nAvailable = rcArea.Height() - nEditHeight - kMinGap;
+    if (nAvailable <= 0) {
+        CollapseFolderLayout(layout, rcArea);
+        return;
+    }
+    std::array<int, TEXT_PARTS> heights{};
+    for (int i = 0; i < TEXT_PARTS; ++i)
+        heights[static_cast<size_t>(i)] = layout.texts[static_cast<size_t>(i)].Height();
+    std::array<int, 4> gaps = {kTopToLabel, kLabelToEdit, kEditToRequired, kRequiredToAvailable};
+    if (!ShrinkGaps(gaps, Sum(heights) + nEditHeight, nAvailable)) {
+        const std::array<std::pair<int, double>, TEXT_PARTS> shares = {{{TEXT_TOP, kTopShare},
+                                                                        {TEXT_LABEL, kTextShare},
+                                                                        {TEXT_REQUIRED, kTextShare},
+                                                                        {TEXT_AVAILABLE, kTextShare}}};
+        for (const auto& [nPart, dShare] : shares)
+            if (ShrinkTextRect(heights, nPart, dShare, nAvailable))
+                break;
+    }
+    int y = rcArea.top;
+    auto place = [&](CRect& rect, int nHeight, int nGapAfter) {
+        rect.top = y;
+        rect.bottom = y + nHeight;
+        y = rect.bottom + nGapAfter;
+    };
+    place(layout.texts[TEXT_TOP], heights[TEXT_TOP], gaps[0]);
+    place(layout.texts[TEXT_LABEL], heights[TEXT_LABEL], gaps[1]);
+    place(layout.rcEdit, nEditHeight, gaps[2]);
+    place(layout.texts[TEXT_REQUIRED], heights[TEXT_REQUIRED], gaps[3]);
+    place(layout.texts[TEXT_AVAILABLE], heights[TEXT_AVAILABLE], 0);
+    layout.rcButton.MoveToY(layout.rcEdit.top);
+}
+
+void ApplyFolderLayout(const SFolderControls& controls, const SFolderLayout& layout)
+{
+    controls.pTop->m_Rect = layout.texts[TEXT_TOP];
+    controls.pLabel->m_Rect = layout.texts[TEXT_LABEL];
+    controls.pEdit->m_Rect = layout.rcEdit;
+    controls.pRequired->m_Rect = layout.texts[TEXT_REQUIRED];
+    controls.pAvailable->m_Rect = layout.texts[TEXT_AVAILABLE];
+    controls.pBrowse->m_Rect = layout.rcButton;
+}
+
 }  // namespace
 
 CTSYScreenInstallFolder::CTSYScreenInstallFolder()
@@ -166,106 +319,17 @@ void CTSYScreenInstallFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, const C
     CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kKindTopTextID);
-    auto* pLabel = FindKindControl<CTSYCtrlStaticText>(*this, kLabelID);
-    auto* pRequired = FindKindControl<CTSYCtrlStaticText>(*this, kRequiredID);
-    auto* pAvailable = FindKindControl<CTSYCtrlStaticText>(*this, kAvailableID);
-    auto* pEdit = FindKindControl<CTSYCtrlEditField>(*this, kEditID);
-    auto* pBrowse = FindKindControl<CTSYCtrlButton>(*this, kBrowseID);
-    if (!pTop || !pLabel || !pRequired || !pAvailable || !pEdit || !pBrowse)
+    SFolderControls controls;
+    if (!FindFolderControls(*this, controls))
         return;
-    pTop->SetMnemonicProcessing(FALSE);
-    pEdit->m_Variable = m_Variable;
-    SetKindControlText(*this, pBrowse, kBrowseMessage);
-    SetKindControlText(*this, pEdit, kEditMessage);
-    SetKindControlText(*this, pTop, kKindTopTextMessage);
-    SetKindControlText(*this, pLabel, kLabelMessage);
-    SetKindControlText(*this, pRequired, kRequiredMessage);
-    SetKindControlText(*this, pAvailable, kAvailableMessage);
+    controls.pTop->SetMnemonicProcessing(FALSE);
+    controls.pEdit->m_Variable = m_Variable;
+    SetFolderTexts(*this, controls);
 
-    const CRect& rcArea = m_rcControlArea;
-    const int L = rcArea.left, T = rcArea.top, R = rcArea.right, B = rcArea.bottom;
-    const int H = B - T;
-    constexpr int b = kSystemBorderWidth;
-    auto textHeight = [&](CTSYCtrlStaticText* pText) {
-        return MeasureKindText(pCanvas, pText->GetFont(this), pText->GetText(), rcArea);
-    };
-
-    // The natural layout, top down.
-    SFolderLayout layout;
-    CRect& rcTop = layout.texts[TEXT_TOP];
-    CRect& rcLabel = layout.texts[TEXT_LABEL];
-    CRect& rcRequired = layout.texts[TEXT_REQUIRED];
-    CRect& rcAvailable = layout.texts[TEXT_AVAILABLE];
-    rcTop.SetRect(L, T, R, T + textHeight(pTop));
-    rcLabel.SetRect(L, rcTop.bottom + kTopToLabel, R, rcTop.bottom + kTopToLabel + textHeight(pLabel));
-    const int E = MeasureKindText(pCanvas, pEdit->GetFont(this), "||", rcArea) + 2 * b + kEditPadding;
-    CRect& rcEdit = layout.rcEdit;
-    rcEdit.SetRect(L, rcLabel.bottom + kLabelToEdit, R, rcLabel.bottom + kLabelToEdit + E);
-    CRect& rcButton = layout.rcButton;
-    if (pBrowse->m_Visible) {
-        CRect rcCaption(rcArea);
-        const int nCaption =
-            CalcTextRect(pCanvas, pBrowse->GetFont(this), pBrowse->GetText(), rcCaption) >= 0 ? rcCaption.Width() : 0;
-        const int nWidth = std::min(std::max(nCaption + 2 * b + kButtonPadding, E + 2 * b), (R - L) / 2);
-        rcButton.SetRect(R - nWidth, rcEdit.top - b, R, rcEdit.bottom + b);
-        rcEdit.right = rcButton.left - kButtonGap;
-    } else {
-        rcButton.SetRect(rcEdit.right, rcEdit.top, rcEdit.right, rcEdit.top);
-    }
-    if (pRequired->m_Visible)
-        rcRequired.SetRect(L, rcEdit.bottom + kEditToRequired, R,
-                           rcEdit.bottom + kEditToRequired + textHeight(pRequired));
-    else
-        rcRequired.SetRect(L, rcEdit.bottom, R, rcEdit.bottom);
-    const int nAvailableTop = rcRequired.bottom + (pRequired->m_Visible ? kRequiredToAvailable : kEditToRequired);
-    if (pAvailable->m_Visible)
-        rcAvailable.SetRect(L, nAvailableTop, R, nAvailableTop + textHeight(pAvailable));
-    else
-        rcAvailable.SetRect(L, rcRequired.bottom, R, rcRequired.bottom);
-
-    if (rcAvailable.bottom - T > H - kMinGap) {
-        const int A = H - E - kMinGap;
-        if (A <= 0) {
-            rcEdit = rcArea;
-            rcTop.SetRect(L, T, R, T);
-            rcLabel.SetRect(L, T, R, T);
-            rcRequired.SetRect(L, B, R, B);
-            rcAvailable.SetRect(L, B, R, B);
-            rcButton.MoveToXY(rcButton.left, rcEdit.top);
-        } else {
-            std::array<int, TEXT_PARTS> heights{};
-            for (int i = 0; i < TEXT_PARTS; ++i)
-                heights[static_cast<size_t>(i)] = layout.texts[static_cast<size_t>(i)].Height();
-            std::array<int, 4> gaps = {kTopToLabel, kLabelToEdit, kEditToRequired, kRequiredToAvailable};
-            if (!ShrinkGaps(gaps, Sum(heights) + E, A)) {
-                const std::array<std::pair<int, double>, TEXT_PARTS> shares = {{{TEXT_TOP, kTopShare},
-                                                                                {TEXT_LABEL, kTextShare},
-                                                                                {TEXT_REQUIRED, kTextShare},
-                                                                                {TEXT_AVAILABLE, kTextShare}}};
-                for (const auto& [nPart, dShare] : shares)
-                    if (ShrinkTextRect(heights, nPart, dShare, A))
-                        break;
-            }
-            // Restacked top down from T with the gaps and heights as they are now.
-            int y = T;
-            auto place = [&](CRect& rect, int nHeight, int nGapAfter) {
-                rect.top = y;
-                rect.bottom = y + nHeight;
-                y = rect.bottom + nGapAfter;
-            };
-            place(rcTop, heights[TEXT_TOP], gaps[0]);
-            place(rcLabel, heights[TEXT_LABEL], gaps[1]);
-            place(rcEdit, E, gaps[2]);
-            place(rcRequired, heights[TEXT_REQUIRED], gaps[3]);
-            place(rcAvailable, heights[TEXT_AVAILABLE], 0);
-            rcButton.MoveToY(rcEdit.top);
-        }
-    }
-    pTop->m_Rect = rcTop;
-    pLabel->m_Rect = rcLabel;
-    pEdit->m_Rect = rcEdit;
-    pRequired->m_Rect = rcRequired;
-    pAvailable->m_Rect = rcAvailable;
-    pBrowse->m_Rect = rcButton;
+    const int nEditHeight = MeasureKindText(pCanvas, controls.pEdit->GetFont(this), "||", m_rcControlArea) +
+        2 * kSystemBorderWidth + kEditPadding;
+    SFolderLayout layout = StackFolderLayout(*this, pCanvas, controls, nEditHeight);
+    if (layout.texts[TEXT_AVAILABLE].bottom - m_rcControlArea.top > m_rcControlArea.Height() - kMinGap)
+        SqueezeFolderLayout(layout, m_rcControlArea, nEditHeight);
+    ApplyFolderLayout(controls, layout);
 }

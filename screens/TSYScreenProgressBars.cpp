@@ -67,6 +67,122 @@ bool ShrinkSixGaps(std::array<int, kParts>& gaps, int nHeights, int nAvailable)
     }
 }
 
+// False when any part is missing.
+bool FindColumnControls(const CTSYScreenBase& screen, std::array<CTSYCtrlBase*, kParts>& ctrls)
+{
+    for (int i = 0; i < kParts; ++i) {
+        const SPart& part = kColumn[static_cast<size_t>(i)];
+        ctrls[static_cast<size_t>(i)] = part.bBar
+            ? static_cast<CTSYCtrlBase*>(FindKindControl<CTSYCtrlProgressBar>(screen, part.nID))
+            : FindKindControl<CTSYCtrlStaticText>(screen, part.nID);
+        if (!ctrls[static_cast<size_t>(i)])
+            return false;
+    }
+    return true;
+}
+
+// A bar is a line of its font high and a little more; an empty text is as high as a line.
+std::array<int, kParts> MeasureColumn(CTSYScreenBase& screen, ICanvas* pCanvas,
+                                      const std::array<CTSYCtrlBase*, kParts>& ctrls)
+{
+    const CRect& rcArea = screen.GetControlArea();
+    std::array<int, kParts> heights{};
+    for (int i = 0; i < kParts; ++i) {
+        const SPart& part = kColumn[static_cast<size_t>(i)];
+        CTSYCtrlBase* pCtrl = ctrls[static_cast<size_t>(i)];
+        const CString strText = PartText(pCtrl, part.bBar);
+        heights[static_cast<size_t>(i)] = part.bBar
+            ? MeasureKindText(pCanvas, pCtrl->GetFont(&screen), "||", rcArea) + kBarPadding
+            : MeasureKindText(pCanvas, pCtrl->GetFont(&screen), strText.IsEmpty() ? CString("||") : strText, rcArea);
+    }
+    return heights;
+}
+
+// The natural column: an invisible control takes no room and no gap, but the gap under the top
+// instructions stays.
+std::array<CRect, kParts> StackColumn(const std::array<CTSYCtrlBase*, kParts>& ctrls,
+                                      const std::array<int, kParts>& heights, const CRect& rcArea)
+{
+    const int L = rcArea.left, R = rcArea.right;
+    std::array<CRect, kParts> rects;
+    int y = rcArea.top;
+    for (int i = 0; i < kParts; ++i) {
+        const SPart& part = kColumn[static_cast<size_t>(i)];
+        if (i == kFirstCaptionPart)
+            y += part.nGapBefore;
+        if (!ctrls[static_cast<size_t>(i)]->m_Visible) {
+            rects[static_cast<size_t>(i)].SetRect(L, y, R, y);
+            continue;
+        }
+        if (i != kFirstCaptionPart)
+            y += part.nGapBefore;
+        rects[static_cast<size_t>(i)].SetRect(L, y, R, y + heights[static_cast<size_t>(i)]);
+        y = rects[static_cast<size_t>(i)].bottom;
+    }
+    return rects;
+}
+
+// From the bottom up; what reaches the top of the area leaves empty rectangles above it.
+void StackColumnFromBottom(std::array<CRect, kParts>& rects, const std::array<int, kParts>& kept,
+                           const std::array<int, kParts>& gaps, const CRect& rcArea)
+{
+    const int L = rcArea.left, T = rcArea.top, R = rcArea.right;
+    int nBottom = rcArea.bottom;
+    int i = kParts - 1;
+    for (; i > kTopPart; --i) {
+        CRect& rect = rects[static_cast<size_t>(i)];
+        const int nTop = nBottom - kept[static_cast<size_t>(i)];
+        if (nTop <= T) {
+            rect.SetRect(L, T, R, std::max(nBottom, T));
+            break;
+        }
+        rect.SetRect(L, nTop, R, nBottom);
+        nBottom = nTop - gaps[static_cast<size_t>(i)];
+    }
+    if (i == kTopPart)
+        rects[kTopPart].SetRect(L, T, R, std::max(nBottom, T));
+    else
+        for (int j = kTopPart; j < i; ++j)
+            rects[static_cast<size_t>(j)].SetRect(L, T, R, T);
+}
+
+// A column too tall for the area keeps its heights: the gaps narrow, and when that is not enough it is
+// stacked from the bottom.
+void SqueezeColumn(std::array<CRect, kParts>& rects, const CRect& rcArea)
+{
+    std::array<int, kParts> kept{};
+    std::array<int, kParts> gaps{};
+    int nHeights = 0;
+    for (int i = 0; i < kParts; ++i) {
+        kept[static_cast<size_t>(i)] = rects[static_cast<size_t>(i)].Height();
+        gaps[static_cast<size_t>(i)] = kColumn[static_cast<size_t>(i)].nGapBefore;
+        nHeights += kept[static_cast<size_t>(i)];
+    }
+    if (!ShrinkSixGaps(gaps, nHeights, rcArea.Height())) {
+        StackColumnFromBottom(rects, kept, gaps, rcArea);
+        return;
+    }
+    int y = rcArea.top;
+    for (int i = 0; i < kParts; ++i) {
+        y += gaps[static_cast<size_t>(i)];
+        rects[static_cast<size_t>(i)].SetRect(rcArea.left, y, rcArea.right, y + kept[static_cast<size_t>(i)]);
+        y = rects[static_cast<size_t>(i)].bottom;
+    }
+}
+
+// Cut at the area's bottom; a visible part that starts below it is hidden.
+void ApplyColumn(const std::array<CTSYCtrlBase*, kParts>& ctrls, const std::array<CRect, kParts>& rects, int nBottom)
+{
+    for (int i = 0; i < kParts; ++i) {
+        CTSYCtrlBase* pCtrl = ctrls[static_cast<size_t>(i)];
+        CRect rect = rects[static_cast<size_t>(i)];
+        rect.bottom = std::min<int>(rect.bottom, nBottom);
+        if (pCtrl->m_Visible && rect.top > nBottom)
+            pCtrl->m_Visible = FALSE;
+        pCtrl->m_Rect = rect;
+    }
+}
+
 }  // namespace
 
 CTSYScreenProgressBars::CTSYScreenProgressBars()
@@ -110,92 +226,15 @@ void CTSYScreenProgressBars::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CR
     if (!pCanvas)
         return;
     std::array<CTSYCtrlBase*, kParts> ctrls{};
-    for (int i = 0; i < kParts; ++i) {
-        const SPart& part = kColumn[static_cast<size_t>(i)];
-        ctrls[static_cast<size_t>(i)] = part.bBar
-            ? static_cast<CTSYCtrlBase*>(FindKindControl<CTSYCtrlProgressBar>(*this, part.nID))
-            : FindKindControl<CTSYCtrlStaticText>(*this, part.nID);
-        if (!ctrls[static_cast<size_t>(i)])
-            return;
-    }
+    if (!FindColumnControls(*this, ctrls))
+        return;
     static_cast<CTSYCtrlStaticText*>(ctrls[kTopPart])->SetMnemonicProcessing(FALSE);
     for (int i = 0; i < kParts; ++i)
         SetKindControlText(*this, ctrls[static_cast<size_t>(i)], kColumn[static_cast<size_t>(i)].pszMessageID);
 
     const CRect& rcArea = m_rcControlArea;
-    const int L = rcArea.left, T = rcArea.top, R = rcArea.right, B = rcArea.bottom;
-    std::array<int, kParts> heights{};
-    for (int i = 0; i < kParts; ++i) {
-        const SPart& part = kColumn[static_cast<size_t>(i)];
-        CTSYCtrlBase* pCtrl = ctrls[static_cast<size_t>(i)];
-        const CString strText = PartText(pCtrl, part.bBar);
-        heights[static_cast<size_t>(i)] = part.bBar
-            ? MeasureKindText(pCanvas, pCtrl->GetFont(this), "||", rcArea) + kBarPadding
-            : MeasureKindText(pCanvas, pCtrl->GetFont(this), strText.IsEmpty() ? CString("||") : strText, rcArea);
-    }
-
-    // The natural column: an invisible control takes no room and no gap, but the gap under the top
-    // instructions stays.
-    std::array<CRect, kParts> rects;
-    int y = T;
-    for (int i = 0; i < kParts; ++i) {
-        const SPart& part = kColumn[static_cast<size_t>(i)];
-        if (i == kFirstCaptionPart)
-            y += part.nGapBefore;
-        if (!ctrls[static_cast<size_t>(i)]->m_Visible) {
-            rects[static_cast<size_t>(i)].SetRect(L, y, R, y);
-            continue;
-        }
-        if (i != kFirstCaptionPart)
-            y += part.nGapBefore;
-        rects[static_cast<size_t>(i)].SetRect(L, y, R, y + heights[static_cast<size_t>(i)]);
-        y = rects[static_cast<size_t>(i)].bottom;
-    }
-
-    if (rects[kParts - 1].bottom > B) {
-        std::array<int, kParts> kept{};
-        std::array<int, kParts> gaps{};
-        int nHeights = 0;
-        for (int i = 0; i < kParts; ++i) {
-            kept[static_cast<size_t>(i)] = rects[static_cast<size_t>(i)].Height();
-            gaps[static_cast<size_t>(i)] = kColumn[static_cast<size_t>(i)].nGapBefore;
-            nHeights += kept[static_cast<size_t>(i)];
-        }
-        if (ShrinkSixGaps(gaps, nHeights, B - T)) {
-            y = T;
-            for (int i = 0; i < kParts; ++i) {
-                y += gaps[static_cast<size_t>(i)];
-                rects[static_cast<size_t>(i)].SetRect(L, y, R, y + kept[static_cast<size_t>(i)]);
-                y = rects[static_cast<size_t>(i)].bottom;
-            }
-        } else {
-            // From the bottom up; what reaches the top of the area leaves empty rectangles above it.
-            int nBottom = B;
-            int i = kParts - 1;
-            for (; i > kTopPart; --i) {
-                CRect& rect = rects[static_cast<size_t>(i)];
-                const int nTop = nBottom - kept[static_cast<size_t>(i)];
-                if (nTop <= T) {
-                    rect.SetRect(L, T, R, std::max(nBottom, T));
-                    break;
-                }
-                rect.SetRect(L, nTop, R, nBottom);
-                nBottom = nTop - gaps[static_cast<size_t>(i)];
-            }
-            if (i == kTopPart)
-                rects[kTopPart].SetRect(L, T, R, std::max(nBottom, T));
-            else
-                for (int j = kTopPart; j < i; ++j)
-                    rects[static_cast<size_t>(j)].SetRect(L, T, R, T);
-        }
-    }
-
-    for (int i = 0; i < kParts; ++i) {
-        CTSYCtrlBase* pCtrl = ctrls[static_cast<size_t>(i)];
-        CRect rect = rects[static_cast<size_t>(i)];
-        rect.bottom = std::min<int>(rect.bottom, B);
-        if (pCtrl->m_Visible && rect.top > B)
-            pCtrl->m_Visible = FALSE;
-        pCtrl->m_Rect = rect;
-    }
+    std::array<CRect, kParts> rects = StackColumn(ctrls, MeasureColumn(*this, pCanvas, ctrls), rcArea);
+    if (rects[kParts - 1].bottom > rcArea.bottom)
+        SqueezeColumn(rects, rcArea);
+    ApplyColumn(ctrls, rects, rcArea.bottom);
 }
