@@ -111,39 +111,38 @@ CCodePreferences CCodePreferences::GetControlDefaults()
     prefs.m_Properties = {1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0, 4, 0, 0};
     constexpr COLORREF kWhite = RGB(255, 255, 255);
     constexpr COLORREF kBlack = RGB(0, 0, 0);
-    prefs.m_Colors = {
-        kWhite,
-        RGB(240, 240, 240),  // window, left margin
-        kBlack,
-        RGB(0, 255, 255),  // bookmark
-        kBlack,
-        kWhite,  // plain text
-        RGB(0, 128, 128),
-        kWhite,  // numbers
-        RGB(0, 0, 255),
-        kWhite,  // keywords
-        RGB(128, 0, 0),
-        kWhite,  // operators
-        RGB(0, 0, 128),
-        kWhite,  // scope keywords
-        RGB(0, 128, 0),
-        kWhite,  // comments
-        RGB(128, 0, 128),
-        kWhite,  // strings
-        kBlack,
-        kWhite,  // tag text
-        RGB(128, 0, 0),
-        kWhite,  // tag entities
-        RGB(0, 0, 128),
-        kWhite,  // tag element names
-        RGB(255, 0, 0),
-        kWhite,  // tag attribute names
-        RGB(0, 128, 128),
-        kWhite,  // line numbers
-        RGB(128, 128, 128),
-        RGB(128, 128, 128),  // separator lines
-        RGB(255, 255, 192),  // highlighted line
-    };
+    std::array<COLORREF, kColorCount>& colors = prefs.m_Colors;
+    colors[CODE_COLOR_WINDOW_BACK] = kWhite;
+    colors[CODE_COLOR_LEFT_MARGIN_BACK] = RGB(240, 240, 240);
+    colors[CODE_COLOR_BOOKMARK_TEXT] = kBlack;
+    colors[CODE_COLOR_BOOKMARK_BACK] = RGB(0, 255, 255);
+    colors[CODE_COLOR_PLAIN_TEXT] = kBlack;
+    colors[CODE_COLOR_PLAIN_BACK] = kWhite;
+    colors[CODE_COLOR_NUMBER_TEXT] = RGB(0, 128, 128);
+    colors[CODE_COLOR_NUMBER_BACK] = kWhite;
+    colors[CODE_COLOR_KEYWORD_TEXT] = RGB(0, 0, 255);
+    colors[CODE_COLOR_KEYWORD_BACK] = kWhite;
+    colors[CODE_COLOR_OPERATOR_TEXT] = RGB(128, 0, 0);
+    colors[CODE_COLOR_OPERATOR_BACK] = kWhite;
+    colors[CODE_COLOR_SCOPE_KEYWORD_TEXT] = RGB(0, 0, 128);
+    colors[CODE_COLOR_SCOPE_KEYWORD_BACK] = kWhite;
+    colors[CODE_COLOR_COMMENT_TEXT] = RGB(0, 128, 0);
+    colors[CODE_COLOR_COMMENT_BACK] = kWhite;
+    colors[CODE_COLOR_STRING_TEXT] = RGB(128, 0, 128);
+    colors[CODE_COLOR_STRING_BACK] = kWhite;
+    colors[CODE_COLOR_TAG_TEXT_TEXT] = kBlack;
+    colors[CODE_COLOR_TAG_TEXT_BACK] = kWhite;
+    colors[CODE_COLOR_TAG_ENTITY_TEXT] = RGB(128, 0, 0);
+    colors[CODE_COLOR_TAG_ENTITY_BACK] = kWhite;
+    colors[CODE_COLOR_TAG_ELEMENT_TEXT] = RGB(0, 0, 128);
+    colors[CODE_COLOR_TAG_ELEMENT_BACK] = kWhite;
+    colors[CODE_COLOR_TAG_ATTRIBUTE_TEXT] = RGB(255, 0, 0);
+    colors[CODE_COLOR_TAG_ATTRIBUTE_BACK] = kWhite;
+    colors[CODE_COLOR_LINE_NUMBER_TEXT] = RGB(0, 128, 128);
+    colors[CODE_COLOR_LINE_NUMBER_BACK] = kWhite;
+    colors[CODE_COLOR_LINE_NUMBER_LINE] = RGB(128, 128, 128);
+    colors[CODE_COLOR_LEFT_MARGIN_LINE] = RGB(128, 128, 128);
+    colors[CODE_COLOR_HIGHLIGHTED_LINE] = RGB(255, 255, 192);
     prefs.m_nLineNumbersEnabled = 0;
     prefs.m_nLineNumbersStartAt = 1;
     prefs.m_nLineNumbersStyle = 0;

@@ -37,9 +37,45 @@ enum CodePrefsLoadResult : int {
     CODE_PREFS_LOADED,
 };
 
+/// The slots of the editor's colours, in their stored order: each element's text colour, then its background.
+enum ECodeColor : int {
+    CODE_COLOR_WINDOW_BACK,
+    CODE_COLOR_LEFT_MARGIN_BACK,
+    CODE_COLOR_BOOKMARK_TEXT,
+    CODE_COLOR_BOOKMARK_BACK,
+    CODE_COLOR_PLAIN_TEXT,
+    CODE_COLOR_PLAIN_BACK,
+    CODE_COLOR_NUMBER_TEXT,
+    CODE_COLOR_NUMBER_BACK,
+    CODE_COLOR_KEYWORD_TEXT,
+    CODE_COLOR_KEYWORD_BACK,
+    CODE_COLOR_OPERATOR_TEXT,
+    CODE_COLOR_OPERATOR_BACK,
+    CODE_COLOR_SCOPE_KEYWORD_TEXT,
+    CODE_COLOR_SCOPE_KEYWORD_BACK,
+    CODE_COLOR_COMMENT_TEXT,
+    CODE_COLOR_COMMENT_BACK,
+    CODE_COLOR_STRING_TEXT,
+    CODE_COLOR_STRING_BACK,
+    CODE_COLOR_TAG_TEXT_TEXT,
+    CODE_COLOR_TAG_TEXT_BACK,
+    CODE_COLOR_TAG_ENTITY_TEXT,
+    CODE_COLOR_TAG_ENTITY_BACK,
+    CODE_COLOR_TAG_ELEMENT_TEXT,
+    CODE_COLOR_TAG_ELEMENT_BACK,
+    CODE_COLOR_TAG_ATTRIBUTE_TEXT,
+    CODE_COLOR_TAG_ATTRIBUTE_BACK,
+    CODE_COLOR_LINE_NUMBER_TEXT,
+    CODE_COLOR_LINE_NUMBER_BACK,
+    CODE_COLOR_LINE_NUMBER_LINE,
+    CODE_COLOR_LEFT_MARGIN_LINE,
+    CODE_COLOR_HIGHLIGHTED_LINE,
+    CODE_COLOR_COUNT
+};
+
 class CCodePreferences {
 public:
-    static constexpr int kColorCount = 31;
+    static constexpr int kColorCount = CODE_COLOR_COUNT;
     static constexpr int kFontStyleCount = 12;
     static constexpr int kMacroCount = 10;
     static constexpr int kMaxFaceNameLength = LF_FACESIZE - 1;

@@ -1,6 +1,7 @@
 #include "scripting/CodeStyler.h"
 
 #include "scripting/CodeLanguage.h"
+#include "scripting/CodePreferences.h"
 
 #include <algorithm>
 #include <array>
@@ -48,7 +49,10 @@ void Fill(BYTE* pStyles, size_t nFrom, size_t nTo, ECodeStyle nStyle)
     std::memset(pStyles + nFrom, nStyle, nTo - nFrom);
 }
 
-constexpr std::array<int, CODE_STYLE_COUNT> kColorIndex = {4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
+constexpr std::array<int, CODE_STYLE_COUNT> kColorIndex = {
+    CODE_COLOR_PLAIN_TEXT,         CODE_COLOR_NUMBER_TEXT,      CODE_COLOR_KEYWORD_TEXT,      CODE_COLOR_OPERATOR_TEXT,
+    CODE_COLOR_SCOPE_KEYWORD_TEXT, CODE_COLOR_COMMENT_TEXT,     CODE_COLOR_STRING_TEXT,       CODE_COLOR_TAG_TEXT_TEXT,
+    CODE_COLOR_TAG_ENTITY_TEXT,    CODE_COLOR_TAG_ELEMENT_TEXT, CODE_COLOR_TAG_ATTRIBUTE_TEXT};
 constexpr std::array<int, CODE_STYLE_COUNT> kFontStyleIndex = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 }  // namespace

@@ -37,7 +37,9 @@ CCodeEditorColorsPage::CCodeEditorColorsPage(wxWindow* pBook, CCodePreferences& 
     CreateControls();
     Bind(wxEVT_LISTBOX, &CCodeEditorColorsPage::OnElement, this, ID_ELEMENTS);
     Bind(wxEVT_COLOURPICKER_CHANGED, &CCodeEditorColorsPage::OnColour, this);
-    Bind(wxEVT_CHECKBOX, &CCodeEditorColorsPage::OnStyle, this, ID_FIRST_STYLE, ID_FIRST_STYLE + 2);
+    static_assert(static_cast<size_t>(ID_LAST_STYLE - ID_FIRST_STYLE + 1) == kStyleCaptions.size(),
+                  "one id per style box");
+    Bind(wxEVT_CHECKBOX, &CCodeEditorColorsPage::OnStyle, this, ID_FIRST_STYLE, ID_LAST_STYLE);
     Bind(wxEVT_BUTTON, &CCodeEditorColorsPage::OnFont, this, ID_FONT);
 }
 
@@ -90,9 +92,8 @@ void CCodeEditorColorsPage::SelectElement(int nElement)
     m_pElements->SetSelection(nElement);
     const SElement& element = Current();
     // An element without a text colour shows the plain text's, greyed.
-    constexpr int kPlainTextColour = 4;
     m_pForeground->Enable(element.nForeground >= 0);
-    const int nForeground = element.nForeground >= 0 ? element.nForeground : kPlainTextColour;
+    const int nForeground = element.nForeground >= 0 ? element.nForeground : CODE_COLOR_PLAIN_TEXT;
     m_pForeground->SetColour(ToWxColour(m_Settings.m_Colors[static_cast<size_t>(nForeground)]));
     m_pBackground->SetColour(ToWxColour(m_Settings.m_Colors[static_cast<size_t>(element.nBackground)]));
     const BYTE nStyle = element.nFontStyle >= 0 ? m_Settings.m_FontStyles[static_cast<size_t>(element.nFontStyle)] : 0;

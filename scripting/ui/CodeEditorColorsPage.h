@@ -24,16 +24,16 @@ public:
         int nFontStyle;
     };
     static constexpr std::array<SElement, 10> kElements = {{
-        {"Window", -1, 0, -1},
-        {"Bookmark margin", -1, 1, -1},
-        {"Bookmarks", 2, 3, -1},
-        {"Plain text", 4, 5, 1},
-        {"Numbers", 6, 7, 0},
-        {"Keywords", 8, 9, 2},
-        {"Operators", 10, 11, 3},
-        {"Comments", 14, 15, 5},
-        {"Strings", 16, 17, 6},
-        {"Line numbers", 26, 27, 11},
+        {"Window", -1, CODE_COLOR_WINDOW_BACK, -1},
+        {"Bookmark margin", -1, CODE_COLOR_LEFT_MARGIN_BACK, -1},
+        {"Bookmarks", CODE_COLOR_BOOKMARK_TEXT, CODE_COLOR_BOOKMARK_BACK, -1},
+        {"Plain text", CODE_COLOR_PLAIN_TEXT, CODE_COLOR_PLAIN_BACK, 1},
+        {"Numbers", CODE_COLOR_NUMBER_TEXT, CODE_COLOR_NUMBER_BACK, 0},
+        {"Keywords", CODE_COLOR_KEYWORD_TEXT, CODE_COLOR_KEYWORD_BACK, 2},
+        {"Operators", CODE_COLOR_OPERATOR_TEXT, CODE_COLOR_OPERATOR_BACK, 3},
+        {"Comments", CODE_COLOR_COMMENT_TEXT, CODE_COLOR_COMMENT_BACK, 5},
+        {"Strings", CODE_COLOR_STRING_TEXT, CODE_COLOR_STRING_BACK, 6},
+        {"Line numbers", CODE_COLOR_LINE_NUMBER_TEXT, CODE_COLOR_LINE_NUMBER_BACK, 11},
     }};
 
     CCodeEditorColorsPage(wxWindow* pBook, CCodePreferences& settings);
@@ -54,7 +54,8 @@ private:
         ID_FOREGROUND,
         ID_BACKGROUND,
         ID_FONT,
-        ID_FIRST_STYLE,
+        ID_FIRST_STYLE,  // bold, italic, underline
+        ID_LAST_STYLE = ID_FIRST_STYLE + 2,
     };
 
     void CreateControls();

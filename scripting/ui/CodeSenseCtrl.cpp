@@ -766,8 +766,8 @@ void CCodeSenseCtrl::ApplyStyles()
         StyleSetUnderline(nStyle, (nFontStyle & 4) != 0);
     };
     StyleSetFont(wxSTC_STYLE_DEFAULT, ToWxFont(m_Settings.m_Font));
-    StyleSetBackground(wxSTC_STYLE_DEFAULT, color(0));
-    StyleSetForeground(wxSTC_STYLE_DEFAULT, color(4));
+    StyleSetBackground(wxSTC_STYLE_DEFAULT, color(CODE_COLOR_WINDOW_BACK));
+    StyleSetForeground(wxSTC_STYLE_DEFAULT, color(CODE_COLOR_PLAIN_TEXT));
     StyleClearAll();
     for (int nStyle = 0; nStyle < CODE_STYLE_COUNT; ++nStyle) {
         const int nColor = CCodeStyler::GetColorIndex(nStyle);
@@ -775,13 +775,13 @@ void CCodeSenseCtrl::ApplyStyles()
         StyleSetBackground(nStyle, color(nColor + 1));
         applyFontStyle(nStyle, CCodeStyler::GetFontStyleIndex(nStyle));
     }
-    StyleSetForeground(wxSTC_STYLE_LINENUMBER, color(26));
-    StyleSetBackground(wxSTC_STYLE_LINENUMBER, color(27));
+    StyleSetForeground(wxSTC_STYLE_LINENUMBER, color(CODE_COLOR_LINE_NUMBER_TEXT));
+    StyleSetBackground(wxSTC_STYLE_LINENUMBER, color(CODE_COLOR_LINE_NUMBER_BACK));
     applyFontStyle(wxSTC_STYLE_LINENUMBER, CCodePreferences::kFontStyleCount - 1);
-    SetMarginBackground(kBookmarkMargin, color(1));
-    MarkerSetForeground(kBookmarkMarker, color(2));
-    MarkerSetBackground(kBookmarkMarker, color(3));
-    SetCaretLineBackground(color(30));
+    SetMarginBackground(kBookmarkMargin, color(CODE_COLOR_LEFT_MARGIN_BACK));
+    MarkerSetForeground(kBookmarkMarker, color(CODE_COLOR_BOOKMARK_TEXT));
+    MarkerSetBackground(kBookmarkMarker, color(CODE_COLOR_BOOKMARK_BACK));
+    SetCaretLineBackground(color(CODE_COLOR_HIGHLIGHTED_LINE));
     ApplyLineNumbers();
 }
 
