@@ -4,6 +4,24 @@
 
 namespace {
 
+// The record's 32-bit fields by index, in their stored order.
+enum ERecordField : size_t {
+    FIELD_LENGTH,
+    FIELD_FLAGS,
+    FIELD_SHOW_CMD,
+    FIELD_MIN_X,
+    FIELD_MIN_Y,
+    FIELD_MAX_X,
+    FIELD_MAX_Y,
+    FIELD_NORMAL_LEFT,
+    FIELD_NORMAL_TOP,
+    FIELD_NORMAL_RIGHT,
+    FIELD_NORMAL_BOTTOM,
+    FIELD_COUNT
+};
+constexpr size_t kFieldSize = 4;
+static_assert(FIELD_COUNT * kFieldSize == CWindowPlacement::kRecordSize, "the fields fill the record");
+
 void PutDword(std::vector<BYTE>& data, LONG nValue)
 {
     const auto n = static_cast<DWORD>(nValue);
@@ -11,8 +29,9 @@ void PutDword(std::vector<BYTE>& data, LONG nValue)
         data.push_back(static_cast<BYTE>(n >> nShift));
 }
 
-LONG GetDword(const std::vector<BYTE>& data, size_t nOffset)
+LONG GetField(const std::vector<BYTE>& data, ERecordField nField)
 {
+    const size_t nOffset = nField * kFieldSize;
     DWORD n = 0;
     for (int i = 3; i >= 0; --i)
         n = (n << 8) | data[nOffset + static_cast<size_t>(i)];
@@ -37,11 +56,12 @@ bool CWindowPlacement::FromBytes(const std::vector<BYTE>& data)
 {
     if (data.size() != kRecordSize)
         return false;
-    m_nFlags = static_cast<UINT>(GetDword(data, 4));
-    m_nShowCmd = static_cast<UINT>(GetDword(data, 8));
-    m_ptMinPosition = CPoint(GetDword(data, 12), GetDword(data, 16));
-    m_ptMaxPosition = CPoint(GetDword(data, 20), GetDword(data, 24));
-    m_rcNormalPosition = CRect(GetDword(data, 28), GetDword(data, 32), GetDword(data, 36), GetDword(data, 40));
+    m_nFlags = static_cast<UINT>(GetField(data, FIELD_FLAGS));
+    m_nShowCmd = static_cast<UINT>(GetField(data, FIELD_SHOW_CMD));
+    m_ptMinPosition = CPoint(GetField(data, FIELD_MIN_X), GetField(data, FIELD_MIN_Y));
+    m_ptMaxPosition = CPoint(GetField(data, FIELD_MAX_X), GetField(data, FIELD_MAX_Y));
+    m_rcNormalPosition = CRect(GetField(data, FIELD_NORMAL_LEFT), GetField(data, FIELD_NORMAL_TOP),
+                               GetField(data, FIELD_NORMAL_RIGHT), GetField(data, FIELD_NORMAL_BOTTOM));
     return true;
 }
 

@@ -30,8 +30,24 @@ constexpr const char* kPerspectiveKey = "Perspective";
 constexpr const char* kPlacementKey = "WindowPlacement";
 constexpr int kDefaultWidth = 1000;
 constexpr int kDefaultHeight = 720;
-constexpr int kPlacementFields = 5;
-constexpr int kIconSize = 128;  // left, top, width, height, maximised
+constexpr int kIconSize = 128;
+
+// The fields of the window's placement in the profile, in their stored order.
+enum EPlacementField : size_t {
+    PLACEMENT_LEFT,
+    PLACEMENT_TOP,
+    PLACEMENT_WIDTH,
+    PLACEMENT_HEIGHT,
+    PLACEMENT_MAXIMISED,
+    PLACEMENT_FIELD_COUNT
+};
+constexpr size_t kPlacementFields = PLACEMENT_FIELD_COUNT;
+
+static_assert(ID_FILE_MRU_FIRST <= ID_FILE_MRU_LAST);
+static_assert(ID_FILE_MRU_LAST - ID_FILE_MRU_FIRST + 1 == CRecentFileList::kMaxEntries,
+              "one recent-file command per entry the list keeps");
+static_assert(ID_FILE_SAVE_AS < ID_FILE_MRU_FIRST && ID_FILE_MRU_LAST < ID_EDIT_UNDO,
+              "the recent files' range holds no other command");
 
 std::vector<BYTE> PackPlacement(const std::array<std::int32_t, kPlacementFields>& fields)
 {
@@ -161,9 +177,9 @@ void CMainFrame::RestoreLayout()
     std::vector<BYTE> data;
     std::array<std::int32_t, kPlacementFields> fields = {};
     if (profile.GetProfileBinary(kProfileSection, kPlacementKey, data) && UnpackPlacement(data, fields) &&
-        fields[2] > 0 && fields[3] > 0) {
-        SetSize(fields[0], fields[1], fields[2], fields[3]);
-        if (fields[4])
+        fields[PLACEMENT_WIDTH] > 0 && fields[PLACEMENT_HEIGHT] > 0) {
+        SetSize(fields[PLACEMENT_LEFT], fields[PLACEMENT_TOP], fields[PLACEMENT_WIDTH], fields[PLACEMENT_HEIGHT]);
+        if (fields[PLACEMENT_MAXIMISED])
             Maximize();
     } else {
         // The first start: whole on the screen, not wherever the window manager puts a window of no place.
@@ -178,8 +194,12 @@ void CMainFrame::SaveLayout()
 {
     CAppProfile& profile = GetAppProfile();
     const wxRect rect = GetRect();
-    const std::array<std::int32_t, kPlacementFields> fields = {rect.x, rect.y, rect.width, rect.height,
-                                                               IsMaximized() ? 1 : 0};
+    std::array<std::int32_t, kPlacementFields> fields = {};
+    fields[PLACEMENT_LEFT] = rect.x;
+    fields[PLACEMENT_TOP] = rect.y;
+    fields[PLACEMENT_WIDTH] = rect.width;
+    fields[PLACEMENT_HEIGHT] = rect.height;
+    fields[PLACEMENT_MAXIMISED] = IsMaximized() ? 1 : 0;
     // A profile that cannot be written costs only the layout.
     (void)profile.WriteProfileBinary(kProfileSection, kPlacementKey, PackPlacement(fields));
     (void)profile.WriteProfileString(kProfileSection, kPerspectiveKey, FromWx(m_Aui.SavePerspective()));
