@@ -15,3 +15,12 @@ enum EListCommand : int {
     ID_LIST_MOVE_DOWN = 33063,
     ID_LIST_PROPERTIES = 33064,
 };
+
+// The two runs of consecutive ids, each bound to a handler at once.
+constexpr int kListHistoryFirst = ID_LIST_UNDO;
+constexpr int kListHistoryLast = ID_LIST_REDO;
+constexpr int kListEditFirst = ID_LIST_CUT;
+constexpr int kListEditLast = ID_LIST_PROPERTIES;
+static_assert(kListHistoryLast - kListHistoryFirst + 1 == 2, "Undo and Redo");
+static_assert(kListEditLast - kListEditFirst + 1 == 10, "Cut to Properties, without a gap");
+static_assert(kListHistoryLast < kListEditFirst, "the runs do not overlap");

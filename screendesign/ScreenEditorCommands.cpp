@@ -37,11 +37,11 @@ constexpr SInsertName kInsertNames[] = {
     {ID_INSERT_VOLUME_COST_LIST, "VolumeCostList", 0},
     {ID_INSERT_VOLUME_SELECT_COMBO, "VolumeSelectCombo", 0},
 };
-static_assert(std::size(kInsertNames) == ID_INSERT_VOLUME_SELECT_COMBO - ID_INSERT_BITMAP + 1);
+static_assert(std::size(kInsertNames) == kLastInsertCommand - kFirstInsertCommand + 1);
 
 const SInsertName* FindCommand(int nCommand)
 {
-    return CScreenEditorCommands::IsInsertCommand(nCommand) ? &kInsertNames[nCommand - ID_INSERT_BITMAP] : nullptr;
+    return CScreenEditorCommands::IsInsertCommand(nCommand) ? &kInsertNames[nCommand - kFirstInsertCommand] : nullptr;
 }
 
 }  // namespace

@@ -42,6 +42,17 @@ enum EScreenEditorCommand : int {
     ID_CTRL_UNUSED = 33124,  // the item of a pop-up that is never shown
 };
 
+// The editor's commands are one run of ids, bound to the editor's window at once; the insert commands
+// open it, bound to the page of the Insert menu.
+constexpr int kFirstInsertCommand = ID_INSERT_BITMAP;
+constexpr int kLastInsertCommand = ID_INSERT_VOLUME_SELECT_COMBO;
+static_assert(kFirstInsertCommand <= kLastInsertCommand && kLastInsertCommand < ID_ORDER_TOWARD_START,
+              "the insert commands are the run's start and nothing else");
+constexpr int kFirstScreenEditorCommand = ID_INSERT_BITMAP;
+constexpr int kLastScreenEditorCommand = ID_CTRL_UNUSED;
+static_assert(kFirstScreenEditorCommand <= ID_ORDER_TOWARD_START && ID_CTRL_REMOVE <= kLastScreenEditorCommand,
+              "every command lies in the run");
+
 class CScreenEditorCommands {
 public:
     /// The name that selects no type: the next press selects instead of inserting.
@@ -56,7 +67,7 @@ public:
 
     static bool IsInsertCommand(int nCommand)
     {
-        return nCommand >= ID_INSERT_BITMAP && nCommand <= ID_INSERT_VOLUME_SELECT_COMBO;
+        return nCommand >= kFirstInsertCommand && nCommand <= kLastInsertCommand;
     }
     /// The type name of an insert command ("PushButton", ...); null for any other command.
     static const char* GetInsertTypeName(int nCommand);

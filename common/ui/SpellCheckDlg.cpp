@@ -29,7 +29,9 @@ CSpellCheckDlg::CSpellCheckDlg(wxWindow* pParent, const CString& strWord, const 
     pButtons->Add(new wxButton(this, wxID_CANCEL), wxSizerFlags().Border());
     pTop->Add(pButtons, wxSizerFlags().Right());
     SetSizerAndFit(pTop);
-    Bind(wxEVT_BUTTON, &CSpellCheckDlg::OnAnswer, this, ID_CHANGE, ID_ADD_WORD);
+    static_assert(ID_LAST_ANSWER - ID_FIRST_ANSWER + 1 == 3, "Change, Ignore and Add to Dictionary");
+    static_assert(ID_SUGGESTIONS > ID_LAST_ANSWER && ID_REPLACEMENT > ID_LAST_ANSWER, "no other control answers");
+    Bind(wxEVT_BUTTON, &CSpellCheckDlg::OnAnswer, this, ID_FIRST_ANSWER, ID_LAST_ANSWER);
     Bind(wxEVT_LISTBOX, &CSpellCheckDlg::OnSuggestion, this, ID_SUGGESTIONS);
     Bind(wxEVT_UPDATE_UI, &CSpellCheckDlg::OnUpdateChange, this, ID_CHANGE);
 }

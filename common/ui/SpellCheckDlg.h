@@ -20,6 +20,8 @@ public:
         ID_ADD_WORD,
         ID_SUGGESTIONS,
         ID_REPLACEMENT,
+        ID_FIRST_ANSWER = ID_CHANGE,  // the buttons that end the dialog with their id
+        ID_LAST_ANSWER = ID_ADD_WORD,
     };
 
     CSpellCheckDlg(wxWindow* pParent, const CString& strWord, const std::vector<CString>& suggestions);

@@ -103,7 +103,8 @@ CScreenEditorWnd::CScreenEditorWnd(wxWindow* pParent, CTSYScreenCustom& screen, 
     Bind(wxEVT_SCROLLWIN_PAGEDOWN, &CScreenEditorWnd::OnScroll, this);
     Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CScreenEditorWnd::OnScroll, this);
     Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CScreenEditorWnd::OnScroll, this);
-    Bind(wxEVT_MENU, &CScreenEditorWnd::OnMenuCommand, this, ToWxId(ID_INSERT_BITMAP), ToWxId(ID_CTRL_UNUSED));
+    Bind(wxEVT_MENU, &CScreenEditorWnd::OnMenuCommand, this, ToWxId(kFirstScreenEditorCommand),
+         ToWxId(kLastScreenEditorCommand));
 }
 
 CScreenEditorWnd::~CScreenEditorWnd()
@@ -143,7 +144,7 @@ std::unique_ptr<wxMenu> CScreenEditorWnd::BuildContextMenu() const
     pMenu->AppendSeparator();
     for (const auto& [nCommand, pszLabel] : kEditItems)
         pMenu->Append(ToWxId(nCommand), pszLabel);
-    for (int nCommand = ID_INSERT_BITMAP; nCommand <= ID_CTRL_UNUSED; ++nCommand)
+    for (int nCommand = kFirstScreenEditorCommand; nCommand <= kLastScreenEditorCommand; ++nCommand)
         if (pMenu->FindItem(ToWxId(nCommand)))
             pMenu->Enable(ToWxId(nCommand), IsCommandEnabled(nCommand));
     return pMenu;

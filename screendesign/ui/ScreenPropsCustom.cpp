@@ -39,8 +39,7 @@ CScreenPropsCustom::CScreenPropsCustom(wxWindow* pBook, CDesignDoc& doc, CTSYScr
     Bind(wxEVT_BUTTON, &CScreenPropsCustom::OnProperties, this, ID_PROPERTIES);
     Bind(wxEVT_BUTTON, &CScreenPropsCustom::OnRemove, this, ID_REMOVE);
     Bind(wxEVT_CHOICE, &CScreenPropsCustom::OnControlChosen, this, ID_CONTROL_LIST);
-    Bind(wxEVT_MENU, &CScreenPropsCustom::OnInsertType, this, ToWxId(ID_INSERT_BITMAP),
-         ToWxId(ID_INSERT_VOLUME_SELECT_COMBO));
+    Bind(wxEVT_MENU, &CScreenPropsCustom::OnInsertType, this, ToWxId(kFirstInsertCommand), ToWxId(kLastInsertCommand));
     Bind(EVT_SCREEN_CTRL_SELECTED, &CScreenPropsCustom::OnSelectionNotice, this);
     Bind(WM_SCREENEDIT_RESELECT_LANGUAGE, &CScreenPropsCustom::OnReselectLanguage, this);
     Bind(WM_LANGSEL_CHANGED, &CScreenPropsCustom::OnLanguageChanged, this);

@@ -105,9 +105,17 @@ CScreenPropsEntryList::CScreenPropsEntryList(wxWindow* pBook, const wxString& st
 {
     Bind(EVT_MANAGERLIST_SELCHANGED, &CScreenPropsEntryList::OnSelectionNotice, this);
     Bind(EVT_MANAGERLIST_EDITITEM, &CScreenPropsEntryList::OnEditNotice, this);
-    Bind(wxEVT_BUTTON, &CScreenPropsEntryList::OnButton, this, ID_ADD, ID_MOVE_DOWN);
-    Bind(wxEVT_MENU, &CScreenPropsEntryList::OnMenuCommand, this, ID_LIST_UNDO, ID_LIST_REDO);
-    Bind(wxEVT_MENU, &CScreenPropsEntryList::OnMenuCommand, this, ID_LIST_CUT, ID_LIST_PROPERTIES);
+    static_assert(ID_FIRST_LIST_BUTTON <= ID_LAST_LIST_BUTTON);
+    static_assert(ID_FIRST_LIST_BUTTON <= ID_REMOVE && ID_EDIT <= ID_MOVE_UP && ID_MOVE_UP <= ID_LAST_LIST_BUTTON,
+                  "every list button lies in the range");
+    constexpr auto outside = [](int nId) { return nId < ID_FIRST_LIST_BUTTON || nId > ID_LAST_LIST_BUTTON; };
+    static_assert(outside(ID_TOP_INSTRUCTIONS) && outside(ID_BOTTOM_INSTRUCTIONS) && outside(ID_SETTINGS_FRAME) &&
+                      outside(ID_COLUMNS_LABEL) && outside(ID_COLUMNS) && outside(ID_COLUMNS_SPIN) &&
+                      outside(ID_DISTRIBUTE_LABEL) && outside(ID_DOWN_COLUMNS) && outside(ID_ACROSS_ROWS),
+                  "the page's other controls are not buttons of the list");
+    Bind(wxEVT_BUTTON, &CScreenPropsEntryList::OnButton, this, ID_FIRST_LIST_BUTTON, ID_LAST_LIST_BUTTON);
+    Bind(wxEVT_MENU, &CScreenPropsEntryList::OnMenuCommand, this, kListHistoryFirst, kListHistoryLast);
+    Bind(wxEVT_MENU, &CScreenPropsEntryList::OnMenuCommand, this, kListEditFirst, kListEditLast);
 }
 
 // The list is unbound first: it must not draw entries that are being deleted.

@@ -34,6 +34,8 @@ public:
         ID_EDIT = 1331,
         ID_MOVE_UP = 1334,
         ID_MOVE_DOWN = 1335,
+        ID_FIRST_LIST_BUTTON = ID_ADD,
+        ID_LAST_LIST_BUTTON = ID_MOVE_DOWN,
         ID_SETTINGS_FRAME = 1014,
         ID_COLUMNS_LABEL = 1759,
         ID_COLUMNS = 1760,

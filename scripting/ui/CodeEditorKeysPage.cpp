@@ -50,7 +50,11 @@ CCodeEditorKeysPage::CCodeEditorKeysPage(wxWindow* pBook, CCodePreferences& sett
         wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveKeys(); }, ID_REMOVE);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { ResetKeys(); }, ID_RESET);
-    Bind(wxEVT_UPDATE_UI, &CCodeEditorKeysPage::OnUpdateButtons, this, ID_ASSIGN, ID_REMOVE);
+    static_assert(ID_LAST_SELECTION_BUTTON - ID_FIRST_SELECTION_BUTTON + 1 == 2, "Assign and Remove");
+    static_assert(ID_RESET > ID_LAST_SELECTION_BUTTON && ID_CAPTURE < ID_FIRST_SELECTION_BUTTON,
+                  "Reset and the key field stay enabled");
+    Bind(wxEVT_UPDATE_UI, &CCodeEditorKeysPage::OnUpdateButtons, this, ID_FIRST_SELECTION_BUTTON,
+         ID_LAST_SELECTION_BUTTON);
 }
 
 void CCodeEditorKeysPage::CreateControls()

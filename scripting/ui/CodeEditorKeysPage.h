@@ -34,7 +34,15 @@ public:
     const CHotKeyTable& GetTable() const { return m_Table; }
 
 private:
-    enum { ID_COMMANDS = wxID_HIGHEST + 1, ID_CAPTURE, ID_ASSIGN, ID_REMOVE, ID_RESET };
+    enum {
+        ID_COMMANDS = wxID_HIGHEST + 1,
+        ID_CAPTURE,
+        ID_ASSIGN,
+        ID_REMOVE,
+        ID_RESET,
+        ID_FIRST_SELECTION_BUTTON = ID_ASSIGN,  // the buttons enabled by the selected command
+        ID_LAST_SELECTION_BUTTON = ID_REMOVE,
+    };
 
     void CreateControls();
     struct SListedCommand {

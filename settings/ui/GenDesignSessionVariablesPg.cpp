@@ -23,7 +23,8 @@ CGenDesignSessionVariablesPg::CGenDesignSessionVariablesPg(wxWindow* pBook, CDes
     CreateControls();
     m_pGrid->Bind(wxEVT_PG_CHANGED, &CGenDesignSessionVariablesPg::OnGridChanged, this);
     m_pGrid->Bind(wxEVT_PG_SELECTED, &CGenDesignSessionVariablesPg::OnGridSelected, this);
-    Bind(wxEVT_BUTTON, &CGenDesignSessionVariablesPg::OnButton, this, ID_ADD_BUTTON, ID_RENAME_BUTTON);
+    static_assert(ID_LAST_BUTTON - ID_FIRST_BUTTON + 1 == 3, "Add, Remove and Rename");
+    Bind(wxEVT_BUTTON, &CGenDesignSessionVariablesPg::OnButton, this, ID_FIRST_BUTTON, ID_LAST_BUTTON);
 }
 
 void CGenDesignSessionVariablesPg::CreateControls()

@@ -20,6 +20,8 @@ public:
         ID_REMOVE_BUTTON = 1329,
         ID_RENAME_BUTTON = 1330,
         ID_GRID = 9999,
+        ID_FIRST_BUTTON = ID_ADD_BUTTON,
+        ID_LAST_BUTTON = ID_RENAME_BUTTON,
     };
 
     CGenDesignSessionVariablesPg(wxWindow* pBook, CDesignDoc& doc, CSessionVariableManager& variables);

@@ -37,8 +37,12 @@ CPackagesPage::CPackagesPage(wxWindow* pBook, CDesignDoc& doc, CPackageListEdito
 {
     CreateControls();
     m_pTree->SetPackageList(&editor.GetPackages());
-    Bind(wxEVT_CHECKBOX, &CPackagesPage::OnOptions, this, ID_SHOW_FILES_CHECK, ID_INFO_TIPS_CHECK);
-    Bind(wxEVT_BUTTON, &CPackagesPage::OnButton, this, ID_ADD_BUTTON, ID_DUPLICATE_BUTTON);
+    static_assert(ID_LAST_OPTION_CHECK - ID_FIRST_OPTION_CHECK + 1 == 2, "Show files and Show tips");
+    static_assert(ID_FIRST_LIST_BUTTON <= ID_REMOVE_BUTTON && ID_EDIT_BUTTON <= ID_LAST_LIST_BUTTON,
+                  "Add, Remove, Edit and Duplicate lie in the range");
+    static_assert(ID_ADVANCED_BUTTON > ID_LAST_LIST_BUTTON, "Advanced has its own handler");
+    Bind(wxEVT_CHECKBOX, &CPackagesPage::OnOptions, this, ID_FIRST_OPTION_CHECK, ID_LAST_OPTION_CHECK);
+    Bind(wxEVT_BUTTON, &CPackagesPage::OnButton, this, ID_FIRST_LIST_BUTTON, ID_LAST_LIST_BUTTON);
     Bind(wxEVT_BUTTON, &CPackagesPage::OnAdvanced, this, ID_ADVANCED_BUTTON);
     Bind(wxEVT_MENU, &CPackagesPage::OnMenu, this);
     m_pTree->Bind(wxEVT_TREE_KEY_DOWN, &CPackagesPage::OnTreeKey, this);

@@ -25,6 +25,10 @@ public:
         ID_DUPLICATE_BUTTON = 1332,
         ID_ADVANCED_BUTTON = 1338,
         ID_TREE = 1531,
+        ID_FIRST_OPTION_CHECK = ID_SHOW_FILES_CHECK,
+        ID_LAST_OPTION_CHECK = ID_INFO_TIPS_CHECK,
+        ID_FIRST_LIST_BUTTON = ID_ADD_BUTTON,  // the buttons that run a package command
+        ID_LAST_LIST_BUTTON = ID_DUPLICATE_BUTTON,
     };
     /// The commands as the menus carry them: the program's numbers shifted below the toolkit's limit.
     enum ECommand : int {
