@@ -18,7 +18,7 @@ void CChoiceGlyph::DrawCheckBox(wxDC& dc, const wxRect& box, bool bChecked, cons
     dc.DrawRectangle(wxRect(box).Deflate(1));
     if (!bChecked)
         return;
-    // The mark: three strokes two pixels thick from the left, down, then up to the right.
+    // The mark: two strokes three pixels thick, down from the left, then up to the right.
     dc.SetPen(wxPen(colors.mark));
     const int x = box.x + 3, y = box.y + 5;
     for (int i = 0; i < 3; ++i) {

@@ -44,7 +44,7 @@ constexpr UINT kMsgGotoLine = 2024;
 constexpr UINT kMsgGotoPos = 2025;
 constexpr UINT kMsgSearchAnchor = 2366;
 constexpr UINT kFirstKeyboardCommand = 2300;  // SCI_LINEDOWN
-constexpr UINT kLastKeyboardCommand = 2349;  // SCI_LINEENDDISPLAYEXTEND
+constexpr UINT kLastKeyboardCommand = 2349;  // SCI_HOMEWRAP
 
 bool IsPlayableMessage(UINT nMessage)
 {
