@@ -100,6 +100,97 @@ void Squeeze(std::array<int, PARTS>& h, std::array<int, 4>& gaps, int nAvailable
             return;
 }
 
+struct SShortcutControls {
+    CTSYCtrlStaticText* pTop = nullptr;
+    CTSYCtrlStaticText* pLabel = nullptr;
+    CTSYCtrlComboBox* pCombo = nullptr;
+    CTSYCtrlRadioButton* pPerUser = nullptr;
+    CTSYCtrlRadioButton* pAllUsers = nullptr;
+};
+
+// Above the label, the combo box, the first and the second radio button.
+constexpr std::array<int, 4> kNaturalGaps = {30, 5, 45, 5};
+
+// False when any of the five is missing.
+bool FindShortcutControls(const CTSYScreenBase& screen, SShortcutControls& controls)
+{
+    controls.pTop = FindKindControl<CTSYCtrlStaticText>(screen, kKindTopTextID);
+    controls.pLabel = FindKindControl<CTSYCtrlStaticText>(screen, kLabelID);
+    controls.pCombo = FindKindControl<CTSYCtrlComboBox>(screen, kComboID);
+    controls.pPerUser = FindKindControl<CTSYCtrlRadioButton>(screen, kPerUserID);
+    controls.pAllUsers = FindKindControl<CTSYCtrlRadioButton>(screen, kAllUsersID);
+    return controls.pTop && controls.pLabel && controls.pCombo && controls.pPerUser && controls.pAllUsers;
+}
+
+void SetShortcutTexts(CTSYScreenBase& screen, const SShortcutControls& controls)
+{
+    SetKindControlText(screen, controls.pCombo, kComboMessage);
+    SetKindControlText(screen, controls.pTop, kKindTopTextMessage);
+    SetKindControlText(screen, controls.pLabel, kLabelMessage);
+    SetKindControlText(screen, controls.pPerUser, kPerUserMessage);
+    SetKindControlText(screen, controls.pAllUsers, kAllUsersMessage);
+}
+
+int RadioLineHeight(CTSYScreenBase& screen, ICanvas* pCanvas, CTSYCtrlRadioButton& radio)
+{
+    return std::max(kMinLine, MeasureKindText(pCanvas, radio.GetFont(&screen), "|", screen.GetControlArea())) +
+        kRadioPadding;
+}
+
+std::array<int, PARTS> MeasureShortcutColumn(CTSYScreenBase& screen, ICanvas* pCanvas,
+                                             const SShortcutControls& controls)
+{
+    const CRect& rcArea = screen.GetControlArea();
+    return {
+        MeasureKindText(pCanvas, controls.pTop->GetFont(&screen), controls.pTop->GetText(), rcArea),
+        MeasureKindText(pCanvas, controls.pLabel->GetFont(&screen), controls.pLabel->GetText(), rcArea),
+        MeasureKindText(pCanvas, controls.pCombo->GetFont(&screen), "||", rcArea) + 2 * kSystemBorderHeight +
+            kComboPadding,
+        RadioLineHeight(screen, pCanvas, *controls.pPerUser),
+        RadioLineHeight(screen, pCanvas, *controls.pAllUsers),
+    };
+}
+
+// A column taller than the area is squeezed; without room for the combo box, the combo box takes it all.
+void FitShortcutColumn(std::array<int, PARTS>& heights, std::array<int, 4>& gaps, int nAreaHeight)
+{
+    const int nNatural =
+        std::accumulate(heights.begin(), heights.end(), 0) + std::accumulate(gaps.begin(), gaps.end(), 0);
+    if (nNatural <= nAreaHeight)
+        return;
+    const int nAvailable = nAreaHeight - heights[PART_COMBO];
+    if (nAvailable <= 0) {
+        heights = {0, 0, nAreaHeight, 0, 0};
+        gaps = {0, 0, 0, 0};
+        return;
+    }
+    Squeeze(heights, gaps, nAvailable);
+}
+
+// The radio buttons as wide as their captions need, within the area; the others across it.
+void PlaceShortcutColumn(CTSYScreenBase& screen, ICanvas* pCanvas, const SShortcutControls& controls,
+                         const std::array<int, PARTS>& heights, const std::array<int, 4>& gaps)
+{
+    const CRect& rcArea = screen.GetControlArea();
+    const int L = rcArea.left, R = rcArea.right;
+    auto radioRight = [&](CTSYCtrlRadioButton* pRadio) {
+        const int nIdeal = pRadio->GetIdealSize(pCanvas, &screen).cx;
+        return L + std::clamp(nIdeal, std::min(kMinLine, R - L), R - L);
+    };
+    const std::array<CTSYCtrlBase*, PARTS> ctrls = {controls.pTop, controls.pLabel, controls.pCombo, controls.pPerUser,
+                                                    controls.pAllUsers};
+    int y = rcArea.top;
+    for (int i = 0; i < PARTS; ++i) {
+        if (i > 0)
+            y += gaps[static_cast<size_t>(i - 1)];
+        const int nRight = i == PART_PER_USER ? radioRight(controls.pPerUser)
+            : i == PART_ALL_USERS             ? radioRight(controls.pAllUsers)
+                                              : R;
+        ctrls[static_cast<size_t>(i)]->m_Rect.SetRect(L, y, nRight, y + heights[static_cast<size_t>(i)]);
+        y += heights[static_cast<size_t>(i)];
+    }
+}
+
 }  // namespace
 
 CTSYScreenSelectShortcutFolder::CTSYScreenSelectShortcutFolder()
@@ -165,58 +256,17 @@ void CTSYScreenSelectShortcutFolder::Layout(ICanvas* pCanvas, BOOL bDesignMode, 
     CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kKindTopTextID);
-    auto* pLabel = FindKindControl<CTSYCtrlStaticText>(*this, kLabelID);
-    auto* pCombo = FindKindControl<CTSYCtrlComboBox>(*this, kComboID);
-    auto* pPerUser = FindKindControl<CTSYCtrlRadioButton>(*this, kPerUserID);
-    auto* pAllUsers = FindKindControl<CTSYCtrlRadioButton>(*this, kAllUsersID);
-    if (!pTop || !pLabel || !pCombo || !pPerUser || !pAllUsers)
+    SShortcutControls controls;
+    if (!FindShortcutControls(*this, controls))
         return;
-    pTop->SetMnemonicProcessing(FALSE);
-    pCombo->m_Variable = m_NameVariable;
-    pCombo->m_ShowShortcutFolders = TRUE;
-    pCombo->m_PerUser = IsPerUser();
-    SetKindControlText(*this, pCombo, kComboMessage);
-    SetKindControlText(*this, pTop, kKindTopTextMessage);
-    SetKindControlText(*this, pLabel, kLabelMessage);
-    SetKindControlText(*this, pPerUser, kPerUserMessage);
-    SetKindControlText(*this, pAllUsers, kAllUsersMessage);
+    controls.pTop->SetMnemonicProcessing(FALSE);
+    controls.pCombo->m_Variable = m_NameVariable;
+    controls.pCombo->m_ShowShortcutFolders = TRUE;
+    controls.pCombo->m_PerUser = IsPerUser();
+    SetShortcutTexts(*this, controls);
 
-    const CRect& rcArea = m_rcControlArea;
-    const int L = rcArea.left, T = rcArea.top, R = rcArea.right, B = rcArea.bottom;
-    auto radioLine = [&](CTSYCtrlRadioButton* pRadio) {
-        return std::max(kMinLine, MeasureKindText(pCanvas, pRadio->GetFont(this), "|", rcArea)) + kRadioPadding;
-    };
-    auto radioRight = [&](CTSYCtrlRadioButton* pRadio) {
-        const int nIdeal = pRadio->GetIdealSize(pCanvas, this).cx;
-        return L + std::clamp(nIdeal, std::min(kMinLine, R - L), R - L);
-    };
-    std::array<int, PARTS> h = {
-        MeasureKindText(pCanvas, pTop->GetFont(this), pTop->GetText(), rcArea),
-        MeasureKindText(pCanvas, pLabel->GetFont(this), pLabel->GetText(), rcArea),
-        MeasureKindText(pCanvas, pCombo->GetFont(this), "||", rcArea) + 2 * kSystemBorderHeight + kComboPadding,
-        radioLine(pPerUser),
-        radioLine(pAllUsers),
-    };
-    std::array<int, 4> gaps = {30, 5, 45, 5};
-    const int nNaturalBottom =
-        T + std::accumulate(h.begin(), h.end(), 0) + std::accumulate(gaps.begin(), gaps.end(), 0);
-    if (nNaturalBottom - T > B - T) {
-        const int nAvailable = (B - T) - h[PART_COMBO];
-        if (nAvailable <= 0) {
-            h = {0, 0, B - T, 0, 0};
-            gaps = {0, 0, 0, 0};
-        } else {
-            Squeeze(h, gaps, nAvailable);
-        }
-    }
-    std::array<CTSYCtrlBase*, PARTS> ctrls = {pTop, pLabel, pCombo, pPerUser, pAllUsers};
-    int y = T;
-    for (int i = 0; i < PARTS; ++i) {
-        if (i > 0)
-            y += gaps[static_cast<size_t>(i - 1)];
-        const int nRight = i == PART_PER_USER ? radioRight(pPerUser) : i == PART_ALL_USERS ? radioRight(pAllUsers) : R;
-        ctrls[static_cast<size_t>(i)]->m_Rect.SetRect(L, y, nRight, y + h[static_cast<size_t>(i)]);
-        y += h[static_cast<size_t>(i)];
-    }
+    std::array<int, PARTS> heights = MeasureShortcutColumn(*this, pCanvas, controls);
+    std::array<int, 4> gaps = kNaturalGaps;
+    FitShortcutColumn(heights, gaps, m_rcControlArea.Height());
+    PlaceShortcutColumn(*this, pCanvas, controls, heights, gaps);
 }
