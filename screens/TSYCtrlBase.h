@@ -3,7 +3,8 @@
 // and rectangle; its texts in the screen's language tables; its window while the screen is shown.
 //
 // Binary form (versionable schema 1): int32 version 1 (not checked when loading), int32 type, ID, Visible,
-// Enabled, TabOrder. The rectangle is not archived. Each type appends its own int32 version 1 and fields.
+// Enabled, TabOrder. The rectangle is not archived. A type appends its own int32 version 1 and fields; the
+// scrolling text appends its fields without a version, the group box nothing.
 // XML form: "Control" with "Type", "ID", "Visible", "Enabled", "TabOrder" and, when asked, an empty "Rect"
 // with the attributes "Left", "Top", "Width", "Height". The type's own children follow; the type's writer
 // and reader leave the element (the group box does not: files rely on that pairing).
