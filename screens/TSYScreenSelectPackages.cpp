@@ -25,6 +25,79 @@ constexpr int kGap = 5;
 constexpr int kTreeGap = 3;  // between the tree and the middle
 constexpr int kFrameGap = 2;  // between the middle and the frame
 
+struct SPackageControls {
+    CTSYCtrlStaticText* pTop = nullptr;
+    CTSYCtrlSelectPackageTree* pTree = nullptr;
+    CTSYCtrlStaticText* pDescription = nullptr;
+    CTSYCtrlStaticText* pSpace = nullptr;
+};
+
+struct SPackagesLayout {
+    CRect rcTop;
+    CRect rcTree;
+    CRect rcDescription;
+    CRect rcFrame;  // round the description, when it is shown
+    CRect rcSpace;
+};
+
+// False when any of the four is missing.
+bool FindPackageControls(const CTSYScreenBase& screen, SPackageControls& controls)
+{
+    controls.pTop = FindKindControl<CTSYCtrlStaticText>(screen, kKindTopTextID);
+    controls.pTree = FindKindControl<CTSYCtrlSelectPackageTree>(screen, kTreeID);
+    controls.pDescription = FindKindControl<CTSYCtrlStaticText>(screen, kDescriptionID);
+    controls.pSpace = FindKindControl<CTSYCtrlStaticText>(screen, kSpaceID);
+    return controls.pTop && controls.pTree && controls.pDescription && controls.pSpace;
+}
+
+// Two lines at the bottom of the area; without the total size, empty at its top.
+CRect PlaceSpaceText(CTSYScreenBase& screen, ICanvas* pCanvas, CTSYCtrlStaticText& space, BOOL bTotalSize)
+{
+    const CRect& rcArea = screen.GetControlArea();
+    if (!bTotalSize)
+        return CRect(rcArea.left, rcArea.top, rcArea.right, rcArea.top);
+    const int nLine = MeasureKindText(pCanvas, space.GetFont(&screen), "|", rcArea);
+    return CRect(rcArea.left, rcArea.bottom - 2 * nLine, rcArea.right, rcArea.bottom);
+}
+
+// A long top text is cut so that the tree keeps half of the area.
+CRect PlaceTopText(CTSYScreenBase& screen, ICanvas* pCanvas, CTSYCtrlStaticText& top, int nSpace)
+{
+    const CRect& rcArea = screen.GetControlArea();
+    const int T = rcArea.top, B = rcArea.bottom;
+    const int nHalf = (B - T) / 2;
+    const int nTopHeight = MeasureKindText(pCanvas, top.GetFont(&screen), top.GetText(), rcArea);
+    CRect rcTop(rcArea.left, T, rcArea.right, T + nTopHeight);
+    if (nTopHeight + nSpace + nHalf + 2 * kGap > B - T)
+        rcTop.bottom = std::max(T, B - nSpace - nHalf - 2 * kGap);
+    return rcTop;
+}
+
+// The tree under the top text across the area, or in its left half with the framed description beside it.
+void PlaceTreeAndDescription(SPackagesLayout& layout, const CRect& rcArea, BOOL bDescriptions)
+{
+    const int L = rcArea.left, R = rcArea.right, B = rcArea.bottom;
+    const int nTop = layout.rcTop.bottom + kGap;
+    layout.rcTree.SetRect(L, nTop, R, B);
+    layout.rcDescription.SetRect(L, nTop, R, B);
+    if (!bDescriptions)
+        return;
+    const int nMid = (R - L) / 2;
+    layout.rcTree.right = L + nMid - kTreeGap;
+    layout.rcFrame.SetRect(L + nMid + kFrameGap, nTop, R, B);
+    layout.rcDescription.SetRect(layout.rcFrame.left + kGap, layout.rcFrame.top + kGap, R - kGap, B - kGap);
+}
+
+// The tree, the frame and the description end a gap above the space text.
+void KeepAboveSpaceText(SPackagesLayout& layout, BOOL bDescriptions)
+{
+    layout.rcTree.bottom = layout.rcSpace.top - kGap;
+    if (!bDescriptions)
+        return;
+    layout.rcFrame.bottom = layout.rcSpace.top - kGap;
+    layout.rcDescription.bottom = layout.rcSpace.top - 2 * kGap;
+}
+
 }  // namespace
 
 CTSYScreenSelectPackages::CTSYScreenSelectPackages()
@@ -138,53 +211,28 @@ void CTSYScreenSelectPackages::Layout(ICanvas* pCanvas, BOOL bDesignMode, const 
     CTSYScreenNavigateBtnsBase::Layout(pCanvas, bDesignMode, rcScreen, ptOrigin);
     if (!pCanvas)
         return;
-    auto* pTop = FindKindControl<CTSYCtrlStaticText>(*this, kKindTopTextID);
-    auto* pTree = FindKindControl<CTSYCtrlSelectPackageTree>(*this, kTreeID);
-    auto* pDescription = FindKindControl<CTSYCtrlStaticText>(*this, kDescriptionID);
-    auto* pSpace = FindKindControl<CTSYCtrlStaticText>(*this, kSpaceID);
-    if (!pTop || !pTree || !pDescription || !pSpace)
+    SPackageControls controls;
+    if (!FindPackageControls(*this, controls))
         return;
-    pTop->SetMnemonicProcessing(FALSE);
-    SetKindControlText(*this, pTop, kKindTopTextMessage);
-    SetKindControlText(*this, pSpace, kSpaceMessage);
-    pDescription->SetText(CString());
+    controls.pTop->SetMnemonicProcessing(FALSE);
+    SetKindControlText(*this, controls.pTop, kKindTopTextMessage);
+    SetKindControlText(*this, controls.pSpace, kSpaceMessage);
+    controls.pDescription->SetText(CString());
 
-    const CRect& rcArea = m_rcControlArea;
-    const int L = rcArea.left, T = rcArea.top, R = rcArea.right, B = rcArea.bottom;
-    const int nHalf = (B - T) / 2;
-    const int nTopHeight = MeasureKindText(pCanvas, pTop->GetFont(this), pTop->GetText(), rcArea);
-    CRect rcTop(L, T, R, T + nTopHeight);
-    pSpace->m_Visible = m_TotalSize;
-    CRect rcSpace(L, T, R, T);
-    int nSpace = 0;
-    if (m_TotalSize) {
-        const int nLine = MeasureKindText(pCanvas, pSpace->GetFont(this), "|", rcArea);
-        rcSpace.SetRect(L, B - 2 * nLine, R, B);
-        nSpace = 2 * nLine;
-    }
-    // A long top text is cut so that the tree keeps half of the area.
-    if (nTopHeight + nSpace + nHalf + 2 * kGap > B - T)
-        rcTop.bottom = std::max(T, B - nSpace - nHalf - 2 * kGap);
-    CRect rcTree(L, rcTop.bottom + kGap, R, B);
-    CRect rcDescription(L, rcTop.bottom + kGap, R, B);
-    pDescription->m_Visible = m_Descriptions;
-    if (m_Descriptions) {
-        const int nMid = (R - L) / 2;
-        rcTree.right = L + nMid - kTreeGap;
-        m_rcDescriptionFrame.SetRect(L + nMid + kFrameGap, rcTop.bottom + kGap, R, B);
-        rcDescription.SetRect(m_rcDescriptionFrame.left + kGap, m_rcDescriptionFrame.top + kGap, R - kGap, B - kGap);
-    }
-    if (m_TotalSize) {
-        rcTree.bottom = rcSpace.top - kGap;
-        if (m_Descriptions) {
-            m_rcDescriptionFrame.bottom = rcSpace.top - kGap;
-            rcDescription.bottom = rcSpace.top - 2 * kGap;
-        }
-    }
-    pTop->m_Rect = rcTop;
-    pTree->m_Rect = rcTree;
-    pDescription->m_Rect = rcDescription;
-    pSpace->m_Rect = rcSpace;
+    SPackagesLayout layout;
+    controls.pSpace->m_Visible = m_TotalSize;
+    layout.rcSpace = PlaceSpaceText(*this, pCanvas, *controls.pSpace, m_TotalSize);
+    layout.rcTop = PlaceTopText(*this, pCanvas, *controls.pTop, layout.rcSpace.Height());
+    controls.pDescription->m_Visible = m_Descriptions;
+    PlaceTreeAndDescription(layout, m_rcControlArea, m_Descriptions);
+    if (m_TotalSize)
+        KeepAboveSpaceText(layout, m_Descriptions);
+    if (m_Descriptions)
+        m_rcDescriptionFrame = layout.rcFrame;
+    controls.pTop->m_Rect = layout.rcTop;
+    controls.pTree->m_Rect = layout.rcTree;
+    controls.pDescription->m_Rect = layout.rcDescription;
+    controls.pSpace->m_Rect = layout.rcSpace;
 }
 
 void CTSYScreenSelectPackages::Paint(ICanvas* pCanvas, CPoint ptOrigin)
