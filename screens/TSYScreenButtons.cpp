@@ -28,6 +28,33 @@ CString DefaultDescription(int nNumber)
     return FormatKindID("Description %.2d", nNumber + 1);
 }
 
+struct SButtonSize {
+    int nWidth;
+    int nHeight;
+};
+
+struct SButtonItem {
+    CTSYCtrlStaticText* pLabel;
+    CTSYCtrlButton* pButton;
+    int nLabelHeight;
+};
+
+// Each button at the left of its row, its description from nLabelLeft; a row that ends below the area is
+// hidden.
+void PlaceButtonItems(const std::vector<SButtonItem>& items, const std::vector<int>& heights,
+                      const std::vector<int>& tops, const CRect& rcArea, const SButtonSize& size, int nLabelLeft)
+{
+    for (size_t i = 0; i < items.size(); ++i) {
+        const SButtonItem& item = items[i];
+        item.pButton->m_Rect.SetRect(rcArea.left, tops[i], rcArea.left + size.nWidth, tops[i] + size.nHeight);
+        item.pLabel->m_Rect.SetRect(nLabelLeft, tops[i], rcArea.right, tops[i] + item.nLabelHeight);
+        if (tops[i] + heights[i] > rcArea.bottom) {
+            item.pLabel->m_Visible = FALSE;
+            item.pButton->m_Visible = FALSE;
+        }
+    }
+}
+
 }  // namespace
 
 CTSYScreenButtons::CTSYScreenButtons()
@@ -114,16 +141,11 @@ void CTSYScreenButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& 
 
     const CRect& rcArea = m_rcControlArea;
     // Sizes are stored as typed; the layout keeps them usable.
-    const int nWidth = std::clamp<int>(m_Width, kMinSize, std::max(kMinSize, rcArea.Width()));
-    const int nHeight = std::max<int>(m_Height, kMinSize);
-    const int nLabelLeft = std::min<int>(rcArea.left + nWidth + kLabelGap, rcArea.right);
+    const SButtonSize size{std::clamp<int>(m_Width, kMinSize, std::max(kMinSize, rcArea.Width())),
+                           std::max<int>(m_Height, kMinSize)};
+    const int nLabelLeft = std::min<int>(rcArea.left + size.nWidth + kLabelGap, rcArea.right);
     const CRect rcLabelArea(nLabelLeft, rcArea.top, rcArea.right, rcArea.bottom);
-    struct SItem {
-        CTSYCtrlStaticText* pLabel;
-        CTSYCtrlButton* pButton;
-        int nLabelHeight;
-    };
-    std::vector<SItem> items;
+    std::vector<SButtonItem> items;
     int nTabOrder = 1;
     for (int n : m_Items.GetUsed()) {
         auto* pLabel = FindKindControl<CTSYCtrlStaticText>(*this, kFirstLabelID + n);
@@ -134,19 +156,10 @@ void CTSYScreenButtons::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& 
         SetKindControlText(*this, pButton, GetButtonMessageID(n));
         pLabel->m_TabOrder = nTabOrder++;
         pButton->m_TabOrder = nTabOrder++;
-        const SItem item{pLabel, pButton,
-                         MeasureKindText(pCanvas, pLabel->GetFont(this), pLabel->GetText(), rcLabelArea)};
+        const SButtonItem item{pLabel, pButton,
+                               MeasureKindText(pCanvas, pLabel->GetFont(this), pLabel->GetText(), rcLabelArea)};
         items.push_back(item);
-        rows.heights.push_back(std::max(nHeight, item.nLabelHeight));
+        rows.heights.push_back(std::max(size.nHeight, item.nLabelHeight));
     }
-    const std::vector<int> tops = LayoutKindRows(*this, pCanvas, rows);
-    for (size_t i = 0; i < items.size(); ++i) {
-        const SItem& item = items[i];
-        item.pButton->m_Rect.SetRect(rcArea.left, tops[i], rcArea.left + nWidth, tops[i] + nHeight);
-        item.pLabel->m_Rect.SetRect(nLabelLeft, tops[i], rcArea.right, tops[i] + item.nLabelHeight);
-        if (tops[i] + rows.heights[i] > rcArea.bottom) {
-            item.pLabel->m_Visible = FALSE;
-            item.pButton->m_Visible = FALSE;
-        }
-    }
+    PlaceButtonItems(items, rows.heights, LayoutKindRows(*this, pCanvas, rows), rcArea, size, nLabelLeft);
 }

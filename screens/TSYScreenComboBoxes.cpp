@@ -19,6 +19,37 @@ CString DefaultLabel(int nNumber)
     return FormatKindID("Prompt %.2d:", nNumber + 1);
 }
 
+struct SComboItem {
+    CTSYCtrlStaticText* pLabel;
+    CTSYCtrlComboBox* pCombo;
+    int nLabelHeight;
+    int nComboHeight;
+};
+
+SComboItem MeasureComboItem(CTSYScreenBase& screen, ICanvas* pCanvas, CTSYCtrlStaticText& label,
+                            CTSYCtrlComboBox& combo)
+{
+    const CRect& rcArea = screen.GetControlArea();
+    return {&label, &combo, MeasureKindText(pCanvas, label.GetFont(&screen), label.GetText(), rcArea),
+            MeasureKindText(pCanvas, combo.GetFont(&screen), "||", rcArea) + 2 * kSystemBorderHeight + kComboPadding};
+}
+
+// Each label at the top of its row, its combo box under it; an item whose combo box ends below the area is
+// hidden.
+void PlaceComboItems(const std::vector<SComboItem>& items, const std::vector<int>& tops, const CRect& rcArea)
+{
+    for (size_t i = 0; i < items.size(); ++i) {
+        const SComboItem& item = items[i];
+        item.pLabel->m_Rect.SetRect(rcArea.left, tops[i], rcArea.right, tops[i] + item.nLabelHeight);
+        const int nComboTop = item.pLabel->m_Rect.bottom + kLabelToCombo;
+        item.pCombo->m_Rect.SetRect(rcArea.left, nComboTop, rcArea.right, nComboTop + item.nComboHeight);
+        if (item.pCombo->m_Rect.bottom > rcArea.bottom) {
+            item.pLabel->m_Visible = FALSE;
+            item.pCombo->m_Visible = FALSE;
+        }
+    }
+}
+
 }  // namespace
 
 CTSYScreenComboBoxes::CTSYScreenComboBoxes()
@@ -84,14 +115,7 @@ void CTSYScreenComboBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
     if (!FindKindRowTexts(*this, rows))
         return;
 
-    const CRect& rcArea = m_rcControlArea;
-    struct SItem {
-        CTSYCtrlStaticText* pLabel;
-        CTSYCtrlComboBox* pCombo;
-        int nLabelHeight;
-        int nComboHeight;
-    };
-    std::vector<SItem> items;
+    std::vector<SComboItem> items;
     int nTabOrder = 1;
     for (int n : m_Items.GetUsed()) {
         auto* pLabel = FindKindControl<CTSYCtrlStaticText>(*this, kFirstLabelID + n);
@@ -101,21 +125,8 @@ void CTSYScreenComboBoxes::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRec
         RefreshItemTexts(n);
         pLabel->m_TabOrder = nTabOrder++;
         pCombo->m_TabOrder = nTabOrder++;
-        const SItem item{pLabel, pCombo, MeasureKindText(pCanvas, pLabel->GetFont(this), pLabel->GetText(), rcArea),
-                         MeasureKindText(pCanvas, pCombo->GetFont(this), "||", rcArea) + 2 * kSystemBorderHeight +
-                             kComboPadding};
-        items.push_back(item);
-        rows.heights.push_back(item.nLabelHeight + kLabelToCombo + item.nComboHeight);
+        items.push_back(MeasureComboItem(*this, pCanvas, *pLabel, *pCombo));
+        rows.heights.push_back(items.back().nLabelHeight + kLabelToCombo + items.back().nComboHeight);
     }
-    const std::vector<int> tops = LayoutKindRows(*this, pCanvas, rows);
-    for (size_t i = 0; i < items.size(); ++i) {
-        const SItem& item = items[i];
-        item.pLabel->m_Rect.SetRect(rcArea.left, tops[i], rcArea.right, tops[i] + item.nLabelHeight);
-        const int nComboTop = item.pLabel->m_Rect.bottom + kLabelToCombo;
-        item.pCombo->m_Rect.SetRect(rcArea.left, nComboTop, rcArea.right, nComboTop + item.nComboHeight);
-        if (item.pCombo->m_Rect.bottom > rcArea.bottom) {
-            item.pLabel->m_Visible = FALSE;
-            item.pCombo->m_Visible = FALSE;
-        }
-    }
+    PlaceComboItems(items, LayoutKindRows(*this, pCanvas, rows), m_rcControlArea);
 }
