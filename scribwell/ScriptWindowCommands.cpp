@@ -13,6 +13,7 @@
 #include "scribwell/ScriptWindowHost.h"
 #include "scripting/CodeEditorCommands.h"
 #include "scripting/CodeEditorControl.h"
+#include "scripting/EditorCommandIds.h"
 #include "scripting/RegFileImportCommand.h"
 #include "scripting/RegFileImporter.h"
 #include "scripting/RegistryValuesImport.h"
@@ -23,62 +24,63 @@ namespace {
 
 constexpr const char* kImportFailure = "Failed to open text file:\n\n%s";
 
-struct SControlCommand {
-    int nId;
-    int nCommand;
-};
-
-// The commands the edit control carries out itself.
-constexpr SControlCommand kControlCommands[] = {
+// The window's editing commands, as the editor command table runs them.
+constexpr SEditorCommandId kEditorCommandIds[] = {
     {ID_SCRIPT_DELETE, CODE_CMD_DELETE},
     {ID_SCRIPT_SELECT_ALL, CODE_CMD_SELECT_ALL},
+    {ID_SCRIPT_BOOKMARK_TOGGLE, CODE_CMD_BOOKMARK_TOGGLE},
+    {ID_SCRIPT_BOOKMARK_CLEAR_ALL, CODE_CMD_BOOKMARK_CLEAR_ALL},
     {ID_SCRIPT_BOOKMARK_FIRST, CODE_CMD_BOOKMARK_FIRST},
     {ID_SCRIPT_BOOKMARK_PREVIOUS, CODE_CMD_BOOKMARK_PREVIOUS},
     {ID_SCRIPT_BOOKMARK_NEXT, CODE_CMD_BOOKMARK_NEXT},
     {ID_SCRIPT_BOOKMARK_LAST, CODE_CMD_BOOKMARK_LAST},
     {ID_SCRIPT_RECORD_MACRO, CODE_CMD_RECORD_MACRO},
     {ID_SCRIPT_SHOW_WHITESPACE, CODE_CMD_TOGGLE_WHITESPACE},
-    {ID_SCRIPT_REPLACE, CODE_CMD_REPLACE},
+    // Scribwell's menus have always offered Find and Replace over an empty script too.
+    {ID_SCRIPT_FIND, CODE_CMD_FIND, true},
+    {ID_SCRIPT_REPLACE, CODE_CMD_REPLACE, true},
+    {ID_SCRIPT_COPY, CODE_CMD_COPY},
+    {ID_SCRIPT_CUT, CODE_CMD_CUT},
+    {ID_SCRIPT_PASTE, CODE_CMD_PASTE},
+    {ID_SCRIPT_UNDO, CODE_CMD_UNDO},
+    {ID_SCRIPT_REDO, CODE_CMD_REDO},
+    {ID_SCRIPT_PRINT, EDITOR_CMD_PRINT},
+    {ID_SCRIPT_FILE_PRINT, EDITOR_CMD_PRINT},
 };
 
-// The commands a handler stands behind, besides the control's own and the quick scripts.
-constexpr int kWindowCommands[] = {
-    ID_SCRIPT_ACTION_WIZARD,
-    ID_SCRIPT_EDIT_ACTION,
-    ID_SCRIPT_EDITOR_SETTINGS,
-    ID_SCRIPT_OPEN,
-    ID_SCRIPT_SAVE,
-    ID_SCRIPT_PRINT,
-    ID_SCRIPT_FILE_PRINT,
-    ID_SCRIPT_BOOKMARK_TOGGLE,
-    ID_SCRIPT_BOOKMARK_CLEAR_ALL,
-    ID_SCRIPT_SYNTAX_CHECK,
-    ID_SCRIPT_DOUBLE_CLICK_EDIT,
-    ID_SCRIPT_IMPORT_REGISTRY,
-    ID_SCRIPT_IMPORT_REG_FILE,
-    ID_SCRIPT_IMPORT,
-    ID_SCRIPT_EXPORT,
-    ID_SCRIPT_INSERT_VARIABLE,
-    ID_SCRIPT_INSERT_FILE_PATH,
-    ID_SCRIPT_INSERT_FOLDER_PATH,
-    ID_SCRIPT_COPY,
-    ID_SCRIPT_CUT,
-    ID_SCRIPT_FIND,
-    ID_SCRIPT_PASTE,
-    ID_SCRIPT_UNDO,
-    ID_SCRIPT_REDO,
+constexpr CEditorCommandIds kEditorCommands(kEditorCommandIds, ID_SCRIPT_PLAY_MACRO_1);
+
+struct SOwnCommand {
+    int nId;
+    void (*pRun)(CScriptWindowCommands& commands, CCodeEditor& editor);
 };
 
-const SControlCommand* FindControlCommand(int nId)
-{
-    const auto* pFound = std::find_if(std::begin(kControlCommands), std::end(kControlCommands),
-                                      [&](const SControlCommand& command) { return command.nId == nId; });
-    return pFound == std::end(kControlCommands) ? nullptr : pFound;
-}
+// The window's own commands: the action dialogs, files, imports and inserts of the script window only.
+constexpr SOwnCommand kOwnCommands[] = {
+    {ID_SCRIPT_ACTION_WIZARD, [](CScriptWindowCommands& commands, CCodeEditor&) { commands.NewActionWizard(); }},
+    {ID_SCRIPT_EDIT_ACTION, [](CScriptWindowCommands& commands, CCodeEditor&) { commands.EditAction(); }},
+    {ID_SCRIPT_EDITOR_SETTINGS, [](CScriptWindowCommands& commands, CCodeEditor&) { commands.EditorSettings(); }},
+    {ID_SCRIPT_OPEN, [](CScriptWindowCommands&, CCodeEditor& editor) { editor.OnScriptOpen(); }},
+    {ID_SCRIPT_IMPORT, [](CScriptWindowCommands&, CCodeEditor& editor) { editor.OnScriptOpen(kImportFailure); }},
+    {ID_SCRIPT_SAVE, [](CScriptWindowCommands&, CCodeEditor& editor) { editor.OnScriptSave(); }},
+    {ID_SCRIPT_EXPORT, [](CScriptWindowCommands&, CCodeEditor& editor) { editor.OnScriptSave(); }},
+    {ID_SCRIPT_SYNTAX_CHECK, [](CScriptWindowCommands&, CCodeEditor& editor) { (void)editor.CheckSyntax(true); }},
+    {ID_SCRIPT_DOUBLE_CLICK_EDIT,
+     [](CScriptWindowCommands&, CCodeEditor& editor) {
+         editor.SetDoubleClickEdit(editor.GetDoubleClickEdit() ? 0 : 1);
+     }},
+    {ID_SCRIPT_IMPORT_REGISTRY, [](CScriptWindowCommands& commands, CCodeEditor&) { commands.ImportRegistryValues(); }},
+    {ID_SCRIPT_IMPORT_REG_FILE, [](CScriptWindowCommands& commands, CCodeEditor&) { commands.ImportRegFile(); }},
+    {ID_SCRIPT_INSERT_VARIABLE, [](CScriptWindowCommands&, CCodeEditor& editor) { editor.InsertVariable(); }},
+    {ID_SCRIPT_INSERT_FILE_PATH, [](CScriptWindowCommands&, CCodeEditor& editor) { editor.InsertFilePath(); }},
+    {ID_SCRIPT_INSERT_FOLDER_PATH, [](CScriptWindowCommands&, CCodeEditor& editor) { editor.InsertFolderPath(); }},
+};
 
-bool IsMacroCommand(int nId)
+const SOwnCommand* FindOwnCommand(int nId)
 {
-    return nId >= ID_SCRIPT_PLAY_MACRO_1 && nId <= ID_SCRIPT_PLAY_MACRO_10;
+    const auto* pFound = std::find_if(std::begin(kOwnCommands), std::end(kOwnCommands),
+                                      [&](const SOwnCommand& command) { return command.nId == nId; });
+    return pFound == std::end(kOwnCommands) ? nullptr : pFound;
 }
 
 }  // namespace
@@ -144,140 +146,35 @@ void CScriptWindowCommands::SetCodeTemplates(const CObList* pTemplates)
 
 bool CScriptWindowCommands::HasCommand(int nId)
 {
-    return FindControlCommand(nId) || IsMacroCommand(nId) || CQuickScripts::IsCommandId(nId) ||
-        std::find(std::begin(kWindowCommands), std::end(kWindowCommands), nId) != std::end(kWindowCommands);
-}
-
-bool CScriptWindowCommands::RunControlCommand(int nId)
-{
-    if (IsMacroCommand(nId)) {
-        m_Control.ExecuteCommand(CODE_CMD_PLAY_MACRO_1 + nId - ID_SCRIPT_PLAY_MACRO_1);
-        return true;
-    }
-    const SControlCommand* pCommand = FindControlCommand(nId);
-    if (!pCommand)
-        return false;
-    m_Control.ExecuteCommand(pCommand->nCommand);
-    return true;
+    return kEditorCommands.Contains(nId) || FindOwnCommand(nId) || CQuickScripts::IsCommandId(nId);
 }
 
 bool CScriptWindowCommands::RunCommand(int nId)
 {
-    if (RunControlCommand(nId))
+    if (kEditorCommands.Run(m_Control, nId))
         return true;
     if (CQuickScripts::IsCommandId(nId)) {
         InsertQuickScript(nId);
         return true;
     }
-    switch (nId) {
-    case ID_SCRIPT_ACTION_WIZARD:
-        NewActionWizard();
-        return true;
-    case ID_SCRIPT_EDIT_ACTION:
-        EditAction();
-        return true;
-    case ID_SCRIPT_EDITOR_SETTINGS:
-        EditorSettings();
-        return true;
-    case ID_SCRIPT_OPEN:
-        m_Editor.OnScriptOpen();
-        return true;
-    case ID_SCRIPT_IMPORT:
-        m_Editor.OnScriptOpen(kImportFailure);
-        return true;
-    case ID_SCRIPT_SAVE:
-    case ID_SCRIPT_EXPORT:
-        m_Editor.OnScriptSave();
-        return true;
-    case ID_SCRIPT_PRINT:
-    case ID_SCRIPT_FILE_PRINT:
-        m_Control.PrintText();
-        return true;
-    case ID_SCRIPT_BOOKMARK_TOGGLE:
-        ToggleBookmark();
-        return true;
-    case ID_SCRIPT_BOOKMARK_CLEAR_ALL:
-        ClearBookmarks();
-        return true;
-    case ID_SCRIPT_SYNTAX_CHECK:
-        (void)m_Editor.CheckSyntax(true);
-        return true;
-    case ID_SCRIPT_DOUBLE_CLICK_EDIT:
-        SetDoubleClickEdit(GetDoubleClickEdit() ? 0 : 1);
-        return true;
-    case ID_SCRIPT_IMPORT_REGISTRY:
-        ImportRegistryValues();
-        return true;
-    case ID_SCRIPT_IMPORT_REG_FILE:
-        ImportRegFile();
-        return true;
-    case ID_SCRIPT_INSERT_VARIABLE:
-        m_Editor.InsertVariable();
-        return true;
-    case ID_SCRIPT_INSERT_FILE_PATH:
-        m_Editor.InsertFilePath();
-        return true;
-    case ID_SCRIPT_INSERT_FOLDER_PATH:
-        m_Editor.InsertFolderPath();
-        return true;
-    case ID_SCRIPT_COPY:
-        m_Control.Copy();
-        return true;
-    case ID_SCRIPT_CUT:
-        m_Control.Cut();
-        return true;
-    case ID_SCRIPT_PASTE:
-        m_Control.Paste();
-        return true;
-    case ID_SCRIPT_UNDO:
-        m_Control.Undo();
-        return true;
-    case ID_SCRIPT_REDO:
-        m_Control.Redo();
-        return true;
-    case ID_SCRIPT_FIND:
-        m_Control.ExecuteCommand(CODE_CMD_FIND);
-        m_Control.TakeFocus();
-        return true;
-    default:
+    const SOwnCommand* pOwn = FindOwnCommand(nId);
+    if (!pOwn)
         return false;
-    }
+    pOwn->pRun(*this, m_Editor);
+    return true;
 }
 
 SCodeMenuItemState CScriptWindowCommands::GetCommandState(int nId) const
 {
     SCodeMenuItemState state;
-    switch (nId) {
-    case ID_SCRIPT_QUICK_SCRIPTS:
+    if (kEditorCommands.GetState(m_Control, nId, state))
+        return state;
+    if (nId == ID_SCRIPT_QUICK_SCRIPTS)
         state.m_bEnabled = false;
-        break;
-    case ID_SCRIPT_EDIT_ACTION:
+    else if (nId == ID_SCRIPT_EDIT_ACTION)
         state.m_bEnabled = !GetActionNameAtCaret().IsEmpty();
-        break;
-    case ID_SCRIPT_DOUBLE_CLICK_EDIT:
+    else if (nId == ID_SCRIPT_DOUBLE_CLICK_EDIT)
         state.m_bChecked = GetDoubleClickEdit() != 0;
-        break;
-    case ID_SCRIPT_SHOW_WHITESPACE:
-        state.m_bChecked = m_Control.IsWhitespaceShown();
-        break;
-    case ID_SCRIPT_COPY:
-        state.m_bEnabled = m_Control.CanCopy();
-        break;
-    case ID_SCRIPT_CUT:
-        state.m_bEnabled = m_Control.CanCut();
-        break;
-    case ID_SCRIPT_PASTE:
-        state.m_bEnabled = m_Control.CanPaste();
-        break;
-    case ID_SCRIPT_UNDO:
-        state.m_bEnabled = m_Control.CanUndo();
-        break;
-    case ID_SCRIPT_REDO:
-        state.m_bEnabled = m_Control.CanRedo();
-        break;
-    default:
-        break;
-    }
     return state;
 }
 
@@ -316,18 +213,6 @@ void CScriptWindowCommands::EditorSettings()
 {
     m_Control.ExecuteCommand(CODE_CMD_SETTINGS);
     CHotKeySynchonizer(m_Control.GetHotKeys(), m_Host.GetAcceleratorTableOwner()).Synchronize();
-}
-
-void CScriptWindowCommands::ToggleBookmark()
-{
-    m_Control.ExecuteCommand(CODE_CMD_BOOKMARK_TOGGLE);
-    m_Editor.RefreshBookmarkMargin();
-}
-
-void CScriptWindowCommands::ClearBookmarks()
-{
-    m_Control.ExecuteCommand(CODE_CMD_BOOKMARK_CLEAR_ALL);
-    m_Control.SetProperty(CODE_PROP_LEFTMARGIN, 0);
 }
 
 void CScriptWindowCommands::InsertQuickScript(int nId)

@@ -95,10 +95,6 @@ private:
     void DisplayHelpTopic(const CString& strTopicId) override;
     IActionDialogs* GetActionDialogs() override;
 
-    bool RunControlCommand(int nId);
-    void ToggleBookmark();
-    void ClearBookmarks();
-
     ICodeEditorControl& m_Control;
     IScriptWindowHost& m_Host;
     CCodeEditor m_Editor;

@@ -10,6 +10,7 @@
 #include "scripting/CodeEditorControl.h"
 #include "scripting/CodeEditorHost.h"
 #include "scripting/CodeLanguage.h"
+#include "scripting/EditorCommandIds.h"
 #include "scripting/HotKeyTable.h"
 #include "scripting/LuaLineScanner.h"
 #include "scripting/LuaSyntaxCheck.h"
@@ -232,7 +233,7 @@ void CCodeEditor::ShowActionTip()
 
 void CCodeEditor::RefreshBookmarkMargin()
 {
-    m_Control.SetProperty(CODE_PROP_LEFTMARGIN, m_Control.GetBookmarks().empty() ? 0 : 1);
+    ::RefreshBookmarkMargin(m_Control);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -300,110 +301,67 @@ void CCodeEditor::OnScriptSave()
 // ---------------------------------------------------------------------------------------------------
 // The context menu's commands
 
-void CCodeEditor::ToggleBookmark()
-{
-    m_Control.ExecuteCommand(CODE_CMD_BOOKMARK_TOGGLE);
-    m_Control.SetModified();
-    RefreshBookmarkMargin();
-}
+namespace {
 
-void CCodeEditor::ClearBookmarks()
-{
-    m_Control.ExecuteCommand(CODE_CMD_BOOKMARK_CLEAR_ALL);
-    m_Control.SetProperty(CODE_PROP_LEFTMARGIN, 0);
-}
+// The context menu's editing commands, as the editor command table runs them.
+constexpr SEditorCommandId kEditorCommandIds[] = {
+    {ID_CODE_CUT, CODE_CMD_CUT},
+    {ID_CODE_COPY, CODE_CMD_COPY},
+    {ID_CODE_PASTE, CODE_CMD_PASTE},
+    {ID_CODE_UNDO, CODE_CMD_UNDO},
+    {ID_CODE_REDO, CODE_CMD_REDO},
+    {ID_CODE_FIND, CODE_CMD_FIND},
+    {ID_CODE_REPLACE, CODE_CMD_REPLACE},
+    {ID_CODE_SHOW_WHITESPACE, CODE_CMD_TOGGLE_WHITESPACE},
+    {ID_CODE_UPPER_CASE, CODE_CMD_UPPER_CASE},
+    {ID_CODE_LOWER_CASE, CODE_CMD_LOWER_CASE},
+    {ID_CODE_BOOKMARK_TOGGLE, CODE_CMD_BOOKMARK_TOGGLE},
+    {ID_CODE_BOOKMARK_CLEAR_ALL, CODE_CMD_BOOKMARK_CLEAR_ALL},
+    {ID_CODE_BOOKMARK_PREVIOUS, CODE_CMD_BOOKMARK_PREVIOUS},
+    {ID_CODE_BOOKMARK_NEXT, CODE_CMD_BOOKMARK_NEXT},
+    {ID_CODE_BOOKMARK_FIRST, CODE_CMD_BOOKMARK_FIRST},
+    {ID_CODE_BOOKMARK_LAST, CODE_CMD_BOOKMARK_LAST},
+    {ID_CODE_RECORD_MACRO, CODE_CMD_RECORD_MACRO},
+    {ID_CODE_EDITOR_SETTINGS, CODE_CMD_SETTINGS},
+    {ID_CODE_PRINT, EDITOR_CMD_PRINT},
+};
+
+constexpr CEditorCommandIds kEditorCommands(kEditorCommandIds, ID_CODE_PLAY_MACRO_1);
+
+struct SOwnCommand {
+    int nId;
+    void (*pRun)(CCodeEditor& editor);
+};
+
+// The action editor's own commands, which no control has.
+constexpr SOwnCommand kOwnCommands[] = {
+    {ID_CODE_ADD_ACTION, [](CCodeEditor& editor) { (void)editor.NewActionWizard(); }},
+    {ID_CODE_EDIT_ACTION, [](CCodeEditor& editor) { (void)editor.EditAction(); }},
+    {ID_CODE_INSERT_VARIABLE, [](CCodeEditor& editor) { editor.InsertVariable(); }},
+    {ID_CODE_INSERT_FILE_PATH, [](CCodeEditor& editor) { editor.InsertFilePath(); }},
+    {ID_CODE_INSERT_FOLDER_PATH, [](CCodeEditor& editor) { editor.InsertFolderPath(); }},
+    {ID_CODE_INSERT_FILE_REFERENCE, [](CCodeEditor& editor) { editor.InsertFileReference(); }},
+    {ID_CODE_OPEN_SCRIPT, [](CCodeEditor& editor) { editor.OnScriptOpen(); }},
+    {ID_CODE_SAVE_SCRIPT, [](CCodeEditor& editor) { editor.OnScriptSave(); }},
+    {ID_CODE_SYNTAX_CHECK, [](CCodeEditor& editor) { (void)editor.CheckSyntax(true); }},
+    {ID_CODE_DOUBLE_CLICK_EDITS,
+     [](CCodeEditor& editor) { editor.SetDoubleClickEdit(editor.GetDoubleClickEdit() ? 0 : 1); }},
+};
+
+}  // namespace
 
 bool CCodeEditor::RunCommand(int nId)
 {
-    if (nId >= ID_CODE_PLAY_MACRO_1 && nId <= ID_CODE_PLAY_MACRO_10) {
-        m_Control.ExecuteCommand(CODE_CMD_PLAY_MACRO_1 + nId - ID_CODE_PLAY_MACRO_1);
+    if (nId == ID_CODE_BOOKMARK_TOGGLE)
+        m_Control.SetModified();  // an event keeps its bookmarks in the project
+    if (kEditorCommands.Run(m_Control, nId))
         return true;
-    }
-    struct SControlCommand {
-        int nId;
-        int nCommand;
-    };
-    static constexpr SControlCommand kControlCommands[] = {
-        {ID_CODE_BOOKMARK_PREVIOUS, CODE_CMD_BOOKMARK_PREVIOUS},
-        {ID_CODE_BOOKMARK_NEXT, CODE_CMD_BOOKMARK_NEXT},
-        {ID_CODE_BOOKMARK_FIRST, CODE_CMD_BOOKMARK_FIRST},
-        {ID_CODE_BOOKMARK_LAST, CODE_CMD_BOOKMARK_LAST},
-        {ID_CODE_RECORD_MACRO, CODE_CMD_RECORD_MACRO},
-        {ID_CODE_REPLACE, CODE_CMD_REPLACE},
-        {ID_CODE_SHOW_WHITESPACE, CODE_CMD_TOGGLE_WHITESPACE},
-        {ID_CODE_UPPER_CASE, CODE_CMD_UPPER_CASE},
-        {ID_CODE_LOWER_CASE, CODE_CMD_LOWER_CASE},
-        {ID_CODE_EDITOR_SETTINGS, CODE_CMD_SETTINGS},
-    };
-    for (const SControlCommand& command : kControlCommands) {
-        if (command.nId == nId) {
-            m_Control.ExecuteCommand(command.nCommand);
-            return true;
-        }
-    }
-    switch (nId) {
-    case ID_CODE_ADD_ACTION:
-        (void)NewActionWizard();
-        return true;
-    case ID_CODE_EDIT_ACTION:
-        (void)EditAction();
-        return true;
-    case ID_CODE_INSERT_VARIABLE:
-        InsertVariable();
-        return true;
-    case ID_CODE_INSERT_FILE_PATH:
-        InsertFilePath();
-        return true;
-    case ID_CODE_INSERT_FOLDER_PATH:
-        InsertFolderPath();
-        return true;
-    case ID_CODE_INSERT_FILE_REFERENCE:
-        InsertFileReference();
-        return true;
-    case ID_CODE_CUT:
-        m_Control.Cut();
-        return true;
-    case ID_CODE_COPY:
-        m_Control.Copy();
-        return true;
-    case ID_CODE_PASTE:
-        m_Control.Paste();
-        return true;
-    case ID_CODE_UNDO:
-        m_Control.Undo();
-        return true;
-    case ID_CODE_REDO:
-        m_Control.Redo();
-        return true;
-    case ID_CODE_BOOKMARK_TOGGLE:
-        ToggleBookmark();
-        return true;
-    case ID_CODE_BOOKMARK_CLEAR_ALL:
-        ClearBookmarks();
-        return true;
-    case ID_CODE_FIND:
-        m_Control.ExecuteCommand(CODE_CMD_FIND);
-        m_Control.TakeFocus();
-        return true;
-    case ID_CODE_OPEN_SCRIPT:
-        OnScriptOpen();
-        return true;
-    case ID_CODE_SAVE_SCRIPT:
-        OnScriptSave();
-        return true;
-    case ID_CODE_PRINT:
-        m_Control.PrintText();
-        m_Control.Redraw();
-        return true;
-    case ID_CODE_SYNTAX_CHECK:
-        (void)CheckSyntax(true);
-        return true;
-    case ID_CODE_DOUBLE_CLICK_EDITS:
-        SetDoubleClickEdit(GetDoubleClickEdit() ? 0 : 1);
-        return true;
-    default:
+    const auto* pOwn = std::find_if(std::begin(kOwnCommands), std::end(kOwnCommands),
+                                    [&](const SOwnCommand& command) { return command.nId == nId; });
+    if (pOwn == std::end(kOwnCommands))
         return false;
-    }
+    pOwn->pRun(*this);
+    return true;
 }
 
 bool CCodeEditor::HasSelection() const
@@ -417,42 +375,12 @@ bool CCodeEditor::HasSelection() const
 SCodeMenuItemState CCodeEditor::GetMenuItemState(int nId) const
 {
     SCodeMenuItemState state;
-    switch (nId) {
-    case ID_CODE_CUT:
-        state.m_bEnabled = m_Control.CanCut();
-        break;
-    case ID_CODE_COPY:
-        state.m_bEnabled = m_Control.CanCopy();
-        break;
-    case ID_CODE_PASTE:
-        state.m_bEnabled = m_Control.CanPaste();
-        break;
-    case ID_CODE_UNDO:
-        state.m_bEnabled = m_Control.CanUndo();
-        break;
-    case ID_CODE_REDO:
-        state.m_bEnabled = m_Control.CanRedo();
-        break;
-    case ID_CODE_FIND:
-    case ID_CODE_REPLACE:
-        state.m_bEnabled = !m_Control.GetAllText().IsEmpty();
-        break;
-    case ID_CODE_SHOW_WHITESPACE:
-        state.m_bChecked = m_Control.IsWhitespaceShown();
-        break;
-    case ID_CODE_UPPER_CASE:
-    case ID_CODE_LOWER_CASE:
-        state.m_bEnabled = HasSelection();
-        break;
-    case ID_CODE_EDIT_ACTION:
+    if (kEditorCommands.GetState(m_Control, nId, state))
+        return state;
+    if (nId == ID_CODE_EDIT_ACTION)
         state.m_bEnabled = !GetActionAtCaret().m_strName.IsEmpty();
-        break;
-    case ID_CODE_DOUBLE_CLICK_EDITS:
+    else if (nId == ID_CODE_DOUBLE_CLICK_EDITS)
         state.m_bChecked = GetDoubleClickEdit() != 0;
-        break;
-    default:
-        break;
-    }
     return state;
 }
 

@@ -11,6 +11,7 @@
 #include "scripting/ActionCallParser.h"
 #include "scripting/CodeCompletion.h"
 #include "scripting/CodeEditorListener.h"
+#include "scripting/EditorCommandTable.h"
 
 #include <functional>
 #include <vector>
@@ -52,12 +53,6 @@ enum ECodeEditorMenuCommand : int {
     ID_CODE_DOUBLE_CLICK_EDITS = 33239,
     ID_CODE_INSERT_FILE_PATH = 33240,
     ID_CODE_INSERT_FOLDER_PATH = 33241,
-};
-
-/// How a menu item shows.
-struct SCodeMenuItemState {
-    bool m_bEnabled = true;
-    bool m_bChecked = false;
 };
 
 class CCodeEditor : public ICodeEditorListener {
@@ -176,8 +171,6 @@ private:
     void SelectWordBeforeCaret();
     bool HasSelection() const;
     bool IsCodeAtCaret() const;
-    void ToggleBookmark();
-    void ClearBookmarks();
 
     ICodeEditorControl& m_Control;
     ICodeEditorHost* m_pHost;

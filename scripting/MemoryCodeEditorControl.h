@@ -120,6 +120,8 @@ private:
     void Edit(const std::function<void()>& change);
     void ChangeCase(bool bUpper);
     void DeleteForward();
+    void SelectAll();
+    void Notify(void (ICodeEditorListener::*pEvent)());
     void ToggleBookmark();
     void GoToBookmark(int nCommand);
     void ToggleRecording();

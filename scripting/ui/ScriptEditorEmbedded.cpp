@@ -10,6 +10,7 @@
 #include "platform/win32/RegistryStore.h"
 #include "scripting/CodeEditorCommands.h"
 #include "scripting/CodeTemplate.h"
+#include "scripting/EditorCommandIds.h"
 #include "scripting/RegFileImportCommand.h"
 #include "scripting/RegistryScriptWriter.h"
 #include "scripting/RegistryValuesImport.h"
@@ -27,6 +28,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kIconSize = 16;
@@ -35,6 +39,37 @@ wxBitmap Icon(int nIconId)
 {
     return CProgramPictureLoader::LoadIconPicture(nIconId).GetBitmap(wxSize(kIconSize, kIconSize));
 }
+
+// The buttons' and menus' editing commands, as the editor command table runs them. A bookmark toggled
+// here leaves the modified mark alone, unlike the context menu's.
+constexpr SEditorCommandId kEditorCommandIds[] = {
+    {ID_CODE_BOOKMARK_TOGGLE, CODE_CMD_BOOKMARK_TOGGLE},
+    {ID_CODE_BOOKMARK_CLEAR_ALL, CODE_CMD_BOOKMARK_CLEAR_ALL},
+    {ID_CODE_BOOKMARK_PREVIOUS, CODE_CMD_BOOKMARK_PREVIOUS},
+    {ID_CODE_BOOKMARK_NEXT, CODE_CMD_BOOKMARK_NEXT},
+    {ID_CODE_BOOKMARK_FIRST, CODE_CMD_BOOKMARK_FIRST},
+    {ID_CODE_BOOKMARK_LAST, CODE_CMD_BOOKMARK_LAST},
+    {ID_CODE_RECORD_MACRO, CODE_CMD_RECORD_MACRO},
+    {CScriptEditorEmbedded::ID_PRINT, EDITOR_CMD_PRINT},
+    {CScriptEditorEmbedded::ID_EDITOR_SETTINGS, CODE_CMD_SETTINGS},
+};
+
+constexpr CEditorCommandIds kEditorCommands(kEditorCommandIds, ID_CODE_PLAY_MACRO_1);
+
+struct SCodeEditorId {
+    int nId;
+    int nCodeEditorId;
+};
+
+// The buttons and menu items that are the action editor's own commands under another number.
+constexpr SCodeEditorId kCodeEditorIds[] = {
+    {CScriptEditorEmbedded::ID_NEW_ACTION, ID_CODE_ADD_ACTION},
+    {CScriptEditorEmbedded::ID_EDIT_ACTION, ID_CODE_EDIT_ACTION},
+    {CScriptEditorEmbedded::ID_OPEN_LUA, ID_CODE_OPEN_SCRIPT},
+    {CScriptEditorEmbedded::ID_SAVE_LUA, ID_CODE_SAVE_SCRIPT},
+    {ID_CODE_SYNTAX_CHECK, ID_CODE_SYNTAX_CHECK},
+    {CScriptEditorEmbedded::ID_DOUBLE_CLICK_EDITS, ID_CODE_DOUBLE_CLICK_EDITS},
+};
 
 int MenuId(int nCommand)
 {
@@ -178,42 +213,15 @@ CString CScriptEditorEmbedded::GetScript()
 
 bool CScriptEditorEmbedded::RunCommand(int nId)
 {
-    CCodeEditor& editor = m_pEditor->GetEditor();
+    if (kEditorCommands.Run(*m_pEditor, nId))
+        return true;
+    const auto* pCodeEditorId = std::find_if(std::begin(kCodeEditorIds), std::end(kCodeEditorIds),
+                                             [&](const SCodeEditorId& entry) { return entry.nId == nId; });
+    if (pCodeEditorId != std::end(kCodeEditorIds))
+        return m_pEditor->GetEditor().RunCommand(pCodeEditorId->nCodeEditorId);
     switch (nId) {
-    case ID_NEW_ACTION:
-        (void)editor.NewActionWizard();
-        return true;
-    case ID_EDIT_ACTION:
-        (void)editor.EditAction();
-        return true;
     case ID_ACTION_HELP:
         ShowActionHelp();
-        return true;
-    case ID_CODE_BOOKMARK_TOGGLE:
-        m_pEditor->ExecuteCommand(CODE_CMD_BOOKMARK_TOGGLE);
-        editor.RefreshBookmarkMargin();
-        return true;
-    case ID_CODE_BOOKMARK_CLEAR_ALL:
-        m_pEditor->ExecuteCommand(CODE_CMD_BOOKMARK_CLEAR_ALL);
-        m_pEditor->SetProperty(CODE_PROP_LEFTMARGIN, 0);
-        return true;
-    case ID_OPEN_LUA:
-        editor.OnScriptOpen();
-        return true;
-    case ID_SAVE_LUA:
-        editor.OnScriptSave();
-        return true;
-    case ID_PRINT:
-        m_pEditor->PrintText();
-        return true;
-    case ID_CODE_SYNTAX_CHECK:
-        (void)editor.CheckSyntax(true);
-        return true;
-    case ID_DOUBLE_CLICK_EDITS:
-        editor.SetDoubleClickEdit(editor.GetDoubleClickEdit() ? 0 : 1);
-        return true;
-    case ID_EDITOR_SETTINGS:
-        m_pEditor->ExecuteCommand(CODE_CMD_SETTINGS);
         return true;
     case ID_GLOBAL_FUNCTIONS:
         m_Host.ShowGlobalFunctions(this);
@@ -225,13 +233,8 @@ bool CScriptEditorEmbedded::RunCommand(int nId)
         ChooseRegFile();
         return true;
     default:
-        break;
+        return false;
     }
-    // The bookmark moves and the macros are the editor's own commands.
-    const bool bEditorCommand = nId == ID_CODE_BOOKMARK_PREVIOUS || nId == ID_CODE_BOOKMARK_NEXT ||
-        nId == ID_CODE_BOOKMARK_FIRST || nId == ID_CODE_BOOKMARK_LAST ||
-        (nId >= ID_CODE_RECORD_MACRO && nId <= ID_CODE_PLAY_MACRO_10);
-    return bEditorCommand && editor.RunCommand(nId);
 }
 
 void CScriptEditorEmbedded::OnButton(wxCommandEvent& event)
