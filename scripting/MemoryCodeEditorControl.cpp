@@ -15,6 +15,26 @@ bool Before(const SEditorPosition& a, const SEditorPosition& b)
     return a.m_nLine < b.m_nLine || (a.m_nLine == b.m_nLine && a.m_nColumn < b.m_nColumn);
 }
 
+// Where an undo or a redo leaves the caret, as the window's control does: after the part that changed.
+SEditorPosition AfterChange(const std::string& before, const std::string& after)
+{
+    const size_t nShorter = std::min(before.size(), after.size());
+    size_t nPrefix = 0;
+    while (nPrefix < nShorter && before[nPrefix] == after[nPrefix])
+        ++nPrefix;
+    size_t nSuffix = 0;
+    while (nSuffix < nShorter - nPrefix && before[before.size() - 1 - nSuffix] == after[after.size() - 1 - nSuffix])
+        ++nSuffix;
+    SEditorPosition pos;
+    for (size_t i = 0; i < after.size() - nSuffix; ++i) {
+        if (after[i] == '\n')
+            pos = {pos.m_nLine + 1, 0};
+        else if (after[i] != '\r')
+            ++pos.m_nColumn;
+    }
+    return pos;
+}
+
 }  // namespace
 
 CMemoryCodeEditorControl::CMemoryCodeEditorControl() : m_Settings(CCodePreferences::GetControlDefaults()) {}
@@ -205,25 +225,30 @@ CString CMemoryCodeEditorControl::GetSelectedText() const
 bool CMemoryCodeEditorControl::CanPaste() const
 {
     CString strText;
-    return GetUserInterface().GetClipboardText(strText);
+    return GetUserInterface().GetClipboardText(strText) && !strText.IsEmpty();
 }
 
 void CMemoryCodeEditorControl::Undo()
 {
-    if (m_Undo.empty())
-        return;
-    m_Redo.push_back(m_Buffer.GetText());
-    m_Buffer = CTextEditorBuffer(m_Undo.back());
-    m_Undo.pop_back();
+    StepHistory(m_Undo, m_Redo);
 }
 
 void CMemoryCodeEditorControl::Redo()
 {
-    if (m_Redo.empty())
+    StepHistory(m_Redo, m_Undo);
+}
+
+// Takes the text of the last step from one history and keeps the current text on the other.
+void CMemoryCodeEditorControl::StepHistory(std::vector<CString>& from, std::vector<CString>& to)
+{
+    if (from.empty())
         return;
-    m_Undo.push_back(m_Buffer.GetText());
-    m_Buffer = CTextEditorBuffer(m_Redo.back());
-    m_Redo.pop_back();
+    const CString strBefore = m_Buffer.GetText();
+    to.push_back(strBefore);
+    m_Buffer = CTextEditorBuffer(from.back());
+    from.pop_back();
+    const SEditorPosition caret = AfterChange(strBefore.Str(), m_Buffer.GetText().Str());
+    m_Buffer.SetCaret(caret.m_nLine, caret.m_nColumn);
 }
 
 void CMemoryCodeEditorControl::Cut()

@@ -117,6 +117,7 @@ private:
     bool HasSelection() const;
     CString GetSelectedText() const;
     void RememberForUndo();
+    void StepHistory(std::vector<CString>& from, std::vector<CString>& to);
     void Edit(const std::function<void()>& change);
     void ChangeCase(bool bUpper);
     void DeleteForward();
