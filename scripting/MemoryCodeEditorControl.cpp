@@ -310,7 +310,35 @@ void CMemoryCodeEditorControl::SelectAll()
     m_Buffer.SetSelection({0, 0}, {nLast, GetLineText(nLast).GetLength()});
 }
 
-// Find, replace and the find commands show dialogs, which are nothing in memory.
+struct CMemoryCodeEditorControl::SCommand {
+    int nCommand;
+    void (*pRun)(CMemoryCodeEditorControl& control);
+};
+
+// Find, replace and the find commands show dialogs, which are nothing in memory: they are left out.
+const CMemoryCodeEditorControl::SCommand CMemoryCodeEditorControl::kCommands[] = {
+    {CODE_CMD_UPPER_CASE, [](CMemoryCodeEditorControl& c) { c.ChangeCase(true); }},
+    {CODE_CMD_LOWER_CASE, [](CMemoryCodeEditorControl& c) { c.ChangeCase(false); }},
+    {CODE_CMD_UNDO, [](CMemoryCodeEditorControl& c) { c.Undo(); }},
+    {CODE_CMD_REDO, [](CMemoryCodeEditorControl& c) { c.Redo(); }},
+    {CODE_CMD_CUT, [](CMemoryCodeEditorControl& c) { c.Cut(); }},
+    {CODE_CMD_COPY, [](CMemoryCodeEditorControl& c) { c.Copy(); }},
+    {CODE_CMD_PASTE, [](CMemoryCodeEditorControl& c) { c.Paste(); }},
+    {CODE_CMD_DELETE, [](CMemoryCodeEditorControl& c) { c.DeleteForward(); }},
+    {CODE_CMD_SELECT_ALL, [](CMemoryCodeEditorControl& c) { c.SelectAll(); }},
+    {CODE_CMD_TOGGLE_WHITESPACE, [](CMemoryCodeEditorControl& c) { c.m_bWhitespace = !c.m_bWhitespace; }},
+    {CODE_CMD_BOOKMARK_TOGGLE, [](CMemoryCodeEditorControl& c) { c.ToggleBookmark(); }},
+    {CODE_CMD_BOOKMARK_CLEAR_ALL, [](CMemoryCodeEditorControl& c) { c.m_Bookmarks.clear(); }},
+    {CODE_CMD_BOOKMARK_PREVIOUS, [](CMemoryCodeEditorControl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_PREVIOUS); }},
+    {CODE_CMD_BOOKMARK_NEXT, [](CMemoryCodeEditorControl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_NEXT); }},
+    {CODE_CMD_BOOKMARK_FIRST, [](CMemoryCodeEditorControl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_FIRST); }},
+    {CODE_CMD_BOOKMARK_LAST, [](CMemoryCodeEditorControl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_LAST); }},
+    {CODE_CMD_RECORD_MACRO, [](CMemoryCodeEditorControl& c) { c.ToggleRecording(); }},
+    {CODE_CMD_SETTINGS, [](CMemoryCodeEditorControl& c) { c.Notify(&ICodeEditorListener::OnSettingsChanged); }},
+    {CODE_CMD_LIST_MEMBERS, [](CMemoryCodeEditorControl& c) { c.Notify(&ICodeEditorListener::OnListRequested); }},
+    {CODE_CMD_CODE_TIP, [](CMemoryCodeEditorControl& c) { c.Notify(&ICodeEditorListener::OnTipRequested); }},
+};
+
 void CMemoryCodeEditorControl::ExecuteCommand(int nCommand)
 {
     m_Commands.push_back(nCommand);
@@ -323,32 +351,6 @@ void CMemoryCodeEditorControl::ExecuteCommand(int nCommand)
         PlayMacro(nCommand - CODE_CMD_PLAY_MACRO_1);
         return;
     }
-    struct SCommand {
-        int nCommand;
-        void (*pRun)(CMemoryCodeEditorControl& control);
-    };
-    static constexpr SCommand kCommands[] = {
-        {CODE_CMD_UPPER_CASE, [](CMemoryCodeEditorControl& c) { c.ChangeCase(true); }},
-        {CODE_CMD_LOWER_CASE, [](CMemoryCodeEditorControl& c) { c.ChangeCase(false); }},
-        {CODE_CMD_UNDO, [](CMemoryCodeEditorControl& c) { c.Undo(); }},
-        {CODE_CMD_REDO, [](CMemoryCodeEditorControl& c) { c.Redo(); }},
-        {CODE_CMD_CUT, [](CMemoryCodeEditorControl& c) { c.Cut(); }},
-        {CODE_CMD_COPY, [](CMemoryCodeEditorControl& c) { c.Copy(); }},
-        {CODE_CMD_PASTE, [](CMemoryCodeEditorControl& c) { c.Paste(); }},
-        {CODE_CMD_DELETE, [](CMemoryCodeEditorControl& c) { c.DeleteForward(); }},
-        {CODE_CMD_SELECT_ALL, [](CMemoryCodeEditorControl& c) { c.SelectAll(); }},
-        {CODE_CMD_TOGGLE_WHITESPACE, [](CMemoryCodeEditorControl& c) { c.m_bWhitespace = !c.m_bWhitespace; }},
-        {CODE_CMD_BOOKMARK_TOGGLE, [](CMemoryCodeEditorControl& c) { c.ToggleBookmark(); }},
-        {CODE_CMD_BOOKMARK_CLEAR_ALL, [](CMemoryCodeEditorControl& c) { c.m_Bookmarks.clear(); }},
-        {CODE_CMD_BOOKMARK_PREVIOUS, [](CMemoryCodeEditorControl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_PREVIOUS); }},
-        {CODE_CMD_BOOKMARK_NEXT, [](CMemoryCodeEditorControl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_NEXT); }},
-        {CODE_CMD_BOOKMARK_FIRST, [](CMemoryCodeEditorControl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_FIRST); }},
-        {CODE_CMD_BOOKMARK_LAST, [](CMemoryCodeEditorControl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_LAST); }},
-        {CODE_CMD_RECORD_MACRO, [](CMemoryCodeEditorControl& c) { c.ToggleRecording(); }},
-        {CODE_CMD_SETTINGS, [](CMemoryCodeEditorControl& c) { c.Notify(&ICodeEditorListener::OnSettingsChanged); }},
-        {CODE_CMD_LIST_MEMBERS, [](CMemoryCodeEditorControl& c) { c.Notify(&ICodeEditorListener::OnListRequested); }},
-        {CODE_CMD_CODE_TIP, [](CMemoryCodeEditorControl& c) { c.Notify(&ICodeEditorListener::OnTipRequested); }},
-    };
     const auto* pCommand = std::find_if(std::begin(kCommands), std::end(kCommands),
                                         [&](const SCommand& command) { return command.nCommand == nCommand; });
     if (pCommand != std::end(kCommands))

@@ -114,6 +114,10 @@ public:
     void CloseTip() override { m_bTipShown = false; }
 
 private:
+    struct SCommand;
+    /// The control's own commands, by number; macros and registered commands come first.
+    static const SCommand kCommands[];
+
     bool HasSelection() const;
     CString GetSelectedText() const;
     void RememberForUndo();

@@ -496,6 +496,55 @@ void CCodeSenseCtrl::Paste()
         ReplaceSelection(strText);
 }
 
+struct CCodeSenseCtrl::SCommand {
+    int nCommand;
+    void (*pRun)(CCodeSenseCtrl& control);
+};
+
+const CCodeSenseCtrl::SCommand CCodeSenseCtrl::kCommands[] = {
+    {CODE_CMD_UPPER_CASE, [](CCodeSenseCtrl& c) { c.UpperCase(); }},
+    {CODE_CMD_LOWER_CASE, [](CCodeSenseCtrl& c) { c.LowerCase(); }},
+    {CODE_CMD_UNDO, [](CCodeSenseCtrl& c) { c.Undo(); }},
+    {CODE_CMD_REDO, [](CCodeSenseCtrl& c) { c.Redo(); }},
+    {CODE_CMD_CUT, [](CCodeSenseCtrl& c) { c.Cut(); }},
+    {CODE_CMD_COPY, [](CCodeSenseCtrl& c) { c.Copy(); }},
+    {CODE_CMD_PASTE, [](CCodeSenseCtrl& c) { c.Paste(); }},
+    {CODE_CMD_DELETE,
+     [](CCodeSenseCtrl& c) {
+         if (!c.GetReadOnly())
+             c.Clear();
+     }},
+    {CODE_CMD_SELECT_ALL, [](CCodeSenseCtrl& c) { c.SelectAll(); }},
+    {CODE_CMD_REPLACE, [](CCodeSenseCtrl& c) { c.ShowFindDialog(true); }},
+    {CODE_CMD_FIND, [](CCodeSenseCtrl& c) { c.ShowFindDialog(false); }},
+    {CODE_CMD_FIND_NEXT, [](CCodeSenseCtrl& c) { c.FindNext(false); }},
+    {CODE_CMD_FIND_PREVIOUS, [](CCodeSenseCtrl& c) { c.FindNext(true); }},
+    {CODE_CMD_FIND_SELECTION, [](CCodeSenseCtrl& c) { c.FindSelection(); }},
+    {CODE_CMD_TOGGLE_WHITESPACE,
+     [](CCodeSenseCtrl& c) {
+         c.SetViewWhiteSpace(c.IsWhitespaceShown() ? wxSTC_WS_INVISIBLE : wxSTC_WS_VISIBLEALWAYS);
+     }},
+    {CODE_CMD_BOOKMARK_TOGGLE, [](CCodeSenseCtrl& c) { c.ToggleBookmark(); }},
+    {CODE_CMD_BOOKMARK_CLEAR_ALL, [](CCodeSenseCtrl& c) { c.MarkerDeleteAll(kBookmarkMarker); }},
+    {CODE_CMD_BOOKMARK_PREVIOUS, [](CCodeSenseCtrl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_PREVIOUS); }},
+    {CODE_CMD_BOOKMARK_NEXT, [](CCodeSenseCtrl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_NEXT); }},
+    {CODE_CMD_BOOKMARK_FIRST, [](CCodeSenseCtrl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_FIRST); }},
+    {CODE_CMD_BOOKMARK_LAST, [](CCodeSenseCtrl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_LAST); }},
+    {CODE_CMD_FILES_APPENDED, [](CCodeSenseCtrl& c) { c.EnsureCaretVisible(); }},
+    {CODE_CMD_RECORD_MACRO, [](CCodeSenseCtrl& c) { c.ToggleRecording(); }},
+    {CODE_CMD_SETTINGS, [](CCodeSenseCtrl& c) { c.ShowSettingsDialog(); }},
+    {CODE_CMD_LIST_MEMBERS,
+     [](CCodeSenseCtrl& c) {
+         if (c.m_pListener)
+             c.m_pListener->OnListRequested();
+     }},
+    {CODE_CMD_CODE_TIP,
+     [](CCodeSenseCtrl& c) {
+         if (c.m_pListener)
+             c.m_pListener->OnTipRequested();
+     }},
+};
+
 void CCodeSenseCtrl::ExecuteCommand(int nCommand)
 {
     if (m_Registered.Contains(nCommand)) {
@@ -507,53 +556,6 @@ void CCodeSenseCtrl::ExecuteCommand(int nCommand)
         PlayMacro(nCommand - CODE_CMD_PLAY_MACRO_1);
         return;
     }
-    struct SCommand {
-        int nCommand;
-        void (*pRun)(CCodeSenseCtrl& control);
-    };
-    static constexpr SCommand kCommands[] = {
-        {CODE_CMD_UPPER_CASE, [](CCodeSenseCtrl& c) { c.UpperCase(); }},
-        {CODE_CMD_LOWER_CASE, [](CCodeSenseCtrl& c) { c.LowerCase(); }},
-        {CODE_CMD_UNDO, [](CCodeSenseCtrl& c) { c.Undo(); }},
-        {CODE_CMD_REDO, [](CCodeSenseCtrl& c) { c.Redo(); }},
-        {CODE_CMD_CUT, [](CCodeSenseCtrl& c) { c.Cut(); }},
-        {CODE_CMD_COPY, [](CCodeSenseCtrl& c) { c.Copy(); }},
-        {CODE_CMD_PASTE, [](CCodeSenseCtrl& c) { c.Paste(); }},
-        {CODE_CMD_DELETE,
-         [](CCodeSenseCtrl& c) {
-             if (!c.GetReadOnly())
-                 c.Clear();
-         }},
-        {CODE_CMD_SELECT_ALL, [](CCodeSenseCtrl& c) { c.SelectAll(); }},
-        {CODE_CMD_REPLACE, [](CCodeSenseCtrl& c) { c.ShowFindDialog(true); }},
-        {CODE_CMD_FIND, [](CCodeSenseCtrl& c) { c.ShowFindDialog(false); }},
-        {CODE_CMD_FIND_NEXT, [](CCodeSenseCtrl& c) { c.FindNext(false); }},
-        {CODE_CMD_FIND_PREVIOUS, [](CCodeSenseCtrl& c) { c.FindNext(true); }},
-        {CODE_CMD_FIND_SELECTION, [](CCodeSenseCtrl& c) { c.FindSelection(); }},
-        {CODE_CMD_TOGGLE_WHITESPACE,
-         [](CCodeSenseCtrl& c) {
-             c.SetViewWhiteSpace(c.IsWhitespaceShown() ? wxSTC_WS_INVISIBLE : wxSTC_WS_VISIBLEALWAYS);
-         }},
-        {CODE_CMD_BOOKMARK_TOGGLE, [](CCodeSenseCtrl& c) { c.ToggleBookmark(); }},
-        {CODE_CMD_BOOKMARK_CLEAR_ALL, [](CCodeSenseCtrl& c) { c.MarkerDeleteAll(kBookmarkMarker); }},
-        {CODE_CMD_BOOKMARK_PREVIOUS, [](CCodeSenseCtrl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_PREVIOUS); }},
-        {CODE_CMD_BOOKMARK_NEXT, [](CCodeSenseCtrl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_NEXT); }},
-        {CODE_CMD_BOOKMARK_FIRST, [](CCodeSenseCtrl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_FIRST); }},
-        {CODE_CMD_BOOKMARK_LAST, [](CCodeSenseCtrl& c) { c.GoToBookmark(CODE_CMD_BOOKMARK_LAST); }},
-        {CODE_CMD_FILES_APPENDED, [](CCodeSenseCtrl& c) { c.EnsureCaretVisible(); }},
-        {CODE_CMD_RECORD_MACRO, [](CCodeSenseCtrl& c) { c.ToggleRecording(); }},
-        {CODE_CMD_SETTINGS, [](CCodeSenseCtrl& c) { c.ShowSettingsDialog(); }},
-        {CODE_CMD_LIST_MEMBERS,
-         [](CCodeSenseCtrl& c) {
-             if (c.m_pListener)
-                 c.m_pListener->OnListRequested();
-         }},
-        {CODE_CMD_CODE_TIP,
-         [](CCodeSenseCtrl& c) {
-             if (c.m_pListener)
-                 c.m_pListener->OnTipRequested();
-         }},
-    };
     const auto* pCommand = std::find_if(std::begin(kCommands), std::end(kCommands),
                                         [&](const SCommand& command) { return command.nCommand == nCommand; });
     if (pCommand != std::end(kCommands))

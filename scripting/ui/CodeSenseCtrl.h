@@ -113,6 +113,10 @@ protected:
     ICodeEditorListener* GetListener() const { return m_pListener; }
 
 private:
+    struct SCommand;
+    /// The control's own commands, by number; macros and registered commands come first.
+    static const SCommand kCommands[];
+
     int ToPosition(const SEditorPosition& pos) const;
     SEditorPosition FromPosition(int nPosition) const;
     std::string LineBytes(int nLine) const;
