@@ -26,7 +26,7 @@ void Execute(ICodeEditorControl& control)
     control.ExecuteCommand(nCommand);
 }
 
-// The find dialog leaves the focus in the text, so that the next keys go on editing.
+// Every host has given the text the focus back once the find dialog is up.
 void Find(ICodeEditorControl& control)
 {
     control.ExecuteCommand(CODE_CMD_FIND);
