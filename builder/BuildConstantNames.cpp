@@ -1,26 +1,17 @@
 #include "builder/BuildConstantNames.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "project/BCVar.h"
 #include "project/BuildConfig.h"
 #include "project/BuildConfigManager.h"
 
-namespace {
-
-template <typename F>
-void ForEachConfig(const CBuildConfigManager& configs, F fn)
-{
-    const CObList& list = configs.GetConfigs();
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        fn(*static_cast<CBuildConfig*>(list.GetNext(pos)));
-}
-
-}  // namespace
-
 bool CBuildConstantNames::IsNameUsed(const CString& strName) const
 {
-    bool bUsed = false;
-    ForEachConfig(m_Configs, [&](const CBuildConfig& config) { bUsed = bUsed || config.FindVar(strName); });
-    return bUsed;
+    for (const auto* pConfig : ObjectsOf<const CBuildConfig>(m_Configs.GetConfigs())) {
+        if (pConfig->FindVar(strName))
+            return true;
+    }
+    return false;
 }
 
 bool CBuildConstantNames::IsRenameRefused(const CString& strOldName, const CString& strNewName) const
@@ -32,7 +23,8 @@ bool CBuildConstantNames::Add(const CString& strName, const CString& strValue)
 {
     if (IsNameUsed(strName))
         return false;
-    ForEachConfig(m_Configs, [&](CBuildConfig& config) { config.m_Vars.AddTail(new CBCVar(strName, strValue)); });
+    for (auto* pConfig : ObjectsOf<CBuildConfig>(m_Configs.GetConfigs()))
+        pConfig->m_Vars.AddTail(new CBCVar(strName, strValue));
     return true;
 }
 
@@ -40,11 +32,13 @@ bool CBuildConstantNames::Rename(const CString& strOldName, const CString& strNe
 {
     if (IsRenameRefused(strOldName, strNewName))
         return false;
-    ForEachConfig(m_Configs, [&](CBuildConfig& config) { (void)config.RenameVar(strOldName, strNewName, &strValue); });
+    for (auto* pConfig : ObjectsOf<CBuildConfig>(m_Configs.GetConfigs()))
+        (void)pConfig->RenameVar(strOldName, strNewName, &strValue);
     return true;
 }
 
 void CBuildConstantNames::Remove(const CString& strName)
 {
-    ForEachConfig(m_Configs, [&](CBuildConfig& config) { config.RemoveVar(strName); });
+    for (auto* pConfig : ObjectsOf<CBuildConfig>(m_Configs.GetConfigs()))
+        pConfig->RemoveVar(strName);
 }

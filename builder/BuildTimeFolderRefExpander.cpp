@@ -10,6 +10,7 @@
 #include "common/VLTTFManager.h"
 #include "files/FileMask.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/Time.h"
 #include "platform/win32/FileInfoArray.h"
 #include "platform/win32/FileVersionInfo.h"
@@ -84,8 +85,8 @@ int CBuildTimeFolderRefExpander::Expand(CObList* pList, CSetupBuilderBase* pBuil
     m_bExternal = pList == &pBuilder->m_ExternalFiles;
     bool bUncarried = false;
     m_ListedNames.clear();
-    for (POSITION pos = pList->GetHeadPosition(); pos;)
-        CountName(static_cast<CSetupFileData*>(pList->GetNext(pos))->m_FullName, 1);
+    for (auto* pFile : ObjectsOf<CSetupFileData>(*pList))
+        CountName(pFile->m_FullName, 1);
 
     for (POSITION pos = pList->GetHeadPosition(); pos;) {
         const POSITION posEntry = pos;

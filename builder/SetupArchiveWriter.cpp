@@ -15,6 +15,7 @@
 #include "platform/codec/PkwareCrc32.h"
 #include "platform/mfc/File.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/StringList.h"
 #include "platform/win32/FileMapping.h"
 #include "platform/win32/FileSystem.h"
@@ -446,11 +447,10 @@ int CSetupArchiveWriter::WriteHeaderImages(CFile& header)
 {
     Output().OutputLine("> Images");
     if (m_Inputs.pImages) {
-        for (POSITION pos = m_Inputs.pImages->GetHeadPosition(); pos;) {
-            const auto& image = *static_cast<CImageInfo*>(m_Inputs.pImages->GetNext(pos));
+        for (const auto* pImage : ObjectsOf<CImageInfo>(*m_Inputs.pImages)) {
             const int nResult =
-                AddHeaderFileReported(image.m_strConvertedPath, image.GetFileName(), header, WMSG_HEADER_IMAGE);
-            (void)DeleteFileA(image.m_strConvertedPath);
+                AddHeaderFileReported(pImage->m_strConvertedPath, pImage->GetFileName(), header, WMSG_HEADER_IMAGE);
+            (void)DeleteFileA(pImage->m_strConvertedPath);
             if (nResult != 0)
                 return nResult;
         }
@@ -483,9 +483,9 @@ std::vector<CSetupArchiveWriter::SDataFile> CSetupArchiveWriter::CollectDataFile
         CObList& modules = m_Inputs.pProjectData->m_DependencyModules;
         for (POSITION pos = modules.GetHeadPosition(); pos && nResult == 0;) {
             auto& module = *static_cast<CSetupDependency*>(modules.GetNext(pos));
-            for (POSITION filePos = module.m_SupportFiles.GetHeadPosition(); filePos;) {
-                const auto& file = *static_cast<CDependencyFile*>(module.m_SupportFiles.GetNext(filePos));
-                files.push_back({file.m_SourcePath, file.m_ArchiveDataPath, file.m_Size, true, false, false, 0, {}});
+            for (const auto* pFile : ObjectsOf<CDependencyFile>(module.m_SupportFiles)) {
+                files.push_back(
+                    {pFile->m_SourcePath, pFile->m_ArchiveDataPath, pFile->m_Size, true, false, false, 0, {}});
             }
             nResult = TestCancelNow();
         }
@@ -701,8 +701,8 @@ void CSetupArchiveWriter::DeleteTempFiles()
     const int nFiles = m_Inputs.pArchiveFiles ? static_cast<int>(m_Inputs.pArchiveFiles->GetCount()) : 0;
     DeleteNumberedTempFiles(std::max(nFiles, m_nArchiveFileCount));
     if (m_Inputs.pImages)
-        for (POSITION pos = m_Inputs.pImages->GetHeadPosition(); pos;)
-            (void)DeleteFileA(static_cast<CImageInfo*>(m_Inputs.pImages->GetNext(pos))->m_strConvertedPath);
+        for (auto* pImage : ObjectsOf<CImageInfo>(*m_Inputs.pImages))
+            (void)DeleteFileA(pImage->m_strConvertedPath);
     if (!m_strConfigFile.IsEmpty())
         (void)DeleteFileA(m_strConfigFile);
     m_OutputFiles.Discard();

@@ -19,6 +19,7 @@
 #include "platform/mfc/File.h"
 #include "platform/mfc/NativePath.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/WinCommandLine.h"
@@ -301,16 +302,14 @@ int CSetupArchiveWriter::PrepareDependencyFiles()
 {
     if (!m_Inputs.pProjectData)
         return 0;
-    for (POSITION pos = m_Inputs.pProjectData->m_DependencyModules.GetHeadPosition(); pos;) {
-        auto& module = *static_cast<CSetupDependency*>(m_Inputs.pProjectData->m_DependencyModules.GetNext(pos));
-        for (POSITION filePos = module.m_SupportFiles.GetHeadPosition(); filePos;) {
-            auto& file = *static_cast<CDependencyFile*>(module.m_SupportFiles.GetNext(filePos));
+    for (auto* pModule : ObjectsOf<CSetupDependency>(m_Inputs.pProjectData->m_DependencyModules)) {
+        for (auto* pFile : ObjectsOf<CDependencyFile>(pModule->m_SupportFiles)) {
             ULONGLONG nSize = 0;
-            if (!ReadFileSize(file.m_SourcePath, nSize))
-                return Report(WMSG_DEPENDENCY_MISSING, file.m_SourcePath.GetString());
-            file.m_ArchiveDataPath = file.m_SourcePath;
-            file.m_Size = nSize;
-            file.m_StoredSize = nSize;
+            if (!ReadFileSize(pFile->m_SourcePath, nSize))
+                return Report(WMSG_DEPENDENCY_MISSING, pFile->m_SourcePath.GetString());
+            pFile->m_ArchiveDataPath = pFile->m_SourcePath;
+            pFile->m_Size = nSize;
+            pFile->m_StoredSize = nSize;
         }
         if (TestCancel())
             return ReportCancel();
@@ -560,8 +559,7 @@ void CSetupArchiveWriter::StartBatch(const CCompressionType& type)
 void CSetupArchiveWriter::ReserveStoredBytes()
 {
     ULONGLONG nTotal = 0;
-    for (POSITION pos = m_Inputs.pArchiveFiles->GetHeadPosition(); pos;) {
-        const auto* pEntry = static_cast<CSetupFileData*>(m_Inputs.pArchiveFiles->GetNext(pos));
+    for (const auto* pEntry : ObjectsOf<CSetupFileData>(*m_Inputs.pArchiveFiles)) {
         if (pEntry->m_Compress || pEntry->m_NoCRC || pEntry->m_Size > kInMemoryFileLimit)
             continue;
         if (nTotal + pEntry->m_Size + 1 > m_nMemoryLeft)

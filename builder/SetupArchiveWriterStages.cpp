@@ -11,6 +11,7 @@
 #include "common/PathHelpers.h"
 #include "common/VLCopyFiles.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileSystem.h"
 #include "project/BuildConfig.h"
 #include "project/ProjectData.h"
@@ -128,8 +129,8 @@ int CSetupArchiveWriter::CheckFreeSpace(const CString& strRoot, ULONGLONG nHeade
 {
     Output().OutputLine("> Calculating disk space requirements");
     ULONGLONG nNeeded = nHeaderSize;
-    for (POSITION pos = m_Inputs.pArchiveFiles->GetHeadPosition(); pos;) {
-        nNeeded += static_cast<CSetupFileData*>(m_Inputs.pArchiveFiles->GetNext(pos))->m_CompSize;
+    for (auto* pFile : ObjectsOf<CSetupFileData>(*m_Inputs.pArchiveFiles)) {
+        nNeeded += pFile->m_CompSize;
         if (const int nResult = TestCancelNow())
             return nResult;
     }

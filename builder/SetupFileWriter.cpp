@@ -6,6 +6,7 @@
 #include "builder/TSY7BuildSettings.h"
 #include "common/ImageInfoList.h"
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/SetupFileData.h"
 #include "shell/DirectoryManager.h"
 
@@ -16,9 +17,8 @@ namespace {
 void ClampFileTimes(CObList& files, LONGLONG nEpoch)
 {
     const CTime epoch(nEpoch);
-    for (POSITION pos = files.GetHeadPosition(); pos;) {
-        auto& entry = *static_cast<CSetupFileData*>(files.GetNext(pos));
-        for (CTime* pTime : {&entry.m_TmCreate, &entry.m_TmAccess, &entry.m_TmModify})
+    for (auto* pEntry : ObjectsOf<CSetupFileData>(files)) {
+        for (CTime* pTime : {&pEntry->m_TmCreate, &pEntry->m_TmAccess, &pEntry->m_TmModify})
             if (pTime->GetTime() > nEpoch)
                 *pTime = epoch;
     }
@@ -29,8 +29,8 @@ void ClampFileTimes(CObList& files, LONGLONG nEpoch)
 void SerializeImagesByName(const CImageInfoList& images, CArchive& ar)
 {
     CImageInfoList named;
-    for (POSITION pos = images.GetHeadPosition(); pos;) {
-        auto* pImage = new CImageInfo(*static_cast<const CImageInfo*>(images.GetNext(pos)));
+    for (const auto* pImageInfo : ObjectsOf<const CImageInfo>(images)) {
+        auto* pImage = new CImageInfo(*pImageInfo);
         pImage->m_strConvertedPath = pImage->GetFileName();
         named.AddTail(pImage);
     }

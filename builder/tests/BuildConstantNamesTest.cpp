@@ -1,5 +1,6 @@
 #include "builder/BuildConstantNames.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "project/BCVar.h"
 #include "project/BuildConfig.h"
 #include "project/BuildConfigManager.h"
@@ -26,11 +27,9 @@ protected:
     {
         std::vector<std::string> lines;
         const CObList& configs = m_Configs.GetConfigs();
-        for (POSITION pos = configs.GetHeadPosition(); pos;) {
-            const auto* pConfig = static_cast<const CBuildConfig*>(configs.GetNext(pos));
+        for (const auto* pConfig : ObjectsOf<const CBuildConfig>(configs)) {
             std::string line;
-            for (POSITION v = pConfig->m_Vars.GetHeadPosition(); v;) {
-                const auto* pVar = static_cast<const CBCVar*>(pConfig->m_Vars.GetNext(v));
+            for (const auto* pVar : ObjectsOf<const CBCVar>(pConfig->m_Vars)) {
                 line += std::string(pVar->m_Name.GetString()) + "=" + pVar->m_Value.GetString() + ";";
             }
             lines.push_back(line);

@@ -2,6 +2,7 @@
 
 #include "builder/BuildTimeFolderRefExpander.h"
 #include "builder/tests/BuildTestSupport.h"
+#include "platform/mfc/ObjectsOf.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,8 @@ protected:
     static std::vector<std::string> FullNames(const CObList& list)
     {
         std::vector<std::string> names;
-        for (POSITION pos = list.GetHeadPosition(); pos;)
-            names.emplace_back(static_cast<const CSetupFileData*>(list.GetNext(pos))->m_FullName);
+        for (const auto* pFile : ObjectsOf<const CSetupFileData>(list))
+            names.emplace_back(pFile->m_FullName);
         return names;
     }
     static const CSetupFileData& EntryAt(const CObList& list, int nIndex)

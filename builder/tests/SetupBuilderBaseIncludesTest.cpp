@@ -2,6 +2,7 @@
 
 #include "builder/tests/BuildTestSupport.h"
 #include "common/ObjectListFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/HangGuard.h"
 #include "platform/tests/StringListTools.h"
 #include "project/GlobalIncludeLuaFile.h"
@@ -35,9 +36,8 @@ protected:
     std::vector<std::string> ScriptNames() const
     {
         std::vector<std::string> names;
-        for (POSITION pos = m_Builder.m_GlobalIncludes.GetHeadPosition(); pos;)
-            names.emplace_back(
-                static_cast<CGlobalIncludeLuaFile*>(m_Builder.m_GlobalIncludes.GetNext(pos))->m_Filename);
+        for (const auto* pInclude : ObjectsOf<CGlobalIncludeLuaFile>(m_Builder.m_GlobalIncludes))
+            names.emplace_back(pInclude->m_Filename);
         return names;
     }
     CPrimerFile* AddPrimer(const CString& strPath, std::initializer_list<const char*> configs = {"All"})

@@ -5,6 +5,7 @@
 #include "common/ISImageEx.h"
 #include "common/VLTTFInfo.h"
 #include "platform/base/CodePage.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/FontTestTools.h"
 #include "platform/win32/SystemFonts.h"
 #include "project/TSYLanguageFile.h"
@@ -52,8 +53,7 @@ protected:
     std::vector<std::pair<std::string, int>> Images() const
     {
         std::vector<std::pair<std::string, int>> images;
-        for (POSITION pos = m_Builder.m_Images.GetHeadPosition(); pos;) {
-            const auto* pImage = static_cast<const CImageInfo*>(m_Builder.m_Images.GetNext(pos));
+        for (const auto* pImage : ObjectsOf<const CImageInfo>(m_Builder.m_Images)) {
             images.emplace_back(pImage->m_strSourcePath.GetString(), pImage->m_nUseCode);
         }
         return images;
@@ -61,9 +61,8 @@ protected:
     std::vector<std::string> TableNames() const
     {
         std::vector<std::string> names;
-        for (POSITION pos = m_Builder.m_LanguageFiles.GetHeadPosition(); pos;)
-            names.emplace_back(
-                static_cast<const CTSYLanguageFile*>(m_Builder.m_LanguageFiles.GetNext(pos))->m_Language.m_Name);
+        for (const auto* pTable : ObjectsOf<const CTSYLanguageFile>(m_Builder.m_LanguageFiles))
+            names.emplace_back(pTable->m_Language.m_Name);
         return names;
     }
     CTSYLanguageMap* AddBuildLanguage(const char* pszName, int nPrimary, BOOL bDefault, const CString& strMsgFile)

@@ -3,6 +3,7 @@
 #include "builder/BuildConstantNames.h"
 #include "document/DesignDoc.h"
 #include "files/ui/NewSessionVarDlg.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/BCVar.h"
 #include "project/BuildConfig.h"
@@ -49,8 +50,7 @@ void CBuildSettingsDTConstants::LoadPage(const CBuildConfig& config)
     m_pGrid->Clear();
     wxPGProperty* pCategory = m_pGrid->Append(new wxPropertyCategory(kCategory));
     int nRow = 0;
-    for (POSITION pos = config.m_Vars.GetHeadPosition(); pos;) {
-        const auto* pVar = static_cast<const CBCVar*>(config.m_Vars.GetNext(pos));
+    for (const auto* pVar : ObjectsOf<const CBCVar>(config.m_Vars)) {
         m_pGrid->AppendIn(
             pCategory,
             new wxStringProperty(ToWx(pVar->m_Name), wxString::Format("Constant%d", nRow++), ToWx(pVar->m_Value)));

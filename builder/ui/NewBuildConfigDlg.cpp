@@ -1,6 +1,7 @@
 #include "builder/ui/NewBuildConfigDlg.h"
 
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/BuildConfig.h"
@@ -51,8 +52,7 @@ void CNewBuildConfigDlg::CreateControls()
 void CNewBuildConfigDlg::FillConfigs()
 {
     const CObList& configs = m_Doc.m_BuildConfigs.GetConfigs();
-    for (POSITION pos = configs.GetHeadPosition(); pos;) {
-        auto* pConfig = static_cast<CBuildConfig*>(configs.GetNext(pos));
+    for (auto* pConfig : ObjectsOf<CBuildConfig>(configs)) {
         m_pConfigList->Append(ToWx(pConfig->m_Name), pConfig);
     }
     if (m_pConfigList->GetCount() > 0)

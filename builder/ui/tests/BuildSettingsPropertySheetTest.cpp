@@ -14,6 +14,7 @@
 #include "document/ui/BuildConfigSelectorCombo.h"
 #include "files/ui/NewSessionVarDlg.h"
 #include "files/ui/TSYEdit.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/WindowInput.h"
@@ -111,11 +112,9 @@ protected:
     {
         std::vector<std::string> lines;
         const CObList& configs = Doc().m_BuildConfigs.GetConfigs();
-        for (POSITION pos = configs.GetHeadPosition(); pos;) {
-            const auto* pConfig = static_cast<const CBuildConfig*>(configs.GetNext(pos));
+        for (const auto* pConfig : ObjectsOf<const CBuildConfig>(configs)) {
             std::string line;
-            for (POSITION v = pConfig->m_Vars.GetHeadPosition(); v;) {
-                const auto* pVar = static_cast<const CBCVar*>(pConfig->m_Vars.GetNext(v));
+            for (const auto* pVar : ObjectsOf<const CBCVar>(pConfig->m_Vars)) {
                 line += std::string(pVar->m_Name.GetString()) + "=" + pVar->m_Value.GetString() + ";";
             }
             lines.push_back(line);
