@@ -1,6 +1,7 @@
 #include "common/ImageInfoList.h"
 
 #include "common/ObjectListFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 
 CImageInfoList::~CImageInfoList()
 {
@@ -19,8 +20,7 @@ void CImageInfoList::AddImage(const CString& strPath, int nUseCode)
 
 CImageInfo* CImageInfoList::GetImage(const CString& strPath, int nUseCode) const
 {
-    for (POSITION pos = GetHeadPosition(); pos;) {
-        auto* pInfo = static_cast<CImageInfo*>(GetNext(pos));
+    for (auto* pInfo : ObjectsOf<CImageInfo>(*this)) {
         if (pInfo->m_nUseCode == nUseCode && pInfo->m_strSourcePath.CompareNoCase(strPath) == 0)
             return pInfo;
     }

@@ -4,6 +4,7 @@
 #include "common/XMLDocument.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -105,8 +106,7 @@ BOOL CVLEvent::ReadXML(CXMLDocument& doc)
 
 CVLEvent* FindEventByName(const CObList& events, const CString& strName)
 {
-    for (POSITION pos = events.GetHeadPosition(); pos;) {
-        auto* pEvent = static_cast<CVLEvent*>(events.GetNext(pos));
+    for (auto* pEvent : ObjectsOf<CVLEvent>(events)) {
         if (pEvent && pEvent->m_Name.CompareNoCase(strName) == 0)
             return pEvent;
     }

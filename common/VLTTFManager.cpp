@@ -5,6 +5,7 @@
 #include "platform/mfc/File.h"
 #include "platform/mfc/MemFile.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/AtomicFileWriter.h"
 #include "platform/win32/FileMapping.h"
 #include "platform/win32/FontFile.h"
@@ -83,8 +84,7 @@ void CVLTTFManager::RemoveAll()
 
 const CVLTTFInfo* CVLTTFManager::FindFont(const CVLTTFInfo& d) const
 {
-    for (POSITION pos = m_Fonts.GetHeadPosition(); pos;) {
-        const auto* pFont = static_cast<const CVLTTFInfo*>(m_Fonts.GetNext(pos));
+    for (const auto* pFont : ObjectsOf<const CVLTTFInfo>(m_Fonts)) {
         if (pFont->m_strFaceName == d.m_strFaceName && pFont->m_nWeight == d.m_nWeight &&
             pFont->m_nItalic == d.m_nItalic && pFont->m_nCharSet == d.m_nCharSet)
             return pFont;
@@ -162,8 +162,7 @@ void CVLTTFManager::MakeFaceNamesUnique()
     auto isSeen = [&](const CString& strFace) {
         return std::any_of(seen.begin(), seen.end(), [&](const CString& s) { return s.CompareNoCase(strFace) == 0; });
     };
-    for (POSITION pos = m_Fonts.GetHeadPosition(); pos;) {
-        auto* pFont = static_cast<CVLTTFInfo*>(m_Fonts.GetNext(pos));
+    for (auto* pFont : ObjectsOf<CVLTTFInfo>(m_Fonts)) {
         if (isSeen(pFont->m_strFaceName)) {
             CString strUnique;
             for (int n = 1; strUnique.IsEmpty() || isSeen(strUnique); ++n)
@@ -201,8 +200,7 @@ void CVLTTFManager::InstallTemporaryFonts(const char* pszFolder)
     if (!ChooseTempFolder(pszFolder))
         return;
     std::error_code ec;
-    for (POSITION pos = m_Fonts.GetHeadPosition(); pos;) {
-        auto* pFont = static_cast<CVLTTFInfo*>(m_Fonts.GetNext(pos));
+    for (auto* pFont : ObjectsOf<CVLTTFInfo>(m_Fonts)) {
         if (CSystemFonts::IsFaceInstalled(pFont->m_strFaceName, pFont->m_nCharSet))
             continue;
         CString strBase = JoinPath(m_strTempFolder, SafeFileName(pFont->m_strFaceName));
@@ -220,8 +218,7 @@ void CVLTTFManager::RemoveTemporaryFonts()
 {
     CSystemFonts::RemoveProcessFonts();
     std::error_code ec;
-    for (POSITION pos = m_Fonts.GetHeadPosition(); pos;) {
-        auto* pFont = static_cast<CVLTTFInfo*>(m_Fonts.GetNext(pos));
+    for (auto* pFont : ObjectsOf<CVLTTFInfo>(m_Fonts)) {
         if (pFont->m_strTempFile.IsEmpty())
             continue;
         std::filesystem::remove(ToNativePath((pFont->m_strTempFile + ".TFT").Str()), ec);

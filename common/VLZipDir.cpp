@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "common/TextFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 
 #include <memory>
 
@@ -77,8 +78,7 @@ int CVLZipDir::ReadDirectory(const char* pszArchive, const char* pszMembers, int
 
 CVLZipEntryInfo* CVLZipDir::FindEntry(const char* pszName) const
 {
-    for (POSITION pos = m_Entries.GetHeadPosition(); pos;) {
-        auto* pEntry = static_cast<CVLZipEntryInfo*>(m_Entries.GetNext(pos));
+    for (auto* pEntry : ObjectsOf<CVLZipEntryInfo>(m_Entries)) {
         if (pEntry->GetName().CompareNoCase(pszName ? pszName : "") == 0)
             return pEntry;
     }
@@ -87,8 +87,7 @@ CVLZipEntryInfo* CVLZipDir::FindEntry(const char* pszName) const
 
 CVLZipEntryInfo* CVLZipDir::FindEntryMatching(const char* pszPattern) const
 {
-    for (POSITION pos = m_Entries.GetHeadPosition(); pos;) {
-        auto* pEntry = static_cast<CVLZipEntryInfo*>(m_Entries.GetNext(pos));
+    for (auto* pEntry : ObjectsOf<CVLZipEntryInfo>(m_Entries)) {
         if (WildcardMatch(pEntry->GetName(), pszPattern ? pszPattern : ""))
             return pEntry;
     }

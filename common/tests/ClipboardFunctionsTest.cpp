@@ -5,6 +5,7 @@
 #include "common/XMLDocument.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/RecordingUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -79,8 +80,8 @@ public:
     std::vector<CString> Names() const
     {
         std::vector<CString> names;
-        for (POSITION pos = GetHeadPosition(); pos;)
-            names.push_back(static_cast<const CClipNote*>(GetNext(pos))->m_strName);
+        for (const auto* pNote : ObjectsOf<const CClipNote>(*this))
+            names.push_back(pNote->m_strName);
         return names;
     }
 };

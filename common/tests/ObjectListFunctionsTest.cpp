@@ -2,6 +2,7 @@
 
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/StringList.h"
 
 #include <functional>
@@ -48,8 +49,8 @@ protected:
     static std::vector<int> ValuesOf(const CObList& list)
     {
         std::vector<int> values;
-        for (POSITION pos = list.GetHeadPosition(); pos;)
-            values.push_back(static_cast<const CCountedItem*>(list.GetNext(pos))->m_nValue);
+        for (const auto* pItem : ObjectsOf<const CCountedItem>(list))
+            values.push_back(pItem->m_nValue);
         return values;
     }
 

@@ -4,6 +4,7 @@
 #include "common/VLUnzipToMemory.h"
 
 #include "ZipTestTools.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,8 @@ protected:
 std::vector<std::string> Names(const CVLZipDir& dir)
 {
     std::vector<std::string> names;
-    for (POSITION pos = dir.GetEntries().GetHeadPosition(); pos;)
-        names.push_back(static_cast<const CVLZipEntryInfo*>(dir.GetEntries().GetNext(pos))->GetName().Str());
+    for (const auto* pEntry : ObjectsOf<const CVLZipEntryInfo>(dir.GetEntries()))
+        names.push_back(pEntry->GetName().Str());
     return names;
 }
 

@@ -6,6 +6,7 @@
 #include "common/ui/ListControlFunctions.h"
 #include "common/ui/tests/PrimerFileListCtrl.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
@@ -84,8 +85,8 @@ protected:
     std::vector<CString> ListNames() const
     {
         std::vector<CString> names;
-        for (POSITION pos = m_Objects.GetHeadPosition(); pos;)
-            names.push_back(static_cast<CPrimerFile*>(m_Objects.GetNext(pos))->m_SourcePath);
+        for (auto* pPrimer : ObjectsOf<CPrimerFile>(m_Objects))
+            names.push_back(pPrimer->m_SourcePath);
         return names;
     }
 
