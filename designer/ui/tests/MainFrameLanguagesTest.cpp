@@ -9,6 +9,7 @@
 
 #include "common/ui/VLResizePropSheet.h"
 #include "designer/ui/MainFrameCommands.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/FakeOpener.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/TopLevelSearch.h"
@@ -53,18 +54,18 @@ protected:
         std::vector<std::vector<int>> result;
         auto add = [&result](const CObList& tables) {
             std::vector<int> ids;
-            for (POSITION pos = tables.GetHeadPosition(); pos;)
-                ids.push_back(static_cast<const CTSYLanguageFile*>(tables.GetNext(pos))->m_Language.m_Primary);
+            for (const auto* pTable : ObjectsOf<const CTSYLanguageFile>(tables))
+                ids.push_back(pTable->m_Language.m_Primary);
             std::sort(ids.begin(), ids.end());
             result.push_back(ids);
         };
         for (CObList* pList : {&Doc().m_BeforeScreens, &Doc().m_DuringScreens.m_Screens, &Doc().m_AfterScreens,
                                &Doc().m_UninstallData.m_BeforeScreens, &Doc().m_UninstallData.m_DuringScreens.m_Screens,
                                &Doc().m_UninstallData.m_AfterScreens})
-            for (POSITION pos = pList->GetHeadPosition(); pos;)
-                add(static_cast<CTSYScreenBase*>(pList->GetNext(pos))->GetLanguageFiles());
-        for (POSITION pos = Doc().m_Packages.GetHeadPosition(); pos;)
-            add(static_cast<CTSYPackage*>(Doc().m_Packages.GetNext(pos))->m_Languages);
+            for (auto* pScreen : ObjectsOf<CTSYScreenBase>(*pList))
+                add(pScreen->GetLanguageFiles());
+        for (auto* pPackage : ObjectsOf<CTSYPackage>(Doc().m_Packages))
+            add(pPackage->m_Languages);
         return result;
     }
 };

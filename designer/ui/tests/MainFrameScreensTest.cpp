@@ -9,6 +9,7 @@
 
 #include "designer/ui/MainFrameCommands.h"
 #include "files/ui/TSYEdit.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "platform/ui/wx/tests/support/TopLevelSearch.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
@@ -50,8 +51,8 @@ protected:
     static std::vector<std::string> Names(const CObList& screens)
     {
         std::vector<std::string> names;
-        for (POSITION pos = screens.GetHeadPosition(); pos;)
-            names.emplace_back(static_cast<const CTSYScreenBase*>(screens.GetNext(pos))->m_Name.GetString());
+        for (const auto* pScreen : ObjectsOf<const CTSYScreenBase>(screens))
+            names.emplace_back(pScreen->m_Name.GetString());
         return names;
     }
     /// The gallery screen of that name added through the page's Add command.

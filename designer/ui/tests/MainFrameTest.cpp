@@ -15,6 +15,7 @@
 #include "designer/ui/tests/DesignSessionFixture.h"
 #include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
@@ -548,8 +549,8 @@ TEST_F(MainFrameTest, EverySampleScreenPreviewsWithLiveControlsAndLeavesTheProje
     const std::string strBytes = ReadWholeFile(strBefore.GetString());
     std::vector<CTSYScreenBase*> screens;
     for (CObList* pList : {&Doc().m_BeforeScreens, &Doc().m_AfterScreens})
-        for (POSITION pos = pList->GetHeadPosition(); pos;)
-            screens.push_back(static_cast<CTSYScreenBase*>(pList->GetNext(pos)));
+        for (auto* pScreen : ObjectsOf<CTSYScreenBase>(*pList))
+            screens.push_back(pScreen);
     ASSERT_FALSE(screens.empty());
     for (CTSYScreenBase* pScreen : screens) {
         SCOPED_TRACE(static_cast<const char*>(pScreen->m_Name));

@@ -5,6 +5,7 @@
 
 #include "designer/ui/tests/DesignSessionFixture.h"
 #include "files/ui/NewSessionVarDlg.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/tests/support/TopLevelSearch.h"
 #include "platform/ui/wx/tests/support/WindowInput.h"
 #include "project/SetupFileData.h"
@@ -162,8 +163,7 @@ TEST_F(SettingsSheetsTest, APackageAddedWithTwoFilesShowsInTheSetup)
     EXPECT_EQ(static_cast<const CTSYPackage*>(Doc().m_Packages.GetTail())->m_ID, CString("Tools"));
     // The two files join the package as their file properties would put them there.
     int nAssigned = 0;
-    for (POSITION pos = Doc().m_ArchiveFiles.GetHeadPosition(); pos;) {
-        auto* pFile = static_cast<CSetupFileData*>(Doc().m_ArchiveFiles.GetNext(pos));
+    for (auto* pFile : ObjectsOf<CSetupFileData>(Doc().m_ArchiveFiles)) {
         if (pFile->m_FileName == "tool.dat" || pFile->m_FileName == "settings.ini") {
             pFile->m_Packages.AddTail("Tools");
             ++nAssigned;
