@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/VLCopyFiles.h"
 #include "document/AutoSaveCopies.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/FileSizeLimit.h"
 #include "platform/tests/StringListTools.h"
 #include "project/GlobalIncludeLuaFile.h"
@@ -20,8 +21,8 @@ namespace {
 std::vector<CString> ScreenNames(const CObList& list)
 {
     std::vector<CString> names;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        names.push_back(static_cast<const CTSYScreenBase*>(list.GetNext(pos))->m_Name);
+    for (const auto* pScreen : ObjectsOf<const CTSYScreenBase>(list))
+        names.push_back(pScreen->m_Name);
     return names;
 }
 
@@ -115,8 +116,7 @@ TEST_F(DesignDocNewProjectTest, ThePreferredLanguagesWithTheirDefaultGiveEverySc
     auto* pWelcome = static_cast<CTSYScreenBase*>(doc.m_BeforeScreens.GetHead());
     ASSERT_EQ(pWelcome->GetLanguageFiles().GetCount(), 2);
     bool bGerman = false;
-    for (POSITION pos = pWelcome->GetLanguageFiles().GetHeadPosition(); pos;) {
-        const auto* pTable = static_cast<const CTSYLanguageFile*>(pWelcome->GetLanguageFiles().GetNext(pos));
+    for (const auto* pTable : ObjectsOf<const CTSYLanguageFile>(pWelcome->GetLanguageFiles())) {
         if (pTable->m_Language.m_Name == "German")
             bGerman = pTable->FindMessage("IDS_HEADER_TEXT") &&
                 pTable->FindMessage("IDS_HEADER_TEXT")->m_Text == "Willkommen";

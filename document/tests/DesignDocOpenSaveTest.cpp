@@ -2,6 +2,7 @@
 
 #include "common/VLCopyFiles.h"
 #include "common/VLEvent.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/FileSizeLimit.h"
 #include "platform/win32/FileSystem.h"
 #include "project/BuildConfig.h"
@@ -23,8 +24,8 @@ constexpr const char* kHeader = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>
 std::vector<CString> FileNames(const CObList& list)
 {
     std::vector<CString> names;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        names.push_back(static_cast<const CSetupFileData*>(list.GetNext(pos))->m_FileName);
+    for (const auto* pFile : ObjectsOf<const CSetupFileData>(list))
+        names.push_back(pFile->m_FileName);
     return names;
 }
 

@@ -4,6 +4,7 @@
 #include "document/IDesignFileView.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/StringListTools.h"
 #include "project/FontManagerInfo.h"
 #include "project/GlobalIncludeLuaFile.h"
@@ -27,8 +28,7 @@ std::vector<BYTE> Snapshot(CDesignDoc& doc)
 int CountDefaultIncludes(const CDesignDoc& doc)
 {
     int nCount = 0;
-    for (POSITION pos = doc.m_GlobalIncludes.GetHeadPosition(); pos;) {
-        const auto* pFile = static_cast<const CGlobalIncludeLuaFile*>(doc.m_GlobalIncludes.GetNext(pos));
+    for (const auto* pFile : ObjectsOf<const CGlobalIncludeLuaFile>(doc.m_GlobalIncludes)) {
         nCount += CString(pFile->m_Filename).Find(CGlobalIncludeFileList::kDefaultIncludeName) >= 0 ? 1 : 0;
     }
     return nCount;

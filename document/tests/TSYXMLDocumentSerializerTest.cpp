@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"
 #include "document/TSYDocSerializeData.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/FileSizeLimit.h"
 #include "platform/tests/TempTree.h"
 #include "platform/win32/FileSystem.h"
@@ -119,16 +120,16 @@ struct SProjectParts {
 std::vector<CString> ScreenNames(const CObList& list)
 {
     std::vector<CString> names;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        names.push_back(static_cast<const CTSYScreenBase*>(list.GetNext(pos))->m_Name);
+    for (const auto* pScreen : ObjectsOf<const CTSYScreenBase>(list))
+        names.push_back(pScreen->m_Name);
     return names;
 }
 
 std::vector<CString> FileNames(const CObList& list)
 {
     std::vector<CString> names;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        names.push_back(static_cast<const CSetupFileData*>(list.GetNext(pos))->m_FileName);
+    for (const auto* pFile : ObjectsOf<const CSetupFileData>(list))
+        names.push_back(pFile->m_FileName);
     return names;
 }
 

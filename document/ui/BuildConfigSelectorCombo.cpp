@@ -1,6 +1,7 @@
 #include "document/ui/BuildConfigSelectorCombo.h"
 
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/BuildConfig.h"
 
@@ -20,8 +21,7 @@ void CBuildConfigSelectorCombo::FillConfigs()
     if (!g_pDesignDoc)
         return;
     const CObList& configs = g_pDesignDoc->m_BuildConfigs.GetConfigs();
-    for (POSITION pos = configs.GetHeadPosition(); pos;) {
-        auto* pConfig = static_cast<CBuildConfig*>(configs.GetNext(pos));
+    for (auto* pConfig : ObjectsOf<CBuildConfig>(configs)) {
         Append(ToWx(pConfig->m_Name), pConfig);
     }
     if (GetCount() > 0)

@@ -1,6 +1,7 @@
 #include "document/ui/LanguageSelectorComboBox.h"
 
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/TSYLanguageMap.h"
 
@@ -20,8 +21,7 @@ void CLanguageSelectorComboBox::FillLanguages()
         return;
     int nDefault = 0;
     const CObList& languages = g_pDesignDoc->m_Languages;
-    for (POSITION pos = languages.GetHeadPosition(); pos;) {
-        auto* pLanguage = static_cast<CTSYLanguageMap*>(languages.GetNext(pos));
+    for (auto* pLanguage : ObjectsOf<CTSYLanguageMap>(languages)) {
         const int nIndex = Append(ToWx(pLanguage->m_Name), pLanguage);
         if (pLanguage->m_Default)
             nDefault = nIndex;
