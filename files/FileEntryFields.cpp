@@ -1,6 +1,7 @@
 #include "files/FileEntryFields.h"
 
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/SetupFileData.h"
 #include "project/TSYPackage.h"
 
@@ -71,8 +72,8 @@ CFileEntryFields::CFileEntryFields(const std::vector<CSetupFileData*>& entries, 
     for (const SFileFlagField& flag : kFlagFields)
         m_Flags.push_back(
             StateOf(Common<bool>(entries, [&flag](const CSetupFileData& entry) { return entry.*flag.pField != 0; })));
-    for (POSITION pos = packages.GetHeadPosition(); pos;) {
-        const CString& strID = static_cast<const CTSYPackage*>(packages.GetNext(pos))->m_ID;
+    for (const auto* pPackage : ObjectsOf<const CTSYPackage>(packages)) {
+        const CString& strID = pPackage->m_ID;
         const auto inPackage = [&strID](const CSetupFileData& entry) { return HasPackage(entry, strID); };
         m_Packages.push_back({strID, StateOf(Common<bool>(entries, inPackage))});
     }

@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "project/SetupFileData.h"
 
@@ -12,8 +13,7 @@ std::vector<CSetupFileData*> CMissingFilesLocator::FindMissingFiles(CDesignDoc& 
     doc.RefreshBuildConstants(nullptr, nullptr);
     std::vector<CSetupFileData*> missing;
     for (CObList* pList : {&doc.m_ArchiveFiles, &doc.m_ExternalFiles})
-        for (POSITION pos = pList->GetHeadPosition(); pos;) {
-            auto* pEntry = static_cast<CSetupFileData*>(pList->GetNext(pos));
+        for (auto* pEntry : ObjectsOf<CSetupFileData>(*pList)) {
             if (!pEntry->m_FldRef && !IsExistingFile(doc.m_BuildConstants.ExpandVariables(pEntry->m_FullName)))
                 missing.push_back(pEntry);
         }

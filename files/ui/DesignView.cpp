@@ -10,6 +10,7 @@
 #include "files/ui/FilePropertiesSheet.h"
 #include "files/ui/FiltersComboBox.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/StringList.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
@@ -90,8 +91,7 @@ void CDesignView::RefreshFromDocument()
     ReadMissingFileInfo();
     std::vector<CSetupFileData*> shown;
     CObList& list = GetFileList();
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        auto* pEntry = static_cast<CSetupFileData*>(list.GetNext(pos));
+    for (auto* pEntry : ObjectsOf<CSetupFileData>(list)) {
         if (m_Doc.PassesFileFilter(*pEntry))
             shown.push_back(pEntry);
     }
@@ -107,8 +107,7 @@ void CDesignView::ReadMissingFileInfo()
     CObList& list = GetFileList();
     CStringList versionExtensions;
     bool bPrepared = false;
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        auto* pEntry = static_cast<CSetupFileData*>(list.GetNext(pos));
+    for (auto* pEntry : ObjectsOf<CSetupFileData>(list)) {
         if (pEntry->m_TmModify.GetTime() != 0)
             continue;
         if (!bPrepared) {

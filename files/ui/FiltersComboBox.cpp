@@ -2,6 +2,7 @@
 
 #include "document/DesignDoc.h"
 #include "files/ui/DesignView.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/TSYFilesFilter.h"
 
@@ -18,8 +19,8 @@ void CFiltersComboBox::FillFilters()
     Clear();
     Append(kNoFilter);
     const CObList& filters = m_Doc.m_FilterManager.GetList();
-    for (POSITION pos = filters.GetHeadPosition(); pos;)
-        Append(ToWx(static_cast<const CTSYFilesFilter*>(filters.GetNext(pos))->m_Name));
+    for (const auto* pFilesFilter : ObjectsOf<const CTSYFilesFilter>(filters))
+        Append(ToWx(pFilesFilter->m_Name));
     ShowCurrentFilter();
 }
 

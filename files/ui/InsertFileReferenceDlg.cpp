@@ -3,6 +3,7 @@
 #include "common/TextFunctions.h"
 #include "document/DesignDoc.h"
 #include "files/FileMask.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/SetupFileData.h"
@@ -52,8 +53,7 @@ void CInsertFileReferenceDlg::FillFiles(const CDesignDoc& doc, const CString& st
 {
     const CFileMask masks(strMasks);
     for (const CObList* pList : {&doc.m_ArchiveFiles, &doc.m_ExternalFiles}) {
-        for (POSITION pos = pList->GetHeadPosition(); pos;) {
-            const auto* pEntry = static_cast<const CSetupFileData*>(pList->GetNext(pos));
+        for (const auto* pEntry : ObjectsOf<const CSetupFileData>(*pList)) {
             // A folder reference names its files only when the setup is built.
             if (!pEntry->m_FldRef && MatchesAnyMask(pEntry->m_FileName, masks))
                 m_pFiles->Append(ToWx(GetReference(pEntry->m_Dest, pEntry->m_FileName)));

@@ -1,6 +1,7 @@
 #include "files/ui/MultiPropConditions.h"
 
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/BuildConfig.h"
 #include "project/SetupFileData.h"
 #include "project/ui/BuildConfigCheckTreeCtrl.h"
@@ -56,8 +57,8 @@ void CMultiPropConditions::ShowBuildConfigs()
 {
     const CBuildConfigManager& configs = m_Doc.m_BuildConfigs;
     SBuildConfigCheckLists lists;
-    for (POSITION pos = configs.GetConfigs().GetHeadPosition(); pos;) {
-        const CString& strName = static_cast<const CBuildConfig*>(configs.GetConfigs().GetNext(pos))->m_Name;
+    for (const auto* pConfig : ObjectsOf<const CBuildConfig>(configs.GetConfigs())) {
+        const CString& strName = pConfig->m_Name;
         size_t nIn = 0;
         for (const CSetupFileData* pEntry : m_Entries)
             nIn += configs.IsConfigInList(strName, pEntry->m_BuildConfigs) ? 1 : 0;
@@ -78,8 +79,8 @@ void CMultiPropConditions::TakeBuildConfigs()
     m_pConfigTree->GetCheckedConfigs3(lists);
     for (CSetupFileData* pEntry : m_Entries) {
         CStringList result;
-        for (POSITION pos = configs.GetConfigs().GetHeadPosition(); pos;) {
-            const CString& strName = static_cast<const CBuildConfig*>(configs.GetConfigs().GetNext(pos))->m_Name;
+        for (const auto* pBuildConfig : ObjectsOf<const CBuildConfig>(configs.GetConfigs())) {
+            const CString& strName = pBuildConfig->m_Name;
             const bool bIn = configs.IsConfigInList(strName, lists.m_Checked) ||
                 (configs.IsConfigInList(strName, lists.m_ThirdState) &&
                  configs.IsConfigInList(strName, pEntry->m_BuildConfigs));

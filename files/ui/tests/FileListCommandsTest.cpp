@@ -8,6 +8,7 @@
 #include "document/ui/CRCCalculateDialog.h"
 #include "files/ui/FileListDropTarget.h"
 #include "files/ui/tests/SampleProjectFixture.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "project/SetupFileData.h"
 
@@ -48,8 +49,8 @@ protected:
     }
     bool Lists(const char* pszName)
     {
-        for (POSITION pos = Doc().m_ArchiveFiles.GetHeadPosition(); pos;)
-            if (static_cast<const CSetupFileData*>(Doc().m_ArchiveFiles.GetNext(pos))->m_FileName == pszName)
+        for (const auto* pFile : ObjectsOf<const CSetupFileData>(Doc().m_ArchiveFiles))
+            if (pFile->m_FileName == pszName)
                 return true;
         return false;
     }
