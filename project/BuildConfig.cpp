@@ -4,6 +4,7 @@
 #include "common/PathHelpers.h"
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileSystem.h"
 #include "project/ArchiveFields.h"
 #include "project/BCVar.h"
@@ -202,8 +203,8 @@ bool CBuildConfig::WriteXML(CXMLDocument& doc) const
         bWritten = WriteField(doc, *this, field) && bWritten;
     bWritten = m_CompressionType.WriteXML(doc) && bWritten;
     if (XmlAddAndEnterElem(doc, "Vars")) {
-        for (POSITION pos = m_Vars.GetHeadPosition(); pos;)
-            bWritten = static_cast<const CBCVar*>(m_Vars.GetNext(pos))->WriteXML(doc) && bWritten;
+        for (const auto* pVar : ObjectsOf<const CBCVar>(m_Vars))
+            bWritten = pVar->WriteXML(doc) && bWritten;
         XmlLeaveElem(doc);
     } else {
         bWritten = false;
@@ -241,8 +242,7 @@ void CBuildConfig::ReadVars(CXMLDocument& doc)
 
 CBCVar* CBuildConfig::FindVar(const CString& strName) const
 {
-    for (POSITION pos = m_Vars.GetHeadPosition(); pos;) {
-        auto* pVar = static_cast<CBCVar*>(m_Vars.GetNext(pos));
+    for (auto* pVar : ObjectsOf<CBCVar>(m_Vars)) {
         if (pVar->m_Name == strName)
             return pVar;
     }

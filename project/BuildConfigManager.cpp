@@ -5,6 +5,7 @@
 #include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/StringList.h"
 #include "project/ArchiveFields.h"
 #include "project/BuildConfig.h"
@@ -69,8 +70,7 @@ CBuildConfig* CBuildConfigManager::AddConfig(const CString& strName, const CBuil
 
 CBuildConfig* CBuildConfigManager::FindConfig(const CString& strName) const
 {
-    for (POSITION pos = m_Configs.GetHeadPosition(); pos;) {
-        auto* pConfig = static_cast<CBuildConfig*>(m_Configs.GetNext(pos));
+    for (auto* pConfig : ObjectsOf<CBuildConfig>(m_Configs)) {
         if (pConfig->m_Name.CompareNoCase(strName) == 0)
             return pConfig;
     }
@@ -93,8 +93,8 @@ bool CBuildConfigManager::WriteXML(CXMLDocument& doc) const
     if (!XmlAddAndEnterElem(doc, "BuildConfigurations"))
         return false;
     bool bWritten = true;
-    for (POSITION pos = m_Configs.GetHeadPosition(); pos;)
-        bWritten = static_cast<const CBuildConfig*>(m_Configs.GetNext(pos))->WriteXML(doc) && bWritten;
+    for (const auto* pBuildConfig : ObjectsOf<const CBuildConfig>(m_Configs))
+        bWritten = pBuildConfig->WriteXML(doc) && bWritten;
     XmlLeaveElem(doc);
     return bWritten;
 }
@@ -119,8 +119,8 @@ bool CBuildConfigManager::IsListAllConfigs(const CStringList& list) const
         return false;
     if (BuildConfigList_StartsWithAll(list))
         return true;
-    for (POSITION pos = m_Configs.GetHeadPosition(); pos;)
-        if (!list.Find(static_cast<const CBuildConfig*>(m_Configs.GetNext(pos))->m_Name))
+    for (const auto* pConfig : ObjectsOf<const CBuildConfig>(m_Configs))
+        if (!list.Find(pConfig->m_Name))
             return false;
     return true;
 }
@@ -158,8 +158,8 @@ void CBuildConfigManager::RemoveConfigFromList(const CString& strName, CStringLi
         return;
     }
     list.RemoveAll();
-    for (POSITION pos = m_Configs.GetHeadPosition(); pos;) {
-        const CString& strConfig = static_cast<const CBuildConfig*>(m_Configs.GetNext(pos))->m_Name;
+    for (const auto* pBuildConfig : ObjectsOf<const CBuildConfig>(m_Configs)) {
+        const CString& strConfig = pBuildConfig->m_Name;
         if (strConfig != strName)
             list.AddTail(strConfig);
     }

@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "common/VLShellFolders.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/RegistryStore.h"
 #include "platform/win32/WindowsFolders.h"
 #include "project/BCVar.h"
@@ -64,8 +65,7 @@ void CBuiltInConstExpander::Refill(const CObList* pDesignTimeConstants, const SB
 {
     RemoveAll();
     if (pDesignTimeConstants) {
-        for (POSITION pos = pDesignTimeConstants->GetHeadPosition(); pos;) {
-            const auto* pVar = static_cast<const CBCVar*>(pDesignTimeConstants->GetNext(pos));
+        for (const auto* pVar : ObjectsOf<const CBCVar>(*pDesignTimeConstants)) {
             if (pVar)
                 SetValue(pVar->m_Name, DesignTimeValue(*pVar), SESSIONVAR_CUSTOM);
         }

@@ -5,6 +5,7 @@
 #include "common/VLShellFolders.h"
 #include "common/XMLDocument.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/win32/FileSystem.h"
 #include "platform/win32/OSVersion.h"
@@ -116,8 +117,7 @@ void CDTSessionVarMgr::MergeDefaultVariables()
     CSessionVariableManager defaults;
     if (!defaults.LoadFile(m_strDefaultsPath, TRUE))
         return;
-    for (POSITION pos = defaults.GetList().GetHeadPosition(); pos;) {
-        const auto* pVar = static_cast<const CSessionVar*>(defaults.GetList().GetNext(pos));
+    for (const auto* pVar : ObjectsOf<const CSessionVar>(defaults.GetList())) {
         if (pVar && !Find(pVar->m_Name))
             SetValue(pVar->m_Name, pVar->m_Value, pVar->m_Type);
     }

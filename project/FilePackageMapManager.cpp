@@ -1,6 +1,7 @@
 #include "project/FilePackageMapManager.h"
 
 #include "common/ObjectListFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/FilePackageMap.h"
 #include "project/SetupFileData.h"
 
@@ -34,8 +35,7 @@ bool CFilePackageMapManager::Build(const CObList& archiveFiles, const CObList& e
 {
     try {
         for (const CObList* pList : {&archiveFiles, &externalFiles})
-            for (POSITION pos = pList->GetHeadPosition(); pos;) {
-                auto* pFile = static_cast<CSetupFileData*>(pList->GetNext(pos));
+            for (auto* pFile : ObjectsOf<CSetupFileData>(*pList)) {
                 if (!pFile->m_Packages.IsEmpty())
                     m_Entries.AddTail(new CFilePackageMap(pFile, pFile->m_Packages));
             }

@@ -4,6 +4,7 @@
 #include "common/PathHelpers.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileMapping.h"
 #include "platform/win32/FontFile.h"
 #include "platform/win32/OSVersion.h"
@@ -134,8 +135,8 @@ void CFontManager::Clear()
 
 bool CFontManager::FindFont(const CString& strFace) const
 {
-    for (POSITION pos = m_Fonts.GetHeadPosition(); pos;) {
-        if (static_cast<const CFontManagerInfo*>(m_Fonts.GetNext(pos))->m_Face.CompareNoCase(strFace) == 0)
+    for (const auto* pFont : ObjectsOf<const CFontManagerInfo>(m_Fonts)) {
+        if (pFont->m_Face.CompareNoCase(strFace) == 0)
             return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/TextFunctions.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/RegularFileReader.h"
 #include "platform/mfc/StringList.h"
 #include "platform/ui/UserInterface.h"
@@ -127,8 +128,7 @@ BOOL CMsgDataTable::WriteEntries(const CString& strPath) const
     strHeader.Format(kMsgDataHeaderFormat, kMsgDataProgramVersion);
     if (!WritePrivateProfileStringA(kMsgDataHeaderSection, kMsgDataHeaderKey, strHeader, strPath))
         return FALSE;
-    for (POSITION pos = m_Messages.GetHeadPosition(); pos;) {
-        const auto* pMessage = static_cast<const CMsgData*>(m_Messages.GetNext(pos));
+    for (const auto* pMessage : ObjectsOf<const CMsgData>(m_Messages)) {
         if (!WritePrivateProfileStringA(pMessage->m_strSection, pMessage->m_strMsgID,
                                         EscapeControlChars(pMessage->m_strText), strPath))
             return FALSE;
@@ -153,8 +153,7 @@ int CMsgDataTable::SaveFile(const CString& strPath) const
 
 CString CMsgDataTable::GetMessageText(const CString& strMsgID) const
 {
-    for (POSITION pos = m_Messages.GetHeadPosition(); pos;) {
-        const auto* pMessage = static_cast<const CMsgData*>(m_Messages.GetNext(pos));
+    for (const auto* pMessage : ObjectsOf<const CMsgData>(m_Messages)) {
         if (pMessage->m_strMsgID.CompareNoCase(strMsgID) == 0)
             return pMessage->m_strText;
     }

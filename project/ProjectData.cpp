@@ -4,6 +4,7 @@
 #include "common/VLEvent.h"
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/ArchiveFields.h"
 #include "project/PrimerFile.h"
 #include "project/SessionVariableManager.h"
@@ -202,12 +203,11 @@ BOOL CProjectData::ReadXML(CXMLDocument& doc)
 
 void CProjectData::ExpandSessionVariables(const CSessionVariableManager& vars)
 {
-    for (POSITION pos = m_PrimerFiles.GetHeadPosition(); pos;) {
-        auto* pPrimer = static_cast<CPrimerFile*>(m_PrimerFiles.GetNext(pos));
+    for (auto* pPrimer : ObjectsOf<CPrimerFile>(m_PrimerFiles)) {
         pPrimer->m_SourcePath = vars.ExpandVariables(pPrimer->m_SourcePath);
     }
-    for (POSITION pos = m_DependencyModules.GetHeadPosition(); pos;)
-        static_cast<CSetupDependency*>(m_DependencyModules.GetNext(pos))->ExpandSessionVariables(vars);
+    for (auto* pModule : ObjectsOf<CSetupDependency>(m_DependencyModules))
+        pModule->ExpandSessionVariables(vars);
     m_Filename = vars.ExpandVariables(m_Filename);
     m_SetupRequirements.ExpandSessionVariables(vars);
     m_MainWindowSettings.ExpandSessionVariables(vars);

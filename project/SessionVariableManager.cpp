@@ -5,6 +5,7 @@
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileSystem.h"
 #include "project/SessionVar.h"
 
@@ -17,8 +18,7 @@ CSessionVariableManager::~CSessionVariableManager()
 
 CSessionVar* CSessionVariableManager::Find(const CString& strName) const
 {
-    for (POSITION pos = m_Vars.GetHeadPosition(); pos;) {
-        auto* pVar = static_cast<CSessionVar*>(m_Vars.GetNext(pos));
+    for (auto* pVar : ObjectsOf<CSessionVar>(m_Vars)) {
         if (pVar && pVar->m_Name == strName)
             return pVar;
     }
@@ -52,8 +52,7 @@ void CSessionVariableManager::RemoveAll()
 
 void CSessionVariableManager::ExpandValues(const CSessionVariableManager& table)
 {
-    for (POSITION pos = m_Vars.GetHeadPosition(); pos;) {
-        auto* pVar = static_cast<CSessionVar*>(m_Vars.GetNext(pos));
+    for (auto* pVar : ObjectsOf<CSessionVar>(m_Vars)) {
         if (pVar)
             pVar->m_Value = table.ExpandVariables(pVar->m_Value);
     }
@@ -70,8 +69,7 @@ BOOL CSessionVariableManager::WriteXML(CXMLDocument& doc) const
 {
     if (!XmlAddAndEnterElem(doc, "TSY7SessionVars"))
         return FALSE;
-    for (POSITION pos = m_Vars.GetHeadPosition(); pos;) {
-        const auto* pVar = static_cast<const CSessionVar*>(m_Vars.GetNext(pos));
+    for (const auto* pVar : ObjectsOf<const CSessionVar>(m_Vars)) {
         if (pVar && pVar->m_Type != SESSIONVAR_BUILTIN)
             pVar->WriteXML(doc);
     }
@@ -140,8 +138,7 @@ bool ReplaceBounded(CString& strWork, const CString& strName, const CString& str
 bool CSessionVariableManager::MayHoldAVariable(const CString& strText) const
 {
     std::array<bool, 256> firsts{};
-    for (POSITION pos = m_Vars.GetHeadPosition(); pos;) {
-        const auto* pVar = static_cast<const CSessionVar*>(m_Vars.GetNext(pos));
+    for (const auto* pVar : ObjectsOf<const CSessionVar>(m_Vars)) {
         if (pVar && !pVar->m_Name.IsEmpty())
             firsts[static_cast<BYTE>(pVar->m_Name[0])] = true;
     }
@@ -160,8 +157,7 @@ CString CSessionVariableManager::ExpandVariables(const CString& strText, bool* p
         return strWork;
     for (int nPass = 0; nPass < kMaxExpandPasses; ++nPass) {
         const CString strBefore = strWork;
-        for (POSITION pos = m_Vars.GetHeadPosition(); pos;) {
-            const auto* pVar = static_cast<const CSessionVar*>(m_Vars.GetNext(pos));
+        for (const auto* pVar : ObjectsOf<const CSessionVar>(m_Vars)) {
             if (!pVar || pVar->m_Name.IsEmpty())
                 continue;
             if (!ReplaceBounded(strWork, pVar->m_Name, pVar->m_Value, kMaxExpandedLength)) {

@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/Time.h"
 #include "project/ArchiveFields.h"
 #include "project/DependencyFile.h"
@@ -51,8 +52,8 @@ BOOL CSetupDependency::WriteXML(CXMLDocument& doc) const
     XmlAddStringElem(doc, "DetectFunction", m_DetectFunction);
     XmlAddStringElem(doc, "InstallScript", m_InstallScript);
     if (XmlAddAndEnterElem(doc, "SupportFiles")) {
-        for (POSITION pos = m_SupportFiles.GetHeadPosition(); pos;)
-            static_cast<const CDependencyFile*>(m_SupportFiles.GetNext(pos))->WriteXML(doc);
+        for (const auto* pFile : ObjectsOf<const CDependencyFile>(m_SupportFiles))
+            pFile->WriteXML(doc);
         XmlLeaveElem(doc);
     }
     XmlLeaveElem(doc);
@@ -88,6 +89,6 @@ void CSetupDependency::ExpandSessionVariables(const CSessionVariableManager& var
     for (CString* pText : {&m_Name, &m_RevisionDate, &m_RuntimeTempFolder, &m_Description, &m_DetectScript,
                            &m_DetectFunction, &m_InstallScript})
         *pText = vars.ExpandVariables(*pText);
-    for (POSITION pos = m_SupportFiles.GetHeadPosition(); pos;)
-        static_cast<CDependencyFile*>(m_SupportFiles.GetNext(pos))->ExpandSessionVariables(vars);
+    for (auto* pDependencyFile : ObjectsOf<CDependencyFile>(m_SupportFiles))
+        pDependencyFile->ExpandSessionVariables(vars);
 }

@@ -5,6 +5,7 @@
 #include "project/TSYMessageID.h"
 
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 
 void CStaticLanguageManager::SetLanguageFiles(const CObList* pLanguageFiles)
 {
@@ -16,8 +17,7 @@ CTSYLanguageFile* CStaticLanguageManager::FindLanguageFile(int nPrimary, const C
 {
     if (!m_pLanguageFiles)
         return nullptr;
-    for (POSITION pos = m_pLanguageFiles->GetHeadPosition(); pos;) {
-        auto* pTable = static_cast<CTSYLanguageFile*>(m_pLanguageFiles->GetNext(pos));
+    for (auto* pTable : ObjectsOf<CTSYLanguageFile>(*m_pLanguageFiles)) {
         const CTSYLanguageMap& language = pTable->m_Language;
         if (language.m_Primary != nPrimary)
             continue;
@@ -31,8 +31,7 @@ CTSYLanguageFile* CStaticLanguageManager::GetDefaultLanguageFile() const
 {
     if (!m_pLanguageFiles)
         return nullptr;
-    for (POSITION pos = m_pLanguageFiles->GetHeadPosition(); pos;) {
-        auto* pTable = static_cast<CTSYLanguageFile*>(m_pLanguageFiles->GetNext(pos));
+    for (auto* pTable : ObjectsOf<CTSYLanguageFile>(*m_pLanguageFiles)) {
         if (pTable->m_Language.m_Default)
             return pTable;
     }

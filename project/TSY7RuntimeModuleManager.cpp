@@ -2,6 +2,7 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/PathHelpers.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "project/TSY7RTMData.h"
 
@@ -60,8 +61,7 @@ BOOL CTSY7RuntimeModuleManager::LoadFolder(const CString& strFolder)
 CTSY7RTMData* CTSY7RuntimeModuleManager::FindModule(const CString& strName) const
 {
     CTSY7RTMData* pFound = nullptr;
-    for (POSITION pos = m_Modules.GetHeadPosition(); pos;) {
-        auto* pModule = static_cast<CTSY7RTMData*>(m_Modules.GetNext(pos));
+    for (auto* pModule : ObjectsOf<CTSY7RTMData>(m_Modules)) {
         if (pModule->m_Name.CompareNoCase(strName) == 0)
             pFound = pModule;
     }

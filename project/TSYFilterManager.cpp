@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/FileSystem.h"
 #include "project/TSYFilesFilter.h"
@@ -16,8 +17,7 @@ CTSYFilterManager::~CTSYFilterManager()
 
 CTSYFilesFilter* CTSYFilterManager::Find(const CString& strName) const
 {
-    for (POSITION pos = m_Filters.GetHeadPosition(); pos;) {
-        auto* pFilter = static_cast<CTSYFilesFilter*>(m_Filters.GetNext(pos));
+    for (auto* pFilter : ObjectsOf<CTSYFilesFilter>(m_Filters)) {
         if (pFilter && pFilter->m_Name.CompareNoCase(strName) == 0)
             return pFilter;
     }
@@ -71,8 +71,8 @@ bool CTSYFilterManager::SaveFile(const CString& strPath)
     CXMLDocument doc;
     if (!doc.InsertElement("TSYListFilters"))
         return false;
-    for (POSITION pos = m_Filters.GetHeadPosition(); pos;)
-        static_cast<const CTSYFilesFilter*>(m_Filters.GetNext(pos))->WriteXML(doc);
+    for (const auto* pFilesFilter : ObjectsOf<const CTSYFilesFilter>(m_Filters))
+        pFilesFilter->WriteXML(doc);
     return doc.SaveFile(m_strPath);
 }
 

@@ -7,6 +7,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"
 #include "platform/mfc/Archive.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileSystem.h"
 
 #include <cstdint>
@@ -49,8 +50,7 @@ BOOL CTSYLanguageFile::WriteXML(CXMLDocument& doc, BOOL bAsRoot) const
     }
     BOOL bAll = m_Language.WriteXML(doc);
     if (XmlAddAndEnterElem(doc, "Messages")) {
-        for (POSITION pos = m_Messages.GetHeadPosition(); pos;) {
-            const auto* pMessage = static_cast<const CTSYMessageID*>(m_Messages.GetNext(pos));
+        for (const auto* pMessage : ObjectsOf<const CTSYMessageID>(m_Messages)) {
             bAll &= XmlAddStringElem(doc, pMessage->m_ID, pMessage->m_Text);
         }
         XmlLeaveElem(doc);
@@ -101,8 +101,7 @@ BOOL CTSYLanguageFile::ReadFromFile(const CString& strPath, CTSYLanguageFile* pT
 
 CTSYMessageID* CTSYLanguageFile::FindMessage(const CString& strID) const
 {
-    for (POSITION pos = m_Messages.GetHeadPosition(); pos;) {
-        auto* pMessage = static_cast<CTSYMessageID*>(m_Messages.GetNext(pos));
+    for (auto* pMessage : ObjectsOf<CTSYMessageID>(m_Messages)) {
         if (pMessage && pMessage->m_ID == strID)
             return pMessage;
     }

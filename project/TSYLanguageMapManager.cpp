@@ -6,6 +6,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/PathHelpers.h"
 #include "common/XMLDocument.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileInfoArray.h"
 #include "platform/win32/FileSystem.h"
 
@@ -51,8 +52,7 @@ void CTSYLanguageMapManager::FindLanguageFiles(const CString& strFolder)
         CTSYLanguageFile table;
         if (!CTSYLanguageFile::ReadFromFile(strPath, &table))
             continue;  // the language map itself, or other XML
-        for (POSITION pos = m_Languages.GetHeadPosition(); pos;) {
-            auto* pLanguage = static_cast<CTSYLanguageMap*>(m_Languages.GetNext(pos));
+        for (auto* pLanguage : ObjectsOf<CTSYLanguageMap>(m_Languages)) {
             if (CTSYLanguageMap::IsSameLanguage(pLanguage, &table.m_Language)) {
                 pLanguage->m_MsgFile = strPath;
                 break;
@@ -63,8 +63,7 @@ void CTSYLanguageMapManager::FindLanguageFiles(const CString& strFolder)
 
 CTSYLanguageMap* CTSYLanguageMapManager::FindLanguage(int nPrimary, const CByteArray& secondary) const
 {
-    for (POSITION pos = m_Languages.GetHeadPosition(); pos;) {
-        auto* pLanguage = static_cast<CTSYLanguageMap*>(m_Languages.GetNext(pos));
+    for (auto* pLanguage : ObjectsOf<CTSYLanguageMap>(m_Languages)) {
         if (pLanguage->m_Primary == nPrimary && pLanguage->HasSecondaryIds(secondary))
             return pLanguage;
     }

@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/ArchiveFields.h"
 #include "project/SessionVariableManager.h"
 #include "project/TSYLanguageFile.h"
@@ -18,8 +19,7 @@ namespace {
 
 void CopyMessages(const CObList& from, CObList& to)
 {
-    for (POSITION pos = from.GetHeadPosition(); pos;) {
-        const auto* pMessage = static_cast<const CTSYMessageID*>(from.GetNext(pos));
+    for (const auto* pMessage : ObjectsOf<const CTSYMessageID>(from)) {
         to.AddTail(new CTSYMessageID(pMessage->m_ID, pMessage->m_Text));
     }
 }
@@ -71,8 +71,8 @@ BOOL CTSYPackage::WriteXML(CXMLDocument& doc) const
     XmlAddIntElem(doc, "Enabled", m_Enabled);
     XmlAddIntElem(doc, "AddSpace", m_AddSpace);
     if (XmlAddAndEnterElem(doc, "Languages")) {
-        for (POSITION pos = m_Languages.GetHeadPosition(); pos;)
-            static_cast<const CTSYLanguageFile*>(m_Languages.GetNext(pos))->WriteXML(doc, FALSE);
+        for (const auto* pTable : ObjectsOf<const CTSYLanguageFile>(m_Languages))
+            pTable->WriteXML(doc, FALSE);
         XmlLeaveElem(doc);
     }
     XmlLeaveElem(doc);
@@ -113,10 +113,9 @@ void CTSYPackage::ReadLanguagesXML(CXMLDocument& doc)
 void CTSYPackage::ExpandSessionVariables(const CSessionVariableManager& vars)
 {
     m_ID = vars.ExpandVariables(m_ID);
-    for (POSITION pos = m_Languages.GetHeadPosition(); pos;) {
-        const CObList& messages = static_cast<CTSYLanguageFile*>(m_Languages.GetNext(pos))->m_Messages;
-        for (POSITION posMessage = messages.GetHeadPosition(); posMessage;) {
-            auto* pMessage = static_cast<CTSYMessageID*>(messages.GetNext(posMessage));
+    for (auto* pLanguageFile : ObjectsOf<CTSYLanguageFile>(m_Languages)) {
+        const CObList& messages = pLanguageFile->m_Messages;
+        for (auto* pMessage : ObjectsOf<CTSYMessageID>(messages)) {
             pMessage->m_Text = vars.ExpandVariables(pMessage->m_Text);
         }
     }
@@ -136,8 +135,7 @@ void CTSYPackage::AddTableFor(const CObject& projectLanguage)
 void CTSYPackage::SyncLanguages(const CObList& projectLanguages, const CTSYLanguageMapManager& knownLanguages)
 {
     std::set<const CObject*> used;
-    for (POSITION pos = projectLanguages.GetHeadPosition(); pos;) {
-        const auto* pLanguage = static_cast<const CTSYLanguageMap*>(projectLanguages.GetNext(pos));
+    for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(projectLanguages)) {
         CTSYLanguageFile* pTable = m_LanguageAccess.FindLanguageFile(pLanguage->m_Primary, pLanguage->m_Secondary);
         if (pTable) {
             pTable->m_Language.m_Default = pLanguage->m_Default;
@@ -166,8 +164,7 @@ void CTSYPackage::SetDefaultTexts(CObList& messages)
 
 void CTSYPackage::SetMessageText(CObList& messages, const CString& strId, const CString& strText)
 {
-    for (POSITION pos = messages.GetHeadPosition(); pos;) {
-        auto* pMessage = static_cast<CTSYMessageID*>(messages.GetNext(pos));
+    for (auto* pMessage : ObjectsOf<CTSYMessageID>(messages)) {
         if (pMessage->m_ID == strId) {
             pMessage->m_Text = strText;
             return;

@@ -2,6 +2,7 @@
 
 #include "common/tests/ArchiveTestSupport.h"
 #include "common/tests/XmlTestSupport.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/StringList.h"
 #include "platform/tests/StringListTools.h"
 #include "project/BCVar.h"
@@ -20,8 +21,8 @@ using Names = std::vector<std::string>;
 Names ConfigNames(const CBuildConfigManager& manager)
 {
     Names names;
-    for (POSITION pos = manager.GetConfigs().GetHeadPosition(); pos;)
-        names.push_back(static_cast<const CBuildConfig*>(manager.GetConfigs().GetNext(pos))->m_Name.Str());
+    for (const auto* pConfig : ObjectsOf<const CBuildConfig>(manager.GetConfigs()))
+        names.push_back(pConfig->m_Name.Str());
     return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/tests/ArchiveTestSupport.h"
 #include "common/tests/XmlTestSupport.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/TempTree.h"
 #include "project/BCVar.h"
 
@@ -18,8 +19,7 @@ namespace {
 std::vector<std::pair<std::string, std::string>> VarsOf(const CBuildConfig& config)
 {
     std::vector<std::pair<std::string, std::string>> vars;
-    for (POSITION pos = config.m_Vars.GetHeadPosition(); pos;) {
-        const auto* pVar = static_cast<const CBCVar*>(config.m_Vars.GetNext(pos));
+    for (const auto* pVar : ObjectsOf<const CBCVar>(config.m_Vars)) {
         vars.emplace_back(pVar->m_Name.Str(), pVar->m_Value.Str());
     }
     return vars;

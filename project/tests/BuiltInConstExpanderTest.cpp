@@ -1,6 +1,7 @@
 #include "project/BuiltInConstExpander.h"
 
 #include "common/ObjectListFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/BuildMachineScope.h"
 #include "project/BCVar.h"
 #include "project/SessionVar.h"
@@ -59,8 +60,8 @@ protected:
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (POSITION pos = m_table.GetList().GetHeadPosition(); pos;)
-            names.emplace_back(static_cast<const CSessionVar*>(m_table.GetList().GetNext(pos))->m_Name.GetString());
+        for (const auto* pVar : ObjectsOf<const CSessionVar>(m_table.GetList()))
+            names.emplace_back(pVar->m_Name.GetString());
         return names;
     }
 
@@ -78,8 +79,8 @@ TEST_F(BuiltInConstExpanderTest, WithoutAConfigurationTheTableHoldsTheFixedConst
     m_table.SetValue("#OLD#", "gone", 10);
     m_table.Refill(nullptr, m_sources);
     EXPECT_EQ(Names(), std::vector<std::string>(std::begin(kFixedNames), std::end(kFixedNames)));
-    for (POSITION pos = m_table.GetList().GetHeadPosition(); pos;)
-        EXPECT_EQ(static_cast<const CSessionVar*>(m_table.GetList().GetNext(pos))->m_Type, 10);
+    for (const auto* pSessionVar : ObjectsOf<const CSessionVar>(m_table.GetList()))
+        EXPECT_EQ(pSessionVar->m_Type, 10);
 }
 
 TEST_F(BuiltInConstExpanderTest, DateAndTimeConstantsOfOneInstant)

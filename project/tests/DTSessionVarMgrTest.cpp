@@ -2,6 +2,7 @@
 
 #include "common/XMLDocument.h"
 #include "common/tests/XmlTestSupport.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/BuildMachineScope.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "project/SessionVar.h"
@@ -22,8 +23,8 @@ constexpr const char* kDefaults =
 std::vector<std::string> Names(const CSessionVariableManager& vars)
 {
     std::vector<std::string> names;
-    for (POSITION pos = vars.GetList().GetHeadPosition(); pos;)
-        names.emplace_back(static_cast<const CSessionVar*>(vars.GetList().GetNext(pos))->m_Name.GetString());
+    for (const auto* pVar : ObjectsOf<const CSessionVar>(vars.GetList()))
+        names.emplace_back(pVar->m_Name.GetString());
     return names;
 }
 

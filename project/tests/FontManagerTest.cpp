@@ -1,6 +1,7 @@
 #include "project/FontManager.h"
 
 #include "common/tests/ArchiveTestSupport.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/BuildMachineScope.h"
 #include "project/FontManagerInfo.h"
 
@@ -77,8 +78,7 @@ std::string MacFamilyFont(const std::string& strFamily)
 std::vector<std::pair<CString, CString>> Entries(const CFontManager& fonts)
 {
     std::vector<std::pair<CString, CString>> result;
-    for (POSITION pos = fonts.GetFonts().GetHeadPosition(); pos;) {
-        const auto* pInfo = static_cast<const CFontManagerInfo*>(fonts.GetFonts().GetNext(pos));
+    for (const auto* pInfo : ObjectsOf<const CFontManagerInfo>(fonts.GetFonts())) {
         result.emplace_back(pInfo->m_Face, pInfo->m_DataFile);
     }
     return result;

@@ -6,6 +6,7 @@
 
 #include "common/ObjectListFunctions.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 
 #include <initializer_list>
 #include <utility>
@@ -51,8 +52,7 @@ inline CTSYLanguageFile* MakeTable(const SLanguageSpec& spec,
 inline std::vector<std::pair<CString, CString>> Messages(const CTSYLanguageFile& table)
 {
     std::vector<std::pair<CString, CString>> result;
-    for (POSITION pos = table.m_Messages.GetHeadPosition(); pos;) {
-        const auto* pMessage = static_cast<const CTSYMessageID*>(table.m_Messages.GetNext(pos));
+    for (const auto* pMessage : ObjectsOf<const CTSYMessageID>(table.m_Messages)) {
         result.emplace_back(pMessage->m_ID, pMessage->m_Text);
     }
     return result;

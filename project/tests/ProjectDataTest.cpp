@@ -4,6 +4,7 @@
 #include "common/VLEvent.h"
 #include "common/tests/ArchiveTestSupport.h"
 #include "common/tests/XmlTestSupport.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/DependencyFile.h"
 #include "project/PrimerFile.h"
 #include "project/SessionVariableManager.h"
@@ -25,8 +26,8 @@ const std::string kShutdownScript = "\r\n-- Call this function at the end after 
 std::vector<CString> EventNames(const CProjectData& data)
 {
     std::vector<CString> names;
-    for (POSITION pos = data.m_Events.GetHeadPosition(); pos;)
-        names.push_back(static_cast<const CVLEvent*>(data.m_Events.GetNext(pos))->m_Name);
+    for (const auto* pEvent : ObjectsOf<const CVLEvent>(data.m_Events))
+        names.push_back(pEvent->m_Name);
     return names;
 }
 

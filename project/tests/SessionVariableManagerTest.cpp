@@ -3,6 +3,7 @@
 #include "common/XmlValueFunctions.h"
 #include "common/tests/ArchiveTestSupport.h"
 #include "common/tests/XmlTestSupport.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/TempTree.h"
 #include "project/SessionVar.h"
 
@@ -19,8 +20,7 @@ using CNameTypes = std::vector<std::pair<std::string, int>>;
 CNameTypes NamesAndTypes(const CSessionVariableManager& vars)
 {
     CNameTypes result;
-    for (POSITION pos = vars.GetList().GetHeadPosition(); pos;) {
-        const auto* pVar = static_cast<const CSessionVar*>(vars.GetList().GetNext(pos));
+    for (const auto* pVar : ObjectsOf<const CSessionVar>(vars.GetList())) {
         result.emplace_back(pVar->m_Name.GetString(), pVar->m_Type);
     }
     return result;

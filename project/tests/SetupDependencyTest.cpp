@@ -2,6 +2,7 @@
 
 #include "common/tests/ArchiveTestSupport.h"
 #include "common/tests/XmlTestSupport.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/DependencyFile.h"
 #include "project/SessionVariableManager.h"
 
@@ -14,8 +15,8 @@ namespace {
 std::vector<CString> SourcePaths(const CSetupDependency& module)
 {
     std::vector<CString> paths;
-    for (POSITION pos = module.m_SupportFiles.GetHeadPosition(); pos;)
-        paths.push_back(static_cast<const CDependencyFile*>(module.m_SupportFiles.GetNext(pos))->m_SourcePath);
+    for (const auto* pFile : ObjectsOf<const CDependencyFile>(module.m_SupportFiles))
+        paths.push_back(pFile->m_SourcePath);
     return paths;
 }
 

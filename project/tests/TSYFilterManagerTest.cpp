@@ -1,5 +1,6 @@
 #include "project/TSYFilterManager.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "project/TSYFilesFilter.h"
@@ -14,8 +15,8 @@ namespace {
 std::vector<std::string> Names(const CTSYFilterManager& manager)
 {
     std::vector<std::string> names;
-    for (POSITION pos = manager.GetList().GetHeadPosition(); pos;)
-        names.emplace_back(static_cast<const CTSYFilesFilter*>(manager.GetList().GetNext(pos))->m_Name.GetString());
+    for (const auto* pFilesFilter : ObjectsOf<const CTSYFilesFilter>(manager.GetList()))
+        names.emplace_back(pFilesFilter->m_Name.GetString());
     return names;
 }
 
@@ -118,8 +119,7 @@ TEST(TSYFilterManagerTest, TheShippedDefaultFiltersLoad)
     CTSYFilterManager manager;
     ASSERT_TRUE(manager.LoadFile(CString(TESSALY_SOURCE_DATA_DIR) + "/Data/_def_filters.xml"));
     EXPECT_GE(manager.GetList().GetCount(), 5);
-    for (POSITION pos = manager.GetList().GetHeadPosition(); pos;) {
-        const auto* pFilter = static_cast<const CTSYFilesFilter*>(manager.GetList().GetNext(pos));
+    for (const auto* pFilter : ObjectsOf<const CTSYFilesFilter>(manager.GetList())) {
         SCOPED_TRACE(pFilter->m_Name.GetString());
         EXPECT_GE(pFilter->m_Property, 0);
         EXPECT_LT(pFilter->m_Property, FILTERPROP_COUNT);

@@ -4,6 +4,7 @@
 
 #include "project/TSYLanguageMap.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,8 @@ std::string MessageFileXml(const char* pszName, int nPrimary, const std::vector<
 std::vector<CString> Names(const CTSYLanguageMapManager& manager)
 {
     std::vector<CString> names;
-    for (POSITION pos = manager.m_Languages.GetHeadPosition(); pos;)
-        names.push_back(static_cast<const CTSYLanguageMap*>(manager.m_Languages.GetNext(pos))->m_Name);
+    for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(manager.m_Languages))
+        names.push_back(pLanguage->m_Name);
     return names;
 }
 
@@ -271,8 +272,7 @@ TEST(TSYLanguageMapManagerDataTest, ShippedMapGivesEachSubLanguageOneEntry)
     ASSERT_TRUE(manager.LoadLanguageMap(kShippedLanguages + "/language_map.xml"));
     std::set<std::pair<int, int>> claimed;
     std::set<CString> names;
-    for (POSITION pos = manager.m_Languages.GetHeadPosition(); pos;) {
-        const auto* pLanguage = static_cast<const CTSYLanguageMap*>(manager.m_Languages.GetNext(pos));
+    for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(manager.m_Languages)) {
         SCOPED_TRACE(pLanguage->m_Name.GetString());
         EXPECT_TRUE(names.insert(pLanguage->m_Name).second);
         EXPECT_GT(pLanguage->m_Secondary.GetSize(), 0);

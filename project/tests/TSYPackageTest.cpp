@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/tests/ArchiveTestSupport.h"
 #include "common/tests/XmlTestSupport.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/FilePackageMapManager.h"
 #include "project/SessionVariableManager.h"
 #include "project/SetupFileData.h"
@@ -34,8 +35,7 @@ CTSYLanguageMap* NewLanguage(const char* pszName, int nPrimary, std::vector<BYTE
 
 CString MessageText(const CTSYLanguageFile& table, const char* pszId)
 {
-    for (POSITION pos = table.m_Messages.GetHeadPosition(); pos;) {
-        const auto* pMessage = static_cast<const CTSYMessageID*>(table.m_Messages.GetNext(pos));
+    for (const auto* pMessage : ObjectsOf<const CTSYMessageID>(table.m_Messages)) {
         if (pMessage->m_ID == pszId)
             return pMessage->m_Text;
     }
@@ -67,8 +67,8 @@ protected:
 
 TEST_F(CPackageLanguages, NewTablesGetTheDefaultTexts)
 {
-    for (POSITION pos = m_Project.GetHeadPosition(); pos;)
-        static_cast<CTSYLanguageMap*>(m_Project.GetNext(pos))->m_Default = FALSE;
+    for (auto* pLanguageMap : ObjectsOf<CTSYLanguageMap>(m_Project))
+        pLanguageMap->m_Default = FALSE;
     CTSYPackage package;
     EXPECT_TRUE(package.m_Languages.IsEmpty());
     package.SyncLanguages(m_Project, m_Known);

@@ -4,6 +4,7 @@
 #include "common/VLEvent.h"
 #include "common/tests/XmlTestSupport.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/PrimerFile.h"
 #include "project/SetupDependency.h"
 
@@ -22,8 +23,8 @@ public:
 std::vector<CString> EventNames(const CObList& list)
 {
     std::vector<CString> names;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        names.push_back(static_cast<const CVLEvent*>(list.GetNext(pos))->m_Name);
+    for (const auto* pEvent : ObjectsOf<const CVLEvent>(list))
+        names.push_back(pEvent->m_Name);
     return names;
 }
 

@@ -1,5 +1,6 @@
 #include "project/ui/BuildConfigCheckTreeCtrl.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "project/BuildConfig.h"
 #include "project/BuildConfigList.h"
 #include "project/BuildConfigManager.h"
@@ -12,8 +13,8 @@ CBuildConfigCheckTreeCtrl::CBuildConfigCheckTreeCtrl(wxWindow* pParent, const CB
     m_Root = InsertCheckItem(kRootText, TREE_CHECK_UNCHECKED);
     if (m_pConfigs) {
         const CObList& configs = m_pConfigs->GetConfigs();
-        for (POSITION pos = configs.GetHeadPosition(); pos;) {
-            const CString& strName = static_cast<const CBuildConfig*>(configs.GetNext(pos))->m_Name;
+        for (const auto* pConfig : ObjectsOf<const CBuildConfig>(configs)) {
+            const CString& strName = pConfig->m_Name;
             m_ConfigItems.push_back({InsertCheckItem(strName, TREE_CHECK_UNCHECKED, m_Root), strName});
         }
     }
