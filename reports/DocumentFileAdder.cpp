@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/SetupFileData.h"
 
 #include <memory>
@@ -9,8 +10,8 @@
 void CDocumentFileAdder::IndexProjectFiles()
 {
     m_Listed.clear();
-    for (POSITION pos = m_Doc.m_ArchiveFiles.GetHeadPosition(); pos;)
-        m_Listed.insert(static_cast<const CSetupFileData*>(m_Doc.m_ArchiveFiles.GetNext(pos))->m_FullName.Str());
+    for (const auto* pFile : ObjectsOf<const CSetupFileData>(m_Doc.m_ArchiveFiles))
+        m_Listed.insert(pFile->m_FullName.Str());
 }
 
 CSetupFileData* CDocumentFileAdder::AddFile(const CString& strPath)

@@ -6,6 +6,7 @@
 #include "common/XMLDocument.h"
 #include "document/DesignDoc.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/FileInfoArray.h"
 #include "platform/win32/FileSystem.h"
@@ -100,8 +101,7 @@ CString CProjectImportManager::GetOpenFilter() const
 {
     CString strFilter;
     strFilter.Format("Project Files (*.%s)|*.%s|%s Projects (*.%s)|*.%s|", "ty8", "ty8", "Tessaly 7.0", "ty7", "ty7");
-    for (POSITION pos = m_Importers.GetHeadPosition(); pos;) {
-        const auto* pInfo = static_cast<const CImporterInfo*>(m_Importers.GetNext(pos));
+    for (const auto* pInfo : ObjectsOf<const CImporterInfo>(m_Importers)) {
         strFilter += pInfo->m_strDescription + " (*." + pInfo->m_strExtension + ")|*." + pInfo->m_strExtension + "|";
     }
     return strFilter + "All Files (*.*)|*.*||";
@@ -110,8 +110,7 @@ CString CProjectImportManager::GetOpenFilter() const
 const CImporterInfo* CProjectImportManager::FindImporterFor(const CString& strPath) const
 {
     const CString strExtension = ImportExtension(strPath);
-    for (POSITION pos = m_Importers.GetHeadPosition(); pos;) {
-        const auto* pInfo = static_cast<const CImporterInfo*>(m_Importers.GetNext(pos));
+    for (const auto* pInfo : ObjectsOf<const CImporterInfo>(m_Importers)) {
         if (pInfo->m_strExtension.CompareNoCase(strExtension) == 0)
             return pInfo;
     }

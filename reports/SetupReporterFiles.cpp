@@ -4,6 +4,7 @@
 
 #include "common/TextFunctions.h"
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/StringList.h"
 #include "project/OSConditionManager.h"
 #include "project/SetupFileData.h"
@@ -66,10 +67,9 @@ int CSetupReporter::WriteFiles()
 // Flushed and pumped after every entry: the pending text stays small and Cancel stays responsive.
 int CSetupReporter::WriteFileList(const CObList& files, int nArchive)
 {
-    for (POSITION pos = files.GetHeadPosition(); pos;) {
-        const auto& entry = *static_cast<const CSetupFileData*>(files.GetNext(pos));
-        LogToOutput("> " + entry.m_FullName);
-        (void)WriteFileProperties(entry, nArchive);
+    for (const auto* pEntry : ObjectsOf<const CSetupFileData>(files)) {
+        LogToOutput("> " + pEntry->m_FullName);
+        (void)WriteFileProperties(*pEntry, nArchive);
         FlushText();
         if (IsCancelled())
             return 0;

@@ -4,6 +4,7 @@
 
 #include "common/VLEvent.h"
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/SessionVar.h"
 #include "project/SetupFileData.h"
 #include "project/TSYLanguageMap.h"
@@ -63,12 +64,11 @@ int CSetupReporter::WriteSessionVariables()
         Add("", "No session variables.", ITEM_PARAGRAPH);
         return 1;
     }
-    for (POSITION pos = vars.GetHeadPosition(); pos;) {
-        const auto& var = *static_cast<const CSessionVar*>(vars.GetNext(pos));
-        if (var.m_Type == SESSIONVAR_BUILTIN)
+    for (const auto* pVar : ObjectsOf<const CSessionVar>(vars)) {
+        if (pVar->m_Type == SESSIONVAR_BUILTIN)
             continue;
-        Add("Variable name:", var.m_Name, ITEM_FIRST_LINE);
-        Add("Variable value:", var.m_Value, ITEM_LAST_LINE);
+        Add("Variable name:", pVar->m_Name, ITEM_FIRST_LINE);
+        Add("Variable value:", pVar->m_Value, ITEM_LAST_LINE);
     }
     return 1;
 }
@@ -96,8 +96,8 @@ void CSetupReporter::WriteStage(int nRow)
 
 void CSetupReporter::WriteScreenList(const CObList& screens, bool bActions)
 {
-    for (POSITION pos = screens.GetHeadPosition(); pos;)
-        WriteScreen(*static_cast<const CTSYScreenBase*>(screens.GetNext(pos)), bActions);
+    for (const auto* pScreen : ObjectsOf<const CTSYScreenBase>(screens))
+        WriteScreen(*pScreen, bActions);
 }
 
 void CSetupReporter::WriteScreen(const CTSYScreenBase& screen, bool bActions)
@@ -107,8 +107,8 @@ void CSetupReporter::WriteScreen(const CTSYScreenBase& screen, bool bActions)
         Add("Screen type:", screen.GetKindName(), ITEM_LINE);
         return;
     }
-    for (POSITION pos = screen.m_Events.GetHeadPosition(); pos;)
-        WriteEvent(*static_cast<const CVLEvent*>(screen.m_Events.GetNext(pos)));
+    for (const auto* pEvent : ObjectsOf<const CVLEvent>(screen.m_Events))
+        WriteEvent(*pEvent);
 }
 
 void CSetupReporter::WriteEvent(const CVLEvent& event)
@@ -134,10 +134,9 @@ int CSetupReporter::WriteUninstallScreens()
 
 void CSetupReporter::WriteProjectEvents(const CObList& events)
 {
-    for (POSITION pos = events.GetHeadPosition(); pos;) {
-        const auto& event = *static_cast<const CVLEvent*>(events.GetNext(pos));
-        if (event.m_Name != kGlobalFunctionsEvent)
-            WriteEvent(event);
+    for (const auto* pEvent : ObjectsOf<const CVLEvent>(events)) {
+        if (pEvent->m_Name != kGlobalFunctionsEvent)
+            WriteEvent(*pEvent);
     }
 }
 
@@ -178,10 +177,9 @@ int CSetupReporter::WritePackages()
         Add("", "No Packages.", ITEM_PARAGRAPH);
         return 1;
     }
-    for (POSITION pos = m_Doc.m_Packages.GetHeadPosition(); pos;) {
-        const auto& package = *static_cast<const CTSYPackage*>(m_Doc.m_Packages.GetNext(pos));
-        WritePackage(package);
-        WritePackageFiles(package);
+    for (const auto* pPackage : ObjectsOf<const CTSYPackage>(m_Doc.m_Packages)) {
+        WritePackage(*pPackage);
+        WritePackageFiles(*pPackage);
     }
     return 1;
 }
@@ -209,14 +207,13 @@ void CSetupReporter::WritePackageFiles(const CTSYPackage& package)
     }};
     Add("", "Files in Package", ITEM_MINOR_HEADING);
     for (const SList& list : lists) {
-        for (POSITION pos = list.pFiles->GetHeadPosition(); pos;) {
-            const auto& entry = *static_cast<const CSetupFileData*>(list.pFiles->GetNext(pos));
-            if (!entry.m_Packages.Find(package.m_ID))  // names compared exactly, with case
+        for (const auto* pEntry : ObjectsOf<const CSetupFileData>(*list.pFiles)) {
+            if (!pEntry->m_Packages.Find(package.m_ID))  // names compared exactly, with case
                 continue;
-            if (entry.m_FldRef)
-                Add(list.pszFolderLabel, entry.m_Source, ITEM_LINE);
+            if (pEntry->m_FldRef)
+                Add(list.pszFolderLabel, pEntry->m_Source, ITEM_LINE);
             else
-                Add(list.pszFileLabel, entry.m_FileName, ITEM_LINE);
+                Add(list.pszFileLabel, pEntry->m_FileName, ITEM_LINE);
         }
     }
 }
@@ -225,12 +222,11 @@ int CSetupReporter::WriteLanguages()
 {
     Add("", "Languages", ITEM_HEADING);
     LogToOutput("Generating languages...");
-    for (POSITION pos = m_Doc.m_Languages.GetHeadPosition(); pos;) {
-        const auto& language = *static_cast<const CTSYLanguageMap*>(m_Doc.m_Languages.GetNext(pos));
+    for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(m_Doc.m_Languages)) {
         CString strPrimary;
-        strPrimary.Format("%u", static_cast<unsigned>(language.m_Primary));
-        Add("Language name:", language.m_Name, ITEM_FIRST_LINE);
-        Add("Default language:", YesNo(language.m_Default), ITEM_LINE);
+        strPrimary.Format("%u", static_cast<unsigned>(pLanguage->m_Primary));
+        Add("Language name:", pLanguage->m_Name, ITEM_FIRST_LINE);
+        Add("Default language:", YesNo(pLanguage->m_Default), ITEM_LINE);
         Add("Primary language ID:", strPrimary, ITEM_LAST_LINE);
     }
     return 1;

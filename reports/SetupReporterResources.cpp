@@ -5,6 +5,7 @@
 #include "common/PathHelpers.h"
 #include "common/VLEvent.h"
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/BCVar.h"
 #include "project/BuildConfig.h"
 #include "project/DependencyFile.h"
@@ -59,21 +60,19 @@ int CSetupReporter::WriteDependencies()
         Add("", "No dependencies configured.", ITEM_PARAGRAPH);
         return 1;
     }
-    for (POSITION pos = modules.GetHeadPosition(); pos;) {
-        const auto& module = *static_cast<const CSetupDependency*>(modules.GetNext(pos));
-        Add("Dependency name:", module.m_Name, ITEM_LINE);
-        Add("Revision date:", module.m_RevisionDate, ITEM_LINE);
-        Add("Description:", module.m_Description, ITEM_LINE);
-        Add("Function name:", module.m_DetectFunction, ITEM_LINE);
-        Add("Detection script:", module.m_DetectScript, ITEM_SCRIPT);
-        Add("Installation script:", module.m_InstallScript, ITEM_SCRIPT);
-        Add("Runtime folder name:", module.m_RuntimeTempFolder, ITEM_LINE);
+    for (const auto* pModule : ObjectsOf<const CSetupDependency>(modules)) {
+        Add("Dependency name:", pModule->m_Name, ITEM_LINE);
+        Add("Revision date:", pModule->m_RevisionDate, ITEM_LINE);
+        Add("Description:", pModule->m_Description, ITEM_LINE);
+        Add("Function name:", pModule->m_DetectFunction, ITEM_LINE);
+        Add("Detection script:", pModule->m_DetectScript, ITEM_SCRIPT);
+        Add("Installation script:", pModule->m_InstallScript, ITEM_SCRIPT);
+        Add("Runtime folder name:", pModule->m_RuntimeTempFolder, ITEM_LINE);
         Add("", "Dependency files:", ITEM_MINOR_HEADING);
-        if (module.m_SupportFiles.IsEmpty())
+        if (pModule->m_SupportFiles.IsEmpty())
             Add("", "There are no dependency files.", ITEM_PARAGRAPH);
-        for (POSITION filePos = module.m_SupportFiles.GetHeadPosition(); filePos;) {
-            const auto& file = *static_cast<const CDependencyFile*>(module.m_SupportFiles.GetNext(filePos));
-            Add("", file.m_SourcePath, ITEM_PARAGRAPH);
+        for (const auto* pFile : ObjectsOf<const CDependencyFile>(pModule->m_SupportFiles)) {
+            Add("", pFile->m_SourcePath, ITEM_PARAGRAPH);
         }
     }
     return 1;
@@ -86,8 +85,8 @@ int CSetupReporter::WritePrimerFiles()
     const CObList& primers = m_Doc.m_ProjectData.m_PrimerFiles;
     if (primers.IsEmpty())
         Add("", "No primer files included.", ITEM_PARAGRAPH);
-    for (POSITION pos = primers.GetHeadPosition(); pos;)
-        Add("Source path:", static_cast<const CPrimerFile*>(primers.GetNext(pos))->m_SourcePath, ITEM_LINE);
+    for (const auto* pPrimer : ObjectsOf<const CPrimerFile>(primers))
+        Add("Source path:", pPrimer->m_SourcePath, ITEM_LINE);
     return 1;
 }
 
@@ -96,14 +95,13 @@ int CSetupReporter::WriteGlobalFunctions()
     Add("", "Global Functions", ITEM_SUBHEADING);
     LogToOutput("Generating global functions...");
     const CObList& events = m_Doc.m_ProjectData.m_Events;
-    for (POSITION pos = events.GetHeadPosition(); pos;) {
-        const auto& event = *static_cast<const CVLEvent*>(events.GetNext(pos));
-        if (event.m_Name != kGlobalFunctionsEvent)  // compared with case
+    for (const auto* pEvent : ObjectsOf<const CVLEvent>(events)) {
+        if (pEvent->m_Name != kGlobalFunctionsEvent)  // compared with case
             continue;
-        if (event.m_Script.IsEmpty())
+        if (pEvent->m_Script.IsEmpty())
             Add("", "No global function script.", ITEM_PARAGRAPH);
         else
-            Add("Global function script:", event.m_Script, ITEM_SCRIPT);
+            Add("Global function script:", pEvent->m_Script, ITEM_SCRIPT);
     }
     return 1;
 }
@@ -114,9 +112,8 @@ int CSetupReporter::WriteScriptFiles()
     LogToOutput("Generating script files...");
     m_strText += "<p>";
     const CString strFolder = m_Doc.m_GlobalIncludes.GetScriptsFolder();
-    for (POSITION pos = m_Doc.m_GlobalIncludes.GetHeadPosition(); pos;) {
-        const auto& script = *static_cast<const CGlobalIncludeLuaFile*>(m_Doc.m_GlobalIncludes.GetNext(pos));
-        Add("Source path:", JoinPath(strFolder, script.m_Filename), ITEM_LINE);
+    for (const auto* pScript : ObjectsOf<const CGlobalIncludeLuaFile>(m_Doc.m_GlobalIncludes)) {
+        Add("Source path:", JoinPath(strFolder, pScript->m_Filename), ITEM_LINE);
     }
     m_strText += "</p>";
     return 1;
@@ -143,8 +140,8 @@ int CSetupReporter::WriteBuildConfigurations()
     Add("", "Build Configurations", ITEM_HEADING);
     LogToOutput("Generating build configurations...");
     const CObList& configs = m_Doc.m_BuildConfigs.GetConfigs();
-    for (POSITION pos = configs.GetHeadPosition(); pos;)
-        WriteBuildConfiguration(*static_cast<const CBuildConfig*>(configs.GetNext(pos)));
+    for (const auto* pConfig : ObjectsOf<const CBuildConfig>(configs))
+        WriteBuildConfiguration(*pConfig);
     return 1;
 }
 
@@ -162,10 +159,9 @@ void CSetupReporter::WriteBuildConfiguration(const CBuildConfig& config)
         Add("", "No design-time constants.", ITEM_PARAGRAPH);
         return;
     }
-    for (POSITION pos = config.m_Vars.GetHeadPosition(); pos;) {
-        const auto& var = *static_cast<const CBCVar*>(config.m_Vars.GetNext(pos));
-        Add("Constant name:", var.m_Name, ITEM_FIRST_LINE);
-        Add("Constant value:", var.m_Value, ITEM_LAST_LINE);
+    for (const auto* pVar : ObjectsOf<const CBCVar>(config.m_Vars)) {
+        Add("Constant name:", pVar->m_Name, ITEM_FIRST_LINE);
+        Add("Constant value:", pVar->m_Value, ITEM_LAST_LINE);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "reports/ProjectWizardApplier.h"
 
 #include "document/tests/DesignDocFixture.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/BuildMachineScope.h"
 #include "project/SessionVar.h"
 #include "project/SetupDependency.h"
@@ -40,8 +41,7 @@ protected:
         m_Answers.DeleteLanguages();
         const CObList& known = Doc().m_LanguageMapManager.m_Languages;
         for (const char* pszName : names)
-            for (POSITION pos = known.GetHeadPosition(); pos;) {
-                const auto* pKnown = static_cast<const CTSYLanguageMap*>(known.GetNext(pos));
+            for (const auto* pKnown : ObjectsOf<const CTSYLanguageMap>(known)) {
                 if (pKnown->m_Name != pszName)
                     continue;
                 auto* pCopy = new CTSYLanguageMap(*pKnown);
@@ -52,15 +52,15 @@ protected:
     std::set<std::string> ArchiveNames()
     {
         std::set<std::string> names;
-        for (POSITION pos = Doc().m_ArchiveFiles.GetHeadPosition(); pos;)
-            names.insert(static_cast<const CSetupFileData*>(Doc().m_ArchiveFiles.GetNext(pos))->m_FileName.Str());
+        for (const auto* pFile : ObjectsOf<const CSetupFileData>(Doc().m_ArchiveFiles))
+            names.insert(pFile->m_FileName.Str());
         return names;
     }
     std::vector<std::string> LanguageNames()
     {
         std::vector<std::string> names;
-        for (POSITION pos = Doc().m_Languages.GetHeadPosition(); pos;)
-            names.push_back(static_cast<const CTSYLanguageMap*>(Doc().m_Languages.GetNext(pos))->m_Name.Str());
+        for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(Doc().m_Languages))
+            names.push_back(pLanguage->m_Name.Str());
         return names;
     }
     CString Key(const char* pszKey) { return m_Profile.GetProfileString("Preferences", pszKey, "missing"); }

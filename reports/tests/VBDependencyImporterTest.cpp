@@ -2,6 +2,7 @@
 
 #include "common/ObjectListFunctions.h"
 #include "document/tests/DesignDocFixture.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/BuildMachineScope.h"
 #include "platform/tests/HangGuard.h"
 #include "platform/tests/PETestTools.h"
@@ -105,8 +106,7 @@ protected:
     std::vector<SEntry> Entries()
     {
         std::vector<SEntry> entries;
-        for (POSITION pos = Doc().m_ArchiveFiles.GetHeadPosition(); pos;) {
-            const auto* pEntry = static_cast<const CSetupFileData*>(Doc().m_ArchiveFiles.GetNext(pos));
+        for (const auto* pEntry : ObjectsOf<const CSetupFileData>(Doc().m_ArchiveFiles)) {
             EXPECT_EQ(pEntry->m_Shared + pEntry->m_SupInUse + pEntry->m_Protect + pEntry->m_NoRemove, 4)
                 << pEntry->m_FileName;
             entries.push_back({pEntry->m_FileName, pEntry->m_Dest, pEntry->m_RegOCX});
