@@ -3,6 +3,7 @@
 #include "screens/TSYScreenBase.h"
 
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/TSYLanguageFile.h"
 #include "project/TSYPackage.h"
 
@@ -114,8 +115,7 @@ void CPackageTreeEditBase::CancelPackageEdit(CTSYPackage& package)
 
 CTSYPackage* CPackageTreeEditBase::FindPackage(const CString& strID) const
 {
-    for (POSITION pos = m_Packages.GetHeadPosition(); pos;) {
-        auto* pPackage = static_cast<CTSYPackage*>(m_Packages.GetNext(pos));
+    for (auto* pPackage : ObjectsOf<CTSYPackage>(m_Packages)) {
         if (pPackage->m_ID == strID)
             return pPackage;
     }

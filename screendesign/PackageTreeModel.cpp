@@ -3,6 +3,7 @@
 #include "screens/VLTreeNode.h"
 
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/TSYPackage.h"
 
 #include <algorithm>
@@ -24,8 +25,8 @@ CPackageTreeData* StoredCopy(const CPackageTreeData& data)
 
 bool ProjectHasPackage(const CObList& packages, const CString& strID)
 {
-    for (POSITION pos = packages.GetHeadPosition(); pos;)
-        if (static_cast<const CTSYPackage*>(packages.GetNext(pos))->m_ID == strID)
+    for (const auto* pPackage : ObjectsOf<const CTSYPackage>(packages))
+        if (pPackage->m_ID == strID)
             return true;
     return false;
 }
@@ -277,8 +278,7 @@ bool CPackageTreeModel::HasPackage(const CString& strID) const
 std::vector<CTSYPackage*> CPackageTreeModel::GetListedPackages(const CObList& packages, int nShowMode) const
 {
     std::vector<CTSYPackage*> listed;
-    for (POSITION pos = packages.GetHeadPosition(); pos;) {
-        auto* pPackage = static_cast<CTSYPackage*>(packages.GetNext(pos));
+    for (auto* pPackage : ObjectsOf<CTSYPackage>(packages)) {
         if (nShowMode == SHOW_ALL_PACKAGES || !HasPackage(pPackage->m_ID))
             listed.push_back(pPackage);
     }

@@ -14,6 +14,7 @@
 #include "common/ClipboardObjectKind.h"
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/VirtualKeys.h"
 #include "platform/win32/WindowStyles.h"
@@ -148,8 +149,7 @@ int CScreenEditor::HitControls(CPoint ptCanvas, CTSYCtrlBase** ppCtrl) const
 CTSYCtrlBase* CScreenEditor::GetFirstSelected() const
 {
     const CObList& controls = m_Screen.GetControlList();
-    for (POSITION pos = controls.GetHeadPosition(); pos;) {
-        auto* pCtrl = static_cast<CTSYCtrlBase*>(controls.GetNext(pos));
+    for (auto* pCtrl : ObjectsOf<CTSYCtrlBase>(controls)) {
         if (pCtrl->IsSelected())
             return pCtrl;
     }
@@ -159,8 +159,8 @@ CTSYCtrlBase* CScreenEditor::GetFirstSelected() const
 void CScreenEditor::ClearSelection()
 {
     const CObList& controls = m_Screen.GetControlList();
-    for (POSITION pos = controls.GetHeadPosition(); pos;)
-        static_cast<CTSYCtrlBase*>(controls.GetNext(pos))->SetSelected(FALSE);
+    for (auto* pCtrlBase : ObjectsOf<CTSYCtrlBase>(controls))
+        pCtrlBase->SetSelected(FALSE);
 }
 
 void CScreenEditor::DeselectAll()
@@ -436,8 +436,7 @@ void CScreenEditor::NudgeSelected(int nDirection, int nStep)
     const CPoint unit = kSteps[nDirection];
     CRect rcArea;
     const CObList& controls = m_Screen.GetControlList();
-    for (POSITION pos = controls.GetHeadPosition(); pos;) {
-        auto* pCtrl = static_cast<CTSYCtrlBase*>(controls.GetNext(pos));
+    for (auto* pCtrl : ObjectsOf<CTSYCtrlBase>(controls)) {
         if (!pCtrl->IsSelected())
             continue;
         CRect rcOld = GetCanvasRectOf(*pCtrl);
@@ -589,8 +588,7 @@ void CScreenEditor::ShowControlProperties(CTSYCtrlBase* pCtrl)
 void CScreenEditor::GetControlNames(CStringList& names, int nKind) const
 {
     const CObList& controls = m_Screen.GetControlList();
-    for (POSITION pos = controls.GetHeadPosition(); pos;) {
-        const auto* pCtrl = static_cast<const CTSYCtrlBase*>(controls.GetNext(pos));
+    for (const auto* pCtrl : ObjectsOf<const CTSYCtrlBase>(controls)) {
         if (IsFooterButton(*pCtrl))
             continue;
         CString strName;
@@ -609,8 +607,7 @@ bool CScreenEditor::SelectControlByConstantName(const CString& strName)
 {
     DeselectAll();
     const CObList& controls = m_Screen.GetControlList();
-    for (POSITION pos = controls.GetHeadPosition(); pos;) {
-        auto* pCtrl = static_cast<CTSYCtrlBase*>(controls.GetNext(pos));
+    for (auto* pCtrl : ObjectsOf<CTSYCtrlBase>(controls)) {
         if (IsFooterButton(*pCtrl) || pCtrl->GetConstantName() != strName)
             continue;
         Select(pCtrl);
@@ -632,8 +629,8 @@ void CScreenEditor::OnDocumentComplete(int nCtrlID)
     if (nCtrlID < kFirstBrowserID || nCtrlID > kLastBrowserID)
         return;
     const CObList& controls = m_Screen.GetControlList();
-    for (POSITION pos = controls.GetHeadPosition(); pos;) {
-        auto* pText = dynamic_cast<CTSYCtrlScrollingText*>(static_cast<CObject*>(controls.GetNext(pos)));
+    for (auto* pObject : ObjectsOf<CObject>(controls)) {
+        auto* pText = dynamic_cast<CTSYCtrlScrollingText*>(pObject);
         if (pText && pText->GetID() == nCtrlID && pText->m_IsHTML) {
             (void)pText->LoadPendingHTML();
             return;
@@ -691,8 +688,7 @@ void CScreenEditor::Paint(ICanvas& canvas, const CRect& rcWindow)
 void CScreenEditor::PaintTrackers(ICanvas& canvas) const
 {
     const CObList& controls = m_Screen.GetControlList();
-    for (POSITION pos = controls.GetHeadPosition(); pos;) {
-        const auto* pCtrl = static_cast<const CTSYCtrlBase*>(controls.GetNext(pos));
+    for (const auto* pCtrl : ObjectsOf<const CTSYCtrlBase>(controls)) {
         if (pCtrl->IsSelected())
             MakeControlTracker(*pCtrl).Draw(canvas);
     }

@@ -4,6 +4,7 @@
 #include "common/VLCopyFiles.h"
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "project/TSYLanguageFile.h"
 #include "screendesign/ScreenGalleryData.h"
@@ -23,8 +24,7 @@ void SayError(const CString& strText)
 void WriteLanguageFiles(CTSYScreenBase& screen, const CString& strFolder)
 {
     const CObList& tables = screen.GetLanguageFiles();
-    for (POSITION pos = tables.GetHeadPosition(); pos;) {
-        const auto* pTable = static_cast<const CTSYLanguageFile*>(tables.GetNext(pos));
+    for (const auto* pTable : ObjectsOf<const CTSYLanguageFile>(tables)) {
         const CString strPath = JoinPath(strFolder, pTable->m_Language.m_Name + ".xml");
         CXMLDocument doc;
         if (pTable->WriteXML(doc, TRUE) && !doc.SaveFile(strPath))

@@ -4,6 +4,7 @@
 #include "common/ListCommands.h"
 #include "common/VLUniqueNameGenerator.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "screendesign/ScreenClipboardKind.h"
 #include "screens/TSYScreenBase.h"
 #include "settings/ListPageStates.h"
@@ -26,8 +27,8 @@ bool CScreenListRules::IsCommandEnabled(int nCommand, const CListPageStates& sta
 CString CScreenListRules::MakeUniqueName(const CString& strName, const CObList& screens)
 {
     CStringList names;
-    for (POSITION pos = screens.GetHeadPosition(); pos;)
-        names.AddTail(static_cast<const CTSYScreenBase*>(screens.GetNext(pos))->m_Name);
+    for (const auto* pScreen : ObjectsOf<const CTSYScreenBase>(screens))
+        names.AddTail(pScreen->m_Name);
     return CVLUniqueNameGenerator(" ", "", 2).MakeUnique(strName, names);
 }
 

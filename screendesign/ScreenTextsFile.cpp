@@ -2,6 +2,7 @@
 
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "project/TSYLanguageFile.h"
 #include "project/TSYMessageID.h"
@@ -19,8 +20,7 @@ constexpr const char* kWrongKind = "The strings that you are importing were orig
 // lacks are not added.
 void ReplaceTexts(CTSYLanguageFile& table, const CTSYLanguageFile& imported)
 {
-    for (POSITION pos = imported.m_Messages.GetHeadPosition(); pos;) {
-        const auto* pMessage = static_cast<const CTSYMessageID*>(imported.m_Messages.GetNext(pos));
+    for (const auto* pMessage : ObjectsOf<const CTSYMessageID>(imported.m_Messages)) {
         if (CTSYMessageID* pOwn = table.FindMessage(pMessage->m_ID))
             pOwn->m_Text = pMessage->m_Text;
     }

@@ -14,6 +14,7 @@
 #include "screens/tests/FakeScreenDocument.h"
 #include "screens/tests/ScreenFixture.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/win32/VirtualKeys.h"
 #include "project/TSYLanguageMap.h"
@@ -118,15 +119,15 @@ protected:
     std::vector<int> ControlIDs() const
     {
         std::vector<int> ids;
-        for (POSITION pos = m_Screen.GetControlList().GetHeadPosition(); pos;)
-            ids.push_back(static_cast<CTSYCtrlBase*>(m_Screen.GetControlList().GetNext(pos))->GetID());
+        for (auto* pCtrl : ObjectsOf<CTSYCtrlBase>(m_Screen.GetControlList()))
+            ids.push_back(pCtrl->GetID());
         return ids;
     }
     std::vector<int> RecordIDs() const
     {
         std::vector<int> ids;
-        for (POSITION pos = m_Screen.GetCtrlInfoList().GetHeadPosition(); pos;)
-            ids.push_back(static_cast<const CCustomCtrlInfo*>(m_Screen.GetCtrlInfoList().GetNext(pos))->m_nID);
+        for (const auto* pInfo : ObjectsOf<const CCustomCtrlInfo>(m_Screen.GetCtrlInfoList()))
+            ids.push_back(pInfo->m_nID);
         return ids;
     }
     void SelectOnly(CTSYCtrlBase* pCtrl)

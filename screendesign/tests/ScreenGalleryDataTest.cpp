@@ -1,6 +1,7 @@
 #include "screendesign/ScreenGalleryData.h"
 
 #include "document/tests/DesignDocFixture.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/TSYLanguageFile.h"
 #include "project/TSYMessageID.h"
 #include "screendesign/ScreenGalleryWriter.h"
@@ -37,8 +38,8 @@ protected:
         if (!CTSYLanguageFile::ReadFromFile(file.string().c_str(), &table))
             return {};
         std::vector<std::string> ids;
-        for (POSITION pos = table.m_Messages.GetHeadPosition(); pos;)
-            ids.emplace_back(static_cast<const CTSYMessageID*>(table.m_Messages.GetNext(pos))->m_ID.GetString());
+        for (const auto* pMessage : ObjectsOf<const CTSYMessageID>(table.m_Messages))
+            ids.emplace_back(pMessage->m_ID.GetString());
         return ids;
     }
     std::vector<std::string> Listed(int nMask)

@@ -3,6 +3,7 @@
 #include "common/ClipboardFunctions.h"
 #include "common/ListCommands.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "screendesign/ScreenClipboardKind.h"
 #include "screens/ScreenFactory.h"
 #include "screens/TSYScreenBase.h"
@@ -33,8 +34,8 @@ protected:
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (POSITION pos = m_Screens.GetHeadPosition(); pos;)
-            names.emplace_back(static_cast<const CTSYScreenBase*>(m_Screens.GetNext(pos))->m_Name.GetString());
+        for (const auto* pScreenBase : ObjectsOf<const CTSYScreenBase>(m_Screens))
+            names.emplace_back(pScreenBase->m_Name.GetString());
         return names;
     }
     static CString TextOf(const std::vector<CTSYScreenBase*>& screens)

@@ -2,6 +2,7 @@
 
 #include "screendesign/tests/GalleryScreenFixture.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "project/TSYMessageID.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,15 @@ protected:
     std::vector<std::string> Texts(int nTable)
     {
         std::vector<std::string> texts;
-        for (POSITION pos = Table(nTable).m_Messages.GetHeadPosition(); pos;) {
-            const auto* pMessage = static_cast<const CTSYMessageID*>(Table(nTable).m_Messages.GetNext(pos));
+        for (const auto* pMessage : ObjectsOf<const CTSYMessageID>(Table(nTable).m_Messages)) {
             texts.push_back(std::string(pMessage->m_ID.GetString()) + "=" + pMessage->m_Text.GetString());
         }
         return texts;
     }
     void Scribble(int nTable)
     {
-        for (POSITION pos = Table(nTable).m_Messages.GetHeadPosition(); pos;)
-            static_cast<CTSYMessageID*>(Table(nTable).m_Messages.GetNext(pos))->m_Text = "scribbled";
+        for (auto* pMessageID : ObjectsOf<CTSYMessageID>(Table(nTable).m_Messages))
+            pMessageID->m_Text = "scribbled";
     }
     /// The export of the table through the command, into the file the dialog is given.
     std::string Export(int nTable, const char* pszFile)

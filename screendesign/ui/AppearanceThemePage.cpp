@@ -4,6 +4,7 @@
 #include "common/ui/VLResizePropSheet.h"
 #include "document/DesignDoc.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/wx/WxText.h"
@@ -110,8 +111,7 @@ void CAppearanceThemePage::CreateControls()
 void CAppearanceThemePage::FillThemes()
 {
     m_pThemes->Clear();
-    for (POSITION pos = m_Doc.m_ThemeManager.GetList().GetHeadPosition(); pos;) {
-        auto* pTheme = static_cast<CTSYThemeData*>(m_Doc.m_ThemeManager.GetList().GetNext(pos));
+    for (auto* pTheme : ObjectsOf<CTSYThemeData>(m_Doc.m_ThemeManager.GetList())) {
         m_pThemes->Append(ToWx(pTheme->m_Name), pTheme);
     }
 }

@@ -1,6 +1,7 @@
 #include "screendesign/ui/ScreenPropertiesDisplayer.h"
 
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "screendesign/MemoryBackup.h"
 #include "screendesign/ScreenKindTopics.h"
@@ -35,8 +36,7 @@ CActionObjectList MakeObjectList(CTSYScreenBase& screen)
 {
     screen.BuildConstantList();
     CActionObjectList objects;
-    for (POSITION pos = screen.GetConstantList().GetHeadPosition(); pos;) {
-        const auto* pConstant = static_cast<const CScreenCtrlConstant*>(screen.GetConstantList().GetNext(pos));
+    for (const auto* pConstant : ObjectsOf<const CScreenCtrlConstant>(screen.GetConstantList())) {
         objects.push_back({pConstant->m_strTypeName, pConstant->m_strName});
     }
     return objects;

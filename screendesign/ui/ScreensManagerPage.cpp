@@ -4,6 +4,7 @@
 #include "common/ui/VLXTPopupButton.h"
 #include "document/DesignDoc.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/WaitCursor.h"
 #include "screendesign/ScreenListRules.h"
@@ -268,8 +269,8 @@ void CScreensManagerPage::EditScreen()
         return;
     const int nRow = m_pList->GetSelectedRows().front();
     CScreenPropertiesDisplayer displayer(m_Doc, m_Host);
-    for (POSITION pos = m_pScreens->GetHeadPosition(); pos;)
-        displayer.m_StageNames.AddTail(static_cast<CTSYScreenBase*>(m_pScreens->GetNext(pos))->m_Name);
+    for (auto* pScreenBase : ObjectsOf<CTSYScreenBase>(*m_pScreens))
+        displayer.m_StageNames.AddTail(pScreenBase->m_Name);
     if (displayer.Show(pScreen, this) == IDOK)
         m_pList->CheckPoint();
     m_pList->RefreshList();
@@ -283,8 +284,8 @@ void CScreensManagerPage::CreateScreenOfKind()
 {
     CCreateScreenDialog dialog(this);
     dialog.m_strName = kProposedName;
-    for (POSITION pos = m_pScreens->GetHeadPosition(); pos;)
-        dialog.m_TakenNames.AddTail(static_cast<CTSYScreenBase*>(m_pScreens->GetNext(pos))->m_Name);
+    for (const auto* pTaken : ObjectsOf<const CTSYScreenBase>(*m_pScreens))
+        dialog.m_TakenNames.AddTail(pTaken->m_Name);
     if (dialog.ShowModal() != wxID_OK)
         return;
     if (CTSYScreenBase* pScreen = CreateScreenByType(static_cast<UINT>(dialog.m_nKind))) {

@@ -13,6 +13,7 @@
 #include "screens/TSYScreenBase.h"
 #include "scripting/ui/tests/TestScriptHost.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 
 #include <wx/bookctrl.h>
@@ -35,16 +36,15 @@ protected:
         m_pScreen = new TScreen;
         m_pScreen->m_Name = pszName;
         m_pScreen->SyncLanguages(Doc().m_Languages);
-        for (POSITION pos = m_pScreen->GetLanguageFiles().GetHeadPosition(); pos;)
-            m_pScreen->SetDefaultMessages(*static_cast<CTSYLanguageFile*>(m_pScreen->GetLanguageFiles().GetNext(pos)));
+        for (auto* pTable : ObjectsOf<CTSYLanguageFile>(m_pScreen->GetLanguageFiles()))
+            m_pScreen->SetDefaultMessages(*pTable);
         Doc().m_BeforeScreens.AddTail(m_pScreen);
         SelectProjectLanguage(kEnglish);
     }
 
     void SelectProjectLanguage(int nPrimary)
     {
-        for (POSITION pos = Doc().m_Languages.GetHeadPosition(); pos;) {
-            const auto* pLanguage = static_cast<const CTSYLanguageMap*>(Doc().m_Languages.GetNext(pos));
+        for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(Doc().m_Languages)) {
             if (pLanguage->m_Primary == nPrimary)
                 Doc().m_CurrentLanguage = *pLanguage;
         }
@@ -77,8 +77,8 @@ protected:
     /// The screen of that name among those before installing, after a reopen.
     TScreen* FindScreen(const char* pszName)
     {
-        for (POSITION pos = Doc().m_BeforeScreens.GetHeadPosition(); pos;)
-            if (auto* pScreen = dynamic_cast<TScreen*>(static_cast<CObject*>(Doc().m_BeforeScreens.GetNext(pos))))
+        for (auto* pObject : ObjectsOf<CObject>(Doc().m_BeforeScreens))
+            if (auto* pScreen = dynamic_cast<TScreen*>(pObject))
                 if (pScreen->m_Name == pszName)
                     return pScreen;
         return nullptr;

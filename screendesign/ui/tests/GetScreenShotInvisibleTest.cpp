@@ -3,6 +3,7 @@
 #include "common/ISImageEx.h"
 #include "common/ui/WxImageConversion.h"
 #include "files/ui/tests/SampleProjectFixture.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/ScreenGrab.h"
 #include "platform/ui/wx/tests/support/ImageCompare.h"
 #include "platform/ui/wx/tests/support/WholeFile.h"
@@ -30,8 +31,8 @@ std::vector<CTSYScreenBase*> AllScreens(CDesignDoc& doc)
 {
     std::vector<CTSYScreenBase*> screens;
     for (CObList* pList : {&doc.m_BeforeScreens, &doc.m_AfterScreens})
-        for (POSITION pos = pList->GetHeadPosition(); pos;)
-            screens.push_back(static_cast<CTSYScreenBase*>(pList->GetNext(pos)));
+        for (auto* pScreen : ObjectsOf<CTSYScreenBase>(*pList))
+            screens.push_back(pScreen);
     return screens;
 }
 

@@ -4,6 +4,7 @@
 // run, and the mouse moved and pressed for real.
 
 #include "files/ui/tests/SampleProjectFixture.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/tests/support/WindowInput.h"
 #include "project/TSYLanguageFile.h"
 #include "project/TSYLanguageMap.h"
@@ -26,8 +27,8 @@ protected:
         m_pScreen = new CTSYScreenCustom;
         m_pScreen->m_Name = "Layout";
         m_pScreen->SyncLanguages(Doc().m_Languages);
-        for (POSITION pos = m_pScreen->GetLanguageFiles().GetHeadPosition(); pos;)
-            m_pScreen->SetDefaultMessages(*static_cast<CTSYLanguageFile*>(m_pScreen->GetLanguageFiles().GetNext(pos)));
+        for (auto* pTable : ObjectsOf<CTSYLanguageFile>(m_pScreen->GetLanguageFiles()))
+            m_pScreen->SetDefaultMessages(*pTable);
         Doc().m_BeforeScreens.AddTail(m_pScreen);
         SelectProjectLanguage(kEnglish);
     }
@@ -35,8 +36,7 @@ protected:
     /// The project's language of that primary id becomes the current one.
     void SelectProjectLanguage(int nPrimary)
     {
-        for (POSITION pos = Doc().m_Languages.GetHeadPosition(); pos;) {
-            const auto* pLanguage = static_cast<const CTSYLanguageMap*>(Doc().m_Languages.GetNext(pos));
+        for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(Doc().m_Languages)) {
             if (pLanguage->m_Primary == nPrimary)
                 Doc().m_CurrentLanguage = *pLanguage;
         }

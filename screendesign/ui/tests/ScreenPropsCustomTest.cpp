@@ -17,6 +17,7 @@
 #include "screens/TSYCtrlBase.h"
 #include "screens/TSYCtrlButton.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/WxCommandIds.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
@@ -217,8 +218,7 @@ TEST_F(ScreenPropsCustomTest, LeavingThePageGivesTheActionEditorTheControlConsta
     InsertFromMenu(ID_INSERT_LIST_BOX, 30, 90);
     m_pSheet->PressOK();
     bool bFound = false;
-    for (POSITION pos = m_pScreen->GetConstantList().GetHeadPosition(); pos;) {
-        const auto* pConstant = static_cast<const CScreenCtrlConstant*>(m_pScreen->GetConstantList().GetNext(pos));
+    for (const auto* pConstant : ObjectsOf<const CScreenCtrlConstant>(m_pScreen->GetConstantList())) {
         bFound |= pConstant->m_nCtrlID == 1400;
     }
     EXPECT_TRUE(bFound);
@@ -255,8 +255,8 @@ TEST_F(ScreenPropsCustomTest, AnAuthorsControlReachesTheSavedProjectAndTheBuiltS
     ASSERT_TRUE(Doc().OnSaveDocument(strSaved));
     ASSERT_TRUE(Doc().OnOpenDocument(strSaved));
     CTSYScreenCustom* pReopened = nullptr;
-    for (POSITION pos = Doc().m_BeforeScreens.GetHeadPosition(); pos;)
-        if (auto* pScreen = dynamic_cast<CTSYScreenCustom*>(static_cast<CObject*>(Doc().m_BeforeScreens.GetNext(pos))))
+    for (auto* pObject : ObjectsOf<CObject>(Doc().m_BeforeScreens))
+        if (auto* pScreen = dynamic_cast<CTSYScreenCustom*>(pObject))
             pReopened = pScreen;
     ASSERT_NE(pReopened, nullptr);
     ASSERT_NE(pReopened->FindCtrlInfo(121), nullptr);

@@ -4,6 +4,7 @@
 // the language selector of a page worked as the author works it.
 
 #include "document/ui/LanguageSelectorComboBox.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "project/TSYMessageID.h"
 #include "screendesign/ui/ScreenPropertiesDisplayer.h"
@@ -24,8 +25,7 @@ protected:
     CTSYScreenBase* FindScreen(const char* pszName)
     {
         for (const CObList* pList : {&Doc().m_BeforeScreens, &Doc().m_DuringScreens.m_Screens, &Doc().m_AfterScreens})
-            for (POSITION pos = pList->GetHeadPosition(); pos;) {
-                auto* pScreen = static_cast<CTSYScreenBase*>(pList->GetNext(pos));
+            for (auto* pScreen : ObjectsOf<CTSYScreenBase>(*pList)) {
                 if (pScreen->m_Name == pszName)
                     return pScreen;
             }
@@ -38,8 +38,8 @@ protected:
         CTSYScreenBase* pScreen = CreateScreenByType(static_cast<UINT>(nKind));
         pScreen->m_Name = pszName;
         pScreen->SyncLanguages(Doc().m_Languages);
-        for (POSITION pos = pScreen->GetLanguageFiles().GetHeadPosition(); pos;)
-            pScreen->SetDefaultMessages(*static_cast<CTSYLanguageFile*>(pScreen->GetLanguageFiles().GetNext(pos)));
+        for (auto* pTable : ObjectsOf<CTSYLanguageFile>(pScreen->GetLanguageFiles()))
+            pScreen->SetDefaultMessages(*pTable);
         Doc().m_BeforeScreens.AddTail(pScreen);
         return pScreen;
     }
@@ -119,8 +119,7 @@ protected:
         CTSYLanguageFile* pTable = screen.GetLanguageManager().FindLanguageFile(nPrimary, CByteArray());
         if (!pTable)
             return "<no table>";
-        for (POSITION pos = pTable->m_Messages.GetHeadPosition(); pos;) {
-            const auto* pMessage = static_cast<const CTSYMessageID*>(pTable->m_Messages.GetNext(pos));
+        for (const auto* pMessage : ObjectsOf<const CTSYMessageID>(pTable->m_Messages)) {
             if (pMessage->m_ID == pszID)
                 return static_cast<const char*>(pMessage->m_Text);
         }

@@ -8,6 +8,7 @@
 #include "common/ui/ManagerListCtrl.h"
 #include "common/ui/WxImageConversion.h"
 #include "files/ui/tests/SampleProjectFixture.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/tests/support/ImageCompare.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
@@ -55,8 +56,8 @@ public:  // the table's steps work the page
     /// Each screen of the stage shown once, so the preview keeps a picture of each.
     void ShowEveryScreen()
     {
-        for (POSITION pos = Doc().m_BeforeScreens.GetHeadPosition(); pos;) {
-            Preview().ShowScreen(static_cast<CTSYScreenBase*>(Doc().m_BeforeScreens.GetNext(pos)));
+        for (auto* pScreen : ObjectsOf<CTSYScreenBase>(Doc().m_BeforeScreens)) {
+            Preview().ShowScreen(pScreen);
             wxTheApp->ProcessPendingEvents();
         }
     }
@@ -68,8 +69,7 @@ public:  // the table's steps work the page
     /// The preview's picture of each screen is the one a capture of it makes now.
     void ExpectEveryScreenShownAsItIs()
     {
-        for (POSITION pos = Doc().m_BeforeScreens.GetHeadPosition(); pos;) {
-            auto* pScreen = static_cast<CTSYScreenBase*>(Doc().m_BeforeScreens.GetNext(pos));
+        for (auto* pScreen : ObjectsOf<CTSYScreenBase>(Doc().m_BeforeScreens)) {
             SCOPED_TRACE(static_cast<const char*>(pScreen->m_Name));
             Preview().ShowScreen(pScreen);
             wxTheApp->ProcessPendingEvents();
