@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/ArchiveFields.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/XmlScreenLists.h"
@@ -57,6 +58,6 @@ BOOL CDuringInstallingScreenData::ReadXML(CXMLDocument& doc)
 
 void CDuringInstallingScreenData::ExpandSessionVariables(const CSessionVariableManager& table)
 {
-    for (POSITION pos = m_Screens.GetHeadPosition(); pos;)
-        static_cast<CTSYScreenBase*>(m_Screens.GetNext(pos))->ExpandConstants(table);
+    for (auto* pScreen : ObjectsOf<CTSYScreenBase>(m_Screens))
+        pScreen->ExpandConstants(table);
 }

@@ -1,6 +1,7 @@
 #include "screens/LanguageListRules.h"
 
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/TSYLanguageFile.h"
 #include "project/TSYLanguageMap.h"
 
@@ -8,20 +9,13 @@
 
 namespace {
 
-template <typename TFn>
-void ForEachLanguage(const CObList& list, TFn fn)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        fn(*static_cast<CTSYLanguageMap*>(list.GetNext(pos)));
-}
-
 bool IsInProject(const CTSYLanguageMap& language, const CObList& project)
 {
-    bool bFound = false;
-    ForEachLanguage(project, [&](const CTSYLanguageMap& own) {
-        bFound = bFound || CTSYLanguageMap::IsSameLanguage(&own, &language);
-    });
-    return bFound;
+    for (const auto* pOwn : ObjectsOf<const CTSYLanguageMap>(project)) {
+        if (CTSYLanguageMap::IsSameLanguage(pOwn, &language))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -30,10 +24,10 @@ std::vector<const CTSYLanguageMap*> CLanguageListRules::GetAddableLanguages(cons
                                                                             const CObList& project)
 {
     std::vector<const CTSYLanguageMap*> addable;
-    ForEachLanguage(known, [&](const CTSYLanguageMap& language) {
-        if (!IsInProject(language, project))
-            addable.push_back(&language);
-    });
+    for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(known)) {
+        if (!IsInProject(*pLanguage, project))
+            addable.push_back(pLanguage);
+    }
     return addable;
 }
 
@@ -44,7 +38,8 @@ bool CLanguageListRules::CanMakeDefault(const CTSYLanguageMap& language)
 
 void CLanguageListRules::MakeDefault(CObList& project, CTSYLanguageMap& language)
 {
-    ForEachLanguage(project, [](CTSYLanguageMap& own) { own.m_Default = FALSE; });
+    for (auto* pOwn : ObjectsOf<CTSYLanguageMap>(project))
+        pOwn->m_Default = FALSE;
     language.m_Default = TRUE;
 }
 
@@ -75,6 +70,7 @@ CString CLanguageListRules::GetLeaveError(const CObList& project)
     if (project.IsEmpty())
         return kNoLanguage;
     int nDefaults = 0;
-    ForEachLanguage(project, [&](const CTSYLanguageMap& own) { nDefaults += own.m_Default ? 1 : 0; });
+    for (const auto* pOwn : ObjectsOf<const CTSYLanguageMap>(project))
+        nDefaults += pOwn->m_Default ? 1 : 0;
     return nDefaults == 1 ? CString() : CString(kNoSingleDefault);
 }

@@ -10,6 +10,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/XMLDocument.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/StringList.h"
 
 namespace {
@@ -32,8 +33,8 @@ BOOL CTSYMessageDuplicator::WriteLanguagesXML(CXMLDocument& doc, const CObList& 
     if (!XmlAddAndEnterElem(doc, "Languages"))
         return FALSE;
     BOOL bAll = TRUE;
-    for (POSITION pos = tables.GetHeadPosition(); pos;)
-        bAll &= static_cast<const CTSYLanguageFile*>(tables.GetNext(pos))->WriteXML(doc, FALSE);
+    for (const auto* pTable : ObjectsOf<const CTSYLanguageFile>(tables))
+        bAll &= pTable->WriteXML(doc, FALSE);
     XmlLeaveElem(doc);
     return bAll;
 }
@@ -74,8 +75,7 @@ void CTSYMessageDuplicator::DuplicateMessages(CXMLDocument& doc, CStaticLanguage
     source.SetLanguageFiles(&pasted.m_tables);
     source.SetNotifier(target.GetNotifier());
     CTSYLanguageFile* pRemembered = target.GetCurrentLanguageFile();
-    for (POSITION pos = pTargetTables->GetHeadPosition(); pos;) {
-        auto* pTable = static_cast<CTSYLanguageFile*>(pTargetTables->GetNext(pos));
+    for (auto* pTable : ObjectsOf<CTSYLanguageFile>(*pTargetTables)) {
         // The table itself, not the first one its language matches: two tables of one language each get
         // their texts.
         target.SetCurrentLanguageFile(pTable);

@@ -20,6 +20,7 @@
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/SysColor.h"
 #include "platform/win32/VirtualKeys.h"
 #include "project/SessionVariableManager.h"
@@ -157,8 +158,8 @@ void CTSYScreenBase::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& rcS
     m_rcControlArea.bottom = std::max(m_rcControlArea.top, m_rcControlArea.bottom);
     m_HeadingFont = MakeTextFont(&m_StyleData, STYLE_FONT_BODY_HEADING, true);
     m_BodyFont = MakeTextFont(&m_StyleData, STYLE_FONT_BODY_TEXT, false);
-    for (POSITION pos = m_Controls.GetHeadPosition(); pos;)
-        static_cast<CTSYCtrlBase*>(m_Controls.GetNext(pos))->SetDesignMode(bDesignMode);
+    for (auto* pCtrl : ObjectsOf<CTSYCtrlBase>(m_Controls))
+        pCtrl->SetDesignMode(bDesignMode);
 }
 
 void CTSYScreenBase::Paint(ICanvas* pCanvas, CPoint ptOrigin)
@@ -189,8 +190,8 @@ void CTSYScreenBase::Paint(ICanvas* pCanvas, CPoint ptOrigin)
         const CRect rc = shifted(m_rcFooter);
         pCanvas->DrawLine(CPoint(rc.left, rc.top), CPoint(rc.right, rc.top), separator);
     }
-    for (POSITION pos = m_Controls.GetHeadPosition(); pos;)
-        static_cast<CTSYCtrlBase*>(m_Controls.GetNext(pos))->Paint(pCanvas, ptOrigin);
+    for (auto* pCtrlBase : ObjectsOf<CTSYCtrlBase>(m_Controls))
+        pCtrlBase->Paint(pCanvas, ptOrigin);
 }
 
 void CTSYScreenBase::PaintBanner(ICanvas& canvas, CPoint ptOrigin)
@@ -247,8 +248,8 @@ void CTSYScreenBase::RunEventScript(const CString& /*strScript*/, const CString&
 
 void CTSYScreenBase::DestroyControlWindows()
 {
-    for (POSITION pos = m_Controls.GetHeadPosition(); pos;)
-        static_cast<CTSYCtrlBase*>(m_Controls.GetNext(pos))->DestroyWnd();
+    for (auto* pCtrl : ObjectsOf<CTSYCtrlBase>(m_Controls))
+        pCtrl->DestroyWnd();
     m_HeadingFont.reset();
     m_BodyFont.reset();
     m_pFocusWnd = nullptr;
@@ -379,8 +380,8 @@ void CTSYScreenBase::WriteControlsXML(CXMLDocument& doc) const
 {
     if (!XmlAddAndEnterElem(doc, "Controls"))
         return;
-    for (POSITION pos = m_Controls.GetHeadPosition(); pos;)
-        static_cast<const CTSYCtrlBase*>(m_Controls.GetNext(pos))->WriteXML(doc, FALSE);
+    for (const auto* pCtrl : ObjectsOf<const CTSYCtrlBase>(m_Controls))
+        pCtrl->WriteXML(doc, FALSE);
     XmlLeaveElem(doc);
 }
 
@@ -388,8 +389,8 @@ void CTSYScreenBase::WriteLanguagesXML(CXMLDocument& doc) const
 {
     if (!XmlAddAndEnterElem(doc, "Languages"))
         return;
-    for (POSITION pos = m_LanguageFiles.GetHeadPosition(); pos;)
-        static_cast<CTSYLanguageFile*>(m_LanguageFiles.GetNext(pos))->WriteXML(doc, FALSE);
+    for (auto* pTable : ObjectsOf<CTSYLanguageFile>(m_LanguageFiles))
+        pTable->WriteXML(doc, FALSE);
     XmlLeaveElem(doc);
 }
 
@@ -410,14 +411,12 @@ void CTSYScreenBase::AddItemMessageIDs() {}
 void CTSYScreenBase::ExpandConstants(const CSessionVariableManager& table)
 {
     m_Name = table.ExpandVariables(m_Name);
-    for (POSITION pos = m_Events.GetHeadPosition(); pos;) {
-        auto* pEvent = static_cast<CVLEvent*>(m_Events.GetNext(pos));
+    for (auto* pEvent : ObjectsOf<CVLEvent>(m_Events)) {
         pEvent->m_Script = table.ExpandVariables(pEvent->m_Script);
     }
-    for (POSITION pos = m_LanguageFiles.GetHeadPosition(); pos;) {
-        CObList& messages = static_cast<CTSYLanguageFile*>(m_LanguageFiles.GetNext(pos))->m_Messages;
-        for (POSITION msgPos = messages.GetHeadPosition(); msgPos;) {
-            auto* pMessage = static_cast<CTSYMessageID*>(messages.GetNext(msgPos));
+    for (auto* pLanguageFile : ObjectsOf<CTSYLanguageFile>(m_LanguageFiles)) {
+        CObList& messages = pLanguageFile->m_Messages;
+        for (auto* pMessage : ObjectsOf<CTSYMessageID>(messages)) {
             pMessage->m_Text = table.ExpandVariables(pMessage->m_Text);
         }
     }
@@ -438,8 +437,8 @@ const char* CTSYScreenBase::GetKindName() const
 void CTSYScreenBase::CreateControlWindows(ICanvas* pCanvas, CPoint ptOrigin)
 {
     std::vector<CTSYCtrlBase*> controls;
-    for (POSITION pos = m_Controls.GetHeadPosition(); pos;)
-        controls.push_back(static_cast<CTSYCtrlBase*>(m_Controls.GetNext(pos)));
+    for (auto* pCtrlBase : ObjectsOf<CTSYCtrlBase>(m_Controls))
+        controls.push_back(pCtrlBase);
     std::stable_sort(controls.begin(), controls.end(),
                      [](const CTSYCtrlBase* a, const CTSYCtrlBase* b) { return a->m_TabOrder < b->m_TabOrder; });
     for (CTSYCtrlBase* pCtrl : controls)
@@ -448,8 +447,7 @@ void CTSYScreenBase::CreateControlWindows(ICanvas* pCanvas, CPoint ptOrigin)
 
 CTSYCtrlBase* CTSYScreenBase::FindControlByID(int nID) const
 {
-    for (POSITION pos = m_Controls.GetHeadPosition(); pos;) {
-        auto* pCtrl = static_cast<CTSYCtrlBase*>(m_Controls.GetNext(pos));
+    for (auto* pCtrl : ObjectsOf<CTSYCtrlBase>(m_Controls)) {
         if (pCtrl->GetID() == nID)
             return pCtrl;
     }
@@ -458,8 +456,7 @@ CTSYCtrlBase* CTSYScreenBase::FindControlByID(int nID) const
 
 void CTSYScreenBase::AddMessageID(const CString& strID, const CString& strDefault)
 {
-    for (POSITION pos = m_LanguageFiles.GetHeadPosition(); pos;) {
-        auto* pTable = static_cast<CTSYLanguageFile*>(m_LanguageFiles.GetNext(pos));
+    for (auto* pTable : ObjectsOf<CTSYLanguageFile>(m_LanguageFiles)) {
         if (!pTable->FindMessage(strID))
             pTable->AddMessage(strID, strDefault);
     }
@@ -482,8 +479,8 @@ void CTSYScreenBase::RemoveMessageID(const CString& strID)
 
 void CTSYScreenBase::AppendMessageToAllTables(const CString& strID, const CString& strText)
 {
-    for (POSITION pos = m_LanguageFiles.GetHeadPosition(); pos;)
-        static_cast<CTSYLanguageFile*>(m_LanguageFiles.GetNext(pos))->AddMessage(strID, strText);
+    for (auto* pLanguageFile : ObjectsOf<CTSYLanguageFile>(m_LanguageFiles))
+        pLanguageFile->AddMessage(strID, strText);
 }
 
 void CTSYScreenBase::SetTableMessage(CTSYLanguageFile& table, const CString& strID, const CString& strText)
@@ -507,8 +504,7 @@ CTSYLanguageFile* CTSYScreenBase::MakeLanguageTable(const CTSYLanguageMap& langu
     if (strTemplateFile.IsEmpty() || !CTSYLanguageFile::ReadFromFile(strTemplateFile, pTable.get())) {
         pTable = std::make_unique<CTSYLanguageFile>();
         if (pDefault)
-            for (POSITION pos = pDefault->m_Messages.GetHeadPosition(); pos;) {
-                const auto* pMessage = static_cast<const CTSYMessageID*>(pDefault->m_Messages.GetNext(pos));
+            for (const auto* pMessage : ObjectsOf<const CTSYMessageID>(pDefault->m_Messages)) {
                 pTable->AddMessage(pMessage->m_ID, pMessage->m_Text);
             }
         else
@@ -523,8 +519,7 @@ void CTSYScreenBase::SyncLanguages(const CObList& projectLanguages)
     // The default table as it was: the flags change below, the copies are of the texts the user had.
     const CTSYLanguageFile* pDefault = m_LanguageManager.GetDefaultLanguageFile();
     std::vector<CTSYLanguageFile*> added;
-    for (POSITION pos = projectLanguages.GetHeadPosition(); pos;) {
-        const auto* pLanguage = static_cast<const CTSYLanguageMap*>(projectLanguages.GetNext(pos));
+    for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(projectLanguages)) {
         CTSYLanguageFile* pTable = m_LanguageManager.FindLanguageFile(pLanguage->m_Primary, pLanguage->m_Secondary);
         if (pTable)
             pTable->m_Language.m_Default = pLanguage->m_Default;
@@ -560,8 +555,7 @@ void CTSYScreenBase::RemoveUnmatchedTables(const CObList& projectLanguages)
 
 CVLEvent* CTSYScreenBase::FindEvent(const CString& strName) const
 {
-    for (POSITION pos = m_Events.GetHeadPosition(); pos;) {
-        auto* pEvent = static_cast<CVLEvent*>(m_Events.GetNext(pos));
+    for (auto* pEvent : ObjectsOf<CVLEvent>(m_Events)) {
         if (pEvent->m_Name.CompareNoCase(strName) == 0)
             return pEvent;
     }
@@ -610,8 +604,7 @@ void CTSYScreenBase::FocusWindow(ICtrlWindow* pWnd)
 
 ICtrlWindow* CTSYScreenBase::FindCheckedRadioWindow() const
 {
-    for (POSITION pos = m_Controls.GetHeadPosition(); pos;) {
-        auto* pCtrl = static_cast<CTSYCtrlBase*>(m_Controls.GetNext(pos));
+    for (auto* pCtrl : ObjectsOf<CTSYCtrlBase>(m_Controls)) {
         if (pCtrl->GetType() != CTRL_TYPE_RADIO_BUTTON || pCtrl->GetID() < kFirstRadioID ||
             pCtrl->GetID() > kLastRadioID)
             continue;
@@ -669,8 +662,7 @@ void CTSYScreenBase::MoveRadioSelection(UINT nVirtualKey, ICtrlWindow* pFromWnd)
 void CTSYScreenBase::BuildConstantList()
 {
     DeleteOwned<CScreenCtrlConstant>(m_ConstantList);
-    for (POSITION pos = m_Controls.GetHeadPosition(); pos;) {
-        const auto* pCtrl = static_cast<const CTSYCtrlBase*>(m_Controls.GetNext(pos));
+    for (const auto* pCtrl : ObjectsOf<const CTSYCtrlBase>(m_Controls)) {
         const CString strName = pCtrl->GetConstantName();
         if (!strName.IsEmpty())
             m_ConstantList.AddTail(new CScreenCtrlConstant(GetCtrlTypeName(pCtrl->GetType()), strName, pCtrl->GetID()));

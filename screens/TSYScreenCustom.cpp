@@ -9,6 +9,7 @@
 
 #include "common/XmlValueFunctions.h"
 #include "platform/mfc/Archive.h"
+#include "platform/mfc/ObjectsOf.h"
 
 IMPLEMENT_SERIAL(CTSYScreenCustom, CTSYScreenNavigateBtnsBase, VERSIONABLE_SCHEMA | 1)
 
@@ -69,8 +70,7 @@ void CTSYScreenCustom::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& r
     if (!pCanvas)
         return;
     int nTabOrder = 1;
-    for (POSITION pos = m_CtrlInfos.GetHeadPosition(); pos;) {
-        const auto* pInfo = static_cast<const CCustomCtrlInfo*>(m_CtrlInfos.GetNext(pos));
+    for (const auto* pInfo : ObjectsOf<const CCustomCtrlInfo>(m_CtrlInfos)) {
         CTSYCtrlBase* pCtrl = FindControlByID(pInfo->m_nID);
         if (!pCtrl)
             continue;
@@ -96,8 +96,7 @@ void CTSYScreenCustom::Layout(ICanvas* pCanvas, BOOL bDesignMode, const CRect& r
 void CTSYScreenCustom::SetDefaultMessages(CTSYLanguageFile& table)
 {
     CTSYScreenNavigateBtnsBase::SetDefaultMessages(table);
-    for (POSITION pos = m_CtrlInfos.GetHeadPosition(); pos;) {
-        const auto* pInfo = static_cast<const CCustomCtrlInfo*>(m_CtrlInfos.GetNext(pos));
+    for (const auto* pInfo : ObjectsOf<const CCustomCtrlInfo>(m_CtrlInfos)) {
         const CTSYCtrlBase* pCtrl = FindControlByID(pInfo->m_nID);
         CString strID, strDefault;
         if (pCtrl && pCtrl->GetMessageIDAndDefault(strID, strDefault))
@@ -110,8 +109,7 @@ void CTSYScreenCustom::RemoveUnusedMessageIDs() {}
 void CTSYScreenCustom::AddItemMessageIDs()
 {
     CTSYScreenNavigateBtnsBase::AddItemMessageIDs();
-    for (POSITION pos = m_CtrlInfos.GetHeadPosition(); pos;) {
-        const auto* pInfo = static_cast<const CCustomCtrlInfo*>(m_CtrlInfos.GetNext(pos));
+    for (const auto* pInfo : ObjectsOf<const CCustomCtrlInfo>(m_CtrlInfos)) {
         const CTSYCtrlBase* pCtrl = FindControlByID(pInfo->m_nID);
         CString strID, strDefault;
         if (pCtrl && pCtrl->GetMessageIDAndDefault(strID, strDefault))
@@ -145,8 +143,8 @@ BOOL CTSYScreenCustom::WriteKindXML(CXMLDocument& doc)
     CTSYScreenNavigateBtnsBase::WriteKindXML(doc);
     if (!XmlAddAndEnterElem(doc, "CustomCtrlList"))
         return FALSE;
-    for (POSITION pos = m_CtrlInfos.GetHeadPosition(); pos;)
-        static_cast<const CCustomCtrlInfo*>(m_CtrlInfos.GetNext(pos))->WriteXML(doc);
+    for (const auto* pCustomCtrlInfo : ObjectsOf<const CCustomCtrlInfo>(m_CtrlInfos))
+        pCustomCtrlInfo->WriteXML(doc);
     XmlLeaveElem(doc);
     return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
 #include "platform/mfc/NativePath.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/FileInfoArray.h"
 #include "platform/win32/FileSystem.h"
@@ -126,8 +127,7 @@ void CTSYThemeManager::RemoveAll()
 
 CTSYThemeData* CTSYThemeManager::FindTheme(const CString& strName) const
 {
-    for (POSITION pos = m_Themes.GetHeadPosition(); pos;) {
-        auto* pTheme = static_cast<CTSYThemeData*>(m_Themes.GetNext(pos));
+    for (auto* pTheme : ObjectsOf<CTSYThemeData>(m_Themes)) {
         if (pTheme->m_Name == strName)
             return pTheme;
     }
@@ -161,9 +161,12 @@ bool CTSYThemeManager::ApplyThemeToAllScreens(const CString& strName, CString& s
             GetUserInterface().MessageBox(CString("Error: ") + kMissingThemeText, "Error", MB_OK | MB_ICONERROR);
         return false;
     }
-    for (CObList* pList : screenLists)
-        for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;)
-            ApplyThemeToScreen(static_cast<CTSYScreenBase*>(pList->GetNext(pos)), pTheme, strProjectTheme);
+    for (CObList* pList : screenLists) {
+        if (!pList)
+            continue;
+        for (auto* pScreen : ObjectsOf<CTSYScreenBase>(*pList))
+            ApplyThemeToScreen(pScreen, pTheme, strProjectTheme);
+    }
     return true;
 }
 
@@ -301,8 +304,7 @@ bool CTSYThemeManager::IsInsideThemesFolder(const CString& strPath) const
 bool CTSYThemeManager::SharesFolderWithOtherTheme(const CTSYThemeData* pTheme) const
 {
     const fs::path folder = Canonical(pTheme->m_strThemeFolder);
-    for (POSITION pos = m_Themes.GetHeadPosition(); pos;) {
-        const auto* pOther = static_cast<const CTSYThemeData*>(m_Themes.GetNext(pos));
+    for (const auto* pOther : ObjectsOf<const CTSYThemeData>(m_Themes)) {
         if (pOther != pTheme && Canonical(pOther->m_strThemeFolder) == folder)
             return true;
     }

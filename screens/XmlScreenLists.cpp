@@ -4,6 +4,7 @@
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "screens/ScreenFactory.h"
 #include "screens/TSYScreenBase.h"
 
@@ -13,8 +14,8 @@ BOOL XmlWriteScreenList(CXMLDocument& doc, const CObList& list, const char* pszL
 {
     if (!XmlAddAndEnterElem(doc, pszListName))
         return FALSE;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        static_cast<CTSYScreenBase*>(list.GetNext(pos))->WriteXML(doc, TRUE);
+    for (auto* pScreen : ObjectsOf<CTSYScreenBase>(list))
+        pScreen->WriteXML(doc, TRUE);
     XmlLeaveElem(doc);
     return TRUE;
 }

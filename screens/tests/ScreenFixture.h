@@ -11,6 +11,7 @@
 
 #include "common/VLEvent.h"
 #include "platform/mfc/ByteArray.h"
+#include "platform/mfc/ObjectsOf.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ public:
 inline std::vector<std::string> EventNames(const CTSYScreenBase& screen)
 {
     std::vector<std::string> names;
-    for (POSITION pos = screen.m_Events.GetHeadPosition(); pos;)
-        names.emplace_back(static_cast<const char*>(static_cast<CVLEvent*>(screen.m_Events.GetNext(pos))->m_Name));
+    for (auto* pEvent : ObjectsOf<CVLEvent>(screen.m_Events))
+        names.emplace_back(static_cast<const char*>(pEvent->m_Name));
     return names;
 }
 
@@ -54,8 +55,7 @@ inline CTSYLanguageFile* MakeTable(int nPrimary, BOOL bDefault)
 /// The text of the first message with that id in the table; "<missing>" when there is none.
 inline std::string TableText(const CTSYLanguageFile& table, const char* pszID)
 {
-    for (POSITION pos = table.m_Messages.GetHeadPosition(); pos;) {
-        const auto* pMessage = static_cast<const CTSYMessageID*>(table.m_Messages.GetNext(pos));
+    for (const auto* pMessage : ObjectsOf<const CTSYMessageID>(table.m_Messages)) {
         if (pMessage->m_ID == pszID)
             return static_cast<const char*>(pMessage->m_Text);
     }
@@ -65,8 +65,8 @@ inline std::string TableText(const CTSYLanguageFile& table, const char* pszID)
 inline int CountMessages(const CTSYLanguageFile& table, const char* pszID)
 {
     int nCount = 0;
-    for (POSITION pos = table.m_Messages.GetHeadPosition(); pos;)
-        nCount += static_cast<const CTSYMessageID*>(table.m_Messages.GetNext(pos))->m_ID == pszID;
+    for (const auto* pMessageID : ObjectsOf<const CTSYMessageID>(table.m_Messages))
+        nCount += pMessageID->m_ID == pszID;
     return nCount;
 }
 

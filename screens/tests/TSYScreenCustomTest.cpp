@@ -1,5 +1,6 @@
 #include "screens/TSYScreenCustom.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "project/TSYLanguageFile.h"
 #include "screens/CustomCtrlInfo.h"
 #include "screens/ScreenCtrlConstant.h"
@@ -28,8 +29,8 @@ protected:
     {
         std::vector<int> ids;
         const CObList& infos = m_Screen.GetCtrlInfoList();
-        for (POSITION pos = infos.GetHeadPosition(); pos;)
-            ids.push_back(static_cast<const CCustomCtrlInfo*>(infos.GetNext(pos))->m_nID);
+        for (const auto* pInfo : ObjectsOf<const CCustomCtrlInfo>(infos))
+            ids.push_back(pInfo->m_nID);
         return ids;
     }
 };

@@ -2,6 +2,7 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/tests/ArchiveTestSupport.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "screens/TSYScreenBase.h"
@@ -35,8 +36,8 @@ protected:
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (POSITION pos = m_manager.GetList().GetHeadPosition(); pos;)
-            names.emplace_back(static_cast<const CTSYThemeData*>(m_manager.GetList().GetNext(pos))->m_Name.GetString());
+        for (const auto* pTheme : ObjectsOf<const CTSYThemeData>(m_manager.GetList()))
+            names.emplace_back(pTheme->m_Name.GetString());
         return names;
     }
 

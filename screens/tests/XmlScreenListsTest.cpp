@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/tests/XmlTestSupport.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/TSYLanguageFile.h"
 #include "project/TSYMessageID.h"
 #include "project/tests/LanguageTables.h"
@@ -56,8 +57,7 @@ std::string ScreenElementText(const SScreenSpec& spec)
 std::vector<std::pair<std::int32_t, CString>> KindsAndNames(const CObList& list)
 {
     std::vector<std::pair<std::int32_t, CString>> result;
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        const auto* pScreen = static_cast<const CTSYScreenBase*>(list.GetNext(pos));
+    for (const auto* pScreen : ObjectsOf<const CTSYScreenBase>(list)) {
         result.emplace_back(pScreen->m_ScreenKind, pScreen->m_Name);
     }
     return result;

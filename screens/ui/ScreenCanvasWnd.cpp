@@ -21,6 +21,7 @@
 
 #include "common/VLFont.h"
 #include "common/ui/WxVLFont.h"
+#include "platform/mfc/ObjectsOf.h"
 
 #include <wx/dcclient.h>
 #include <wx/renderer.h>
@@ -80,8 +81,7 @@ void CScreenCanvasWnd::PressDefaultButton()
 {
     if (!m_pScreen)
         return;
-    for (POSITION pos = m_pScreen->GetControlList().GetHeadPosition(); pos;) {
-        auto* pCtrl = static_cast<CTSYCtrlBase*>(m_pScreen->GetControlList().GetNext(pos));
+    for (auto* pCtrl : ObjectsOf<CTSYCtrlBase>(m_pScreen->GetControlList())) {
         auto* pButton = pCtrl->GetType() == CTRL_TYPE_BUTTON ? dynamic_cast<CTSYButton*>(pCtrl->GetWnd()) : nullptr;
         if (pButton && pButton->IsDefaultButton()) {
             pButton->Click();
@@ -94,9 +94,8 @@ void CScreenCanvasWnd::OnBrowserEvent(int nEvent, const CString& /*strAddress*/,
 {
     if (nEvent != CTRLMSG_BROWSER_DOCUMENT_COMPLETE || !m_pScreen)
         return;
-    for (POSITION pos = m_pScreen->GetControlList().GetHeadPosition(); pos;) {
-        auto* pText =
-            dynamic_cast<CTSYCtrlScrollingText*>(static_cast<CObject*>(m_pScreen->GetControlList().GetNext(pos)));
+    for (auto* pObject : ObjectsOf<CObject>(m_pScreen->GetControlList())) {
+        auto* pText = dynamic_cast<CTSYCtrlScrollingText*>(pObject);
         if (!pText || !pText->m_IsHTML)
             continue;
         (void)pText->LoadPendingHTML();

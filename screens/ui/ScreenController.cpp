@@ -4,6 +4,7 @@
 #include "screens/TSYScreenBase.h"
 #include "screens/ui/ScreenCanvasWnd.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/WxText.h"
 
 #include <wx/dialog.h>
@@ -55,8 +56,7 @@ void CScreenController::ShowScreen(CTSYScreenBase* pScreen)
     pScreen->Layout(m_pCanvas, FALSE, CRect(0, 0, kScreenWidth, kScreenHeight), CPoint(0, 0));
     pScreen->CreateControlWindows(m_pCanvas, CPoint(0, 0));
     CObList& controls = pScreen->GetControlList();
-    for (POSITION pos = controls.GetHeadPosition(); pos;) {
-        auto* pCtrl = static_cast<CTSYCtrlBase*>(controls.GetNext(pos));
+    for (auto* pCtrl : ObjectsOf<CTSYCtrlBase>(controls)) {
         pCtrl->SetVisible(pCtrl->m_Visible);
     }
     pScreen->UpdateDefaultButton();
@@ -85,7 +85,7 @@ void CScreenController::OnCharHook(wxKeyEvent& event)
     }
     const UINT nVirtualKey = static_cast<UINT>(std::toupper(nKey));
     CObList& controls = m_pScreen->GetControlList();
-    for (POSITION pos = controls.GetHeadPosition(); pos;)
-        if (static_cast<CTSYCtrlBase*>(controls.GetNext(pos))->HandleMnemonic(nVirtualKey))
+    for (auto* pCtrlBase : ObjectsOf<CTSYCtrlBase>(controls))
+        if (pCtrlBase->HandleMnemonic(nVirtualKey))
             break;
 }

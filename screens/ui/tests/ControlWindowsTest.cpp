@@ -17,6 +17,7 @@
 #include "screens/ui/TSYEditScreenCtrl.h"
 #include "screens/ui/TSYRadioButton.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/win32/VirtualKeys.h"
 
@@ -77,8 +78,7 @@ protected:
         m_Screen.Layout(m_pCanvas, bDesignMode,
                         CRect(0, 0, CScreenController::kScreenWidth, CScreenController::kScreenHeight), CPoint(0, 0));
         m_Screen.CreateControlWindows(m_pCanvas, CPoint(0, 0));
-        for (POSITION pos = m_Screen.GetControlList().GetHeadPosition(); pos;) {
-            auto* pCtrl = static_cast<CTSYCtrlBase*>(m_Screen.GetControlList().GetNext(pos));
+        for (auto* pCtrl : ObjectsOf<CTSYCtrlBase>(m_Screen.GetControlList())) {
             pCtrl->SetVisible(TRUE);
         }
         m_pFrame->Show();

@@ -15,6 +15,7 @@
 #include "screens/ui/VLGroupBox.h"
 #include "screens/ui/VLProgressCtrl.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/WindowStyles.h"
 
 #include <wx/app.h>
@@ -114,8 +115,8 @@ protected:
         m_Screen.Layout(m_pCanvas, bDesignMode,
                         CRect(0, 0, CScreenController::kScreenWidth, CScreenController::kScreenHeight), CPoint(0, 0));
         m_Screen.CreateControlWindows(m_pCanvas, CPoint(0, 0));
-        for (POSITION pos = m_Screen.GetControlList().GetHeadPosition(); pos;)
-            static_cast<CTSYCtrlBase*>(m_Screen.GetControlList().GetNext(pos))->SetVisible(TRUE);
+        for (auto* pCtrlBase : ObjectsOf<CTSYCtrlBase>(m_Screen.GetControlList()))
+            pCtrlBase->SetVisible(TRUE);
         for (int i = 0; i < 10; ++i)
             wxTheApp->Yield(true);
     }
