@@ -1,6 +1,7 @@
 #include "scribwell/ScriptWindowCommands.h"
 
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/WorkingWithCancel.h"
 #include "platform/win32/RegistryStore.h"
@@ -137,8 +138,8 @@ void CScriptWindowCommands::SetCodeTemplates(const CObList* pTemplates)
     m_Templates.clear();
     if (!pTemplates)
         return;
-    for (POSITION pos = pTemplates->GetHeadPosition(); pos;)
-        m_Templates.push_back(*static_cast<const CCodeTemplate*>(pTemplates->GetNext(pos)));
+    for (const auto* pTemplate : ObjectsOf<const CCodeTemplate>(*pTemplates))
+        m_Templates.push_back(*pTemplate);
 }
 
 // ---------------------------------------------------------------------------------------------------

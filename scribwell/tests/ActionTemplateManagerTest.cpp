@@ -1,5 +1,6 @@
 #include "scribwell/ActionTemplateManager.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/TempTree.h"
 #include "scripting/ActionTemplate.h"
 #include "scripting/CodeTemplate.h"
@@ -21,8 +22,8 @@ std::string Actions(std::initializer_list<const char*> names)
 std::vector<CString> Names(const CObList& templates)
 {
     std::vector<CString> names;
-    for (POSITION pos = templates.GetHeadPosition(); pos;)
-        names.push_back(static_cast<const CActionTemplate*>(templates.GetNext(pos))->m_strName);
+    for (const auto* pTemplate : ObjectsOf<const CActionTemplate>(templates))
+        names.push_back(pTemplate->m_strName);
     return names;
 }
 

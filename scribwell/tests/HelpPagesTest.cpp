@@ -3,6 +3,7 @@
 
 #include "common/PathHelpers.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/win32/FileSystem.h"
 #include "scribwell/HelpHandler.h"
@@ -124,8 +125,7 @@ TEST_F(HelpPagesTest, EveryTopicIdTheSourcesNameIsATopicOfTheMap)
 TEST_F(HelpPagesTest, EveryActionOpensItsOwnPageInBothPrograms)
 {
     ASSERT_FALSE(m_Actions.GetTemplates().IsEmpty());
-    for (POSITION pos = m_Actions.GetTemplates().GetHeadPosition(); pos;) {
-        const auto* pAction = static_cast<const CActionTemplate*>(m_Actions.GetTemplates().GetNext(pos));
+    for (const auto* pAction : ObjectsOf<const CActionTemplate>(m_Actions.GetTemplates())) {
         SCOPED_TRACE(pAction->m_strName.GetString());
         const CString strDesignerPage = m_Topics.GetTopicPage(pAction->m_strName);
         EXPECT_TRUE(IsPage(strDesignerPage));
