@@ -1,6 +1,7 @@
 #include "scripting/ActionCallParser.h"
 
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "scripting/ActionTemplate.h"
 #include "scripting/LuaLineScanner.h"
 #include "scripting/TSYAction.h"
@@ -33,8 +34,7 @@ bool CActionCallParser::IsListedName(const CString& strName) const
 {
     if (!m_pTemplates || strName.IsEmpty())
         return false;
-    for (POSITION pos = m_pTemplates->GetHeadPosition(); pos;) {
-        const auto* pTemplate = static_cast<const CActionTemplate*>(m_pTemplates->GetNext(pos));
+    for (const auto* pTemplate : ObjectsOf<const CActionTemplate>(*m_pTemplates)) {
         if (pTemplate->m_bListedInEditor && pTemplate->m_strName == strName)
             return true;
     }
@@ -59,8 +59,7 @@ const CActionTemplate* CActionCallParser::FindTemplate(const CString& strName) c
 {
     if (!m_pTemplates)
         return nullptr;
-    for (POSITION pos = m_pTemplates->GetHeadPosition(); pos;) {
-        const auto* pTemplate = static_cast<const CActionTemplate*>(m_pTemplates->GetNext(pos));
+    for (const auto* pTemplate : ObjectsOf<const CActionTemplate>(*m_pTemplates)) {
         if (pTemplate->m_strName == strName)
             return pTemplate;
     }

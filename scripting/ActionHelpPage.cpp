@@ -2,6 +2,7 @@
 
 #include "common/XMLDocument.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionTemplate.h"
 
@@ -26,8 +27,7 @@ constexpr const char* kStyle =
 CString CallText(const CActionTemplate& action)
 {
     CString strArgs;
-    for (POSITION pos = action.m_Arguments.GetHeadPosition(); pos;) {
-        const auto* pArg = static_cast<const CActionArgument*>(action.m_Arguments.GetNext(pos));
+    for (const auto* pArg : ObjectsOf<const CActionArgument>(action.m_Arguments)) {
         strArgs += (strArgs.IsEmpty() ? "" : ", ") + pArg->m_strName;
     }
     return action.m_strName + "(" + strArgs + ")";
@@ -38,8 +38,7 @@ CString ArgumentList(const CActionTemplate& action)
     if (action.m_Arguments.IsEmpty())
         return "<p>It takes no arguments.</p>\n";
     CString strList = "<h2>Arguments</h2>\n<dl>\n";
-    for (POSITION pos = action.m_Arguments.GetHeadPosition(); pos;) {
-        const auto* pArg = static_cast<const CActionArgument*>(action.m_Arguments.GetNext(pos));
+    for (const auto* pArg : ObjectsOf<const CActionArgument>(action.m_Arguments)) {
         strList += "<dt><code>" + Html(pArg->m_strName) + "</code> (" + Html(pArg->m_strType) +
             (pArg->m_bRequired ? ", required" : ", optional") + ")</dt>\n<dd>" + Html(pArg->m_strDescription);
         if (!pArg->m_strDefault.IsEmpty())
@@ -71,8 +70,7 @@ CString CActionHelpPage::WriteIndex(const CObList& templates)
     CString strPage = PageHead("Tessaly 8.0 Actions", kStyle) +
         "<p><a href=\"index.html\">Tessaly 8.0 Help</a></p>\n<h1>Actions</h1>\n"
         "<p>Every action is a Lua function call. Its arguments are given in the order listed.</p>\n<ul>\n";
-    for (POSITION pos = templates.GetHeadPosition(); pos;) {
-        const auto* pAction = static_cast<const CActionTemplate*>(templates.GetNext(pos));
+    for (const auto* pAction : ObjectsOf<const CActionTemplate>(templates)) {
         strPage += "<li><a href=\"" + Html(GetPagePath(pAction->m_strName)) + "\">" + Html(pAction->m_strName) +
             "</a>: " + Html(pAction->m_strDescription) + "</li>\n";
     }

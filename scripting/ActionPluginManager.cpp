@@ -1,6 +1,7 @@
 #include "scripting/ActionPluginManager.h"
 
 #include "common/PathHelpers.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileInfoArray.h"
 #include "scripting/ActionPluginInfo.h"
 #include "scripting/ActionTemplate.h"
@@ -53,8 +54,7 @@ void CActionPluginManager::LoadPlugins(const CString& strPluginsFolder)
 const CActionPluginInfo* CActionPluginManager::FindPlugin(const CString& strRelativePath) const
 {
     const CString strWanted = WithBackslashes(strRelativePath);
-    for (POSITION pos = m_Plugins.GetHeadPosition(); pos;) {
-        const auto* pPlugin = static_cast<const CActionPluginInfo*>(m_Plugins.GetNext(pos));
+    for (const auto* pPlugin : ObjectsOf<const CActionPluginInfo>(m_Plugins)) {
         if (pPlugin->GetRelativePath().CompareNoCase(strWanted) == 0)
             return pPlugin;
     }

@@ -2,6 +2,7 @@
 
 #include "common/XMLChildText.h"
 #include "common/XMLDocument.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionXmlReading.h"
 
@@ -62,8 +63,7 @@ CString CActionTemplate::GetPrototype() const
     if (!m_strReturnValueType.IsEmpty())
         strPrototype = m_strReturnValueType + " ";
     strPrototype += m_strName + "(";
-    for (POSITION pos = m_Arguments.GetHeadPosition(); pos;) {
-        const auto* pArgument = static_cast<const CActionArgument*>(m_Arguments.GetNext(pos));
+    for (const auto* pArgument : ObjectsOf<const CActionArgument>(m_Arguments)) {
         strPrototype += pArgument->m_strType + " " + pArgument->m_strName;
         if (!pArgument->m_strDefault.IsEmpty())
             strPrototype += " = " + pArgument->m_strDefault;
@@ -83,7 +83,7 @@ CActionTemplate* CActionTemplate::CreateCopy() const
     pCopy->m_bListedInWizard = m_bListedInWizard;
     pCopy->m_nOrigin = m_nOrigin;
     pCopy->m_strPluginName = m_strPluginName;
-    for (POSITION pos = m_Arguments.GetHeadPosition(); pos;)
-        pCopy->m_Arguments.AddTail(new CActionArgument(*static_cast<const CActionArgument*>(m_Arguments.GetNext(pos))));
+    for (const auto* pActionArgument : ObjectsOf<const CActionArgument>(m_Arguments))
+        pCopy->m_Arguments.AddTail(new CActionArgument(*pActionArgument));
     return pCopy;
 }

@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "common/XMLDocument.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/StringList.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/FileInfoArray.h"
@@ -128,8 +129,7 @@ bool CActionTemplateManager::LoadPluginActions(const CStringList& projectPlugins
 
 const CActionTemplate* CActionTemplateManager::FindTemplate(const CString& strName) const
 {
-    for (POSITION pos = m_Templates.GetHeadPosition(); pos;) {
-        const auto* pTemplate = static_cast<const CActionTemplate*>(m_Templates.GetNext(pos));
+    for (const auto* pTemplate : ObjectsOf<const CActionTemplate>(m_Templates)) {
         if (pTemplate->m_strName == strName)
             return pTemplate;
     }

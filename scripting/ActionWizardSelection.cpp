@@ -1,6 +1,7 @@
 #include "scripting/ActionWizardSelection.h"
 
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "scripting/ActionCallParser.h"
 #include "scripting/ActionTemplate.h"
@@ -53,12 +54,12 @@ int CActionWizardSelection::FindNoCase(const std::vector<CString>& texts, const 
 void CActionWizardSelection::FillCategories()
 {
     m_Categories.assign(1, kAllActions);
-    for (POSITION pos = m_pTemplates ? m_pTemplates->GetHeadPosition() : nullptr; pos;) {
-        const auto* pTemplate = static_cast<const CActionTemplate*>(m_pTemplates->GetNext(pos));
-        const CString strCategory = GetCategory(pTemplate->m_strName);
-        if (IsListed(*pTemplate) && FindNoCase(m_Categories, strCategory) < 0)
-            m_Categories.push_back(strCategory);
-    }
+    if (m_pTemplates)
+        for (const auto* pTemplate : ObjectsOf<const CActionTemplate>(*m_pTemplates)) {
+            const CString strCategory = GetCategory(pTemplate->m_strName);
+            if (IsListed(*pTemplate) && FindNoCase(m_Categories, strCategory) < 0)
+                m_Categories.push_back(strCategory);
+        }
     std::stable_sort(m_Categories.begin(), m_Categories.end(), LessNoCase);
 }
 
@@ -97,8 +98,7 @@ void CActionWizardSelection::SelectCategory(int nCategory)
     }
     const CString& strCategory = m_Categories[static_cast<size_t>(m_nCategory)];
     const bool bAll = strCategory == kAllActions;
-    for (POSITION pos = m_pTemplates->GetHeadPosition(); pos;) {
-        const auto* pTemplate = static_cast<const CActionTemplate*>(m_pTemplates->GetNext(pos));
+    for (const auto* pTemplate : ObjectsOf<const CActionTemplate>(*m_pTemplates)) {
         if (IsListed(*pTemplate) && (bAll || GetCategory(pTemplate->m_strName) == strCategory))
             m_Actions.push_back(pTemplate);
     }

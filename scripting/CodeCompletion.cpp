@@ -2,6 +2,7 @@
 
 #include "common/TextFunctions.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "scripting/ActionTemplate.h"
 #include "scripting/LuaLineScanner.h"
 #include "scripting/NamedEntryFile.h"
@@ -10,13 +11,11 @@
 
 namespace {
 
-template <typename Visit>
-void ForEachTemplate(const CObList* pTemplates, Visit visit)
+// Completion without templates offers no actions.
+auto TemplatesOf(const CObList* pTemplates)
 {
-    if (!pTemplates)
-        return;
-    for (POSITION pos = pTemplates->GetHeadPosition(); pos;)
-        visit(*static_cast<const CActionTemplate*>(pTemplates->GetNext(pos)));
+    static const CObList kNone{};
+    return ObjectsOf<const CActionTemplate>(pTemplates ? *pTemplates : kNone);
 }
 
 CString Lower(CString strText)
@@ -65,11 +64,11 @@ void CCodeCompletion::AddGlobalVariablesFromFile(const CString& strPath)
 
 bool CCodeCompletion::IsListedAction(const CString& strName) const
 {
-    bool bFound = false;
-    ForEachTemplate(m_pTemplates, [&](const CActionTemplate& t) {
-        bFound = bFound || (t.m_bListedInEditor && t.m_strName == strName);
-    });
-    return bFound;
+    for (const auto* pTemplate : TemplatesOf(m_pTemplates)) {
+        if (pTemplate->m_bListedInEditor && pTemplate->m_strName == strName)
+            return true;
+    }
+    return false;
 }
 
 void CCodeCompletion::BuildNameLists()
@@ -80,17 +79,17 @@ void CCodeCompletion::BuildNameLists()
         m_AllNames.push_back(global.m_strName);
     for (const SNamedHint& constant : m_Constants)
         m_AllNames.push_back(constant.m_strName);
-    ForEachTemplate(m_pTemplates, [this](const CActionTemplate& t) {
-        if (!t.m_bListedInEditor)
-            return;
-        m_AllNames.push_back(t.m_strName);
-        const int nDot = t.m_strName.Find('.');
+    for (const auto* pTemplate : TemplatesOf(m_pTemplates)) {
+        if (!pTemplate->m_bListedInEditor)
+            continue;
+        m_AllNames.push_back(pTemplate->m_strName);
+        const int nDot = pTemplate->m_strName.Find('.');
         if (nDot < 0)
-            return;
-        const CString strObject = t.m_strName.Left(nDot);
+            continue;
+        const CString strObject = pTemplate->m_strName.Left(nDot);
         if (std::find(m_ObjectNames.begin(), m_ObjectNames.end(), strObject) == m_ObjectNames.end())
             m_ObjectNames.push_back(strObject);
-    });
+    }
 }
 
 const std::vector<CString>& CCodeCompletion::BuildMemberList(CString strWord)
@@ -100,11 +99,11 @@ const std::vector<CString>& CCodeCompletion::BuildMemberList(CString strWord)
         return m_MemberNames;
     strWord.TrimRight('.');
     const int nLength = strWord.GetLength();
-    ForEachTemplate(m_pTemplates, [&](const CActionTemplate& t) {
-        const CString& strName = t.m_strName;
+    for (const auto* pTemplate : TemplatesOf(m_pTemplates)) {
+        const CString& strName = pTemplate->m_strName;
         if (strName.GetLength() > nLength && strName.Left(nLength) == strWord && strName[nLength] == '.')
             m_MemberNames.push_back(strName.Mid(nLength + 1));
-    });
+    }
     return m_MemberNames;
 }
 
@@ -120,7 +119,8 @@ std::vector<SCodeListItem> CCodeCompletion::GetListItems(const CString& strCaret
             items.push_back({strMember, CODE_ITEM_ACTION});
         return items;
     }
-    ForEachTemplate(m_pTemplates, [&](const CActionTemplate& t) { items.push_back({t.m_strName, CODE_ITEM_ACTION}); });
+    for (const auto* pTemplate : TemplatesOf(m_pTemplates))
+        items.push_back({pTemplate->m_strName, CODE_ITEM_ACTION});
     for (const SNamedHint& constant : m_Constants)
         items.push_back({constant.m_strName, CODE_ITEM_CONSTANT});
     for (const SNamedHint& global : m_Globals)
@@ -139,16 +139,14 @@ CString CCodeCompletion::GetItemTip(const SCodeListItem& item) const
         return nullptr;
     };
     switch (item.m_nKind) {
-    case CODE_ITEM_ACTION: {
-        bool bFound = false;
-        ForEachTemplate(m_pTemplates, [&](const CActionTemplate& t) {
-            if (!bFound && t.m_strName == item.m_strText) {
-                strTip = t.GetPrototype();
-                bFound = true;
+    case CODE_ITEM_ACTION:
+        for (const auto* pTemplate : TemplatesOf(m_pTemplates)) {
+            if (pTemplate->m_strName == item.m_strText) {
+                strTip = pTemplate->GetPrototype();
+                break;
             }
-        });
+        }
         break;
-    }
     case CODE_ITEM_CONSTANT: {
         const CString* pHint = findHint(m_Constants);
         strTip = pHint ? *pHint : item.m_strText;

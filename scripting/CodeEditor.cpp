@@ -2,6 +2,7 @@
 
 #include "common/TextFunctions.h"
 #include "common/VLTextFile.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/StringList.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/VirtualKeys.h"
@@ -102,8 +103,8 @@ bool CCodeEditor::SetActionTemplates(const CObList* pTemplates)
 {
     if (!pTemplates)
         return false;
-    for (POSITION pos = pTemplates->GetHeadPosition(); pos;)
-        m_Templates.AddTail(static_cast<const CActionTemplate*>(pTemplates->GetNext(pos))->CreateCopy());
+    for (const auto* pTemplate : ObjectsOf<const CActionTemplate>(*pTemplates))
+        m_Templates.AddTail(pTemplate->CreateCopy());
     return true;
 }
 

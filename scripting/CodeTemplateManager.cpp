@@ -1,6 +1,7 @@
 #include "scripting/CodeTemplateManager.h"
 
 #include "common/XMLDocument.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "scripting/CodeTemplate.h"
 
 CCodeTemplateManager::~CCodeTemplateManager()
@@ -10,8 +11,8 @@ CCodeTemplateManager::~CCodeTemplateManager()
 
 void CCodeTemplateManager::Clear()
 {
-    for (POSITION pos = m_Templates.GetHeadPosition(); pos;)
-        delete static_cast<CCodeTemplate*>(m_Templates.GetNext(pos));
+    for (auto* pTemplate : ObjectsOf<CCodeTemplate>(m_Templates))
+        delete pTemplate;
     m_Templates.RemoveAll();
 }
 
@@ -42,14 +43,13 @@ void CCodeTemplateManager::AssignMenuItemIds()
 void CCodeTemplateManager::AssignIds(int nFirst)
 {
     int nId = nFirst;
-    for (POSITION pos = m_Templates.GetHeadPosition(); pos;)
-        static_cast<CCodeTemplate*>(m_Templates.GetNext(pos))->m_nCommandId = nId++;
+    for (auto* pCodeTemplate : ObjectsOf<CCodeTemplate>(m_Templates))
+        pCodeTemplate->m_nCommandId = nId++;
 }
 
 const CCodeTemplate* CCodeTemplateManager::FindByCommandId(int nCommandId) const
 {
-    for (POSITION pos = m_Templates.GetHeadPosition(); pos;) {
-        const auto* pTemplate = static_cast<const CCodeTemplate*>(m_Templates.GetNext(pos));
+    for (const auto* pTemplate : ObjectsOf<const CCodeTemplate>(m_Templates)) {
         if (pTemplate->m_nCommandId == nCommandId)
             return pTemplate;
     }

@@ -1,5 +1,6 @@
 #include "scripting/ScriptChangeDetector.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 
 void CScriptChangeDetector::AddScript(const CString& strText, CodeEditorLocator editor)
@@ -9,8 +10,8 @@ void CScriptChangeDetector::AddScript(const CString& strText, CodeEditorLocator 
 
 bool CScriptChangeDetector::IsAnyChanged() const
 {
-    for (POSITION pos = m_Scripts.GetHeadPosition(); pos;)
-        if (static_cast<const CScriptChangeData*>(m_Scripts.GetNext(pos))->IsChanged())
+    for (const auto* pChange : ObjectsOf<const CScriptChangeData>(m_Scripts))
+        if (pChange->IsChanged())
             return true;
     return false;
 }

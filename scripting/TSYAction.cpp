@@ -2,6 +2,7 @@
 
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/ArchiveFields.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionTemplate.h"
@@ -36,8 +37,8 @@ void CTSYAction::InitFromTemplate(const CActionTemplate* pTemplate)
     m_Name = pTemplate->m_strName;
     if (m_Name == kNoActionName)
         return;
-    for (POSITION pos = pTemplate->m_Arguments.GetHeadPosition(); pos;)
-        m_Arguments.AddTail(static_cast<const CActionArgument*>(pTemplate->m_Arguments.GetNext(pos))->m_strEasyDefault);
+    for (const auto* pArgument : ObjectsOf<const CActionArgument>(pTemplate->m_Arguments))
+        m_Arguments.AddTail(pArgument->m_strEasyDefault);
     if (!pTemplate->m_strReturnValueType.IsEmpty())
         m_ReturnVariables.AddTail("result");
 }

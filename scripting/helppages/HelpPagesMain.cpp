@@ -3,6 +3,7 @@
 // contents page "Help/index.html".
 #include "common/PathHelpers.h"
 #include "common/VLTextFile.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "scripting/ActionHelpPage.h"
 #include "scripting/ActionTemplate.h"
 #include "scripting/ActionTemplateManager.h"
@@ -32,8 +33,7 @@ bool WriteActionPages(const CString& strData, const CString& strHelp)
         return false;
     }
     bool bAll = WritePage(strHelp, CActionHelpPage::kIndexPage, CActionHelpPage::WriteIndex(templates.GetTemplates()));
-    for (POSITION pos = templates.GetTemplates().GetHeadPosition(); pos;) {
-        const auto* pAction = static_cast<const CActionTemplate*>(templates.GetTemplates().GetNext(pos));
+    for (const auto* pAction : ObjectsOf<const CActionTemplate>(templates.GetTemplates())) {
         bAll &=
             WritePage(strHelp, CActionHelpPage::GetPagePath(pAction->m_strName), CActionHelpPage::WritePage(*pAction));
     }

@@ -1,5 +1,6 @@
 #include "scripting/ActionPluginManager.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/TempTree.h"
 #include "scripting/ActionPluginInfo.h"
 #include "scripting/ActionPluginLoader.h"
@@ -94,9 +95,8 @@ protected:
     std::vector<std::string> RelativePaths() const
     {
         std::vector<std::string> paths;
-        for (POSITION pos = m_manager.GetPlugins().GetHeadPosition(); pos;)
-            paths.push_back(
-                static_cast<const CActionPluginInfo*>(m_manager.GetPlugins().GetNext(pos))->GetRelativePath().Str());
+        for (const auto* pPlugin : ObjectsOf<const CActionPluginInfo>(m_manager.GetPlugins()))
+            paths.push_back(pPlugin->GetRelativePath().Str());
         return paths;
     }
     const CActionPluginInfo& Loaded(const char* pszRelative)

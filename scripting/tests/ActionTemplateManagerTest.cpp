@@ -1,5 +1,6 @@
 #include "scripting/ActionTemplateManager.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/StringList.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/tests/TempTree.h"
@@ -38,9 +39,8 @@ protected:
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (POSITION pos = m_manager.GetTemplates().GetHeadPosition(); pos;)
-            names.push_back(
-                static_cast<const CActionTemplate*>(m_manager.GetTemplates().GetNext(pos))->m_strName.Str());
+        for (const auto* pTemplate : ObjectsOf<const CActionTemplate>(m_manager.GetTemplates()))
+            names.push_back(pTemplate->m_strName.Str());
         return names;
     }
 

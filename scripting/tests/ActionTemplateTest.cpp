@@ -1,6 +1,7 @@
 #include "scripting/ActionTemplate.h"
 
 #include "common/XMLDocument.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "scripting/ActionArgument.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@ namespace {
 std::vector<std::string> ArgumentNames(const CActionTemplate& actionTemplate)
 {
     std::vector<std::string> names;
-    for (POSITION pos = actionTemplate.m_Arguments.GetHeadPosition(); pos;)
-        names.push_back(static_cast<const CActionArgument*>(actionTemplate.m_Arguments.GetNext(pos))->m_strName.Str());
+    for (const auto* pArgument : ObjectsOf<const CActionArgument>(actionTemplate.m_Arguments))
+        names.push_back(pArgument->m_strName.Str());
     return names;
 }
 

@@ -1,5 +1,6 @@
 #include "scripting/CodeTemplateManager.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "scripting/CodeTemplate.h"
 #include "scripting/TextEditorBuffer.h"
 
@@ -34,8 +35,7 @@ protected:
 std::vector<std::string> Describe(const CCodeTemplateManager& manager)
 {
     std::vector<std::string> rows;
-    for (POSITION pos = manager.GetTemplates().GetHeadPosition(); pos;) {
-        const auto* p = static_cast<const CCodeTemplate*>(manager.GetTemplates().GetNext(pos));
+    for (const auto* p : ObjectsOf<const CCodeTemplate>(manager.GetTemplates())) {
         rows.push_back(p->m_strName.Str() + "|" + (p->m_bWrap ? "wrap" : "plain") + "|" + p->m_strTop.Str() + "|" +
                        p->m_strBottom.Str() + "|" + std::to_string(p->m_nCommandId));
     }

@@ -1,6 +1,7 @@
 // The action templates the program ships in its data folder.
 
 #include "common/TextFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "scripting/ActionArgument.h"
 #include "scripting/ActionCallParser.h"
 #include "scripting/ActionTemplate.h"
@@ -43,16 +44,16 @@ protected:
     {
         SetScriptingNoteSink([this](const CString& strNote) { m_notes.push_back(strNote.Str()); });
         ASSERT_TRUE(m_manager.LoadFromFolder(TESSALY_SOURCE_DATA_DIR "/Data/Actions"));
-        for (POSITION pos = m_manager.GetTemplates().GetHeadPosition(); pos;)
-            m_templates.push_back(static_cast<const CActionTemplate*>(m_manager.GetTemplates().GetNext(pos)));
+        for (const auto* pTemplate : ObjectsOf<const CActionTemplate>(m_manager.GetTemplates()))
+            m_templates.push_back(pTemplate);
     }
     void TearDown() override { SetScriptingNoteSink({}); }
 
     static std::vector<const CActionArgument*> Arguments(const CActionTemplate& actionTemplate)
     {
         std::vector<const CActionArgument*> arguments;
-        for (POSITION pos = actionTemplate.m_Arguments.GetHeadPosition(); pos;)
-            arguments.push_back(static_cast<const CActionArgument*>(actionTemplate.m_Arguments.GetNext(pos)));
+        for (const auto* pArgument : ObjectsOf<const CActionArgument>(actionTemplate.m_Arguments))
+            arguments.push_back(pArgument);
         return arguments;
     }
 

@@ -5,6 +5,7 @@
 #include "common/ui/ProgramPictureLoader.h"
 #include "common/ui/VLXTPopupButton.h"
 #include "common/ui/WorkingWithCancelWindow.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/win32/RegistryStore.h"
@@ -314,8 +315,7 @@ std::unique_ptr<wxMenu> CScriptEditorEmbedded::BuildTemplatesMenu()
     m_Templates.AssignMenuItemIds();
     auto pMenu = std::make_unique<wxMenu>();
     const CObList& templates = m_Templates.GetTemplates();
-    for (POSITION pos = templates.GetHeadPosition(); pos;) {
-        const auto* pTemplate = static_cast<const CCodeTemplate*>(templates.GetNext(pos));
+    for (const auto* pTemplate : ObjectsOf<const CCodeTemplate>(templates)) {
         pMenu->Append(pTemplate->m_nCommandId, ToWx(pTemplate->m_strName));
     }
     return pMenu;

@@ -9,6 +9,7 @@
 #include "common/ui/VLResizePropSheet.h"
 #include "common/ui/VLResizeWizardSheet.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/ui/wx/tests/support/TopLevelSearch.h"
@@ -519,8 +520,7 @@ TEST_F(ActionWizardTest, EveryShippedActionIsWrittenAndEditedThroughThePages)
     SActionDialogContext context;
     context.m_pTemplates = &templates;
     int nWritten = 0;
-    for (POSITION pos = templates.GetHeadPosition(); pos;) {
-        const auto* pTemplate = static_cast<const CActionTemplate*>(templates.GetNext(pos));
+    for (const auto* pTemplate : ObjectsOf<const CActionTemplate>(templates)) {
         if (!pTemplate->m_bListedInWizard)
             continue;
         SCOPED_TRACE(pTemplate->m_strName.GetString());
