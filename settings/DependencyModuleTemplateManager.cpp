@@ -4,6 +4,7 @@
 #include "common/XMLDocument.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/Time.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/win32/FileInfoArray.h"
@@ -44,8 +45,7 @@ bool AskPath(bool bOpen, CString& strPath)
 
 CSetupDependency* FindByName(CObList& list, const CString& strName)
 {
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        auto* pModule = static_cast<CSetupDependency*>(list.GetNext(pos));
+    for (auto* pModule : ObjectsOf<CSetupDependency>(list)) {
         if (pModule->m_Name.CompareNoCase(strName) == 0)
             return pModule;
     }

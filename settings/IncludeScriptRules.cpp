@@ -1,6 +1,7 @@
 #include "settings/IncludeScriptRules.h"
 
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/GlobalIncludeLuaFile.h"
 
 #include <algorithm>
@@ -16,8 +17,7 @@ std::vector<CString> CIncludeScriptRules::GetFileNames(const std::vector<const C
 CGlobalIncludeLuaFile* CIncludeScriptRules::FindSameName(const CObList& entries, const CString& strName,
                                                          const CGlobalIncludeLuaFile* pEdited)
 {
-    for (POSITION pos = entries.GetHeadPosition(); pos;) {
-        auto* pEntry = static_cast<CGlobalIncludeLuaFile*>(entries.GetNext(pos));
+    for (auto* pEntry : ObjectsOf<CGlobalIncludeLuaFile>(entries)) {
         if (pEntry != pEdited && pEntry->m_Filename.CompareNoCase(strName) == 0)
             return pEntry;
     }

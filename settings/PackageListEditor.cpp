@@ -6,6 +6,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/VLUniqueNameGenerator.h"
 #include "platform/mfc/Archive.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/FilePackageMap.h"
 #include "project/FilePackageMapManager.h"
 #include "project/SetupFileData.h"
@@ -23,8 +24,8 @@ constexpr int kCopyGrowBytes = 8192;
 
 void CollectIds(const CObList& packages, CStringList& ids)
 {
-    for (POSITION pos = packages.GetHeadPosition(); pos;)
-        ids.AddTail(static_cast<const CTSYPackage*>(packages.GetNext(pos))->m_ID);
+    for (const auto* pPackage : ObjectsOf<const CTSYPackage>(packages))
+        ids.AddTail(pPackage->m_ID);
 }
 
 const CClipboardRecordKind<CTSYPackage>& PackageKind()
@@ -47,8 +48,8 @@ CPackageListEditor::CPackageListEditor(CObList& packages, const CObList& archive
       m_pDefaultLanguage(pDefaultLanguage)
 {
     for (const CObList* pList : {&archiveFiles, &externalFiles})
-        for (POSITION pos = pList->GetHeadPosition(); pos;)
-            m_Files.push_back(static_cast<CSetupFileData*>(pList->GetNext(pos)));
+        for (auto* pFile : ObjectsOf<CSetupFileData>(*pList))
+            m_Files.push_back(pFile);
 }
 
 CSetupFileData* CPackageListEditor::FileAt(int nIndex) const
@@ -68,8 +69,7 @@ void CPackageListEditor::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         const CObList& entries = m_Membership.GetEntries();
         ar << static_cast<std::int32_t>(entries.GetCount());
-        for (POSITION pos = entries.GetHeadPosition(); pos;) {
-            auto* pEntry = static_cast<CFilePackageMap*>(entries.GetNext(pos));
+        for (auto* pEntry : ObjectsOf<CFilePackageMap>(entries)) {
             ar << static_cast<std::int32_t>(IndexOf(pEntry->m_pFile));
             pEntry->m_Packages.Serialize(ar);
         }

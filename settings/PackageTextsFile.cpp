@@ -3,6 +3,7 @@
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/WaitCursor.h"
 #include "project/TSYLanguageFile.h"
@@ -27,10 +28,8 @@ CTSYLanguageFile* TableAt(const CTSYPackage& package, int nTable)
 // The file's text of each message the table holds replaces the table's; the table keeps its messages.
 void ReplaceTexts(CTSYLanguageFile& table, const CTSYLanguageFile& imported)
 {
-    for (POSITION pos = imported.m_Messages.GetHeadPosition(); pos;) {
-        const auto* pMessage = static_cast<const CTSYMessageID*>(imported.m_Messages.GetNext(pos));
-        for (POSITION at = table.m_Messages.GetHeadPosition(); at;) {
-            auto* pOwn = static_cast<CTSYMessageID*>(table.m_Messages.GetNext(at));
+    for (const auto* pMessage : ObjectsOf<const CTSYMessageID>(imported.m_Messages)) {
+        for (auto* pOwn : ObjectsOf<CTSYMessageID>(table.m_Messages)) {
             if (pOwn->m_ID == pMessage->m_ID)
                 pOwn->m_Text = pMessage->m_Text;
         }

@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/PrimerFile.h"
 
 CString CPrimerFileRules::GetFileName(const CPrimerFile& file)
@@ -20,8 +21,7 @@ std::vector<CString> CPrimerFileRules::GetFileNames(const std::vector<const CPri
 CPrimerFile* CPrimerFileRules::FindSameName(const CObList& files, const CString& strPath, const CPrimerFile* pEdited)
 {
     const CString strName = GetNamePart(strPath);
-    for (POSITION pos = files.GetHeadPosition(); pos;) {
-        auto* pFile = static_cast<CPrimerFile*>(files.GetNext(pos));
+    for (auto* pFile : ObjectsOf<CPrimerFile>(files)) {
         if (pFile != pEdited && GetFileName(*pFile).CompareNoCase(strName) == 0)
             return pFile;
     }

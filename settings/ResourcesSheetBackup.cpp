@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/VLEvent.h"
 #include "platform/mfc/Archive.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/ArchiveFields.h"
 #include "project/GlobalIncludeFileList.h"
 #include "project/PrimerFile.h"
@@ -37,8 +38,8 @@ bool CResourcesSheetBackup::HasPluginListChanged() const
 void CResourcesSheetBackup::KeepBookmarks()
 {
     m_Bookmarks.clear();
-    for (POSITION pos = m_Project.m_Events.GetHeadPosition(); pos;) {
-        const CDWordArray& lines = static_cast<const CVLEvent*>(m_Project.m_Events.GetNext(pos))->m_BookMarks;
+    for (const auto* pEvent : ObjectsOf<const CVLEvent>(m_Project.m_Events)) {
+        const CDWordArray& lines = pEvent->m_BookMarks;
         std::vector<DWORD>& kept = m_Bookmarks.emplace_back();
         for (INT_PTR i = 0; i < lines.GetSize(); ++i)
             kept.push_back(lines.GetAt(i));

@@ -2,6 +2,7 @@
 
 #include "common/ObjectListFunctions.h"
 #include "common/PathHelpers.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/StringList.h"
 #include "platform/ui/UserInterface.h"
 #include "project/TSY7RTMData.h"
@@ -29,8 +30,8 @@ void CRuntimeModuleList::Load(const CStringList& names, const CTSY7RuntimeModule
 void CRuntimeModuleList::Store(CStringList& names) const
 {
     names.RemoveAll();
-    for (POSITION pos = m_Modules.GetHeadPosition(); pos;)
-        names.AddTail(static_cast<const CTSY7RTMData*>(m_Modules.GetNext(pos))->m_Name);
+    for (const auto* pModule : ObjectsOf<const CTSY7RTMData>(m_Modules))
+        names.AddTail(pModule->m_Name);
 }
 
 CTSY7RTMData* CRuntimeModuleList::Add(const CString& strName, const CTSY7RuntimeModuleManager& modules)

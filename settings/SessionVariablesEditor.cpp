@@ -1,5 +1,6 @@
 #include "settings/SessionVariablesEditor.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "project/SessionVar.h"
 #include "project/SessionVariableManager.h"
 
@@ -82,8 +83,7 @@ CString CSessionVariablesEditor::Rename(const CString& strName, const CString& s
 void CSessionVariablesEditor::TrimAll()
 {
     const CObList& list = m_Variables.GetList();
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        auto* pVariable = static_cast<CSessionVar*>(list.GetNext(pos));
+    for (auto* pVariable : ObjectsOf<CSessionVar>(list)) {
         pVariable->m_Name.Trim();
         pVariable->m_Value.Trim();
     }

@@ -4,6 +4,7 @@
 #include "common/VLEvent.h"
 #include "common/XMLDocument.h"
 #include "common/XmlValueFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/ArchiveFields.h"
 #include "project/SessionVariableManager.h"
 #include "project/XmlRecordLists.h"
@@ -59,8 +60,8 @@ const SSupportString kSupportStrings[] = {
 
 void ExpandScreens(const CObList& screens, const CSessionVariableManager& table)
 {
-    for (POSITION pos = screens.GetHeadPosition(); pos;)
-        static_cast<CTSYScreenBase*>(screens.GetNext(pos))->ExpandConstants(table);
+    for (auto* pScreen : ObjectsOf<CTSYScreenBase>(screens))
+        pScreen->ExpandConstants(table);
 }
 
 void Expand(CString& strText, const CSessionVariableManager& table)
@@ -153,8 +154,8 @@ void CUninstallData::ExpandSessionVariables(const CSessionVariableManager& table
     ExpandScreens(m_BeforeScreens, table);
     ExpandScreens(m_AfterScreens, table);
     m_DuringScreens.ExpandSessionVariables(table);
-    for (POSITION pos = m_Events.GetHeadPosition(); pos;)
-        Expand(static_cast<CVLEvent*>(m_Events.GetNext(pos))->m_Script, table);
+    for (auto* pEvent : ObjectsOf<CVLEvent>(m_Events))
+        Expand(pEvent->m_Script, table);
     m_WindowSettings.ExpandSessionVariables(table);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/PathHelpers.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/TSYLanguageMap.h"
 
 #include <algorithm>
@@ -42,8 +43,7 @@ CString CWizardLanguageChoice::GetRowText(const CTSYLanguageMap& known)
 std::vector<SWizardLanguageRow> CWizardLanguageChoice::MakeRows(const CObList& knownLanguages, const CObList& languages)
 {
     std::vector<SWizardLanguageRow> rows;
-    for (POSITION pos = knownLanguages.GetHeadPosition(); pos;) {
-        const auto* pKnown = static_cast<const CTSYLanguageMap*>(knownLanguages.GetNext(pos));
+    for (const auto* pKnown : ObjectsOf<const CTSYLanguageMap>(knownLanguages)) {
         rows.push_back({pKnown, FindSame(languages, pKnown) != nullptr});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const SWizardLanguageRow& a, const SWizardLanguageRow& b) {
@@ -73,8 +73,7 @@ std::vector<CTSYLanguageMap*> CWizardLanguageChoice::MakeDefaultRows(CObList& la
     std::vector<CTSYLanguageMap*> entries;
     CString strDefault;
     bool bHasDefault = false;
-    for (POSITION pos = languages.GetHeadPosition(); pos;) {
-        auto* pEntry = static_cast<CTSYLanguageMap*>(languages.GetNext(pos));
+    for (auto* pEntry : ObjectsOf<CTSYLanguageMap>(languages)) {
         entries.push_back(pEntry);
         if (pEntry->m_Default) {
             strDefault = pEntry->m_Name;
@@ -100,8 +99,7 @@ std::vector<CTSYLanguageMap*> CWizardLanguageChoice::MakeDefaultRows(CObList& la
 
 void CWizardLanguageChoice::SetDefault(CObList& languages, const CTSYLanguageMap* pEntry)
 {
-    for (POSITION pos = languages.GetHeadPosition(); pos;) {
-        auto* pLanguage = static_cast<CTSYLanguageMap*>(languages.GetNext(pos));
+    for (auto* pLanguage : ObjectsOf<CTSYLanguageMap>(languages)) {
         pLanguage->m_Default = pLanguage == pEntry;
     }
 }

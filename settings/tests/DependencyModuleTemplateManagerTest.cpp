@@ -1,5 +1,6 @@
 #include "settings/DependencyModuleTemplateManager.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/Time.h"
 #include "platform/tests/TempTree.h"
 #include "platform/ui/RecordingUserInterface.h"
@@ -26,8 +27,8 @@ std::string TemplateText(const std::string& strName, const std::string& strExtra
 std::vector<CString> Names(const CObList& list)
 {
     std::vector<CString> names;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        names.push_back(static_cast<const CSetupDependency*>(list.GetNext(pos))->m_Name);
+    for (const auto* pModule : ObjectsOf<const CSetupDependency>(list))
+        names.push_back(pModule->m_Name);
     return names;
 }
 

@@ -1,5 +1,6 @@
 #include "settings/IncludeScriptRules.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "project/GlobalIncludeFileList.h"
 #include "project/GlobalIncludeLuaFile.h"
 #include "settings/DuplicateNames.h"
@@ -21,8 +22,8 @@ protected:
     std::vector<const CGlobalIncludeLuaFile*> Rows() const
     {
         std::vector<const CGlobalIncludeLuaFile*> rows;
-        for (POSITION pos = m_List.GetHeadPosition(); pos;)
-            rows.push_back(static_cast<const CGlobalIncludeLuaFile*>(m_List.GetNext(pos)));
+        for (const auto* pInclude : ObjectsOf<const CGlobalIncludeLuaFile>(m_List))
+            rows.push_back(pInclude);
         return rows;
     }
 

@@ -1,6 +1,7 @@
 #include "settings/PackageListEditor.h"
 
 #include "common/ObjectListFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/FilePackageMap.h"
 #include "project/FilePackageMapManager.h"
 #include "project/SetupFileData.h"
@@ -57,8 +58,8 @@ protected:
     std::vector<std::string> Ids() const
     {
         std::vector<std::string> ids;
-        for (POSITION pos = m_Packages.GetHeadPosition(); pos;)
-            ids.push_back(static_cast<const CTSYPackage*>(m_Packages.GetNext(pos))->m_ID.Str());
+        for (const auto* pPackage : ObjectsOf<const CTSYPackage>(m_Packages))
+            ids.push_back(pPackage->m_ID.Str());
         return ids;
     }
     /// The files the working assignments put in the package.
@@ -66,8 +67,7 @@ protected:
     {
         std::set<std::string> names;
         const CObList& entries = m_Membership.GetEntries();
-        for (POSITION pos = entries.GetHeadPosition(); pos;) {
-            const auto* pEntry = static_cast<const CFilePackageMap*>(entries.GetNext(pos));
+        for (const auto* pEntry : ObjectsOf<const CFilePackageMap>(entries)) {
             if (pEntry->m_Packages.Find(pszId))
                 names.insert(pEntry->m_pFile->m_FileName.Str());
         }

@@ -2,6 +2,7 @@
 
 #include "common/ObjectListFunctions.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/PrimerFile.h"
 #include "settings/DuplicateNames.h"
 
@@ -23,8 +24,8 @@ protected:
     std::vector<const CPrimerFile*> Rows() const
     {
         std::vector<const CPrimerFile*> rows;
-        for (POSITION pos = m_Files.GetHeadPosition(); pos;)
-            rows.push_back(static_cast<const CPrimerFile*>(m_Files.GetNext(pos)));
+        for (const auto* pPrimer : ObjectsOf<const CPrimerFile>(m_Files))
+            rows.push_back(pPrimer);
         return rows;
     }
 

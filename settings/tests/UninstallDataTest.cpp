@@ -3,6 +3,7 @@
 #include "common/VLEvent.h"
 #include "common/tests/ArchiveTestSupport.h"
 #include "common/tests/XmlTestSupport.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/SessionVariableManager.h"
 #include "screens/ScreenFactory.h"
 #include "screens/TSYScreenBase.h"
@@ -20,8 +21,8 @@ constexpr const char* kDefaultEventNames[] = {"On Startup", "On Pre Uninstall", 
 std::vector<std::string> EventNames(const CUninstallData& data)
 {
     std::vector<std::string> names;
-    for (POSITION pos = data.m_Events.GetHeadPosition(); pos;)
-        names.emplace_back(static_cast<const CVLEvent*>(data.m_Events.GetNext(pos))->m_Name.GetString());
+    for (const auto* pEvent : ObjectsOf<const CVLEvent>(data.m_Events))
+        names.emplace_back(pEvent->m_Name.GetString());
     return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/ObjectListFunctions.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/TempTree.h"
 #include "project/TSYLanguageMap.h"
 
@@ -56,8 +57,8 @@ protected:
     std::vector<std::string> ChosenNames() const
     {
         std::vector<std::string> names;
-        for (POSITION pos = m_Languages.GetHeadPosition(); pos;)
-            names.push_back(static_cast<const CTSYLanguageMap*>(m_Languages.GetNext(pos))->m_Name.Str());
+        for (const auto* pLanguageMap : ObjectsOf<const CTSYLanguageMap>(m_Languages))
+            names.push_back(pLanguageMap->m_Name.Str());
         return names;
     }
     SWizardLanguageRow& Row(std::vector<SWizardLanguageRow>& rows, const char* pszName)

@@ -2,6 +2,7 @@
 
 #include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/SetupDependency.h"
@@ -58,8 +59,7 @@ void CAddDependencyModuleDlg::CreateControls()
 void CAddDependencyModuleDlg::FillTemplates()
 {
     const CObList& templates = m_Templates.GetTemplates();
-    for (POSITION pos = templates.GetHeadPosition(); pos;) {
-        auto* pTemplate = static_cast<CSetupDependency*>(templates.GetNext(pos));
+    for (auto* pTemplate : ObjectsOf<CSetupDependency>(templates)) {
         m_pTemplates->Append(ToWx(pTemplate->m_Name), pTemplate);
     }
 }

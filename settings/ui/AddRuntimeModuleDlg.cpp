@@ -2,6 +2,7 @@
 
 #include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "platform/win32/ShellExecute.h"
@@ -55,8 +56,7 @@ void CAddRuntimeModuleDlg::CreateControls()
 void CAddRuntimeModuleDlg::FillModules()
 {
     const CObList& modules = m_Doc.m_RuntimeModules.GetModules();
-    for (POSITION pos = modules.GetHeadPosition(); pos;) {
-        auto* pModule = static_cast<CTSY7RTMData*>(modules.GetNext(pos));
+    for (auto* pModule : ObjectsOf<CTSY7RTMData>(modules)) {
         m_pModules->Append(ToWx(pModule->m_Name), pModule);
     }
 }

@@ -1,6 +1,7 @@
 #include "settings/ui/DependencyPropsFiles.h"
 
 #include "files/ui/TSYEdit.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/DependencyFile.h"
@@ -33,8 +34,8 @@ CDependencyPropsFiles::CDependencyPropsFiles(wxWindow* pBook, IScriptEditorHost&
 bool CDependencyPropsFiles::TransferDataToWindow()
 {
     wxArrayString paths;
-    for (POSITION pos = m_Module.m_SupportFiles.GetHeadPosition(); pos;)
-        paths.Add(ToWx(static_cast<const CDependencyFile*>(m_Module.m_SupportFiles.GetNext(pos))->m_SourcePath));
+    for (const auto* pFile : ObjectsOf<const CDependencyFile>(m_Module.m_SupportFiles))
+        paths.Add(ToWx(pFile->m_SourcePath));
     m_pFiles->SetStrings(paths);
     m_pTempFolder->ChangeValue(ToWx(m_strRuntimeTempFolder));
     return true;

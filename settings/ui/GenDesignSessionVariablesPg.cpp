@@ -2,6 +2,7 @@
 
 #include "common/ui/ProgramPictureLoader.h"
 #include "files/ui/NewSessionVarDlg.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/SessionVar.h"
@@ -81,8 +82,7 @@ void CGenDesignSessionVariablesPg::FillGrid()
     for (size_t i = 0; i < m_Categories.size(); ++i)
         m_Categories[i] = m_pGrid->Append(new wxPropertyCategory(CSessionVariablesEditor::kCategories[i].pszTitle));
     const CObList& list = m_Variables.GetList();
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        auto* pVariable = static_cast<CSessionVar*>(list.GetNext(pos));
+    for (auto* pVariable : ObjectsOf<CSessionVar>(list)) {
         const int nCategory = CSessionVariablesEditor::FindCategory(pVariable->m_Type);
         if (nCategory < 0)
             continue;

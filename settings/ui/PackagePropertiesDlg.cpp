@@ -5,6 +5,7 @@
 #include "document/DesignDoc.h"
 #include "document/ui/LanguageSelectorComboBox.h"
 #include "files/ui/TSYEdit.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/TSYLanguageMap.h"
@@ -145,8 +146,7 @@ bool CPackagePropertiesDlg::CheckId()
     }
     if (!m_bIdEditable || !m_pPackages)
         return true;
-    for (POSITION pos = m_pPackages->GetHeadPosition(); pos;) {
-        const auto* pOther = static_cast<const CTSYPackage*>(m_pPackages->GetNext(pos));
+    for (const auto* pOther : ObjectsOf<const CTSYPackage>(*m_pPackages)) {
         if ((m_bNewPackage || pOther != &m_Package) && pOther->m_ID.CompareNoCase(m_Package.m_ID) == 0) {
             RefuseId("That package ID already exists. Choose a different ID name.", "Package ID Already Used");
             return false;

@@ -2,6 +2,7 @@
 
 #include "common/ui/ProgramPictureLoader.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/SetupFileData.h"
 #include "project/TSYLanguageMap.h"
@@ -70,8 +71,7 @@ void CPackageTreeCtrl::AddFiles(const wxTreeItemId& parent, const CString& strId
     if (!m_bShowFiles)
         return;
     for (const CObList* pList : {&m_ArchiveFiles, &m_ExternalFiles})
-        for (POSITION pos = pList->GetHeadPosition(); pos;) {
-            auto* pFile = static_cast<CSetupFileData*>(pList->GetNext(pos));
+        for (auto* pFile : ObjectsOf<CSetupFileData>(*pList)) {
             if (!pFile->m_Packages.Find(strId))
                 continue;
             const wxString strText = ToWx(CPackageTreeText::GetFileItemText(*pFile, pList == &m_ExternalFiles));
@@ -84,8 +84,7 @@ void CPackageTreeCtrl::Refill()
     DeleteChildren(GetRootItem());
     if (!m_pPackages)
         return;
-    for (POSITION pos = m_pPackages->GetHeadPosition(); pos;) {
-        auto* pPackage = static_cast<CTSYPackage*>(m_pPackages->GetNext(pos));
+    for (auto* pPackage : ObjectsOf<CTSYPackage>(*m_pPackages)) {
         if (m_pDefaultLanguage)
             (void)pPackage->m_LanguageAccess.SelectLanguage(m_pDefaultLanguage->m_Primary,
                                                             m_pDefaultLanguage->m_Secondary);

@@ -2,6 +2,7 @@
 
 #include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/WxText.h"
 #include "scripting/ActionPluginInfo.h"
 #include "settings/PluginSelection.h"
@@ -65,8 +66,7 @@ void CPluginsPage::FillList()
 {
     m_pPlugins->Clear();
     const CObList& plugins = m_Doc.m_ActionPlugins.GetPlugins();
-    for (POSITION pos = plugins.GetHeadPosition(); pos;) {
-        auto* pPlugin = static_cast<CActionPluginInfo*>(plugins.GetNext(pos));
+    for (auto* pPlugin : ObjectsOf<CActionPluginInfo>(plugins)) {
         m_pPlugins->Append(ToWx(pPlugin->GetPluginName()), pPlugin);
     }
 }

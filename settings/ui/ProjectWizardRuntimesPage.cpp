@@ -2,6 +2,7 @@
 
 #include "common/ui/ProgramPictureLoader.h"
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/wx/WxText.h"
 #include "project/SetupDependency.h"
@@ -69,8 +70,8 @@ void CProjectWizardRuntimesPage::FillTemplateList()
 {
     m_Rows.clear();
     const CObList& templates = m_Templates.GetTemplates();
-    for (POSITION pos = templates.GetHeadPosition(); pos;)
-        m_Rows.push_back(static_cast<const CSetupDependency*>(templates.GetNext(pos)));
+    for (const auto* pModule : ObjectsOf<const CSetupDependency>(templates))
+        m_Rows.push_back(pModule);
     std::stable_sort(m_Rows.begin(), m_Rows.end(), [](const CSetupDependency* a, const CSetupDependency* b) {
         return a->m_Name.CompareNoCase(b->m_Name) < 0;
     });

@@ -3,6 +3,7 @@
 #include "common/ObjectListFunctions.h"
 #include "common/PathHelpers.h"
 #include "document/DesignDoc.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/WxText.h"
 #include "screens/TSYScreenBase.h"
 #include "screens/TSYThemeData.h"
@@ -103,8 +104,7 @@ void CProjectWizardThemePage::FillThemeCombo()
 {
     m_pThemes->Clear();
     const CObList& themes = m_Doc.m_ThemeManager.GetList();
-    for (POSITION pos = themes.GetHeadPosition(); pos;) {
-        auto* pTheme = static_cast<CTSYThemeData*>(themes.GetNext(pos));
+    for (auto* pTheme : ObjectsOf<CTSYThemeData>(themes)) {
         m_pThemes->Append(ToWx(pTheme->m_Name), pTheme);
     }
     if (m_pThemes->IsEmpty())

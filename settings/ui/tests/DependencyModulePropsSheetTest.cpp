@@ -6,6 +6,7 @@
 #include "settings/ui/DependencyModulePropsSheet.h"
 
 #include "files/ui/TSYEdit.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/ui/RecordingUserInterface.h"
 #include "platform/ui/wx/WxText.h"
@@ -66,8 +67,8 @@ protected:
     std::vector<CString> SupportPaths() const
     {
         std::vector<CString> paths;
-        for (POSITION pos = m_Module.m_SupportFiles.GetHeadPosition(); pos;)
-            paths.push_back(static_cast<const CDependencyFile*>(m_Module.m_SupportFiles.GetNext(pos))->m_SourcePath);
+        for (const auto* pDependencyFile : ObjectsOf<const CDependencyFile>(m_Module.m_SupportFiles))
+            paths.push_back(pDependencyFile->m_SourcePath);
         return paths;
     }
     void AddSupportFile(const char* pszPath)

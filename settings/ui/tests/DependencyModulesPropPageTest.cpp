@@ -6,6 +6,7 @@
 
 #include "common/ClipboardFunctions.h"
 #include "common/ShellFunctions.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/FakeOpener.h"
 #include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
@@ -37,8 +38,8 @@ protected:
     std::vector<CString> Names()
     {
         std::vector<CString> names;
-        for (POSITION pos = Modules().GetHeadPosition(); pos;)
-            names.push_back(static_cast<CSetupDependency*>(Modules().GetNext(pos))->m_Name);
+        for (auto* pModule : ObjectsOf<CSetupDependency>(Modules()))
+            names.push_back(pModule->m_Name);
         return names;
     }
     void AddNamed(const char* pszName)

@@ -6,6 +6,7 @@
 #include "settings/ui/GlobalIncludesScriptFilesPage.h"
 
 #include "files/ui/TSYEdit.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/ui/ScriptFilesListCtrl.h"
 #include "settings/ui/GlobalScriptIncludeProperties.h"
@@ -34,8 +35,8 @@ protected:
     std::vector<CString> Names()
     {
         std::vector<CString> names;
-        for (POSITION pos = Doc().m_GlobalIncludes.GetHeadPosition(); pos;)
-            names.push_back(static_cast<CGlobalIncludeLuaFile*>(Doc().m_GlobalIncludes.GetNext(pos))->m_Filename);
+        for (auto* pInclude : ObjectsOf<CGlobalIncludeLuaFile>(Doc().m_GlobalIncludes))
+            names.push_back(pInclude->m_Filename);
         return names;
     }
     CGlobalIncludeLuaFile& Entry(int nIndex)

@@ -5,6 +5,7 @@
 #include "settings/ui/PackagesSheet.h"
 
 #include "files/ui/tests/SampleProjectFixture.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/tests/support/WindowInput.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/SetupFileData.h"
@@ -179,8 +180,7 @@ TEST_F(PackagesSheetTest, EditingChangesTheIdAndItsFilesAndCancelRestoresEveryTe
     ASSERT_EQ(Sheet().Run(), IDOK);
     // The file of the old id is in the renamed package now.
     bool bFound = false;
-    for (POSITION pos = Doc().m_ArchiveFiles.GetHeadPosition(); pos;) {
-        const auto* pFile = static_cast<const CSetupFileData*>(Doc().m_ArchiveFiles.GetNext(pos));
+    for (const auto* pFile : ObjectsOf<const CSetupFileData>(Doc().m_ArchiveFiles)) {
         bFound = bFound || (pFile->m_FileName == "guide.html" && pFile->m_Packages.Find("Manuals"));
     }
     EXPECT_TRUE(bFound);
@@ -227,8 +227,7 @@ TEST_F(PackagesSheetTest, DuplicatePasteAndUndoKeepTheFilesWithTheirPackages)
     ASSERT_EQ(Sheet().Run(), IDOK);
     EXPECT_EQ(Doc().m_Packages.GetCount(), 4);
     const CSetupFileData* pGuide = nullptr;
-    for (POSITION pos = Doc().m_ArchiveFiles.GetHeadPosition(); pos;) {
-        const auto* pFile = static_cast<const CSetupFileData*>(Doc().m_ArchiveFiles.GetNext(pos));
+    for (const auto* pFile : ObjectsOf<const CSetupFileData>(Doc().m_ArchiveFiles)) {
         if (pFile->m_FileName == "guide.html")
             pGuide = pFile;
     }

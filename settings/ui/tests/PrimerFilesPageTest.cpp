@@ -5,6 +5,7 @@
 #include "settings/ui/PrimerFilesPage.h"
 
 #include "files/ui/TSYEdit.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/tests/StringListTools.h"
 #include "platform/ui/wx/WxMenuIds.h"
 #include "platform/ui/wx/WxText.h"
@@ -36,8 +37,8 @@ protected:
     std::vector<CString> Paths()
     {
         std::vector<CString> paths;
-        for (POSITION pos = Files().GetHeadPosition(); pos;)
-            paths.push_back(static_cast<CPrimerFile*>(Files().GetNext(pos))->m_SourcePath);
+        for (auto* pPrimer : ObjectsOf<CPrimerFile>(Files()))
+            paths.push_back(pPrimer->m_SourcePath);
         return paths;
     }
     /// The properties dialog is answered with the path (and, when one is given, the answer to the replace

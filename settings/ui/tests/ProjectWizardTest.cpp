@@ -4,6 +4,7 @@
 #include "settings/ui/ProjectWizard.h"
 
 #include "document/tests/DesignDocFixture.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 #include "project/TSYLanguageMap.h"
 #include "project/ui/OSCheckTreeCtrl.h"
@@ -228,8 +229,7 @@ TEST_F(ProjectWizardTest, TheLanguagesFollowTheCheckMarksAndNextChecksThemInOrde
     EXPECT_EQ(Wizard().GetCurrentPage(), &Page(DEPENDENCIES));
     EXPECT_EQ(m_UI.Boxes().size(), 1u);
     int nDefaults = 0;
-    for (POSITION pos = m_Answers.m_Languages.GetHeadPosition(); pos;) {
-        const auto* pLanguage = static_cast<const CTSYLanguageMap*>(m_Answers.m_Languages.GetNext(pos));
+    for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(m_Answers.m_Languages)) {
         nDefaults += pLanguage->m_Default ? 1 : 0;
         if (pLanguage->m_Default)
             EXPECT_EQ(pLanguage->m_Name, CString("English"));
