@@ -6,6 +6,7 @@
 #include "common/VLTTFManager.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/DependencyFile.h"
 #include "project/GlobalIncludeFileList.h"
 #include "project/GlobalIncludeLuaFile.h"
@@ -80,7 +81,7 @@ T& Keep(SSetupConfig& config)
 // back to an object read before); the later list lets go of it, so that it is deleted once, and the
 // reading fails.
 template <typename T>
-std::vector<T*> ObjectsOf(CObList& list, SSetupConfig& config, int nItem)
+std::vector<T*> CheckedObjectsOf(CObList& list, SSetupConfig& config, int nItem)
 {
     std::vector<T*> objects;
     bool bShared = false;
@@ -109,7 +110,7 @@ std::vector<T*> ReadObjectList(CArchive& ar, SSetupConfig& config, int nItem)
     CObList& list = Keep<COwnedObList>(config);
     list.Serialize(ar);
     config.itemCounts[static_cast<size_t>(nItem)] = static_cast<size_t>(list.GetCount());
-    return ObjectsOf<T>(list, config, nItem);
+    return CheckedObjectsOf<T>(list, config, nItem);
 }
 
 void ReadGlobalIncludes(CArchive& ar, SSetupConfig& config)
@@ -117,7 +118,7 @@ void ReadGlobalIncludes(CArchive& ar, SSetupConfig& config)
     CGlobalIncludeFileList& includes = Keep<CGlobalIncludeFileList>(config);
     includes.Serialize(ar);
     config.itemCounts[CONFIG_GLOBAL_INCLUDES] =
-        ObjectsOf<CGlobalIncludeLuaFile>(includes, config, CONFIG_GLOBAL_INCLUDES).size();
+        CheckedObjectsOf<CGlobalIncludeLuaFile>(includes, config, CONFIG_GLOBAL_INCLUDES).size();
 }
 
 // A stored file whose CRC was not asked for carries none.
@@ -155,8 +156,7 @@ void SummarizeItems(const CTSYScreenItemsBase& screen, SScreenSummary& summary)
 {
     summary.items = screen.GetItems().GetUsed();
     const CObList& tables = const_cast<CTSYScreenItemsBase&>(screen).GetLanguageFiles();
-    for (POSITION pos = tables.GetHeadPosition(); pos;) {
-        const auto* pTable = static_cast<const CTSYLanguageFile*>(tables.GetNext(pos));
+    for (const auto* pTable : ObjectsOf<const CTSYLanguageFile>(tables)) {
         std::vector<CString> texts;
         for (int nNumber : summary.items) {
             const CTSYMessageID* pMessage = pTable->FindMessage(screen.GetItemTexts(nNumber).front().strID);
@@ -189,8 +189,7 @@ void SummarizeScreens(const std::vector<CTSYScreenBase*>& screens, int nItem, SS
                                {},
                                {}};
         if (const auto* pCustom = dynamic_cast<const CTSYScreenCustom*>(pScreen))
-            for (POSITION pos = pCustom->GetCtrlInfoList().GetHeadPosition(); pos;) {
-                const auto* pInfo = static_cast<const CCustomCtrlInfo*>(pCustom->GetCtrlInfoList().GetNext(pos));
+            for (const auto* pInfo : ObjectsOf<const CCustomCtrlInfo>(pCustom->GetCtrlInfoList())) {
                 const CTSYCtrlBase* pCtrl = pCustom->FindControlByID(pInfo->m_nID);
                 summary.placed.push_back(
                     {pCtrl ? pCtrl->GetType() : 0, pInfo->m_nID, pInfo->m_Rect, VariableOf(pCtrl)});
@@ -217,7 +216,8 @@ void ReadDuringScreens(CArchive& ar, SSetupConfig& config)
 {
     CDuringInstallingScreenData& during = Keep<CDuringInstallingScreenData>(config);
     during.Serialize(ar);
-    std::vector<CTSYScreenBase*> screens = ObjectsOf<CTSYScreenBase>(during.m_Screens, config, CONFIG_DURING_SCREENS);
+    std::vector<CTSYScreenBase*> screens =
+        CheckedObjectsOf<CTSYScreenBase>(during.m_Screens, config, CONFIG_DURING_SCREENS);
     CheckScreenKinds(screens, CONFIG_DURING_SCREENS);
     SummarizeScreens(screens, CONFIG_DURING_SCREENS, config);
     config.itemCounts[CONFIG_DURING_SCREENS] = screens.size();
@@ -231,7 +231,7 @@ void ReadAfterScreens(CArchive& ar, SSetupConfig& config)
 std::vector<SSetupConfig::SEventScript> EventScripts(CObList& events, SSetupConfig& config, int nItem)
 {
     std::vector<SSetupConfig::SEventScript> scripts;
-    for (const CVLEvent* pEvent : ObjectsOf<CVLEvent>(events, config, nItem))
+    for (const CVLEvent* pEvent : CheckedObjectsOf<CVLEvent>(events, config, nItem))
         scripts.push_back({pEvent->m_Name, pEvent->m_Script});
     return scripts;
 }
@@ -249,9 +249,8 @@ void ReadSessionVariables(CArchive& ar, SSetupConfig& config)
     CSessionVariableManager& variables = Keep<CSessionVariableManager>(config);
     variables.Serialize(ar);
     config.itemCounts[CONFIG_SESSION_VARIABLES] = static_cast<size_t>(variables.GetList().GetCount());
-    for (POSITION pos = variables.GetList().GetHeadPosition(); pos;)
-        config.contents.push_back(CSetupContentsText::DescribeSessionVariable(
-            *static_cast<const CSessionVar*>(variables.GetList().GetNext(pos))));
+    for (const auto* pVar : ObjectsOf<const CSessionVar>(variables.GetList()))
+        config.contents.push_back(CSetupContentsText::DescribeSessionVariable(*pVar));
 }
 
 void ReadPackages(CArchive& ar, SSetupConfig& config)
@@ -264,9 +263,10 @@ void ReadPackages(CArchive& ar, SSetupConfig& config)
 std::vector<ULONGLONG> DependencyFileSizes(CProjectData& project, SSetupConfig& config)
 {
     std::vector<ULONGLONG> sizes;
-    for (CSetupDependency* pModule : ObjectsOf<CSetupDependency>(project.m_DependencyModules, config, CONFIG_PROJECT)) {
+    for (CSetupDependency* pModule :
+         CheckedObjectsOf<CSetupDependency>(project.m_DependencyModules, config, CONFIG_PROJECT)) {
         for (const CDependencyFile* pFile :
-             ObjectsOf<CDependencyFile>(pModule->m_SupportFiles, config, CONFIG_PROJECT)) {
+             CheckedObjectsOf<CDependencyFile>(pModule->m_SupportFiles, config, CONFIG_PROJECT)) {
             if (pFile->m_Size != pFile->m_StoredSize)
                 throw std::runtime_error(std::string("the dependency file ") + pFile->m_SourcePath.GetString() +
                                          " carries two different sizes");
@@ -282,7 +282,7 @@ void ReadProject(CArchive& ar, SSetupConfig& config)
     project.Serialize(ar);
     config.dependencyFileSizes = DependencyFileSizes(project, config);
     std::vector<CString> primers;
-    for (const CPrimerFile* pPrimer : ObjectsOf<CPrimerFile>(project.m_PrimerFiles, config, CONFIG_PROJECT))
+    for (const CPrimerFile* pPrimer : CheckedObjectsOf<CPrimerFile>(project.m_PrimerFiles, config, CONFIG_PROJECT))
         primers.push_back(GetNamePart(pPrimer->m_SourcePath));
     config.primerNames = std::move(primers);
     config.projectEvents = EventScripts(project.m_Events, config, CONFIG_PROJECT);
@@ -294,7 +294,7 @@ void ReadImages(CArchive& ar, SSetupConfig& config)
     CImageInfoList& images = Keep<CImageInfoList>(config);
     images.Serialize(ar);
     std::vector<CString> names;
-    for (const CImageInfo* pImage : ObjectsOf<CImageInfo>(images, config, CONFIG_IMAGES))
+    for (const CImageInfo* pImage : CheckedObjectsOf<CImageInfo>(images, config, CONFIG_IMAGES))
         names.push_back(pImage->GetFileName());
     config.itemCounts[CONFIG_IMAGES] = names.size();
     for (const CString& strName : names)
@@ -306,7 +306,7 @@ void ReadFonts(CArchive& ar, SSetupConfig& config)
 {
     CVLTTFManager& fonts = Keep<CVLTTFManager>(config);
     fonts.Serialize(ar);
-    config.itemCounts[CONFIG_FONTS] = ObjectsOf<CVLTTFInfo>(fonts.m_Fonts, config, CONFIG_FONTS).size();
+    config.itemCounts[CONFIG_FONTS] = CheckedObjectsOf<CVLTTFInfo>(fonts.m_Fonts, config, CONFIG_FONTS).size();
 }
 
 void ReadLanguageFiles(CArchive& ar, SSetupConfig& config)

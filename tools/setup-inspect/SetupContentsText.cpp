@@ -1,5 +1,6 @@
 #include "tools/setup-inspect/SetupContentsText.h"
 
+#include "platform/mfc/ObjectsOf.h"
 #include "project/ProjectData.h"
 #include "project/SessionVar.h"
 #include "project/SetupDependency.h"
@@ -80,9 +81,8 @@ void CSetupContentsText::DescribeProject(const CProjectData& project, std::vecto
     strLine.Format("background window: shown %d, appearance %d", project.m_MainWindowSettings.m_ShowBackGroundWindow,
                    project.m_MainWindowSettings.m_WindowAppearance);
     lines.push_back(strLine);
-    for (POSITION pos = project.m_DependencyModules.GetHeadPosition(); pos;)
-        lines.push_back("dependency module: " +
-                        static_cast<const CSetupDependency*>(project.m_DependencyModules.GetNext(pos))->m_Name);
+    for (const auto* pModule : ObjectsOf<const CSetupDependency>(project.m_DependencyModules))
+        lines.push_back("dependency module: " + pModule->m_Name);
 }
 
 CString CSetupContentsText::DescribeUninstall(const CUninstallData& uninstall)
@@ -101,10 +101,8 @@ void CSetupContentsText::DescribeScreen(CTSYScreenBase& screen, std::vector<CStr
                    screen.m_Name.GetString(), screen.m_OverrideProjTheme, style.m_CstClrs,
                    static_cast<unsigned>(style.m_TBBG), style.m_CstFnts);
     lines.push_back(strLine);
-    for (POSITION pos = screen.GetLanguageFiles().GetHeadPosition(); pos;) {
-        const auto* pTable = static_cast<const CTSYLanguageFile*>(screen.GetLanguageFiles().GetNext(pos));
-        for (POSITION msg = pTable->m_Messages.GetHeadPosition(); msg;) {
-            const auto* pMessage = static_cast<const CTSYMessageID*>(pTable->m_Messages.GetNext(msg));
+    for (const auto* pTable : ObjectsOf<const CTSYLanguageFile>(screen.GetLanguageFiles())) {
+        for (const auto* pMessage : ObjectsOf<const CTSYMessageID>(pTable->m_Messages)) {
             strLine.Format("screen \"%s\" text (%s) %s: %s", screen.m_Name.GetString(),
                            pTable->m_Language.m_Name.GetString(), pMessage->m_ID.GetString(),
                            OneLine(pMessage->m_Text).GetString());
