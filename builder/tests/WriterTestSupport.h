@@ -12,6 +12,7 @@
 #include "platform/codec/PkwareCrc32.h"
 #include "platform/codec/PkwareExplode.h"
 #include "platform/mfc/ObList.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/StringList.h"
 #include "platform/tests/PETestTools.h"
 #include "platform/tests/TempTree.h"
@@ -352,15 +353,14 @@ public:
             return data;
         }
         size_t nAt = header.size();
-        for (POSITION pos = m_archiveFiles.GetHeadPosition(); pos;) {
-            const auto& entry = *static_cast<CSetupFileData*>(m_archiveFiles.GetNext(pos));
-            if (setup.size() - nAt < entry.m_CompSize) {
-                ADD_FAILURE() << "the setup ends inside " << entry.m_FullName.Str();
+        for (const auto* pEntry : ObjectsOf<CSetupFileData>(m_archiveFiles)) {
+            if (setup.size() - nAt < pEntry->m_CompSize) {
+                ADD_FAILURE() << "the setup ends inside " << pEntry->m_FullName.Str();
                 return data;
             }
             data.emplace_back(setup.begin() + static_cast<long>(nAt),
-                              setup.begin() + static_cast<long>(nAt + entry.m_CompSize));
-            nAt += entry.m_CompSize;
+                              setup.begin() + static_cast<long>(nAt + pEntry->m_CompSize));
+            nAt += pEntry->m_CompSize;
         }
         EXPECT_EQ(nAt, setup.size()) << "bytes after the last file's data";
         return data;
