@@ -251,3 +251,18 @@ TEST(CodeCompletionPrototypeTest, AnArgumentsBytesAreFoundBetweenItsCommas)
     int nEnd = 0;
     EXPECT_FALSE(CCodeCompletion::GetPrototypeArgumentRange("Exit()", 0, nStart, nEnd));
 }
+
+TEST(CodeCompletionWithoutTemplatesTest, OnlyTheConstantsAndGlobalsAreOffered)
+{
+    CCodeCompletion completion;
+    completion.AddConstant("MB_OK", "MB_OK=0");
+    completion.AddGlobalVariable("_SourceFolder", "_SourceFolder=The folder of the setup.");
+    completion.BuildNameLists();
+    EXPECT_EQ(ToStrings(completion.GetAllNames()), (std::vector<std::string>{"_SourceFolder", "MB_OK"}));
+    EXPECT_TRUE(completion.GetObjectNames().empty());
+    bool bMemberList = false;
+    EXPECT_EQ(completion.GetListItems("x = File.", bMemberList),
+              (std::vector<SCodeListItem>{{"MB_OK", CODE_ITEM_CONSTANT}, {"_SourceFolder", CODE_ITEM_GLOBAL}}));
+    EXPECT_FALSE(bMemberList);
+    EXPECT_EQ(completion.GetItemTip({"File.Copy", CODE_ITEM_ACTION}), "");
+}
