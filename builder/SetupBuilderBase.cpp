@@ -116,20 +116,9 @@ bool CSetupBuilderBase::TestCancel()
 
 void CSetupBuilderBase::ClearBuildData()
 {
-    DeleteAllObjects(m_ArchiveFiles);
-    DeleteAllObjects(m_ExternalFiles);
-    DeleteAllObjects(m_BeforeScreens);
-    DeleteAllObjects(m_AfterScreens);
-    DeleteAllObjects(m_Packages);
-    DeleteAllObjects(m_Languages);
+    m_Parts.Clear();
     DeleteAllObjects(m_LanguageFiles);
     m_Images.RemoveAll();
-    m_ProjectData.SetDefaults();
-    m_DuringScreens.Reset();
-    m_UninstallData.ClearAll();
-    m_SessionVars.RemoveAll();
-    m_GlobalIncludes.RemoveAll();
-    m_BuildConfigs.RemoveAll();
     m_BuildConstants.RemoveAll();
 }
 
@@ -152,7 +141,7 @@ bool CSetupBuilderBase::LoadBuildCopy(CMemFile& file)
         DWORD dwVersion = 0;
         CString strProduct;
         ar >> dwSignature >> dwVersion >> strProduct;
-        SerializeProjectParts(ar, *this);
+        m_Parts.Serialize(ar);
         ar.Close();
     } catch (const CException&) {
         return false;

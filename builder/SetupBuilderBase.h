@@ -14,16 +14,11 @@
 #include "builder/SetupWriter.h"
 #include "common/ImageInfoList.h"
 #include "common/VLTTFManager.h"
+#include "document/ProjectParts.h"
 #include "platform/mfc/ObList.h"
 #include "platform/mfc/Object.h"
 #include "platform/mfc/StringList.h"
-#include "project/BuildConfigManager.h"
 #include "project/BuiltInConstExpander.h"
-#include "project/DTSessionVarMgr.h"
-#include "project/GlobalIncludeFileList.h"
-#include "project/ProjectData.h"
-#include "screens/DuringInstallingScreenData.h"
-#include "settings/UninstallData.h"
 
 #include <functional>
 
@@ -143,18 +138,7 @@ public:
     }
 
     // The build copies, filled by LoadBuildCopy and emptied by ClearBuildData; never written back.
-    CObList m_ArchiveFiles;  // of CSetupFileData
-    CObList m_ExternalFiles;  // of CSetupFileData
-    CProjectData m_ProjectData;
-    CObList m_BeforeScreens;  // of CTSYScreenBase
-    CDuringInstallingScreenData m_DuringScreens;
-    CObList m_AfterScreens;  // of CTSYScreenBase
-    CObList m_Packages;  // of CTSYPackage
-    CUninstallData m_UninstallData;
-    CDTSessionVarMgr m_SessionVars;
-    CGlobalIncludeFileList m_GlobalIncludes;
-    CBuildConfigManager m_BuildConfigs;
-    CObList m_Languages;  // of CTSYLanguageMap
+    CProjectParts m_Parts;
     // Gathered by the stages
     CObList m_LanguageFiles;  // of CTSYLanguageFile
     CVLTTFManager m_Fonts;

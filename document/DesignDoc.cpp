@@ -282,17 +282,7 @@ void CDesignDoc::DeleteContents()
     // The filter choice outlives projects; a profile that cannot be written keeps the old choice.
     if (profile.WriteProfileString(kPreferencesSection, "CurrentFilter", m_strCurrentFilter))
         (void)profile.WriteProfileInt(kPreferencesSection, "FilterOn", m_bFilterOn);
-    DeleteAllObjects(m_ArchiveFiles);
-    DeleteAllObjects(m_ExternalFiles);
-    m_ProjectData.SetDefaults();
-    DeleteAllObjects(m_BeforeScreens);
-    DeleteAllObjects(m_AfterScreens);
-    DeleteAllObjects(m_Packages);
-    m_UninstallData.ClearAll();
-    m_SessionVars.RemoveAll();
-    m_GlobalIncludes.RemoveAll();
-    m_BuildConfigs.RemoveAll();
-    DeleteAllObjects(m_Languages);
+    m_Parts.Clear();
     m_FontManager.Clear();
     m_BuildConstants.RemoveAll();
     m_ImageList.RemoveAll();
@@ -326,7 +316,7 @@ void CDesignDoc::Serialize(CArchive& ar)
             return;
         }
     }
-    SerializeProjectParts(ar, *this);
+    m_Parts.Serialize(ar);
 }
 
 bool CDesignDoc::SaveToMemFile(CMemFile& file)

@@ -16,6 +16,7 @@
 #include "common/Undo.h"
 #include "document/BuildConfigTransactionManager.h"
 #include "document/IProjectImportManager.h"
+#include "document/ProjectParts.h"
 #include "platform/mfc/ByteArray.h"
 #include "platform/mfc/Document.h"
 #include "platform/mfc/ObList.h"
@@ -205,18 +206,7 @@ public:
     void SetAutoSaveTimer(IAutoSaveTimer* pTimer) { m_pAutoSaveTimer = pTimer; }
     void SetScreenPreviewer(IScreenPreviewer* pPreviewer) { m_pScreenPreviewer = pPreviewer; }
 
-    CObList m_ArchiveFiles;  // CSetupFileData, owned
-    CObList m_ExternalFiles;  // CSetupFileData, owned
-    CProjectData m_ProjectData;
-    CObList m_BeforeScreens;  // CTSYScreenBase, owned
-    CDuringInstallingScreenData m_DuringScreens;
-    CObList m_AfterScreens;  // CTSYScreenBase, owned
-    CObList m_Packages;  // CTSYPackage, owned
-    CUninstallData m_UninstallData;
-    CDTSessionVarMgr m_SessionVars;
-    CGlobalIncludeFileList m_GlobalIncludes;
-    CBuildConfigManager m_BuildConfigs;
-    CObList m_Languages;  // CTSYLanguageMap, owned; one carries the default flag
+    CProjectParts m_Parts;
     CFontManager m_FontManager;
     CImageInfoList m_ImageList;
     CTSYLanguageMapManager m_LanguageMapManager;

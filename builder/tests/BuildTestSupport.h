@@ -47,15 +47,6 @@ inline void WriteTestFile(const CString& strPath, const std::string& content)
 class CFakeBuildDocument : public IBuildDocument {
 public:
     CFakeBuildDocument() = default;
-    ~CFakeBuildDocument() override
-    {
-        DeleteAllObjects(m_ArchiveFiles);
-        DeleteAllObjects(m_ExternalFiles);
-        DeleteAllObjects(m_BeforeScreens);
-        DeleteAllObjects(m_AfterScreens);
-        DeleteAllObjects(m_Packages);
-        DeleteAllObjects(m_Languages);
-    }
 
     CString GetPathName() const override { return m_strPathName; }
     bool IsBuildInProgress() const override { return m_bBuilding; }
@@ -70,7 +61,7 @@ public:
     void SerializeProject(CArchive& ar) override
     {
         ar << DWORD(7) << DWORD(0) << CString("Tessaly");
-        SerializeProjectParts(ar, *this);
+        m_Parts.Serialize(ar);
     }
     void RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInConstExpander& table) override
     {
@@ -134,18 +125,7 @@ public:
     CString GetUnattendedConstantsFile() override { return m_strConstantsFile; }
 
     // The project
-    CObList m_ArchiveFiles;
-    CObList m_ExternalFiles;
-    CProjectData m_ProjectData;
-    CObList m_BeforeScreens;
-    CDuringInstallingScreenData m_DuringScreens;
-    CObList m_AfterScreens;
-    CObList m_Packages;
-    CUninstallData m_UninstallData;
-    CDTSessionVarMgr m_SessionVars;
-    CGlobalIncludeFileList m_GlobalIncludes;
-    CBuildConfigManager m_BuildConfigs;
-    CObList m_Languages;
+    CProjectParts m_Parts;
     // The rest of the document
     CString m_strPathName;
     bool m_bBuilding = true;
