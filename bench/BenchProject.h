@@ -37,29 +37,29 @@ struct SBenchProject : SBenchDocument {
             pEntry->m_Dest.Format("%%AppFolder%%\\bin\\sub%03d", i % 200);
             pEntry->m_Desc = "Library";
             pEntry->m_Size = 4096 + static_cast<ULONGLONG>(i);
-            doc.m_ArchiveFiles.AddTail(pEntry);
+            doc.m_Parts.m_ArchiveFiles.AddTail(pEntry);
         }
         for (int i = 0; i < kScreens; ++i) {
             CTSYScreenBase* pScreen = CreateScreenByType(100 + static_cast<UINT>(i % 15) * 5);
             pScreen->m_Name.Format("Screen %02d", i);
-            pScreen->SyncLanguages(doc.m_Languages);
+            pScreen->SyncLanguages(doc.m_Parts.m_Languages);
             pScreen->AddItemMessageIDs();
-            doc.m_BeforeScreens.AddTail(pScreen);
+            doc.m_Parts.m_BeforeScreens.AddTail(pScreen);
         }
         doc.SyncScreenLanguages();
-        doc.m_ProjectData.m_ProjFileSavedVer = doc.m_strProgramVersion;
+        doc.m_Parts.m_ProjectData.m_ProjFileSavedVer = doc.m_strProgramVersion;
     }
 
     // Ten languages, known to the language map so that the screens keep a table for each.
     static void AddLanguages(CDesignDoc& doc)
     {
-        for (int i = static_cast<int>(doc.m_Languages.GetCount()); i < kLanguages; ++i) {
+        for (int i = static_cast<int>(doc.m_Parts.m_Languages.GetCount()); i < kLanguages; ++i) {
             auto* pKnown = new CTSYLanguageMap;
             pKnown->m_Name.Format("Language %02d", i);
             pKnown->m_Primary = 100 + i;
             pKnown->m_Secondary.Add(1);
             doc.m_LanguageMapManager.m_Languages.AddTail(pKnown);
-            doc.m_Languages.AddTail(new CTSYLanguageMap(*pKnown));
+            doc.m_Parts.m_Languages.AddTail(new CTSYLanguageMap(*pKnown));
         }
     }
 };

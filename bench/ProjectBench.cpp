@@ -30,9 +30,9 @@ void BM_OpenProject(benchmark::State& state)
     for (auto _ : state)
         if (!project.pDoc->OnOpenDocument(project.strPath))
             state.SkipWithError("open failed");
-    state.counters["files"] = static_cast<double>(project.pDoc->m_ArchiveFiles.GetCount());
-    state.counters["screens"] = static_cast<double>(project.pDoc->m_BeforeScreens.GetCount());
-    state.counters["languages"] = static_cast<double>(project.pDoc->m_Languages.GetCount());
+    state.counters["files"] = static_cast<double>(project.pDoc->m_Parts.m_ArchiveFiles.GetCount());
+    state.counters["screens"] = static_cast<double>(project.pDoc->m_Parts.m_BeforeScreens.GetCount());
+    state.counters["languages"] = static_cast<double>(project.pDoc->m_Parts.m_Languages.GetCount());
 }
 
 void BM_UndoSnapshot(benchmark::State& state)

@@ -25,7 +25,7 @@ struct SBenchReport : SBenchDocument {
             pEntry->m_Dest.Format("%%AppFolder%%\\bin\\sub%03d", i % 200);
             pEntry->m_Desc = "Library <core> & tools";
             pEntry->m_Size = 4096 + static_cast<ULONGLONG>(i);
-            (i % 2 ? pDoc->m_ExternalFiles : pDoc->m_ArchiveFiles).AddTail(pEntry);
+            (i % 2 ? pDoc->m_Parts.m_ExternalFiles : pDoc->m_Parts.m_ArchiveFiles).AddTail(pEntry);
         }
     }
 };

@@ -30,9 +30,9 @@ struct SCaptureBench : SBenchDocument {
         for (int i = 0; i < kScreens; ++i) {
             CTSYScreenBase* pScreen = CreateScreenByType(100 + static_cast<UINT>(i % 15) * 5);
             pScreen->m_Name.Format("Screen %02d", i);
-            pScreen->SyncLanguages(pDoc->m_Languages);
+            pScreen->SyncLanguages(pDoc->m_Parts.m_Languages);
             pScreen->AddItemMessageIDs();
-            pDoc->m_BeforeScreens.AddTail(pScreen);
+            pDoc->m_Parts.m_BeforeScreens.AddTail(pScreen);
             screens.push_back(pScreen);
         }
         pFrame = new wxFrame(nullptr, wxID_ANY, "bench");

@@ -33,10 +33,10 @@ struct SEditorBench : SBenchDocument {
     {
         (void)pDoc->OnNewDocument();
         pScreen = new CTSYScreenCustom;
-        pScreen->SyncLanguages(pDoc->m_Languages);
-        pDoc->m_BeforeScreens.AddTail(pScreen);
+        pScreen->SyncLanguages(pDoc->m_Parts.m_Languages);
+        pDoc->m_Parts.m_BeforeScreens.AddTail(pScreen);
         pFrame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(620, 520));
-        pEditor = new CScreenEditorWnd(pFrame, *pScreen, pDoc->m_Packages, pDoc->m_CurrentLanguage, 497, 362);
+        pEditor = new CScreenEditorWnd(pFrame, *pScreen, pDoc->m_Parts.m_Packages, pDoc->m_CurrentLanguage, 497, 362);
         auto* pSizer = new wxBoxSizer(wxVERTICAL);
         pSizer->Add(pEditor, wxSizerFlags(1).Expand());
         pFrame->SetSizer(pSizer);

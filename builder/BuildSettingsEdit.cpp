@@ -6,10 +6,10 @@
 
 bool CBuildSettingsEdit::Begin()
 {
-    if (m_Doc.m_BuildConfigs.GetCount() == 0)
+    if (m_Doc.m_Parts.m_BuildConfigs.GetCount() == 0)
         return false;
     CArchive ar(&m_Copy, CArchive::store);
-    if (!SerializeSafely(m_Doc.m_BuildConfigs, ar))
+    if (!SerializeSafely(m_Doc.m_Parts.m_BuildConfigs, ar))
         return false;
     m_Doc.m_BuildConfigTransactions.Clear();
     return true;
@@ -17,8 +17,8 @@ bool CBuildSettingsEdit::Begin()
 
 CBuildConfig* CBuildSettingsEdit::GetStartConfig() const
 {
-    CBuildConfig* pConfig = m_Doc.m_BuildConfigs.FindConfig(m_Doc.m_strCurrentBuildConfig);
-    return pConfig ? pConfig : m_Doc.m_BuildConfigs.GetFirst();
+    CBuildConfig* pConfig = m_Doc.m_Parts.m_BuildConfigs.FindConfig(m_Doc.m_strCurrentBuildConfig);
+    return pConfig ? pConfig : m_Doc.m_Parts.m_BuildConfigs.GetFirst();
 }
 
 void CBuildSettingsEdit::Commit(const CBuildConfig& current)
@@ -33,5 +33,5 @@ bool CBuildSettingsEdit::Cancel()
 {
     m_Copy.SeekToBegin();
     CArchive ar(&m_Copy, CArchive::load);
-    return SerializeSafely(m_Doc.m_BuildConfigs, ar);
+    return SerializeSafely(m_Doc.m_Parts.m_BuildConfigs, ar);
 }

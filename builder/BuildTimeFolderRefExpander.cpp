@@ -82,7 +82,7 @@ int CBuildTimeFolderRefExpander::Expand(CObList* pList, CSetupBuilderBase* pBuil
     m_pBuilder = pBuilder;
     if (!pList || !pBuilder)
         return BUILD_ERR_INTERNAL_POINTER;
-    m_bExternal = pList == &pBuilder->m_ExternalFiles;
+    m_bExternal = pList == &pBuilder->m_Parts.m_ExternalFiles;
     bool bUncarried = false;
     m_ListedNames.clear();
     for (auto* pFile : ObjectsOf<CSetupFileData>(*pList))

@@ -146,7 +146,7 @@ bool CSetupBuilderBase::LoadBuildCopy(CMemFile& file)
     } catch (const CException&) {
         return false;
     }
-    ClearBuiltInValues(m_SessionVars);
+    ClearBuiltInValues(m_Parts.m_SessionVars);
     return true;
 }
 
@@ -249,14 +249,14 @@ int CSetupBuilderBase::RunSteps()
                                          GetConfig()->m_PreBuildWait, "Running pre-build program: %s");
          }},
         {"PreBuildChecks", [this] { return PreBuildChecks(); }},
-        {"VerifyFileList", [this] { return VerifyFileList(&m_ArchiveFiles, true); }},
-        {"VerifyFileList", [this] { return VerifyFileList(&m_ExternalFiles, false); }},
-        {"OrderFileList", [this] { return OrderFileList(m_ArchiveFiles); }},
-        {"OrderFileList", [this] { return OrderFileList(m_ExternalFiles); }},
+        {"VerifyFileList", [this] { return VerifyFileList(&m_Parts.m_ArchiveFiles, true); }},
+        {"VerifyFileList", [this] { return VerifyFileList(&m_Parts.m_ExternalFiles, false); }},
+        {"OrderFileList", [this] { return OrderFileList(m_Parts.m_ArchiveFiles); }},
+        {"OrderFileList", [this] { return OrderFileList(m_Parts.m_ExternalFiles); }},
         {"ExpandFolderReferences", [this] { return ExpandFolderReferences(); }},
         {"SetProgressRange",
          [this] {
-             SetProgressRange(static_cast<int>(m_ArchiveFiles.GetCount() * 2));
+             SetProgressRange(static_cast<int>(m_Parts.m_ArchiveFiles.GetCount() * 2));
              return 0;
          }},
         {"CalculatePackageSizes", [this] { return CalculatePackageSizes(); }},
@@ -270,7 +270,7 @@ int CSetupBuilderBase::RunSteps()
         {"ProcessUninstallImages", [this] { return ProcessUninstallImages(m_strTempFolder); }},
         {"ProcessLanguages", [this] { return ProcessLanguages(m_strTempFolder); }},
         {"CompressFiles", [this] { return m_pWriter->CompressFiles(GetConfig()->m_CompressionType); }},
-        {"ProcessWhileInstallingScreens", [this] { return ProcessWhileInstallingScreens(m_DuringScreens); }},
+        {"ProcessWhileInstallingScreens", [this] { return ProcessWhileInstallingScreens(m_Parts.m_DuringScreens); }},
         {"WriteSetupConfigFile", [this] { return WriteSetupConfigFile(m_pWriter->GetConfigFilePath()); }},
         {"CreateArchiveFile", [this] { return CreateArchiveFile(); }},
         {"WriteHeader",

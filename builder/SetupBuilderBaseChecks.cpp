@@ -34,7 +34,7 @@ int CSetupBuilderBase::PreBuildChecks()
         return BUILD_ERR_INTERNAL_POINTER;
     if (const int nResult = CheckConfiguration(*pConfig); nResult != 0)
         return nResult;
-    if (m_Languages.IsEmpty())
+    if (m_Parts.m_Languages.IsEmpty())
         return ReportError(MSG_NO_LANGUAGES);
     return CheckAllScripts();
 }
@@ -83,26 +83,27 @@ int CSetupBuilderBase::CheckSegmentSize(const CBuildConfig& config)
 // Stops at the first script that does not compile.
 int CSetupBuilderBase::CheckAllScripts()
 {
-    int nResult = ScriptLocationText(&m_ProjectData.m_Events, "Project Events");
+    int nResult = ScriptLocationText(&m_Parts.m_ProjectData.m_Events, "Project Events");
     if (nResult == 0)
-        nResult = ScriptLocationText(&m_UninstallData.m_Events, "Uninstall Events");
+        nResult = ScriptLocationText(&m_Parts.m_UninstallData.m_Events, "Uninstall Events");
     const struct {
         const CObList& screens;
         const char* pszStage;
     } stages[] = {
-        {m_BeforeScreens, "Before Installing Screens"},
-        {m_DuringScreens.m_Screens, "While Installing Screens"},
-        {m_AfterScreens, "After Installing Screens"},
-        {m_UninstallData.m_BeforeScreens, "Before Uninstalling Screens"},
-        {m_UninstallData.m_DuringScreens.m_Screens, "While Uninstalling Screens"},
-        {m_UninstallData.m_AfterScreens, "After Uninstalling Screens"},
+        {m_Parts.m_BeforeScreens, "Before Installing Screens"},
+        {m_Parts.m_DuringScreens.m_Screens, "While Installing Screens"},
+        {m_Parts.m_AfterScreens, "After Installing Screens"},
+        {m_Parts.m_UninstallData.m_BeforeScreens, "Before Uninstalling Screens"},
+        {m_Parts.m_UninstallData.m_DuringScreens.m_Screens, "While Uninstalling Screens"},
+        {m_Parts.m_UninstallData.m_AfterScreens, "After Uninstalling Screens"},
     };
     for (const auto& stage : stages)
         if (nResult == 0)
             nResult = CheckScreenListScripts(stage.screens, stage.pszStage);
 
-    for (POSITION pos = m_ProjectData.m_DependencyModules.GetHeadPosition(); pos && nResult == 0;) {
-        const auto* pModule = static_cast<const CSetupDependency*>(m_ProjectData.m_DependencyModules.GetNext(pos));
+    for (POSITION pos = m_Parts.m_ProjectData.m_DependencyModules.GetHeadPosition(); pos && nResult == 0;) {
+        const auto* pModule =
+            static_cast<const CSetupDependency*>(m_Parts.m_ProjectData.m_DependencyModules.GetNext(pos));
         const CString strLocation = "[Location = \"Dependency: " + pModule->m_Name;
         nResult = ScriptErrorText(pModule->m_DetectScript, strLocation + "\", Event \"Detection Script\"");
         if (nResult == 0)

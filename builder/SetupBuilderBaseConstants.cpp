@@ -107,11 +107,11 @@ int CSetupBuilderBase::ExpandDesignTimeConstants(CBuildConfig* pConfig)
         return BUILD_ERR_CANCELLED;
 
     const CSessionVariableManager& table = m_BuildConstants;
-    m_UninstallData.ExpandSessionVariables(table);
-    m_ProjectData.ExpandSessionVariables(table);
-    m_SessionVars.ExpandValues(table);
-    for (POSITION pos = m_GlobalIncludes.GetHeadPosition(); pos;)
-        static_cast<CGlobalIncludeLuaFile*>(m_GlobalIncludes.GetNext(pos))->ExpandSessionVariables(table);
+    m_Parts.m_UninstallData.ExpandSessionVariables(table);
+    m_Parts.m_ProjectData.ExpandSessionVariables(table);
+    m_Parts.m_SessionVars.ExpandValues(table);
+    for (POSITION pos = m_Parts.m_GlobalIncludes.GetHeadPosition(); pos;)
+        static_cast<CGlobalIncludeLuaFile*>(m_Parts.m_GlobalIncludes.GetNext(pos))->ExpandSessionVariables(table);
     return TestCancel() ? BUILD_ERR_CANCELLED : BUILD_OK;
 }
 
@@ -147,8 +147,9 @@ bool CSetupBuilderBase::ExpandBuildCopyLists()
         pEvent->m_Script = table.ExpandVariables(pEvent->m_Script);
     };
     const auto expandPackage = [&table](CObject* p) { static_cast<CTSYPackage*>(p)->ExpandSessionVariables(table); };
-    return expandEach(m_ArchiveFiles, expandFile) || expandEach(m_ExternalFiles, expandFile) ||
-        expandEach(m_BeforeScreens, expandScreen) || expandEach(m_DuringScreens.m_Screens, expandScreen) ||
-        expandEach(m_AfterScreens, expandScreen) || expandEach(m_ProjectData.m_Events, expandEvent) ||
-        expandEach(m_Packages, expandPackage);
+    return expandEach(m_Parts.m_ArchiveFiles, expandFile) || expandEach(m_Parts.m_ExternalFiles, expandFile) ||
+        expandEach(m_Parts.m_BeforeScreens, expandScreen) ||
+        expandEach(m_Parts.m_DuringScreens.m_Screens, expandScreen) ||
+        expandEach(m_Parts.m_AfterScreens, expandScreen) || expandEach(m_Parts.m_ProjectData.m_Events, expandEvent) ||
+        expandEach(m_Parts.m_Packages, expandPackage);
 }

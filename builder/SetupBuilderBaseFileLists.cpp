@@ -120,17 +120,17 @@ int CSetupBuilderBase::ExpandFolderReferences()
 {
     OutputLine("Expanding folder references...");
     CBuildTimeFolderRefExpander expander;
-    const int nResult = expander.Expand(&m_ArchiveFiles, this);
-    return nResult != 0 ? nResult : expander.Expand(&m_ExternalFiles, this);
+    const int nResult = expander.Expand(&m_Parts.m_ArchiveFiles, this);
+    return nResult != 0 ? nResult : expander.Expand(&m_Parts.m_ExternalFiles, this);
 }
 
 int CSetupBuilderBase::CalculateExternalCRCs()
 {
-    if (m_ExternalFiles.IsEmpty())
+    if (m_Parts.m_ExternalFiles.IsEmpty())
         return 0;
     OutputLine("Calculating CRC values for external files...");
-    for (POSITION pos = m_ExternalFiles.GetHeadPosition(); pos;) {
-        auto* pEntry = static_cast<CSetupFileData*>(m_ExternalFiles.GetNext(pos));
+    for (POSITION pos = m_Parts.m_ExternalFiles.GetHeadPosition(); pos;) {
+        auto* pEntry = static_cast<CSetupFileData*>(m_Parts.m_ExternalFiles.GetNext(pos));
         if (!pEntry->m_NoCRC) {
             OutputLine(pEntry->m_FullName);
             DWORD dwCrc = 0;
@@ -160,7 +160,7 @@ void CSetupBuilderBase::AddScreenPrimerFiles(CTSYScreenBase& screen, bool bNeede
                 pPrimer->m_SourcePath = strPath;
                 pPrimer->m_DeleteOnExit = 1;
                 pPrimer->m_NeededByUninstall = bNeededByUninstall ? 1 : 0;
-                m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
+                m_Parts.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
                 // The setup unpacks primer files into its launch folder: the text names the file there.
                 if (FindLastPathSeparator(strPath) >= 0)
                     pMessage->m_Text = kTempLaunchFolder + GetNamePart(strPath);

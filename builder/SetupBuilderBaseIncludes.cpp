@@ -62,7 +62,7 @@ int CSetupBuilderBase::ExcludeFilesNotInBuildConfig()
         for (POSITION pos = list.GetHeadPosition(); pos;) {
             const POSITION posEntry = pos;
             auto* pEntry = static_cast<CSetupFileData*>(list.GetNext(pos));
-            if (!m_BuildConfigs.IsConfigInList(strConfig, pEntry->m_BuildConfigs)) {
+            if (!m_Parts.m_BuildConfigs.IsConfigInList(strConfig, pEntry->m_BuildConfigs)) {
                 OutputLine(CString(pszLabel) + JoinPath(pEntry->m_Source, pEntry->m_FileName));
                 list.RemoveAt(posEntry);
                 delete pEntry;
@@ -73,8 +73,8 @@ int CSetupBuilderBase::ExcludeFilesNotInBuildConfig()
         }
         return false;
     };
-    const bool bCancelled =
-        exclude(m_ArchiveFiles, "> Archive File Excluded: ") || exclude(m_ExternalFiles, "> External File Excluded: ");
+    const bool bCancelled = exclude(m_Parts.m_ArchiveFiles, "> Archive File Excluded: ") ||
+        exclude(m_Parts.m_ExternalFiles, "> External File Excluded: ");
     CString strLine;
     strLine.Format("> %d files excluded from build", nExcluded);
     OutputLine(strLine);
@@ -85,13 +85,13 @@ int CSetupBuilderBase::ExcludeGlobalScriptFiles()
 {
     OutputLine("Excluding global script files for build configuration...");
     const CString strConfig = GetConfig() ? GetConfig()->m_Name : CString();
-    for (POSITION pos = m_GlobalIncludes.GetTailPosition(); pos;) {
+    for (POSITION pos = m_Parts.m_GlobalIncludes.GetTailPosition(); pos;) {
         const POSITION posEntry = pos;
-        auto* pScript = static_cast<CGlobalIncludeLuaFile*>(m_GlobalIncludes.GetPrev(pos));
-        if (m_BuildConfigs.IsConfigInList(strConfig, pScript->m_BuildConfigs))
+        auto* pScript = static_cast<CGlobalIncludeLuaFile*>(m_Parts.m_GlobalIncludes.GetPrev(pos));
+        if (m_Parts.m_BuildConfigs.IsConfigInList(strConfig, pScript->m_BuildConfigs))
             continue;
         OutputLine("> Script File Excluded: " + pScript->m_Filename);
-        m_GlobalIncludes.RemoveAt(posEntry);
+        m_Parts.m_GlobalIncludes.RemoveAt(posEntry);
         delete pScript;
     }
     return 0;
@@ -101,9 +101,9 @@ int CSetupBuilderBase::IncludeGlobalScriptFiles()
 {
     OutputLine("Including global script files...");
     const CString strProjectFolder = GetFolderPart(m_Document.GetPathName());
-    const CString strScriptsFolder = m_GlobalIncludes.GetScriptsFolder();
-    for (POSITION pos = m_GlobalIncludes.GetHeadPosition(); pos;) {
-        auto* pScript = static_cast<CGlobalIncludeLuaFile*>(m_GlobalIncludes.GetNext(pos));
+    const CString strScriptsFolder = m_Parts.m_GlobalIncludes.GetScriptsFolder();
+    for (POSITION pos = m_Parts.m_GlobalIncludes.GetHeadPosition(); pos;) {
+        auto* pScript = static_cast<CGlobalIncludeLuaFile*>(m_Parts.m_GlobalIncludes.GetNext(pos));
         const CString& strName = pScript->m_Filename;
         // A relative name is the project's first: a build must not depend on the folder it runs in.
         CVLTextFile file;
@@ -125,7 +125,7 @@ int CSetupBuilderBase::IncludeGlobalScriptFiles()
         return ReportError(MSG_CONSTANTS_FILE, strConstants.GetString());
     }
     (void)AppendConstantDefinitions(m_Document.GetAppFile(APP_FILE_CONTROL_IDS), pDefinitions->m_ScriptText);
-    m_GlobalIncludes.AddHead(pDefinitions);
+    m_Parts.m_GlobalIncludes.AddHead(pDefinitions);
     return 0;
 }
 
@@ -145,19 +145,19 @@ int CSetupBuilderBase::GatherPrimerFiles(ISetupWriter* pWriter)
         }
         return false;
     };
-    bool bCancelled = addScreens(m_BeforeScreens, false) || addScreens(m_AfterScreens, false);
-    if (!bCancelled && m_UninstallData.m_CreateUninstall)
-        bCancelled =
-            addScreens(m_UninstallData.m_BeforeScreens, true) || addScreens(m_UninstallData.m_AfterScreens, true);
+    bool bCancelled = addScreens(m_Parts.m_BeforeScreens, false) || addScreens(m_Parts.m_AfterScreens, false);
+    if (!bCancelled && m_Parts.m_UninstallData.m_CreateUninstall)
+        bCancelled = addScreens(m_Parts.m_UninstallData.m_BeforeScreens, true) ||
+            addScreens(m_Parts.m_UninstallData.m_AfterScreens, true);
 
     int nResult = bCancelled ? BUILD_ERR_CANCELLED : BUILD_OK;
     m_PrimerFiles.RemoveAll();
     const CString strConfig = GetConfig() ? GetConfig()->m_Name : CString();
-    CObList& primers = m_ProjectData.m_PrimerFiles;
+    CObList& primers = m_Parts.m_ProjectData.m_PrimerFiles;
     for (POSITION pos = primers.GetHeadPosition(); pos && nResult == 0;) {
         const POSITION posEntry = pos;
         auto* pPrimer = static_cast<CPrimerFile*>(primers.GetNext(pos));
-        if (m_BuildConfigs.IsConfigInList(strConfig, pPrimer->m_BuildConfigs)) {
+        if (m_Parts.m_BuildConfigs.IsConfigInList(strConfig, pPrimer->m_BuildConfigs)) {
             m_PrimerFiles.AddTail(pPrimer->m_SourcePath);
             if (!IsExistingFile(pPrimer->m_SourcePath)) {
                 nResult = ReportError(MSG_PRIMER_FILE, pPrimer->m_SourcePath.GetString());
@@ -177,7 +177,7 @@ int CSetupBuilderBase::GatherPrimerFiles(ISetupWriter* pWriter)
 
 int CSetupBuilderBase::IncludeActionPlugins(ISetupWriter* pWriter)
 {
-    const CStringList& plugins = m_ProjectData.m_ActionPlugins;
+    const CStringList& plugins = m_Parts.m_ProjectData.m_ActionPlugins;
     if (plugins.IsEmpty())
         return 0;
     if (!pWriter)

@@ -26,13 +26,13 @@ bool EnterChild(CXMLDocument& doc, const char* pszName)
 
 int CSetupBuilderBase::CalculatePackageSizes()
 {
-    if (m_Packages.IsEmpty())
+    if (m_Parts.m_Packages.IsEmpty())
         return 0;
     OutputLine("Calculating package sizes...");
-    for (POSITION pos = m_Packages.GetHeadPosition(); pos;) {
-        auto* pPackage = static_cast<CTSYPackage*>(m_Packages.GetNext(pos));
+    for (POSITION pos = m_Parts.m_Packages.GetHeadPosition(); pos;) {
+        auto* pPackage = static_cast<CTSYPackage*>(m_Parts.m_Packages.GetNext(pos));
         pPackage->m_Size = static_cast<ULONGLONG>(static_cast<LONGLONG>(pPackage->m_AddSpace) * 1024);
-        for (const CObList* pList : {&m_ArchiveFiles, &m_ExternalFiles})
+        for (const CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
             for (POSITION posFile = pList->GetHeadPosition(); posFile;) {
                 const auto* pEntry = static_cast<const CSetupFileData*>(pList->GetNext(posFile));
                 if (pEntry->m_Packages.Find(pPackage->m_ID))
@@ -89,12 +89,12 @@ void CSetupBuilderBase::MergeModuleFiles(CXMLDocument& doc)
             delete pEntry;
             continue;
         }
-        if (IsFileInList(m_ArchiveFiles, *pEntry)) {
+        if (IsFileInList(m_Parts.m_ArchiveFiles, *pEntry)) {
             ReportWarning(MSG_RUNTIME_MODULE_FILE, pEntry->m_FullName.GetString());
             delete pEntry;
             continue;
         }
-        m_ArchiveFiles.AddTail(pEntry);
+        m_Parts.m_ArchiveFiles.AddTail(pEntry);
     }
 }
 
@@ -104,7 +104,7 @@ void CSetupBuilderBase::MergeModuleEvents(CXMLDocument& doc)
         CVLEvent event;
         if (!event.ReadXML(doc) || event.m_Script.IsEmpty())
             continue;
-        CVLEvent* pProjectEvent = m_ProjectData.FindEvent(event.m_Name);
+        CVLEvent* pProjectEvent = m_Parts.m_ProjectData.FindEvent(event.m_Name);
         if (!pProjectEvent)
             continue;
         if (event.m_Script.Find(kAddAtStartMarker) >= 0)

@@ -46,7 +46,7 @@ int CSetupBuilderBase::CollectFonts()
     m_Fonts.RemoveAll();
     m_Document.GetExcludedFonts(m_Fonts.m_ExcludedFaces);
 
-    const CMainWindowSettings& window = m_ProjectData.m_MainWindowSettings;
+    const CMainWindowSettings& window = m_Parts.m_ProjectData.m_MainWindowSettings;
     if (window.m_ShowBackGroundWindow) {
         const struct {
             const CString& strText;
@@ -61,12 +61,12 @@ int CSetupBuilderBase::CollectFonts()
                 AddFontLogged(line.font);
     }
 
-    const CObList* lists[] = {&m_BeforeScreens,
-                              &m_DuringScreens.m_Screens,
-                              &m_AfterScreens,
-                              &m_UninstallData.m_AfterScreens,
-                              &m_UninstallData.m_DuringScreens.m_Screens,
-                              &m_UninstallData.m_BeforeScreens};
+    const CObList* lists[] = {&m_Parts.m_BeforeScreens,
+                              &m_Parts.m_DuringScreens.m_Screens,
+                              &m_Parts.m_AfterScreens,
+                              &m_Parts.m_UninstallData.m_AfterScreens,
+                              &m_Parts.m_UninstallData.m_DuringScreens.m_Screens,
+                              &m_Parts.m_UninstallData.m_BeforeScreens};
     for (const CObList* pList : lists) {
         if (const int nResult = CollectFontList(*pList); nResult != 0)
             return nResult;
@@ -119,8 +119,9 @@ int CSetupBuilderBase::ProcessUninstallImages(const CString& strFolder)
     int nResult = CollectScreenImages();
     if (nResult == 0) {
         OutputLine("> Collecting other images");
-        nResult = AddBackgroundImage(m_ProjectData.m_MainWindowSettings, MSG_BACKGROUND_IMAGE);
-        if (const int nUninstall = AddBackgroundImage(m_UninstallData.m_WindowSettings, MSG_UNINSTALL_BACKGROUND_IMAGE))
+        nResult = AddBackgroundImage(m_Parts.m_ProjectData.m_MainWindowSettings, MSG_BACKGROUND_IMAGE);
+        if (const int nUninstall =
+                AddBackgroundImage(m_Parts.m_UninstallData.m_WindowSettings, MSG_UNINSTALL_BACKGROUND_IMAGE))
             nResult = nUninstall;
     }
     return nResult != 0 ? nResult : ConvertImages(strFolder);
@@ -133,15 +134,16 @@ int CSetupBuilderBase::CollectScreenImages()
         const char* pszStage;
         bool bUsed;
     };
-    const bool bUninstall = m_UninstallData.m_CreateUninstall != 0;
+    const bool bUninstall = m_Parts.m_UninstallData.m_CreateUninstall != 0;
     const SStage stages[] = {
-        {m_BeforeScreens, "Before Installing Screens", true},
-        {m_DuringScreens.m_Screens, "During Installiation Screens", m_DuringScreens.m_ShowProgress != 0},
-        {m_AfterScreens, "After Installing Screens", true},
-        {m_UninstallData.m_AfterScreens, "After Uninstalling Screens", bUninstall},
-        {m_UninstallData.m_DuringScreens.m_Screens, "During Uninstalliation Screens",
-         bUninstall && m_UninstallData.m_DuringScreens.m_ShowProgress != 0},
-        {m_UninstallData.m_BeforeScreens, "Before Uninstalling Screens", bUninstall},
+        {m_Parts.m_BeforeScreens, "Before Installing Screens", true},
+        {m_Parts.m_DuringScreens.m_Screens, "During Installiation Screens",
+         m_Parts.m_DuringScreens.m_ShowProgress != 0},
+        {m_Parts.m_AfterScreens, "After Installing Screens", true},
+        {m_Parts.m_UninstallData.m_AfterScreens, "After Uninstalling Screens", bUninstall},
+        {m_Parts.m_UninstallData.m_DuringScreens.m_Screens, "During Uninstalliation Screens",
+         bUninstall && m_Parts.m_UninstallData.m_DuringScreens.m_ShowProgress != 0},
+        {m_Parts.m_UninstallData.m_BeforeScreens, "Before Uninstalling Screens", bUninstall},
     };
     for (const SStage& stage : stages)
         if (stage.bUsed)
@@ -227,8 +229,8 @@ int CSetupBuilderBase::ProcessLanguages(const CString& /*strFolder*/)
     OutputLine("Processing language modules...");
     const CTSYLanguageMap* pDefault = nullptr;
     bool bCancelled = false;
-    for (POSITION pos = m_Languages.GetHeadPosition(); pos && !pDefault && !bCancelled;) {
-        const auto* pLanguage = static_cast<const CTSYLanguageMap*>(m_Languages.GetNext(pos));
+    for (POSITION pos = m_Parts.m_Languages.GetHeadPosition(); pos && !pDefault && !bCancelled;) {
+        const auto* pLanguage = static_cast<const CTSYLanguageMap*>(m_Parts.m_Languages.GetNext(pos));
         if (pLanguage->m_Default)
             pDefault = pLanguage;
         bCancelled = TestCancel();
@@ -251,8 +253,8 @@ int CSetupBuilderBase::ProcessLanguages(const CString& /*strFolder*/)
     OutputLine("> Default language added: " + pDefaultTable->m_Language.m_Name +
                MessagesSource(pDefault->m_MsgFile, nUnconverted));
 
-    for (POSITION pos = m_Languages.GetHeadPosition(); pos;) {
-        const auto* pLanguage = static_cast<const CTSYLanguageMap*>(m_Languages.GetNext(pos));
+    for (POSITION pos = m_Parts.m_Languages.GetHeadPosition(); pos;) {
+        const auto* pLanguage = static_cast<const CTSYLanguageMap*>(m_Parts.m_Languages.GetNext(pos));
         if (!pLanguage->m_Default)
             AddLanguageTable(*pLanguage, *pDefaultTable);
     }

@@ -47,7 +47,7 @@ SSetupWriterEnvironment CSetupFileWriter::EnvironmentOf(const CDesignDoc& docume
     environment.strPackerPath = GetAppFile(APP_FILE_PACKER);
     environment.bNoUPX = document.m_Preferences.m_NoUPX != 0;
     environment.bSupressResourceStampError = document.m_Preferences.m_SupressResourceStampError != 0;
-    environment.nUserPrivilegeLevel = document.m_ProjectData.m_UserPrivilegeLevel;
+    environment.nUserPrivilegeLevel = document.m_Parts.m_ProjectData.m_UserPrivilegeLevel;
     return environment;
 }
 
@@ -61,8 +61,8 @@ int CSetupFileWriter::InitArchive(CSetupBuilderBase& builder, const CString& str
     m_pBuilder = &builder;
     const SSetupWriterInputs inputs{&builder,
                                     builder.GetConfig(),
-                                    &builder.m_ProjectData,
-                                    &builder.m_ArchiveFiles,
+                                    &builder.m_Parts.m_ProjectData,
+                                    &builder.m_Parts.m_ArchiveFiles,
                                     &builder.m_Images,
                                     m_Writer.GetInputs().pPrimerFiles};
     return m_Writer.InitArchive(inputs, m_Environment, strTempFolder);
@@ -76,20 +76,22 @@ int CSetupFileWriter::WriteSetupConfigFile(const CString& strPath)
     LONGLONG nEpoch = 0;
     CString strEpoch;
     if (ReadSourceDateEpoch(nEpoch, strEpoch) == ESourceDateEpoch::Valid) {
-        ClampFileTimes(builder.m_ArchiveFiles, nEpoch);
-        ClampFileTimes(builder.m_ExternalFiles, nEpoch);
+        ClampFileTimes(builder.m_Parts.m_ArchiveFiles, nEpoch);
+        ClampFileTimes(builder.m_Parts.m_ExternalFiles, nEpoch);
     }
     SSetupConfigItems items;
-    items.GlobalIncludes = SerializerOf(builder.m_GlobalIncludes);
-    items.ArchiveFiles = SerializerOf(builder.m_ArchiveFiles);
-    items.ExternalFiles = SerializerOf(builder.m_ExternalFiles);
-    items.BeforeScreens = SerializerOf(builder.m_BeforeScreens);
-    items.DuringScreens = SerializerOf(builder.m_DuringScreens);
-    items.AfterScreens = SerializerOf(builder.m_AfterScreens);
-    items.SessionVars = [&builder](CArchive& ar) { builder.m_SessionVars.CSessionVariableManager::Serialize(ar); };
-    items.Packages = SerializerOf(builder.m_Packages);
-    items.UninstallData = SerializerOf(builder.m_UninstallData);
-    items.ProjectData = SerializerOf(builder.m_ProjectData);
+    items.GlobalIncludes = SerializerOf(builder.m_Parts.m_GlobalIncludes);
+    items.ArchiveFiles = SerializerOf(builder.m_Parts.m_ArchiveFiles);
+    items.ExternalFiles = SerializerOf(builder.m_Parts.m_ExternalFiles);
+    items.BeforeScreens = SerializerOf(builder.m_Parts.m_BeforeScreens);
+    items.DuringScreens = SerializerOf(builder.m_Parts.m_DuringScreens);
+    items.AfterScreens = SerializerOf(builder.m_Parts.m_AfterScreens);
+    items.SessionVars = [&builder](CArchive& ar) {
+        builder.m_Parts.m_SessionVars.CSessionVariableManager::Serialize(ar);
+    };
+    items.Packages = SerializerOf(builder.m_Parts.m_Packages);
+    items.UninstallData = SerializerOf(builder.m_Parts.m_UninstallData);
+    items.ProjectData = SerializerOf(builder.m_Parts.m_ProjectData);
     items.Images = [&builder](CArchive& ar) { SerializeImagesByName(builder.m_Images, ar); };
     items.Fonts = SerializerOf(builder.m_Fonts);
     items.LanguageFiles = SerializerOf(builder.m_LanguageFiles);

@@ -129,12 +129,12 @@ struct SDefaultStage {
 };
 
 const SDefaultStage kDefaultStages[] = {
-    {"BeforeInstalling", [](CDesignDoc& d) { return &d.m_BeforeScreens; }, false},
-    {"WhileInstalling", [](CDesignDoc& d) { return &d.m_DuringScreens.m_Screens; }, true},
-    {"AfterInstalling", [](CDesignDoc& d) { return &d.m_AfterScreens; }, false},
-    {"BeforeUnInstalling", [](CDesignDoc& d) { return &d.m_UninstallData.m_BeforeScreens; }, false},
-    {"WhileUnInstalling", [](CDesignDoc& d) { return &d.m_UninstallData.m_DuringScreens.m_Screens; }, true},
-    {"AfterUnInstalling", [](CDesignDoc& d) { return &d.m_UninstallData.m_AfterScreens; }, false},
+    {"BeforeInstalling", [](CDesignDoc& d) { return &d.m_Parts.m_BeforeScreens; }, false},
+    {"WhileInstalling", [](CDesignDoc& d) { return &d.m_Parts.m_DuringScreens.m_Screens; }, true},
+    {"AfterInstalling", [](CDesignDoc& d) { return &d.m_Parts.m_AfterScreens; }, false},
+    {"BeforeUnInstalling", [](CDesignDoc& d) { return &d.m_Parts.m_UninstallData.m_BeforeScreens; }, false},
+    {"WhileUnInstalling", [](CDesignDoc& d) { return &d.m_Parts.m_UninstallData.m_DuringScreens.m_Screens; }, true},
+    {"AfterUnInstalling", [](CDesignDoc& d) { return &d.m_Parts.m_UninstallData.m_AfterScreens; }, false},
 };
 
 bool IsReadOnlyFile(const CString& strPath)
@@ -220,7 +220,7 @@ void CDesignDoc::Construct()
     SetWindowsDriveFallback(m_Preferences.m_WindowsDriveFolder);
     InitSystemFolders();
     LoadThemes();
-    m_SessionVars.SetDefaultsPath(m_Dirs.GetAppFile(APP_FILE_DEFAULT_SESSION_VARS));
+    m_Parts.m_SessionVars.SetDefaultsPath(m_Dirs.GetAppFile(APP_FILE_DEFAULT_SESSION_VARS));
     LoadLanguageMap();
     if (!m_ActionTemplates.LoadFromFolder(m_Dirs.GetAppFolder(APP_FOLDER_ACTIONS)))
         Say("Failed to initialize action templates.", "Error", MB_OK | MB_ICONWARNING);
@@ -287,7 +287,7 @@ void CDesignDoc::DeleteContents()
     m_BuildConstants.RemoveAll();
     m_ImageList.RemoveAll();
     m_bBuilding = 0;
-    m_DuringScreens.Reset();
+    m_Parts.m_DuringScreens.Reset();
     CDocument::DeleteContents();
 }
 
@@ -333,8 +333,8 @@ bool CDesignDoc::LoadFromMemFile(CMemFile& file)
     CArchive ar(&file, CArchive::load, kArchiveBuffer);
     const bool bRead = SerializeSafely(*this, ar);
     // The copy already lists the default script when it was made of a whole project.
-    if (!HasDefaultInclude(m_GlobalIncludes))
-        m_GlobalIncludes.AddDefaultIncludes();
+    if (!HasDefaultInclude(m_Parts.m_GlobalIncludes))
+        m_Parts.m_GlobalIncludes.AddDefaultIncludes();
     return bRead;
 }
 
@@ -385,18 +385,18 @@ void CDesignDoc::SplitString(const CString& strText, char chDelimiter, CStringLi
 
 void CDesignDoc::BindSerializeData(CTSYDocSerializeData& data)
 {
-    data.m_pArchiveFiles = &m_ArchiveFiles;
-    data.m_pDuringScreens = &m_DuringScreens;
-    data.m_pExternalFiles = &m_ExternalFiles;
-    data.m_pBeforeScreens = &m_BeforeScreens;
-    data.m_pAfterScreens = &m_AfterScreens;
-    data.m_pPackages = &m_Packages;
-    data.m_pUninstallData = &m_UninstallData;
-    data.m_pProjectData = &m_ProjectData;
-    data.m_pLanguages = &m_Languages;
-    data.m_pSessionVars = &m_SessionVars;
-    data.m_pBuildConfigs = &m_BuildConfigs;
-    data.m_pGlobalIncludes = &m_GlobalIncludes;
+    data.m_pArchiveFiles = &m_Parts.m_ArchiveFiles;
+    data.m_pDuringScreens = &m_Parts.m_DuringScreens;
+    data.m_pExternalFiles = &m_Parts.m_ExternalFiles;
+    data.m_pBeforeScreens = &m_Parts.m_BeforeScreens;
+    data.m_pAfterScreens = &m_Parts.m_AfterScreens;
+    data.m_pPackages = &m_Parts.m_Packages;
+    data.m_pUninstallData = &m_Parts.m_UninstallData;
+    data.m_pProjectData = &m_Parts.m_ProjectData;
+    data.m_pLanguages = &m_Parts.m_Languages;
+    data.m_pSessionVars = &m_Parts.m_SessionVars;
+    data.m_pBuildConfigs = &m_Parts.m_BuildConfigs;
+    data.m_pGlobalIncludes = &m_Parts.m_GlobalIncludes;
 }
 
 BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
@@ -415,7 +415,7 @@ BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
         return FALSE;
     if (!bExists)
         StartMissingProject(strPath);
-    m_SessionVars.AddBuiltInVariables();
+    m_Parts.m_SessionVars.AddBuiltInVariables();
     SetPathName(strPath);
     AddRecentFile(strPath);
     ApplyOpenedProject();
@@ -494,7 +494,7 @@ void CDesignDoc::StartMissingProject(const CString& strPath)
 void CDesignDoc::ApplyOpenedProject()
 {
     ApplyProjectTheme();
-    m_ActionTemplates.LoadPluginActions(m_ProjectData.m_ActionPlugins, m_ActionPlugins);
+    m_ActionTemplates.LoadPluginActions(m_Parts.m_ProjectData.m_ActionPlugins, m_ActionPlugins);
     EnsureProjectLanguage();
     SyncScreenLanguages();
     GetUserInterface().SetStatusText("Ready");
@@ -547,9 +547,9 @@ bool CDesignDoc::LoadProject(const CTSYXMLDocumentSerializer& serializer, bool b
         return false;
     if (bLoaded) {
         if (serializer.GetFileVersion() == kOldestDetailLevelVersion &&
-            m_ProjectData.m_ActionDetailLevel == ACTION_DETAIL_NONE)
-            m_ProjectData.m_ActionDetailLevel = ACTION_DETAIL_ERRORS;
-        if (CompareVersionStrings(m_ProjectData.m_ProjFileSavedVer, kUpgradeExitCallsUpTo) < 1)
+            m_Parts.m_ProjectData.m_ActionDetailLevel == ACTION_DETAIL_NONE)
+            m_Parts.m_ProjectData.m_ActionDetailLevel = ACTION_DETAIL_ERRORS;
+        if (CompareVersionStrings(m_Parts.m_ProjectData.m_ProjFileSavedVer, kUpgradeExitCallsUpTo) < 1)
             UpgradeScreenScripts();
     } else {
         ReportOpenFailure(serializer.GetError(), strPath);
@@ -579,7 +579,7 @@ void CDesignDoc::UpgradeScreenScripts()
 
 void CDesignDoc::EnsureProjectLanguage()
 {
-    if (m_Languages.IsEmpty()) {
+    if (m_Parts.m_Languages.IsEmpty()) {
         CByteArray secondary;
         secondary.Add(0);
         const CTSYLanguageMap* pEnglish = m_LanguageMapManager.FindLanguage(kEnglishPrimary, secondary);
@@ -591,11 +591,11 @@ void CDesignDoc::EnsureProjectLanguage()
         }
         auto* pLanguage = new CTSYLanguageMap(*pEnglish);
         pLanguage->m_Default = TRUE;
-        m_Languages.AddTail(pLanguage);
+        m_Parts.m_Languages.AddTail(pLanguage);
     }
     if (!GetDefaultLanguage())
-        static_cast<CTSYLanguageMap*>(m_Languages.GetHead())->m_Default = TRUE;
-    ForEachIn<CTSYLanguageMap>(m_Languages, [&](CTSYLanguageMap& language) {
+        static_cast<CTSYLanguageMap*>(m_Parts.m_Languages.GetHead())->m_Default = TRUE;
+    ForEachIn<CTSYLanguageMap>(m_Parts.m_Languages, [&](CTSYLanguageMap& language) {
         const CTSYLanguageMap* pKnown = m_LanguageMapManager.FindLanguage(language.m_Primary, language.m_Secondary);
         if (!pKnown)
             return;
@@ -610,8 +610,9 @@ void CDesignDoc::WarnObsoletePlugins()
     if (GetDesignAppState().m_bUnattended)
         return;
     CString strNames;
-    for (POSITION pos = m_ProjectData.m_ActionPlugins.GetHeadPosition(); pos;) {
-        const CActionPluginInfo* pPlugin = m_ActionPlugins.FindPlugin(m_ProjectData.m_ActionPlugins.GetNext(pos));
+    for (POSITION pos = m_Parts.m_ProjectData.m_ActionPlugins.GetHeadPosition(); pos;) {
+        const CActionPluginInfo* pPlugin =
+            m_ActionPlugins.FindPlugin(m_Parts.m_ProjectData.m_ActionPlugins.GetNext(pos));
         if (!pPlugin)
             continue;
         const CString strName = pPlugin->GetPluginName();
@@ -634,7 +635,7 @@ void CDesignDoc::WarnObsoletePlugins()
 BOOL CDesignDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
     const CString strPath = lpszPathName ? lpszPathName : "";
-    m_ProjectData.m_ProjFileSavedVer = m_strProgramVersion;
+    m_Parts.m_ProjectData.m_ProjFileSavedVer = m_strProgramVersion;
     return SaveProject(strPath, true);
 }
 
@@ -725,15 +726,15 @@ BOOL CDesignDoc::OnNewDocument()
 void CDesignDoc::InitNewProject()
 {
     RebuildLanguageList();
-    m_BuildConfigs.AddConfig(kDefaultConfigName);
-    m_UninstallData.SetDefaults();
-    (void)m_SessionVars.LoadDefaults();
-    m_SessionVars.AddBuiltInVariables();
-    m_GlobalIncludes.AddDefaultIncludes();
+    m_Parts.m_BuildConfigs.AddConfig(kDefaultConfigName);
+    m_Parts.m_UninstallData.SetDefaults();
+    (void)m_Parts.m_SessionVars.LoadDefaults();
+    m_Parts.m_SessionVars.AddBuiltInVariables();
+    m_Parts.m_GlobalIncludes.AddDefaultIncludes();
     AddDefaultScreens();
     // A new project looks as it will once saved and opened again.
     ApplyProjectTheme();
-    m_ActionTemplates.LoadPluginActions(m_ProjectData.m_ActionPlugins, m_ActionPlugins);
+    m_ActionTemplates.LoadPluginActions(m_Parts.m_ProjectData.m_ActionPlugins, m_ActionPlugins);
     SetNewProjectInfo();
     ClearUndo();
     CheckPoint();
@@ -745,16 +746,17 @@ void CDesignDoc::InitNewProject()
 void CDesignDoc::SetNewProjectInfo()
 {
     const CAppProfile& profile = GetAppProfile();
-    m_ProjectData.m_ProjFileDesc = "New Project";
-    m_ProjectData.m_ProjFileAuthor = profile.GetProfileString(kPreferencesSection, "LastAuthor", "");
-    m_ProjectData.m_ProjFileCompany = profile.GetProfileString(kPreferencesSection, "LastCompany", "");
-    m_ProjectData.m_ProjFileNotes.Empty();
-    m_ProjectData.m_ProjFileCopyright.Format("Copyright %s %s", LocalTimeText("%Y", std::time(nullptr)).GetString(),
-                                             m_ProjectData.m_ProjFileCompany.GetString());
-    m_ProjectData.m_ProjFileURL = profile.GetProfileString(kPreferencesSection, "LastURL", "");
-    m_ProjectData.m_ProjFileEmail = profile.GetProfileString(kPreferencesSection, "LastEmail", "");
-    m_ProjectData.m_ProjFileCreatedVer = m_strProgramVersion;
-    m_ProjectData.m_ProjFileSavedVer.Empty();
+    m_Parts.m_ProjectData.m_ProjFileDesc = "New Project";
+    m_Parts.m_ProjectData.m_ProjFileAuthor = profile.GetProfileString(kPreferencesSection, "LastAuthor", "");
+    m_Parts.m_ProjectData.m_ProjFileCompany = profile.GetProfileString(kPreferencesSection, "LastCompany", "");
+    m_Parts.m_ProjectData.m_ProjFileNotes.Empty();
+    m_Parts.m_ProjectData.m_ProjFileCopyright.Format("Copyright %s %s",
+                                                     LocalTimeText("%Y", std::time(nullptr)).GetString(),
+                                                     m_Parts.m_ProjectData.m_ProjFileCompany.GetString());
+    m_Parts.m_ProjectData.m_ProjFileURL = profile.GetProfileString(kPreferencesSection, "LastURL", "");
+    m_Parts.m_ProjectData.m_ProjFileEmail = profile.GetProfileString(kPreferencesSection, "LastEmail", "");
+    m_Parts.m_ProjectData.m_ProjFileCreatedVer = m_strProgramVersion;
+    m_Parts.m_ProjectData.m_ProjFileSavedVer.Empty();
 }
 
 void CDesignDoc::AddDefaultScreens()
@@ -828,7 +830,7 @@ bool CDesignDoc::ImportScreenFile(CObList* pScreens, const CString& strPath)
     if (const int nDot = strTemplate.ReverseFind('.'); nDot >= 0)
         strTemplate = strTemplate.Left(nDot);
     pScreen->m_TemplateName = strTemplate;
-    pScreen->SyncLanguages(m_Languages);
+    pScreen->SyncLanguages(m_Parts.m_Languages);
     CTSYScreenBase* pAdded = pScreen.release();
     pScreens->AddTail(pAdded);
     pAdded->AddItemMessageIDs();
@@ -858,7 +860,7 @@ bool CDesignDoc::AutoSave()
 
 void CDesignDoc::GetDestinationFolders(CStringList& list) const
 {
-    for (const CObList* pList : {&m_ArchiveFiles, &m_ExternalFiles})
+    for (const CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
         ForEachIn<const CSetupFileData>(*pList, [&](const CSetupFileData& entry) { AppendOnce(list, entry.m_Dest); });
     for (const char* pszVariable : kFolderVariables)
         list.AddTail(pszVariable);
@@ -866,23 +868,24 @@ void CDesignDoc::GetDestinationFolders(CStringList& list) const
 
 void CDesignDoc::GetFileDescriptions(CStringList& list) const
 {
-    for (const CObList* pList : {&m_ArchiveFiles, &m_ExternalFiles})
+    for (const CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
         ForEachIn<const CSetupFileData>(*pList, [&](const CSetupFileData& entry) { AppendOnce(list, entry.m_Desc); });
 }
 
 void CDesignDoc::GetInstalledFilePaths(CStringList& list, bool bArchive) const
 {
-    ForEachIn<const CSetupFileData>(bArchive ? m_ArchiveFiles : m_ExternalFiles, [&](const CSetupFileData& entry) {
-        CString strPath;
-        strPath.Format("%s\\%s", entry.m_Dest.GetString(), entry.m_FileName.GetString());
-        AppendOnce(list, strPath);
-    });
+    ForEachIn<const CSetupFileData>(
+        bArchive ? m_Parts.m_ArchiveFiles : m_Parts.m_ExternalFiles, [&](const CSetupFileData& entry) {
+            CString strPath;
+            strPath.Format("%s\\%s", entry.m_Dest.GetString(), entry.m_FileName.GetString());
+            AppendOnce(list, strPath);
+        });
 }
 
 void CDesignDoc::GetFileCounts(double& dFiles, double& dFolderRefs, double& dSize) const
 {
     dFiles = dFolderRefs = dSize = 0;
-    for (const CObList* pList : {&m_ArchiveFiles, &m_ExternalFiles})
+    for (const CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
         ForEachIn<const CSetupFileData>(*pList, [&](const CSetupFileData& entry) {
             if (entry.m_FldRef) {
                 dFolderRefs += 1;
@@ -896,14 +899,14 @@ void CDesignDoc::GetFileCounts(double& dFiles, double& dFolderRefs, double& dSiz
 ULONGLONG CDesignDoc::GetTotalFileSize() const
 {
     ULONGLONG nTotal = 0;
-    for (const CObList* pList : {&m_ArchiveFiles, &m_ExternalFiles})
+    for (const CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
         ForEachIn<const CSetupFileData>(*pList, [&](const CSetupFileData& entry) { nTotal += entry.m_Size; });
     return nTotal;
 }
 
 int CDesignDoc::GetUserProfile() const
 {
-    return m_ProjectData.m_UserProfile;
+    return m_Parts.m_ProjectData.m_UserProfile;
 }
 
 CString CDesignDoc::GetCtrlIDsFilePath() const
@@ -913,8 +916,8 @@ CString CDesignDoc::GetCtrlIDsFilePath() const
 
 CString CDesignDoc::GetBaseFolder(int nListKind) const
 {
-    return nListKind == DESIGN_VIEW_EXTERNAL_FILES ? m_ProjectData.m_BaseFolderExternal
-                                                   : m_ProjectData.m_BaseFolderArchive;
+    return nListKind == DESIGN_VIEW_EXTERNAL_FILES ? m_Parts.m_ProjectData.m_BaseFolderExternal
+                                                   : m_Parts.m_ProjectData.m_BaseFolderArchive;
 }
 
 bool CDesignDoc::PassesFileFilter(const CSetupFileData& entry) const
@@ -1032,7 +1035,7 @@ int CDesignDoc::ValidateFilePath(const CString& strPath, bool bAllowConstants, b
     if (bAllowConstants)
         scan(m_BuildConstants);
     if (bAllowSessionVars)
-        scan(m_SessionVars);
+        scan(m_Parts.m_SessionVars);
     if (bNamesVariable)
         return FILEPATH_VALID;
     if (bCheckForm) {
@@ -1059,7 +1062,7 @@ int CDesignDoc::ValidateFilePath(const CString& strPath, bool bAllowConstants, b
 
 void CDesignDoc::RebuildLanguageList()
 {
-    DeleteAllObjects(m_Languages);
+    DeleteAllObjects(m_Parts.m_Languages);
     (void)m_Preferences.Load();
     ForEachIn<const CTSYLanguageMap>(m_LanguageMapManager.m_Languages, [&](const CTSYLanguageMap& known) {
         if (!m_Preferences.m_DefaultLanguages.Find(known.m_Name))
@@ -1067,14 +1070,14 @@ void CDesignDoc::RebuildLanguageList()
         auto* pLanguage = new CTSYLanguageMap;
         CTSYLanguageMap::CopyLanguage(&known, pLanguage);
         pLanguage->m_Default = known.m_Name == m_Preferences.m_DefaultLang;
-        m_Languages.AddTail(pLanguage);
+        m_Parts.m_Languages.AddTail(pLanguage);
     });
 }
 
 CTSYLanguageMap* CDesignDoc::GetDefaultLanguage() const
 {
-    for (POSITION pos = m_Languages.GetHeadPosition(); pos;) {
-        auto* pLanguage = static_cast<CTSYLanguageMap*>(m_Languages.GetNext(pos));
+    for (POSITION pos = m_Parts.m_Languages.GetHeadPosition(); pos;) {
+        auto* pLanguage = static_cast<CTSYLanguageMap*>(m_Parts.m_Languages.GetNext(pos));
         if (pLanguage->m_Default)
             return pLanguage;
     }
@@ -1083,39 +1086,42 @@ CTSYLanguageMap* CDesignDoc::GetDefaultLanguage() const
 
 void CDesignDoc::SyncScreenLanguages()
 {
-    for (CObList* pList :
-         {&m_BeforeScreens, &m_AfterScreens, &m_DuringScreens.m_Screens, &m_UninstallData.m_BeforeScreens,
-          &m_UninstallData.m_AfterScreens, &m_UninstallData.m_DuringScreens.m_Screens})
+    for (CObList* pList : {&m_Parts.m_BeforeScreens, &m_Parts.m_AfterScreens, &m_Parts.m_DuringScreens.m_Screens,
+                           &m_Parts.m_UninstallData.m_BeforeScreens, &m_Parts.m_UninstallData.m_AfterScreens,
+                           &m_Parts.m_UninstallData.m_DuringScreens.m_Screens})
         ForEachIn<CTSYScreenBase>(*pList, [&](CTSYScreenBase& screen) {
-            screen.SyncLanguages(m_Languages);
+            screen.SyncLanguages(m_Parts.m_Languages);
             screen.AddItemMessageIDs();
         });
-    ForEachIn<CTSYPackage>(m_Packages,
-                           [&](CTSYPackage& package) { package.SyncLanguages(m_Languages, m_LanguageMapManager); });
+    ForEachIn<CTSYPackage>(m_Parts.m_Packages, [&](CTSYPackage& package) {
+        package.SyncLanguages(m_Parts.m_Languages, m_LanguageMapManager);
+    });
 }
 
 void CDesignDoc::RenameBuildConfigReferences(const CString& strOldName, const CString& strNewName)
 {
     auto rename = [&](CStringList& list) { BuildConfigList_Rename(strOldName, strNewName, list); };
-    for (CObList* pList : {&m_ArchiveFiles, &m_ExternalFiles})
+    for (CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
         ForEachIn<CSetupFileData>(*pList, [&](CSetupFileData& entry) { rename(entry.m_BuildConfigs); });
-    ForEachIn<CPrimerFile>(m_ProjectData.m_PrimerFiles, [&](CPrimerFile& file) { rename(file.m_BuildConfigs); });
-    ForEachIn<CGlobalIncludeLuaFile>(m_GlobalIncludes,
+    ForEachIn<CPrimerFile>(m_Parts.m_ProjectData.m_PrimerFiles,
+                           [&](CPrimerFile& file) { rename(file.m_BuildConfigs); });
+    ForEachIn<CGlobalIncludeLuaFile>(m_Parts.m_GlobalIncludes,
                                      [&](CGlobalIncludeLuaFile& file) { rename(file.m_BuildConfigs); });
 }
 
 void CDesignDoc::RemoveBuildConfigReferences(const CString& strName)
 {
-    auto drop = [&](CStringList& list) { m_BuildConfigs.DropConfigFromList(strName, list); };
-    for (CObList* pList : {&m_ArchiveFiles, &m_ExternalFiles})
+    auto drop = [&](CStringList& list) { m_Parts.m_BuildConfigs.DropConfigFromList(strName, list); };
+    for (CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
         ForEachIn<CSetupFileData>(*pList, [&](CSetupFileData& entry) { drop(entry.m_BuildConfigs); });
-    ForEachIn<CPrimerFile>(m_ProjectData.m_PrimerFiles, [&](CPrimerFile& file) { drop(file.m_BuildConfigs); });
-    ForEachIn<CGlobalIncludeLuaFile>(m_GlobalIncludes, [&](CGlobalIncludeLuaFile& file) { drop(file.m_BuildConfigs); });
+    ForEachIn<CPrimerFile>(m_Parts.m_ProjectData.m_PrimerFiles, [&](CPrimerFile& file) { drop(file.m_BuildConfigs); });
+    ForEachIn<CGlobalIncludeLuaFile>(m_Parts.m_GlobalIncludes,
+                                     [&](CGlobalIncludeLuaFile& file) { drop(file.m_BuildConfigs); });
 }
 
 void CDesignDoc::GetSessionVariableNames(CStringList& list) const
 {
-    for (const CSessionVariableManager* pVars : {static_cast<const CSessionVariableManager*>(&m_SessionVars),
+    for (const CSessionVariableManager* pVars : {static_cast<const CSessionVariableManager*>(&m_Parts.m_SessionVars),
                                                  static_cast<const CSessionVariableManager*>(&m_BuildConstants)})
         ForEachIn<const CSessionVar>(pVars->GetList(), [&](const CSessionVar& var) { list.AddTail(var.m_Name); });
 }
@@ -1161,7 +1167,7 @@ std::unique_ptr<CTSYScreenBase> CDesignDoc::MakePreviewCopy(CTSYScreenBase& scre
     RefreshBuildConstants(nullptr, nullptr);
     pCopy->ExpandConstants(m_BuildConstants);
     if (bApplyTheme)
-        (void)m_ThemeManager.ApplyThemeToScreen(pCopy.get(), nullptr, m_ProjectData.m_ProjectTheme);
+        (void)m_ThemeManager.ApplyThemeToScreen(pCopy.get(), nullptr, m_Parts.m_ProjectData.m_ProjectTheme);
     CStaticLanguageManager& languages = pCopy->GetLanguageManager();
     if (m_CurrentLanguage.m_Primary != -1) {
         languages.SelectLanguage(m_CurrentLanguage.m_Primary, m_CurrentLanguage.m_Secondary);
@@ -1176,12 +1182,12 @@ std::unique_ptr<CTSYScreenBase> CDesignDoc::MakePreviewCopy(CTSYScreenBase& scre
 
 bool CDesignDoc::SuggestArchiveFileLocation(const CString& strPath, CString& strDest)
 {
-    return SuggestFileLocation(m_ArchiveFiles, strPath, strDest, nullptr);
+    return SuggestFileLocation(m_Parts.m_ArchiveFiles, strPath, strDest, nullptr);
 }
 
 bool CDesignDoc::SuggestExternalFileLocation(const CString& strPath, CString& strDest, CString& strRuntimeSource)
 {
-    return SuggestFileLocation(m_ExternalFiles, strPath, strDest, &strRuntimeSource);
+    return SuggestFileLocation(m_Parts.m_ExternalFiles, strPath, strDest, &strRuntimeSource);
 }
 
 bool CDesignDoc::SuggestFileLocation(const CObList& list, const CString& strPath, CString& strDest,
@@ -1226,32 +1232,32 @@ void CDesignDoc::RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInCons
     if (!pTable)
         pTable = &m_BuildConstants;
     if (!pConfig && !m_strCurrentBuildConfig.IsEmpty())
-        pConfig = m_BuildConfigs.FindConfig(m_strCurrentBuildConfig);
+        pConfig = m_Parts.m_BuildConfigs.FindConfig(m_strCurrentBuildConfig);
     if (!pConfig)
-        pConfig = m_BuildConfigs.GetFirst();
+        pConfig = m_Parts.m_BuildConfigs.GetFirst();
     SBuildConstantSources sources;
     sources.strProgramFolder = m_strProgramFolder;
     sources.strWindowsFolder = m_strWindowsFolder;
     sources.strSystemFolder = m_strSystemFolder;
     sources.strProjectPath = GetPathName();
-    sources.pProjectVars = &m_SessionVars;
+    sources.pProjectVars = &m_Parts.m_SessionVars;
     sources.tNow = std::time(nullptr);
     pTable->Refill(pConfig ? &pConfig->m_Vars : nullptr, sources);
 }
 
 std::vector<CObList*> CDesignDoc::AllScreenLists()
 {
-    return {&m_BeforeScreens,
-            &m_DuringScreens.m_Screens,
-            &m_AfterScreens,
-            &m_UninstallData.m_BeforeScreens,
-            &m_UninstallData.m_DuringScreens.m_Screens,
-            &m_UninstallData.m_AfterScreens};
+    return {&m_Parts.m_BeforeScreens,
+            &m_Parts.m_DuringScreens.m_Screens,
+            &m_Parts.m_AfterScreens,
+            &m_Parts.m_UninstallData.m_BeforeScreens,
+            &m_Parts.m_UninstallData.m_DuringScreens.m_Screens,
+            &m_Parts.m_UninstallData.m_AfterScreens};
 }
 
 bool CDesignDoc::ApplyProjectTheme(bool bSayMissing)
 {
-    return m_ThemeManager.ApplyThemeToAllScreens(CString(), m_ProjectData.m_ProjectTheme, AllScreenLists(),
+    return m_ThemeManager.ApplyThemeToAllScreens(CString(), m_Parts.m_ProjectData.m_ProjectTheme, AllScreenLists(),
                                                  bSayMissing && !GetDesignAppState().m_bUnattended);
 }
 
@@ -1260,23 +1266,23 @@ bool CDesignDoc::ApplyProjectTheme(bool bSayMissing)
 
 CString CDesignDoc::ExpandSessionVariables(const CString& strText) const
 {
-    return m_SessionVars.ExpandVariables(strText);
+    return m_Parts.m_SessionVars.ExpandVariables(strText);
 }
 
 void CDesignDoc::SetSessionVariable(const CString& strName, const CString& strValue, int nType)
 {
-    m_SessionVars.SetValue(strName, strValue, nType);
+    m_Parts.m_SessionVars.SetValue(strName, strValue, nType);
 }
 
 CString CDesignDoc::GetThemeFilePath(const CString& strImage, BOOL bOverridesTheme) const
 {
-    return m_ThemeManager.GetThemeFilePath(strImage, bOverridesTheme, m_ProjectData.m_ProjectTheme);
+    return m_ThemeManager.GetThemeFilePath(strImage, bOverridesTheme, m_Parts.m_ProjectData.m_ProjectTheme);
 }
 
 const CTSYPackage* CDesignDoc::FindPackage(const CString& strID) const
 {
-    for (POSITION pos = m_Packages.GetHeadPosition(); pos;) {
-        const auto* pPackage = static_cast<const CTSYPackage*>(m_Packages.GetNext(pos));
+    for (POSITION pos = m_Parts.m_Packages.GetHeadPosition(); pos;) {
+        const auto* pPackage = static_cast<const CTSYPackage*>(m_Parts.m_Packages.GetNext(pos));
         if (pPackage->m_ID == strID)
             return pPackage;
     }

@@ -12,7 +12,7 @@ std::vector<CSetupFileData*> CMissingFilesLocator::FindMissingFiles(CDesignDoc& 
 {
     doc.RefreshBuildConstants(nullptr, nullptr);
     std::vector<CSetupFileData*> missing;
-    for (CObList* pList : {&doc.m_ArchiveFiles, &doc.m_ExternalFiles})
+    for (CObList* pList : {&doc.m_Parts.m_ArchiveFiles, &doc.m_Parts.m_ExternalFiles})
         for (auto* pEntry : ObjectsOf<CSetupFileData>(*pList)) {
             if (!pEntry->m_FldRef && !IsExistingFile(doc.m_BuildConstants.ExpandVariables(pEntry->m_FullName)))
                 missing.push_back(pEntry);

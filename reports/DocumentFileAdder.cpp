@@ -10,7 +10,7 @@
 void CDocumentFileAdder::IndexProjectFiles()
 {
     m_Listed.clear();
-    for (const auto* pFile : ObjectsOf<const CSetupFileData>(m_Doc.m_ArchiveFiles))
+    for (const auto* pFile : ObjectsOf<const CSetupFileData>(m_Doc.m_Parts.m_ArchiveFiles))
         m_Listed.insert(pFile->m_FullName.Str());
 }
 
@@ -26,6 +26,6 @@ CSetupFileData* CDocumentFileAdder::AddFile(const CString& strPath)
     if (!m_Doc.RefreshFileEntryInfo(*pEntry))
         return nullptr;
     m_Listed.insert(strPath.Str());
-    m_Doc.m_ArchiveFiles.AddTail(pEntry.get());
+    m_Doc.m_Parts.m_ArchiveFiles.AddTail(pEntry.get());
     return pEntry.release();
 }

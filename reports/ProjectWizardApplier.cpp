@@ -52,13 +52,13 @@ void CProjectWizardApplier::ApplyProductInfo(const CProjectWizardAnswers& answer
     const CString* values[] = {&answers.m_CompanyName, &answers.m_ProductName, &answers.m_ProductVersion,
                                &answers.m_CompanyURL};
     for (size_t i = 0; i < std::size(values); ++i)
-        m_Doc.m_SessionVars.SetValue(kProductSessionVars[i], *values[i], SESSIONVAR_PRODUCT);
+        m_Doc.m_Parts.m_SessionVars.SetValue(kProductSessionVars[i], *values[i], SESSIONVAR_PRODUCT);
 }
 
 void CProjectWizardApplier::ApplyWindow(const CProjectWizardAnswers& answers)
 {
     (void)answers.StoreWindow(m_Profile);
-    CMainWindowSettings& window = m_Doc.m_ProjectData.m_MainWindowSettings;
+    CMainWindowSettings& window = m_Doc.m_Parts.m_ProjectData.m_MainWindowSettings;
     if (answers.m_WindowMode == WIZARD_WINDOW_ONLY) {
         window.m_ShowBackGroundWindow = 0;
         return;
@@ -84,17 +84,17 @@ void CProjectWizardApplier::ApplyWindow(const CProjectWizardAnswers& answers)
 void CProjectWizardApplier::ApplyTheme(const CProjectWizardAnswers& answers)
 {
     (void)answers.StoreTheme(m_Profile);
-    m_Doc.m_ProjectData.m_ProjectTheme = answers.m_ThemeName;
+    m_Doc.m_Parts.m_ProjectData.m_ProjectTheme = answers.m_ThemeName;
     m_Doc.ApplyProjectTheme();
 }
 
 void CProjectWizardApplier::ApplyLanguages(const CProjectWizardAnswers& answers)
 {
-    DeleteAllObjects(m_Doc.m_Languages);
+    DeleteAllObjects(m_Doc.m_Parts.m_Languages);
     for (POSITION pos = answers.m_Languages.GetHeadPosition(); pos;) {
         auto* pCopy = new CTSYLanguageMap;
         CTSYLanguageMap::CopyLanguage(answers.m_Languages.GetNext(pos), pCopy);
-        m_Doc.m_Languages.AddTail(pCopy);
+        m_Doc.m_Parts.m_Languages.AddTail(pCopy);
     }
 }
 
@@ -104,7 +104,7 @@ void CProjectWizardApplier::ApplyModules(const CProjectWizardAnswers& answers)
     templates.LoadTemplates(m_Doc.GetDirectories().GetAppFolder(APP_FOLDER_DEPENDENCIES));
     for (POSITION pos = answers.m_SelectedModules.GetHeadPosition(); pos;) {
         const CString& strName = answers.m_SelectedModules.GetNext(pos);
-        if (!templates.AddToProject(strName, m_Doc.m_ProjectData))
+        if (!templates.AddToProject(strName, m_Doc.m_Parts.m_ProjectData))
             GetUserInterface().MessageBox("Failed to add dependency module to project: " + strName, "Notice",
                                           MB_OK | MB_ICONWARNING);
     }
@@ -127,10 +127,10 @@ void CProjectWizardApplier::ApplyVBScan(const CProjectWizardAnswers& answers)
 void CProjectWizardApplier::ApplyOptions(const CProjectWizardAnswers& answers)
 {
     (void)answers.StoreOptions(m_Profile);
-    m_Doc.m_UninstallData.m_CreateUninstall = answers.m_CreateUninstall;
-    m_Doc.m_ProjectData.m_Create = static_cast<BYTE>(answers.m_CreateLogs != 0);
-    m_Doc.m_UninstallData.m_LFCreate = static_cast<BYTE>(answers.m_CreateLogs != 0);
-    CTSYSetupRequirements& requirements = m_Doc.m_ProjectData.m_SetupRequirements;
+    m_Doc.m_Parts.m_UninstallData.m_CreateUninstall = answers.m_CreateUninstall;
+    m_Doc.m_Parts.m_ProjectData.m_Create = static_cast<BYTE>(answers.m_CreateLogs != 0);
+    m_Doc.m_Parts.m_UninstallData.m_LFCreate = static_cast<BYTE>(answers.m_CreateLogs != 0);
+    CTSYSetupRequirements& requirements = m_Doc.m_Parts.m_ProjectData.m_SetupRequirements;
     requirements.m_AdminReq = answers.m_RequireAdmin;
     requirements.m_OSCond.Copy(answers.m_OSCondition);
 }
@@ -143,7 +143,7 @@ void CProjectWizardApplier::ApplySourceFolder(const CProjectWizardAnswers& answe
     CString strFolder = answers.m_SourceFolder;
     if (EndsWithPathSeparator(strFolder) && strFolder.GetLength() > 1)
         strFolder = strFolder.Left(strFolder.GetLength() - 1);
-    m_Doc.m_ProjectData.m_BaseFolderArchive = strFolder;
+    m_Doc.m_Parts.m_ProjectData.m_BaseFolderArchive = strFolder;
     AddFolderFiles(answers, strFolder);
 }
 

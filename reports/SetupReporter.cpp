@@ -175,7 +175,7 @@ int CSetupReporter::WriteHeader()
     m_strText += "</head>\r\n";
     m_strText.AppendFormat("<h1>Tessaly %s Project Report</h1>\r\n\r\n", kVersionText);
 
-    const CProjectData& project = m_Doc.m_ProjectData;
+    const CProjectData& project = m_Doc.m_Parts.m_ProjectData;
     const CString& strPath = m_Doc.GetPathName();
     Add("", "Report Details", ITEM_HEADING);
     Add("Report Date:", CTime::GetCurrentTime().Format(kDateFormat), ITEM_FIRST_LINE);
@@ -187,9 +187,9 @@ int CSetupReporter::WriteHeader()
     Add("Author:", project.m_ProjFileAuthor, ITEM_LINE);
     WriteFileTimes();
     CString strCount;
-    strCount.Format("%i", static_cast<int>(m_Doc.m_ArchiveFiles.GetCount()));
+    strCount.Format("%i", static_cast<int>(m_Doc.m_Parts.m_ArchiveFiles.GetCount()));
     Add("Total archive files:", strCount, ITEM_LINE);
-    strCount.Format("%i", static_cast<int>(m_Doc.m_ExternalFiles.GetCount()));
+    strCount.Format("%i", static_cast<int>(m_Doc.m_Parts.m_ExternalFiles.GetCount()));
     Add("Total external files:", strCount, ITEM_LINE);
     strCount.Format("%i", static_cast<int>(project.m_PrimerFiles.GetCount()));
     Add("Total primer files:", strCount, ITEM_LINE);

@@ -50,17 +50,17 @@ int CSetupReporter::WriteFiles()
     Add("", "Archive Files", ITEM_SUBHEADING);
     LogToOutput("Generating archive file listing...");
     int nResult = 1;
-    if (m_Doc.m_ArchiveFiles.IsEmpty())
+    if (m_Doc.m_Parts.m_ArchiveFiles.IsEmpty())
         Add("", "No Archive Files.", ITEM_PARAGRAPH);
     else
-        nResult = WriteFileList(m_Doc.m_ArchiveFiles, 1);
+        nResult = WriteFileList(m_Doc.m_Parts.m_ArchiveFiles, 1);
 
     Add("", "External Files", ITEM_SUBHEADING);
     LogToOutput("Generating external file listing...");
-    if (m_Doc.m_ExternalFiles.IsEmpty())
+    if (m_Doc.m_Parts.m_ExternalFiles.IsEmpty())
         Add("", "No External Files.", ITEM_PARAGRAPH);
     else if (nResult)
-        nResult = WriteFileList(m_Doc.m_ExternalFiles, 0);
+        nResult = WriteFileList(m_Doc.m_Parts.m_ExternalFiles, 0);
     return nResult;
 }
 

@@ -59,7 +59,7 @@ int CSetupReporter::WriteSessionVariables()
 {
     Add("", "Session Variables", ITEM_HEADING);
     LogToOutput("Generating session variables...");
-    const CObList& vars = m_Doc.m_SessionVars.GetList();
+    const CObList& vars = m_Doc.m_Parts.m_SessionVars.GetList();
     if (vars.IsEmpty()) {
         Add("", "No session variables.", ITEM_PARAGRAPH);
         return 1;
@@ -79,14 +79,14 @@ void CSetupReporter::WriteStage(int nRow)
     Add("", row.pszHeading, row.nHeadingKind);
     LogToOutput(row.pszLog);
     const int nStage = nRow % kStageCount;
-    const CUninstallData& uninstall = m_Doc.m_UninstallData;
+    const CUninstallData& uninstall = m_Doc.m_Parts.m_UninstallData;
     const std::array<const CObList*, kStageCount> lists = {
-        &m_Doc.m_BeforeScreens,     &m_Doc.m_DuringScreens.m_Screens,     &m_Doc.m_AfterScreens,
-        &uninstall.m_BeforeScreens, &uninstall.m_DuringScreens.m_Screens, &uninstall.m_AfterScreens,
+        &m_Doc.m_Parts.m_BeforeScreens, &m_Doc.m_Parts.m_DuringScreens.m_Screens, &m_Doc.m_Parts.m_AfterScreens,
+        &uninstall.m_BeforeScreens,     &uninstall.m_DuringScreens.m_Screens,     &uninstall.m_AfterScreens,
     };
     const CObList& screens = *lists[static_cast<size_t>(nStage)];
     // The while-stages count as empty while their progress screens are off, whatever the list holds.
-    const bool bHidden = (nStage == 1 && !m_Doc.m_DuringScreens.m_ShowProgress) ||
+    const bool bHidden = (nStage == 1 && !m_Doc.m_Parts.m_DuringScreens.m_ShowProgress) ||
         (nStage == 4 && !uninstall.m_DuringScreens.m_ShowProgress);
     if (screens.IsEmpty() || bHidden)
         Add("", row.pszEmpty, ITEM_PARAGRAPH);
@@ -145,13 +145,13 @@ int CSetupReporter::WriteActions()
     Add("", "Actions", ITEM_HEADING);
     Add("", "Project Event Actions", ITEM_SUBHEADING);
     LogToOutput("Generating project event actions...");
-    WriteProjectEvents(m_Doc.m_ProjectData.m_Events);
+    WriteProjectEvents(m_Doc.m_Parts.m_ProjectData.m_Events);
     Add("", "Screen Event Actions", ITEM_SUBHEADING);
     LogToOutput("Generating screen event actions...");
     (void)WriteInstallScreenActions();
     Add("", "Uninstall Event Actions", ITEM_SUBHEADING);
     LogToOutput("Generating uinstall event actions...");
-    WriteProjectEvents(m_Doc.m_UninstallData.m_Events);
+    WriteProjectEvents(m_Doc.m_Parts.m_UninstallData.m_Events);
     return 1;
 }
 
@@ -173,11 +173,11 @@ int CSetupReporter::WritePackages()
 {
     Add("", "Packages", ITEM_HEADING);
     LogToOutput("Generating packages...");
-    if (m_Doc.m_Packages.IsEmpty()) {
+    if (m_Doc.m_Parts.m_Packages.IsEmpty()) {
         Add("", "No Packages.", ITEM_PARAGRAPH);
         return 1;
     }
-    for (const auto* pPackage : ObjectsOf<const CTSYPackage>(m_Doc.m_Packages)) {
+    for (const auto* pPackage : ObjectsOf<const CTSYPackage>(m_Doc.m_Parts.m_Packages)) {
         WritePackage(*pPackage);
         WritePackageFiles(*pPackage);
     }
@@ -202,8 +202,8 @@ void CSetupReporter::WritePackageFiles(const CTSYPackage& package)
         const char* pszFileLabel;
     };
     const std::array<SList, 2> lists = {{
-        {&m_Doc.m_ArchiveFiles, "Folder Reference (Archive):", "File (Archive):"},
-        {&m_Doc.m_ExternalFiles, "Folder Reference (External):", "File (External):"},
+        {&m_Doc.m_Parts.m_ArchiveFiles, "Folder Reference (Archive):", "File (Archive):"},
+        {&m_Doc.m_Parts.m_ExternalFiles, "Folder Reference (External):", "File (External):"},
     }};
     Add("", "Files in Package", ITEM_MINOR_HEADING);
     for (const SList& list : lists) {
@@ -222,7 +222,7 @@ int CSetupReporter::WriteLanguages()
 {
     Add("", "Languages", ITEM_HEADING);
     LogToOutput("Generating languages...");
-    for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(m_Doc.m_Languages)) {
+    for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(m_Doc.m_Parts.m_Languages)) {
         CString strPrimary;
         strPrimary.Format("%u", static_cast<unsigned>(pLanguage->m_Primary));
         Add("Language name:", pLanguage->m_Name, ITEM_FIRST_LINE);
@@ -234,7 +234,7 @@ int CSetupReporter::WriteLanguages()
 
 int CSetupReporter::WriteUninstallSettings()
 {
-    const CUninstallData& data = m_Doc.m_UninstallData;
+    const CUninstallData& data = m_Doc.m_Parts.m_UninstallData;
     Add("", "Uninstall Settings", ITEM_HEADING);
     LogToOutput("Generating uninstall settings...");
     Add("Create uninstall:", YesNo(data.m_CreateUninstall), ITEM_FIRST_LINE);

@@ -55,7 +55,7 @@ int CSetupReporter::WriteDependencies()
 {
     Add("", "Dependencies", ITEM_SUBHEADING);
     LogToOutput("Generating dependencies list...");
-    const CObList& modules = m_Doc.m_ProjectData.m_DependencyModules;
+    const CObList& modules = m_Doc.m_Parts.m_ProjectData.m_DependencyModules;
     if (modules.IsEmpty()) {
         Add("", "No dependencies configured.", ITEM_PARAGRAPH);
         return 1;
@@ -82,7 +82,7 @@ int CSetupReporter::WritePrimerFiles()
 {
     Add("", "Primer Files", ITEM_SUBHEADING);
     LogToOutput("Generating primer files list...");
-    const CObList& primers = m_Doc.m_ProjectData.m_PrimerFiles;
+    const CObList& primers = m_Doc.m_Parts.m_ProjectData.m_PrimerFiles;
     if (primers.IsEmpty())
         Add("", "No primer files included.", ITEM_PARAGRAPH);
     for (const auto* pPrimer : ObjectsOf<const CPrimerFile>(primers))
@@ -94,7 +94,7 @@ int CSetupReporter::WriteGlobalFunctions()
 {
     Add("", "Global Functions", ITEM_SUBHEADING);
     LogToOutput("Generating global functions...");
-    const CObList& events = m_Doc.m_ProjectData.m_Events;
+    const CObList& events = m_Doc.m_Parts.m_ProjectData.m_Events;
     for (const auto* pEvent : ObjectsOf<const CVLEvent>(events)) {
         if (pEvent->m_Name != kGlobalFunctionsEvent)  // compared with case
             continue;
@@ -111,8 +111,8 @@ int CSetupReporter::WriteScriptFiles()
     Add("", "Script Files", ITEM_SUBHEADING);
     LogToOutput("Generating script files...");
     m_strText += "<p>";
-    const CString strFolder = m_Doc.m_GlobalIncludes.GetScriptsFolder();
-    for (const auto* pScript : ObjectsOf<const CGlobalIncludeLuaFile>(m_Doc.m_GlobalIncludes)) {
+    const CString strFolder = m_Doc.m_Parts.m_GlobalIncludes.GetScriptsFolder();
+    for (const auto* pScript : ObjectsOf<const CGlobalIncludeLuaFile>(m_Doc.m_Parts.m_GlobalIncludes)) {
         Add("Source path:", JoinPath(strFolder, pScript->m_Filename), ITEM_LINE);
     }
     m_strText += "</p>";
@@ -123,7 +123,7 @@ int CSetupReporter::WritePlugins()
 {
     Add("", "Plugins", ITEM_SUBHEADING);
     LogToOutput("Generating plugins list...");
-    const CStringList& plugins = m_Doc.m_ProjectData.m_ActionPlugins;
+    const CStringList& plugins = m_Doc.m_Parts.m_ProjectData.m_ActionPlugins;
     if (plugins.IsEmpty()) {
         Add("", "No plugins included.", ITEM_PARAGRAPH);
         return 1;
@@ -139,7 +139,7 @@ int CSetupReporter::WriteBuildConfigurations()
 {
     Add("", "Build Configurations", ITEM_HEADING);
     LogToOutput("Generating build configurations...");
-    const CObList& configs = m_Doc.m_BuildConfigs.GetConfigs();
+    const CObList& configs = m_Doc.m_Parts.m_BuildConfigs.GetConfigs();
     for (const auto* pConfig : ObjectsOf<const CBuildConfig>(configs))
         WriteBuildConfiguration(*pConfig);
     return 1;

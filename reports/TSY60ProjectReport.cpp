@@ -22,7 +22,7 @@ void CTSY60ProjectReport::FillProjectFileInfo()
     } else {
         FillSavedFileInfo(strPath);
     }
-    const CProjectData& project = m_Doc.m_ProjectData;
+    const CProjectData& project = m_Doc.m_Parts.m_ProjectData;
     SetProjectText("PROJ_FILE_DESC", project.m_ProjFileDesc);
     SetProjectText("PROJ_FILE_AUTHOR", project.m_ProjFileAuthor);
     SetProjectText("PROJ_FILE_COMPANY", project.m_ProjFileCompany);

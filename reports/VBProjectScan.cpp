@@ -15,7 +15,7 @@ bool ScanVBProjectAndAddRuntime(CVBDependencyImporter& importer, CDependencyModu
         return false;
     }
     templates.LoadTemplates(importer.m_pDoc->GetDirectories().GetAppFolder(APP_FOLDER_DEPENDENCIES));
-    if (!templates.AddToProject(strRuntime, importer.m_pDoc->m_ProjectData))
+    if (!templates.AddToProject(strRuntime, importer.m_pDoc->m_Parts.m_ProjectData))
         ui.MessageBox("Failed to add VB runtime dependency module to project: " + strRuntime, "Notice",
                       MB_OK | MB_ICONWARNING);
     return true;

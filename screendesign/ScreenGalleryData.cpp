@@ -36,8 +36,8 @@ bool CScreenGalleryData::LoadScreen(CDesignDoc& doc)
         delete scratch.RemoveHead();
     if (!bImported)
         return false;
-    if (const CTSYThemeData* pTheme = doc.m_ThemeManager.FindTheme(doc.m_ProjectData.m_ProjectTheme))
-        (void)doc.m_ThemeManager.ApplyThemeToScreen(m_pScreen.get(), pTheme, doc.m_ProjectData.m_ProjectTheme);
+    if (const CTSYThemeData* pTheme = doc.m_ThemeManager.FindTheme(doc.m_Parts.m_ProjectData.m_ProjectTheme))
+        (void)doc.m_ThemeManager.ApplyThemeToScreen(m_pScreen.get(), pTheme, doc.m_Parts.m_ProjectData.m_ProjectTheme);
     return true;
 }
 

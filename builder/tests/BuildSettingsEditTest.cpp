@@ -20,12 +20,12 @@ class BuildSettingsEditTest : public testing::Test {
 protected:
     BuildSettingsEditTest()
     {
-        m_Doc.m_BuildConfigs.RemoveAll();
+        m_Doc.m_Parts.m_BuildConfigs.RemoveAll();
         for (const char* pszName : {"Release", "Debug"})
-            m_Doc.m_BuildConfigs.AddConfig(pszName)->m_Vars.AddTail(new CBCVar("#V#", pszName));
+            m_Doc.m_Parts.m_BuildConfigs.AddConfig(pszName)->m_Vars.AddTail(new CBCVar("#V#", pszName));
         m_pFile = new CSetupFileData;
         SetListItems(m_pFile->m_BuildConfigs, {"Debug", "Release"});
-        m_Doc.m_ArchiveFiles.AddTail(m_pFile);
+        m_Doc.m_Parts.m_ArchiveFiles.AddTail(m_pFile);
         m_Doc.SetModifiedFlag(FALSE);
     }
 
@@ -35,7 +35,7 @@ protected:
         CMemFile file;
         {
             CArchive ar(&file, CArchive::store);
-            m_Doc.m_BuildConfigs.Serialize(ar);
+            m_Doc.m_Parts.m_BuildConfigs.Serialize(ar);
         }
         std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
         file.SeekToBegin();
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(BuildSettingsEditTest, NoSheetWithoutAConfiguration)
 {
-    m_Doc.m_BuildConfigs.RemoveAll();
+    m_Doc.m_Parts.m_BuildConfigs.RemoveAll();
     EXPECT_FALSE(m_Edit.Begin());
     EXPECT_STREQ(CBuildSettingsEdit::kNoConfigsText,
                  "There are no build configurations in the current project. Your project file may be corrupt.");
@@ -77,14 +77,14 @@ TEST_F(BuildSettingsEditTest, CancelBringsBackEveryFieldOfEveryConfigurationAndC
     ASSERT_TRUE(m_Edit.Begin());
     EXPECT_EQ(m_Doc.m_BuildConfigTransactions.GetCount(), 0);
 
-    CBuildConfig* pDebug = m_Doc.m_BuildConfigs.FindConfig("Debug");
+    CBuildConfig* pDebug = m_Doc.m_Parts.m_BuildConfigs.FindConfig("Debug");
     pDebug->m_Name = "Test";
     m_Doc.m_BuildConfigTransactions.RecordRename("Debug", "Test");
-    CBuildConfig* pRelease = m_Doc.m_BuildConfigs.FindConfig("Release");
+    CBuildConfig* pRelease = m_Doc.m_Parts.m_BuildConfigs.FindConfig("Release");
     pRelease->m_CompressionType = CCompressionType(COMPRESSION_LZMA_HIGH, 27, 273);
     pRelease->m_CustomSegSize = 1;
     pRelease->m_OutputFolder = "/elsewhere";
-    m_Doc.m_BuildConfigs.AddConfig("Added");
+    m_Doc.m_Parts.m_BuildConfigs.AddConfig("Added");
     ASSERT_TRUE(m_Edit.Cancel());
 
     EXPECT_EQ(ConfigBytes(), before);
@@ -96,7 +96,7 @@ TEST_F(BuildSettingsEditTest, OKCarriesTheRecordsIntoTheItemsAndIsOneUndoStep)
 {
     ASSERT_TRUE(m_Edit.Begin());
     const int nUndo = m_Doc.GetUndoCount();
-    CBuildConfig* pDebug = m_Doc.m_BuildConfigs.FindConfig("Debug");
+    CBuildConfig* pDebug = m_Doc.m_Parts.m_BuildConfigs.FindConfig("Debug");
     pDebug->m_Name = "Test";
     m_Doc.m_BuildConfigTransactions.RecordRename("Debug", "Test");
     m_Edit.Commit(*pDebug);

@@ -306,7 +306,7 @@ public:
         m_Document.m_AppFiles[APP_FILE_CONSTANTS] = m_Tree.Write(
             "data/_constants.xml", "<Constants><Constant><Name>SW_SHOW</Name><Value>5</Value></Constant></Constants>");
         m_Document.m_AppFiles[APP_FILE_CONTROL_IDS] = m_Tree.Path("data/_ctrl_IDs.xml");
-        m_pConfig = m_Document.m_BuildConfigs.AddConfig("Default");
+        m_pConfig = m_Document.m_Parts.m_BuildConfigs.AddConfig("Default");
         m_pConfig->m_OutputFolder = m_Tree.Path("output");
         m_pConfig->m_Filename = "mysetup.exe";
         AddArchiveFile("readme.txt", "read me");
@@ -321,7 +321,7 @@ public:
 
     CSetupFileData* AddArchiveFile(const std::string& name, const std::string& content)
     {
-        return AddFile(m_Document.m_ArchiveFiles, name, content);
+        return AddFile(m_Document.m_Parts.m_ArchiveFiles, name, content);
     }
     CSetupFileData* AddFile(CObList& list, const std::string& name, const std::string& content)
     {
@@ -340,7 +340,7 @@ public:
         pLanguage->m_Primary = nPrimary;
         pLanguage->m_Default = bDefault;
         pLanguage->m_MsgFile = strMsgFile;
-        m_Document.m_Languages.AddTail(pLanguage);
+        m_Document.m_Parts.m_Languages.AddTail(pLanguage);
         return pLanguage;
     }
 

@@ -16,7 +16,7 @@ protected:
         m_Builder.m_pSettings = &m_Settings;
         m_DocumentConfigCopy.m_OutputFolder = m_Tree.MakeFolder("output");
         m_DocumentConfigCopy.m_Filename = "setup.exe";
-        m_Builder.m_Languages.AddTail(new CTSYLanguageMap);
+        m_Builder.m_Parts.m_Languages.AddTail(new CTSYLanguageMap);
     }
     CTSYScreenBase* AddScreen(CObList& list, const char* pszName, const char* pszScript)
     {
@@ -75,15 +75,15 @@ TEST_F(SetupBuilderBaseChecksTest, ProgramsMustExistAndAProjectNeedsALanguage)
               "Error 2002: Run after build program \"" + std::string(m_Tree.Path("post.sh")) + "\" does not exist.");
 
     m_DocumentConfigCopy.m_PostBuildProg = m_Tree.Write("post.sh");
-    DeleteAllObjects(m_Builder.m_Languages);
+    DeleteAllObjects(m_Builder.m_Parts.m_Languages);
     EXPECT_EQ(m_Builder.PreBuildChecks(), 2040);
 }
 
 TEST_F(SetupBuilderBaseChecksTest, FirstBrokenScreenStopsTheCheck)
 {
-    AddScreen(m_Builder.m_BeforeScreens, "Welcome", "x = 1");
-    AddScreen(m_Builder.m_BeforeScreens, "Options", "\r\n\r\n  if x then\r\n");
-    AddScreen(m_Builder.m_BeforeScreens, "Ready", "broken(");
+    AddScreen(m_Builder.m_Parts.m_BeforeScreens, "Welcome", "x = 1");
+    AddScreen(m_Builder.m_Parts.m_BeforeScreens, "Options", "\r\n\r\n  if x then\r\n");
+    AddScreen(m_Builder.m_Parts.m_BeforeScreens, "Ready", "broken(");
     EXPECT_EQ(m_Builder.PreBuildChecks(), 3100);
     ASSERT_EQ(m_Builder.CountLinesWith("Error 3100"), 1);
     const std::string line = m_Builder.LinesFrom("Error 3100").front();
@@ -102,7 +102,7 @@ TEST_F(SetupBuilderBaseChecksTest, DependencyScriptsAreNamedByTheirModule)
     pModule->m_Name = "Runtime";
     pModule->m_DetectScript = "return true";
     pModule->m_InstallScript = "x = = 1";
-    m_Builder.m_ProjectData.m_DependencyModules.AddTail(pModule);
+    m_Builder.m_Parts.m_ProjectData.m_DependencyModules.AddTail(pModule);
     EXPECT_EQ(m_Builder.PreBuildChecks(), 3100);
     EXPECT_EQ(m_Builder.m_Lines.back(),
               "Error 3100: Script Error: [Location = \"Dependency: Runtime\", Event \"Installation Script\", Line=1] "
@@ -111,12 +111,12 @@ TEST_F(SetupBuilderBaseChecksTest, DependencyScriptsAreNamedByTheirModule)
 
 TEST_F(SetupBuilderBaseChecksTest, CancelAfterAScriptThatCompiled)
 {
-    AddScreen(m_Builder.m_AfterScreens, "Done", "x = 1");
+    AddScreen(m_Builder.m_Parts.m_AfterScreens, "Done", "x = 1");
     CObList events;
     events.AddTail(new CVLEvent("On Startup", "a = 1", ""));
     m_Builder.m_bCancel = true;
     EXPECT_EQ(m_Builder.ScriptLocationText(&events, "Project Events"), 1000);
-    EXPECT_EQ(m_Builder.CheckScreenListScripts(m_Builder.m_AfterScreens, "After Installing Screens"), 1000);
+    EXPECT_EQ(m_Builder.CheckScreenListScripts(m_Builder.m_Parts.m_AfterScreens, "After Installing Screens"), 1000);
     EXPECT_EQ(m_Builder.CountLinesWith("Error 1000: Build cancelled by user"), 2);
     DeleteAllObjects(events);
 }

@@ -70,19 +70,19 @@ TEST_F(SetupBuilderBaseConstantsTest, ConstantsExpandInTheConfigurationAndTheBui
     auto* pEntry = new CSetupFileData;
     pEntry->m_FullName = "#TSYDIR#/files/#NAME#.txt";
     pEntry->m_Dest = "%AppFolder%\\#VERSION#";
-    m_Builder.m_ArchiveFiles.AddTail(pEntry);
-    m_Builder.m_SessionVars.SetValue("%ProductVer%", "#VERSION#", 1);
-    m_Builder.m_SessionVars.SetValue("%Docs%", "%AppFolder%\\docs", 1);
+    m_Builder.m_Parts.m_ArchiveFiles.AddTail(pEntry);
+    m_Builder.m_Parts.m_SessionVars.SetValue("%ProductVer%", "#VERSION#", 1);
+    m_Builder.m_Parts.m_SessionVars.SetValue("%Docs%", "%AppFolder%\\docs", 1);
     auto* pEvent = new CVLEvent("On Startup", "x = \"#NAME#\"", "");
-    m_Builder.m_ProjectData.m_Events.AddTail(pEvent);
+    m_Builder.m_Parts.m_ProjectData.m_Events.AddTail(pEvent);
 
     ASSERT_EQ(m_Builder.LocateBuildConfiguration(), 0);
     EXPECT_STREQ(m_DocumentConfigCopy.m_Filename, "app-1.2.exe");
     EXPECT_STREQ(m_DocumentConfigCopy.m_OutputFolder, "/opt/tessaly/out");
     EXPECT_STREQ(pEntry->m_FullName, "/opt/tessaly/files/app-1.2.txt");
     EXPECT_STREQ(pEntry->m_Dest, "%AppFolder%\\1.2");
-    EXPECT_STREQ(m_Builder.m_SessionVars.GetValue("%ProductVer%"), "1.2");
-    EXPECT_STREQ(m_Builder.m_SessionVars.GetValue("%Docs%"), "%AppFolder%\\docs");
+    EXPECT_STREQ(m_Builder.m_Parts.m_SessionVars.GetValue("%ProductVer%"), "1.2");
+    EXPECT_STREQ(m_Builder.m_Parts.m_SessionVars.GetValue("%Docs%"), "%AppFolder%\\docs");
     EXPECT_STREQ(pEvent->m_Script, "x = \"app-1.2\"");
     const std::vector<std::string> expected = {"Locating build configuration", "> Using build configuration: Default",
                                                "Expanding design time constants"};
@@ -100,7 +100,7 @@ TEST_F(SetupBuilderBaseConstantsTest, ConstantThatNeverSettlesEndsTheStage)
 TEST_F(SetupBuilderBaseConstantsTest, CancelDuringTheExpansionIsReportedInsideItAndAgainAfterIt)
 {
     for (int i = 0; i < 3; ++i)
-        m_Builder.m_ArchiveFiles.AddTail(new CSetupFileData);
+        m_Builder.m_Parts.m_ArchiveFiles.AddTail(new CSetupFileData);
     m_Builder.m_nCancelAtTest = 2;
     EXPECT_EQ(m_Builder.LocateBuildConfiguration(), 1000);
     EXPECT_EQ(m_Builder.CountLinesWith("Error 1000: Build cancelled by user"), 2);

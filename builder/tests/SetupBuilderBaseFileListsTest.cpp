@@ -57,16 +57,16 @@ protected:
 
 TEST_F(SetupBuilderBaseFileListsTest, EveryMissingFileIsReportedBeforeTheStageFails)
 {
-    AddFile(m_Builder.m_ArchiveFiles, "one.txt", "1");
-    AddFile(m_Builder.m_ArchiveFiles, "present.txt", "22");
-    AddFile(m_Builder.m_ArchiveFiles, "two.txt", "2");
+    AddFile(m_Builder.m_Parts.m_ArchiveFiles, "one.txt", "1");
+    AddFile(m_Builder.m_Parts.m_ArchiveFiles, "present.txt", "22");
+    AddFile(m_Builder.m_Parts.m_ArchiveFiles, "two.txt", "2");
     fs::remove(m_Tree.Native("files/one.txt"));
     fs::remove(m_Tree.Native("files/two.txt"));
-    EXPECT_EQ(m_Builder.VerifyFileList(&m_Builder.m_ArchiveFiles, true), 2051);
+    EXPECT_EQ(m_Builder.VerifyFileList(&m_Builder.m_Parts.m_ArchiveFiles, true), 2051);
     EXPECT_EQ(m_Builder.CountLinesWith("Error 2051: File missing: "), 2);
-    EXPECT_TRUE(EntryAt(m_Builder.m_ArchiveFiles, 0).m_Missing);
-    EXPECT_FALSE(EntryAt(m_Builder.m_ArchiveFiles, 1).m_Missing);
-    EXPECT_EQ(EntryAt(m_Builder.m_ArchiveFiles, 1).m_Size, 2u);
+    EXPECT_TRUE(EntryAt(m_Builder.m_Parts.m_ArchiveFiles, 0).m_Missing);
+    EXPECT_FALSE(EntryAt(m_Builder.m_Parts.m_ArchiveFiles, 1).m_Missing);
+    EXPECT_EQ(EntryAt(m_Builder.m_Parts.m_ArchiveFiles, 1).m_Size, 2u);
     EXPECT_EQ(m_Builder.VerifyFileList(nullptr, false), 1010);
 }
 
@@ -78,7 +78,7 @@ TEST_F(SetupBuilderBaseFileListsTest, AFifoOrADeviceInEitherListIsRefusedByName)
     } const rows[] = {{true, 2051}, {false, 2052}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.bArchive);
-        CObList& list = row.bArchive ? m_Builder.m_ArchiveFiles : m_Builder.m_ExternalFiles;
+        CObList& list = row.bArchive ? m_Builder.m_Parts.m_ArchiveFiles : m_Builder.m_Parts.m_ExternalFiles;
         CSetupFileData* pFifo = AddFile(list, row.bArchive ? "a.fifo" : "e.fifo", "");
         fs::remove(pFifo->m_FullName.GetString());
         ASSERT_EQ(::mkfifo(pFifo->m_FullName.GetString(), 0600), 0);
@@ -119,7 +119,7 @@ TEST_F(SetupBuilderBaseFileListsTest, AnInstalledNameThatLeavesItsDestinationIsR
         for (const auto& name : names) {
             SCOPED_TRACE(testing::Message() << bArchive << " " << name.pszName);
             CRecordingBuilder builder(m_Document);
-            CObList& list = bArchive ? builder.m_ArchiveFiles : builder.m_ExternalFiles;
+            CObList& list = bArchive ? builder.m_Parts.m_ArchiveFiles : builder.m_Parts.m_ExternalFiles;
             CSetupFileData* pEntry = AddFile(list, "source.txt", "x");
             pEntry->m_FileName = name.pszName;
             const int nNumber = bArchive ? 2051 : 2052;
@@ -136,26 +136,27 @@ TEST_F(SetupBuilderBaseFileListsTest, InstallOrderSortIsStable)
 {
     const int orders[] = {3, 1, 3, 2};
     for (int i = 0; i < 4; ++i)
-        AddFile(m_Builder.m_ArchiveFiles, "f" + std::to_string(i), "x")->m_InstallOrder = orders[i];
-    ASSERT_EQ(m_Builder.OrderFileList(m_Builder.m_ArchiveFiles), 0);
-    EXPECT_EQ(FullNames(m_Builder.m_ArchiveFiles), Paths({"files/f1", "files/f3", "files/f0", "files/f2"}));
+        AddFile(m_Builder.m_Parts.m_ArchiveFiles, "f" + std::to_string(i), "x")->m_InstallOrder = orders[i];
+    ASSERT_EQ(m_Builder.OrderFileList(m_Builder.m_Parts.m_ArchiveFiles), 0);
+    EXPECT_EQ(FullNames(m_Builder.m_Parts.m_ArchiveFiles), Paths({"files/f1", "files/f3", "files/f0", "files/f2"}));
     EXPECT_EQ(m_Builder.m_Lines, std::vector<std::string>{"Ordering file list..."});
     m_Builder.m_Lines.clear();
-    EXPECT_EQ(m_Builder.OrderFileList(m_Builder.m_ExternalFiles), 0);
+    EXPECT_EQ(m_Builder.OrderFileList(m_Builder.m_Parts.m_ExternalFiles), 0);
     EXPECT_TRUE(m_Builder.m_Lines.empty());
 }
 
 TEST_F(SetupBuilderBaseFileListsTest, ReferenceIsReplacedByItsFilesWhereItStood)
 {
-    AddFile(m_Builder.m_ArchiveFiles, "first.txt", "1");
+    AddFile(m_Builder.m_Parts.m_ArchiveFiles, "first.txt", "1");
     m_Tree.Write("ref/a.txt");
     m_Tree.Write("ref/b.txt");
     m_Tree.Write("ref/c.doc");
     m_Tree.Write("ref/skip.bin");
-    AddReference(m_Builder.m_ArchiveFiles, "ref", "*.txt|*.doc");
+    AddReference(m_Builder.m_Parts.m_ArchiveFiles, "ref", "*.txt|*.doc");
     ASSERT_EQ(m_Builder.ExpandFolderReferences(), 0);
-    EXPECT_EQ(FullNames(m_Builder.m_ArchiveFiles), Paths({"files/first.txt", "ref/a.txt", "ref/b.txt", "ref/c.doc"}));
-    const CSetupFileData& entry = EntryAt(m_Builder.m_ArchiveFiles, 3);
+    EXPECT_EQ(FullNames(m_Builder.m_Parts.m_ArchiveFiles),
+              Paths({"files/first.txt", "ref/a.txt", "ref/b.txt", "ref/c.doc"}));
+    const CSetupFileData& entry = EntryAt(m_Builder.m_Parts.m_ArchiveFiles, 3);
     EXPECT_STREQ(entry.m_FileName, "c.doc");
     EXPECT_STREQ(entry.m_Source, m_Tree.Path("ref/"));
     EXPECT_STREQ(entry.m_Ext, ".doc");
@@ -177,33 +178,33 @@ TEST_F(SetupBuilderBaseFileListsTest, ExcludingMasksAndDepth)
     m_Tree.Write("ref/keep.txt");
     m_Tree.Write("ref/scratch.TMP");
     m_Tree.Write("ref/sub/deep.txt");
-    CSetupFileData* pReference = AddReference(m_Builder.m_ExternalFiles, "ref", "*.tmp");
+    CSetupFileData* pReference = AddReference(m_Builder.m_Parts.m_ExternalFiles, "ref", "*.tmp");
     pReference->m_MatchMode = 1;
     pReference->m_Recurse = 0;
     ASSERT_EQ(m_Builder.ExpandFolderReferences(), 0);
-    EXPECT_EQ(FullNames(m_Builder.m_ExternalFiles), Paths({"ref/keep.txt"}));
+    EXPECT_EQ(FullNames(m_Builder.m_Parts.m_ExternalFiles), Paths({"ref/keep.txt"}));
 }
 
 TEST_F(SetupBuilderBaseFileListsTest, SubfolderFilesKeepTheirFolderBelowTheDestination)
 {
     m_Tree.Write("ref/top.txt");
     m_Tree.Write("ref/docs/en/guide.txt");
-    AddReference(m_Builder.m_ArchiveFiles, "ref", "");
+    AddReference(m_Builder.m_Parts.m_ArchiveFiles, "ref", "");
     ASSERT_EQ(m_Builder.ExpandFolderReferences(), 0);
-    ASSERT_EQ(m_Builder.m_ArchiveFiles.GetCount(), 2);
-    EXPECT_STREQ(EntryAt(m_Builder.m_ArchiveFiles, 0).m_Dest, "%AppFolder%");
-    EXPECT_STREQ(EntryAt(m_Builder.m_ArchiveFiles, 1).m_Dest, "%AppFolder%\\docs\\en");
-    EXPECT_STREQ(EntryAt(m_Builder.m_ArchiveFiles, 1).m_RTSource, "%SourceFolder%\\docs\\en");
+    ASSERT_EQ(m_Builder.m_Parts.m_ArchiveFiles.GetCount(), 2);
+    EXPECT_STREQ(EntryAt(m_Builder.m_Parts.m_ArchiveFiles, 0).m_Dest, "%AppFolder%");
+    EXPECT_STREQ(EntryAt(m_Builder.m_Parts.m_ArchiveFiles, 1).m_Dest, "%AppFolder%\\docs\\en");
+    EXPECT_STREQ(EntryAt(m_Builder.m_Parts.m_ArchiveFiles, 1).m_RTSource, "%SourceFolder%\\docs\\en");
 }
 
 TEST_F(SetupBuilderBaseFileListsTest, SecondReferenceOverTheSameFolderSkipsItsFiles)
 {
     m_Tree.Write("ref/a.txt");
     m_Tree.Write("ref/b.txt");
-    AddReference(m_Builder.m_ArchiveFiles, "ref", "*.txt");
-    AddReference(m_Builder.m_ArchiveFiles, "ref", "a.*");
+    AddReference(m_Builder.m_Parts.m_ArchiveFiles, "ref", "*.txt");
+    AddReference(m_Builder.m_Parts.m_ArchiveFiles, "ref", "a.*");
     ASSERT_EQ(m_Builder.ExpandFolderReferences(), 0);
-    EXPECT_EQ(m_Builder.m_ArchiveFiles.GetCount(), 2);
+    EXPECT_EQ(m_Builder.m_Parts.m_ArchiveFiles.GetCount(), 2);
     EXPECT_EQ(m_Builder.m_Lines.back(),
               "Warning 7500: File Skipped - Folder reference source file already exists in file list: \"" +
                   std::string(m_Tree.Path("ref/a.txt")) + "\"");
@@ -218,22 +219,22 @@ TEST_F(SetupBuilderBaseFileListsTest, TypeLibrariesAndFontsAreMarkedForRegistrat
     fs::copy_file(kDejaVuSans, m_Tree.Native("ref/Sans.TTF"));
     m_Tree.Write("ref/fake.ttf", "not a font");
     m_Tree.Write("ref/types.tlb");
-    CSetupFileData* pReference = AddReference(m_Builder.m_ArchiveFiles, "ref", "");
+    CSetupFileData* pReference = AddReference(m_Builder.m_Parts.m_ArchiveFiles, "ref", "");
     pReference->m_RegTTF = 1;
     pReference->m_RegTLB = 1;
     ASSERT_EQ(m_Builder.ExpandFolderReferences(), 0);
-    ASSERT_EQ(m_Builder.m_ArchiveFiles.GetCount(), 3);
-    const CSetupFileData& font = EntryAt(m_Builder.m_ArchiveFiles, 1);
+    ASSERT_EQ(m_Builder.m_Parts.m_ArchiveFiles.GetCount(), 3);
+    const CSetupFileData& font = EntryAt(m_Builder.m_Parts.m_ArchiveFiles, 1);
     EXPECT_STREQ(font.m_FileName, "Sans.TTF");
     EXPECT_STREQ(font.m_Ext, ".TTF");
     EXPECT_EQ(font.m_RegTTF, 1);
     EXPECT_STREQ(font.m_TTFName, "DejaVu Sans (TrueType)");
     EXPECT_STREQ(font.m_Dest, "%FontsFolder%");
     EXPECT_EQ(font.m_RegTLB, 0);
-    const CSetupFileData& fake = EntryAt(m_Builder.m_ArchiveFiles, 0);
+    const CSetupFileData& fake = EntryAt(m_Builder.m_Parts.m_ArchiveFiles, 0);
     EXPECT_EQ(fake.m_RegTTF, 0);
     EXPECT_STREQ(fake.m_Dest, "%AppFolder%");
-    EXPECT_EQ(EntryAt(m_Builder.m_ArchiveFiles, 2).m_RegTLB, 1);
+    EXPECT_EQ(EntryAt(m_Builder.m_Parts.m_ArchiveFiles, 2).m_RegTLB, 1);
 }
 
 TEST_F(SetupBuilderBaseFileListsTest, LargeFolderWithALinkLoopExpandsOnce)
@@ -242,9 +243,9 @@ TEST_F(SetupBuilderBaseFileListsTest, LargeFolderWithALinkLoopExpandsOnce)
     for (int i = 0; i < kFiles; ++i)
         m_Tree.Write("big/d" + std::to_string(i % 10) + "/file" + std::to_string(i) + ".dat", "");
     fs::create_directory_symlink(m_Tree.Native("big"), m_Tree.Native("big/d0/loop"));
-    AddReference(m_Builder.m_ArchiveFiles, "big", "*.dat");
+    AddReference(m_Builder.m_Parts.m_ArchiveFiles, "big", "*.dat");
     ASSERT_EQ(m_Builder.ExpandFolderReferences(), 0);
-    EXPECT_EQ(m_Builder.m_ArchiveFiles.GetCount(), kFiles);
+    EXPECT_EQ(m_Builder.m_Parts.m_ArchiveFiles.GetCount(), kFiles);
     EXPECT_EQ(m_Builder.GetWarningCount(), 0);
 }
 
@@ -300,7 +301,7 @@ TEST_F(SetupBuilderBaseFileListsTest, FilesTheCodePageCannotNameFailTheirListEac
         pReference->m_FileName = row.pszMasks;
         pReference->m_MatchMode = static_cast<BYTE>(row.nMatchMode);
         pReference->m_Dest = "%AppFolder%";
-        CObList& list = row.bExternal ? builder.m_ExternalFiles : builder.m_ArchiveFiles;
+        CObList& list = row.bExternal ? builder.m_Parts.m_ExternalFiles : builder.m_Parts.m_ArchiveFiles;
         list.AddTail(pReference);
         EXPECT_EQ(builder.ExpandFolderReferences(), row.nResult);
 
@@ -324,20 +325,20 @@ TEST_F(SetupBuilderBaseFileListsTest, CancelStopsAddingFoundFiles)
 {
     for (int i = 0; i < 5; ++i)
         m_Tree.Write("ref/f" + std::to_string(i));
-    AddReference(m_Builder.m_ArchiveFiles, "ref", "");
+    AddReference(m_Builder.m_Parts.m_ArchiveFiles, "ref", "");
     m_Builder.m_strCancelAfter = ">> File added: ";
     EXPECT_EQ(m_Builder.ExpandFolderReferences(), 1000);
-    EXPECT_EQ(m_Builder.m_ArchiveFiles.GetCount(), 1);
+    EXPECT_EQ(m_Builder.m_Parts.m_ArchiveFiles.GetCount(), 1);
     EXPECT_EQ(m_Builder.CountLinesWith("Error 1000"), 1);
 }
 
 TEST_F(SetupBuilderBaseFileListsTest, ExternalCrcsSkipNoCrcEntriesAndUnreadableFiles)
 {
-    CSetupFileData* pChecked = AddFile(m_Builder.m_ExternalFiles, "check.txt", "123456789");
-    CSetupFileData* pSkipped = AddFile(m_Builder.m_ExternalFiles, "skip.txt", "x");
+    CSetupFileData* pChecked = AddFile(m_Builder.m_Parts.m_ExternalFiles, "check.txt", "123456789");
+    CSetupFileData* pSkipped = AddFile(m_Builder.m_Parts.m_ExternalFiles, "skip.txt", "x");
     pSkipped->m_NoCRC = 1;
     pSkipped->m_CRC = 77;
-    CSetupFileData* pGone = AddFile(m_Builder.m_ExternalFiles, "gone.txt", "x");
+    CSetupFileData* pGone = AddFile(m_Builder.m_Parts.m_ExternalFiles, "gone.txt", "x");
     pGone->m_CRC = 5;
     fs::remove(m_Tree.Native("files/gone.txt"));
     ASSERT_EQ(m_Builder.CalculateExternalCRCs(), 0);
@@ -353,5 +354,5 @@ TEST_F(SetupBuilderBaseFileListsTest, ExpanderNeedsAListAndABuilder)
 {
     CBuildTimeFolderRefExpander expander;
     EXPECT_EQ(expander.Expand(nullptr, &m_Builder), 1010);
-    EXPECT_EQ(expander.Expand(&m_Builder.m_ArchiveFiles, nullptr), 1010);
+    EXPECT_EQ(expander.Expand(&m_Builder.m_Parts.m_ArchiveFiles, nullptr), 1010);
 }

@@ -22,21 +22,21 @@ protected:
     SetupBuilderBaseIncludesTest()
     {
         m_Builder.m_pSettings = &m_Settings;
-        m_Builder.m_BuildConfigs.AddConfig("Default");
-        m_Builder.m_BuildConfigs.AddConfig("Demo");
+        m_Builder.m_Parts.m_BuildConfigs.AddConfig("Default");
+        m_Builder.m_Parts.m_BuildConfigs.AddConfig("Demo");
     }
     CGlobalIncludeLuaFile* AddScript(const CString& strName, std::initializer_list<const char*> configs = {"All"})
     {
         auto* pScript = new CGlobalIncludeLuaFile;
         pScript->m_Filename = strName;
         SetListItems(pScript->m_BuildConfigs, configs);
-        m_Builder.m_GlobalIncludes.AddTail(pScript);
+        m_Builder.m_Parts.m_GlobalIncludes.AddTail(pScript);
         return pScript;
     }
     std::vector<std::string> ScriptNames() const
     {
         std::vector<std::string> names;
-        for (const auto* pInclude : ObjectsOf<CGlobalIncludeLuaFile>(m_Builder.m_GlobalIncludes))
+        for (const auto* pInclude : ObjectsOf<CGlobalIncludeLuaFile>(m_Builder.m_Parts.m_GlobalIncludes))
             names.emplace_back(pInclude->m_Filename);
         return names;
     }
@@ -45,7 +45,7 @@ protected:
         auto* pPrimer = new CPrimerFile;
         pPrimer->m_SourcePath = strPath;
         SetListItems(pPrimer->m_BuildConfigs, configs);
-        m_Builder.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
+        m_Builder.m_Parts.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
         return pPrimer;
     }
 };
@@ -54,12 +54,12 @@ protected:
 
 TEST_F(SetupBuilderBaseIncludesTest, FilesOutsideTheConfigurationAreExcluded)
 {
-    CSetupFileData* pAll = AddFile(m_Builder.m_ArchiveFiles, "all.txt", "a");
-    CSetupFileData* pDemo = AddFile(m_Builder.m_ArchiveFiles, "demo.txt", "d");
+    CSetupFileData* pAll = AddFile(m_Builder.m_Parts.m_ArchiveFiles, "all.txt", "a");
+    CSetupFileData* pDemo = AddFile(m_Builder.m_Parts.m_ArchiveFiles, "demo.txt", "d");
     SetListItems(pDemo->m_BuildConfigs, {"Demo"});
-    CSetupFileData* pBoth = AddFile(m_Builder.m_ExternalFiles, "both.txt", "b");
+    CSetupFileData* pBoth = AddFile(m_Builder.m_Parts.m_ExternalFiles, "both.txt", "b");
     SetListItems(pBoth->m_BuildConfigs, {"Demo", "Default"});
-    CSetupFileData* pNone = AddFile(m_Builder.m_ExternalFiles, "none.txt", "n");
+    CSetupFileData* pNone = AddFile(m_Builder.m_Parts.m_ExternalFiles, "none.txt", "n");
     SetListItems(pNone->m_BuildConfigs, {});
 
     ASSERT_EQ(m_Builder.ExcludeFilesNotInBuildConfig(), 0);
@@ -70,20 +70,20 @@ TEST_F(SetupBuilderBaseIncludesTest, FilesOutsideTheConfigurationAreExcluded)
         "> 2 files excluded from build",
     };
     EXPECT_EQ(m_Builder.m_Lines, expected);
-    ASSERT_EQ(m_Builder.m_ArchiveFiles.GetCount(), 1);
-    EXPECT_EQ(m_Builder.m_ArchiveFiles.GetHead(), pAll);
-    ASSERT_EQ(m_Builder.m_ExternalFiles.GetCount(), 1);
-    EXPECT_EQ(m_Builder.m_ExternalFiles.GetHead(), pBoth);
+    ASSERT_EQ(m_Builder.m_Parts.m_ArchiveFiles.GetCount(), 1);
+    EXPECT_EQ(m_Builder.m_Parts.m_ArchiveFiles.GetHead(), pAll);
+    ASSERT_EQ(m_Builder.m_Parts.m_ExternalFiles.GetCount(), 1);
+    EXPECT_EQ(m_Builder.m_Parts.m_ExternalFiles.GetHead(), pBoth);
 }
 
 TEST_F(SetupBuilderBaseIncludesTest, CancelWhileExcludingStopsBothLists)
 {
-    AddFile(m_Builder.m_ArchiveFiles, "a.txt", "a");
-    AddFile(m_Builder.m_ExternalFiles, "b.txt", "b");
-    SetListItems(static_cast<CSetupFileData*>(m_Builder.m_ExternalFiles.GetHead())->m_BuildConfigs, {"Demo"});
+    AddFile(m_Builder.m_Parts.m_ArchiveFiles, "a.txt", "a");
+    AddFile(m_Builder.m_Parts.m_ExternalFiles, "b.txt", "b");
+    SetListItems(static_cast<CSetupFileData*>(m_Builder.m_Parts.m_ExternalFiles.GetHead())->m_BuildConfigs, {"Demo"});
     m_Builder.m_bCancel = true;
     EXPECT_EQ(m_Builder.ExcludeFilesNotInBuildConfig(), 1000);
-    EXPECT_EQ(m_Builder.m_ExternalFiles.GetCount(), 1);
+    EXPECT_EQ(m_Builder.m_Parts.m_ExternalFiles.GetCount(), 1);
     EXPECT_EQ(m_Builder.m_Lines.back(), "> 0 files excluded from build");
 }
 
@@ -106,9 +106,9 @@ TEST_F(SetupBuilderBaseIncludesTest, ConstantDefinitionsComeFirstAndExcludedScri
     const std::vector<std::string> names = {"Constant Definitions", std::string(m_Tree.Path("scripts/one.lua")),
                                             std::string(m_Tree.Path("scripts/three.lua"))};
     EXPECT_EQ(ScriptNames(), names);
-    const auto* pDefinitions = static_cast<CGlobalIncludeLuaFile*>(m_Builder.m_GlobalIncludes.GetHead());
+    const auto* pDefinitions = static_cast<CGlobalIncludeLuaFile*>(m_Builder.m_Parts.m_GlobalIncludes.GetHead());
     EXPECT_STREQ(pDefinitions->m_ScriptText, "A=1;\r\nB=two;\r\nCTRL_BUTTON_NEXT=100;\r\n");
-    const auto* pThree = static_cast<CGlobalIncludeLuaFile*>(m_Builder.m_GlobalIncludes.GetTail());
+    const auto* pThree = static_cast<CGlobalIncludeLuaFile*>(m_Builder.m_Parts.m_GlobalIncludes.GetTail());
     EXPECT_STREQ(pThree->m_ScriptText, "three = 3");
 }
 
@@ -119,7 +119,7 @@ TEST_F(SetupBuilderBaseIncludesTest, RelativeIncludeNamesAreTheProjectsFirst)
     ASSERT_EQ(m_Builder.IncludeGlobalScriptFiles(), 0);
     EXPECT_STREQ(pScript->m_ScriptText, "project = true");
 
-    delete m_Builder.m_GlobalIncludes.RemoveHead();
+    delete m_Builder.m_Parts.m_GlobalIncludes.RemoveHead();
     AddScript("nowhere-at-all.lua");
     EXPECT_EQ(m_Builder.IncludeGlobalScriptFiles(), 1022);
     EXPECT_EQ(m_Builder.m_Lines.back(), "Error 1022: Failed to load global include file: nowhere-at-all.lua");
@@ -130,7 +130,7 @@ TEST_F(SetupBuilderBaseIncludesTest, AnIncludeScriptThatIsAFifoOrADeviceFailsAtO
     for (const CString& strName : {m_Tree.MakeFifo("project/pipe.lua"), CString("/dev/zero")}) {
         SCOPED_TRACE(strName.GetString());
         CHangGuard guard(strName.GetString());
-        DeleteAllObjects(m_Builder.m_GlobalIncludes);
+        DeleteAllObjects(m_Builder.m_Parts.m_GlobalIncludes);
         AddScript(strName);
         EXPECT_EQ(m_Builder.IncludeGlobalScriptFiles(), 1022);
         EXPECT_EQ(m_Builder.m_Lines.back(), "Error 1022: Failed to load global include file: " + strName.Str());
@@ -140,13 +140,13 @@ TEST_F(SetupBuilderBaseIncludesTest, AnIncludeScriptThatIsAFifoOrADeviceFailsAtO
 TEST_F(SetupBuilderBaseIncludesTest, ControlIdsFileIsOptionalButTheConstantsFileIsNot)
 {
     ASSERT_EQ(m_Builder.IncludeGlobalScriptFiles(), 0);
-    EXPECT_STREQ(static_cast<CGlobalIncludeLuaFile*>(m_Builder.m_GlobalIncludes.GetHead())->m_ScriptText,
+    EXPECT_STREQ(static_cast<CGlobalIncludeLuaFile*>(m_Builder.m_Parts.m_GlobalIncludes.GetHead())->m_ScriptText,
                  "SW_SHOW=5;\r\n");
 
-    delete m_Builder.m_GlobalIncludes.RemoveHead();
+    delete m_Builder.m_Parts.m_GlobalIncludes.RemoveHead();
     m_Tree.Write("data/_constants.xml", "<NotConstants/>");
     EXPECT_EQ(m_Builder.IncludeGlobalScriptFiles(), 1023);
-    EXPECT_TRUE(m_Builder.m_GlobalIncludes.IsEmpty());
+    EXPECT_TRUE(m_Builder.m_Parts.m_GlobalIncludes.IsEmpty());
 }
 
 TEST_F(SetupBuilderBaseIncludesTest, PrimerFilesOfOtherConfigurationsAreDroppedAndMissingOnesFail)
@@ -156,7 +156,7 @@ TEST_F(SetupBuilderBaseIncludesTest, PrimerFilesOfOtherConfigurationsAreDroppedA
     AddPrimer(m_Tree.Write("primer/demo.dll"), {"Demo"});
     ASSERT_EQ(m_Builder.GatherPrimerFiles(&m_Writer), 0);
     EXPECT_EQ(ListStrings(m_Builder.m_PrimerFiles), std::vector<std::string>{std::string(strKept)});
-    EXPECT_EQ(m_Builder.m_ProjectData.m_PrimerFiles.GetCount(), 1);
+    EXPECT_EQ(m_Builder.m_Parts.m_ProjectData.m_PrimerFiles.GetCount(), 1);
     EXPECT_TRUE(m_Builder.HasLine("> Primer File Excluded: " + std::string(m_Tree.Path("primer/demo.dll"))));
     EXPECT_EQ(m_Writer.m_pPrimerFiles, &m_Builder.m_PrimerFiles);
 
@@ -176,11 +176,11 @@ TEST_F(SetupBuilderBaseIncludesTest, ScrollingTextFilesBecomePrimerFilesNamedInT
     pTable->AddMessage("IDS_CTRL_SCROLLTEXT_FILE", strLicense);
     pTable->AddMessage("IDS_CTRL_SCROLLTEXT_FILE_2", strLicense);
     pScreen->GetLanguageFiles().AddTail(pTable);
-    m_Builder.m_BeforeScreens.AddTail(pScreen);
+    m_Builder.m_Parts.m_BeforeScreens.AddTail(pScreen);
 
     ASSERT_EQ(m_Builder.GatherPrimerFiles(&m_Writer), 0);
     EXPECT_EQ(ListStrings(m_Builder.m_PrimerFiles), std::vector<std::string>{std::string(strLicense)});
-    const auto* pPrimer = static_cast<CPrimerFile*>(m_Builder.m_ProjectData.m_PrimerFiles.GetHead());
+    const auto* pPrimer = static_cast<CPrimerFile*>(m_Builder.m_Parts.m_ProjectData.m_PrimerFiles.GetHead());
     EXPECT_EQ(pPrimer->m_DeleteOnExit, 1u);
     EXPECT_EQ(pPrimer->m_NeededByUninstall, 0u);
     EXPECT_STREQ(pTable->FindMessage("IDS_CTRL_SCROLLTEXT_FILE")->m_Text, "%TempLaunchFolder%\\license.txt");
@@ -198,7 +198,7 @@ TEST_F(SetupBuilderBaseIncludesTest, TextGivenInTheScrollingTextControlNeedsNoPr
     auto* pTable = new CTSYLanguageFile;
     pTable->AddMessage("IDS_CTRL_SCROLLTEXT_FILE", m_Tree.Write("texts/readme.txt"));
     pScreen->GetLanguageFiles().AddTail(pTable);
-    m_Builder.m_AfterScreens.AddTail(pScreen);
+    m_Builder.m_Parts.m_AfterScreens.AddTail(pScreen);
     ASSERT_EQ(m_Builder.GatherPrimerFiles(&m_Writer), 0);
     EXPECT_TRUE(m_Builder.m_PrimerFiles.IsEmpty());
 }
@@ -210,7 +210,7 @@ TEST_F(SetupBuilderBaseIncludesTest, PluginsBringTheirSupportFilesOnce)
     m_Tree.Write("plugins/Tools/zlib.dll");
     m_Tree.Write("plugins/Tools/sub/help.txt");
     m_Document.m_Plugins["Tools\\zip.lmd"] = strPlugin.GetString();
-    m_Builder.m_ProjectData.m_ActionPlugins.AddTail("Tools\\zip.lmd");
+    m_Builder.m_Parts.m_ProjectData.m_ActionPlugins.AddTail("Tools\\zip.lmd");
 
     ASSERT_EQ(m_Builder.IncludeActionPlugins(&m_Writer), 0);
     const std::vector<std::string> expected = {std::string(strPlugin),

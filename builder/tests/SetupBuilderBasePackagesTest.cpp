@@ -18,7 +18,7 @@ protected:
         auto* pPackage = new CTSYPackage;
         pPackage->m_ID = pszID;
         pPackage->m_AddSpace = nAddSpace;
-        m_Builder.m_Packages.AddTail(pPackage);
+        m_Builder.m_Parts.m_Packages.AddTail(pPackage);
         return pPackage;
     }
     CSetupFileData* AddSizedFile(CObList& list, ULONGLONG nSize, std::initializer_list<const char*> packages)
@@ -45,10 +45,10 @@ TEST_F(SetupBuilderBasePackagesTest, PackageSizeIsItsExtraSpaceAndTheFilesAssign
 {
     CTSYPackage* pMain = AddPackage("Main", 100);
     CTSYPackage* pExtras = AddPackage("Extras", 0);
-    AddSizedFile(m_Builder.m_ArchiveFiles, 1000, {"Main"});
-    AddSizedFile(m_Builder.m_ExternalFiles, 1000, {"Main", "Extras"});
-    AddSizedFile(m_Builder.m_ArchiveFiles, 5000000000ULL, {"Extras"});
-    AddSizedFile(m_Builder.m_ArchiveFiles, 7, {"main"});
+    AddSizedFile(m_Builder.m_Parts.m_ArchiveFiles, 1000, {"Main"});
+    AddSizedFile(m_Builder.m_Parts.m_ExternalFiles, 1000, {"Main", "Extras"});
+    AddSizedFile(m_Builder.m_Parts.m_ArchiveFiles, 5000000000ULL, {"Extras"});
+    AddSizedFile(m_Builder.m_Parts.m_ArchiveFiles, 7, {"main"});
     ASSERT_EQ(m_Builder.CalculatePackageSizes(), 0);
     EXPECT_EQ(pMain->m_Size, 100u * 1024u + 2000u);
     EXPECT_EQ(pExtras->m_Size, 5000001000ULL);
@@ -60,7 +60,7 @@ TEST_F(SetupBuilderBasePackagesTest, NoPackagesNoLine)
     EXPECT_EQ(m_Builder.CalculatePackageSizes(), 0);
     EXPECT_TRUE(m_Builder.m_Lines.empty());
     AddPackage("Main", 0);
-    AddSizedFile(m_Builder.m_ArchiveFiles, 1, {"Main"});
+    AddSizedFile(m_Builder.m_Parts.m_ArchiveFiles, 1, {"Main"});
     m_Builder.m_bCancel = true;
     EXPECT_EQ(m_Builder.CalculatePackageSizes(), 1000);
     EXPECT_EQ(m_Builder.CountLinesWith("Error 1000"), 1);
@@ -69,9 +69,9 @@ TEST_F(SetupBuilderBasePackagesTest, NoPackagesNoLine)
 TEST_F(SetupBuilderBasePackagesTest, RuntimeModuleFilesJoinAndItsScriptsAreJoinedToTheProjects)
 {
     m_DocumentConfigCopy.m_Vars.AddTail(new CBCVar("#LIB#", "/opt/lib"));
-    AddSizedFile(m_Builder.m_ArchiveFiles, 1, {})->m_FullName = "/opt/lib/core.dll";
-    m_Builder.m_ProjectData.FindEvent("On Startup")->m_Script = "project()";
-    m_Builder.m_ProjectData.FindEvent("On Shutdown")->m_Script = "bye()";
+    AddSizedFile(m_Builder.m_Parts.m_ArchiveFiles, 1, {})->m_FullName = "/opt/lib/core.dll";
+    m_Builder.m_Parts.m_ProjectData.FindEvent("On Startup")->m_Script = "project()";
+    m_Builder.m_Parts.m_ProjectData.FindEvent("On Shutdown")->m_Script = "bye()";
     const CString strModule = WriteModule(
         "<ArchiveFiles><FileData><FullName>#LIB#/CORE.dll</FullName></FileData>"
         "<FileData><FullName>/opt/lib/extra.dll</FullName></FileData></ArchiveFiles>"
@@ -82,16 +82,17 @@ TEST_F(SetupBuilderBasePackagesTest, RuntimeModuleFilesJoinAndItsScriptsAreJoine
         "<Event><Name>Not In Project</Name><Args></Args><Script>x()</Script></Event>"
         "</Events></ProjectData>");
     ASSERT_EQ(m_Builder.MergeRuntimeModules(strModule), 0);
-    ASSERT_EQ(m_Builder.m_ArchiveFiles.GetCount(), 2);
-    EXPECT_STREQ(static_cast<CSetupFileData*>(m_Builder.m_ArchiveFiles.GetTail())->m_FullName, "/opt/lib/extra.dll");
+    ASSERT_EQ(m_Builder.m_Parts.m_ArchiveFiles.GetCount(), 2);
+    EXPECT_STREQ(static_cast<CSetupFileData*>(m_Builder.m_Parts.m_ArchiveFiles.GetTail())->m_FullName,
+                 "/opt/lib/extra.dll");
     EXPECT_EQ(m_Builder.m_Lines,
               std::vector<std::string>{"Warning 7100: Warning: Runtime module file: #LIB#/CORE.dll "
                                        "already in file list - leaving existing file."});
-    EXPECT_STREQ(m_Builder.m_ProjectData.FindEvent("On Startup")->m_Script,
+    EXPECT_STREQ(m_Builder.m_Parts.m_ProjectData.FindEvent("On Startup")->m_Script,
                  "first() -- TSY7_RTMERGE_ADDSTART here\r\nproject()");
-    EXPECT_STREQ(m_Builder.m_ProjectData.FindEvent("On Shutdown")->m_Script, "bye()\r\nmodule()");
-    EXPECT_STREQ(m_Builder.m_ProjectData.FindEvent("On Pre Install")->m_Script, "");
-    EXPECT_EQ(m_Builder.m_ProjectData.FindEvent("Not In Project"), nullptr);
+    EXPECT_STREQ(m_Builder.m_Parts.m_ProjectData.FindEvent("On Shutdown")->m_Script, "bye()\r\nmodule()");
+    EXPECT_STREQ(m_Builder.m_Parts.m_ProjectData.FindEvent("On Pre Install")->m_Script, "");
+    EXPECT_EQ(m_Builder.m_Parts.m_ProjectData.FindEvent("Not In Project"), nullptr);
 }
 
 TEST_F(SetupBuilderBasePackagesTest, RuntimeModuleFileMustBeAProjectFileWithFiles)

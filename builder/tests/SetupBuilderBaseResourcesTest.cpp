@@ -72,7 +72,7 @@ protected:
         pLanguage->m_Primary = nPrimary;
         pLanguage->m_Default = bDefault;
         pLanguage->m_MsgFile = strMsgFile;
-        m_Builder.m_Languages.AddTail(pLanguage);
+        m_Builder.m_Parts.m_Languages.AddTail(pLanguage);
         return pLanguage;
     }
 
@@ -84,12 +84,12 @@ protected:
 TEST_F(SetupBuilderBaseResourcesTest, BannerImagesFollowTheBannerStyle)
 {
     const CString strTop = WriteImage("top.png", 600, 400);
-    CTSYScreenBase* pTopWithout = AddScreen(m_Builder.m_BeforeScreens, "Welcome", BANNER_TOP);
-    CTSYScreenBase* pSideWithout = AddScreen(m_Builder.m_BeforeScreens, "Folder", BANNER_SIDE);
-    CTSYScreenBase* pSideWithTop = AddScreen(m_Builder.m_BeforeScreens, "License", BANNER_SIDE);
+    CTSYScreenBase* pTopWithout = AddScreen(m_Builder.m_Parts.m_BeforeScreens, "Welcome", BANNER_TOP);
+    CTSYScreenBase* pSideWithout = AddScreen(m_Builder.m_Parts.m_BeforeScreens, "Folder", BANNER_SIDE);
+    CTSYScreenBase* pSideWithTop = AddScreen(m_Builder.m_Parts.m_BeforeScreens, "License", BANNER_SIDE);
     pSideWithTop->m_StyleData.m_TBIMG = m_Tree.Path("missing-top.png");
     pSideWithTop->m_StyleData.m_SBIMG = strTop;
-    CTSYScreenBase* pTopMissing = AddScreen(m_Builder.m_AfterScreens, "Finish", BANNER_TOP);
+    CTSYScreenBase* pTopMissing = AddScreen(m_Builder.m_Parts.m_AfterScreens, "Finish", BANNER_TOP);
     pTopMissing->m_StyleData.m_TBIMG = m_Tree.Path("gone.png");
     (void)pTopWithout;
     (void)pSideWithout;
@@ -115,7 +115,7 @@ TEST_F(SetupBuilderBaseResourcesTest, OneEntryPerImageAndKind)
 {
     const CString strImage = WriteImage("shared.png", 50, 40);
     for (const char* pszName : {"One", "Two"}) {
-        CTSYScreenBase* pScreen = AddScreen(m_Builder.m_BeforeScreens, pszName, BANNER_TOP);
+        CTSYScreenBase* pScreen = AddScreen(m_Builder.m_Parts.m_BeforeScreens, pszName, BANNER_TOP);
         pScreen->m_StyleData.m_TBIMG = strImage;
         pScreen->m_StyleData.m_BDIMG = strImage;
     }
@@ -130,8 +130,8 @@ TEST_F(SetupBuilderBaseResourcesTest, ThemeFilesReplaceTheImageNames)
 {
     const CString strThemeImage = WriteImage("themes/banner.png", 20, 20);
     m_Document.m_ThemeFiles["banner.png"] = strThemeImage.GetString();
-    AddScreen(m_Builder.m_BeforeScreens, "Themed", BANNER_TOP)->m_StyleData.m_TBIMG = "banner.png";
-    CTSYScreenBase* pOwn = AddScreen(m_Builder.m_BeforeScreens, "Own", BANNER_TOP);
+    AddScreen(m_Builder.m_Parts.m_BeforeScreens, "Themed", BANNER_TOP)->m_StyleData.m_TBIMG = "banner.png";
+    CTSYScreenBase* pOwn = AddScreen(m_Builder.m_Parts.m_BeforeScreens, "Own", BANNER_TOP);
     pOwn->m_StyleData.m_TBIMG = "banner.png";
     pOwn->m_OverrideProjTheme = TRUE;
     ASSERT_EQ(m_Builder.ProcessUninstallImages(m_strBuildFolder), 0);
@@ -141,9 +141,9 @@ TEST_F(SetupBuilderBaseResourcesTest, ThemeFilesReplaceTheImageNames)
 
 TEST_F(SetupBuilderBaseResourcesTest, UninstallScreensCountOnlyWithAnUninstaller)
 {
-    AddScreen(m_Builder.m_UninstallData.m_BeforeScreens, "Bye", BANNER_TOP);
-    m_Builder.m_UninstallData.m_CreateUninstall = FALSE;
-    m_Builder.m_DuringScreens.m_ShowProgress = 0;
+    AddScreen(m_Builder.m_Parts.m_UninstallData.m_BeforeScreens, "Bye", BANNER_TOP);
+    m_Builder.m_Parts.m_UninstallData.m_CreateUninstall = FALSE;
+    m_Builder.m_Parts.m_DuringScreens.m_ShowProgress = 0;
     ASSERT_EQ(m_Builder.ProcessUninstallImages(m_strBuildFolder), 0);
     EXPECT_EQ(m_Builder.CountLinesWith("> Collecting images from "), 2);
     EXPECT_EQ(m_Builder.GetWarningCount(), 0);
@@ -151,7 +151,7 @@ TEST_F(SetupBuilderBaseResourcesTest, UninstallScreensCountOnlyWithAnUninstaller
 
 TEST_F(SetupBuilderBaseResourcesTest, BackgroundImageMustExistAndIsNotCut)
 {
-    CMainWindowSettings& window = m_Builder.m_UninstallData.m_WindowSettings;
+    CMainWindowSettings& window = m_Builder.m_Parts.m_UninstallData.m_WindowSettings;
     window.m_ShowBackGroundWindow = 1;
     window.m_WindowAppearance = WINDOW_APPEARANCE_IMAGE;
     window.m_ImageFile = m_Tree.Path("none.png");
@@ -189,7 +189,7 @@ TEST_F(SetupBuilderBaseResourcesTest, FontsAreCollectedOnceAndExcludedFacesNever
 {
     if (!std::filesystem::exists(fonttest::kDejaVuSans))
         GTEST_SKIP() << fonttest::kDejaVuSans << " is missing (Debian's fonts-dejavu-core)";
-    CMainWindowSettings& window = m_Builder.m_ProjectData.m_MainWindowSettings;
+    CMainWindowSettings& window = m_Builder.m_Parts.m_ProjectData.m_MainWindowSettings;
     window.m_ShowBackGroundWindow = 1;
     window.m_Headline = "Title";
     window.m_SubHeading.Empty();
@@ -197,7 +197,7 @@ TEST_F(SetupBuilderBaseResourcesTest, FontsAreCollectedOnceAndExcludedFacesNever
     window.m_HeadingFont.m_FaceName = "DejaVu Sans";
     window.m_FooterFont.m_FaceName = "DejaVu Sans";
     window.m_FooterFont.m_Weight = 700;
-    CTSYScreenBase* pScreen = AddScreen(m_Builder.m_BeforeScreens, "Welcome", BANNER_TOP);
+    CTSYScreenBase* pScreen = AddScreen(m_Builder.m_Parts.m_BeforeScreens, "Welcome", BANNER_TOP);
     pScreen->m_StyleData.m_CstFnts = TRUE;
     for (CVLFont& font : pScreen->m_StyleData.m_Fonts) {
         font = window.m_HeadingFont;
@@ -221,7 +221,7 @@ TEST_F(SetupBuilderBaseResourcesTest, NonEmbeddableFontIsAWarning)
     std::ofstream(strFile, std::ios::binary)
         .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
     ASSERT_TRUE(CSystemFonts::AddProcessFont(strFile.c_str()));
-    CTSYScreenBase* pScreen = AddScreen(m_Builder.m_BeforeScreens, "Welcome", BANNER_TOP);
+    CTSYScreenBase* pScreen = AddScreen(m_Builder.m_Parts.m_BeforeScreens, "Welcome", BANNER_TOP);
     pScreen->m_StyleData.m_CstFnts = TRUE;
     for (CVLFont& screenFont : pScreen->m_StyleData.m_Fonts)
         screenFont.m_FaceName = "TessaPipeNE";

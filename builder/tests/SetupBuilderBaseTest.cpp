@@ -232,12 +232,13 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
          [](auto& t) { return "Error 2051: File missing: " + std::string(t.m_Tree.Path("files/readme.txt")); }},
         {"missing external file",
          [](auto& t) {
-             t.AddFile(t.m_Document.m_ExternalFiles, "ext.txt", "x");
+             t.AddFile(t.m_Document.m_Parts.m_ExternalFiles, "ext.txt", "x");
              fs::remove(t.m_Tree.Native("files/ext.txt"));
          },
          2052, [](auto& t) { return "Error 2052: File missing: " + std::string(t.m_Tree.Path("files/ext.txt")); }},
         {"script with a syntax error",
-         [](auto& t) { t.m_Document.m_ProjectData.FindEvent("On Startup")->m_Script = "x = 1\r\nif then"; }, 3100,
+         [](auto& t) { t.m_Document.m_Parts.m_ProjectData.FindEvent("On Startup")->m_Script = "x = 1\r\nif then"; },
+         3100,
          [](auto&) {
              return std::string("Error 3100: Script Error: [Location=\"Project Events\", Event \"On Startup\", Line=2] "
                                 "Error Detail: [unexpected symbol near 'then'] in [if then]");
@@ -247,19 +248,21 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
              return std::string("Error 2055: Could not locate project theme or Default theme. You should re-install "
                                 "the program and try again.");
          }},
-        {"no language", [](auto& t) { DeleteAllObjects(t.m_Document.m_Languages); }, 2040,
+        {"no language", [](auto& t) { DeleteAllObjects(t.m_Document.m_Parts.m_Languages); }, 2040,
          [](auto&) { return std::string("Error 2040: There are no language files included in the project."); }},
         {"no default language",
-         [](auto& t) { static_cast<CTSYLanguageMap*>(t.m_Document.m_Languages.GetHead())->m_Default = FALSE; }, 2080,
+         [](auto& t) { static_cast<CTSYLanguageMap*>(t.m_Document.m_Parts.m_Languages.GetHead())->m_Default = FALSE; },
+         2080,
          [](auto&) { return std::string("Error 2080: There is no default language specified for the project."); }},
         {"default language without a messages file",
-         [](auto& t) { static_cast<CTSYLanguageMap*>(t.m_Document.m_Languages.GetHead())->m_MsgFile.Empty(); }, 2081,
+         [](auto& t) { static_cast<CTSYLanguageMap*>(t.m_Document.m_Parts.m_Languages.GetHead())->m_MsgFile.Empty(); },
+         2081,
          [](auto&) {
              return std::string("Error 2081: Default language \"English\" does not have a messages file specified.");
          }},
         {"unreadable messages file",
          [](auto& t) {
-             static_cast<CTSYLanguageMap*>(t.m_Document.m_Languages.GetHead())->m_MsgFile =
+             static_cast<CTSYLanguageMap*>(t.m_Document.m_Parts.m_Languages.GetHead())->m_MsgFile =
                  t.m_Tree.Write("broken.xml", "<TSY70Messages><Lang");
          },
          2082,
@@ -271,18 +274,18 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
          [](auto& t) {
              auto* pPrimer = new CPrimerFile;
              pPrimer->m_SourcePath = t.m_Tree.Path("nowhere.dll");
-             t.m_Document.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
+             t.m_Document.m_Parts.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
          },
          2050,
          [](auto& t) { return "Error 2050: Primer file not found: " + std::string(t.m_Tree.Path("nowhere.dll")); }},
         {"plug-in the document does not know",
-         [](auto& t) { t.m_Document.m_ProjectData.m_ActionPlugins.AddTail("Gone.lmd"); }, 3051,
+         [](auto& t) { t.m_Document.m_Parts.m_ProjectData.m_ActionPlugins.AddTail("Gone.lmd"); }, 3051,
          [](auto&) { return std::string("Error 3051: Error: Plugin \"Gone.lmd\" is not available"); }},
         {"missing include script",
          [](auto& t) {
              auto* pScript = new CGlobalIncludeLuaFile;
              pScript->m_Filename = t.m_Tree.Path("lost.lua");
-             t.m_Document.m_GlobalIncludes.AddTail(pScript);
+             t.m_Document.m_Parts.m_GlobalIncludes.AddTail(pScript);
          },
          1022,
          [](auto& t) {
@@ -306,7 +309,7 @@ TEST_F(SetupBuilderBaseTest, EachFailureEndsTheBuildWithItsErrorLine)
          }},
         {"missing background image",
          [](auto& t) {
-             CMainWindowSettings& window = t.m_Document.m_ProjectData.m_MainWindowSettings;
+             CMainWindowSettings& window = t.m_Document.m_Parts.m_ProjectData.m_MainWindowSettings;
              window.m_ShowBackGroundWindow = 1;
              window.m_WindowAppearance = WINDOW_APPEARANCE_IMAGE;
              window.m_ImageFile = t.m_Tree.Path("bg.png");
@@ -515,8 +518,8 @@ TEST_F(SetupBuilderBaseTest, BuildCopiesAreEmptiedAndTheDocumentKeepsItsConfigur
     ASSERT_EQ(RunBuild(), 0);
     EXPECT_TRUE(m_Tree.Exists("output/product.exe"));
     EXPECT_STREQ(m_pConfig->m_Filename, "#NAME#.exe");
-    EXPECT_TRUE(m_Builder.m_ArchiveFiles.IsEmpty());
-    EXPECT_TRUE(m_Builder.m_Languages.IsEmpty());
+    EXPECT_TRUE(m_Builder.m_Parts.m_ArchiveFiles.IsEmpty());
+    EXPECT_TRUE(m_Builder.m_Parts.m_Languages.IsEmpty());
     EXPECT_TRUE(m_Builder.m_LanguageFiles.IsEmpty());
-    EXPECT_EQ(m_Document.m_ArchiveFiles.GetCount(), 1);
+    EXPECT_EQ(m_Document.m_Parts.m_ArchiveFiles.GetCount(), 1);
 }

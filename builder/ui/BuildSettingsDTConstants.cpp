@@ -79,7 +79,7 @@ wxPGProperty* CBuildSettingsDTConstants::GetSelectedConstant() const
 
 bool CBuildSettingsDTConstants::AskConstant(CString& strName, CString& strValue, const CString* pstrRenamed)
 {
-    CBuildConstantNames names(GetDocument().m_BuildConfigs);
+    CBuildConstantNames names(GetDocument().m_Parts.m_BuildConfigs);
     CNewSessionVarDlg dlg(this);
     dlg.m_bConstantMode = TRUE;
     dlg.m_bRename = pstrRenamed != nullptr;
@@ -108,7 +108,8 @@ void CBuildSettingsDTConstants::OnAddConstant(wxCommandEvent&)
     CString strValue = kNewConstantValue;
     if (!AskConstant(strName, strValue, nullptr))
         return;
-    (void)CBuildConstantNames(GetDocument().m_BuildConfigs).Add(strName, strValue);  // the dialog refused a taken name
+    (void)CBuildConstantNames(GetDocument().m_Parts.m_BuildConfigs)
+        .Add(strName, strValue);  // the dialog refused a taken name
     Reload();
 }
 
@@ -123,7 +124,7 @@ void CBuildSettingsDTConstants::OnRenameConstant(wxCommandEvent&)
     CString strValue = FromWx(pRow->GetValueAsString());
     if (!AskConstant(strName, strValue, &strOldName))
         return;
-    (void)CBuildConstantNames(GetDocument().m_BuildConfigs).Rename(strOldName, strName, strValue);
+    (void)CBuildConstantNames(GetDocument().m_Parts.m_BuildConfigs).Rename(strOldName, strName, strValue);
     Reload();
 }
 
@@ -131,7 +132,7 @@ void CBuildSettingsDTConstants::OnRemoveConstant(wxCommandEvent&)
 {
     (void)StoreShown();
     if (const wxPGProperty* pRow = GetSelectedConstant()) {
-        CBuildConstantNames(GetDocument().m_BuildConfigs).Remove(FromWx(pRow->GetLabel()));
+        CBuildConstantNames(GetDocument().m_Parts.m_BuildConfigs).Remove(FromWx(pRow->GetLabel()));
         Reload();
     }
 }

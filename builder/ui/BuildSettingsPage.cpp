@@ -160,7 +160,7 @@ void CBuildSettingsPage::OnAddConfig(wxCommandEvent&)
     dlg.m_strName = kNewConfigName;
     if (dlg.DoModal() != IDOK || !dlg.GetResult() || !StoreShown())
         return;
-    CBuildConfig* pAdded = GetDocument().m_BuildConfigs.AddConfig(dlg.m_strName, dlg.GetResult());
+    CBuildConfig* pAdded = GetDocument().m_Parts.m_BuildConfigs.AddConfig(dlg.m_strName, dlg.GetResult());
     if (!pAdded)
         return;
     m_pCombo->FillConfigs();
@@ -170,7 +170,7 @@ void CBuildSettingsPage::OnAddConfig(wxCommandEvent&)
 // The page's unsaved edits of the removed configuration go with it.
 void CBuildSettingsPage::OnRemoveConfig(wxCommandEvent&)
 {
-    CBuildConfigManager& configs = GetDocument().m_BuildConfigs;
+    CBuildConfigManager& configs = GetDocument().m_Parts.m_BuildConfigs;
     const int nIndex = m_pCombo->GetSelection();
     if (configs.GetCount() <= 1) {
         GetUserInterface().MessageBox(kLastConfig, kLastConfigCaption, MB_OK | MB_ICONINFORMATION);
@@ -203,7 +203,7 @@ void CBuildSettingsPage::OnRenameConfig(wxCommandEvent&)
     if (!m_pShown || !StoreShown())
         return;
     CString strName = m_pShown->m_Name;
-    CBuildConfigNameDlg dlg(this, GetDocument().m_BuildConfigs, strName);
+    CBuildConfigNameDlg dlg(this, GetDocument().m_Parts.m_BuildConfigs, strName);
     if (dlg.ShowModal() != wxID_OK)
         return;
     const CString strOldName = m_pShown->m_Name;

@@ -51,7 +51,7 @@ void CNewBuildConfigDlg::CreateControls()
 
 void CNewBuildConfigDlg::FillConfigs()
 {
-    const CObList& configs = m_Doc.m_BuildConfigs.GetConfigs();
+    const CObList& configs = m_Doc.m_Parts.m_BuildConfigs.GetConfigs();
     for (auto* pConfig : ObjectsOf<CBuildConfig>(configs)) {
         m_pConfigList->Append(ToWx(pConfig->m_Name), pConfig);
     }
@@ -77,7 +77,7 @@ bool CNewBuildConfigDlg::TransferDataFromWindow()
         Refuse(kEmptyName);
         return false;
     }
-    if (m_Doc.m_BuildConfigs.FindConfig(m_strName)) {
+    if (m_Doc.m_Parts.m_BuildConfigs.FindConfig(m_strName)) {
         Refuse(kNameUsed);
         return false;
     }

@@ -28,7 +28,7 @@ int ReportStartFailure(int nCode, const CString& strText)
 // A project last saved by an earlier major version must be converted in the designer first.
 bool IsPreviousVersionProject(const CDesignDoc& document)
 {
-    const CString& strSavedWith = document.m_ProjectData.m_ProjFileSavedVer;
+    const CString& strSavedWith = document.m_Parts.m_ProjectData.m_ProjFileSavedVer;
     return !strSavedWith.IsEmpty() && CompareVersionStrings(strSavedWith, kFirstCurrentVersion) < 0;
 }
 
@@ -97,8 +97,8 @@ int RunUnattendedBuild(const CCommandLine& commandLine)
                                   "Project file is from a previous version: " + commandLine.m_strFileName);
 
     CBuildConfig* pConfig = commandLine.m_strConfig.IsEmpty()
-        ? document.m_BuildConfigs.GetFirst()
-        : document.m_BuildConfigs.FindConfig(commandLine.m_strConfig);
+        ? document.m_Parts.m_BuildConfigs.GetFirst()
+        : document.m_Parts.m_BuildConfigs.FindConfig(commandLine.m_strConfig);
     if (!pConfig)
         return ReportStartFailure(UNATTENDED_NO_BUILD_CONFIG,
                                   "Could not find build configuration: " + commandLine.m_strConfig);

@@ -78,7 +78,7 @@ void CDesignSession::InstallPackageEditor()
 {
     SetPackagePropertiesEditor([this](wxWindow* pParent, CTSYPackage& package) {
         CPackagePropertiesDlg dialog(pParent, *m_pDocument, package);
-        dialog.SetPackageList(&m_pDocument->m_Packages);
+        dialog.SetPackageList(&m_pDocument->m_Parts.m_Packages);
         return dialog.DoModal();
     });
 }

@@ -31,7 +31,7 @@ bool Ask(const CString& strText, const char* pszCaption)
 
 CBuildConfig* CMainFrame::ChooseBuildConfig()
 {
-    CBuildConfigManager& configs = m_Doc.m_BuildConfigs;
+    CBuildConfigManager& configs = m_Doc.m_Parts.m_BuildConfigs;
     if (configs.GetCount() == 0) {
         Say("Invalid project - no build configurations", "Error", MB_OK | MB_ICONERROR);
         return nullptr;

@@ -61,10 +61,10 @@ bool CMainFrame::RunProjectWizard()
     if (!m_Doc.m_Preferences.m_ShowProjWizard)
         return false;
     CProjectWizardAnswers answers;
-    answers.Seed(GetAppProfile(), m_Doc.m_ProjectData.m_ProjectTheme, m_Doc.m_Languages,
-                 m_Doc.m_ProjectData.m_SetupRequirements.m_OSCond);
+    answers.Seed(GetAppProfile(), m_Doc.m_Parts.m_ProjectData.m_ProjectTheme, m_Doc.m_Parts.m_Languages,
+                 m_Doc.m_Parts.m_ProjectData.m_SetupRequirements.m_OSCond);
     // The theme page names the project's theme while the user browses; only Finish keeps a choice.
-    const CString strTheme = m_Doc.m_ProjectData.m_ProjectTheme;
+    const CString strTheme = m_Doc.m_Parts.m_ProjectData.m_ProjectTheme;
     bool bFinished = false;
     {
         auto* pWizard = new CProjectWizard(this, m_Doc, answers, &CScreenPreviewWindowPane::Make);
@@ -72,7 +72,7 @@ bool CMainFrame::RunProjectWizard()
         pWizard->Destroy();
     }
     if (!bFinished) {
-        m_Doc.m_ProjectData.m_ProjectTheme = strTheme;
+        m_Doc.m_Parts.m_ProjectData.m_ProjectTheme = strTheme;
         return false;
     }
     auto* pView = static_cast<CDesignView*>(GetFileListPane(DESIGN_VIEW_ARCHIVE_FILES));

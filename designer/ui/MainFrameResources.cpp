@@ -48,9 +48,9 @@ bool CMainFrame::ScanFileDependencies()
     if (dlg.DoModal() != IDOK)
         return false;
     auto* pArchiveView = dynamic_cast<CDesignView*>(GetFileListPane(DESIGN_VIEW_ARCHIVE_FILES));
-    (void)CDependencyScanResult::AddToArchiveFiles(found, m_Doc.m_ProjectData, [pArchiveView](const CString& strPath) {
-        return pArchiveView && pArchiveView->AddFile(strPath) != nullptr;
-    });
+    (void)CDependencyScanResult::AddToArchiveFiles(
+        found, m_Doc.m_Parts.m_ProjectData,
+        [pArchiveView](const CString& strPath) { return pArchiveView && pArchiveView->AddFile(strPath) != nullptr; });
     for (EDesignViewKind nKind : {DESIGN_VIEW_ARCHIVE_FILES, DESIGN_VIEW_EXTERNAL_FILES})
         UpdateFileListPane(GetFileListPane(nKind));
     m_Doc.SetModifiedFlag();

@@ -41,7 +41,7 @@ bool CMainFrame::ShowScreens(bool bUninstall)
 bool CMainFrame::ShowLanguages()
 {
     CMemoryBackup backup;
-    if (!backup.Store(m_Doc.m_Languages)) {
+    if (!backup.Store(m_Doc.m_Parts.m_Languages)) {
         GetUserInterface().MessageBox("The languages could not be copied.", "Error", MB_OK | MB_ICONERROR);
         return false;
     }
@@ -50,14 +50,14 @@ bool CMainFrame::ShowLanguages()
     sheet.Create(this, "Languages", 0, kLanguagesWidth, kLanguagesHeight);
     sheet.SetPlacementKey("LanguagesDialog");
     sheet.CreateButtons(wxOK | wxCANCEL | wxHELP);
-    auto* pPage = new CLanguageManager(sheet.GetBookCtrl(), m_Doc.m_Languages, m_Doc.m_LanguageMapManager);
+    auto* pPage = new CLanguageManager(sheet.GetBookCtrl(), m_Doc.m_Parts.m_Languages, m_Doc.m_LanguageMapManager);
     pPage->SetHelpTopic(&m_Doc.m_HelpTopics, "LANGUAGES");
     sheet.AddPage(pPage);
     sheet.LayoutDialog();
     if (sheet.ShowModal() != wxID_OK) {
-        while (!m_Doc.m_Languages.IsEmpty())
-            delete m_Doc.m_Languages.RemoveHead();
-        (void)backup.Restore(m_Doc.m_Languages);
+        while (!m_Doc.m_Parts.m_Languages.IsEmpty())
+            delete m_Doc.m_Parts.m_Languages.RemoveHead();
+        (void)backup.Restore(m_Doc.m_Parts.m_Languages);
         m_Doc.SetModifiedFlag(bWasModified);
         return false;
     }

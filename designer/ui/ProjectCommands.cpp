@@ -33,7 +33,7 @@ void CProjectCommands::Install(CMainFrame& frame, CDesignDoc& doc)
 
 void CProjectCommands::OnBuildSettings() const
 {
-    if (m_Doc.m_BuildConfigs.GetCount() == 0) {
+    if (m_Doc.m_Parts.m_BuildConfigs.GetCount() == 0) {
         GetUserInterface().MessageBox(CBuildSettingsEdit::kNoConfigsText, CBuildSettingsEdit::kNoConfigsCaption,
                                       MB_OK | MB_ICONINFORMATION);
         return;
@@ -51,7 +51,7 @@ void CProjectCommands::OnBuildSettings() const
         return;
     }
     const CBuildConfig* pCurrent = sheet.GetCurrentConfig();
-    edit.Commit(pCurrent ? *pCurrent : *m_Doc.m_BuildConfigs.GetFirst());
+    edit.Commit(pCurrent ? *pCurrent : *m_Doc.m_Parts.m_BuildConfigs.GetFirst());
     UpdateFileLists();
 }
 
@@ -91,7 +91,7 @@ CBuildConfig* CProjectCommands::ChooseBuildConfig() const
 
 CBuildConfig* CProjectCommands::PickConfigToBuild() const
 {
-    const CBuildConfigManager& configs = m_Doc.m_BuildConfigs;
+    const CBuildConfigManager& configs = m_Doc.m_Parts.m_BuildConfigs;
     if (configs.GetCount() == 0) {
         GetUserInterface().MessageBox("Invalid project - no build configurations", "Error", MB_OK | MB_ICONERROR);
         return nullptr;

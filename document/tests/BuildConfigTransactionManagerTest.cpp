@@ -20,7 +20,7 @@ protected:
     {
         auto* pEntry = new CSetupFileData;
         SetListItems(pEntry->m_BuildConfigs, configs);
-        m_Doc.m_ArchiveFiles.AddTail(pEntry);
+        m_Doc.m_Parts.m_ArchiveFiles.AddTail(pEntry);
         return *pEntry;
     }
 
@@ -50,7 +50,7 @@ TEST_F(BuildConfigTransactionManagerTest, RenameChainsAndRenameThenRemoveReplayI
     auto* pPrimer = new CPrimerFile;
     pPrimer->m_BuildConfigs.RemoveAll();
     pPrimer->m_BuildConfigs.AddTail("B");
-    m_Doc.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
+    m_Doc.m_Parts.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
 
     m_Transactions.RecordRename("A", "B");
     m_Transactions.RecordRename("B", "C");

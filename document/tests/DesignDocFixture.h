@@ -66,7 +66,7 @@ protected:
         pEntry->m_FileName = pszName;
         pEntry->m_FullName = CString("/src/") + pszName;
         pEntry->m_Dest = pszDest;
-        Doc().m_ArchiveFiles.AddTail(pEntry);
+        Doc().m_Parts.m_ArchiveFiles.AddTail(pEntry);
         return *pEntry;
     }
 

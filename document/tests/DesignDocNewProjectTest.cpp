@@ -70,31 +70,32 @@ TEST_F(DesignDocNewProjectTest, ANewProjectHasItsDefaultsAndTheDefaultScreens)
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(doc.GetPathName().IsEmpty());
 
-    ASSERT_EQ(doc.m_Languages.GetCount(), 1);
+    ASSERT_EQ(doc.m_Parts.m_Languages.GetCount(), 1);
     EXPECT_EQ(doc.GetDefaultLanguage()->m_Name, "English");
-    ASSERT_EQ(doc.m_BuildConfigs.GetCount(), 1);
-    EXPECT_NE(doc.m_BuildConfigs.FindConfig("Default"), nullptr);
-    EXPECT_EQ(doc.m_SessionVars.GetValue("%ProductName%"), "My Product");
-    EXPECT_EQ(doc.m_GlobalIncludes.GetCount(), 1);
-    EXPECT_EQ(doc.m_UninstallData.m_CfgFile, "uninstall.xml");
-    EXPECT_EQ(doc.m_ProjectData.m_ProjFileDesc, "New Project");
-    EXPECT_EQ(doc.m_ProjectData.m_ProjFileAuthor, "Ann");
-    EXPECT_EQ(doc.m_ProjectData.m_ProjFileCopyright, "Copyright " + CurrentYear() + " Example Ltd");
-    EXPECT_EQ(doc.m_ProjectData.m_ProjFileCreatedVer, "8.0.0.1");
-    EXPECT_TRUE(doc.m_ProjectData.m_ProjFileSavedVer.IsEmpty());
+    ASSERT_EQ(doc.m_Parts.m_BuildConfigs.GetCount(), 1);
+    EXPECT_NE(doc.m_Parts.m_BuildConfigs.FindConfig("Default"), nullptr);
+    EXPECT_EQ(doc.m_Parts.m_SessionVars.GetValue("%ProductName%"), "My Product");
+    EXPECT_EQ(doc.m_Parts.m_GlobalIncludes.GetCount(), 1);
+    EXPECT_EQ(doc.m_Parts.m_UninstallData.m_CfgFile, "uninstall.xml");
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_ProjFileDesc, "New Project");
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_ProjFileAuthor, "Ann");
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_ProjFileCopyright, "Copyright " + CurrentYear() + " Example Ltd");
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_ProjFileCreatedVer, "8.0.0.1");
+    EXPECT_TRUE(doc.m_Parts.m_ProjectData.m_ProjFileSavedVer.IsEmpty());
     EXPECT_EQ(doc.GetUndoCount(), 1);
     EXPECT_EQ(doc.m_ScreenDlgState[0], -1);
 
-    EXPECT_EQ(ScreenNames(doc.m_BeforeScreens),
+    EXPECT_EQ(ScreenNames(doc.m_Parts.m_BeforeScreens),
               (std::vector<CString>{"Welcome", "License Agreement", "Select Install Folder", "Ready to Install"}));
-    EXPECT_EQ(ScreenNames(doc.m_DuringScreens.m_Screens), std::vector<CString>{"Progress"});
-    EXPECT_EQ(ScreenNames(doc.m_AfterScreens), std::vector<CString>{"Finished"});
-    EXPECT_EQ(ScreenNames(doc.m_UninstallData.m_BeforeScreens), std::vector<CString>{"Uninstall Welcome"});
-    EXPECT_EQ(ScreenNames(doc.m_UninstallData.m_DuringScreens.m_Screens), std::vector<CString>{"Uninstall Progress"});
-    EXPECT_EQ(ScreenNames(doc.m_UninstallData.m_AfterScreens), std::vector<CString>{"Uninstall Finished"});
+    EXPECT_EQ(ScreenNames(doc.m_Parts.m_DuringScreens.m_Screens), std::vector<CString>{"Progress"});
+    EXPECT_EQ(ScreenNames(doc.m_Parts.m_AfterScreens), std::vector<CString>{"Finished"});
+    EXPECT_EQ(ScreenNames(doc.m_Parts.m_UninstallData.m_BeforeScreens), std::vector<CString>{"Uninstall Welcome"});
+    EXPECT_EQ(ScreenNames(doc.m_Parts.m_UninstallData.m_DuringScreens.m_Screens),
+              std::vector<CString>{"Uninstall Progress"});
+    EXPECT_EQ(ScreenNames(doc.m_Parts.m_UninstallData.m_AfterScreens), std::vector<CString>{"Uninstall Finished"});
 
     // The gallery's own texts, in the project's language.
-    auto* pWelcome = static_cast<CTSYScreenBase*>(doc.m_BeforeScreens.GetHead());
+    auto* pWelcome = static_cast<CTSYScreenBase*>(doc.m_Parts.m_BeforeScreens.GetHead());
     EXPECT_EQ(pWelcome->m_TemplateName, "Welcome");
     ASSERT_EQ(pWelcome->GetLanguageFiles().GetCount(), 1);
     const auto* pTable = static_cast<const CTSYLanguageFile*>(pWelcome->GetLanguageFiles().GetHead());
@@ -111,9 +112,9 @@ TEST_F(DesignDocNewProjectTest, ThePreferredLanguagesWithTheirDefaultGiveEverySc
     ASSERT_TRUE(prefs.Save());
     CDesignDoc& doc = Doc();
     ASSERT_TRUE(doc.OnNewDocument());
-    ASSERT_EQ(doc.m_Languages.GetCount(), 2);
+    ASSERT_EQ(doc.m_Parts.m_Languages.GetCount(), 2);
     EXPECT_EQ(doc.GetDefaultLanguage()->m_Name, "German");
-    auto* pWelcome = static_cast<CTSYScreenBase*>(doc.m_BeforeScreens.GetHead());
+    auto* pWelcome = static_cast<CTSYScreenBase*>(doc.m_Parts.m_BeforeScreens.GetHead());
     ASSERT_EQ(pWelcome->GetLanguageFiles().GetCount(), 2);
     bool bGerman = false;
     for (const auto* pTable : ObjectsOf<const CTSYLanguageFile>(pWelcome->GetLanguageFiles())) {
@@ -133,9 +134,9 @@ TEST_F(DesignDocNewProjectTest, OnlyTheFirstWhileInstallingScreenIsKeptAndMissin
         "<ScreenName>../Welcome</ScreenName><ScreenName>Finished</ScreenName></BeforeInstalling>");
     CDesignDoc& doc = Doc();
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(ScreenNames(doc.m_DuringScreens.m_Screens), std::vector<CString>{"Progress"});
-    EXPECT_EQ(ScreenNames(doc.m_BeforeScreens), (std::vector<CString>{"Welcome", "Finished"}));
-    EXPECT_TRUE(doc.m_AfterScreens.IsEmpty());
+    EXPECT_EQ(ScreenNames(doc.m_Parts.m_DuringScreens.m_Screens), std::vector<CString>{"Progress"});
+    EXPECT_EQ(ScreenNames(doc.m_Parts.m_BeforeScreens), (std::vector<CString>{"Welcome", "Finished"}));
+    EXPECT_TRUE(doc.m_Parts.m_AfterScreens.IsEmpty());
     EXPECT_TRUE(m_UI.Boxes().empty());
 }
 
@@ -161,8 +162,8 @@ TEST_F(DesignDocNewProjectTest, AMissingOrDamagedDefaultScreensFileIsSaidAndTheP
         ASSERT_EQ(m_UI.Boxes().size(), nBoxes + 1);
         EXPECT_EQ(m_UI.Boxes().back().strText, row.pszStart + m_Dirs.GetAppFile(APP_FILE_DEFAULT_SCREENS));
         EXPECT_EQ(m_UI.Boxes().back().strCaption, "Project Initialization Warning");
-        EXPECT_TRUE(Doc().m_BeforeScreens.IsEmpty());
-        EXPECT_EQ(Doc().m_BuildConfigs.GetCount(), 1);
+        EXPECT_TRUE(Doc().m_Parts.m_BeforeScreens.IsEmpty());
+        EXPECT_EQ(Doc().m_Parts.m_BuildConfigs.GetCount(), 1);
     }
 }
 
@@ -171,23 +172,23 @@ TEST_F(DesignDocNewProjectTest, AGalleryScreenAddedTwiceGetsANumberedName)
     CDesignDoc& doc = Doc();
     ASSERT_TRUE(doc.OnNewDocument());
     const CString strWelcome = m_Dirs.GetAppFolder(APP_FOLDER_SCREENS) + "/Welcome/Welcome.dat";
-    ASSERT_TRUE(doc.ImportScreenFile(&doc.m_BeforeScreens, strWelcome));
-    ASSERT_TRUE(doc.ImportScreenFile(&doc.m_BeforeScreens, strWelcome));
-    const std::vector<CString> names = ScreenNames(doc.m_BeforeScreens);
+    ASSERT_TRUE(doc.ImportScreenFile(&doc.m_Parts.m_BeforeScreens, strWelcome));
+    ASSERT_TRUE(doc.ImportScreenFile(&doc.m_Parts.m_BeforeScreens, strWelcome));
+    const std::vector<CString> names = ScreenNames(doc.m_Parts.m_BeforeScreens);
     ASSERT_EQ(names.size(), 6u);
     EXPECT_EQ(names[4], "Welcome 01");
     EXPECT_EQ(names[5], "Welcome 02");
     EXPECT_FALSE(doc.ImportScreenFile(nullptr, strWelcome));
-    EXPECT_FALSE(doc.ImportScreenFile(&doc.m_BeforeScreens, m_Tree.Path("none.dat")));
-    EXPECT_FALSE(doc.ImportScreenFile(&doc.m_BeforeScreens,
+    EXPECT_FALSE(doc.ImportScreenFile(&doc.m_Parts.m_BeforeScreens, m_Tree.Path("none.dat")));
+    EXPECT_FALSE(doc.ImportScreenFile(&doc.m_Parts.m_BeforeScreens,
                                       m_Tree.Write("x.dat",
                                                    "<TSY7ScreenData><Screen><Type>999</Type>"
                                                    "<Name>x</Name></Screen></TSY7ScreenData>")));
-    EXPECT_FALSE(doc.ImportScreenFile(&doc.m_BeforeScreens,
+    EXPECT_FALSE(doc.ImportScreenFile(&doc.m_Parts.m_BeforeScreens,
                                       m_Tree.Write("y.dat",
                                                    "<TSY7ScreenData><Screen><Name>y</Name>"
                                                    "</Screen></TSY7ScreenData>")));
-    EXPECT_EQ(doc.m_BeforeScreens.GetCount(), 6);
+    EXPECT_EQ(doc.m_Parts.m_BeforeScreens.GetCount(), 6);
 }
 
 TEST_F(DesignDocNewProjectTest, KeepFirstListItemDeletesAllButTheFirst)
@@ -312,19 +313,19 @@ TEST_F(DesignDocNewProjectTest, ScreensTakeTheProjectThemeUnlessTheyKeepTheirOwn
     CDesignDoc& doc = Doc();
     ASSERT_TRUE(doc.OnNewDocument());
     ASSERT_NE(doc.m_ThemeManager.FindTheme("Blue"), nullptr);
-    auto* pFirst = static_cast<CTSYScreenBase*>(doc.m_BeforeScreens.GetHead());
+    auto* pFirst = static_cast<CTSYScreenBase*>(doc.m_Parts.m_BeforeScreens.GetHead());
     const COLORREF nDefault = pFirst->m_StyleData.m_BDYBG;
-    doc.m_ProjectData.m_ProjectTheme = "Blue";
+    doc.m_Parts.m_ProjectData.m_ProjectTheme = "Blue";
     pFirst->m_OverrideProjTheme = TRUE;
     doc.ApplyProjectTheme();
     EXPECT_EQ(pFirst->m_StyleData.m_BDYBG, nDefault);
-    auto* pAfter = static_cast<CTSYScreenBase*>(doc.m_AfterScreens.GetHead());
+    auto* pAfter = static_cast<CTSYScreenBase*>(doc.m_Parts.m_AfterScreens.GetHead());
     EXPECT_EQ(pAfter->m_StyleData.m_BDYBG, static_cast<COLORREF>(0xFF0000));  // RGB(0, 0, 255)
 
     // A theme that is not installed falls back to the default theme.
-    doc.m_ProjectData.m_ProjectTheme = "Gone";
+    doc.m_Parts.m_ProjectData.m_ProjectTheme = "Gone";
     doc.ApplyProjectTheme();
-    EXPECT_EQ(doc.m_ProjectData.m_ProjectTheme, "TSY8 Default");
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_ProjectTheme, "TSY8 Default");
     EXPECT_EQ(pAfter->m_StyleData.m_BDYBG, nDefault);
     EXPECT_TRUE(m_UI.Boxes().empty());
 }

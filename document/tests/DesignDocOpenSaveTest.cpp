@@ -44,16 +44,16 @@ using DesignDocOpenSaveTest = CDesignDocFixture;
 TEST_F(DesignDocOpenSaveTest, AProjectSurvivesSaveOpenAndSaveByteForByte)
 {
     CDesignDoc& doc = NewProjectWithFiles({"app.exe", "help.chm"});
-    doc.m_ProjectData.m_ProjFileNotes = "Notes \xE9t\xE9";
+    doc.m_Parts.m_ProjectData.m_ProjFileNotes = "Notes \xE9t\xE9";
     const CString strFirst = m_Tree.Path("projects/first.ty8");
     ASSERT_TRUE(CreateDirectoryTree(m_Tree.Path("projects")));
     ASSERT_TRUE(doc.DoSave(strFirst));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), strFirst);
-    EXPECT_EQ(doc.m_ProjectData.m_ProjFileSavedVer, "8.0.0.1");
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_ProjFileSavedVer, "8.0.0.1");
 
     ASSERT_TRUE(doc.OnOpenDocument(strFirst));
-    EXPECT_EQ(FileNames(doc.m_ArchiveFiles), (std::vector<CString>{"app.exe", "help.chm"}));
+    EXPECT_EQ(FileNames(doc.m_Parts.m_ArchiveFiles), (std::vector<CString>{"app.exe", "help.chm"}));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetUndoCount(), 1);
     const CString strSecond = m_Tree.Path("projects/second.ty8");
@@ -80,7 +80,7 @@ TEST_F(DesignDocOpenSaveTest, AFailedOpenGivesBackTheProjectThatWasOpen)
     EXPECT_EQ(m_UI.Boxes().back().strText, "Not a Tessaly 8.0 project file.");
     EXPECT_EQ(doc.GetPathName(), strGood);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(FileNames(doc.m_ArchiveFiles), (std::vector<CString>{"keep.exe", "unsaved.dll"}));
+    EXPECT_EQ(FileNames(doc.m_Parts.m_ArchiveFiles), (std::vector<CString>{"keep.exe", "unsaved.dll"}));
     // A later Save writes the project the user had, not an emptied one.
     ASSERT_TRUE(doc.DoSave(doc.GetPathName()));
     EXPECT_NE(m_Tree.Read("good.ty8").find("unsaved.dll"), std::string::npos);
@@ -111,7 +111,7 @@ TEST_F(DesignDocOpenSaveTest, AFileThatIsNoProjectIsRefusedBeforeTheOpenProjectI
     int nClearedBehindBox = -1;
     size_t nStatusTextsBehindBox = 0;
     m_UI.SetOnBox([&](const SRecordedBox&) {
-        filesBehindBox = FileNames(doc.m_ArchiveFiles);
+        filesBehindBox = FileNames(doc.m_Parts.m_ArchiveFiles);
         nClearedBehindBox = archive.m_nCleared;
         nStatusTextsBehindBox = m_UI.StatusTexts().size();
     });
@@ -201,7 +201,7 @@ TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildRefusesAProjectWhoseFileHeldChara
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszCase);
         CDesignDoc& doc = NewProjectWithFiles({"a.exe"});
-        doc.m_BuildConfigs.GetFirst()->m_OutputFolder = "/tmp/out-@";
+        doc.m_Parts.m_BuildConfigs.GetFirst()->m_OutputFolder = "/tmp/out-@";
         ASSERT_TRUE(doc.DoSave(m_Tree.Path("p.ty8")));
         std::string strText = m_Tree.Read("p.ty8");
         row.edit(strText);
@@ -222,7 +222,7 @@ TEST_F(DesignDocOpenSaveTest, AnUnattendedBuildRefusesAProjectWhoseFileHeldChara
         GetDesignAppState().m_bUnattended = false;
         GetDesignAppState().m_bStdOut = false;
         ASSERT_TRUE(doc.OnOpenDocument(strEdited)) << "the designer opens it; the user sees what was lost";
-        EXPECT_STREQ(doc.m_BuildConfigs.GetFirst()->m_OutputFolder, "/tmp/out-?");
+        EXPECT_STREQ(doc.m_Parts.m_BuildConfigs.GetFirst()->m_OutputFolder, "/tmp/out-?");
     }
 }
 
@@ -234,8 +234,8 @@ TEST_F(DesignDocOpenSaveTest, OpeningAMissingFileInTheDesignerStartsANewProjectU
     ASSERT_EQ(CountBoxes(m_UI, "Notice"), 1);
     EXPECT_EQ(m_UI.Boxes().back().strText, "Failed to find project file: " + strPath);
     EXPECT_EQ(doc.GetPathName(), strPath);
-    EXPECT_EQ(doc.m_BuildConfigs.GetCount(), 1);
-    EXPECT_EQ(doc.m_ProjectData.m_ProjFileDesc, "New Project");
+    EXPECT_EQ(doc.m_Parts.m_BuildConfigs.GetCount(), 1);
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_ProjFileDesc, "New Project");
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -252,12 +252,12 @@ TEST_F(DesignDocOpenSaveTest, AReadOnlyProjectOpensOnlyWhenTheUserSaysYes)
     m_UI.QueueAnswer(IDNO);
     EXPECT_FALSE(doc.OnOpenDocument(strOther));
     EXPECT_EQ(m_UI.Boxes().back().strCaption, "File is Read-Only");
-    EXPECT_EQ(FileNames(doc.m_ArchiveFiles), std::vector<CString>{"first.exe"});
+    EXPECT_EQ(FileNames(doc.m_Parts.m_ArchiveFiles), std::vector<CString>{"first.exe"});
     EXPECT_EQ(doc.GetPathName(), m_Tree.Path("first.ty8"));
 
     m_UI.QueueAnswer(IDYES);
     EXPECT_TRUE(doc.OnOpenDocument(strOther));
-    EXPECT_EQ(FileNames(doc.m_ArchiveFiles), std::vector<CString>{"other.exe"});
+    EXPECT_EQ(FileNames(doc.m_Parts.m_ArchiveFiles), std::vector<CString>{"other.exe"});
 }
 
 TEST_F(DesignDocOpenSaveTest, AFailedSaveKeepsTheOldFileAndTheModifiedFlagAndSaysSo)
@@ -361,9 +361,9 @@ std::string OldProject(const char* pszProductVersion, const char* pszSavedVersio
 
 CString CancelScript(const CDesignDoc& doc)
 {
-    if (doc.m_BeforeScreens.IsEmpty())
+    if (doc.m_Parts.m_BeforeScreens.IsEmpty())
         return "no screen";
-    const auto* pScreen = static_cast<const CTSYScreenBase*>(doc.m_BeforeScreens.GetHead());
+    const auto* pScreen = static_cast<const CTSYScreenBase*>(doc.m_Parts.m_BeforeScreens.GetHead());
     const CVLEvent* pEvent = pScreen->FindEvent("On Cancel");
     return pEvent ? pEvent->m_Script : CString("no event");
 }
@@ -403,20 +403,20 @@ TEST_F(DesignDocOpenSaveTest, AProjectOfSevenZeroZeroWithoutActionDetailsGetsErr
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszVersion);
         ASSERT_TRUE(Doc().OnOpenDocument(m_Tree.Write("old.ty8", OldProject(row.pszVersion, "7.0.0.0", row.nLevel))));
-        EXPECT_EQ(Doc().m_ProjectData.m_ActionDetailLevel, row.nOpened);
+        EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_ActionDetailLevel, row.nOpened);
     }
 }
 
 TEST_F(DesignDocOpenSaveTest, AProjectWithoutLanguagesOpensWithEnglishAsItsDefault)
 {
     ASSERT_TRUE(Doc().OnOpenDocument(m_Tree.Write("nolang.ty8", OldProject("7.0.2.0", "7.0.2.0", 1))));
-    ASSERT_EQ(Doc().m_Languages.GetCount(), 1);
-    const auto* pLanguage = static_cast<const CTSYLanguageMap*>(Doc().m_Languages.GetHead());
+    ASSERT_EQ(Doc().m_Parts.m_Languages.GetCount(), 1);
+    const auto* pLanguage = static_cast<const CTSYLanguageMap*>(Doc().m_Parts.m_Languages.GetHead());
     EXPECT_EQ(pLanguage->m_Name, "English");
     EXPECT_TRUE(pLanguage->m_Default);
     EXPECT_EQ(Doc().GetDefaultLanguage(), pLanguage);
     // Every screen has a table for it.
-    const auto* pScreen = static_cast<CTSYScreenBase*>(Doc().m_BeforeScreens.GetHead());
+    const auto* pScreen = static_cast<CTSYScreenBase*>(Doc().m_Parts.m_BeforeScreens.GetHead());
     EXPECT_EQ(const_cast<CTSYScreenBase*>(pScreen)->GetLanguageFiles().GetCount(), 1);
 }
 
@@ -430,12 +430,12 @@ TEST_F(DesignDocOpenSaveTest, ProjectLanguagesTakeTheLanguageMapsDataAndKeepThei
             "<Language><Name>English</Name><Default>0</Default><Primary>9</Primary><Secondary><ID>1</ID></Secondary>"
             "</Language></LangSettings>\r\n</DocumentData>\r\n");
     ASSERT_TRUE(Doc().OnOpenDocument(strPath));
-    ASSERT_EQ(Doc().m_Languages.GetCount(), 2);
-    const auto* pFirst = static_cast<const CTSYLanguageMap*>(Doc().m_Languages.GetHead());
+    ASSERT_EQ(Doc().m_Parts.m_Languages.GetCount(), 2);
+    const auto* pFirst = static_cast<const CTSYLanguageMap*>(Doc().m_Parts.m_Languages.GetHead());
     EXPECT_EQ(pFirst->m_Name, "German");
     EXPECT_TRUE(pFirst->m_Default);  // none was the default: the first became it
     EXPECT_FALSE(pFirst->m_MsgFile.IsEmpty());
-    EXPECT_FALSE(static_cast<const CTSYLanguageMap*>(Doc().m_Languages.GetTail())->m_Default);
+    EXPECT_FALSE(static_cast<const CTSYLanguageMap*>(Doc().m_Parts.m_Languages.GetTail())->m_Default);
 }
 
 TEST_F(DesignDocOpenSaveTest, PluginsWhoseActionsAreBuiltInNowAreNamedInOneNotice)

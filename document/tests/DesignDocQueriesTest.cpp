@@ -46,7 +46,7 @@ TEST_F(DesignDocQueriesTest, DestinationsAreTheEntriesOwnThenTheBuiltInFolderVar
     AddFile("c.dll", "%SystemFolder%");
     auto* pExternal = new CSetupFileData;
     pExternal->m_Dest = "%AppFolder%\\Data";
-    doc.m_ExternalFiles.AddTail(pExternal);
+    doc.m_Parts.m_ExternalFiles.AddTail(pExternal);
     CStringList list;
     doc.GetDestinationFolders(list);
     const std::vector<CString> items = ListItems(list);
@@ -85,15 +85,15 @@ TEST_F(DesignDocQueriesTest, CountsAndSizesSeparateFilesFromFolderReferences)
     folder.m_Size = 5000;
     auto* pExternal = new CSetupFileData;
     pExternal->m_Size = 24;
-    doc.m_ExternalFiles.AddTail(pExternal);
+    doc.m_Parts.m_ExternalFiles.AddTail(pExternal);
     double dFiles = -1, dFolders = -1, dSize = -1;
     doc.GetFileCounts(dFiles, dFolders, dSize);
     EXPECT_EQ(dFiles, 2);
     EXPECT_EQ(dFolders, 1);
     EXPECT_EQ(dSize, 1024);
     EXPECT_EQ(doc.GetTotalFileSize(), 6024u);
-    doc.m_ProjectData.m_BaseFolderArchive = "/src";
-    doc.m_ProjectData.m_BaseFolderExternal = "/ext";
+    doc.m_Parts.m_ProjectData.m_BaseFolderArchive = "/src";
+    doc.m_Parts.m_ProjectData.m_BaseFolderExternal = "/ext";
     EXPECT_EQ(doc.GetBaseFolder(DESIGN_VIEW_EXTERNAL_FILES), "/ext");
     EXPECT_EQ(doc.GetBaseFolder(DESIGN_VIEW_ARCHIVE_FILES), "/src");
 }
@@ -207,17 +207,17 @@ TEST_F(DesignDocQueriesTest, RenamingAConfigurationMovesItToTheEndOfEveryListTha
 {
     CDesignDoc& doc = NewProjectWithFiles({"a.exe", "b.exe"});
     auto* pPrimer = new CPrimerFile;
-    doc.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
-    auto& first = *static_cast<CSetupFileData*>(doc.m_ArchiveFiles.GetHead());
+    doc.m_Parts.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
+    auto& first = *static_cast<CSetupFileData*>(doc.m_Parts.m_ArchiveFiles.GetHead());
     SetListItems(first.m_BuildConfigs, {"Debug", "Release", "Debug"});
     SetListItems(pPrimer->m_BuildConfigs, {"Debug"});
-    auto& include = *static_cast<CGlobalIncludeLuaFile*>(doc.m_GlobalIncludes.GetHead());
+    auto& include = *static_cast<CGlobalIncludeLuaFile*>(doc.m_Parts.m_GlobalIncludes.GetHead());
     SetListItems(include.m_BuildConfigs, {"All", "Debug"});
     doc.RenameBuildConfigReferences("Debug", "Test");
     EXPECT_EQ(ListItems(first.m_BuildConfigs), (std::vector<CString>{"Release", "Test", "Test"}));
     EXPECT_EQ(ListItems(pPrimer->m_BuildConfigs), std::vector<CString>{"Test"});
     EXPECT_EQ(ListItems(include.m_BuildConfigs), (std::vector<CString>{"All", "Debug"}));
-    auto& second = *static_cast<CSetupFileData*>(doc.m_ArchiveFiles.GetTail());
+    auto& second = *static_cast<CSetupFileData*>(doc.m_Parts.m_ArchiveFiles.GetTail());
     EXPECT_EQ(ListItems(second.m_BuildConfigs), std::vector<CString>{"All"});
 
     doc.RemoveBuildConfigReferences("Test");
@@ -237,7 +237,7 @@ TEST_F(DesignDocQueriesTest, VariableNamesForEditorsComeFromTheProjectTheConstan
     CStringList names;
     doc.GetSessionVariableNames(names);
     const std::vector<CString> items = ListItems(names);
-    EXPECT_EQ(items.front(), static_cast<const CSessionVar*>(doc.m_SessionVars.GetList().GetHead())->m_Name);
+    EXPECT_EQ(items.front(), static_cast<const CSessionVar*>(doc.m_Parts.m_SessionVars.GetList().GetHead())->m_Name);
     EXPECT_NE(std::find(items.begin(), items.end(), "#PROJECTFILEDIR#"), items.end());
 
     CStringList globals;
@@ -255,7 +255,7 @@ TEST_F(DesignDocQueriesTest, APreviewShowsACopyInEnglishWhenNoLanguageIsChosen)
     CRecordingPreviewer previewer;
     CDesignDoc& doc = NewProjectWithFiles({});
     doc.SetScreenPreviewer(&previewer);
-    auto* pScreen = static_cast<CTSYScreenBase*>(doc.m_BeforeScreens.GetHead());
+    auto* pScreen = static_cast<CTSYScreenBase*>(doc.m_Parts.m_BeforeScreens.GetHead());
     const CString strName = pScreen->m_Name;
     int nParent = 0;
     doc.PreviewScreen(pScreen, &nParent);
@@ -288,7 +288,7 @@ TEST_F(DesignDocQueriesTest, NewFilesAreSuggestedTheDestinationOfTheirNeighbours
     pExternal->m_FullName = "/media/cd/setup/readme.txt";
     pExternal->m_Dest = "%AppFolder%";
     pExternal->m_RTSource = "%SourceFolder%";
-    doc.m_ExternalFiles.AddTail(pExternal);
+    doc.m_Parts.m_ExternalFiles.AddTail(pExternal);
     CString strRuntime;
     EXPECT_FALSE(doc.SuggestExternalFileLocation("/media/cd/setup/extra/x.txt", strDest, strRuntime));
     EXPECT_EQ(strDest, "%AppFolder%\\extra");
@@ -298,7 +298,7 @@ TEST_F(DesignDocQueriesTest, NewFilesAreSuggestedTheDestinationOfTheirNeighbours
 TEST_F(DesignDocQueriesTest, BuildConstantsComeFromTheCurrentOrElseTheFirstConfiguration)
 {
     CDesignDoc& doc = NewProjectWithFiles({});
-    CBuildConfig* pDebug = doc.m_BuildConfigs.AddConfig("Debug");
+    CBuildConfig* pDebug = doc.m_Parts.m_BuildConfigs.AddConfig("Debug");
     pDebug->m_Vars.AddTail(new CBCVar("#OUT#", "debug"));
     doc.RefreshBuildConstants(nullptr, nullptr);
     EXPECT_EQ(doc.m_BuildConstants.GetValue("#OUT#"), "#OUT#");  // the first configuration has none
@@ -338,7 +338,7 @@ TEST_F(DesignDocQueriesTest, ScreenKindsReadTheProjectsUserProfileAndTheControlI
     EXPECT_EQ(pSettings->GetCtrlIDsFilePath(), m_Dirs.GetAppFile(APP_FILE_CONTROL_IDS));
     EXPECT_TRUE(std::filesystem::exists(pSettings->GetCtrlIDsFilePath().GetString()));
     for (BYTE nProfile : {BYTE(1), BYTE(0)}) {
-        Doc().m_ProjectData.m_UserProfile = nProfile;
+        Doc().m_Parts.m_ProjectData.m_UserProfile = nProfile;
         EXPECT_EQ(pSettings->GetUserProfile(), nProfile);
     }
 }

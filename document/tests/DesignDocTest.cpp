@@ -28,7 +28,7 @@ std::vector<BYTE> Snapshot(CDesignDoc& doc)
 int CountDefaultIncludes(const CDesignDoc& doc)
 {
     int nCount = 0;
-    for (const auto* pFile : ObjectsOf<const CGlobalIncludeLuaFile>(doc.m_GlobalIncludes)) {
+    for (const auto* pFile : ObjectsOf<const CGlobalIncludeLuaFile>(doc.m_Parts.m_GlobalIncludes)) {
         nCount += CString(pFile->m_Filename).Find(CGlobalIncludeFileList::kDefaultIncludeName) >= 0 ? 1 : 0;
     }
     return nCount;
@@ -98,18 +98,18 @@ TEST_F(DesignDocTest, FontsOfTheSetupAreStoredAsSetupDataFilesAndForgottenWithTh
 TEST_F(DesignDocTest, EmptyingDeletesTheProjectButKeepsTheManagers)
 {
     CDesignDoc& doc = NewProjectWithFiles({"a.exe", "b.dll"});
-    doc.m_Packages.AddTail(new CTSYPackage);
+    doc.m_Parts.m_Packages.AddTail(new CTSYPackage);
     doc.m_bBuilding = 1;
-    doc.m_ProjectData.m_ProjFileDesc = "Changed";
+    doc.m_Parts.m_ProjectData.m_ProjFileDesc = "Changed";
     doc.DeleteContents();
-    EXPECT_TRUE(doc.m_ArchiveFiles.IsEmpty());
-    EXPECT_TRUE(doc.m_Packages.IsEmpty());
-    EXPECT_TRUE(doc.m_Languages.IsEmpty());
-    EXPECT_TRUE(doc.m_BeforeScreens.IsEmpty());
-    EXPECT_EQ(doc.m_BuildConfigs.GetCount(), 0);
+    EXPECT_TRUE(doc.m_Parts.m_ArchiveFiles.IsEmpty());
+    EXPECT_TRUE(doc.m_Parts.m_Packages.IsEmpty());
+    EXPECT_TRUE(doc.m_Parts.m_Languages.IsEmpty());
+    EXPECT_TRUE(doc.m_Parts.m_BeforeScreens.IsEmpty());
+    EXPECT_EQ(doc.m_Parts.m_BuildConfigs.GetCount(), 0);
     EXPECT_EQ(doc.m_bBuilding, 0);
-    EXPECT_EQ(doc.m_ProjectData.m_ProjFileDesc, "");
-    EXPECT_EQ(doc.m_DuringScreens.m_ShowProgress, 1);
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_ProjFileDesc, "");
+    EXPECT_EQ(doc.m_Parts.m_DuringScreens.m_ShowProgress, 1);
     EXPECT_FALSE(doc.m_LanguageMapManager.m_Languages.IsEmpty());
     EXPECT_FALSE(doc.m_ActionTemplates.GetTemplates().IsEmpty());
 }
@@ -125,22 +125,22 @@ TEST_F(DesignDocTest, TheBinaryFormBeginsWithSignatureVersionAndProductName)
 TEST_F(DesignDocTest, AMemoryCopyRestoresTheProjectWithOneDefaultInclude)
 {
     CDesignDoc& doc = NewProjectWithFiles({"a.exe", "b.dll"});
-    doc.m_ProjectData.m_UserPrivilegeLevel = PRIVILEGE_AS_INVOKER;  // kept beside the runtime's layout
-    doc.m_UninstallData.m_LFActionDetailLevel = UNINSTALL_LOG_EXTENDED_ERRORS;
+    doc.m_Parts.m_ProjectData.m_UserPrivilegeLevel = PRIVILEGE_AS_INVOKER;  // kept beside the runtime's layout
+    doc.m_Parts.m_UninstallData.m_LFActionDetailLevel = UNINSTALL_LOG_EXTENDED_ERRORS;
     ASSERT_EQ(CountDefaultIncludes(doc), 1);
     const std::vector<BYTE> before = Snapshot(doc);
     CMemFile file(CDesignDoc::kUndoGrowBytes);
     ASSERT_TRUE(doc.SaveToMemFile(file));
     doc.DeleteContents();
-    doc.m_UninstallData.m_LFActionDetailLevel = UNINSTALL_LOG_NONE;  // only the snapshot can bring it back
+    doc.m_Parts.m_UninstallData.m_LFActionDetailLevel = UNINSTALL_LOG_NONE;  // only the snapshot can bring it back
     ASSERT_TRUE(doc.LoadFromMemFile(file));
     EXPECT_EQ(Snapshot(doc), before);
     EXPECT_EQ(CountDefaultIncludes(doc), 1);
-    EXPECT_EQ(doc.m_ProjectData.m_UserPrivilegeLevel, PRIVILEGE_AS_INVOKER);
-    EXPECT_EQ(doc.m_UninstallData.m_LFActionDetailLevel, UNINSTALL_LOG_EXTENDED_ERRORS);
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_UserPrivilegeLevel, PRIVILEGE_AS_INVOKER);
+    EXPECT_EQ(doc.m_Parts.m_UninstallData.m_LFActionDetailLevel, UNINSTALL_LOG_EXTENDED_ERRORS);
 
     // A copy made of a project without the default script gains it once.
-    doc.m_GlobalIncludes.RemoveAll();
+    doc.m_Parts.m_GlobalIncludes.RemoveAll();
     ASSERT_TRUE(doc.SaveToMemFile(file));
     doc.DeleteContents();
     ASSERT_TRUE(doc.LoadFromMemFile(file));
@@ -172,7 +172,7 @@ TEST_F(DesignDocTest, AForeignOrNewerBinaryFormIsRefusedAndLoadsNothing)
         ASSERT_EQ(m_UI.Boxes().size(), nBoxes + 1);
         EXPECT_EQ(m_UI.Boxes().back().strText, row.pszText);
         EXPECT_EQ(m_UI.Boxes().back().strCaption, "Error");
-        EXPECT_TRUE(doc.m_ArchiveFiles.IsEmpty());
+        EXPECT_TRUE(doc.m_Parts.m_ArchiveFiles.IsEmpty());
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(DesignDocTest, UndoAndRedoRestoreTheExactStateOverTwentyFiveLevels)
         CString strName;
         strName.Format("file%02d.dll", i);
         AddFile(strName);
-        doc.m_ProjectData.m_ProjFileNotes = strName;
+        doc.m_Parts.m_ProjectData.m_ProjFileNotes = strName;
         doc.CheckPoint();
         states.push_back(Snapshot(doc));
     }
@@ -205,22 +205,22 @@ TEST_F(DesignDocTest, UndoAndRedoRestoreTheExactStateOverTwentyFiveLevels)
 TEST_F(DesignDocTest, SnapshotsKeepScreensOfEveryKindAsTheirOwnClass)
 {
     CDesignDoc& doc = NewProjectWithFiles({"a.exe"});
-    DeleteAllObjects(doc.m_BeforeScreens);
+    DeleteAllObjects(doc.m_Parts.m_BeforeScreens);
     for (UINT nKind = 100; nKind <= 170; nKind += 5)
-        doc.m_BeforeScreens.AddTail(CreateScreenByType(nKind));
+        doc.m_Parts.m_BeforeScreens.AddTail(CreateScreenByType(nKind));
     doc.CheckPoint();
     AddFile("b.exe");
     doc.CheckPoint();
     ASSERT_TRUE(doc.Undo());
-    ASSERT_EQ(doc.m_BeforeScreens.GetCount(), 15);
+    ASSERT_EQ(doc.m_Parts.m_BeforeScreens.GetCount(), 15);
     UINT nKind = 100;
-    for (POSITION pos = doc.m_BeforeScreens.GetHeadPosition(); pos; nKind += 5) {
-        const auto* pScreen = static_cast<const CTSYScreenBase*>(doc.m_BeforeScreens.GetNext(pos));
+    for (POSITION pos = doc.m_Parts.m_BeforeScreens.GetHeadPosition(); pos; nKind += 5) {
+        const auto* pScreen = static_cast<const CTSYScreenBase*>(doc.m_Parts.m_BeforeScreens.GetNext(pos));
         EXPECT_EQ(pScreen->m_ScreenKind, static_cast<int>(nKind));
         std::unique_ptr<CTSYScreenBase> pFresh(CreateScreenByType(nKind));
         EXPECT_EQ(pScreen->GetRuntimeClass(), pFresh->GetRuntimeClass());
     }
-    EXPECT_EQ(doc.m_ArchiveFiles.GetCount(), 1);
+    EXPECT_EQ(doc.m_Parts.m_ArchiveFiles.GetCount(), 1);
 }
 
 TEST_F(DesignDocTest, ViewsAreFoundByKind)

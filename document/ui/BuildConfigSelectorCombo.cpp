@@ -20,7 +20,7 @@ void CBuildConfigSelectorCombo::FillConfigs()
     Clear();
     if (!g_pDesignDoc)
         return;
-    const CObList& configs = g_pDesignDoc->m_BuildConfigs.GetConfigs();
+    const CObList& configs = g_pDesignDoc->m_Parts.m_BuildConfigs.GetConfigs();
     for (auto* pConfig : ObjectsOf<CBuildConfig>(configs)) {
         Append(ToWx(pConfig->m_Name), pConfig);
     }

@@ -20,7 +20,7 @@ void CLanguageSelectorComboBox::FillLanguages()
     if (!g_pDesignDoc)
         return;
     int nDefault = 0;
-    const CObList& languages = g_pDesignDoc->m_Languages;
+    const CObList& languages = g_pDesignDoc->m_Parts.m_Languages;
     for (auto* pLanguage : ObjectsOf<CTSYLanguageMap>(languages)) {
         const int nIndex = Append(ToWx(pLanguage->m_Name), pLanguage);
         if (pLanguage->m_Default)

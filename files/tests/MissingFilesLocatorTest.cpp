@@ -35,18 +35,18 @@ protected:
 
 TEST_F(MissingFilesLocatorTest, FindsTheEntriesOfBothListsWhoseFilesAreGone)
 {
-    AddEntry(Doc().m_ArchiveFiles, m_Tree.Write("here/present.txt"));
-    AddEntry(Doc().m_ArchiveFiles, m_Tree.Path("old/one.txt"));
-    AddEntry(Doc().m_ArchiveFiles, m_Tree.Path("gone"), true);  // a folder reference is not a file
-    AddEntry(Doc().m_ExternalFiles, m_Tree.Path("old/two.txt"));
+    AddEntry(Doc().m_Parts.m_ArchiveFiles, m_Tree.Write("here/present.txt"));
+    AddEntry(Doc().m_Parts.m_ArchiveFiles, m_Tree.Path("old/one.txt"));
+    AddEntry(Doc().m_Parts.m_ArchiveFiles, m_Tree.Path("gone"), true);  // a folder reference is not a file
+    AddEntry(Doc().m_Parts.m_ExternalFiles, m_Tree.Path("old/two.txt"));
     EXPECT_EQ(Names(CMissingFilesLocator::FindMissingFiles(Doc())), (std::vector<std::string>{"one.txt", "two.txt"}));
 }
 
 TEST_F(MissingFilesLocatorTest, LocatingOneFileResolvesEveryMissingEntryOfThatFolder)
 {
-    CSetupFileData& one = AddEntry(Doc().m_ArchiveFiles, m_Tree.Path("old/one.txt"));
-    AddEntry(Doc().m_ArchiveFiles, m_Tree.Path("old/two.txt"));
-    AddEntry(Doc().m_ExternalFiles, m_Tree.Path("old/three.txt"));
+    CSetupFileData& one = AddEntry(Doc().m_Parts.m_ArchiveFiles, m_Tree.Path("old/one.txt"));
+    AddEntry(Doc().m_Parts.m_ArchiveFiles, m_Tree.Path("old/two.txt"));
+    AddEntry(Doc().m_Parts.m_ExternalFiles, m_Tree.Path("old/three.txt"));
     m_Tree.Write("new/one.txt", "12345");
     m_Tree.Write("new/two.txt");
     std::vector<CSetupFileData*> missing = CMissingFilesLocator::FindMissingFiles(Doc());
@@ -65,7 +65,7 @@ TEST_F(MissingFilesLocatorTest, LocatingOneFileResolvesEveryMissingEntryOfThatFo
 TEST_F(MissingFilesLocatorTest, AFileWhoseInformationCannotBeReadIsSaidAndStillLocated)
 {
     // The re-read expands the build constants of the path, so a file named after one is not found there.
-    CSetupFileData& entry = AddEntry(Doc().m_ArchiveFiles, m_Tree.Path("old/#WINDIR#.txt"));
+    CSetupFileData& entry = AddEntry(Doc().m_Parts.m_ArchiveFiles, m_Tree.Path("old/#WINDIR#.txt"));
     m_Tree.Write("new/#WINDIR#.txt");
     std::vector<CSetupFileData*> missing = CMissingFilesLocator::FindMissingFiles(Doc());
     ASSERT_EQ(missing.size(), 1u);

@@ -16,7 +16,7 @@ CConditionsPage::CConditionsPage(wxWindow* pParent, CDesignDoc& doc, bool bTriSt
     m_pOSTree = new COSCheckTreeCtrl(pOSBox->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(260, 300));
     pOSBox->Add(m_pOSTree, wxSizerFlags(1).Expand());
     auto* pConfigBox = new wxStaticBoxSizer(wxVERTICAL, this, "Build Configurations");
-    m_pConfigTree = new CBuildConfigCheckTreeCtrl(pConfigBox->GetStaticBox(), &doc.m_BuildConfigs, wxID_ANY,
+    m_pConfigTree = new CBuildConfigCheckTreeCtrl(pConfigBox->GetStaticBox(), &doc.m_Parts.m_BuildConfigs, wxID_ANY,
                                                   wxDefaultPosition, wxSize(220, 300));
     pConfigBox->Add(m_pConfigTree, wxSizerFlags(1).Expand());
     pTop->Add(pOSBox, wxSizerFlags(3).Expand().Border());

@@ -78,7 +78,7 @@ void CDesignView::CreateControls()
 
 CObList& CDesignView::GetFileList() const
 {
-    return m_nViewKind == DESIGN_VIEW_EXTERNAL_FILES ? m_Doc.m_ExternalFiles : m_Doc.m_ArchiveFiles;
+    return m_nViewKind == DESIGN_VIEW_EXTERNAL_FILES ? m_Doc.m_Parts.m_ExternalFiles : m_Doc.m_Parts.m_ArchiveFiles;
 }
 
 void CDesignView::DeleteAllItems()

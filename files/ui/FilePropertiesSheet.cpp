@@ -32,7 +32,7 @@ CFilePropertiesSheet::CFilePropertiesSheet(wxWindow* pParent, CDesignDoc& doc, s
       m_Entries(std::move(entries))
 {
     m_bCopied = MakeCopies();
-    m_pFields = std::make_unique<CFileEntryFields>(GetCopies(), doc.m_Packages, bExternal);
+    m_pFields = std::make_unique<CFileEntryFields>(GetCopies(), doc.m_Parts.m_Packages, bExternal);
     m_pSheet = new CVLResizePropSheet;
     m_pSheet->Create(pParent, ToWx(TitleFor(m_Entries)));
     m_pSheet->SetPlacementKey(kPlacementKey);

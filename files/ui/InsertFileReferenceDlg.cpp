@@ -52,7 +52,7 @@ CString CInsertFileReferenceDlg::GetReference(const CString& strDest, const CStr
 void CInsertFileReferenceDlg::FillFiles(const CDesignDoc& doc, const CString& strMasks)
 {
     const CFileMask masks(strMasks);
-    for (const CObList* pList : {&doc.m_ArchiveFiles, &doc.m_ExternalFiles}) {
+    for (const CObList* pList : {&doc.m_Parts.m_ArchiveFiles, &doc.m_Parts.m_ExternalFiles}) {
         for (const auto* pEntry : ObjectsOf<const CSetupFileData>(*pList)) {
             // A folder reference names its files only when the setup is built.
             if (!pEntry->m_FldRef && MatchesAnyMask(pEntry->m_FileName, masks))

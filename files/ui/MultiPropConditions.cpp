@@ -55,7 +55,7 @@ bool CMultiPropConditions::TransferDataFromWindow()
 
 void CMultiPropConditions::ShowBuildConfigs()
 {
-    const CBuildConfigManager& configs = m_Doc.m_BuildConfigs;
+    const CBuildConfigManager& configs = m_Doc.m_Parts.m_BuildConfigs;
     SBuildConfigCheckLists lists;
     for (const auto* pConfig : ObjectsOf<const CBuildConfig>(configs.GetConfigs())) {
         const CString& strName = pConfig->m_Name;
@@ -72,7 +72,7 @@ void CMultiPropConditions::ShowBuildConfigs()
 
 void CMultiPropConditions::TakeBuildConfigs()
 {
-    const CBuildConfigManager& configs = m_Doc.m_BuildConfigs;
+    const CBuildConfigManager& configs = m_Doc.m_Parts.m_BuildConfigs;
     if (configs.GetCount() == 0)
         return;  // no configuration to choose: the entries keep their lists
     SBuildConfigCheckLists lists;

@@ -28,8 +28,8 @@ protected:
     }
     void Seed()
     {
-        m_Answers.Seed(m_Profile, Doc().m_ProjectData.m_ProjectTheme, Doc().m_Languages,
-                       Doc().m_ProjectData.m_SetupRequirements.m_OSCond);
+        m_Answers.Seed(m_Profile, Doc().m_Parts.m_ProjectData.m_ProjectTheme, Doc().m_Parts.m_Languages,
+                       Doc().m_Parts.m_ProjectData.m_SetupRequirements.m_OSCond);
     }
     void Apply()
     {
@@ -52,14 +52,14 @@ protected:
     std::set<std::string> ArchiveNames()
     {
         std::set<std::string> names;
-        for (const auto* pFile : ObjectsOf<const CSetupFileData>(Doc().m_ArchiveFiles))
+        for (const auto* pFile : ObjectsOf<const CSetupFileData>(Doc().m_Parts.m_ArchiveFiles))
             names.insert(pFile->m_FileName.Str());
         return names;
     }
     std::vector<std::string> LanguageNames()
     {
         std::vector<std::string> names;
-        for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(Doc().m_Languages))
+        for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(Doc().m_Parts.m_Languages))
             names.push_back(pLanguage->m_Name.Str());
         return names;
     }
@@ -109,33 +109,33 @@ TEST_F(ProjectWizardApplierTest, FinishAppliesEveryAnswerToTheNewProject)
     const char* values[] = {"Acme", "Rocket", "2.5", "https://acme.example"};
     for (size_t i = 0; i < std::size(values); ++i) {
         SCOPED_TRACE(CProjectWizardApplier::kProductSessionVars[i]);
-        const CSessionVar* pVar = doc.m_SessionVars.Find(CProjectWizardApplier::kProductSessionVars[i]);
+        const CSessionVar* pVar = doc.m_Parts.m_SessionVars.Find(CProjectWizardApplier::kProductSessionVars[i]);
         ASSERT_NE(pVar, nullptr);
         EXPECT_EQ(pVar->m_Value, CString(values[i]));
     }
-    const CMainWindowSettings& window = doc.m_ProjectData.m_MainWindowSettings;
+    const CMainWindowSettings& window = doc.m_Parts.m_ProjectData.m_MainWindowSettings;
     EXPECT_EQ(window.m_ShowBackGroundWindow, 1);
     EXPECT_EQ(window.m_WindowAppearance, WINDOW_APPEARANCE_GRADIENT);
     EXPECT_EQ(window.m_GradientForeColor, RGB(1, 2, 3));
     EXPECT_EQ(window.m_GradientBackColor, RGB(4, 5, 6));
-    EXPECT_EQ(doc.m_ProjectData.m_ProjectTheme, CString("Blue"));
-    auto* pScreen = static_cast<CTSYScreenBase*>(doc.m_BeforeScreens.GetHead());
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_ProjectTheme, CString("Blue"));
+    auto* pScreen = static_cast<CTSYScreenBase*>(doc.m_Parts.m_BeforeScreens.GetHead());
     EXPECT_EQ(pScreen->m_StyleData.m_BDYBG, RGB(0, 0, 200));
     EXPECT_EQ(LanguageNames(), (std::vector<std::string>{"French", "English"}));
-    ASSERT_EQ(doc.m_ProjectData.m_DependencyModules.GetCount(), 1);
-    EXPECT_EQ(static_cast<const CSetupDependency*>(doc.m_ProjectData.m_DependencyModules.GetHead())->m_Name,
+    ASSERT_EQ(doc.m_Parts.m_ProjectData.m_DependencyModules.GetCount(), 1);
+    EXPECT_EQ(static_cast<const CSetupDependency*>(doc.m_Parts.m_ProjectData.m_DependencyModules.GetHead())->m_Name,
               CString("Visual Basic 6.0 Runtime"));
     ASSERT_EQ(m_UI.Boxes().size(), 1u);
     EXPECT_EQ(m_UI.Boxes()[0].strText, CString("Failed to add dependency module to project: No Such Module"));
     EXPECT_EQ(m_UI.Boxes()[0].strCaption, CString("Notice"));
-    EXPECT_FALSE(doc.m_UninstallData.m_CreateUninstall);
-    EXPECT_EQ(doc.m_ProjectData.m_Create, 0);
-    EXPECT_EQ(doc.m_UninstallData.m_LFCreate, 0);
-    EXPECT_EQ(doc.m_ProjectData.m_SetupRequirements.m_AdminReq, 0);
-    EXPECT_EQ(doc.m_ProjectData.m_SetupRequirements.m_OSCond[5], 0x0003);
+    EXPECT_FALSE(doc.m_Parts.m_UninstallData.m_CreateUninstall);
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_Create, 0);
+    EXPECT_EQ(doc.m_Parts.m_UninstallData.m_LFCreate, 0);
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_SetupRequirements.m_AdminReq, 0);
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_SetupRequirements.m_OSCond[5], 0x0003);
     // Every screen got texts for the two languages.
     EXPECT_EQ(pScreen->GetLanguageFiles().GetCount(), 2);
-    EXPECT_EQ(doc.m_ProjectData.m_BaseFolderArchive, m_Tree.Path("src"));
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_BaseFolderArchive, m_Tree.Path("src"));
     EXPECT_EQ(ArchiveNames(),
               (std::set<std::string>{"setup.exe", "readme.txt", "license.txt", "manual.pdf", "logo.png"}));
     EXPECT_EQ(m_Busy.m_nOpens, 1);
@@ -158,12 +158,12 @@ TEST_F(ProjectWizardApplierTest, WithoutSubfoldersOnlyTheFolderItselfIsAdded)
     m_Answers.m_IncludeSubfolders = 0;
     Apply();
     EXPECT_EQ(ArchiveNames(), (std::set<std::string>{"a.txt", "b.txt"}));
-    EXPECT_EQ(Doc().m_ProjectData.m_BaseFolderArchive, m_Tree.Path("src"));
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_BaseFolderArchive, m_Tree.Path("src"));
 }
 
 TEST_F(ProjectWizardApplierTest, AMissingSourceFolderAndTheSetupWindowAloneChangeNeitherFilesNorColours)
 {
-    CMainWindowSettings& window = Doc().m_ProjectData.m_MainWindowSettings;
+    CMainWindowSettings& window = Doc().m_Parts.m_ProjectData.m_MainWindowSettings;
     window.m_ShowBackGroundWindow = 1;
     const COLORREF top = window.m_GradientForeColor;
     m_Answers.m_WindowMode = WIZARD_WINDOW_ONLY;
@@ -173,8 +173,8 @@ TEST_F(ProjectWizardApplierTest, AMissingSourceFolderAndTheSetupWindowAloneChang
     Apply();
     EXPECT_EQ(window.m_ShowBackGroundWindow, 0);
     EXPECT_EQ(window.m_GradientForeColor, top);
-    EXPECT_TRUE(Doc().m_ProjectData.m_BaseFolderArchive.IsEmpty());
-    EXPECT_TRUE(Doc().m_ArchiveFiles.IsEmpty());
+    EXPECT_TRUE(Doc().m_Parts.m_ProjectData.m_BaseFolderArchive.IsEmpty());
+    EXPECT_TRUE(Doc().m_Parts.m_ArchiveFiles.IsEmpty());
     EXPECT_EQ(m_Busy.m_nOpens, 0);
     // The step's keys are not written; the window's still are.
     EXPECT_EQ(Key("LastProjWiz_SrcDir"), CString("missing"));
@@ -194,8 +194,8 @@ TEST_F(ProjectWizardApplierTest, TheVisualBasicScanAddsTheRuntimeFilesAndItsModu
     m_Answers.m_SourceFolder.Empty();
     Apply();
     EXPECT_EQ(ArchiveNames(), (std::set<std::string>{"msvbvm60.dll"}));
-    ASSERT_EQ(Doc().m_ProjectData.m_DependencyModules.GetCount(), 1);
-    EXPECT_EQ(static_cast<const CSetupDependency*>(Doc().m_ProjectData.m_DependencyModules.GetHead())->m_Name,
+    ASSERT_EQ(Doc().m_Parts.m_ProjectData.m_DependencyModules.GetCount(), 1);
+    EXPECT_EQ(static_cast<const CSetupDependency*>(Doc().m_Parts.m_ProjectData.m_DependencyModules.GetHead())->m_Name,
               CString("Visual Basic 6.0 Runtime"));
     EXPECT_TRUE(m_UI.Boxes().empty());
     EXPECT_EQ(Key("LastProjWiz_ScanVB"), CString("1"));
@@ -207,5 +207,5 @@ TEST_F(ProjectWizardApplierTest, TheVisualBasicScanAddsTheRuntimeFilesAndItsModu
     ASSERT_EQ(m_UI.Boxes().size(), 1u);
     EXPECT_EQ(m_UI.Boxes()[0].strText, CString("Failed to scan Visual Basic project."));
     EXPECT_EQ(m_UI.Boxes()[0].strCaption, CString("Status"));
-    EXPECT_TRUE(Doc().m_ProjectData.m_DependencyModules.IsEmpty());
+    EXPECT_TRUE(Doc().m_Parts.m_ProjectData.m_DependencyModules.IsEmpty());
 }

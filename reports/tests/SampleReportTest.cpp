@@ -137,10 +137,10 @@ TEST_F(SampleReportTest, FullReportParsesCleanlyWithEverySection)
 TEST_F(SampleReportTest, ProjectTextsStayTextInTheParsedPage)
 {
     const std::string strMarkup = "<b>bold</b> & <script>alert('x')</script></code></pre>";
-    Doc().m_ProjectData.m_ProjFileDesc = strMarkup.c_str();
-    auto* pEntry = static_cast<CSetupFileData*>(Doc().m_ArchiveFiles.GetHead());
+    Doc().m_Parts.m_ProjectData.m_ProjFileDesc = strMarkup.c_str();
+    auto* pEntry = static_cast<CSetupFileData*>(Doc().m_Parts.m_ArchiveFiles.GetHead());
     pEntry->m_Desc = strMarkup.c_str();
-    Doc().m_ProjectData.m_ActionPlugins.AddTail("/plugins/<img src=x>.lmd");
+    Doc().m_Parts.m_ProjectData.m_ActionPlugins.AddTail("/plugins/<img src=x>.lmd");
     const std::string strPage = FullReport();
     SParsedPage page;
     Parse(strPage, page);

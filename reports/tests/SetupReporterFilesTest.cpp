@@ -50,7 +50,7 @@ TEST_F(SetupReporterFilesTest, EmptyListsGiveTheirEmptyTexts)
 TEST_F(SetupReporterFilesTest, ArchiveFileShowsItsBasicProperties)
 {
     CDesignDoc& doc = NewProject();
-    CSetupFileData& entry = AddEntry(doc.m_ArchiveFiles, "tool.exe");
+    CSetupFileData& entry = AddEntry(doc.m_Parts.m_ArchiveFiles, "tool.exe");
     entry.m_Desc = "The tool";
     entry.m_Size = 5000000000ULL;
     entry.m_Attrib = 0x21;
@@ -81,7 +81,7 @@ TEST_F(SetupReporterFilesTest, ArchiveFileShowsItsBasicProperties)
 TEST_F(SetupReporterFilesTest, FileWithoutTrueVersionShowsNotAvailable)
 {
     CDesignDoc& doc = NewProject();
-    AddEntry(doc.m_ArchiveFiles, "a.txt").m_ProdVerMS = 0x00010002;
+    AddEntry(doc.m_Parts.m_ArchiveFiles, "a.txt").m_ProdVerMS = 0x00010002;
     const std::string strEntry = Entry(Page({REPORT_FILES}), 0);
     EXPECT_NE(strEntry.find("<b>Product version:</b>  Not Available<br>\r\n<b>File version:</b>  Not Available<br>"),
               std::string::npos);
@@ -90,8 +90,8 @@ TEST_F(SetupReporterFilesTest, FileWithoutTrueVersionShowsNotAvailable)
 TEST_F(SetupReporterFilesTest, RunTimeFolderOnlyForExternalAndCompressOnlyForArchive)
 {
     CDesignDoc& doc = NewProject();
-    AddEntry(doc.m_ArchiveFiles, "in.txt").m_RTSource = "never shown";
-    AddEntry(doc.m_ExternalFiles, "out.txt").m_RTSource = "%SrcFolder%\\out.txt";
+    AddEntry(doc.m_Parts.m_ArchiveFiles, "in.txt").m_RTSource = "never shown";
+    AddEntry(doc.m_Parts.m_ExternalFiles, "out.txt").m_RTSource = "%SrcFolder%\\out.txt";
     const std::string strPage = Page({REPORT_FILES, REPORT_VERBOSE_FILE_PROPERTIES});
     const std::string strArchive = Entry(strPage, 0);
     const std::string strExternal = Entry(strPage, 1);
@@ -104,7 +104,7 @@ TEST_F(SetupReporterFilesTest, RunTimeFolderOnlyForExternalAndCompressOnlyForArc
 TEST_F(SetupReporterFilesTest, FolderReferenceShowsOnlyItsLines)
 {
     CDesignDoc& doc = NewProject();
-    CSetupFileData& entry = AddEntry(doc.m_ArchiveFiles, "*.dll");
+    CSetupFileData& entry = AddEntry(doc.m_Parts.m_ArchiveFiles, "*.dll");
     entry.m_FldRef = 1;
     entry.m_MatchMode = 1;
     entry.m_RegTTF = 1;
@@ -132,7 +132,7 @@ TEST_F(SetupReporterFilesTest, FolderReferenceShowsOnlyItsLines)
 TEST_F(SetupReporterFilesTest, VerboseFileLinesInOrder)
 {
     CDesignDoc& doc = NewProject();
-    CSetupFileData& entry = AddEntry(doc.m_ArchiveFiles, "font.ttf");
+    CSetupFileData& entry = AddEntry(doc.m_Parts.m_ArchiveFiles, "font.ttf");
     entry.m_Overwrite = OVERWRITE_ASK;
     entry.m_SCDesk = 1;
     entry.m_SCCust = 1;
@@ -213,7 +213,7 @@ TEST_F(SetupReporterFilesTest, VerboseFileLinesInOrder)
 TEST_F(SetupReporterFilesTest, OriginalAttributesHideTheFourAttributeLines)
 {
     CDesignDoc& doc = NewProject();
-    AddEntry(doc.m_ArchiveFiles, "a.txt").m_UseOrigAttr = 1;
+    AddEntry(doc.m_Parts.m_ArchiveFiles, "a.txt").m_UseOrigAttr = 1;
     const std::string strEntry = Entry(Page({REPORT_FILES, REPORT_VERBOSE_FILE_PROPERTIES}), 0);
     EXPECT_NE(strEntry.find("<b>Use original attributes</b>  Yes<br>\r\n<b>Install order:</b>"), std::string::npos);
     EXPECT_EQ(strEntry.find("attribute:"), std::string::npos);
@@ -222,7 +222,7 @@ TEST_F(SetupReporterFilesTest, OriginalAttributesHideTheFourAttributeLines)
 TEST_F(SetupReporterFilesTest, WithoutTheVerboseSwitchNoVerboseLine)
 {
     CDesignDoc& doc = NewProject();
-    AddEntry(doc.m_ArchiveFiles, "a.txt");
+    AddEntry(doc.m_Parts.m_ArchiveFiles, "a.txt");
     const std::string strEntry = Entry(Page({REPORT_FILES, REPORT_FILE_PROPERTIES}), 0);
     EXPECT_NE(strEntry.find("<b>File version:</b>"), std::string::npos);
     EXPECT_EQ(strEntry.find("Overwrite:"), std::string::npos);
@@ -232,9 +232,9 @@ TEST_F(SetupReporterFilesTest, WithoutTheVerboseSwitchNoVerboseLine)
 TEST_F(SetupReporterFilesTest, CancelInTheArchiveListStopsBeforeTheExternalEntries)
 {
     CDesignDoc& doc = NewProject();
-    AddEntry(doc.m_ArchiveFiles, "one.txt");
-    AddEntry(doc.m_ArchiveFiles, "two.txt");
-    AddEntry(doc.m_ExternalFiles, "ext.txt");
+    AddEntry(doc.m_Parts.m_ArchiveFiles, "one.txt");
+    AddEntry(doc.m_Parts.m_ArchiveFiles, "two.txt");
+    AddEntry(doc.m_Parts.m_ExternalFiles, "ext.txt");
     CScriptedBusyWindow busy(3);  // after the start, before the section, then after the first entry
     EXPECT_EQ(Run({REPORT_FULL, REPORT_FILES, REPORT_LANGUAGES}, &busy), 0);
     EXPECT_TRUE(m_Output.HasLine("> /src/one.txt"));
@@ -250,8 +250,8 @@ TEST_F(SetupReporterFilesTest, EveryEntryIsPumpedSoCancelStaysResponsive)
 {
     CDesignDoc& doc = NewProject();
     for (const char* pszName : {"a", "b", "c"})
-        AddEntry(doc.m_ArchiveFiles, pszName);
-    AddEntry(doc.m_ExternalFiles, "d");
+        AddEntry(doc.m_Parts.m_ArchiveFiles, pszName);
+    AddEntry(doc.m_Parts.m_ExternalFiles, "d");
     CScriptedBusyWindow busy;
     ASSERT_NE(Run({REPORT_FULL, REPORT_FILES}, &busy), 0);
     EXPECT_EQ(busy.m_nPumps, 11 + 4);

@@ -21,10 +21,11 @@ protected:
     CDesignDoc& EmptyProject()
     {
         CDesignDoc& doc = NewProject();
-        for (CObList* pList : {&doc.m_BeforeScreens, &doc.m_DuringScreens.m_Screens, &doc.m_AfterScreens,
-                               &doc.m_UninstallData.m_BeforeScreens, &doc.m_UninstallData.m_DuringScreens.m_Screens,
-                               &doc.m_UninstallData.m_AfterScreens, &doc.m_ProjectData.m_Events,
-                               &doc.m_UninstallData.m_Events, &doc.m_Packages, &doc.m_Languages})
+        for (CObList* pList :
+             {&doc.m_Parts.m_BeforeScreens, &doc.m_Parts.m_DuringScreens.m_Screens, &doc.m_Parts.m_AfterScreens,
+              &doc.m_Parts.m_UninstallData.m_BeforeScreens, &doc.m_Parts.m_UninstallData.m_DuringScreens.m_Screens,
+              &doc.m_Parts.m_UninstallData.m_AfterScreens, &doc.m_Parts.m_ProjectData.m_Events,
+              &doc.m_Parts.m_UninstallData.m_Events, &doc.m_Parts.m_Packages, &doc.m_Parts.m_Languages})
             DeleteAllObjects(*pList);
         return doc;
     }
@@ -58,10 +59,10 @@ protected:
 TEST_F(SetupReporterProjectTest, SessionVariablesSkipTheBuiltInOnes)
 {
     CDesignDoc& doc = EmptyProject();
-    doc.m_SessionVars.RemoveAll();
-    doc.m_SessionVars.SetValue("%WindowsFolder%", "C:\\Windows", SESSIONVAR_BUILTIN);
-    doc.m_SessionVars.SetValue("%ProductName%", "Tool <1>", SESSIONVAR_PRODUCT);
-    doc.m_SessionVars.SetValue("%Mine%", "x", SESSIONVAR_CUSTOM);
+    doc.m_Parts.m_SessionVars.RemoveAll();
+    doc.m_Parts.m_SessionVars.SetValue("%WindowsFolder%", "C:\\Windows", SESSIONVAR_BUILTIN);
+    doc.m_Parts.m_SessionVars.SetValue("%ProductName%", "Tool <1>", SESSIONVAR_PRODUCT);
+    doc.m_Parts.m_SessionVars.SetValue("%Mine%", "x", SESSIONVAR_CUSTOM);
     const std::string strPage = Page({REPORT_SESSION_VARIABLES});
     EXPECT_NE(
         strPage.find("<h2>Session Variables</h2>\r\n\r\n"
@@ -74,10 +75,10 @@ TEST_F(SetupReporterProjectTest, SessionVariablesSkipTheBuiltInOnes)
 TEST_F(SetupReporterProjectTest, SessionVariablesOnlyBuiltInGiveTheHeadingAlone)
 {
     CDesignDoc& doc = EmptyProject();
-    doc.m_SessionVars.RemoveAll();
-    doc.m_SessionVars.SetValue("%WindowsFolder%", "C:\\Windows", SESSIONVAR_BUILTIN);
+    doc.m_Parts.m_SessionVars.RemoveAll();
+    doc.m_Parts.m_SessionVars.SetValue("%WindowsFolder%", "C:\\Windows", SESSIONVAR_BUILTIN);
     EXPECT_NE(Page({REPORT_SESSION_VARIABLES}).find("<h2>Session Variables</h2>\r\n\r\n</html>"), std::string::npos);
-    doc.m_SessionVars.RemoveAll();
+    doc.m_Parts.m_SessionVars.RemoveAll();
     EXPECT_NE(
         Page({REPORT_SESSION_VARIABLES}).find("<h2>Session Variables</h2>\r\n\r\n<p>No session variables.</p>\r\n"),
         std::string::npos);
@@ -113,8 +114,8 @@ TEST_F(SetupReporterProjectTest, EmptyStagesGiveTheirTexts)
 TEST_F(SetupReporterProjectTest, ScreensShowNameAndKindAndActionsShowEveryEvent)
 {
     CDesignDoc& doc = EmptyProject();
-    AddScreen(doc.m_BeforeScreens, "Welcome", {Event("On Preload", "a = 1 < 2"), Event("On Next", "")});
-    AddScreen(doc.m_UninstallData.m_AfterScreens, "Bye");
+    AddScreen(doc.m_Parts.m_BeforeScreens, "Welcome", {Event("On Preload", "a = 1 < 2"), Event("On Next", "")});
+    AddScreen(doc.m_Parts.m_UninstallData.m_AfterScreens, "Bye");
     const CString strKind = GetScreenKindName(SCREEN_KIND_STATIC_TEXT);
     const std::string strScreens = Page({REPORT_SCREENS});
     EXPECT_NE(strScreens.find("<h3>Before Installing Screens</h3>\r\n\r\n<p><b>Screen ID:</b>  Welcome<br>\r\n"
@@ -137,10 +138,10 @@ TEST_F(SetupReporterProjectTest, ScreensShowNameAndKindAndActionsShowEveryEvent)
 TEST_F(SetupReporterProjectTest, WhileStagesWithProgressOffCountAsEmpty)
 {
     CDesignDoc& doc = EmptyProject();
-    AddScreen(doc.m_DuringScreens.m_Screens, "Progress", {Event("On Start", "x()")});
-    AddScreen(doc.m_UninstallData.m_DuringScreens.m_Screens, "Removing");
-    doc.m_DuringScreens.m_ShowProgress = 0;
-    doc.m_UninstallData.m_DuringScreens.m_ShowProgress = 0;
+    AddScreen(doc.m_Parts.m_DuringScreens.m_Screens, "Progress", {Event("On Start", "x()")});
+    AddScreen(doc.m_Parts.m_UninstallData.m_DuringScreens.m_Screens, "Removing");
+    doc.m_Parts.m_DuringScreens.m_ShowProgress = 0;
+    doc.m_Parts.m_UninstallData.m_DuringScreens.m_ShowProgress = 0;
     const std::string strPage = Page({REPORT_SCREENS, REPORT_ACTIONS});
     EXPECT_NE(strPage.find("<p>No While Installing Screen.</p>"), std::string::npos);
     EXPECT_NE(strPage.find("<p>No While Installing Screen Actions.</p>"), std::string::npos);
@@ -148,7 +149,7 @@ TEST_F(SetupReporterProjectTest, WhileStagesWithProgressOffCountAsEmpty)
     EXPECT_EQ(strPage.find("Progress"), std::string::npos);
     EXPECT_EQ(strPage.find("Removing"), std::string::npos);
 
-    doc.m_DuringScreens.m_ShowProgress = 1;
+    doc.m_Parts.m_DuringScreens.m_ShowProgress = 1;
     EXPECT_NE(Page({REPORT_SCREENS}).find("<h3>While Installing Screen</h3>\r\n\r\n<p><b>Screen ID:</b>  Progress<br>"),
               std::string::npos);
 }
@@ -156,12 +157,12 @@ TEST_F(SetupReporterProjectTest, WhileStagesWithProgressOffCountAsEmpty)
 TEST_F(SetupReporterProjectTest, GlobalFunctionsEventIsNeverAnAction)
 {
     CDesignDoc& doc = EmptyProject();
-    doc.m_ProjectData.m_Events.AddTail(Event("On Startup", "start()"));
-    doc.m_ProjectData.m_Events.AddTail(Event("Global Functions", "function g() end"));
-    doc.m_ProjectData.m_Events.AddTail(Event("global functions", "other()"));
-    doc.m_UninstallData.m_Events.AddTail(Event("Global Functions", "function u() end"));
-    doc.m_UninstallData.m_Events.AddTail(Event("On Shutdown", "stop()"));
-    AddScreen(doc.m_AfterScreens, "Done", {Event("Global Functions", "screen()")});
+    doc.m_Parts.m_ProjectData.m_Events.AddTail(Event("On Startup", "start()"));
+    doc.m_Parts.m_ProjectData.m_Events.AddTail(Event("Global Functions", "function g() end"));
+    doc.m_Parts.m_ProjectData.m_Events.AddTail(Event("global functions", "other()"));
+    doc.m_Parts.m_UninstallData.m_Events.AddTail(Event("Global Functions", "function u() end"));
+    doc.m_Parts.m_UninstallData.m_Events.AddTail(Event("On Shutdown", "stop()"));
+    AddScreen(doc.m_Parts.m_AfterScreens, "Done", {Event("Global Functions", "screen()")});
     const std::string strActions = Between(Page({REPORT_ACTIONS}), "<h2>Actions</h2>", "</html>");
     EXPECT_NE(strActions.find("<h3>Project Event Actions</h3>\r\n\r\n<p><b>Event ID:</b>  On Startup<br>"),
               std::string::npos);
@@ -180,15 +181,15 @@ TEST_F(SetupReporterProjectTest, PackagesListTheirFilesByExactId)
     pCore->m_ID = "Core";
     pCore->m_AddSpace = 120;
     pCore->m_Enabled = 0;
-    doc.m_Packages.AddTail(pCore);
+    doc.m_Parts.m_Packages.AddTail(pCore);
     auto* pExtra = new CTSYPackage;
     pExtra->m_ID = "Extra";
-    doc.m_Packages.AddTail(pExtra);
-    AddEntry(doc.m_ArchiveFiles, "both.dll", {"Core", "Extra"});
-    AddEntry(doc.m_ArchiveFiles, "case.dll", {"core"});
-    AddEntry(doc.m_ArchiveFiles, "*.txt", {"Core"}).m_FldRef = 1;
-    AddEntry(doc.m_ExternalFiles, "ext.dat", {"Core"});
-    AddEntry(doc.m_ExternalFiles, "*.bin", {"Core"}).m_FldRef = 1;
+    doc.m_Parts.m_Packages.AddTail(pExtra);
+    AddEntry(doc.m_Parts.m_ArchiveFiles, "both.dll", {"Core", "Extra"});
+    AddEntry(doc.m_Parts.m_ArchiveFiles, "case.dll", {"core"});
+    AddEntry(doc.m_Parts.m_ArchiveFiles, "*.txt", {"Core"}).m_FldRef = 1;
+    AddEntry(doc.m_Parts.m_ExternalFiles, "ext.dat", {"Core"});
+    AddEntry(doc.m_Parts.m_ExternalFiles, "*.bin", {"Core"}).m_FldRef = 1;
     const std::string strPage = Page({REPORT_PACKAGES});
     EXPECT_NE(strPage.find("<h2>Packages</h2>\r\n\r\n"
                            "<p><b>Package ID:</b>  Core<br>\r\n"
@@ -226,7 +227,7 @@ TEST_F(SetupReporterProjectTest, LanguagesShowNameDefaultAndPrimaryId)
     pGerman->m_Name = "German";
     pGerman->m_Primary = 7;
     pGerman->m_Default = TRUE;
-    doc.m_Languages.AddTail(pGerman);
+    doc.m_Parts.m_Languages.AddTail(pGerman);
     EXPECT_NE(Page({REPORT_LANGUAGES})
                   .find("<h2>Languages</h2>\r\n\r\n<p><b>Language name:</b>  German<br>\r\n"
                         "<b>Default language:</b>  Yes<br>\r\n<b>Primary language ID:</b>  7</p>\r\n"),
@@ -236,7 +237,7 @@ TEST_F(SetupReporterProjectTest, LanguagesShowNameDefaultAndPrimaryId)
 TEST_F(SetupReporterProjectTest, UninstallSettingsWriteAllElevenLines)
 {
     CDesignDoc& doc = EmptyProject();
-    CUninstallData& data = doc.m_UninstallData;
+    CUninstallData& data = doc.m_Parts.m_UninstallData;
     data.m_CreateUninstall = TRUE;
     data.m_UninstallFilesFolder = "%AppFolder%\\Uninstall";
     data.m_CfgFile = "uninstall.xml";

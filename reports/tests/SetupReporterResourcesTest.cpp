@@ -22,12 +22,12 @@ protected:
     CDesignDoc& EmptyProject()
     {
         CDesignDoc& doc = NewProject();
-        DeleteAllObjects(doc.m_ProjectData.m_DependencyModules);
-        DeleteAllObjects(doc.m_ProjectData.m_PrimerFiles);
-        DeleteAllObjects(doc.m_ProjectData.m_Events);
-        doc.m_GlobalIncludes.RemoveAll();
-        doc.m_ProjectData.m_ActionPlugins.RemoveAll();
-        doc.m_BuildConfigs.RemoveAll();
+        DeleteAllObjects(doc.m_Parts.m_ProjectData.m_DependencyModules);
+        DeleteAllObjects(doc.m_Parts.m_ProjectData.m_PrimerFiles);
+        DeleteAllObjects(doc.m_Parts.m_ProjectData.m_Events);
+        doc.m_Parts.m_GlobalIncludes.RemoveAll();
+        doc.m_Parts.m_ProjectData.m_ActionPlugins.RemoveAll();
+        doc.m_Parts.m_BuildConfigs.RemoveAll();
         return doc;
     }
 
@@ -63,10 +63,10 @@ TEST_F(SetupReporterResourcesTest, DependencyModuleShowsItsLinesAndFiles)
     pModule->m_RuntimeTempFolder = "rt";
     pModule->m_SupportFiles.AddTail(new CDependencyFile("/deps/a.dll"));
     pModule->m_SupportFiles.AddTail(new CDependencyFile("/deps/b&c.dll"));
-    doc.m_ProjectData.m_DependencyModules.AddTail(pModule);
+    doc.m_Parts.m_ProjectData.m_DependencyModules.AddTail(pModule);
     auto* pBare = new CSetupDependency;
     pBare->m_Name = "Bare";
-    doc.m_ProjectData.m_DependencyModules.AddTail(pBare);
+    doc.m_Parts.m_ProjectData.m_DependencyModules.AddTail(pBare);
     const std::string strDeps = Between(Resources(), "<h3>Dependencies</h3>", "<h3>Primer Files</h3>");
     EXPECT_EQ(strDeps.substr(0, strDeps.find("<b>Dependency name:</b>  Bare")),
               "<h3>Dependencies</h3>\r\n\r\n"
@@ -89,9 +89,9 @@ TEST_F(SetupReporterResourcesTest, PrimerFilesAndPluginsAreListed)
     CDesignDoc& doc = EmptyProject();
     auto* pPrimer = new CPrimerFile;
     pPrimer->m_SourcePath = "/primer/help.dll";
-    doc.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
-    doc.m_ProjectData.m_ActionPlugins.AddTail("/plugins/a.lmd");
-    doc.m_ProjectData.m_ActionPlugins.AddTail("/plugins/b.lmd");
+    doc.m_Parts.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
+    doc.m_Parts.m_ProjectData.m_ActionPlugins.AddTail("/plugins/a.lmd");
+    doc.m_Parts.m_ProjectData.m_ActionPlugins.AddTail("/plugins/b.lmd");
     const std::string strPage = Resources();
     EXPECT_NE(strPage.find("<h3>Primer Files</h3>\r\n\r\n<b>Source path:</b>  /primer/help.dll<br>\r\n<h3>"),
               std::string::npos);
@@ -103,12 +103,12 @@ TEST_F(SetupReporterResourcesTest, PrimerFilesAndPluginsAreListed)
 TEST_F(SetupReporterResourcesTest, GlobalFunctionsScriptByExactName)
 {
     CDesignDoc& doc = EmptyProject();
-    doc.m_ProjectData.m_Events.AddTail(new CVLEvent("global functions", "never()", ""));
-    doc.m_ProjectData.m_Events.AddTail(new CVLEvent("Global Functions", "function f() end", ""));
+    doc.m_Parts.m_ProjectData.m_Events.AddTail(new CVLEvent("global functions", "never()", ""));
+    doc.m_Parts.m_ProjectData.m_Events.AddTail(new CVLEvent("Global Functions", "function f() end", ""));
     EXPECT_NE(Resources().find("<h3>Global Functions</h3>\r\n\r\n<b>Global function script:</b>\r\n"
                                "<pre><code>function f() end</code></pre>\r\n<h3>Script Files"),
               std::string::npos);
-    static_cast<CVLEvent*>(doc.m_ProjectData.m_Events.GetTail())->m_Script.Empty();
+    static_cast<CVLEvent*>(doc.m_Parts.m_ProjectData.m_Events.GetTail())->m_Script.Empty();
     EXPECT_NE(Resources().find("<h3>Global Functions</h3>\r\n\r\n<p>No global function script.</p>\r\n<h3>"),
               std::string::npos);
 }
@@ -118,8 +118,8 @@ TEST_F(SetupReporterResourcesTest, ScriptFilesAreShownInTheScriptsFolder)
     CDesignDoc& doc = EmptyProject();
     auto* pScript = new CGlobalIncludeLuaFile;
     pScript->m_Filename = "helpers.lua";
-    doc.m_GlobalIncludes.AddTail(pScript);
-    const CString strFolder = doc.m_GlobalIncludes.GetScriptsFolder();
+    doc.m_Parts.m_GlobalIncludes.AddTail(pScript);
+    const CString strFolder = doc.m_Parts.m_GlobalIncludes.GetScriptsFolder();
     EXPECT_NE(Resources().find(std::string("<h3>Script Files</h3>\r\n\r\n<p><b>Source path:</b>  ") +
                                strFolder.GetString() + "/helpers.lua<br>\r\n</p>"),
               std::string::npos);
@@ -128,7 +128,7 @@ TEST_F(SetupReporterResourcesTest, ScriptFilesAreShownInTheScriptsFolder)
 TEST_F(SetupReporterResourcesTest, ConfigurationShowsPresetProgramsAndConstants)
 {
     CDesignDoc& doc = EmptyProject();
-    CBuildConfig* pConfig = doc.m_BuildConfigs.AddConfig("Release");
+    CBuildConfig* pConfig = doc.m_Parts.m_BuildConfigs.AddConfig("Release");
     pConfig->m_OutputFolder = "/out";
     pConfig->m_Filename = "setup.exe";
     pConfig->m_SegmentSizeMode = SEGMENT_SIZE_CUSTOM;
@@ -157,7 +157,7 @@ TEST_F(SetupReporterResourcesTest, ConfigurationShowsPresetProgramsAndConstants)
 TEST_F(SetupReporterResourcesTest, SegmentSizeTexts)
 {
     CDesignDoc& doc = EmptyProject();
-    CBuildConfig* pConfig = doc.m_BuildConfigs.AddConfig("Media");
+    CBuildConfig* pConfig = doc.m_Parts.m_BuildConfigs.AddConfig("Media");
     pConfig->RemoveAllVars();
     struct {
         int nMode;
@@ -187,7 +187,7 @@ TEST_F(SetupReporterResourcesTest, ConfigurationWithoutConstantsOrProgramsSaysSo
 {
     CDesignDoc& doc = EmptyProject();
     EXPECT_EQ(Configurations(), "<h2>Build Configurations</h2>\r\n\r\n");
-    CBuildConfig* pConfig = doc.m_BuildConfigs.AddConfig("Plain");
+    CBuildConfig* pConfig = doc.m_Parts.m_BuildConfigs.AddConfig("Plain");
     pConfig->RemoveAllVars();
     pConfig->m_PostBuildProg = "/usr/bin/publish";
     pConfig->m_PostBuildCmdLine = "--all";

@@ -68,11 +68,11 @@ TEST_F(SetupReporterRunTest, WithEverySwitchOffThePageHoldsOnlyTheHeader)
 TEST_F(SetupReporterRunTest, HeaderLinesComeFromTheProjectSettings)
 {
     CDesignDoc& doc = NewProject();
-    doc.m_ProjectData.m_ProjFileDesc = "Tool <Suite>";
-    doc.m_ProjectData.m_ProjFileCompany = "A & B";
-    doc.m_ProjectData.m_ProjFileAuthor = "Ann";
-    doc.m_ProjectData.m_ProjFileSavedVer = "";
-    doc.m_ProjectData.m_ProjFileCreatedVer = "8.0.0.7";
+    doc.m_Parts.m_ProjectData.m_ProjFileDesc = "Tool <Suite>";
+    doc.m_Parts.m_ProjectData.m_ProjFileCompany = "A & B";
+    doc.m_Parts.m_ProjectData.m_ProjFileAuthor = "Ann";
+    doc.m_Parts.m_ProjectData.m_ProjFileSavedVer = "";
+    doc.m_Parts.m_ProjectData.m_ProjFileCreatedVer = "8.0.0.7";
     AddFile("a.txt");
     AddFile("b.txt");
     const std::string strPage = Page({});
@@ -92,8 +92,8 @@ TEST_F(SetupReporterRunTest, HeaderLinesComeFromTheProjectSettings)
 TEST_F(SetupReporterRunTest, SavedProjectShowsItsPathAndFileTimes)
 {
     CDesignDoc& doc = NewProject();
-    doc.m_ProjectData.m_ProjFileSavedVer = "8.0.0.1";
-    doc.m_ProjectData.m_ProjFileCreatedVer = "7.0.0.0";
+    doc.m_Parts.m_ProjectData.m_ProjFileSavedVer = "8.0.0.1";
+    doc.m_Parts.m_ProjectData.m_ProjFileCreatedVer = "7.0.0.0";
     const CString strProject = m_Tree.Path("App.ty8");
     ASSERT_TRUE(doc.SaveProject(strProject, true));
     doc.SetPathName(strProject);
@@ -211,7 +211,7 @@ TEST_F(SetupReporterRunTest, CancelAtAnyCheckWritesNothing)
 TEST_F(SetupReporterRunTest, ProjectMarkupShowsAsTextNotMarkup)
 {
     CDesignDoc& doc = NewProject();
-    doc.m_ProjectData.m_ProjFileAuthor = "<b>bold</b><script>alert(1)</script>";
+    doc.m_Parts.m_ProjectData.m_ProjFileAuthor = "<b>bold</b><script>alert(1)</script>";
     const std::string strPage = Page({});
     EXPECT_EQ(strPage.find("<b>bold</b>"), std::string::npos);
     EXPECT_EQ(strPage.find("<script>"), std::string::npos);

@@ -29,10 +29,10 @@ protected:
 TEST_F(TSY60ProjectReportTest, UnsavedProjectFillsTheTemplate)
 {
     CTSY60ProjectReport& report = Report();
-    Doc().m_ProjectData.m_ProjFileDesc = "Tools & <More>";
-    Doc().m_ProjectData.m_ProjFileAuthor = "Ann";
-    Doc().m_ProjectData.m_ProjFileCompany = "Acme";
-    Doc().m_ProjectData.m_ProjFileNotes = "Line one";
+    Doc().m_Parts.m_ProjectData.m_ProjFileDesc = "Tools & <More>";
+    Doc().m_Parts.m_ProjectData.m_ProjFileAuthor = "Ann";
+    Doc().m_Parts.m_ProjectData.m_ProjFileCompany = "Acme";
+    Doc().m_Parts.m_ProjectData.m_ProjFileNotes = "Line one";
     report.FillProjectFileInfo();
     const CString strPattern = report.GetRepeatBlock("FILES");
     report.ExpandRepeatBlock(strPattern, {{"NAME", "a.txt"}, {"SIZE", "10"}}, "FILES");

@@ -106,7 +106,7 @@ protected:
     std::vector<SEntry> Entries()
     {
         std::vector<SEntry> entries;
-        for (const auto* pEntry : ObjectsOf<const CSetupFileData>(Doc().m_ArchiveFiles)) {
+        for (const auto* pEntry : ObjectsOf<const CSetupFileData>(Doc().m_Parts.m_ArchiveFiles)) {
             EXPECT_EQ(pEntry->m_Shared + pEntry->m_SupInUse + pEntry->m_Protect + pEntry->m_NoRemove, 4)
                 << pEntry->m_FileName;
             entries.push_back({pEntry->m_FileName, pEntry->m_Dest, pEntry->m_RegOCX});
@@ -171,9 +171,9 @@ TEST_F(VBDependencyImporterTest, WithoutDescriptionsAComponentGoesWhereItLies)
     EXPECT_EQ(Entries(), expected);
 
     m_Importer.m_strProjectFile = m_Tree.Write("vb/empty.vbp", "Type=Exe\r\n");
-    DeleteAllObjects(Doc().m_ArchiveFiles);
+    DeleteAllObjects(Doc().m_Parts.m_ArchiveFiles);
     ASSERT_TRUE(m_Importer.ScanProject());
-    EXPECT_TRUE(Doc().m_ArchiveFiles.IsEmpty());
+    EXPECT_TRUE(Doc().m_Parts.m_ArchiveFiles.IsEmpty());
 }
 
 TEST_F(VBDependencyImporterTest, AMissingDataFileOrProjectFileFailsTheScan)
@@ -189,7 +189,7 @@ TEST_F(VBDependencyImporterTest, AMissingDataFileOrProjectFileFailsTheScan)
         m_Importer.m_strProjectFile = strProject;
         EXPECT_FALSE(m_Importer.ScanProject());
     }
-    EXPECT_TRUE(Doc().m_ArchiveFiles.IsEmpty());
+    EXPECT_TRUE(Doc().m_Parts.m_ArchiveFiles.IsEmpty());
 }
 
 TEST_F(VBDependencyImporterTest, AProjectFileThatIsAFolderAFifoOrADeviceFailsTheScanWithItsBox)
@@ -212,7 +212,7 @@ TEST_F(VBDependencyImporterTest, AProjectFileThatIsAFolderAFifoOrADeviceFailsThe
         ASSERT_GT(m_UI.Boxes().size(), nBefore);
         EXPECT_EQ(m_UI.Boxes()[nBefore].strText, "Failed to scan Visual Basic project.");
     }
-    EXPECT_TRUE(Doc().m_ArchiveFiles.IsEmpty());
+    EXPECT_TRUE(Doc().m_Parts.m_ArchiveFiles.IsEmpty());
 }
 
 TEST_F(VBDependencyImporterTest, TheScanCommandAddsTheRuntimeModuleNamedByTheDataFile)
@@ -232,8 +232,8 @@ TEST_F(VBDependencyImporterTest, TheScanCommandAddsTheRuntimeModuleNamedByTheDat
                  "</DependencyTemplate>");
     templates.LoadTemplates(m_Tree.Path("dependencies"));
     EXPECT_TRUE(templates.AddToProject(CVBDependencyImporter::GetRuntimeModuleName(m_Importer.m_strDataFile),
-                                       Doc().m_ProjectData));
-    EXPECT_EQ(Doc().m_ProjectData.m_DependencyModules.GetCount(), 1);
+                                       Doc().m_Parts.m_ProjectData));
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_DependencyModules.GetCount(), 1);
 }
 
 TEST(VBDataFilesTest, TheShippedDataFilesNameTheirRuntimeAndItsFiles)

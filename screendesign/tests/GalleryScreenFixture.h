@@ -22,7 +22,7 @@ protected:
             auto* pLanguage = new CTSYLanguageMap;
             CTSYLanguageMap::CopyLanguage(pKnown, pLanguage);
             pLanguage->m_Default = FALSE;
-            Doc().m_Languages.AddTail(pLanguage);
+            Doc().m_Parts.m_Languages.AddTail(pLanguage);
         }
         const CString strWelcome = m_Dirs.GetAppFolder(APP_FOLDER_SCREENS) + "/Welcome/Welcome.dat";
         EXPECT_TRUE(Doc().ImportScreenFile(&m_Screens, strWelcome));

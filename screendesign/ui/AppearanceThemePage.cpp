@@ -44,7 +44,7 @@ CAppearanceThemePage::CAppearanceThemePage(wxWindow* pBook, CDesignDoc& doc)
     CreateControls();
     m_nPreviewStyle = CThemePreviewStyle::Clamp(GetAppProfile().GetProfileInt(
         CThemePreviewStyle::kSection, CThemePreviewStyle::kKey, CThemePreviewStyle::kDefault));
-    m_strThemeName = doc.m_ProjectData.m_ProjectTheme;
+    m_strThemeName = doc.m_Parts.m_ProjectData.m_ProjectTheme;
     FillThemes();
     LoadSample();
     m_pThemes->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { RefreshPreview(); });
@@ -148,7 +148,7 @@ bool CAppearanceThemePage::TransferDataFromWindow()
             m_nPreviewStyle = i;
     if (const CTSYThemeData* pTheme = GetSelectedTheme()) {
         m_strThemeName = pTheme->m_Name;
-        m_Doc.m_ProjectData.m_ProjectTheme = m_strThemeName;
+        m_Doc.m_Parts.m_ProjectData.m_ProjectTheme = m_strThemeName;
     }
     return true;
 }
@@ -156,7 +156,7 @@ bool CAppearanceThemePage::TransferDataFromWindow()
 bool CAppearanceThemePage::OnKillActive()
 {
     (void)TransferDataFromWindow();
-    m_Doc.m_ProjectData.m_ProjectTheme = m_strThemeName;
+    m_Doc.m_Parts.m_ProjectData.m_ProjectTheme = m_strThemeName;
     m_Doc.ApplyProjectTheme();
     return true;
 }
@@ -179,7 +179,7 @@ void CAppearanceThemePage::RefreshPreview()
     if (!pTheme)
         return;
     CTSYScreenBase& screen = *m_pSample->m_pScreen;
-    (void)m_Doc.m_ThemeManager.ApplyThemeToScreen(&screen, pTheme, m_Doc.m_ProjectData.m_ProjectTheme);
+    (void)m_Doc.m_ThemeManager.ApplyThemeToScreen(&screen, pTheme, m_Doc.m_Parts.m_ProjectData.m_ProjectTheme);
     screen.m_BannerStyle = CThemePreviewStyle::ToBannerStyle(m_nPreviewStyle);
     screen.FreePreviewImages();
     m_pPreview->ShowScreen(&screen);
@@ -267,7 +267,7 @@ void CAppearanceThemePage::RemoveTheme()
                                       "Confirm", MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
         return;
     m_strThemeName = kDefaultThemeName;
-    m_Doc.m_ProjectData.m_ProjectTheme = kDefaultThemeName;
+    m_Doc.m_Parts.m_ProjectData.m_ProjectTheme = kDefaultThemeName;
     m_pPreview->ClearCache();
     m_Doc.m_ThemeManager.DeleteTheme(pTheme);
     FillThemes();

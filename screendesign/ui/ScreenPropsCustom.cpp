@@ -50,8 +50,8 @@ CScreenPropsCustom::CScreenPropsCustom(wxWindow* pBook, CDesignDoc& doc, CTSYScr
 void CScreenPropsCustom::CreateControls()
 {
     auto* pFrame = new wxStaticBoxSizer(new wxStaticBox(this, ID_SCREEN_FRAME, "Screen"), wxVERTICAL);
-    m_pEditor = new CScreenEditorWnd(pFrame->GetStaticBox(), m_Screen, m_Doc.m_Packages, m_Doc.m_CurrentLanguage,
-                                     kScreenWidth, kScreenHeight);
+    m_pEditor = new CScreenEditorWnd(pFrame->GetStaticBox(), m_Screen, m_Doc.m_Parts.m_Packages,
+                                     m_Doc.m_CurrentLanguage, kScreenWidth, kScreenHeight);
     pFrame->Add(m_pEditor, wxSizerFlags(1).Expand().Border(wxALL, 2));
     m_pControlList = new wxChoice(this, ID_CONTROL_LIST);
     m_pControlList->SetMinSize(wxSize(kControlListWidth, -1));

@@ -36,7 +36,7 @@ CScreenPropsSelectPackages::CScreenPropsSelectPackages(wxWindow* pBook, CDesignD
                                                        CTSYScreenSelectPackages& screen)
     : CScreenSettingsPage(pBook, "Select Packages", doc, screen, kHelpTopic, CScreenTextBindings(kTexts, kFlags)),
       m_SelectScreen(screen),
-      m_Edit(screen, doc.m_Packages),
+      m_Edit(screen, doc.m_Parts.m_Packages),
       m_Controls(*this, m_Edit, [this] { ReselectLanguage(); })
 {
     SetId(IDD);

@@ -256,7 +256,7 @@ void CScreenPropsStyle::OnSetActive()
 
 void CScreenPropsStyle::RestoreProjectThemeStyle()
 {
-    const CTSYThemeData* pTheme = m_Doc.m_ThemeManager.FindTheme(m_Doc.m_ProjectData.m_ProjectTheme);
+    const CTSYThemeData* pTheme = m_Doc.m_ThemeManager.FindTheme(m_Doc.m_Parts.m_ProjectData.m_ProjectTheme);
     if (!pTheme)
         return;
     m_Style = pTheme->m_Style;
@@ -266,7 +266,7 @@ void CScreenPropsStyle::RestoreProjectThemeStyle()
 // Paths are resolved against the program folder as given: the process's current folder stays as it is.
 void CScreenPropsStyle::ResolveImagesInProjectTheme()
 {
-    const CTSYThemeData* pTheme = m_Doc.m_ThemeManager.FindTheme(m_Doc.m_ProjectData.m_ProjectTheme);
+    const CTSYThemeData* pTheme = m_Doc.m_ThemeManager.FindTheme(m_Doc.m_Parts.m_ProjectData.m_ProjectTheme);
     if (!pTheme)
         return;
     for (int nId : {R::ROW_TOP_BANNER_IMAGE, R::ROW_SIDE_BANNER_IMAGE, R::ROW_BODY_IMAGE}) {
@@ -407,7 +407,7 @@ void CScreenPropsStyle::OnSaveAsTheme()
     if (dialog.ShowModal() != wxID_OK)
         return;
     CTSYThemeManager& themes = m_Doc.m_ThemeManager;
-    if (themes.CreateThemeFromScreen(&m_Style, dialog.m_strName, m_Doc.m_ProjectData.m_ProjectTheme)) {
+    if (themes.CreateThemeFromScreen(&m_Style, dialog.m_strName, m_Doc.m_Parts.m_ProjectData.m_ProjectTheme)) {
         GetUserInterface().MessageBox(kThemeAdded, "Status", MB_OK | MB_ICONEXCLAMATION);
         return;
     }

@@ -291,7 +291,7 @@ void CScreensManagerPage::CreateScreenOfKind()
     if (CTSYScreenBase* pScreen = CreateScreenByType(static_cast<UINT>(dialog.m_nKind))) {
         pScreen->m_Name = dialog.m_strName;
         m_pScreens->AddTail(pScreen);
-        pScreen->SyncLanguages(m_Doc.m_Languages);
+        pScreen->SyncLanguages(m_Doc.m_Parts.m_Languages);
     }
     m_pList->RefreshList();
     UpdateButtons();

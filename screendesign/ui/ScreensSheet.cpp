@@ -26,9 +26,9 @@ CScreensSheet::CScreensSheet(wxWindow* pParent, CDesignDoc& doc, IScriptEditorHo
     : m_Doc(doc),
       m_Host(host),
       m_bUninstall(bUninstall),
-      m_BeforeScreens(bUninstall ? doc.m_UninstallData.m_BeforeScreens : doc.m_BeforeScreens),
-      m_DuringScreens(bUninstall ? doc.m_UninstallData.m_DuringScreens : doc.m_DuringScreens),
-      m_AfterScreens(bUninstall ? doc.m_UninstallData.m_AfterScreens : doc.m_AfterScreens)
+      m_BeforeScreens(bUninstall ? doc.m_Parts.m_UninstallData.m_BeforeScreens : doc.m_Parts.m_BeforeScreens),
+      m_DuringScreens(bUninstall ? doc.m_Parts.m_UninstallData.m_DuringScreens : doc.m_Parts.m_DuringScreens),
+      m_AfterScreens(bUninstall ? doc.m_Parts.m_UninstallData.m_AfterScreens : doc.m_Parts.m_AfterScreens)
 {
     m_bKept = StoreBackup();
     Create(pParent, bUninstall ? kUninstallCaption : kInstallCaption, 0, kInitialWidth, kInitialHeight);
@@ -40,7 +40,7 @@ CScreensSheet::CScreensSheet(wxWindow* pParent, CDesignDoc& doc, IScriptEditorHo
 
 bool CScreensSheet::StoreBackup()
 {
-    m_strOldTheme = m_Doc.m_ProjectData.m_ProjectTheme;
+    m_strOldTheme = m_Doc.m_Parts.m_ProjectData.m_ProjectTheme;
     m_bWasModified = m_Doc.IsModified();
     return m_Backups[0].Store(m_BeforeScreens) && m_Backups[1].Store(m_DuringScreens) &&
         m_Backups[2].Store(m_AfterScreens);
@@ -96,7 +96,7 @@ void CScreensSheet::Commit()
     m_Doc.m_ScreenDlgState[nRowBase + 1] = m_pAfter->GetSelectedRow();
     if (m_pTheme) {
         (void)m_pTheme->TransferDataFromWindow();
-        m_Doc.m_ProjectData.m_ProjectTheme = m_pTheme->m_strThemeName;
+        m_Doc.m_Parts.m_ProjectData.m_ProjectTheme = m_pTheme->m_strThemeName;
         m_Doc.ApplyProjectTheme();
     }
     m_Doc.CheckPoint();
@@ -111,6 +111,6 @@ void CScreensSheet::Restore()
     (void)m_Backups[0].Restore(m_BeforeScreens);
     (void)m_Backups[1].Restore(m_DuringScreens);
     (void)m_Backups[2].Restore(m_AfterScreens);
-    m_Doc.m_ProjectData.m_ProjectTheme = m_strOldTheme;
+    m_Doc.m_Parts.m_ProjectData.m_ProjectTheme = m_strOldTheme;
     m_Doc.SetModifiedFlag(m_bWasModified);
 }

@@ -54,7 +54,7 @@ void CDependencyModulesPropPage::InitList()
     m_pList->AddColumn("Name", 188);
     m_pList->AddColumn("Description", 333);
     m_pList->SetProfileSection("DepModulesFilesList");
-    m_pList->SetObjectList(&m_Doc.m_ProjectData.m_DependencyModules);
+    m_pList->SetObjectList(&m_Doc.m_Parts.m_ProjectData.m_DependencyModules);
     if (!m_pList->InitList())
         return;
     SetList(m_pList, &m_ClipboardKind);
@@ -124,7 +124,7 @@ void CDependencyModulesPropPage::AddFromTemplate()
     if (dlg.DoModal() != IDOK || !dlg.GetChosenTemplate())
         return;
     if (CSetupDependency* pCopy = CDependencyModuleTemplateManager::CopyModule(*dlg.GetChosenTemplate())) {
-        m_Doc.m_ProjectData.m_DependencyModules.AddTail(pCopy);
+        m_Doc.m_Parts.m_ProjectData.m_DependencyModules.AddTail(pCopy);
         AppendRow(pCopy);
     }
 }
@@ -149,13 +149,13 @@ void CDependencyModulesPropPage::NewModule()
         return;
     auto* pModule = new CSetupDependency;
     pModule->m_Name = dlg.m_strName;
-    m_Doc.m_ProjectData.m_DependencyModules.AddTail(pModule);
+    m_Doc.m_Parts.m_ProjectData.m_DependencyModules.AddTail(pModule);
     AppendRow(pModule);
 }
 
 void CDependencyModulesPropPage::ImportModule()
 {
-    if (CSetupDependency* pModule = CDependencyModuleTemplateManager::ImportModule(m_Doc.m_ProjectData))
+    if (CSetupDependency* pModule = CDependencyModuleTemplateManager::ImportModule(m_Doc.m_Parts.m_ProjectData))
         AppendRow(pModule);
 }
 

@@ -56,7 +56,7 @@ void CGlobalIncludesScriptFilesPage::InitList()
     m_pList->AddColumn("Filename", 406);
     m_pList->AddColumn("Build Configurations", 108);
     m_pList->SetProfileSection("LuaIncludesList");
-    m_pList->SetObjectList(&m_Doc.m_GlobalIncludes);
+    m_pList->SetObjectList(&m_Doc.m_Parts.m_GlobalIncludes);
     if (!m_pList->InitList())
         return;
     SetList(m_pList, &m_ClipboardKind);
@@ -146,13 +146,13 @@ void CGlobalIncludesScriptFilesPage::OnAdd()
 {
     CGlobalScriptIncludeProperties dlg(this, m_Doc);
     BuildConfigList_SetAll(dlg.m_BuildConfigs);
-    dlg.m_pExistingFiles = &m_Doc.m_GlobalIncludes;
+    dlg.m_pExistingFiles = &m_Doc.m_Parts.m_GlobalIncludes;
     if (dlg.DoModal() != IDOK)
         return;
     CGlobalIncludeLuaFile* pEntry = dlg.m_pReplaced;
     if (!pEntry) {
         pEntry = new CGlobalIncludeLuaFile;
-        m_Doc.m_GlobalIncludes.AddTail(pEntry);
+        m_Doc.m_Parts.m_GlobalIncludes.AddTail(pEntry);
         m_pList->InsertObject(pEntry, m_pList->GetRowCount());
     }
     pEntry->m_VLReq = 0;
@@ -173,7 +173,7 @@ void CGlobalIncludesScriptFilesPage::OnProperties()
     CGlobalScriptIncludeProperties dlg(this, m_Doc);
     dlg.m_strFilename = pEntry->m_Filename;
     CopyList(pEntry->m_BuildConfigs, dlg.m_BuildConfigs);
-    dlg.m_pExistingFiles = &m_Doc.m_GlobalIncludes;
+    dlg.m_pExistingFiles = &m_Doc.m_Parts.m_GlobalIncludes;
     dlg.m_pEdited = pEntry;
     if (dlg.DoModal() != IDOK)
         return;

@@ -48,7 +48,7 @@ void CGlobalScriptIncludeProperties::CreateControls()
     m_pFilename->SetPathCompletion(TSYEDIT_COMPLETE_PATHS);
     auto* pBrowse = new wxBitmapButton(this, ID_BROWSE, CProgramPictureLoader::LoadIconPicture(ICON_BROWSE));
     pBrowse->SetToolTip("Browse for file");
-    m_pConfigs = new CBuildConfigCheckTreeCtrl(this, &m_Doc.m_BuildConfigs, ID_CONFIGS, wxDefaultPosition,
+    m_pConfigs = new CBuildConfigCheckTreeCtrl(this, &m_Doc.m_Parts.m_BuildConfigs, ID_CONFIGS, wxDefaultPosition,
                                                wxSize(-1, kTreeHeight));
     auto* pNameRow = new wxBoxSizer(wxHORIZONTAL);
     pNameRow->Add(m_pFilename, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));

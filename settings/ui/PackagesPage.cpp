@@ -66,8 +66,8 @@ void CPackagesPage::CreateControls()
     pOptions->Add(m_pShowFiles, wxSizerFlags().Border(wxRIGHT));
     pOptions->Add(m_pInfoTips);
     pTop->Add(pOptions, wxSizerFlags().Expand().Border());
-    m_pTree =
-        new CPackageTreeCtrl(this, ID_TREE, m_Doc.m_ArchiveFiles, m_Doc.m_ExternalFiles, m_Doc.GetDefaultLanguage());
+    m_pTree = new CPackageTreeCtrl(this, ID_TREE, m_Doc.m_Parts.m_ArchiveFiles, m_Doc.m_Parts.m_ExternalFiles,
+                                   m_Doc.GetDefaultLanguage());
     pTop->Add(m_pTree, AnchorFlags(0, 0, 1, 1).Border(wxLEFT | wxRIGHT));
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     struct {

@@ -28,11 +28,11 @@ CPackagesSheet::CPackagesSheet(wxWindow* pParent, CDesignDoc& doc)
     : m_Doc(doc),
       m_pMembership(std::make_unique<CFilePackageMapManager>())
 {
-    m_bCopied = CopyPackages(doc.m_Packages, m_Packages);
-    (void)m_pMembership->Build(doc.m_ArchiveFiles, doc.m_ExternalFiles);
-    m_pEditor =
-        std::make_unique<CPackageListEditor>(m_Packages, doc.m_ArchiveFiles, doc.m_ExternalFiles, *m_pMembership,
-                                             doc.m_Languages, doc.m_LanguageMapManager, doc.GetDefaultLanguage());
+    m_bCopied = CopyPackages(doc.m_Parts.m_Packages, m_Packages);
+    (void)m_pMembership->Build(doc.m_Parts.m_ArchiveFiles, doc.m_Parts.m_ExternalFiles);
+    m_pEditor = std::make_unique<CPackageListEditor>(
+        m_Packages, doc.m_Parts.m_ArchiveFiles, doc.m_Parts.m_ExternalFiles, *m_pMembership, doc.m_Parts.m_Languages,
+        doc.m_LanguageMapManager, doc.GetDefaultLanguage());
     m_pSheet = new CSettingsSheet(pParent, kTitle);
     m_pSheet->SetTabBitmap(BITMAP_PACKAGES_TABS);
     m_pPage = new CPackagesPage(m_pSheet->GetBookCtrl(), doc, *m_pEditor, true);
@@ -58,8 +58,8 @@ bool CPackagesSheet::CopyBack()
         DeleteAllObjects(packages);
         return false;
     }
-    DeleteAllObjects(m_Doc.m_Packages);
-    m_Doc.m_Packages.AddTail(&packages);
+    DeleteAllObjects(m_Doc.m_Parts.m_Packages);
+    m_Doc.m_Parts.m_Packages.AddTail(&packages);
     packages.RemoveAll();
     m_pMembership->Apply();
     m_Doc.CheckPoint();

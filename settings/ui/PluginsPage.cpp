@@ -76,7 +76,9 @@ bool CPluginsPage::TransferDataToWindow()
     for (unsigned n = 0; n < m_pPlugins->GetCount(); ++n) {
         const auto* pPlugin = static_cast<const CActionPluginInfo*>(m_pPlugins->GetClientData(n));
         m_pPlugins->Check(
-            n, pPlugin && CPluginSelection::IsUsed(m_Doc.m_ProjectData.m_ActionPlugins, pPlugin->GetRelativePath()));
+            n,
+            pPlugin &&
+                CPluginSelection::IsUsed(m_Doc.m_Parts.m_ProjectData.m_ActionPlugins, pPlugin->GetRelativePath()));
     }
     if (!m_pPlugins->IsEmpty())
         m_pPlugins->SetSelection(0);
@@ -98,7 +100,7 @@ void CPluginsPage::StoreChecks()
         if (pPlugin && m_pPlugins->IsChecked(n))
             checked.push_back(pPlugin->GetRelativePath());
     }
-    CPluginSelection::Rebuild(m_Doc.m_ProjectData.m_ActionPlugins, checked);
+    CPluginSelection::Rebuild(m_Doc.m_Parts.m_ProjectData.m_ActionPlugins, checked);
 }
 
 const CActionPluginInfo* CPluginsPage::GetSelectedPlugin() const

@@ -49,7 +49,7 @@ void CPrimerFilePropertiesDlg::CreateControls()
     pBrowse->SetToolTip("Browse for file");
     m_pDeleteOnExit = new wxCheckBox(this, ID_DELETE_ON_EXIT, "&Delete the file when the setup exits");
     m_pNeededByUninstall = new wxCheckBox(this, ID_NEEDED_BY_UNINSTALL, "The &uninstaller uses this file");
-    m_pConfigs = new CBuildConfigCheckTreeCtrl(this, &m_Doc.m_BuildConfigs, ID_CONFIGS, wxDefaultPosition,
+    m_pConfigs = new CBuildConfigCheckTreeCtrl(this, &m_Doc.m_Parts.m_BuildConfigs, ID_CONFIGS, wxDefaultPosition,
                                                wxSize(-1, kTreeHeight));
     auto* pPathRow = new wxBoxSizer(wxHORIZONTAL);
     pPathRow->Add(m_pPath, wxSizerFlags(1).CentreVertical().Border(wxRIGHT));

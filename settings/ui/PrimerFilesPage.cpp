@@ -42,7 +42,7 @@ void CPrimerFilesPage::InitList()
     m_pList->AddColumn("Delete On Exit", 100);
     m_pList->AddColumn("Used By Uninstall", 100);
     m_pList->SetProfileSection("PrimerFilesList");
-    m_pList->SetObjectList(&m_Doc.m_ProjectData.m_PrimerFiles);
+    m_pList->SetObjectList(&m_Doc.m_Parts.m_ProjectData.m_PrimerFiles);
     if (!m_pList->InitList())
         return;
     SetList(m_pList, &m_ClipboardKind);
@@ -88,7 +88,7 @@ void CPrimerFilesPage::AddFile()
 {
     CPrimerFilePropertiesDlg dlg(this, m_Doc);
     BuildConfigList_SetAll(dlg.m_BuildConfigs);
-    dlg.m_pExistingFiles = &m_Doc.m_ProjectData.m_PrimerFiles;
+    dlg.m_pExistingFiles = &m_Doc.m_Parts.m_ProjectData.m_PrimerFiles;
     if (dlg.DoModal() != IDOK)
         return;
     if (CPrimerFile* pReplaced = dlg.m_pReplaced) {
@@ -99,7 +99,7 @@ void CPrimerFilesPage::AddFile()
     }
     auto* pFile = new CPrimerFile;
     dlg.ApplyTo(*pFile);
-    m_Doc.m_ProjectData.m_PrimerFiles.AddTail(pFile);
+    m_Doc.m_Parts.m_ProjectData.m_PrimerFiles.AddTail(pFile);
     m_pList->InsertObject(pFile, m_pList->GetRowCount());
     ShowChangedRow(m_pList->GetRowCount() - 1);
 }
@@ -111,7 +111,7 @@ void CPrimerFilesPage::EditFile()
         return;
     CPrimerFilePropertiesDlg dlg(this, m_Doc);
     dlg.LoadFrom(*pFile);
-    dlg.m_pExistingFiles = &m_Doc.m_ProjectData.m_PrimerFiles;
+    dlg.m_pExistingFiles = &m_Doc.m_Parts.m_ProjectData.m_PrimerFiles;
     dlg.m_pEdited = pFile;
     if (dlg.DoModal() != IDOK)
         return;

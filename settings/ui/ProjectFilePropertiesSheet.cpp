@@ -19,7 +19,7 @@ CProjectFilePropertiesSheet::CProjectFilePropertiesSheet(wxWindow* pParent, CDes
     : m_Doc(doc),
       m_Stats(CProjectFileStats::ForPath(doc.GetPathName()))
 {
-    const CProjectData& project = doc.m_ProjectData;
+    const CProjectData& project = doc.m_Parts.m_ProjectData;
     m_Texts = {project.m_ProjFileAuthor,    project.m_ProjFileNotes, project.m_ProjFileCompany,
                project.m_ProjFileCopyright, project.m_ProjFileEmail, m_Stats.m_strProjectFile,
                project.m_ProjFileDesc,      project.m_ProjFileURL};
@@ -49,7 +49,7 @@ int CProjectFilePropertiesSheet::Run()
 // The next new project's defaults only: a profile that cannot be written costs nothing of this one.
 void CProjectFilePropertiesSheet::CommitTexts()
 {
-    CProjectData& project = m_Doc.m_ProjectData;
+    CProjectData& project = m_Doc.m_Parts.m_ProjectData;
     project.m_ProjFileDesc = m_Texts.strDescription;
     project.m_ProjFileAuthor = m_Texts.strAuthor;
     project.m_ProjFileCompany = m_Texts.strCompany;

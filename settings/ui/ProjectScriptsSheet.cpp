@@ -19,7 +19,7 @@ std::unique_ptr<CProjectScriptsSheet> CProjectScriptsSheet::CreateActionsSheet(w
     static constexpr SEventsSheet kForm = {kActionsCaption, "InstallationEvents", wxOK | wxCANCEL | wxHELP,
                                            kInstallEvents};
     return CreateEventsSheet(pParent, doc, host, kForm,
-                             [&doc](const CString& strName) { return doc.m_ProjectData.FindEvent(strName); });
+                             [&doc](const CString& strName) { return doc.m_Parts.m_ProjectData.FindEvent(strName); });
 }
 
 std::unique_ptr<CProjectScriptsSheet>
@@ -28,7 +28,7 @@ CProjectScriptsSheet::CreateUninstallActionsSheet(wxWindow* pParent, CDesignDoc&
     static constexpr SEventsSheet kForm = {kUninstallActionsCaption, "UninstallEvents", wxOK | wxCANCEL,
                                            kUninstallEvents};
     return CreateEventsSheet(pParent, doc, host, kForm,
-                             [&doc](const CString& strName) { return doc.m_UninstallData.FindEvent(strName); });
+                             [&doc](const CString& strName) { return doc.m_Parts.m_UninstallData.FindEvent(strName); });
 }
 
 std::unique_ptr<CProjectScriptsSheet> CProjectScriptsSheet::CreateEventsSheet(wxWindow* pParent, CDesignDoc& doc,
@@ -54,7 +54,7 @@ std::unique_ptr<CProjectScriptsSheet> CProjectScriptsSheet::CreateGlobalsSheet(w
     pSheet->Create(pParent, kGlobalsCaption, 0, kInitialWidth, kInitialHeight);
     pSheet->SetPlacementKey("GlobalFunctions");
     pSheet->CreateButtons(wxOK | wxCANCEL | wxHELP);
-    if (CVLEvent* pEvent = doc.m_ProjectData.FindEvent(kGlobalFunctionsEvent)) {
+    if (CVLEvent* pEvent = doc.m_Parts.m_ProjectData.FindEvent(kGlobalFunctionsEvent)) {
         CVLEvent& shown = pSheet->m_GlobalsEvent;
         shown.m_Name = kGlobalsCaption;
         shown.m_Script = pEvent->m_Script;

@@ -34,7 +34,7 @@ CProjectSettingsSheet::CProjectSettingsSheet(wxWindow* pParent, CDesignDoc& doc)
       m_pProject(std::make_unique<CProjectData>()),
       m_pVariables(std::make_unique<CSessionVariableManager>())
 {
-    m_bCopied = CopySettings(doc.m_ProjectData, doc.m_SessionVars, *m_pProject, *m_pVariables);
+    m_bCopied = CopySettings(doc.m_Parts.m_ProjectData, doc.m_Parts.m_SessionVars, *m_pProject, *m_pVariables);
     m_pSheet = new CSettingsSheet(pParent, kTitle);
     m_pSheet->SetTabBitmap(BITMAP_PROJECT_SETTINGS_TABS);
     wxWindow* pBook = m_pSheet->GetBookCtrl();
@@ -61,7 +61,7 @@ bool CProjectSettingsSheet::CopyBack()
     CProjectData project;
     CSessionVariableManager variables;
     if (!CopySettings(*m_pProject, *m_pVariables, project, variables) ||
-        !CopySettings(project, variables, m_Doc.m_ProjectData, m_Doc.m_SessionVars))
+        !CopySettings(project, variables, m_Doc.m_Parts.m_ProjectData, m_Doc.m_Parts.m_SessionVars))
         return false;
     m_Doc.CheckPoint();
     m_Doc.SetModifiedFlag();

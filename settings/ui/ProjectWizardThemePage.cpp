@@ -127,11 +127,11 @@ void CProjectWizardThemePage::UpdatePreview()
     if (!pTheme)
         return;
     m_Answers.m_ThemeName = pTheme->m_Name;
-    m_Doc.m_ProjectData.m_ProjectTheme = pTheme->m_Name;
+    m_Doc.m_Parts.m_ProjectData.m_ProjectTheme = pTheme->m_Name;
     if (!m_pSampleScreen)
         return;
     m_pSampleScreen->FreePreviewImages();
-    (void)m_Doc.m_ThemeManager.ApplyThemeToScreen(m_pSampleScreen, pTheme, m_Doc.m_ProjectData.m_ProjectTheme);
+    (void)m_Doc.m_ThemeManager.ApplyThemeToScreen(m_pSampleScreen, pTheme, m_Doc.m_Parts.m_ProjectData.m_ProjectTheme);
     m_pSampleScreen->PreparePreviewImages();
     if (m_pPreview)
         m_pPreview->ShowScreen(m_pSampleScreen);

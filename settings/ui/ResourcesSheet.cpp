@@ -20,7 +20,7 @@ constexpr int kInitialHeight = 560;
 CResourcesSheet::CResourcesSheet(wxWindow* pParent, CDesignDoc& doc, IScriptEditorHost& host)
     : m_Doc(doc),
       m_Host(host),
-      m_Backup(doc.m_ProjectData, doc.m_GlobalIncludes),
+      m_Backup(doc.m_Parts.m_ProjectData, doc.m_Parts.m_GlobalIncludes),
       m_bKept(m_Backup.Store())
 {
     Create(pParent, kCaption, 0, kInitialWidth, kInitialHeight);
@@ -38,7 +38,7 @@ void CResourcesSheet::CreatePages()
     m_pGlobalFunctions->m_strHelpTopic = CProjectScriptsSheet::kGlobalFunctionsHelp;
     m_pGlobalFunctions->m_pChangeDetector = &m_Detector;
     m_GlobalsEvent.m_Name = CProjectScriptsSheet::kGlobalsCaption;
-    if (const CVLEvent* pEvent = m_Doc.m_ProjectData.FindEvent(CProjectScriptsSheet::kGlobalFunctionsEvent)) {
+    if (const CVLEvent* pEvent = m_Doc.m_Parts.m_ProjectData.FindEvent(CProjectScriptsSheet::kGlobalFunctionsEvent)) {
         m_pGlobalFunctions->m_strScript = pEvent->m_Script;
         m_GlobalsEvent.m_BookMarks.Copy(pEvent->m_BookMarks);
     }
@@ -70,12 +70,13 @@ bool CResourcesSheet::RunModal()
 
 void CResourcesSheet::CommitResources()
 {
-    if (CVLEvent* pEvent = m_Doc.m_ProjectData.FindEvent(CProjectScriptsSheet::kGlobalFunctionsEvent))
+    if (CVLEvent* pEvent = m_Doc.m_Parts.m_ProjectData.FindEvent(CProjectScriptsSheet::kGlobalFunctionsEvent))
         pEvent->m_Script = m_pGlobalFunctions->m_strScript;
     m_Doc.CheckPoint();
     m_Doc.SetModifiedFlag();
     if (m_Backup.HasPluginListChanged())
-        (void)m_Doc.m_ActionTemplates.LoadPluginActions(m_Doc.m_ProjectData.m_ActionPlugins, m_Doc.m_ActionPlugins);
+        (void)m_Doc.m_ActionTemplates.LoadPluginActions(m_Doc.m_Parts.m_ProjectData.m_ActionPlugins,
+                                                        m_Doc.m_ActionPlugins);
 }
 
 bool CResourcesSheet::RestoreResources()

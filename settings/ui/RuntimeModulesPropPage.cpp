@@ -44,7 +44,7 @@ void CRuntimeModulesPropPage::InitList()
     m_pList->SetProfileSection("RTModulesFilesList");
     if (!m_pList->InitList())
         return;
-    m_Modules.Load(m_Doc.m_ProjectData.m_RuntimeModules, m_Doc.m_RuntimeModules);
+    m_Modules.Load(m_Doc.m_Parts.m_ProjectData.m_RuntimeModules, m_Doc.m_RuntimeModules);
     m_pList->SetObjectList(&m_Modules.GetModules());
     m_pList->RefreshList();
     SetList(m_pList, nullptr);
@@ -91,7 +91,7 @@ void CRuntimeModulesPropPage::OnCommand(wxCommandEvent& event)
 
 bool CRuntimeModulesPropPage::OnKillActive()
 {
-    m_Modules.Store(m_Doc.m_ProjectData.m_RuntimeModules);
+    m_Modules.Store(m_Doc.m_Parts.m_ProjectData.m_RuntimeModules);
     return true;
 }
 

@@ -30,7 +30,7 @@ CUninstallSettingsSheet::CUninstallSettingsSheet(wxWindow* pParent, CDesignDoc& 
     : m_Doc(doc),
       m_pUninstall(std::make_unique<CUninstallData>())
 {
-    m_bCopied = CopyUninstallData(doc.m_UninstallData, *m_pUninstall);
+    m_bCopied = CopyUninstallData(doc.m_Parts.m_UninstallData, *m_pUninstall);
     m_pSheet = new CSettingsSheet(pParent, kTitle);
     m_pSheet->SetTabBitmap(BITMAP_UNINSTALL_TABS);
     wxWindow* pBook = m_pSheet->GetBookCtrl();
@@ -56,7 +56,7 @@ int CUninstallSettingsSheet::Run()
 bool CUninstallSettingsSheet::CopyBack()
 {
     CUninstallData uninstall;
-    if (!CopyUninstallData(*m_pUninstall, uninstall) || !CopyUninstallData(uninstall, m_Doc.m_UninstallData))
+    if (!CopyUninstallData(*m_pUninstall, uninstall) || !CopyUninstallData(uninstall, m_Doc.m_Parts.m_UninstallData))
         return false;
     m_Doc.CheckPoint();
     m_Doc.SetModifiedFlag();

@@ -97,8 +97,8 @@ public:
         if (!fs::exists(std::string(TESSALY_SOURCE_DATA_DIR) + "/Data/w32wiz.da2"))
             GTEST_SKIP() << "the runtime stand-ins were not built (i686-w64-mingw32-gcc is missing)";
         ASSERT_TRUE(m_Document.OnNewDocument());
-        m_Document.m_GlobalIncludes.RemoveAll();
-        m_pConfig = m_Document.m_BuildConfigs.GetFirst();
+        m_Document.m_Parts.m_GlobalIncludes.RemoveAll();
+        m_pConfig = m_Document.m_Parts.m_BuildConfigs.GetFirst();
         ASSERT_NE(m_pConfig, nullptr);
         m_pConfig->m_OutputFolder = Path("output");
         m_pConfig->m_Filename = "mysetup.exe";
@@ -123,7 +123,7 @@ public:
         pEntry->m_FileName = GetNamePart(pEntry->m_FullName);
         pEntry->m_Source = GetFolderPart(pEntry->m_FullName);
         pEntry->m_Dest = "%AppFolder%";
-        m_Document.m_ArchiveFiles.AddTail(pEntry);
+        m_Document.m_Parts.m_ArchiveFiles.AddTail(pEntry);
         m_contents.push_back(strContent);
     }
 
@@ -269,11 +269,11 @@ TEST_F(DesignerSetupE2ETest, ASegmentedSetupWithIconsAndPrimerFilesIsSound)
     m_pConfig->m_CustomIconFile = CString(petest::Source("blue.ico"));
     m_pConfig->m_StampResources = TRUE;
     m_pConfig->m_ResourceFileVersion = "2.5";
-    m_Document.m_ProjectData.m_MainWindowSettings.m_UseCustomIcon = 1;
-    m_Document.m_ProjectData.m_MainWindowSettings.m_CustomIcon = CString(petest::Source("red.ico"));
+    m_Document.m_Parts.m_ProjectData.m_MainWindowSettings.m_UseCustomIcon = 1;
+    m_Document.m_Parts.m_ProjectData.m_MainWindowSettings.m_CustomIcon = CString(petest::Source("red.ico"));
     auto* pPrimer = new CPrimerFile;
     pPrimer->m_SourcePath = Tree().Write(Folder() + "/primer/pre.dll", Compressible(4000));
-    m_Document.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
+    m_Document.m_Parts.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
     AddFile("bin/large.bin", Random(300000, 5));
     const SRun run = Build();
     ASSERT_EQ(run.nStatus, 0) << run.strOut;
@@ -338,7 +338,7 @@ TEST_F(DesignerSetupE2ETest, BuildsByOtherUsersWithOtherFoldersAreByteIdenticalA
     SKIP_WITHOUT_PROGRAM("lzma_alone");
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     m_pConfig->m_CompressionType = CCompressionType(COMPRESSION_LZMA_LOW);
-    m_Document.m_SessionVars.SetValue("%Docs%", "%MyDocumentsFolder%\\Docs", SESSIONVAR_CUSTOM);
+    m_Document.m_Parts.m_SessionVars.SetValue("%Docs%", "%MyDocumentsFolder%\\Docs", SESSIONVAR_CUSTOM);
     std::vector<Bytes> setups;
     for (const std::string strUser : {"alicebuild", "bobbuild"}) {
         SCOPED_TRACE(strUser);

@@ -19,9 +19,9 @@ class BuildConfigDialogsTest : public CDesignDocFixture {
 protected:
     void SetUp() override
     {
-        Doc().m_BuildConfigs.RemoveAll();
+        Doc().m_Parts.m_BuildConfigs.RemoveAll();
         for (const char* pszName : {"Release", "Debug", "Web"})
-            Doc().m_BuildConfigs.AddConfig(pszName);
+            Doc().m_Parts.m_BuildConfigs.AddConfig(pszName);
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(BuildConfigDialogsTest, ANewNameMustBeGivenAndUnusedInAnyLetterCase)
         const size_t nBoxes = m_UI.Boxes().size();
         EXPECT_EQ(dlg.TransferDataFromWindow(), row.bAccepted);
         if (row.bAccepted) {
-            EXPECT_EQ(dlg.GetResult(), Doc().m_BuildConfigs.FindConfig("Web"));
+            EXPECT_EQ(dlg.GetResult(), Doc().m_Parts.m_BuildConfigs.FindConfig("Web"));
             EXPECT_EQ(dlg.m_strName, row.pszName);
             EXPECT_EQ(m_UI.Boxes().size(), nBoxes);
             continue;
@@ -88,7 +88,7 @@ TEST_F(BuildConfigDialogsTest, TheChooserGivesTheChoiceOnOKAndNothingOnCancel)
             PressButton(shown, wxID_OK);
         });
         EXPECT_EQ(dlg.DoModal(), IDOK);
-        EXPECT_EQ(dlg.GetResult(), Doc().m_BuildConfigs.FindConfig("Web"));
+        EXPECT_EQ(dlg.GetResult(), Doc().m_Parts.m_BuildConfigs.FindConfig("Web"));
     }
     CSelectBuildConfiguration dlg("Release", nullptr);
     AnswerModal<CSelectBuildConfiguration>([](CSelectBuildConfiguration& shown) { PressButton(shown, wxID_CANCEL); });

@@ -43,9 +43,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Doc().OnNewDocument());
-        Doc().m_BuildConfigs.RemoveAll();
+        Doc().m_Parts.m_BuildConfigs.RemoveAll();
         for (const char* pszName : {"Release", "Debug"}) {
-            CBuildConfig* pConfig = Doc().m_BuildConfigs.AddConfig(pszName);
+            CBuildConfig* pConfig = Doc().m_Parts.m_BuildConfigs.AddConfig(pszName);
             pConfig->m_OutputFolder = CString("/out/") + pszName;
             pConfig->m_Filename = CString(pszName) + ".exe";
             pConfig->m_Vars.AddTail(new CBCVar("#VERSION#", pszName));
@@ -59,7 +59,7 @@ protected:
         wxTheApp->ProcessIdle();
     }
 
-    CBuildConfig& Config(const char* pszName) { return *Doc().m_BuildConfigs.FindConfig(pszName); }
+    CBuildConfig& Config(const char* pszName) { return *Doc().m_Parts.m_BuildConfigs.FindConfig(pszName); }
 
     /// The sheet, its first page activated as ShowModal would.
     CBuildSettingsPropertySheet& Sheet()
@@ -111,7 +111,7 @@ protected:
     std::vector<std::string> Constants()
     {
         std::vector<std::string> lines;
-        const CObList& configs = Doc().m_BuildConfigs.GetConfigs();
+        const CObList& configs = Doc().m_Parts.m_BuildConfigs.GetConfigs();
         for (const auto* pConfig : ObjectsOf<const CBuildConfig>(configs)) {
             std::string line;
             for (const auto* pVar : ObjectsOf<const CBCVar>(pConfig->m_Vars)) {
@@ -278,7 +278,7 @@ TEST_F(BuildSettingsPropertySheetTest, AddCopiesTheChosenConfigurationUnderTheNe
     });
     PressButton(page, CBuildSettingsPage::ID_ADD_CONFIG);
     EXPECT_EQ(strProposed, "New Configuration");
-    ASSERT_NE(Doc().m_BuildConfigs.FindConfig("Test"), nullptr);
+    ASSERT_NE(Doc().m_Parts.m_BuildConfigs.FindConfig("Test"), nullptr);
     EXPECT_EQ(Config("Test").m_Filename, "Release.exe");
     EXPECT_EQ(Config("Debug").m_Filename, "edited.exe");  // stored before the copy was made
     EXPECT_EQ(Shown(page), "Test");
@@ -297,12 +297,12 @@ TEST_F(BuildSettingsPropertySheetTest, RemoveAsksThenShowsTheEntryBeforeItAndIsR
     EXPECT_EQ(m_UI.Boxes()[0].strText, "Are you sure you want to remove the build configuration \"Debug\"?");
     EXPECT_EQ(m_UI.Boxes()[0].strCaption, "Confirm");
     EXPECT_EQ(m_UI.Boxes()[0].nType, UINT(MB_YESNO | MB_ICONQUESTION));
-    EXPECT_EQ(Doc().m_BuildConfigs.GetCount(), 2);
+    EXPECT_EQ(Doc().m_Parts.m_BuildConfigs.GetCount(), 2);
     EXPECT_EQ(Shown(page), "Debug");
 
     m_UI.QueueAnswer(IDYES);
     PressButton(page, CBuildSettingsPage::ID_REMOVE_CONFIG);
-    EXPECT_EQ(Doc().m_BuildConfigs.FindConfig("Debug"), nullptr);
+    EXPECT_EQ(Doc().m_Parts.m_BuildConfigs.FindConfig("Debug"), nullptr);
     EXPECT_EQ(Shown(page), "Release");
     EXPECT_EQ(page.GetConfigCombo()->GetCount(), 1u);
     EXPECT_EQ(Sheet().GetCurrentConfig(), &Config("Release"));
@@ -313,7 +313,7 @@ TEST_F(BuildSettingsPropertySheetTest, RemoveAsksThenShowsTheEntryBeforeItAndIsR
     EXPECT_EQ(m_UI.Boxes()[2].strText, "You must have at least one build configuration in your project");
     EXPECT_EQ(m_UI.Boxes()[2].strCaption, "Can't Remove Build Configuration");
     EXPECT_EQ(m_UI.Boxes()[2].nType, UINT(MB_OK | MB_ICONINFORMATION));
-    EXPECT_EQ(Doc().m_BuildConfigs.GetCount(), 1);
+    EXPECT_EQ(Doc().m_Parts.m_BuildConfigs.GetCount(), 1);
 }
 
 TEST_F(BuildSettingsPropertySheetTest, RemovingALaterEntryShowsTheOneBeforeIt)
@@ -323,7 +323,7 @@ TEST_F(BuildSettingsPropertySheetTest, RemovingALaterEntryShowsTheOneBeforeIt)
     m_UI.QueueAnswer(IDYES);
     PressButton(page, CBuildSettingsPage::ID_REMOVE_CONFIG);
     EXPECT_EQ(Shown(page), "Debug");
-    EXPECT_EQ(Doc().m_BuildConfigs.FindConfig("Release"), nullptr);
+    EXPECT_EQ(Doc().m_Parts.m_BuildConfigs.FindConfig("Release"), nullptr);
 }
 
 TEST_F(BuildSettingsPropertySheetTest, RenameGivesTheNewNameAndRecordsThePair)

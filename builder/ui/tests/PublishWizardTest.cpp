@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Doc().OnNewDocument());
-        m_pConfig = Doc().m_BuildConfigs.GetFirst();
+        m_pConfig = Doc().m_Parts.m_BuildConfigs.GetFirst();
         m_pConfig->m_OutputFolder = m_Tree.MakeFolder("out");
         m_pConfig->m_Filename = "MySetup.exe";
         m_Data.LoadFromConfig(*m_pConfig);
@@ -296,7 +296,7 @@ TEST_F(PublishWizardTest, WhatTheBuildingPageWritesIsKeptAndMarksTheProjectExact
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszCase);
         ASSERT_TRUE(Doc().OnNewDocument());
-        CBuildConfig& config = *Doc().m_BuildConfigs.GetFirst();
+        CBuildConfig& config = *Doc().m_Parts.m_BuildConfigs.GetFirst();
         const CString strFolder = m_Tree.Path("out");
         config.m_OutputFolder = strFolder;
         config.m_PreBuildProg = m_Tree.Path("no such program");  // the build fails at once
@@ -309,13 +309,13 @@ TEST_F(PublishWizardTest, WhatTheBuildingPageWritesIsKeptAndMarksTheProjectExact
 
         EXPECT_EQ(Doc().IsModified() != FALSE, row.bChanged);
         EXPECT_EQ(Doc().GetUndoCount(), nUndo + (row.bChanged ? 1 : 0));
-        EXPECT_EQ(Doc().m_BuildConfigs.GetFirst()->m_OutputFolder, row.bChanged ? strOther : strFolder);
+        EXPECT_EQ(Doc().m_Parts.m_BuildConfigs.GetFirst()->m_OutputFolder, row.bChanged ? strOther : strFolder);
         if (!row.bChanged) {
             EXPECT_EQ(SavedText("after.ty8"), strBefore);
             continue;
         }
         ASSERT_TRUE(Doc().Undo());  // the change is one step
-        EXPECT_EQ(Doc().m_BuildConfigs.GetFirst()->m_OutputFolder, strFolder);
+        EXPECT_EQ(Doc().m_Parts.m_BuildConfigs.GetFirst()->m_OutputFolder, strFolder);
     }
 }
 

@@ -129,8 +129,8 @@ public:
     void NewProject()
     {
         ASSERT_TRUE(m_Document.OnNewDocument());
-        m_Document.m_GlobalIncludes.RemoveAll();
-        CBuildConfig* pConfig = m_Document.m_BuildConfigs.GetFirst();
+        m_Document.m_Parts.m_GlobalIncludes.RemoveAll();
+        CBuildConfig* pConfig = m_Document.m_Parts.m_BuildConfigs.GetFirst();
         ASSERT_NE(pConfig, nullptr);
         pConfig->m_OutputFolder = Path("output");
         pConfig->m_Filename = "mysetup.exe";
@@ -145,7 +145,7 @@ public:
         pReference->m_FullName = pReference->m_Source;
         pReference->m_FileName = pszMasks;
         pReference->m_Dest = pszDest;
-        m_Document.m_ArchiveFiles.AddTail(pReference);
+        m_Document.m_Parts.m_ArchiveFiles.AddTail(pReference);
     }
     CSetupFileData* AddArchiveFile(const std::string& name)
     {
@@ -154,7 +154,7 @@ public:
         pEntry->m_FileName = name.c_str();
         pEntry->m_Source = Path("files/");
         pEntry->m_Dest = "%AppFolder%";
-        m_Document.m_ArchiveFiles.AddTail(pEntry);
+        m_Document.m_Parts.m_ArchiveFiles.AddTail(pEntry);
         return pEntry;
     }
     std::string SaveProject()
@@ -243,7 +243,7 @@ TEST_F(DesignerProgramTest, MissingConfigurationExitsWith253)
 TEST_F(DesignerProgramTest, ProjectOfAPreviousVersionExitsWith251)
 {
     NewProject();
-    m_Document.m_ProjectData.m_ProjFileSavedVer = "7.0.2.0";
+    m_Document.m_Parts.m_ProjectData.m_ProjFileSavedVer = "7.0.2.0";
     const std::string strProject = SaveProject();
     const SRun run = Run({"/BUILD", "/STDOUT", strProject});
     EXPECT_EQ(run.nStatus, 251);
@@ -265,7 +265,9 @@ TEST_F(DesignerProgramTest, BadInputEndsWithItsErrorLineAndStatus1)
          {},
          [](DesignerProgramTest& t) { return "Error 2051: File missing: " + std::string(t.Path("files/readme.txt")); }},
         {"script with a syntax error",
-         [](DesignerProgramTest& t) { t.m_Document.m_ProjectData.FindEvent("On Startup")->m_Script = "if then"; },
+         [](DesignerProgramTest& t) {
+             t.m_Document.m_Parts.m_ProjectData.FindEvent("On Startup")->m_Script = "if then";
+         },
          {},
          [](DesignerProgramTest&) {
              return std::string("Error 3100: Script Error: [Location=\"Project Events\", Event \"On Startup\", "
@@ -274,7 +276,7 @@ TEST_F(DesignerProgramTest, BadInputEndsWithItsErrorLineAndStatus1)
         {"output folder that cannot be created",
          [](DesignerProgramTest& t) {
              t.Tree().Write(t.Folder() + "/blocker");
-             t.m_Document.m_BuildConfigs.GetFirst()->m_OutputFolder = t.Path("blocker/output");
+             t.m_Document.m_Parts.m_BuildConfigs.GetFirst()->m_OutputFolder = t.Path("blocker/output");
          },
          {},
          [](DesignerProgramTest&) {
@@ -282,7 +284,7 @@ TEST_F(DesignerProgramTest, BadInputEndsWithItsErrorLineAndStatus1)
          }},
         {"installed name that leaves its destination",
          [](DesignerProgramTest& t) {
-             static_cast<CSetupFileData*>(t.m_Document.m_ArchiveFiles.GetHead())->m_FileName = "..\\..\\x.dll";
+             static_cast<CSetupFileData*>(t.m_Document.m_Parts.m_ArchiveFiles.GetHead())->m_FileName = "..\\..\\x.dll";
          },
          {},
          [](DesignerProgramTest& t) {
@@ -290,7 +292,7 @@ TEST_F(DesignerProgramTest, BadInputEndsWithItsErrorLineAndStatus1)
                  std::string(t.Path("files/readme.txt")) + ")";
          }},
         {"setup name that leaves the output folder",
-         [](DesignerProgramTest& t) { t.m_Document.m_BuildConfigs.GetFirst()->m_Filename = "./../escape.exe"; },
+         [](DesignerProgramTest& t) { t.m_Document.m_Parts.m_BuildConfigs.GetFirst()->m_Filename = "./../escape.exe"; },
          {},
          [](DesignerProgramTest&) {
              return std::string("Error 1025: Setup file name cannot hold \"/\" or \"\\\": the setup is written into "
@@ -361,7 +363,7 @@ TEST_F(DesignerProgramTest, FolderReferenceOfTenThousandFilesWithALinkLoopExpand
     AddFolderReference("big", "*.dat", "%AppFolder%\\Data");
     auto* pPrimer = new CPrimerFile;
     pPrimer->m_SourcePath = Path("no-such-primer.dll");
-    m_Document.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
+    m_Document.m_Parts.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
 
     const SRun run = Run({"/BUILD", "/STDOUT", SaveProject()});
     EXPECT_EQ(run.nStatus, 1);
@@ -456,7 +458,7 @@ TEST_F(DesignerProgramTest, AProjectThemeThatIsNotInstalledWithoutADefaultThemeF
     const fs::path program = CopyProgramFolder();
     fs::remove_all(program / "Themes");
     NewProject();
-    m_Document.m_ProjectData.m_ProjectTheme = "Gone";
+    m_Document.m_Parts.m_ProjectData.m_ProjectTheme = "Gone";
     const std::string strProject = SaveProject();
     setenv("TESSALY_PROGRAM_FOLDER", program.c_str(), 1);
     const SRun run = Run({"/BUILD", "/STDOUT", strProject});
@@ -495,7 +497,7 @@ TEST_F(DesignerProgramTest, EachStopSignalCancelsTheBuildKeepsTheOldSetupAndLeav
     const std::string strMarker = Path("pre-build-ran").GetString();
     const CString strScript = Tree().Write(Folder() + "/pre-build.sh", "#!/bin/sh\ntouch \"$1\"\nsleep 1\n");
     fs::permissions(strScript.GetString(), fs::perms::owner_all);
-    CBuildConfig* pConfig = m_Document.m_BuildConfigs.GetFirst();
+    CBuildConfig* pConfig = m_Document.m_Parts.m_BuildConfigs.GetFirst();
     pConfig->m_PreBuildProg = strScript;
     pConfig->m_PreBuildCmdLine = CString("\"") + strMarker.c_str() + "\"";
     pConfig->m_PreBuildWait = 1;  // the build is still waiting for the program when the request comes
@@ -621,7 +623,7 @@ TEST_F(DesignerProgramTest, UnderARussianLocaleTheBuildReadsTheProjectIn1251AndL
     pEntry->m_FileName = FromNativePath(kName);
     pEntry->m_Source = Path("files/");
     pEntry->m_Dest = "%AppFolder%";
-    m_Document.m_ArchiveFiles.AddTail(pEntry);
+    m_Document.m_Parts.m_ArchiveFiles.AddTail(pEntry);
     const std::string strProject = SaveProject();
     ASSERT_TRUE(CCodePage::SetACP(CP_WINDOWS_1252));
     const std::string strLog = Path("build.log").GetString();

@@ -148,7 +148,7 @@ protected:
     }
     CString SetupPath() const
     {
-        const CBuildConfig* pConfig = Doc().m_BuildConfigs.GetFirst();
+        const CBuildConfig* pConfig = Doc().m_Parts.m_BuildConfigs.GetFirst();
         return Tree().Path(Folder() + "/out/" + pConfig->m_Filename.GetString());
     }
     /// The project file as the document writes it now: a sheet's Cancel leaves it the same to the byte.

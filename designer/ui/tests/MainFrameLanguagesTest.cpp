@@ -59,12 +59,13 @@ protected:
             std::sort(ids.begin(), ids.end());
             result.push_back(ids);
         };
-        for (CObList* pList : {&Doc().m_BeforeScreens, &Doc().m_DuringScreens.m_Screens, &Doc().m_AfterScreens,
-                               &Doc().m_UninstallData.m_BeforeScreens, &Doc().m_UninstallData.m_DuringScreens.m_Screens,
-                               &Doc().m_UninstallData.m_AfterScreens})
+        for (CObList* pList :
+             {&Doc().m_Parts.m_BeforeScreens, &Doc().m_Parts.m_DuringScreens.m_Screens, &Doc().m_Parts.m_AfterScreens,
+              &Doc().m_Parts.m_UninstallData.m_BeforeScreens, &Doc().m_Parts.m_UninstallData.m_DuringScreens.m_Screens,
+              &Doc().m_Parts.m_UninstallData.m_AfterScreens})
             for (auto* pScreen : ObjectsOf<CTSYScreenBase>(*pList))
                 add(pScreen->GetLanguageFiles());
-        for (auto* pPackage : ObjectsOf<CTSYPackage>(Doc().m_Packages))
+        for (auto* pPackage : ObjectsOf<CTSYPackage>(Doc().m_Parts.m_Packages))
             add(pPackage->m_Languages);
         return result;
     }
@@ -114,7 +115,7 @@ TEST_F(MainFrameLanguagesTest, FrenchAddedReachesEveryScreenAndPackageAndTheSetu
 
     StartSession(CCommandLine());
     ASSERT_TRUE(Frame().OpenProject(strProject));
-    ASSERT_EQ(Doc().m_Languages.GetCount(), 3);
+    ASSERT_EQ(Doc().m_Parts.m_Languages.GetCount(), 3);
     const std::vector<std::vector<int>> tables = TableLanguages();
     ASSERT_FALSE(tables.empty());
     for (const std::vector<int>& ids : tables)
@@ -174,7 +175,7 @@ TEST_F(MainFrameLanguagesTest, TheDefaultCannotGoAndTheListCannotBeLeftWithoutOn
         PressButton(*wxGetTopLevelParent(pPage), wxID_CANCEL);
     });
     Command(ID_PROJECT_LANGUAGES);
-    EXPECT_EQ(Doc().m_Languages.GetCount(), 2);
+    EXPECT_EQ(Doc().m_Parts.m_Languages.GetCount(), 2);
 }
 
 TEST_F(MainFrameLanguagesTest, TheWebButtonOpensTheLanguageModulesPageAndAFailureIsSaid)

@@ -54,7 +54,7 @@ protected:
     }
     static const CSetupDependency& Module(CDesignDoc& doc)
     {
-        return *static_cast<const CSetupDependency*>(doc.m_ProjectData.m_DependencyModules.GetHead());
+        return *static_cast<const CSetupDependency*>(doc.m_Parts.m_ProjectData.m_DependencyModules.GetHead());
     }
 
     /// The Visual Basic 6.0 module with one support file, added through the modules page and its sheet.
@@ -105,7 +105,8 @@ TEST_F(MainFrameResourcesTest, TheResourceCommandsOpenWhileNoBuildRuns)
 TEST_F(MainFrameResourcesTest, AModuleAPrimerFileAndTheGlobalFunctionsAreSavedAndReachTheSetup)
 {
     const CString strProject = OpenSample();
-    Doc().m_BuildConfigs.AddConfig("Debug", Doc().m_BuildConfigs.GetFirst())->m_Filename = "DebugSetup.exe";
+    Doc().m_Parts.m_BuildConfigs.AddConfig("Debug", Doc().m_Parts.m_BuildConfigs.GetFirst())->m_Filename =
+        "DebugSetup.exe";
     const CString strFunctions = "function Greet(strName)\r\n\treturn \"Hello, \" .. strName;\r\nend\r\n";
     bool bSheetSeen = false;
     Frame().CallAfter([&] {
@@ -128,20 +129,20 @@ TEST_F(MainFrameResourcesTest, AModuleAPrimerFileAndTheGlobalFunctionsAreSavedAn
 
     StartSession(CCommandLine());
     ASSERT_TRUE(Frame().OpenProject(strProject));
-    ASSERT_EQ(Doc().m_ProjectData.m_DependencyModules.GetCount(), 1);
+    ASSERT_EQ(Doc().m_Parts.m_ProjectData.m_DependencyModules.GetCount(), 1);
     EXPECT_EQ(Module(Doc()).m_Name, "Visual Basic 6.0 Runtime");
     ASSERT_EQ(Module(Doc()).m_SupportFiles.GetCount(), 1);
     EXPECT_EQ(static_cast<const CDependencyFile*>(Module(Doc()).m_SupportFiles.GetHead())->m_SourcePath,
               SampleFile("bin/tool.dat"));
-    ASSERT_EQ(Doc().m_ProjectData.m_PrimerFiles.GetCount(), 1);
-    const auto& primer = *static_cast<const CPrimerFile*>(Doc().m_ProjectData.m_PrimerFiles.GetHead());
+    ASSERT_EQ(Doc().m_Parts.m_ProjectData.m_PrimerFiles.GetCount(), 1);
+    const auto& primer = *static_cast<const CPrimerFile*>(Doc().m_Parts.m_ProjectData.m_PrimerFiles.GetHead());
     EXPECT_EQ(primer.m_SourcePath, SampleFile("bin/settings.ini"));
     EXPECT_EQ(ListStrings(primer.m_BuildConfigs), (std::vector<std::string>{"Default"}));
-    EXPECT_EQ(Doc().m_ProjectData.FindEvent("Global Functions")->m_Script, strFunctions);
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.FindEvent("Global Functions")->m_Script, strFunctions);
 
     if (!HaveRuntime())
         GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
-    Frame().SetConfigChooser([](CDesignDoc& doc) { return doc.m_BuildConfigs.FindConfig("Default"); });
+    Frame().SetConfigChooser([](CDesignDoc& doc) { return doc.m_Parts.m_BuildConfigs.FindConfig("Default"); });
     m_Ui.QueueAnswer(IDYES);
     ASSERT_EQ(Frame().RunBuildCommand(), 0) << Output().GetLastLine();
     const SInspection inspection = InspectSetup(SetupPath());
@@ -184,7 +185,7 @@ TEST_F(MainFrameResourcesTest, TheScannerAddsWhatTheRuntimesLauncherImportsAsArc
     for (const char* pszName : {"kernel32.dll", "msvcrt.dll"})
         synthetic_import::WriteImportingImage(strSystem + "/" + pszName, {});
     const int nUndo = Doc().GetUndoCount();
-    const int nFiles = static_cast<int>(Doc().m_ArchiveFiles.GetCount());
+    const int nFiles = static_cast<int>(Doc().m_Parts.m_ArchiveFiles.GetCount());
     {
         const CScopedEnvironmentVariable prefix("WINEPREFIX", Tree().Path(Folder() + "/prefix").GetString());
         Frame().CallAfter([&] {
@@ -204,16 +205,17 @@ TEST_F(MainFrameResourcesTest, TheScannerAddsWhatTheRuntimesLauncherImportsAsArc
         });
         Command(ID_SCAN_FILE_DEPENDENCIES);
     }
-    ASSERT_EQ(static_cast<int>(Doc().m_ArchiveFiles.GetCount()), nFiles + 3);
+    ASSERT_EQ(static_cast<int>(Doc().m_Parts.m_ArchiveFiles.GetCount()), nFiles + 3);
     std::vector<std::string> added;
-    POSITION pos = Doc().m_ArchiveFiles.FindIndex(nFiles);
+    POSITION pos = Doc().m_Parts.m_ArchiveFiles.FindIndex(nFiles);
     while (pos)
-        added.push_back(static_cast<CSetupFileData*>(Doc().m_ArchiveFiles.GetNext(pos))->m_FullName.GetString());
+        added.push_back(
+            static_cast<CSetupFileData*>(Doc().m_Parts.m_ArchiveFiles.GetNext(pos))->m_FullName.GetString());
     // In the list's (sorted) order; the first file's folder becomes the archive base folder.
     EXPECT_EQ(
         added,
         (std::vector<std::string>{strApp + "/setup.exe", strSystem + "/kernel32.dll", strSystem + "/msvcrt.dll"}));
-    EXPECT_EQ(Doc().m_ProjectData.m_BaseFolderArchive, strApp.c_str());
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_BaseFolderArchive, strApp.c_str());
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Doc().GetUndoCount(), nUndo + 1);
 }

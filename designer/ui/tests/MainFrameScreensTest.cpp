@@ -123,7 +123,7 @@ TEST_F(MainFrameScreensTest, TheScreenCommandsOpenWhileNoBuildRuns)
 TEST_F(MainFrameScreensTest, AGalleryScreenAddedAndMovedUpIsSavedAndCountedInTheSetup)
 {
     const CString strProject = OpenSample();
-    ASSERT_EQ(Names(Doc().m_BeforeScreens),
+    ASSERT_EQ(Names(Doc().m_Parts.m_BeforeScreens),
               (std::vector<std::string>{"Welcome", "License Agreement", "Select Install Folder", "Ready to Install"}));
     const int nUndo = Doc().GetUndoCount();
     bool bSheetSeen = false;
@@ -157,7 +157,7 @@ TEST_F(MainFrameScreensTest, AGalleryScreenAddedAndMovedUpIsSavedAndCountedInThe
 
     StartSession(CCommandLine());
     ASSERT_TRUE(Frame().OpenProject(strProject));
-    EXPECT_EQ(Names(Doc().m_BeforeScreens),
+    EXPECT_EQ(Names(Doc().m_Parts.m_BeforeScreens),
               (std::vector<std::string>{"Welcome", "License Agreement", "Select Install Folder",
                                         "Select Shortcut Folder", "Ready to Install"}));
 
@@ -195,7 +195,7 @@ TEST_F(MainFrameScreensTest, CancelAfterChangesLeavesTheProjectByteForByte)
 TEST_F(MainFrameScreensTest, TheUninstallStagesOfferTheirOwnGalleryScreens)
 {
     OpenSample();
-    const std::vector<std::string> oldAfter = Names(Doc().m_UninstallData.m_AfterScreens);
+    const std::vector<std::string> oldAfter = Names(Doc().m_Parts.m_UninstallData.m_AfterScreens);
     Frame().CallAfter([&] {
         CScreensSheet* pSheet = OpenSheet();
         ASSERT_NE(pSheet, nullptr);
@@ -223,7 +223,7 @@ TEST_F(MainFrameScreensTest, TheUninstallStagesOfferTheirOwnGalleryScreens)
     std::vector<std::string> expected = oldAfter;
     expected.push_back(oldAfter.empty() || oldAfter.back() != "Uninstall Finished" ? "Uninstall Finished"
                                                                                    : "Uninstall Finished 01");
-    EXPECT_EQ(Names(Doc().m_UninstallData.m_AfterScreens), expected);
+    EXPECT_EQ(Names(Doc().m_Parts.m_UninstallData.m_AfterScreens), expected);
 }
 
 TEST_F(MainFrameScreensTest, AScreenAddedToTheGalleryIsOfferedByTheGalleryWhichKeepsItsPlacement)
@@ -300,7 +300,7 @@ TEST_F(MainFrameScreensTest, AScreensGermanTextsExportedChangedAndImportedAreSav
 
     StartSession(CCommandLine());
     ASSERT_TRUE(Frame().OpenProject(strProject));
-    auto& welcome = *static_cast<CTSYScreenBase*>(Doc().m_BeforeScreens.GetHead());
+    auto& welcome = *static_cast<CTSYScreenBase*>(Doc().m_Parts.m_BeforeScreens.GetHead());
     CObList& tables = welcome.GetLanguageFiles();
     const auto& german = *static_cast<CTSYLanguageFile*>(tables.GetAt(tables.FindIndex(1)));
     EXPECT_EQ(german.m_Language.m_Name, CString("German"));
@@ -351,8 +351,8 @@ TEST_F(MainFrameScreensTest, TheProgressScreenGoesToTheGalleryUnderItsNewNameAnd
 
     StartSession(CCommandLine());
     ASSERT_TRUE(Frame().OpenProject(strProject));
-    ASSERT_FALSE(Doc().m_DuringScreens.m_Screens.IsEmpty());
-    auto& progress = *static_cast<CTSYScreenBase*>(Doc().m_DuringScreens.m_Screens.GetHead());
+    ASSERT_FALSE(Doc().m_Parts.m_DuringScreens.m_Screens.IsEmpty());
+    auto& progress = *static_cast<CTSYScreenBase*>(Doc().m_Parts.m_DuringScreens.m_Screens.GetHead());
     EXPECT_EQ(progress.m_Name, CString("My Progress"));
     CObList& tables = progress.GetLanguageFiles();
     const auto& german = *static_cast<CTSYLanguageFile*>(tables.GetAt(tables.FindIndex(1)));
@@ -362,7 +362,7 @@ TEST_F(MainFrameScreensTest, TheProgressScreenGoesToTheGalleryUnderItsNewNameAnd
 TEST_F(MainFrameScreensTest, WithoutAProgressScreenTheAdvancedButtonOpensNothing)
 {
     OpenSample();
-    CObList& screens = Doc().m_DuringScreens.m_Screens;
+    CObList& screens = Doc().m_Parts.m_DuringScreens.m_Screens;
     while (!screens.IsEmpty())
         delete screens.RemoveHead();
     Frame().CallAfter([&] {
@@ -391,7 +391,8 @@ TEST_F(MainFrameScreensTest, TheGallerysCustomScreenIsLaidOutWiredSavedAndBuilt)
     });
     Command(ID_SCREENS);
     ASSERT_TRUE(bLaidOut);
-    const auto* pCustom = dynamic_cast<const CTSYScreenCustom*>(static_cast<CObject*>(Doc().m_BeforeScreens.GetTail()));
+    const auto* pCustom =
+        dynamic_cast<const CTSYScreenCustom*>(static_cast<CObject*>(Doc().m_Parts.m_BeforeScreens.GetTail()));
     ASSERT_NE(pCustom, nullptr);
     EXPECT_EQ(pCustom->m_Name, "Custom");
     EXPECT_EQ(pCustom->GetCtrlInfoList().GetCount(), 1);

@@ -116,9 +116,9 @@ TEST_F(MainFrameTest, OpensTheSampleProjectIntoBothLists)
     const CString strPath = OpenSample();
     EXPECT_EQ(Doc().GetPathName(), strPath);
     EXPECT_EQ(Frame().GetTitle(), wxString("Sample.ty8 - Tessaly"));
-    EXPECT_GT(Doc().m_ArchiveFiles.GetCount(), 0);
-    EXPECT_EQ(ListCount(Frame().GetFileListPane(DESIGN_VIEW_ARCHIVE_FILES)), Doc().m_ArchiveFiles.GetCount());
-    EXPECT_EQ(ListCount(Frame().GetFileListPane(DESIGN_VIEW_EXTERNAL_FILES)), Doc().m_ExternalFiles.GetCount());
+    EXPECT_GT(Doc().m_Parts.m_ArchiveFiles.GetCount(), 0);
+    EXPECT_EQ(ListCount(Frame().GetFileListPane(DESIGN_VIEW_ARCHIVE_FILES)), Doc().m_Parts.m_ArchiveFiles.GetCount());
+    EXPECT_EQ(ListCount(Frame().GetFileListPane(DESIGN_VIEW_EXTERNAL_FILES)), Doc().m_Parts.m_ExternalFiles.GetCount());
     EXPECT_TRUE(m_Ui.Boxes().empty());
 }
 
@@ -146,7 +146,7 @@ TEST_F(MainFrameTest, TheTitleMarksAModifiedProjectUntilItIsSaved)
 {
     const CString strPath = OpenSample();
     const auto tBefore = fs::last_write_time(strPath.GetString());
-    Doc().m_ProjectData.m_ProjFileDesc = "Changed by the test";
+    Doc().m_Parts.m_ProjectData.m_ProjFileDesc = "Changed by the test";
     Doc().SetModifiedFlag(TRUE);
     Idle();
     EXPECT_EQ(Frame().GetTitle(), wxString("Sample.ty8* - Tessaly"));
@@ -287,7 +287,7 @@ TEST_F(MainFrameTest, DecliningTheConfirmationStartsNoBuild)
 
 TEST_F(MainFrameTest, AProjectWithoutConfigurationsIsNotBuilt)
 {
-    Doc().m_BuildConfigs.RemoveAll();
+    Doc().m_Parts.m_BuildConfigs.RemoveAll();
     m_Ui.QueueAnswer(IDYES);
     EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
     ASSERT_EQ(m_Ui.Boxes().size(), 2u);
@@ -499,7 +499,7 @@ TEST_F(MainFrameTest, TheBuildQuestionsAndThePublishWizardComeFirst)
     auto* pHuge = new CSetupFileData;
     pHuge->m_FileName = "huge.bin";
     pHuge->m_Size = 3ULL << 30;
-    Doc().m_ExternalFiles.AddTail(pHuge);
+    Doc().m_Parts.m_ExternalFiles.AddTail(pHuge);
     m_Ui.QueueAnswer(IDYES);  // start
     m_Ui.QueueAnswer(IDNO);  // not as one file
     EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
@@ -512,7 +512,7 @@ TEST_F(MainFrameTest, TheBuildQuestionsAndThePublishWizardComeFirst)
 TEST_F(MainFrameTest, AmongSeveralConfigurationsTheChooserDecidesElseTheLastOneBuilt)
 {
     OpenSample();
-    CBuildConfig* pSecond = Doc().m_BuildConfigs.AddConfig("Second", Doc().m_BuildConfigs.GetFirst());
+    CBuildConfig* pSecond = Doc().m_Parts.m_BuildConfigs.AddConfig("Second", Doc().m_Parts.m_BuildConfigs.GetFirst());
     ASSERT_NE(pSecond, nullptr);
     pSecond->m_Filename = "second.exe";
     const CString strSecondSetup = Tree().Write(Folder() + "/out/second.exe", "the setup of a build before");
@@ -548,7 +548,7 @@ TEST_F(MainFrameTest, EverySampleScreenPreviewsWithLiveControlsAndLeavesTheProje
     ASSERT_TRUE(Doc().OnSaveDocument(strBefore));
     const std::string strBytes = ReadWholeFile(strBefore.GetString());
     std::vector<CTSYScreenBase*> screens;
-    for (CObList* pList : {&Doc().m_BeforeScreens, &Doc().m_AfterScreens})
+    for (CObList* pList : {&Doc().m_Parts.m_BeforeScreens, &Doc().m_Parts.m_AfterScreens})
         for (auto* pScreen : ObjectsOf<CTSYScreenBase>(*pList))
             screens.push_back(pScreen);
     ASSERT_FALSE(screens.empty());
@@ -634,8 +634,8 @@ TEST_F(MainFrameTest, AnOnStartupScriptWrittenInProjectActionsIsSavedAndReachesT
 
     StartSession(CCommandLine());
     ASSERT_TRUE(Frame().OpenProject(strProject));
-    ASSERT_NE(Doc().m_ProjectData.FindEvent("On Startup"), nullptr);
-    EXPECT_EQ(Doc().m_ProjectData.FindEvent("On Startup")->m_Script, strScript);
+    ASSERT_NE(Doc().m_Parts.m_ProjectData.FindEvent("On Startup"), nullptr);
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.FindEvent("On Startup")->m_Script, strScript);
 
     if (!HaveRuntime())
         GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
@@ -670,9 +670,9 @@ TEST_F(MainFrameTest, AnOnPostUninstallScriptWrittenInUninstallActionsIsSavedAnd
 
     StartSession(CCommandLine());
     ASSERT_TRUE(Frame().OpenProject(strProject));
-    ASSERT_NE(Doc().m_UninstallData.FindEvent("On Post Uninstall"), nullptr);
-    EXPECT_EQ(Doc().m_UninstallData.FindEvent("On Post Uninstall")->m_Script, strScript);
-    EXPECT_NE(Doc().m_ProjectData.FindEvent("On Post Install")->m_Script, strScript);
+    ASSERT_NE(Doc().m_Parts.m_UninstallData.FindEvent("On Post Uninstall"), nullptr);
+    EXPECT_EQ(Doc().m_Parts.m_UninstallData.FindEvent("On Post Uninstall")->m_Script, strScript);
+    EXPECT_NE(Doc().m_Parts.m_ProjectData.FindEvent("On Post Install")->m_Script, strScript);
 
     if (!HaveRuntime())
         GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
@@ -719,7 +719,8 @@ TEST_F(MainFrameTest, TheGlobalFunctionsOpenInTheirOwnSheet)
         ClickButton(*pSheet, wxID_OK);
     });
     Command(ID_GLOBAL_FUNCTIONS);
-    EXPECT_EQ(Doc().m_ProjectData.FindEvent("Global Functions")->m_Script, "function Twice(n) return 2 * n end");
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.FindEvent("Global Functions")->m_Script,
+              "function Twice(n) return 2 * n end");
     EXPECT_TRUE(Doc().IsModified());
 }
 
@@ -794,8 +795,8 @@ TEST_F(MainFrameTest, AnActionWrittenWithTheWizardInProjectActionsIsSavedAndReac
 
     StartSession(CCommandLine());
     ASSERT_TRUE(Frame().OpenProject(strProject));
-    ASSERT_NE(Doc().m_ProjectData.FindEvent("On Startup"), nullptr);
-    EXPECT_EQ(Doc().m_ProjectData.FindEvent("On Startup")->m_Script, strLine + "\r\n");
+    ASSERT_NE(Doc().m_Parts.m_ProjectData.FindEvent("On Startup"), nullptr);
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.FindEvent("On Startup")->m_Script, strLine + "\r\n");
 
     if (!HaveRuntime())
         GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
@@ -811,8 +812,8 @@ TEST_F(MainFrameTest, AnActionWrittenWithTheWizardInProjectActionsIsSavedAndReac
 TEST_F(MainFrameTest, TheScreenDesignWindowsEditAPackageThroughThePackageDialog)
 {
     OpenSample();
-    ASSERT_FALSE(Doc().m_Packages.IsEmpty());
-    auto* pPackage = static_cast<CTSYPackage*>(Doc().m_Packages.GetHead());
+    ASSERT_FALSE(Doc().m_Parts.m_Packages.IsEmpty());
+    auto* pPackage = static_cast<CTSYPackage*>(Doc().m_Parts.m_Packages.GetHead());
     const CPackagePropertiesEditor& editor = GetPackagePropertiesEditor();
     ASSERT_TRUE(editor);
     bool bShown = false;

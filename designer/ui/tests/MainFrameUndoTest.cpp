@@ -76,7 +76,7 @@ TEST_F(MainFrameUndoTest, UndoAndRedoSitOnTheEditMenuWithTheirKeysAndWaitForASte
 TEST_F(MainFrameUndoTest, UndoRemovesAnAddedFileAndRedoBringsItBackWithTheMarkFollowing)
 {
     const CString strProject = OpenSample();
-    const int nBefore = Doc().m_ArchiveFiles.GetCount();
+    const int nBefore = Doc().m_Parts.m_ArchiveFiles.GetCount();
     AddThroughTheList(Tree().Write(Folder() + "/added/Added.txt", "added"));
     ASSERT_TRUE(ArchiveListShows("Added.txt"));
     ASSERT_TRUE(IsEnabled(ID_EDIT_UNDO));
@@ -85,7 +85,7 @@ TEST_F(MainFrameUndoTest, UndoRemovesAnAddedFileAndRedoBringsItBackWithTheMarkFo
     Command(ID_FILE_SAVE);  // the mark comes back with the step, whichever way it goes
     EXPECT_EQ(Title(), "Sample.ty8 - Tessaly");
     Command(ID_EDIT_UNDO);
-    EXPECT_EQ(Doc().m_ArchiveFiles.GetCount(), nBefore);
+    EXPECT_EQ(Doc().m_Parts.m_ArchiveFiles.GetCount(), nBefore);
     EXPECT_FALSE(ArchiveListShows("Added.txt"));
     EXPECT_EQ(ListCount(&ArchiveView()), nBefore);
     EXPECT_EQ(Title(), "Sample.ty8* - Tessaly");
@@ -93,7 +93,7 @@ TEST_F(MainFrameUndoTest, UndoRemovesAnAddedFileAndRedoBringsItBackWithTheMarkFo
     EXPECT_TRUE(IsEnabled(ID_EDIT_REDO));
 
     Command(ID_EDIT_REDO);
-    EXPECT_EQ(Doc().m_ArchiveFiles.GetCount(), nBefore + 1);
+    EXPECT_EQ(Doc().m_Parts.m_ArchiveFiles.GetCount(), nBefore + 1);
     EXPECT_TRUE(ArchiveListShows("Added.txt"));
     EXPECT_TRUE(IsEnabled(ID_EDIT_UNDO));
     EXPECT_FALSE(IsEnabled(ID_EDIT_REDO));
@@ -120,10 +120,10 @@ TEST_F(MainFrameUndoTest, NeitherStepRunsWhileABuildRuns)
 {
     OpenSample();
     AddThroughTheList(Tree().Write(Folder() + "/added/Added.txt", "added"));
-    const int nCount = Doc().m_ArchiveFiles.GetCount();
+    const int nCount = Doc().m_Parts.m_ArchiveFiles.GetCount();
     Doc().m_bBuilding = 1;
     EXPECT_FALSE(IsEnabled(ID_EDIT_UNDO));
     Command(ID_EDIT_UNDO);  // by its key
-    EXPECT_EQ(Doc().m_ArchiveFiles.GetCount(), nCount);
+    EXPECT_EQ(Doc().m_Parts.m_ArchiveFiles.GetCount(), nCount);
     Doc().m_bBuilding = 0;
 }

@@ -104,7 +104,7 @@ protected:
     {
         return *static_cast<T*>(page.FindWindow(nId));
     }
-    CString FirstConfigName() const { return Doc().m_BuildConfigs.GetFirst()->m_Name; }
+    CString FirstConfigName() const { return Doc().m_Parts.m_BuildConfigs.GetFirst()->m_Name; }
     /// Starts the Build command with the wizard, the steps driving it; true when all of them ran.
     bool RunWizardFromBuild(std::vector<std::pair<CWizardSteps::EPage, CWizardSteps::CStep>> steps)
     {
@@ -125,7 +125,7 @@ TEST_F(ProjectCommandsTest, TheBuildAndReportWindowsOpenFromTheirCommandsWhileNo
 
 TEST_F(ProjectCommandsTest, BuildSettingsSaysSoWhenTheProjectHasNoConfiguration)
 {
-    Doc().m_BuildConfigs.RemoveAll();
+    Doc().m_Parts.m_BuildConfigs.RemoveAll();
     Command(ID_BUILD_SETTINGS);
     ASSERT_EQ(m_Ui.Boxes().size(), 1u);
     EXPECT_EQ(m_Ui.Boxes()[0].strText,
@@ -172,11 +172,11 @@ TEST_F(ProjectCommandsTest, ADebugConfigurationMadeInBuildSettingsIsBuiltUnatten
     ASSERT_FALSE(Doc().IsModified());
 
     ASSERT_TRUE(Frame().OpenProject(strProject));
-    const CBuildConfig* pDebug = Doc().m_BuildConfigs.FindConfig("Debug");
+    const CBuildConfig* pDebug = Doc().m_Parts.m_BuildConfigs.FindConfig("Debug");
     ASSERT_NE(pDebug, nullptr);
     EXPECT_EQ(pDebug->m_CompressionType.GetType(), COMPRESSION_TSY_NORMAL);
     EXPECT_EQ(pDebug->m_OutputFolder, strDebugOut);
-    EXPECT_EQ(Doc().m_BuildConfigs.FindConfig(strSource)->m_CompressionType.GetType(), COMPRESSION_LZMA_LOW);
+    EXPECT_EQ(Doc().m_Parts.m_BuildConfigs.FindConfig(strSource)->m_CompressionType.GetType(), COMPRESSION_LZMA_LOW);
 
     const SRun run = RunDesigner("/BUILD /CONFIG:Debug '" + std::string(strProject.GetString()) + "'");
     EXPECT_EQ(run.nStatus, 0) << run.strOutput;
@@ -189,7 +189,7 @@ TEST_F(ProjectCommandsTest, ADebugConfigurationMadeInBuildSettingsIsBuiltUnatten
 TEST_F(ProjectCommandsTest, CancelAfterRemovingAConfigurationLeavesTheProjectByteForByte)
 {
     const CString strProject = OpenSample();
-    Doc().m_BuildConfigs.AddConfig("Second", Doc().m_BuildConfigs.GetFirst());
+    Doc().m_Parts.m_BuildConfigs.AddConfig("Second", Doc().m_Parts.m_BuildConfigs.GetFirst());
     const CString strBefore = Tree().Path(Folder() + "/before.ty8");
     const CString strAfter = Tree().Path(Folder() + "/after.ty8");
     ASSERT_TRUE(Doc().WriteProjectFile(strBefore));
@@ -207,7 +207,7 @@ TEST_F(ProjectCommandsTest, CancelAfterRemovingAConfigurationLeavesTheProjectByt
         page.GetConfigCombo()->ProcessWindowEvent(chosen);
         m_Ui.QueueAnswer(IDYES);  // remove it
         PressButton(page, CBuildSettingsPage::ID_REMOVE_CONFIG);
-        EXPECT_EQ(Doc().m_BuildConfigs.GetCount(), 1);
+        EXPECT_EQ(Doc().m_Parts.m_BuildConfigs.GetCount(), 1);
         PressButton(sheet, wxID_CANCEL);
         bAnswered = true;
     });
@@ -217,7 +217,7 @@ TEST_F(ProjectCommandsTest, CancelAfterRemovingAConfigurationLeavesTheProjectByt
     EXPECT_EQ(Doc().GetUndoCount(), nUndo);
     ASSERT_TRUE(Doc().WriteProjectFile(strAfter));
     EXPECT_EQ(ReadWholeFile(strAfter.GetString()), ReadWholeFile(strBefore.GetString()));
-    EXPECT_EQ(Doc().m_BuildConfigs.GetCount(), 2);
+    EXPECT_EQ(Doc().m_Parts.m_BuildConfigs.GetCount(), 2);
 }
 
 TEST_F(ProjectCommandsTest, BuildAsksWhichOfSeveralConfigurationsAndBuildsTheOneChosen)
@@ -225,7 +225,7 @@ TEST_F(ProjectCommandsTest, BuildAsksWhichOfSeveralConfigurationsAndBuildsTheOne
     if (!HaveRuntime())
         GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
     OpenSample();
-    CBuildConfig* pSecond = Doc().m_BuildConfigs.AddConfig("Second", Doc().m_BuildConfigs.GetFirst());
+    CBuildConfig* pSecond = Doc().m_Parts.m_BuildConfigs.AddConfig("Second", Doc().m_Parts.m_BuildConfigs.GetFirst());
     pSecond->m_Filename = "second.exe";
     Doc().m_Preferences.m_BuildConfirm = 0;
     wxString strOfferedFirst;
@@ -235,7 +235,7 @@ TEST_F(ProjectCommandsTest, BuildAsksWhichOfSeveralConfigurationsAndBuildsTheOne
         PressButton(dlg, wxID_OK);
     });
     EXPECT_EQ(Frame().RunBuildCommand(), 0);
-    EXPECT_EQ(strOfferedFirst, ToWx(Doc().m_BuildConfigs.GetFirst()->m_Name));
+    EXPECT_EQ(strOfferedFirst, ToWx(Doc().m_Parts.m_BuildConfigs.GetFirst()->m_Name));
     EXPECT_EQ(Doc().m_strCurrentBuildConfig, "Second");
     EXPECT_TRUE(fs::exists(Tree().Path(Folder() + "/out/second.exe").GetString()));
     EXPECT_FALSE(fs::exists(SetupPath().GetString()));
@@ -330,7 +330,7 @@ TEST_F(ProjectCommandsTest, ACancelledWizardBuildKeepsThePreviousSetupByteForByt
         GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
     OpenSample();
     const std::string strPrevious = "the setup of a build before";
-    Tree().Write(Folder() + "/out/" + Doc().m_BuildConfigs.GetFirst()->m_Filename.GetString(), strPrevious);
+    Tree().Write(Folder() + "/out/" + Doc().m_Parts.m_BuildConfigs.GetFirst()->m_Filename.GetString(), strPrevious);
     wxString strResult;
     bool bCancelAsked = false;
     const bool bAllRan = RunWizardFromBuild({
@@ -408,14 +408,14 @@ TEST_F(ProjectCommandsTest, TheWizardsChangeToTheConfigurationIsKeptAndStarredHo
         SCOPED_TRACE(row.pszCase);
         Doc().SetModifiedFlag(FALSE);
         OpenSample();
-        const CString strFolder = Doc().m_BuildConfigs.GetFirst()->m_OutputFolder;
+        const CString strFolder = Doc().m_Parts.m_BuildConfigs.GetFirst()->m_OutputFolder;
         // The build fails at once: what the wizard leaves does not hang on the build.
-        Doc().m_BuildConfigs.GetFirst()->m_PreBuildProg = Tree().Path(Folder() + "/no such program");
+        Doc().m_Parts.m_BuildConfigs.GetFirst()->m_PreBuildProg = Tree().Path(Folder() + "/no such program");
         EXPECT_TRUE(RunWizardFromBuild(row.steps));
         Idle();
         EXPECT_EQ(Doc().IsModified() != FALSE, row.bChanged);
         EXPECT_EQ(Frame().GetTitle(), row.bChanged ? "Sample.ty8* - Tessaly" : "Sample.ty8 - Tessaly");
-        EXPECT_EQ(Doc().m_BuildConfigs.GetFirst()->m_OutputFolder, row.bChanged ? strOther : strFolder);
+        EXPECT_EQ(Doc().m_Parts.m_BuildConfigs.GetFirst()->m_OutputFolder, row.bChanged ? strOther : strFolder);
     }
 }
 

@@ -158,8 +158,8 @@ protected:
     }
     void BuildInto(const std::string& strFolder)
     {
-        Doc().m_BuildConfigs.GetFirst()->m_OutputFolder = Tree().MakeFolder(strFolder);
-        Doc().m_BuildConfigs.GetFirst()->m_Filename = "setup.exe";
+        Doc().m_Parts.m_BuildConfigs.GetFirst()->m_OutputFolder = Tree().MakeFolder(strFolder);
+        Doc().m_Parts.m_BuildConfigs.GetFirst()->m_Filename = "setup.exe";
         m_Ui.QueueAnswer(IDYES);  // start the build
         EXPECT_EQ(Frame().RunBuildCommand(), 0) << Frame().GetOutputPane()->GetValue();
     }
@@ -217,18 +217,18 @@ TEST_F(ProjectStartTest, FileNewWalksTheWizardToAProjectThatBuildsIntoASoundSetu
 
     CDesignDoc& doc = Doc();
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_ArchiveFiles.GetCount(), 5);
+    EXPECT_EQ(doc.m_Parts.m_ArchiveFiles.GetCount(), 5);
     EXPECT_EQ(ListCount(Frame().GetFileListPane(DESIGN_VIEW_ARCHIVE_FILES)), 5);
-    EXPECT_EQ(doc.m_Languages.GetCount(), 2);
-    EXPECT_EQ(doc.m_ProjectData.m_ProjectTheme, CString("Autumn"));
-    EXPECT_EQ(doc.m_SessionVars.GetValue("%CompanyName%"), CString("Acme"));
+    EXPECT_EQ(doc.m_Parts.m_Languages.GetCount(), 2);
+    EXPECT_EQ(doc.m_Parts.m_ProjectData.m_ProjectTheme, CString("Autumn"));
+    EXPECT_EQ(doc.m_Parts.m_SessionVars.GetValue("%CompanyName%"), CString("Acme"));
     EXPECT_EQ(GetAppProfile().GetProfileString("Preferences", "LastProjWiz_Company", ""), CString("Acme"));
 
     const CString strProject = Tree().Path(Folder() + "/Rocket.ty8");
     m_Ui.QueueFiles({strProject});
     ASSERT_TRUE(Frame().SaveProjectAs());
     ASSERT_TRUE(Frame().OpenProject(strProject));
-    EXPECT_EQ(Doc().m_ProjectData.m_ProjectTheme, CString("Autumn"));
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_ProjectTheme, CString("Autumn"));
     if (!HaveRuntime())
         GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
     BuildInto(Folder() + "/out");
@@ -245,7 +245,7 @@ TEST_F(ProjectStartTest, ACancelledWizardWritesNoKeyAndLeavesTheProjectAndItsThe
     CTSYThemeManager& themes = Doc().m_ThemeManager;
     ASSERT_TRUE(themes.CreateThemeFromTheme(themes.FindTheme("TSY8 Default"), "Winter"));
     ShowWizard(true);
-    const CString strTheme = Doc().m_ProjectData.m_ProjectTheme;
+    const CString strTheme = Doc().m_Parts.m_ProjectData.m_ProjectTheme;
     const std::string strProfile = ReadWholeFile(GetAppProfile().GetPath().GetString());
     DriveModal(ID_FILE_NEW, [&] {
         auto* pWizard = FindShownTopLevel<CProjectWizard>();
@@ -254,12 +254,12 @@ TEST_F(ProjectStartTest, ACancelledWizardWritesNoKeyAndLeavesTheProjectAndItsThe
         auto* pThemes = static_cast<wxChoice*>(pPage->FindWindow(CProjectWizardThemePage::ID_THEME_COMBO));
         pThemes->SetStringSelection("Winter");
         Notify(*pThemes, wxEVT_CHOICE);
-        EXPECT_EQ(Doc().m_ProjectData.m_ProjectTheme, CString("Winter"));
+        EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_ProjectTheme, CString("Winter"));
         SendButtonCommand(*pWizard, wxID_CANCEL);
     });
-    EXPECT_EQ(Doc().m_ProjectData.m_ProjectTheme, strTheme);
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_ProjectTheme, strTheme);
     EXPECT_FALSE(Doc().IsModified());
-    EXPECT_TRUE(Doc().m_ArchiveFiles.IsEmpty());
+    EXPECT_TRUE(Doc().m_Parts.m_ArchiveFiles.IsEmpty());
     EXPECT_EQ(ReadWholeFile(GetAppProfile().GetPath().GetString()), strProfile);  // no key written
 
     // Without the preference File > New makes the new project only.
@@ -338,8 +338,8 @@ TEST_F(ProjectStartTest, TheVisualBasicScanCommandAddsTheRuntimeModule)
     });
     ASSERT_EQ(m_Ui.Boxes().size(), 1u);
     EXPECT_EQ(m_Ui.Boxes()[0].strText, CString("Visual Basic project scan successful."));
-    ASSERT_EQ(Doc().m_ProjectData.m_DependencyModules.GetCount(), 1);
-    EXPECT_EQ(static_cast<const CSetupDependency*>(Doc().m_ProjectData.m_DependencyModules.GetHead())->m_Name,
+    ASSERT_EQ(Doc().m_Parts.m_ProjectData.m_DependencyModules.GetCount(), 1);
+    EXPECT_EQ(static_cast<const CSetupDependency*>(Doc().m_Parts.m_ProjectData.m_DependencyModules.GetHead())->m_Name,
               CString("Visual Basic 6.0 Runtime"));
     EXPECT_TRUE(Doc().IsModified());
 }
@@ -382,7 +382,7 @@ TEST_F(ProjectStartTest, AnOpenedProjectsMovedFilesAreLocatedAndTheProjectBuilds
     ASSERT_EQ(m_Ui.FileRequests().size(), 1u);
     EXPECT_EQ(m_Ui.FileRequests()[0].strTitle, CString("Locate File"));
     EXPECT_EQ(m_Ui.FileRequests()[0].strFilter, CString("ReadMe.txt|ReadMe.txt||"));
-    const auto* pFirst = static_cast<const CSetupFileData*>(Doc().m_ArchiveFiles.GetHead());
+    const auto* pFirst = static_cast<const CSetupFileData*>(Doc().m_Parts.m_ArchiveFiles.GetHead());
     EXPECT_EQ(pFirst->m_FullName, Tree().Path(strFolder + "/moved/ReadMe.txt"));
     EXPECT_TRUE(Doc().IsModified());
     if (!HaveRuntime())
@@ -418,7 +418,7 @@ TEST_F(ProjectStartTest, FileOpenHandsAFileOfAnImportersTypeToItsImporterAndOpen
     EXPECT_EQ(m_Ui.FileRequests()[1].strTitle, CString("Save As Tessaly 8.0 Project File"));
     EXPECT_EQ(m_Ui.FileRequests()[1].strInitialName, CString("Legacy.ty8"));
     EXPECT_EQ(Doc().GetPathName(), strConverted);
-    EXPECT_EQ(Doc().m_ArchiveFiles.GetCount(), 5);
+    EXPECT_EQ(Doc().m_Parts.m_ArchiveFiles.GetCount(), 5);
     const wxString strOutput = Frame().GetOutputPane()->GetValue();
     EXPECT_NE(strOutput.Find("Converting the old project"), wxNOT_FOUND) << strOutput;
     EXPECT_NE(strOutput.Find("Project import successful."), wxNOT_FOUND) << strOutput;

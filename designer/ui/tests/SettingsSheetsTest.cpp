@@ -92,8 +92,8 @@ TEST_F(SettingsSheetsTest, ProjectSettingsAddAVariableAndAMemoryRequirementThatR
     EXPECT_TRUE(Doc().IsModified());
     ASSERT_TRUE(Frame().SaveProject());
     ASSERT_TRUE(Frame().OpenProject(strProject));
-    EXPECT_EQ(Doc().m_SessionVars.GetValue("%Edition%"), CString("Pro"));
-    EXPECT_EQ(Doc().m_ProjectData.m_SetupRequirements.m_RAM, 1024);
+    EXPECT_EQ(Doc().m_Parts.m_SessionVars.GetValue("%Edition%"), CString("Pro"));
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_SetupRequirements.m_RAM, 1024);
     if (!HaveRuntime())
         GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
     const SInspection inspection = BuildAndInspect();
@@ -136,7 +136,7 @@ TEST_F(SettingsSheetsTest, UninstallSettingsOfTheControlPanelAndTheLogReachTheSe
         ASSERT_TRUE(sheet.SelectPage(4));
         TypeIn(*sheet.GetSettingsPage(4), CLogFilePage::ID_FILE_EDIT, "C:\\Logs\\rocket-uninstall.log");
     });
-    EXPECT_EQ(Doc().m_UninstallData.m_CPDesc, CString("Rocket Uninstaller"));
+    EXPECT_EQ(Doc().m_Parts.m_UninstallData.m_CPDesc, CString("Rocket Uninstaller"));
     ASSERT_TRUE(Frame().SaveProject());
     if (!HaveRuntime())
         GTEST_SKIP() << "the setup runtime stand-ins were not built (no mingw-w64)";
@@ -159,11 +159,11 @@ TEST_F(SettingsSheetsTest, APackageAddedWithTwoFilesShowsInTheSetup)
                 SendButtonCommand(dialog, wxID_OK);
             });
     });
-    ASSERT_EQ(Doc().m_Packages.GetCount(), 2);
-    EXPECT_EQ(static_cast<const CTSYPackage*>(Doc().m_Packages.GetTail())->m_ID, CString("Tools"));
+    ASSERT_EQ(Doc().m_Parts.m_Packages.GetCount(), 2);
+    EXPECT_EQ(static_cast<const CTSYPackage*>(Doc().m_Parts.m_Packages.GetTail())->m_ID, CString("Tools"));
     // The two files join the package as their file properties would put them there.
     int nAssigned = 0;
-    for (auto* pFile : ObjectsOf<CSetupFileData>(Doc().m_ArchiveFiles)) {
+    for (auto* pFile : ObjectsOf<CSetupFileData>(Doc().m_Parts.m_ArchiveFiles)) {
         if (pFile->m_FileName == "tool.dat" || pFile->m_FileName == "settings.ini") {
             pFile->m_Packages.AddTail("Tools");
             ++nAssigned;

@@ -22,7 +22,7 @@ TEST(BuildConfigControlsSnapshotTest, SelectorAndTreeRender)
     CDirectoryManager dirs(TESSALY_SOURCE_DATA_DIR, tree.MakeFolder("user"));
     CDesignDoc doc(dirs);
     for (const char* pszName : {"Release", "Debug", "Trial", "Web"})
-        doc.m_BuildConfigs.AddConfig(pszName);
+        doc.m_Parts.m_BuildConfigs.AddConfig(pszName);
 
     auto* pFrame = new wxFrame(nullptr, wxID_ANY, "Build configurations", wxPoint(0, 0), wxSize(320, 260));
     auto* pPanel = new wxPanel(pFrame);
@@ -30,7 +30,7 @@ TEST(BuildConfigControlsSnapshotTest, SelectorAndTreeRender)
     auto* pSelector = new CBuildConfigSelectorCombo(pPanel);
     pSelector->SelectConfigByName("Release");
     pTop->Add(pSelector, wxSizerFlags().Expand().Border());
-    auto* pTree = new CBuildConfigCheckTreeCtrl(pPanel, &doc.m_BuildConfigs);
+    auto* pTree = new CBuildConfigCheckTreeCtrl(pPanel, &doc.m_Parts.m_BuildConfigs);
     pTree->m_bTriState = TRUE;
     SBuildConfigCheckLists lists;
     lists.m_Checked.AddTail("Release");

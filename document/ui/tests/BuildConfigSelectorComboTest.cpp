@@ -18,9 +18,9 @@ class BuildConfigSelectorComboTest : public testing::Test {
 protected:
     BuildConfigSelectorComboTest()
     {
-        m_pRelease = m_Doc.m_BuildConfigs.AddConfig("Release");
-        m_pDebug = m_Doc.m_BuildConfigs.AddConfig("Debug");
-        m_pTest = m_Doc.m_BuildConfigs.AddConfig("Test");
+        m_pRelease = m_Doc.m_Parts.m_BuildConfigs.AddConfig("Release");
+        m_pDebug = m_Doc.m_Parts.m_BuildConfigs.AddConfig("Debug");
+        m_pTest = m_Doc.m_Parts.m_BuildConfigs.AddConfig("Test");
         m_pCombo = new CBuildConfigSelectorCombo(m_pFrame);
         m_pFrame->Bind(WM_BUILDCONFIG_SELCHANGED, [this](wxCommandEvent& event) { Record(m_Changed, event); });
         m_pFrame->Bind(WM_BUILDCONFIG_DROPDOWN, [this](wxCommandEvent& event) { Record(m_DroppedDown, event); });
@@ -66,7 +66,7 @@ TEST_F(BuildConfigSelectorComboTest, ListsTheConfigurationsByNameAndSelectsTheFi
 TEST_F(BuildConfigSelectorComboTest, FillingAgainShowsTheDocumentsCurrentList)
 {
     m_pCombo->SetSelection(2);
-    m_Doc.m_BuildConfigs.AddConfig("Alpha");
+    m_Doc.m_Parts.m_BuildConfigs.AddConfig("Alpha");
     m_pCombo->FillConfigs();
     EXPECT_EQ(m_pCombo->GetCount(), 4u);
     EXPECT_EQ(m_pCombo->GetStringSelection(), "Alpha");
@@ -96,7 +96,7 @@ TEST_F(BuildConfigSelectorComboTest, SelectingByNameIgnoresCaseAndFallsBackToThe
 
 TEST_F(BuildConfigSelectorComboTest, SelectingByNameTakesTheLastOfSeveralMatches)
 {
-    CBuildConfig* pShouting = m_Doc.m_BuildConfigs.AddConfig("RELEASE");
+    CBuildConfig* pShouting = m_Doc.m_Parts.m_BuildConfigs.AddConfig("RELEASE");
     m_pCombo->FillConfigs();
     int nLastMatch = wxNOT_FOUND;
     int nMatches = 0;
@@ -123,7 +123,7 @@ TEST_F(BuildConfigSelectorComboTest, TheUsersChoiceAndTheDropDownReachTheParentW
 
 TEST_F(BuildConfigSelectorComboTest, AnEmptyListSelectsNothingAndStillNotifies)
 {
-    m_Doc.m_BuildConfigs.RemoveAll();
+    m_Doc.m_Parts.m_BuildConfigs.RemoveAll();
     m_pCombo->FillConfigs();
     EXPECT_EQ(m_pCombo->GetSelectedConfig(), nullptr);
     m_pCombo->SelectConfigByName("Debug");
@@ -134,7 +134,7 @@ TEST_F(BuildConfigSelectorComboTest, EveryEntryCarriesItsOwnConfigurationInAShow
 {
     m_pFrame->Show();
     wxTheApp->Yield(true);
-    m_Doc.m_BuildConfigs.AddConfig("Alpha");
+    m_Doc.m_Parts.m_BuildConfigs.AddConfig("Alpha");
     m_pCombo->FillConfigs();
     wxTheApp->Yield(true);
     ASSERT_EQ(m_pCombo->GetCount(), 4u);

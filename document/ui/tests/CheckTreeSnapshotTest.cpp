@@ -26,7 +26,7 @@ TEST(CheckTreeSnapshotTest, EveryStateTheOSTreeAndTheLanguageControlsRender)
     CTempTree tree;
     CDirectoryManager dirs(TESSALY_SOURCE_DATA_DIR, tree.MakeFolder("user"));
     CDesignDoc doc(dirs);
-    DeleteAllObjects(doc.m_Languages);
+    DeleteAllObjects(doc.m_Parts.m_Languages);
     for (const char* pszName : {"English", "Deutsch",
                                 "Fran\xE7"
                                 "ais"}) {
@@ -34,7 +34,7 @@ TEST(CheckTreeSnapshotTest, EveryStateTheOSTreeAndTheLanguageControlsRender)
         pLanguage->m_Name = pszName;
         pLanguage->m_Default = pLanguage->m_Name == "Deutsch";
         pLanguage->m_MsgFile = pLanguage->m_Default ? "" : "messages.ini";
-        doc.m_Languages.AddTail(pLanguage);
+        doc.m_Parts.m_Languages.AddTail(pLanguage);
     }
 
     auto* pFrame = new wxFrame(nullptr, wxID_ANY, "Check trees", wxPoint(0, 0), wxSize(640, 1000));
@@ -57,7 +57,7 @@ TEST(CheckTreeSnapshotTest, EveryStateTheOSTreeAndTheLanguageControlsRender)
     pLanguages->AddColumn("Language", 78);
     pLanguages->AddColumn("Default", 53);
     pLanguages->AddColumn("Language File", 312);
-    pLanguages->SetObjectList(&doc.m_Languages);
+    pLanguages->SetObjectList(&doc.m_Parts.m_Languages);
     EXPECT_TRUE(pLanguages->InitList());
     pLeft->Add(pLanguages, wxSizerFlags().Expand().Border());
 

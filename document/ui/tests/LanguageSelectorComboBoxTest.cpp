@@ -26,7 +26,7 @@ class LanguageSelectorComboBoxTest : public testing::Test {
 protected:
     LanguageSelectorComboBoxTest()
     {
-        DeleteAllObjects(m_Doc.m_Languages);
+        DeleteAllObjects(m_Doc.m_Parts.m_Languages);
         AddLanguage("English", 9, {1});
         AddLanguage("German", 7, {1});
         AddLanguage("German (Swiss)", 7, {2, 3});
@@ -42,7 +42,7 @@ protected:
         pLanguage->m_Name = pszName;
         pLanguage->m_Primary = nPrimary;
         SetIds(pLanguage->m_Secondary, secondary);
-        m_Doc.m_Languages.AddTail(pLanguage);
+        m_Doc.m_Parts.m_Languages.AddTail(pLanguage);
         m_Languages.push_back(pLanguage);
         return pLanguage;
     }
@@ -167,7 +167,7 @@ TEST_F(LanguageSelectorComboBoxTest, TheDropDownSetsTheCurrentLanguageBeforeTheL
 
 TEST_F(LanguageSelectorComboBoxTest, AProjectWithoutLanguagesSelectsNothingAndCopiesNothing)
 {
-    DeleteAllObjects(m_Doc.m_Languages);
+    DeleteAllObjects(m_Doc.m_Parts.m_Languages);
     m_Doc.m_CurrentLanguage.m_Name = "Kept";
     CLanguageSelectorComboBox* pCombo = Create();
     CByteArray none;

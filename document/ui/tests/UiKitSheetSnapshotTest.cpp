@@ -179,12 +179,12 @@ TEST(UiKitSheetSnapshotTest, SheetWithEveryControlOfTheKitIsSavedAsPng)
     SetAppProfile(&profile);
     CDirectoryManager dirs(TESSALY_SOURCE_DATA_DIR, tree.MakeFolder("user"));
     CDesignDoc doc(dirs);
-    DeleteAllObjects(doc.m_Languages);
+    DeleteAllObjects(doc.m_Parts.m_Languages);
     for (const char* pszName : {"English", "Deutsch"}) {
         auto* pLanguage = new CTSYLanguageMap;
         pLanguage->m_Name = pszName;
         pLanguage->m_Default = pLanguage->m_Name == "English";
-        doc.m_Languages.AddTail(pLanguage);
+        doc.m_Parts.m_Languages.AddTail(pLanguage);
     }
     COLORREF textColor = 0;
     CVLFont headingFont;
@@ -199,7 +199,8 @@ TEST(UiKitSheetSnapshotTest, SheetWithEveryControlOfTheKitIsSavedAsPng)
     ASSERT_TRUE(pSheet->Create(nullptr, "Tessaly ui kit"));
     pSheet->SetTabBitmap(TabStrip());
     pSheet->CreateButtons(wxOK | wxCANCEL | wxAPPLY);
-    auto* pControls = new CControlsPage(pSheet->GetBookCtrl(), primers, doc.m_Languages, textColor, headingFont);
+    auto* pControls =
+        new CControlsPage(pSheet->GetBookCtrl(), primers, doc.m_Parts.m_Languages, textColor, headingFont);
     pSheet->AddPage(pControls);
     pSheet->AddPage(new CVLResizePropPage(pSheet->GetBookCtrl(), "Second"));
     pSheet->AddPage(new CVLResizePropPage(pSheet->GetBookCtrl(), "Third"));

@@ -19,14 +19,15 @@ protected:
     ConditionsPagesTest()
     {
         OpenSample();
-        EXPECT_NE(Doc().m_BuildConfigs.AddConfig("Debug"), nullptr);
+        EXPECT_NE(Doc().m_Parts.m_BuildConfigs.AddConfig("Debug"), nullptr);
         m_pFrame->SetSizer(new wxBoxSizer(wxVERTICAL));
         m_pFrame->Show();
     }
 
     CSetupFileData& Entry(int nIndex)
     {
-        return *static_cast<CSetupFileData*>(Doc().m_ArchiveFiles.GetAt(Doc().m_ArchiveFiles.FindIndex(nIndex)));
+        return *static_cast<CSetupFileData*>(
+            Doc().m_Parts.m_ArchiveFiles.GetAt(Doc().m_Parts.m_ArchiveFiles.FindIndex(nIndex)));
     }
 
     template <typename TPage>

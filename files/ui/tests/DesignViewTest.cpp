@@ -74,8 +74,8 @@ TEST_F(DesignViewTest, BothListsShowTheProjectsFilesWithTheirColumns)
     EXPECT_EQ(Column(archive, ColumnOf(archive, "Size"))[0], "172");
     EXPECT_EQ(Column(external, 0), (std::vector<CString>{"License.txt"}));
     EXPECT_EQ(Column(external, ColumnOf(external, "Runtime Folder")), (std::vector<CString>{"%SourceFolder%\\Legal"}));
-    EXPECT_EQ(&archive.GetFileList(), &Doc().m_ArchiveFiles);
-    EXPECT_EQ(&external.GetFileList(), &Doc().m_ExternalFiles);
+    EXPECT_EQ(&archive.GetFileList(), &Doc().m_Parts.m_ArchiveFiles);
+    EXPECT_EQ(&external.GetFileList(), &Doc().m_Parts.m_ExternalFiles);
     EXPECT_EQ(Doc().FindDesignViewById(DESIGN_VIEW_EXTERNAL_FILES), &external);
 
     EXPECT_EQ(external.GetListCtrl()->GetColumnTitle(0), "Filename");
@@ -143,7 +143,7 @@ TEST_F(DesignViewTest, AddFileTakesTheLowerCaseExtensionAndTheDestinationOfItsFo
         EXPECT_EQ(pEntry->m_FullName, strPath);
         EXPECT_EQ(pEntry->m_FileName, GetNamePart(strPath));
         EXPECT_EQ(pEntry->m_Size, 8u);
-        EXPECT_EQ(Doc().m_ArchiveFiles.GetTail(), pEntry);
+        EXPECT_EQ(Doc().m_Parts.m_ArchiveFiles.GetTail(), pEntry);
         EXPECT_EQ(Column(archive, 0).back(), pEntry->m_FileName);
     }
     EXPECT_FALSE(Doc().IsModified());  // the caller marks the document
@@ -160,7 +160,7 @@ TEST_F(DesignViewTest, AddFileRefusesListedMissingAndFolderPaths)
     EXPECT_EQ(archive.AddFile(SampleDir() + "/docs"), nullptr);
     EXPECT_EQ(archive.AddFile(""), nullptr);
     EXPECT_EQ(archive.GetListCtrl()->GetRowCount(), nRows);
-    EXPECT_EQ(Doc().m_ArchiveFiles.GetCount(), nRows);
+    EXPECT_EQ(Doc().m_Parts.m_ArchiveFiles.GetCount(), nRows);
 }
 
 TEST_F(DesignViewTest, AnExternalFileTakesTheRuntimeFolderOfItsNeighbours)
@@ -171,8 +171,8 @@ TEST_F(DesignViewTest, AnExternalFileTakesTheRuntimeFolderOfItsNeighbours)
     ASSERT_NE(pBeside, nullptr);
     EXPECT_EQ(pBeside->m_RTSource, "%SourceFolder%\\Legal");
     EXPECT_EQ(pBeside->m_Dest, "%AppFolder%\\Legal");
-    EXPECT_EQ(Doc().m_ExternalFiles.GetCount(), 2);
-    EXPECT_EQ(Doc().m_ArchiveFiles.GetCount(), 5);  // the archive list is another list
+    EXPECT_EQ(Doc().m_Parts.m_ExternalFiles.GetCount(), 2);
+    EXPECT_EQ(Doc().m_Parts.m_ArchiveFiles.GetCount(), 5);  // the archive list is another list
 }
 
 TEST_F(DesignViewTest, AddingFilesThroughTheDialogMarksTheDocumentAndTakesAnUndoStep)
@@ -206,8 +206,8 @@ TEST_F(DesignViewTest, AFolderReferenceIsAddedOnceWithTheWholeFolderMask)
     m_UI.QueueFolder(strFolder + "/");
     SendCommand(archive, CDesignView::ID_ADD_FOLDER_REFERENCE);
 
-    auto* pEntry = static_cast<CSetupFileData*>(Doc().m_ArchiveFiles.GetTail());
-    ASSERT_EQ(Doc().m_ArchiveFiles.GetCount(), 6);
+    auto* pEntry = static_cast<CSetupFileData*>(Doc().m_Parts.m_ArchiveFiles.GetTail());
+    ASSERT_EQ(Doc().m_Parts.m_ArchiveFiles.GetCount(), 6);
     EXPECT_EQ(pEntry->m_FldRef, 1);
     EXPECT_EQ(pEntry->m_FullName, strFolder);
     EXPECT_EQ(pEntry->m_Source, strFolder + "/");
@@ -223,7 +223,7 @@ TEST_F(DesignViewTest, AFolderReferenceIsAddedOnceWithTheWholeFolderMask)
     EXPECT_EQ(archive.AddFolderReference(m_Tree.Path("more/none")), nullptr);
     m_UI.QueueFolder("");  // cancelled
     EXPECT_FALSE(archive.AddFolderReferenceFromDialog());
-    EXPECT_EQ(Doc().m_ArchiveFiles.GetCount(), 6);
+    EXPECT_EQ(Doc().m_Parts.m_ArchiveFiles.GetCount(), 6);
 }
 
 TEST_F(DesignViewTest, RemovingDeletesTheSelectedEntriesFromTheDocument)
@@ -232,14 +232,14 @@ TEST_F(DesignViewTest, RemovingDeletesTheSelectedEntriesFromTheDocument)
     CDesignView& archive = MakeView(DESIGN_VIEW_ARCHIVE_FILES);
     const int nUndo = Doc().GetUndoCount();
     SendCommand(archive, CDesignView::ID_REMOVE_FILES);  // nothing selected
-    EXPECT_EQ(Doc().m_ArchiveFiles.GetCount(), 5);
+    EXPECT_EQ(Doc().m_Parts.m_ArchiveFiles.GetCount(), 5);
     EXPECT_FALSE(Doc().IsModified());
 
     SelectRows(archive, {1, 3});
     EXPECT_EQ(archive.GetSelectedEntries().size(), 2u);
     SendCommand(archive, CDesignView::ID_REMOVE_FILES);
     EXPECT_EQ(Column(archive, 0), (std::vector<CString>{"ReadMe.txt", "tool.dat", "guide.html"}));
-    EXPECT_EQ(Doc().m_ArchiveFiles.GetCount(), 3);
+    EXPECT_EQ(Doc().m_Parts.m_ArchiveFiles.GetCount(), 3);
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Doc().GetUndoCount(), nUndo + 1);
 }

@@ -49,7 +49,7 @@ protected:
     }
     bool Lists(const char* pszName)
     {
-        for (const auto* pFile : ObjectsOf<const CSetupFileData>(Doc().m_ArchiveFiles))
+        for (const auto* pFile : ObjectsOf<const CSetupFileData>(Doc().m_Parts.m_ArchiveFiles))
             if (pFile->m_FileName == pszName)
                 return true;
         return false;
@@ -112,15 +112,15 @@ TEST_F(FileListCommandsTest, DroppedFoldersAskWhetherTheirSubfoldersComeAndTheAn
         SCOPED_TRACE(row.pszTrace);
         OpenSample();
         m_pView->RefreshFromDocument();
-        const int nBefore = Doc().m_ArchiveFiles.GetCount();
+        const int nBefore = Doc().m_Parts.m_ArchiveFiles.GetCount();
         bool bAsked = false;
         AnswerQuestion(row.nButton, false, bAsked);
         EXPECT_EQ(DropTheFolderAndAFile(), row.nAdded);
         EXPECT_TRUE(bAsked);
-        EXPECT_EQ(Doc().m_ArchiveFiles.GetCount(), nBefore + row.nAdded);
+        EXPECT_EQ(Doc().m_Parts.m_ArchiveFiles.GetCount(), nBefore + row.nAdded);
         EXPECT_EQ(Lists("two.txt"), row.bInner);
         EXPECT_EQ(Doc().IsModified() != FALSE, row.nAdded > 0);
-        EXPECT_EQ(m_pView->GetListCtrl()->GetRowCount(), Doc().m_ArchiveFiles.GetCount());
+        EXPECT_EQ(m_pView->GetListCtrl()->GetRowCount(), Doc().m_Parts.m_ArchiveFiles.GetCount());
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(FileListCommandsTest, TheFolderPickerOffersToCreateATypedFolderThatIsRefe
     Command(CDesignView::ID_ADD_FOLDER_REFERENCE);
     ASSERT_EQ(m_UI.Boxes().size(), 1u);
     EXPECT_NE(m_UI.Boxes()[0].strText.Find("This path does not exist. Do you want to create it?"), -1);
-    const auto* pReference = static_cast<const CSetupFileData*>(Doc().m_ArchiveFiles.GetTail());
+    const auto* pReference = static_cast<const CSetupFileData*>(Doc().m_Parts.m_ArchiveFiles.GetTail());
     EXPECT_EQ(pReference->m_FldRef, 1);
     EXPECT_EQ(pReference->m_FullName, strMissing);
     EXPECT_TRUE(Doc().IsModified());

@@ -55,7 +55,7 @@ TEST_F(AppearanceThemePageTest, TheStoredBannerStyleIsClampedAndTheProjectsTheme
         auto* pPage = new CAppearanceThemePage(m_pSheet->GetBookCtrl(), Doc());
         EXPECT_EQ(pPage->m_nPreviewStyle, nStored > 0 ? 2 : 0);
         EXPECT_EQ(pPage->GetThemeList()->GetStringSelection(),
-                  wxString(Doc().m_ProjectData.m_ProjectTheme.GetString()));
+                  wxString(Doc().m_Parts.m_ProjectData.m_ProjectTheme.GetString()));
         EXPECT_EQ(m_Profile.GetProfileInt("Preferences", "ThemePrevStyle", -1), nStored > 0 ? 2 : 0);
         pPage->Destroy();
     }
@@ -77,7 +77,7 @@ TEST_F(AppearanceThemePageTest, SaveAsMakesTheCopyTheProjectsThemeAndRemoveFalls
     page.EditTheme();  // a default theme offers a copy
     EXPECT_EQ(m_UI.Boxes().back().strCaption, "Cannot Edit Theme");
     EXPECT_EQ(page.GetThemeList()->GetStringSelection(), "Ocean");
-    EXPECT_EQ(Doc().m_ProjectData.m_ProjectTheme, "Ocean");
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_ProjectTheme, "Ocean");
     const CTSYThemeData* pOcean = Doc().m_ThemeManager.FindTheme("Ocean");
     ASSERT_NE(pOcean, nullptr);
     const std::string strFolder = pOcean->m_strThemeFolder.GetString();
@@ -94,7 +94,7 @@ TEST_F(AppearanceThemePageTest, SaveAsMakesTheCopyTheProjectsThemeAndRemoveFalls
     page.RemoveTheme();
     EXPECT_EQ(Doc().m_ThemeManager.FindTheme("Ocean"), nullptr);
     EXPECT_FALSE(std::filesystem::exists(strFolder));
-    EXPECT_EQ(Doc().m_ProjectData.m_ProjectTheme, kDefaultThemeName);
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_ProjectTheme, kDefaultThemeName);
     EXPECT_EQ(page.GetThemeList()->GetStringSelection(), kDefaultThemeName);
 }
 

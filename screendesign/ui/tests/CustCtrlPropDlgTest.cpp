@@ -48,7 +48,7 @@ protected:
     std::unique_ptr<TDialog> Open(CTSYCtrlBase& ctrl)
     {
         std::unique_ptr<CCustCtrlPropDlg> pDialog =
-            CCustCtrlPropDlg::Create(nullptr, ctrl, *m_pScreen, Doc().m_Packages);
+            CCustCtrlPropDlg::Create(nullptr, ctrl, *m_pScreen, Doc().m_Parts.m_Packages);
         EXPECT_NE(dynamic_cast<TDialog*>(pDialog.get()), nullptr);
         pDialog->InitDialog();
         return std::unique_ptr<TDialog>(static_cast<TDialog*>(pDialog.release()));
@@ -251,7 +251,7 @@ TEST_F(CustCtrlPropDlgTest, TheComboBoxLinesAndKindGoToTheControl)
 
 TEST_F(CustCtrlPropDlgTest, TheCheckStateChosenReachesTheLiveWindowAfterOk)
 {
-    auto* pEditor = new CScreenEditorWnd(m_pFrame, *m_pScreen, Doc().m_Packages, Doc().m_CurrentLanguage,
+    auto* pEditor = new CScreenEditorWnd(m_pFrame, *m_pScreen, Doc().m_Parts.m_Packages, Doc().m_CurrentLanguage,
                                          CScreenController::kScreenWidth, CScreenController::kScreenHeight);
     pEditor->EnsureLayout();
     pEditor->InsertControl(CRect(20, 80, 20, 80), CTRL_TYPE_CHECK_BOX);

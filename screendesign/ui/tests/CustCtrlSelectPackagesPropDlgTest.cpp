@@ -42,8 +42,8 @@ protected:
     {
         auto* pExtras = new CTSYPackage;
         pExtras->m_ID = "Extras";
-        pExtras->SyncLanguages(Doc().m_Languages, Doc().m_LanguageMapManager);
-        Doc().m_Packages.AddTail(pExtras);
+        pExtras->SyncLanguages(Doc().m_Parts.m_Languages, Doc().m_LanguageMapManager);
+        Doc().m_Parts.m_Packages.AddTail(pExtras);
         m_pCtrl = static_cast<CTSYCtrlSelectPackageTree*>(CreateControlByType(CTRL_TYPE_SELECT_PACKAGES));
         m_pCtrl->SetRect(CRect(10, 70, 210, 270));
         m_pScreen->AddControl(m_pCtrl);
@@ -51,7 +51,7 @@ protected:
 
     std::unique_ptr<D> Open()
     {
-        auto pDialog = std::make_unique<D>(nullptr, *m_pCtrl, *m_pScreen, Doc().m_Packages);
+        auto pDialog = std::make_unique<D>(nullptr, *m_pCtrl, *m_pScreen, Doc().m_Parts.m_Packages);
         pDialog->InitDialog();
         return pDialog;
     }
@@ -230,7 +230,7 @@ TEST_F(CustCtrlSelectPackagesPropDlgTest, APackageIsEditedThroughTheProjectsPack
     PressButton(*pDialog, D::ID_EDIT);
     SetPackagePropertiesEditor({});
     EXPECT_EQ(nOpened, 1);
-    const auto* pPackage = static_cast<const CTSYPackage*>(Doc().m_Packages.GetHead());
+    const auto* pPackage = static_cast<const CTSYPackage*>(Doc().m_Parts.m_Packages.GetHead());
     EXPECT_EQ(pPackage->m_Install, 1);
     PressButton(*pDialog, D::ID_EDIT);  // no package dialog handed in: nothing opens
     EXPECT_EQ(nOpened, 1);
@@ -238,7 +238,7 @@ TEST_F(CustCtrlSelectPackagesPropDlgTest, APackageIsEditedThroughTheProjectsPack
 
 TEST_F(CustCtrlSelectPackagesPropDlgTest, CancelFromTheEditorLeavesTheScreenAsItWas)
 {
-    auto* pEditor = new CScreenEditorWnd(m_pFrame, *m_pScreen, Doc().m_Packages, Doc().m_CurrentLanguage,
+    auto* pEditor = new CScreenEditorWnd(m_pFrame, *m_pScreen, Doc().m_Parts.m_Packages, Doc().m_CurrentLanguage,
                                          CScreenController::kScreenWidth, CScreenController::kScreenHeight);
     pEditor->EnsureLayout();
     AnswerModal<D>([](D& dialog) {

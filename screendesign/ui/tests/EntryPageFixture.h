@@ -35,16 +35,16 @@ protected:
         OpenSample();
         m_pScreen = new TScreen;
         m_pScreen->m_Name = pszName;
-        m_pScreen->SyncLanguages(Doc().m_Languages);
+        m_pScreen->SyncLanguages(Doc().m_Parts.m_Languages);
         for (auto* pTable : ObjectsOf<CTSYLanguageFile>(m_pScreen->GetLanguageFiles()))
             m_pScreen->SetDefaultMessages(*pTable);
-        Doc().m_BeforeScreens.AddTail(m_pScreen);
+        Doc().m_Parts.m_BeforeScreens.AddTail(m_pScreen);
         SelectProjectLanguage(kEnglish);
     }
 
     void SelectProjectLanguage(int nPrimary)
     {
-        for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(Doc().m_Languages)) {
+        for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(Doc().m_Parts.m_Languages)) {
             if (pLanguage->m_Primary == nPrimary)
                 Doc().m_CurrentLanguage = *pLanguage;
         }
@@ -77,7 +77,7 @@ protected:
     /// The screen of that name among those before installing, after a reopen.
     TScreen* FindScreen(const char* pszName)
     {
-        for (auto* pObject : ObjectsOf<CObject>(Doc().m_BeforeScreens))
+        for (auto* pObject : ObjectsOf<CObject>(Doc().m_Parts.m_BeforeScreens))
             if (auto* pScreen = dynamic_cast<TScreen*>(pObject))
                 if (pScreen->m_Name == pszName)
                     return pScreen;

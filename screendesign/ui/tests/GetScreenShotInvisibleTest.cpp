@@ -30,7 +30,7 @@ namespace {
 std::vector<CTSYScreenBase*> AllScreens(CDesignDoc& doc)
 {
     std::vector<CTSYScreenBase*> screens;
-    for (CObList* pList : {&doc.m_BeforeScreens, &doc.m_AfterScreens})
+    for (CObList* pList : {&doc.m_Parts.m_BeforeScreens, &doc.m_Parts.m_AfterScreens})
         for (auto* pScreen : ObjectsOf<CTSYScreenBase>(*pList))
             screens.push_back(pScreen);
     return screens;
@@ -106,7 +106,7 @@ TEST_F(GetScreenShotInvisibleTest, EveryScreenKindRendersOffTheDesktop)
         std::unique_ptr<CTSYScreenBase> pScreen(CreateScreenByType(static_cast<UINT>(nKind)));
         ASSERT_NE(pScreen, nullptr);
         pScreen->m_StyleData = pStyleScreen->m_StyleData;
-        pScreen->SyncLanguages(Doc().m_Languages);
+        pScreen->SyncLanguages(Doc().m_Parts.m_Languages);
         pScreen->AddItemMessageIDs();
         CISImageEx picture;
         CGetScreenShotInvisible::Capture(m_pFrame, pScreen.get(), picture);

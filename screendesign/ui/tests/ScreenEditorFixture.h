@@ -26,17 +26,17 @@ protected:
         OpenSample();
         m_pScreen = new CTSYScreenCustom;
         m_pScreen->m_Name = "Layout";
-        m_pScreen->SyncLanguages(Doc().m_Languages);
+        m_pScreen->SyncLanguages(Doc().m_Parts.m_Languages);
         for (auto* pTable : ObjectsOf<CTSYLanguageFile>(m_pScreen->GetLanguageFiles()))
             m_pScreen->SetDefaultMessages(*pTable);
-        Doc().m_BeforeScreens.AddTail(m_pScreen);
+        Doc().m_Parts.m_BeforeScreens.AddTail(m_pScreen);
         SelectProjectLanguage(kEnglish);
     }
 
     /// The project's language of that primary id becomes the current one.
     void SelectProjectLanguage(int nPrimary)
     {
-        for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(Doc().m_Languages)) {
+        for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(Doc().m_Parts.m_Languages)) {
             if (pLanguage->m_Primary == nPrimary)
                 Doc().m_CurrentLanguage = *pLanguage;
         }

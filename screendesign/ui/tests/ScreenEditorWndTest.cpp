@@ -33,7 +33,7 @@ protected:
     ScreenEditorWndTest()
     {
         m_pFrame->SetTitle("Custom screen editor");
-        m_pEditor = new CScreenEditorWnd(m_pFrame, *m_pScreen, Doc().m_Packages, Doc().m_CurrentLanguage,
+        m_pEditor = new CScreenEditorWnd(m_pFrame, *m_pScreen, Doc().m_Parts.m_Packages, Doc().m_CurrentLanguage,
                                          CScreenController::kScreenWidth, CScreenController::kScreenHeight);
         auto* pSizer = new wxBoxSizer(wxVERTICAL);
         pSizer->Add(m_pEditor, wxSizerFlags(1).Expand());

@@ -26,7 +26,8 @@ protected:
     static void Deliver() { wxTheApp->ProcessPendingEvents(); }
     CTSYScreenBase* Screen(int nIndex)
     {
-        return static_cast<CTSYScreenBase*>(Doc().m_BeforeScreens.GetAt(Doc().m_BeforeScreens.FindIndex(nIndex)));
+        return static_cast<CTSYScreenBase*>(
+            Doc().m_Parts.m_BeforeScreens.GetAt(Doc().m_Parts.m_BeforeScreens.FindIndex(nIndex)));
     }
 };
 
@@ -44,7 +45,7 @@ TEST_F(ScreenPreviewWindowPaneTest, ThePaneIsAPictureWindowInsideItsParent)
 TEST_F(ScreenPreviewWindowPaneTest, AShownScreenIsPicturedAndKeptUntilTheCacheIsCleared)
 {
     OpenSample();
-    ASSERT_GE(Doc().m_BeforeScreens.GetCount(), 2);
+    ASSERT_GE(Doc().m_Parts.m_BeforeScreens.GetCount(), 2);
     const std::unique_ptr<IScreenPreviewPane> pPane = CScreenPreviewWindowPane::Make(m_pFrame);
     CScreenPreviewWindow& window = WindowOf(*pPane);
 

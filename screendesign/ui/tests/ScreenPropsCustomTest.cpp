@@ -255,7 +255,7 @@ TEST_F(ScreenPropsCustomTest, AnAuthorsControlReachesTheSavedProjectAndTheBuiltS
     ASSERT_TRUE(Doc().OnSaveDocument(strSaved));
     ASSERT_TRUE(Doc().OnOpenDocument(strSaved));
     CTSYScreenCustom* pReopened = nullptr;
-    for (auto* pObject : ObjectsOf<CObject>(Doc().m_BeforeScreens))
+    for (auto* pObject : ObjectsOf<CObject>(Doc().m_Parts.m_BeforeScreens))
         if (auto* pScreen = dynamic_cast<CTSYScreenCustom*>(pObject))
             pReopened = pScreen;
     ASSERT_NE(pReopened, nullptr);

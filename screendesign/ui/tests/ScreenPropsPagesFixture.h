@@ -24,7 +24,8 @@ class CScreenPropsPagesFixture : public CScreenEditorFixture {
 protected:
     CTSYScreenBase* FindScreen(const char* pszName)
     {
-        for (const CObList* pList : {&Doc().m_BeforeScreens, &Doc().m_DuringScreens.m_Screens, &Doc().m_AfterScreens})
+        for (const CObList* pList :
+             {&Doc().m_Parts.m_BeforeScreens, &Doc().m_Parts.m_DuringScreens.m_Screens, &Doc().m_Parts.m_AfterScreens})
             for (auto* pScreen : ObjectsOf<CTSYScreenBase>(*pList)) {
                 if (pScreen->m_Name == pszName)
                     return pScreen;
@@ -37,10 +38,10 @@ protected:
     {
         CTSYScreenBase* pScreen = CreateScreenByType(static_cast<UINT>(nKind));
         pScreen->m_Name = pszName;
-        pScreen->SyncLanguages(Doc().m_Languages);
+        pScreen->SyncLanguages(Doc().m_Parts.m_Languages);
         for (auto* pTable : ObjectsOf<CTSYLanguageFile>(pScreen->GetLanguageFiles()))
             pScreen->SetDefaultMessages(*pTable);
-        Doc().m_BeforeScreens.AddTail(pScreen);
+        Doc().m_Parts.m_BeforeScreens.AddTail(pScreen);
         return pScreen;
     }
 

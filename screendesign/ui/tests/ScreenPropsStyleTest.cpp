@@ -42,7 +42,7 @@ protected:
     }
     const CTSYThemeData& ProjectTheme()
     {
-        const CTSYThemeData* pTheme = Doc().m_ThemeManager.FindTheme(Doc().m_ProjectData.m_ProjectTheme);
+        const CTSYThemeData* pTheme = Doc().m_ThemeManager.FindTheme(Doc().m_Parts.m_ProjectData.m_ProjectTheme);
         EXPECT_NE(pTheme, nullptr);
         return *pTheme;
     }

@@ -39,7 +39,7 @@ public:  // the table's steps work the page
     {
         OpenSample();
         m_pPage = new CScreensManagerPage(m_pFrame, "Before Installing", Doc(), m_Host, "BEFORE_INSTALLING");
-        m_pPage->SetStage(&Doc().m_BeforeScreens, 1, 0);
+        m_pPage->SetStage(&Doc().m_Parts.m_BeforeScreens, 1, 0);
         m_pFrame->Show();
         m_pFrame->Layout();
         wxTheApp->ProcessPendingEvents();
@@ -56,7 +56,7 @@ public:  // the table's steps work the page
     /// Each screen of the stage shown once, so the preview keeps a picture of each.
     void ShowEveryScreen()
     {
-        for (auto* pScreen : ObjectsOf<CTSYScreenBase>(Doc().m_BeforeScreens)) {
+        for (auto* pScreen : ObjectsOf<CTSYScreenBase>(Doc().m_Parts.m_BeforeScreens)) {
             Preview().ShowScreen(pScreen);
             wxTheApp->ProcessPendingEvents();
         }
@@ -69,7 +69,7 @@ public:  // the table's steps work the page
     /// The preview's picture of each screen is the one a capture of it makes now.
     void ExpectEveryScreenShownAsItIs()
     {
-        for (auto* pScreen : ObjectsOf<CTSYScreenBase>(Doc().m_BeforeScreens)) {
+        for (auto* pScreen : ObjectsOf<CTSYScreenBase>(Doc().m_Parts.m_BeforeScreens)) {
             SCOPED_TRACE(static_cast<const char*>(pScreen->m_Name));
             Preview().ShowScreen(pScreen);
             wxTheApp->ProcessPendingEvents();
@@ -157,10 +157,11 @@ TEST_F(ScreensManagerPageTest, AfterEachCommandThatMakesScreensAnewThePreviewSho
         OpenPage();
         row.prepare(*this);
         ShowEveryScreen();
-        const int nScreensBefore = static_cast<int>(Doc().m_BeforeScreens.GetCount());
+        const int nScreensBefore = static_cast<int>(Doc().m_Parts.m_BeforeScreens.GetCount());
         row.command(*this);
         wxTheApp->ProcessPendingEvents();
-        EXPECT_NE(static_cast<int>(Doc().m_BeforeScreens.GetCount()), nScreensBefore) << "the command did nothing";
+        EXPECT_NE(static_cast<int>(Doc().m_Parts.m_BeforeScreens.GetCount()), nScreensBefore)
+            << "the command did nothing";
         // Only the screen shown since the command has a picture.
         EXPECT_LE(Preview().GetCacheSize(), 1);
         ExpectEveryScreenShownAsItIs();
@@ -174,7 +175,7 @@ TEST_F(ScreensManagerPageTest, OKInScreenPropertiesPaintsTheNewPictureBeforeTheS
     OpenPage();
     ShowEveryScreen();
     SelectOnly(0);
-    auto* pEdited = static_cast<CTSYScreenBase*>(Doc().m_BeforeScreens.GetHead());
+    auto* pEdited = static_cast<CTSYScreenBase*>(Doc().m_Parts.m_BeforeScreens.GetHead());
     Preview().ShowScreen(pEdited);  // as a click on its row shows it
     wxTheApp->ProcessPendingEvents();
     wxWeakRef<wxDialog> sheet;
@@ -199,7 +200,7 @@ TEST_F(ScreensManagerPageTest, OKInScreenPropertiesPaintsTheNewPictureBeforeTheS
     for (const SPaint& paint : paints)
         bPaintedFirst = bPaintedFirst || (paint.bSheetThere && !paint.bSheetShown && paint.pShown == pEdited);
     EXPECT_TRUE(bPaintedFirst) << paints.size() << " paints";
-    EXPECT_EQ(Preview().GetCacheSize(), static_cast<int>(Doc().m_BeforeScreens.GetCount()));
+    EXPECT_EQ(Preview().GetCacheSize(), static_cast<int>(Doc().m_Parts.m_BeforeScreens.GetCount()));
     ClosePage();
 }
 
@@ -207,8 +208,8 @@ TEST_F(ScreensManagerPageTest, OKInScreenPropertiesPaintsTheNewPictureBeforeTheS
 TEST_F(ScreensManagerPageTest, UninstallScreensOpensWithItsFirstScreenInThePreview)
 {
     OpenSample();
-    ASSERT_FALSE(Doc().m_UninstallData.m_BeforeScreens.IsEmpty());
-    const CObject* pFirst = Doc().m_UninstallData.m_BeforeScreens.GetHead();
+    ASSERT_FALSE(Doc().m_Parts.m_UninstallData.m_BeforeScreens.IsEmpty());
+    const CObject* pFirst = Doc().m_Parts.m_UninstallData.m_BeforeScreens.GetHead();
     CScreensSheet sheet(m_pFrame, Doc(), m_Host, true);
     bool bSeen = false;
     AnswerModal<CScreensSheet>([&bSeen, pFirst](CScreensSheet& shown) {

@@ -67,7 +67,7 @@ SInspection InspectSetup(TTree& tree, const CString& strSetup, bool bContents = 
 template <typename TTree>
 SInspection BuildAndInspect(CDesignDoc& doc, TTree& tree, bool bContents = false, const char* pszLocale = nullptr)
 {
-    CBuildConfig* pConfig = doc.m_BuildConfigs.GetFirst();
+    CBuildConfig* pConfig = doc.m_Parts.m_BuildConfigs.GetFirst();
     if (!pConfig)
         return {};
     doc.m_strCurrentBuildConfig = pConfig->m_Name;

@@ -34,7 +34,7 @@ protected:
 
     CDependencyModulesPropPage& Page() { return *Sheet().GetDependencyModulesPage(); }
     CDependencyModulesListCtrl& List() { return *Page().GetModuleList(); }
-    CObList& Modules() { return Doc().m_ProjectData.m_DependencyModules; }
+    CObList& Modules() { return Doc().m_Parts.m_ProjectData.m_DependencyModules; }
     std::vector<CString> Names()
     {
         std::vector<CString> names;

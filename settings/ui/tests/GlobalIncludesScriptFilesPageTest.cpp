@@ -35,14 +35,14 @@ protected:
     std::vector<CString> Names()
     {
         std::vector<CString> names;
-        for (auto* pInclude : ObjectsOf<CGlobalIncludeLuaFile>(Doc().m_GlobalIncludes))
+        for (auto* pInclude : ObjectsOf<CGlobalIncludeLuaFile>(Doc().m_Parts.m_GlobalIncludes))
             names.push_back(pInclude->m_Filename);
         return names;
     }
     CGlobalIncludeLuaFile& Entry(int nIndex)
     {
         return *static_cast<CGlobalIncludeLuaFile*>(
-            Doc().m_GlobalIncludes.GetAt(Doc().m_GlobalIncludes.FindIndex(nIndex)));
+            Doc().m_Parts.m_GlobalIncludes.GetAt(Doc().m_Parts.m_GlobalIncludes.FindIndex(nIndex)));
     }
     /// The properties dialog is answered with the name; a refused name or replacement ends in Cancel.
     void AnswerWith(const CString& strName)
@@ -89,7 +89,7 @@ TEST_F(GlobalIncludesScriptFilesPageTest, TheProductsIncludeListedTwiceGoesWitho
     auto* pCopy = new CGlobalIncludeLuaFile;
     pCopy->m_Filename = kDefaultInclude;
     pCopy->m_VLReq = 1;
-    Doc().m_GlobalIncludes.AddTail(pCopy);
+    Doc().m_Parts.m_GlobalIncludes.AddTail(pCopy);
     List().RefreshList();
     SelectRows(List(), {1});
     Page().RunCommand(ID_LIST_REMOVE);

@@ -87,7 +87,8 @@ protected:
     }
     CSetupFileData& ArchiveFile(int n)
     {
-        return *static_cast<CSetupFileData*>(Doc().m_ArchiveFiles.GetAt(Doc().m_ArchiveFiles.FindIndex(n)));
+        return *static_cast<CSetupFileData*>(
+            Doc().m_Parts.m_ArchiveFiles.GetAt(Doc().m_Parts.m_ArchiveFiles.FindIndex(n)));
     }
 
     std::unique_ptr<CPackagesSheet> m_pSheet;
@@ -146,7 +147,7 @@ TEST_F(PackagesSheetTest, AddOffersTheNextIdAndTheDialogRefusesAnIdInUse)
     const auto* pTools = static_cast<const CTSYPackage*>(Page().GetTree()->GetSelectedPackage());
     ASSERT_NE(pTools, nullptr);
     EXPECT_EQ(pTools->m_LanguageAccess.GetMessageText(CTSYPackage::kNameMessageId), CString("Command-line tools"));
-    EXPECT_EQ(Doc().m_Packages.GetCount(), 1);  // the project waits for OK
+    EXPECT_EQ(Doc().m_Parts.m_Packages.GetCount(), 1);  // the project waits for OK
 
     Tree().Unselect();
     WithPropertiesDialog(CPackagesPage::ID_ADD_PACKAGE, [&](CPackagePropertiesDlg& dialog) {
@@ -180,11 +181,11 @@ TEST_F(PackagesSheetTest, EditingChangesTheIdAndItsFilesAndCancelRestoresEveryTe
     ASSERT_EQ(Sheet().Run(), IDOK);
     // The file of the old id is in the renamed package now.
     bool bFound = false;
-    for (const auto* pFile : ObjectsOf<const CSetupFileData>(Doc().m_ArchiveFiles)) {
+    for (const auto* pFile : ObjectsOf<const CSetupFileData>(Doc().m_Parts.m_ArchiveFiles)) {
         bFound = bFound || (pFile->m_FileName == "guide.html" && pFile->m_Packages.Find("Manuals"));
     }
     EXPECT_TRUE(bFound);
-    EXPECT_EQ(static_cast<const CTSYPackage*>(Doc().m_Packages.GetHead())->m_ID, CString("Manuals"));
+    EXPECT_EQ(static_cast<const CTSYPackage*>(Doc().m_Parts.m_Packages.GetHead())->m_ID, CString("Manuals"));
 }
 
 TEST_F(PackagesSheetTest, DuplicatePasteAndUndoKeepTheFilesWithTheirPackages)
@@ -225,9 +226,9 @@ TEST_F(PackagesSheetTest, DuplicatePasteAndUndoKeepTheFilesWithTheirPackages)
         Sheet().GetSheet().ProcessWindowEvent(press);
     });
     ASSERT_EQ(Sheet().Run(), IDOK);
-    EXPECT_EQ(Doc().m_Packages.GetCount(), 4);
+    EXPECT_EQ(Doc().m_Parts.m_Packages.GetCount(), 4);
     const CSetupFileData* pGuide = nullptr;
-    for (const auto* pFile : ObjectsOf<const CSetupFileData>(Doc().m_ArchiveFiles)) {
+    for (const auto* pFile : ObjectsOf<const CSetupFileData>(Doc().m_Parts.m_ArchiveFiles)) {
         if (pFile->m_FileName == "guide.html")
             pGuide = pFile;
     }
@@ -258,7 +259,7 @@ TEST_F(PackagesSheetTest, TheAdvancedMenuExportsALanguagesTextsAndImportsThemBac
     std::unique_ptr<wxMenu> pMenu = Page().BuildAdvancedMenu();
     wxMenuItem* pExport = pMenu->FindItemByPosition(0);
     ASSERT_TRUE(pExport->IsSubMenu());
-    EXPECT_EQ(pExport->GetSubMenu()->GetMenuItemCount(), static_cast<size_t>(Doc().m_Languages.GetCount()));
+    EXPECT_EQ(pExport->GetSubMenu()->GetMenuItemCount(), static_cast<size_t>(Doc().m_Parts.m_Languages.GetCount()));
     const CString strPath = m_Tree.Path("Documentation_English.xml");
     m_UI.QueueFiles({strPath});
     Page().RunCommand(CPackagesPage::ID_EXPORT_FIRST);
@@ -284,7 +285,7 @@ TEST_F(PackagesSheetTest, SavesPicturesOfThePageAndThePropertiesDialog)
     EXPECT_TRUE(Page().FindWindow(CPackagesPage::ID_REMOVE_BUTTON)->IsEnabled());
     EXPECT_TRUE(SaveWindowSnapshot(sheet, TESSALY_BINARY_DIR "/screenshots/packages_1.png"));
     sheet.Hide();
-    CPackagePropertiesDlg dialog(nullptr, Doc(), *static_cast<CTSYPackage*>(Doc().m_Packages.GetHead()));
+    CPackagePropertiesDlg dialog(nullptr, Doc(), *static_cast<CTSYPackage*>(Doc().m_Parts.m_Packages.GetHead()));
     dialog.Prepare();
     dialog.SetPosition(wxPoint(60, 60));
     dialog.Show();
@@ -295,7 +296,7 @@ TEST_F(PackagesSheetTest, SavesPicturesOfThePageAndThePropertiesDialog)
 TEST_F(PackagesSheetTest, WithoutACopyTheSheetStaysClosedAndAFailedCopyBackKeepsItOpen)
 {
     CheckSheetCopyFailures({"packages", [&]() -> CSettingsSheet& { return Sheet().GetSheet(); },
-                            [&] { return Sheet().Run(); }, [&]() -> CObList& { return Doc().m_Packages; },
+                            [&] { return Sheet().Run(); }, [&]() -> CObList& { return Doc().m_Parts.m_Packages; },
                             [&]() -> CObList& { return Sheet().GetPackagesCopy(); }, [&] { m_pSheet.reset(); },
                             [&] { return SavedText("project.ty8"); }},
                            m_UI, Doc());

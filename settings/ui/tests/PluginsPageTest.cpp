@@ -47,7 +47,7 @@ TEST_F(PluginsPageTest, RowsComeInNameOrderCheckedByTheExactRelativePathAndLeavi
     Install("Tools/aa.lmd", "Zip Tools");
     Install("mid.lmd", "Crypto");
     LoadPlugins();
-    SetListItems(Doc().m_ProjectData.m_ActionPlugins, {"Tools\\aa.lmd", "ZZ.lmd", "gone.lmd"});
+    SetListItems(Doc().m_Parts.m_ProjectData.m_ActionPlugins, {"Tools\\aa.lmd", "ZZ.lmd", "gone.lmd"});
     ShowPage(PAGE_PLUGINS);
     ASSERT_EQ(List().GetCount(), 3u);
     EXPECT_EQ(List().GetString(0), "Archive Tools");
@@ -60,7 +60,8 @@ TEST_F(PluginsPageTest, RowsComeInNameOrderCheckedByTheExactRelativePathAndLeavi
     EXPECT_EQ(Page().GetAuthorEdit()->GetValue(), "The archive makers");
     List().Check(1);
     ASSERT_TRUE(Page().OnKillActive());
-    EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_ActionPlugins), (std::vector<std::string>{"mid.lmd", "Tools\\aa.lmd"}));
+    EXPECT_EQ(ListStrings(Doc().m_Parts.m_ProjectData.m_ActionPlugins),
+              (std::vector<std::string>{"mid.lmd", "Tools\\aa.lmd"}));
 }
 
 TEST_F(PluginsPageTest, TwoPluginsOfOneNameKeepTheirOwnMarks)
@@ -68,7 +69,7 @@ TEST_F(PluginsPageTest, TwoPluginsOfOneNameKeepTheirOwnMarks)
     Install("a.lmd", "Same");
     Install("b.lmd", "Same");
     LoadPlugins();
-    SetListItems(Doc().m_ProjectData.m_ActionPlugins, {"b.lmd"});
+    SetListItems(Doc().m_Parts.m_ProjectData.m_ActionPlugins, {"b.lmd"});
     ShowPage(PAGE_PLUGINS);
     ASSERT_EQ(List().GetCount(), 2u);
     int nChecked = 0;

@@ -26,13 +26,13 @@ protected:
     void SetUp() override
     {
         OpenSample();
-        Doc().m_BuildConfigs.AddConfig("Debug", Doc().m_BuildConfigs.GetFirst());
+        Doc().m_Parts.m_BuildConfigs.AddConfig("Debug", Doc().m_Parts.m_BuildConfigs.GetFirst());
         ShowPage(PAGE_PRIMER_FILES);
     }
 
     CPrimerFilesPage& Page() { return *Sheet().GetPrimerFilesPage(); }
     CPrimerFilesListCtrl& List() { return *Page().GetPrimerList(); }
-    CObList& Files() { return Doc().m_ProjectData.m_PrimerFiles; }
+    CObList& Files() { return Doc().m_Parts.m_ProjectData.m_PrimerFiles; }
     CPrimerFile& File(int nIndex) { return *static_cast<CPrimerFile*>(Files().GetAt(Files().FindIndex(nIndex))); }
     std::vector<CString> Paths()
     {

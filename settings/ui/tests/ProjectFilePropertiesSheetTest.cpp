@@ -21,7 +21,7 @@ protected:
 
 TEST_F(ProjectFilePropertiesSheetTest, AnUnsavedProjectSaysSoAndStillShowsItsVersions)
 {
-    Doc().m_ProjectData.m_ProjFileCreatedVer = "8.0.0.1";
+    Doc().m_Parts.m_ProjectData.m_ProjFileCreatedVer = "8.0.0.1";
     CProjectFilePropertiesSheet sheet(nullptr, Doc());
     sheet.GetSheet().Prepare();
     EXPECT_EQ(sheet.GetSheet().GetTitle(), "Project File Properties");
@@ -50,8 +50,8 @@ TEST_F(ProjectFilePropertiesSheetTest, OKWritesTheDescriptionBackAndKeepsTheAuth
         sheet.GetSheet().ProcessWindowEvent(press);
     });
     EXPECT_EQ(sheet.Run(), IDOK);
-    EXPECT_EQ(Doc().m_ProjectData.m_ProjFileAuthor, CString("Ada"));
-    EXPECT_EQ(Doc().m_ProjectData.m_ProjFileNotes, CString("First line\nSecond line"));
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_ProjFileAuthor, CString("Ada"));
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_ProjFileNotes, CString("First line\nSecond line"));
     EXPECT_EQ(Doc().GetPathName(), strPath);
     EXPECT_EQ(m_Profile.GetProfileString("Preferences", "LastAuthor", ""), CString("Ada"));
     EXPECT_EQ(m_Profile.GetProfileString("Preferences", "LastCompany", ""), CString("Acme"));

@@ -27,8 +27,8 @@ namespace {
 
 class ProjectScriptsSheetTest : public CSampleProjectFixture {
 protected:
-    CVLEvent& Event(const char* pszName) { return *Doc().m_ProjectData.FindEvent(pszName); }
-    CVLEvent& UninstallEvent(const char* pszName) { return *Doc().m_UninstallData.FindEvent(pszName); }
+    CVLEvent& Event(const char* pszName) { return *Doc().m_Parts.m_ProjectData.FindEvent(pszName); }
+    CVLEvent& UninstallEvent(const char* pszName) { return *Doc().m_Parts.m_UninstallData.FindEvent(pszName); }
     static CVLCodeEditorWnd& EditorOf(CProjectScriptsSheet& sheet, size_t nPage)
     {
         return *sheet.GetScriptPage(nPage)->GetEditor().GetEditorWindow();

@@ -92,7 +92,7 @@ TEST_F(ProjectSettingsSheetTest, SessionVariablesAreAddedRenamedAndRemovedInTheC
     });
     Click(page, CGenDesignSessionVariablesPg::ID_ADD_BUTTON);
     ASSERT_TRUE(bAsked);
-    EXPECT_EQ(Doc().m_SessionVars.Find("%Edition%"), nullptr);  // the document waits for OK
+    EXPECT_EQ(Doc().m_Parts.m_SessionVars.Find("%Edition%"), nullptr);  // the document waits for OK
     EXPECT_TRUE(Enabled(page, CGenDesignSessionVariablesPg::ID_REMOVE_BUTTON));
     ASSERT_NE(page.GetGrid()->GetSelection(), nullptr);
     EXPECT_EQ(page.GetGrid()->GetSelection()->GetLabel(), "%Edition%");
@@ -123,8 +123,8 @@ TEST_F(ProjectSettingsSheetTest, OKCopiesEveryPageBackWithOneCheckpointAndTheMod
                   },
                   true),
               IDOK);
-    const CProjectData& project = Doc().m_ProjectData;
-    EXPECT_EQ(Doc().m_SessionVars.GetValue("%ProductName%"), CString("Rocket"));
+    const CProjectData& project = Doc().m_Parts.m_ProjectData;
+    EXPECT_EQ(Doc().m_Parts.m_SessionVars.GetValue("%ProductName%"), CString("Rocket"));
     EXPECT_EQ(project.m_SetupRequirements.m_RAM, 1024);
     EXPECT_EQ(project.m_SetupRequirements.m_ColorDepth, 300);  // beyond the spin's range: taken as typed
     EXPECT_EQ(project.m_Filename, CString("%AppFolder%\\install.log"));
@@ -261,7 +261,7 @@ TEST_F(ProjectSettingsSheetTest, TheBackgroundPageEnablesTheChosenFillAndTheShad
 TEST_F(ProjectSettingsSheetTest, EachBackgroundColourButtonOffersItsDefaultColourAsAChoice)
 {
     using CPage = CAppearanceBGWindowPage;
-    CMainWindowSettings& window = Doc().m_ProjectData.m_MainWindowSettings;
+    CMainWindowSettings& window = Doc().m_Parts.m_ProjectData.m_MainWindowSettings;
     struct {
         int nId;
         COLORREF CMainWindowSettings::*pColor;
@@ -309,7 +309,7 @@ TEST_F(ProjectSettingsSheetTest, EachBackgroundColourButtonOffersItsDefaultColou
 
 TEST_F(ProjectSettingsSheetTest, TheRequirementsTreeShowsTheConditionAndGivesItBack)
 {
-    CTSYSetupRequirements& requirements = Doc().m_ProjectData.m_SetupRequirements;
+    CTSYSetupRequirements& requirements = Doc().m_Parts.m_ProjectData.m_SetupRequirements;
     for (INT_PTR i = 0; i < requirements.m_OSCond.GetSize(); ++i)
         requirements.m_OSCond[i] = 0;
     requirements.m_OSCond[OSCondition_WordIndex(OSID_WINXP)] = 0xFFFF;
@@ -374,7 +374,8 @@ TEST_F(ProjectSettingsSheetTest, TheNewVariableDialogInConstantModeAndTheRenameD
 TEST_F(ProjectSettingsSheetTest, WithoutACopyTheSheetStaysClosedAndAFailedCopyBackKeepsItOpen)
 {
     CheckSheetCopyFailures({"project settings", [&]() -> CSettingsSheet& { return Sheet().GetSheet(); },
-                            [&] { return Sheet().Run(); }, [&]() -> CObList& { return Doc().m_ProjectData.m_Events; },
+                            [&] { return Sheet().Run(); },
+                            [&]() -> CObList& { return Doc().m_Parts.m_ProjectData.m_Events; },
                             [&]() -> CObList& { return Sheet().GetProjectCopy().m_Events; }, [&] { m_pSheet.reset(); },
                             [&] { return SavedText("project.ty8"); }},
                            m_UI, Doc());

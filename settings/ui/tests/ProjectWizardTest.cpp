@@ -38,8 +38,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Doc().OnNewDocument());
-        m_Answers.Seed(m_Profile, Doc().m_ProjectData.m_ProjectTheme, Doc().m_Languages,
-                       Doc().m_ProjectData.m_SetupRequirements.m_OSCond);
+        m_Answers.Seed(m_Profile, Doc().m_Parts.m_ProjectData.m_ProjectTheme, Doc().m_Parts.m_Languages,
+                       Doc().m_Parts.m_ProjectData.m_SetupRequirements.m_OSCond);
     }
     void TearDown() override
     {
@@ -196,10 +196,10 @@ TEST_F(ProjectWizardTest, TheThemePageNamesTheProjectsThemeAtOnceAndFallsBackToT
     Page(THEME).TransferDataToWindow();
     EXPECT_EQ(themes.GetStringSelection(), "Autumn");  // the first in alphabetical order
     EXPECT_EQ(m_Answers.m_ThemeName, CString("Autumn"));
-    EXPECT_EQ(Doc().m_ProjectData.m_ProjectTheme, CString("Autumn"));
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_ProjectTheme, CString("Autumn"));
     themes.SetStringSelection("TSY8 Default");
     Click(themes, wxEVT_CHOICE);
-    EXPECT_EQ(Doc().m_ProjectData.m_ProjectTheme, CString("TSY8 Default"));
+    EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_ProjectTheme, CString("TSY8 Default"));
 }
 
 TEST_F(ProjectWizardTest, TheLanguagesFollowTheCheckMarksAndNextChecksThemInOrder)

@@ -34,7 +34,7 @@ namespace {
 
 class ResourcesSheetTest : public CResourcesFixture {
 protected:
-    CVLEvent& GlobalFunctions() { return *Doc().m_ProjectData.FindEvent("Global Functions"); }
+    CVLEvent& GlobalFunctions() { return *Doc().m_Parts.m_ProjectData.FindEvent("Global Functions"); }
     CVLCodeEditorWnd& GlobalsEditor() { return *Sheet().GetGlobalFunctionsPage()->GetEditor().GetEditorWindow(); }
 
     /// A plug-in of the test's own plug-ins folder, offering one action.
@@ -86,8 +86,8 @@ TEST_F(ResourcesSheetTest, OkKeepsTheChangesAsOneUndoStepWithTheModifiedMark)
         PressButton(Sheet(), wxID_OK);
     });
     EXPECT_TRUE(Sheet().RunModal());
-    ASSERT_EQ(Doc().m_ProjectData.m_DependencyModules.GetCount(), 1);
-    EXPECT_EQ(static_cast<CSetupDependency*>(Doc().m_ProjectData.m_DependencyModules.GetHead())->m_Name,
+    ASSERT_EQ(Doc().m_Parts.m_ProjectData.m_DependencyModules.GetCount(), 1);
+    EXPECT_EQ(static_cast<CSetupDependency*>(Doc().m_Parts.m_ProjectData.m_DependencyModules.GetHead())->m_Name,
               "Visual Basic 6.0 Runtime");
     EXPECT_EQ(GlobalFunctions().m_Script, "function Thrice(n) return 3 * n end");
     EXPECT_TRUE(Doc().IsModified());
@@ -122,10 +122,10 @@ TEST_F(ResourcesSheetTest, CancelAfterChangesOnEveryPageLeavesTheProjectByteForB
         ShowPage(PAGE_PLUGINS);
         Sheet().GetPluginsPage()->GetPluginList()->Check(0);
         ShowPage(PAGE_MODULES);
-        EXPECT_EQ(Doc().m_ProjectData.m_DependencyModules.GetCount(), 1);
-        EXPECT_EQ(Doc().m_ProjectData.m_PrimerFiles.GetCount(), 1);
-        EXPECT_TRUE(Doc().m_GlobalIncludes.IsEmpty());
-        EXPECT_EQ(Doc().m_ProjectData.m_ActionPlugins.GetCount(), 1);
+        EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_DependencyModules.GetCount(), 1);
+        EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_PrimerFiles.GetCount(), 1);
+        EXPECT_TRUE(Doc().m_Parts.m_GlobalIncludes.IsEmpty());
+        EXPECT_EQ(Doc().m_Parts.m_ProjectData.m_ActionPlugins.GetCount(), 1);
         PressButton(Sheet(), wxID_CANCEL);
     });
     EXPECT_FALSE(Sheet().RunModal());
@@ -141,7 +141,7 @@ TEST_F(ResourcesSheetTest, ThePluginActionsAreReadAgainOnlyWhenThePluginListChan
     OpenSample();
     InstallPlugin("zip", "Zip.Extract");
     InstallPlugin("crypt", "Crypt.Encode");
-    Doc().m_ProjectData.m_ActionPlugins.AddTail("zip.lmd");  // used, its actions not read yet
+    Doc().m_Parts.m_ProjectData.m_ActionPlugins.AddTail("zip.lmd");  // used, its actions not read yet
     Sheet().CommitResources();
     EXPECT_EQ(Doc().m_ActionTemplates.FindTemplate("Zip.Extract"), nullptr);
 
@@ -160,14 +160,14 @@ TEST_F(ResourcesSheetTest, SavesAPictureOfEveryPage)
 {
     OpenSample();
     InstallPlugin("zip", "Zip.Extract");
-    Doc().m_ProjectData.m_ActionPlugins.AddTail("zip.lmd");
+    Doc().m_Parts.m_ProjectData.m_ActionPlugins.AddTail("zip.lmd");
     auto* pModule = new CSetupDependency;
     pModule->m_Name = "Visual Basic 6.0 Runtime";
     pModule->m_Description = "Detects the Visual Basic 6.0 run time and installs it when it is missing.";
-    Doc().m_ProjectData.m_DependencyModules.AddTail(pModule);
+    Doc().m_Parts.m_ProjectData.m_DependencyModules.AddTail(pModule);
     auto* pPrimer = new CPrimerFile;
     pPrimer->m_SourcePath = SampleDir() + "/bin/settings.ini";
-    Doc().m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
+    Doc().m_Parts.m_ProjectData.m_PrimerFiles.AddTail(pPrimer);
     GlobalFunctions().m_Script = "-- Functions every script of the setup can call.\r\nfunction Twice(n)\r\n"
                                  "\treturn 2 * n;\r\nend\r\n";
     Sheet().SetSize(wxRect(40, 40, 760, 560));

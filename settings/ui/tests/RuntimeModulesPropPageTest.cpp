@@ -66,16 +66,16 @@ protected:
 
 TEST_F(RuntimeModulesPropPageTest, LeavingRewritesTheNamesInOrderLessThoseOfNoInstalledModule)
 {
-    SetListItems(Doc().m_ProjectData.m_RuntimeModules, {"script host", "Gone", "Data Access"});
+    SetListItems(Doc().m_Parts.m_ProjectData.m_RuntimeModules, {"script host", "Gone", "Data Access"});
     Page();
     ASSERT_EQ(m_UI.Boxes().size(), 1u);
     EXPECT_EQ(m_UI.Boxes()[0].strText, "Could not locate runtime module Gone");
     ASSERT_EQ(List().GetRowCount(), 2);
     EXPECT_EQ(List().GetCellText(0, 1), "1.1 MB");
-    EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules),
+    EXPECT_EQ(ListStrings(Doc().m_Parts.m_ProjectData.m_RuntimeModules),
               (std::vector<std::string>{"script host", "Gone", "Data Access"}));
     ASSERT_TRUE(Page().OnKillActive());
-    EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules),
+    EXPECT_EQ(ListStrings(Doc().m_Parts.m_ProjectData.m_RuntimeModules),
               (std::vector<std::string>{"Script Host", "Data Access"}));
 }
 
@@ -94,12 +94,12 @@ TEST_F(RuntimeModulesPropPageTest, AModuleIsAddedFromTheDialogAndOkWithoutAChoic
     Page().RunCommand(ID_LIST_ADD);
     ASSERT_EQ(List().GetRowCount(), 1);
     ASSERT_TRUE(Page().OnKillActive());
-    EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules), (std::vector<std::string>{"Data Access"}));
+    EXPECT_EQ(ListStrings(Doc().m_Parts.m_ProjectData.m_RuntimeModules), (std::vector<std::string>{"Data Access"}));
 }
 
 TEST_F(RuntimeModulesPropPageTest, TheButtonsWantExactlyOneRowAndTheMovesStopAtTheEnds)
 {
-    SetListItems(Doc().m_ProjectData.m_RuntimeModules, {"Data Access", "Script Host"});
+    SetListItems(Doc().m_Parts.m_ProjectData.m_RuntimeModules, {"Data Access", "Script Host"});
     using P = CRuntimeModulesPropPage;
     SelectRows(List(), {0, 1});
     Page().UpdateButtons();
@@ -115,11 +115,11 @@ TEST_F(RuntimeModulesPropPageTest, TheButtonsWantExactlyOneRowAndTheMovesStopAtT
     SelectRows(List(), {1});
     Page().RunCommand(ID_LIST_MOVE_DOWN);
     ASSERT_TRUE(Page().OnKillActive());
-    EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules),
+    EXPECT_EQ(ListStrings(Doc().m_Parts.m_ProjectData.m_RuntimeModules),
               (std::vector<std::string>{"Script Host", "Data Access"}));
     Page().RunCommand(ID_LIST_REMOVE);
     ASSERT_TRUE(Page().OnKillActive());
-    EXPECT_EQ(ListStrings(Doc().m_ProjectData.m_RuntimeModules), (std::vector<std::string>{"Script Host"}));
+    EXPECT_EQ(ListStrings(Doc().m_Parts.m_ProjectData.m_RuntimeModules), (std::vector<std::string>{"Script Host"}));
 }
 
 TEST_F(RuntimeModulesPropPageTest, DetailsOpenOnlyAFileOfTheRuntimesFolderOrAWebAddress)
@@ -156,7 +156,7 @@ TEST_F(RuntimeModulesPropPageTest, TheMakersPageOpensAndAFailureIsSaid)
 
 TEST_F(RuntimeModulesPropPageTest, SavesAPictureOfThePage)
 {
-    SetListItems(Doc().m_ProjectData.m_RuntimeModules, {"Data Access", "Script Host"});
+    SetListItems(Doc().m_Parts.m_ProjectData.m_RuntimeModules, {"Data Access", "Script Host"});
     Page();
     m_pModuleSheet->SetSize(wxRect(40, 40, 640, 420));
     EXPECT_TRUE(SaveWindowSnapshot(*m_pModuleSheet, TESSALY_BINARY_DIR "/screenshots/settings_ui_runtime_modules.png"));

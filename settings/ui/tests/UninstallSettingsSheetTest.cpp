@@ -40,7 +40,7 @@ protected:
 
 TEST_F(UninstallSettingsSheetTest, ClearingCreateUninstallerDisablesEveryOtherPageAndCancelPutsItBack)
 {
-    ASSERT_TRUE(Doc().m_UninstallData.m_CreateUninstall);
+    ASSERT_TRUE(Doc().m_Parts.m_UninstallData.m_CreateUninstall);
     EXPECT_EQ(Sheet().GetSheet().GetTitle(), "Uninstall Settings");
     Click(Page(BASIC), CUninstallBasicSettingsPage::ID_CREATE_CHECK, false);
     EXPECT_TRUE(Enabled(Page(BASIC), CUninstallBasicSettingsPage::ID_CREATE_CHECK));
@@ -64,7 +64,7 @@ TEST_F(UninstallSettingsSheetTest, ClearingCreateUninstallerDisablesEveryOtherPa
         sheet.ProcessWindowEvent(press);
     });
     EXPECT_EQ(Sheet().Run(), IDCANCEL);
-    EXPECT_TRUE(Doc().m_UninstallData.m_CreateUninstall);
+    EXPECT_TRUE(Doc().m_Parts.m_UninstallData.m_CreateUninstall);
     EXPECT_EQ(SavedText("after.ty8"), strBefore);
 }
 
@@ -133,7 +133,7 @@ TEST_F(UninstallSettingsSheetTest, OKCopiesTheControlPanelEntryItsSupportTextsAn
         sheet.ProcessWindowEvent(press);
     });
     EXPECT_EQ(Sheet().Run(), IDOK);
-    const CUninstallData& uninstall = Doc().m_UninstallData;
+    const CUninstallData& uninstall = Doc().m_Parts.m_UninstallData;
     EXPECT_EQ(uninstall.m_CPDesc, CString("Rocket 2"));
     EXPECT_EQ(uninstall.m_CPSIPublisher, CString("Acme"));
     EXPECT_FALSE(uninstall.m_CreateCPEntry);
@@ -149,7 +149,8 @@ TEST_F(UninstallSettingsSheetTest, SavesAPictureOfEveryPage)
 TEST_F(UninstallSettingsSheetTest, WithoutACopyTheSheetStaysClosedAndAFailedCopyBackKeepsItOpen)
 {
     CheckSheetCopyFailures({"uninstall settings", [&]() -> CSettingsSheet& { return Sheet().GetSheet(); },
-                            [&] { return Sheet().Run(); }, [&]() -> CObList& { return Doc().m_UninstallData.m_Events; },
+                            [&] { return Sheet().Run(); },
+                            [&]() -> CObList& { return Doc().m_Parts.m_UninstallData.m_Events; },
                             [&]() -> CObList& { return Sheet().GetUninstallCopy().m_Events; },
                             [&] { m_pSheet.reset(); }, [&] { return SavedText("project.ty8"); }},
                            m_UI, Doc());
