@@ -19,6 +19,7 @@
 #include "document/TSYXMLDocumentSerializer.h"
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/win32/FileSystem.h"
@@ -120,23 +121,6 @@ constexpr const char* kFolderVariables[] = {
     "%WindowsFolder%",
 };
 
-// The stages of the default screens file, each with the list it fills and whether only its first
-// screen stays.
-struct SDefaultStage {
-    const char* pszElement;
-    CObList* (*pfnList)(CDesignDoc& doc);
-    bool bFirstOnly;
-};
-
-const SDefaultStage kDefaultStages[] = {
-    {"BeforeInstalling", [](CDesignDoc& d) { return &d.m_Parts.m_BeforeScreens; }, false},
-    {"WhileInstalling", [](CDesignDoc& d) { return &d.m_Parts.m_DuringScreens.m_Screens; }, true},
-    {"AfterInstalling", [](CDesignDoc& d) { return &d.m_Parts.m_AfterScreens; }, false},
-    {"BeforeUnInstalling", [](CDesignDoc& d) { return &d.m_Parts.m_UninstallData.m_BeforeScreens; }, false},
-    {"WhileUnInstalling", [](CDesignDoc& d) { return &d.m_Parts.m_UninstallData.m_DuringScreens.m_Screens; }, true},
-    {"AfterUnInstalling", [](CDesignDoc& d) { return &d.m_Parts.m_UninstallData.m_AfterScreens; }, false},
-};
-
 bool IsReadOnlyFile(const CString& strPath)
 {
     const DWORD dwAttributes = GetFileAttributesA(strPath);
@@ -150,12 +134,10 @@ int Say(const CString& strText, const char* pszCaption, UINT nType)
 
 bool HasDefaultInclude(const CGlobalIncludeFileList& list)
 {
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        const auto* pFile = static_cast<const CGlobalIncludeLuaFile*>(list.GetNext(pos));
+    for (const CGlobalIncludeLuaFile* pFile : ObjectsOf<const CGlobalIncludeLuaFile>(list))
         if (pFile->m_VLReq &&
             GetNamePart(pFile->m_Filename).CompareNoCase(CGlobalIncludeFileList::kDefaultIncludeName) == 0)
             return true;
-    }
     return false;
 }
 
@@ -163,13 +145,6 @@ void AppendOnce(CStringList& list, const CString& str)
 {
     if (!list.Find(str))
         list.AddTail(str);
-}
-
-template <typename T, typename F>
-void ForEachIn(const CObList& list, F fn)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        fn(*static_cast<T*>(list.GetNext(pos)));
 }
 
 CTime TimeFromFileTime(const FILETIME& ft)
@@ -558,23 +533,16 @@ bool CDesignDoc::LoadProject(const CTSYXMLDocumentSerializer& serializer, bool b
     return bLoaded;
 }
 
-void CDesignDoc::ForEachScreen(const std::function<void(CTSYScreenBase&)>& fn)
-{
-    for (CObList* pList : AllScreenLists())
-        ForEachIn<CTSYScreenBase>(*pList, fn);
-}
-
 void UpgradeScreenExitCalls(CTSYScreenBase& screen)
 {
     CVLStringSearchReplace replacer;
-    ForEachIn<CVLEvent>(screen.m_Events, [&](CVLEvent& event) {
-        replacer.ReplaceInPlace(event.m_Script, kExitCall, kExitCallUpgraded, FALSE);
-    });
+    for (CVLEvent* pEvent : ObjectsOf<CVLEvent>(screen.m_Events))
+        replacer.ReplaceInPlace(pEvent->m_Script, kExitCall, kExitCallUpgraded, FALSE);
 }
 
 void CDesignDoc::UpgradeScreenScripts()
 {
-    ForEachScreen(UpgradeScreenExitCalls);
+    m_Parts.ForEachScreen(UpgradeScreenExitCalls);
 }
 
 void CDesignDoc::EnsureProjectLanguage()
@@ -595,14 +563,14 @@ void CDesignDoc::EnsureProjectLanguage()
     }
     if (!GetDefaultLanguage())
         static_cast<CTSYLanguageMap*>(m_Parts.m_Languages.GetHead())->m_Default = TRUE;
-    ForEachIn<CTSYLanguageMap>(m_Parts.m_Languages, [&](CTSYLanguageMap& language) {
-        const CTSYLanguageMap* pKnown = m_LanguageMapManager.FindLanguage(language.m_Primary, language.m_Secondary);
+    for (CTSYLanguageMap* pLanguage : ObjectsOf<CTSYLanguageMap>(m_Parts.m_Languages)) {
+        const CTSYLanguageMap* pKnown = m_LanguageMapManager.FindLanguage(pLanguage->m_Primary, pLanguage->m_Secondary);
         if (!pKnown)
-            return;
-        const BOOL bDefault = language.m_Default;
-        language = *pKnown;
-        language.m_Default = bDefault;
-    });
+            continue;
+        const BOOL bDefault = pLanguage->m_Default;
+        *pLanguage = *pKnown;
+        pLanguage->m_Default = bDefault;
+    }
 }
 
 void CDesignDoc::WarnObsoletePlugins()
@@ -774,12 +742,11 @@ void CDesignDoc::AddDefaultScreens()
         return warn("Could not add default screens. Invalid XML file:\r\n%s");
     if (!doc.FindNextElement("TSY7DefaultScreens"))
         return warn("Could not add default screens. Invalid default screens file:\r\n%s");
-    for (const SDefaultStage& stage : kDefaultStages) {
+    for (const SScreenStage& stage : m_Parts.ScreenStages()) {
         doc.ResetChildCursor();
-        CObList* pList = stage.pfnList(*this);
-        AddDefaultStageScreens(doc, stage.pszElement, pList);
-        if (stage.bFirstOnly)
-            KeepFirstListItem(pList);
+        AddDefaultStageScreens(doc, stage.pszElement, stage.pScreens);
+        if (stage.bOneScreen)
+            KeepFirstListItem(stage.pScreens);
     }
 }
 
@@ -824,7 +791,8 @@ bool CDesignDoc::ImportScreenFile(CObList* pScreens, const CString& strPath)
     if (!doc.FindNextElement("TSY7ScreenData") || !doc.FindNextChildElement("Screen") || !pScreen->ReadXML(doc, FALSE))
         return false;
     CStringList names;
-    ForEachIn<CTSYScreenBase>(*pScreens, [&](CTSYScreenBase& screen) { names.AddTail(screen.m_Name); });
+    for (const CTSYScreenBase* pScreen : ObjectsOf<const CTSYScreenBase>(*pScreens))
+        names.AddTail(pScreen->m_Name);
     pScreen->m_Name = CVLUniqueNameGenerator(" ", "", 2).MakeUnique(pScreen->m_Name, names);
     CString strTemplate = GetNamePart(strPath);
     if (const int nDot = strTemplate.ReverseFind('.'); nDot >= 0)
@@ -861,7 +829,8 @@ bool CDesignDoc::AutoSave()
 void CDesignDoc::GetDestinationFolders(CStringList& list) const
 {
     for (const CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
-        ForEachIn<const CSetupFileData>(*pList, [&](const CSetupFileData& entry) { AppendOnce(list, entry.m_Dest); });
+        for (const CSetupFileData* pEntry : ObjectsOf<const CSetupFileData>(*pList))
+            AppendOnce(list, pEntry->m_Dest);
     for (const char* pszVariable : kFolderVariables)
         list.AddTail(pszVariable);
 }
@@ -869,38 +838,40 @@ void CDesignDoc::GetDestinationFolders(CStringList& list) const
 void CDesignDoc::GetFileDescriptions(CStringList& list) const
 {
     for (const CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
-        ForEachIn<const CSetupFileData>(*pList, [&](const CSetupFileData& entry) { AppendOnce(list, entry.m_Desc); });
+        for (const CSetupFileData* pEntry : ObjectsOf<const CSetupFileData>(*pList))
+            AppendOnce(list, pEntry->m_Desc);
 }
 
 void CDesignDoc::GetInstalledFilePaths(CStringList& list, bool bArchive) const
 {
-    ForEachIn<const CSetupFileData>(
-        bArchive ? m_Parts.m_ArchiveFiles : m_Parts.m_ExternalFiles, [&](const CSetupFileData& entry) {
-            CString strPath;
-            strPath.Format("%s\\%s", entry.m_Dest.GetString(), entry.m_FileName.GetString());
-            AppendOnce(list, strPath);
-        });
+    for (const CSetupFileData* pEntry :
+         ObjectsOf<const CSetupFileData>(bArchive ? m_Parts.m_ArchiveFiles : m_Parts.m_ExternalFiles)) {
+        CString strPath;
+        strPath.Format("%s\\%s", pEntry->m_Dest.GetString(), pEntry->m_FileName.GetString());
+        AppendOnce(list, strPath);
+    }
 }
 
 void CDesignDoc::GetFileCounts(double& dFiles, double& dFolderRefs, double& dSize) const
 {
     dFiles = dFolderRefs = dSize = 0;
     for (const CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
-        ForEachIn<const CSetupFileData>(*pList, [&](const CSetupFileData& entry) {
-            if (entry.m_FldRef) {
+        for (const CSetupFileData* pEntry : ObjectsOf<const CSetupFileData>(*pList)) {
+            if (pEntry->m_FldRef) {
                 dFolderRefs += 1;
             } else {
                 dFiles += 1;
-                dSize += static_cast<double>(entry.m_Size);
+                dSize += static_cast<double>(pEntry->m_Size);
             }
-        });
+        }
 }
 
 ULONGLONG CDesignDoc::GetTotalFileSize() const
 {
     ULONGLONG nTotal = 0;
     for (const CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
-        ForEachIn<const CSetupFileData>(*pList, [&](const CSetupFileData& entry) { nTotal += entry.m_Size; });
+        for (const CSetupFileData* pEntry : ObjectsOf<const CSetupFileData>(*pList))
+            nTotal += pEntry->m_Size;
     return nTotal;
 }
 
@@ -1028,9 +999,8 @@ int CDesignDoc::ValidateFilePath(const CString& strPath, bool bAllowConstants, b
         return fail(FILEPATH_TOO_SHORT, "The filename must be at least two characters.");
     bool bNamesVariable = false;
     auto scan = [&](const CSessionVariableManager& vars) {
-        ForEachIn<const CSessionVar>(vars.GetList(), [&](const CSessionVar& var) {
-            bNamesVariable = bNamesVariable || (!var.m_Name.IsEmpty() && strPath.Find(var.m_Name) >= 0);
-        });
+        for (const CSessionVar* pVar : ObjectsOf<const CSessionVar>(vars.GetList()))
+            bNamesVariable = bNamesVariable || (!pVar->m_Name.IsEmpty() && strPath.Find(pVar->m_Name) >= 0);
     };
     if (bAllowConstants)
         scan(m_BuildConstants);
@@ -1064,66 +1034,62 @@ void CDesignDoc::RebuildLanguageList()
 {
     DeleteAllObjects(m_Parts.m_Languages);
     (void)m_Preferences.Load();
-    ForEachIn<const CTSYLanguageMap>(m_LanguageMapManager.m_Languages, [&](const CTSYLanguageMap& known) {
-        if (!m_Preferences.m_DefaultLanguages.Find(known.m_Name))
-            return;
+    for (const CTSYLanguageMap* pKnown : ObjectsOf<const CTSYLanguageMap>(m_LanguageMapManager.m_Languages)) {
+        if (!m_Preferences.m_DefaultLanguages.Find(pKnown->m_Name))
+            continue;
         auto* pLanguage = new CTSYLanguageMap;
-        CTSYLanguageMap::CopyLanguage(&known, pLanguage);
-        pLanguage->m_Default = known.m_Name == m_Preferences.m_DefaultLang;
+        CTSYLanguageMap::CopyLanguage(pKnown, pLanguage);
+        pLanguage->m_Default = pKnown->m_Name == m_Preferences.m_DefaultLang;
         m_Parts.m_Languages.AddTail(pLanguage);
-    });
+    }
 }
 
 CTSYLanguageMap* CDesignDoc::GetDefaultLanguage() const
 {
-    for (POSITION pos = m_Parts.m_Languages.GetHeadPosition(); pos;) {
-        auto* pLanguage = static_cast<CTSYLanguageMap*>(m_Parts.m_Languages.GetNext(pos));
+    for (CTSYLanguageMap* pLanguage : ObjectsOf<CTSYLanguageMap>(m_Parts.m_Languages))
         if (pLanguage->m_Default)
             return pLanguage;
-    }
     return nullptr;
 }
 
 void CDesignDoc::SyncScreenLanguages()
 {
-    for (CObList* pList : {&m_Parts.m_BeforeScreens, &m_Parts.m_AfterScreens, &m_Parts.m_DuringScreens.m_Screens,
-                           &m_Parts.m_UninstallData.m_BeforeScreens, &m_Parts.m_UninstallData.m_AfterScreens,
-                           &m_Parts.m_UninstallData.m_DuringScreens.m_Screens})
-        ForEachIn<CTSYScreenBase>(*pList, [&](CTSYScreenBase& screen) {
-            screen.SyncLanguages(m_Parts.m_Languages);
-            screen.AddItemMessageIDs();
-        });
-    ForEachIn<CTSYPackage>(m_Parts.m_Packages, [&](CTSYPackage& package) {
-        package.SyncLanguages(m_Parts.m_Languages, m_LanguageMapManager);
+    m_Parts.ForEachScreen([&](CTSYScreenBase& screen) {
+        screen.SyncLanguages(m_Parts.m_Languages);
+        screen.AddItemMessageIDs();
     });
+    for (CTSYPackage* pPackage : ObjectsOf<CTSYPackage>(m_Parts.m_Packages))
+        pPackage->SyncLanguages(m_Parts.m_Languages, m_LanguageMapManager);
 }
 
 void CDesignDoc::RenameBuildConfigReferences(const CString& strOldName, const CString& strNewName)
 {
-    auto rename = [&](CStringList& list) { BuildConfigList_Rename(strOldName, strNewName, list); };
-    for (CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
-        ForEachIn<CSetupFileData>(*pList, [&](CSetupFileData& entry) { rename(entry.m_BuildConfigs); });
-    ForEachIn<CPrimerFile>(m_Parts.m_ProjectData.m_PrimerFiles,
-                           [&](CPrimerFile& file) { rename(file.m_BuildConfigs); });
-    ForEachIn<CGlobalIncludeLuaFile>(m_Parts.m_GlobalIncludes,
-                                     [&](CGlobalIncludeLuaFile& file) { rename(file.m_BuildConfigs); });
+    ForEachBuildConfigList([&](CStringList& list) { BuildConfigList_Rename(strOldName, strNewName, list); });
 }
 
 void CDesignDoc::RemoveBuildConfigReferences(const CString& strName)
 {
-    auto drop = [&](CStringList& list) { m_Parts.m_BuildConfigs.DropConfigFromList(strName, list); };
+    ForEachBuildConfigList([&](CStringList& list) { m_Parts.m_BuildConfigs.DropConfigFromList(strName, list); });
+}
+
+// The configuration names of every file entry, primer file and include script, in that order.
+void CDesignDoc::ForEachBuildConfigList(const std::function<void(CStringList&)>& fn)
+{
     for (CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
-        ForEachIn<CSetupFileData>(*pList, [&](CSetupFileData& entry) { drop(entry.m_BuildConfigs); });
-    ForEachIn<CPrimerFile>(m_Parts.m_ProjectData.m_PrimerFiles, [&](CPrimerFile& file) { drop(file.m_BuildConfigs); });
-    ForEachIn<CGlobalIncludeLuaFile>(m_Parts.m_GlobalIncludes,
-                                     [&](CGlobalIncludeLuaFile& file) { drop(file.m_BuildConfigs); });
+        for (CSetupFileData* pEntry : ObjectsOf<CSetupFileData>(*pList))
+            fn(pEntry->m_BuildConfigs);
+    for (CPrimerFile* pFile : ObjectsOf<CPrimerFile>(m_Parts.m_ProjectData.m_PrimerFiles))
+        fn(pFile->m_BuildConfigs);
+    for (CGlobalIncludeLuaFile* pFile : ObjectsOf<CGlobalIncludeLuaFile>(m_Parts.m_GlobalIncludes))
+        fn(pFile->m_BuildConfigs);
 }
 
 void CDesignDoc::GetSessionVariableNames(CStringList& list) const
 {
     for (const CSessionVariableManager* pVars : {static_cast<const CSessionVariableManager*>(&m_Parts.m_SessionVars),
                                                  static_cast<const CSessionVariableManager*>(&m_BuildConstants)})
-        ForEachIn<const CSessionVar>(pVars->GetList(), [&](const CSessionVar& var) { list.AddTail(var.m_Name); });
+        for (const CSessionVar* pVar : ObjectsOf<const CSessionVar>(pVars->GetList()))
+            list.AddTail(pVar->m_Name);
 }
 
 void CDesignDoc::GetGlobalVariableNames(CStringList& list)
@@ -1199,8 +1165,7 @@ bool CDesignDoc::SuggestFileLocation(const CObList& list, const CString& strPath
     const bool bFolder = (GetFileAttributesA(strPath) & FILE_ATTRIBUTE_DIRECTORY) && IsExistingPath(strPath);
     const CString strFolder = GetFolderPart(strPath);
     bool bSameFolderFound = false;
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        const auto* pEntry = static_cast<const CSetupFileData*>(list.GetNext(pos));
+    for (const CSetupFileData* pEntry : ObjectsOf<const CSetupFileData>(list)) {
         const CString strEntryFile = m_BuildConstants.ExpandVariables(pEntry->m_FullName);
         if (strEntryFile.CompareNoCase(strPath) == 0)
             return true;
@@ -1245,19 +1210,9 @@ void CDesignDoc::RefreshBuildConstants(const CBuildConfig* pConfig, CBuiltInCons
     pTable->Refill(pConfig ? &pConfig->m_Vars : nullptr, sources);
 }
 
-std::vector<CObList*> CDesignDoc::AllScreenLists()
-{
-    return {&m_Parts.m_BeforeScreens,
-            &m_Parts.m_DuringScreens.m_Screens,
-            &m_Parts.m_AfterScreens,
-            &m_Parts.m_UninstallData.m_BeforeScreens,
-            &m_Parts.m_UninstallData.m_DuringScreens.m_Screens,
-            &m_Parts.m_UninstallData.m_AfterScreens};
-}
-
 bool CDesignDoc::ApplyProjectTheme(bool bSayMissing)
 {
-    return m_ThemeManager.ApplyThemeToAllScreens(CString(), m_Parts.m_ProjectData.m_ProjectTheme, AllScreenLists(),
+    return m_ThemeManager.ApplyThemeToAllScreens(CString(), m_Parts.m_ProjectData.m_ProjectTheme, m_Parts.ScreenLists(),
                                                  bSayMissing && !GetDesignAppState().m_bUnattended);
 }
 
@@ -1281,11 +1236,9 @@ CString CDesignDoc::GetThemeFilePath(const CString& strImage, BOOL bOverridesThe
 
 const CTSYPackage* CDesignDoc::FindPackage(const CString& strID) const
 {
-    for (POSITION pos = m_Parts.m_Packages.GetHeadPosition(); pos;) {
-        const auto* pPackage = static_cast<const CTSYPackage*>(m_Parts.m_Packages.GetNext(pos));
+    for (const CTSYPackage* pPackage : ObjectsOf<const CTSYPackage>(m_Parts.m_Packages))
         if (pPackage->m_ID == strID)
             return pPackage;
-    }
     return nullptr;
 }
 

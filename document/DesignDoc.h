@@ -239,7 +239,6 @@ public:
 private:
     void Construct();
     void LoadThemes();
-    std::vector<CObList*> AllScreenLists();
     void LoadLanguageMap();
     void LoadFilters();
     void LoadImporters();
@@ -255,7 +254,7 @@ private:
     void ApplyOpenedProject();
     void AddRecentFile(const CString& strPath);
     void ApplyFileXmlOptions() const;
-    void ForEachScreen(const std::function<void(CTSYScreenBase&)>& fn);
+    void ForEachBuildConfigList(const std::function<void(CStringList&)>& fn);
     bool SuggestFileLocation(const CObList& list, const CString& strPath, CString& strDest, CString* pstrRuntimeSource);
 
     const CDirectoryManager& m_Dirs;
