@@ -37,9 +37,9 @@ int BuildDocumentConfiguration(CDesignDoc& document, CBuildConfig& config, CSetu
     builder.SetWriterFactory(CSetupFileWriter::MakeFactory(document));
     CTSY7BuildSettings settings;
     settings.m_pConfig = &buildConfig;
-    document.m_bBuilding = 1;
+    document.m_Activity.StartBuild();
     const int nResult = builder.Build(settings);
-    document.m_bBuilding = 0;
+    document.m_Activity.End();
     return nResult;
 }
 

@@ -13,7 +13,7 @@ CString CDesignDocBuildDocument::GetPathName() const
 
 bool CDesignDocBuildDocument::IsBuildInProgress() const
 {
-    return m_Document.m_bBuilding != 0;
+    return m_Document.m_Activity.IsBusy();
 }
 
 // The build reports a missing theme as its error.

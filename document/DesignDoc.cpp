@@ -205,7 +205,6 @@ void CDesignDoc::Construct()
     m_ActionPlugins.LoadPlugins(m_Dirs.GetAppFolder(APP_FOLDER_PLUGINS));
     LoadFilters();
     LoadImporters();
-    m_bBuilding = 0;
     m_bCapturingScreen = 0;
     m_strLastActionCategory.Empty();
 }
@@ -261,7 +260,7 @@ void CDesignDoc::DeleteContents()
     m_FontManager.Clear();
     m_BuildConstants.RemoveAll();
     m_ImageList.RemoveAll();
-    m_bBuilding = 0;
+    m_Activity.End();
     m_Parts.m_DuringScreens.Reset();
     CDocument::DeleteContents();
 }

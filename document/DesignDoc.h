@@ -16,6 +16,7 @@
 #include "common/Undo.h"
 #include "document/BuildConfigTransactionManager.h"
 #include "document/IProjectImportManager.h"
+#include "document/ProjectActivity.h"
 #include "document/ProjectParts.h"
 #include "platform/mfc/ByteArray.h"
 #include "platform/mfc/Document.h"
@@ -224,7 +225,7 @@ public:
     CString m_strWindowsFolder;
     CString m_strSystemFolder;
     CString m_strProgramVersion;
-    int m_bBuilding = 0;
+    CProjectActivity m_Activity;
     CTSYLanguageMap m_CurrentLanguage;  // primary id -1: none chosen
     CString m_strCurrentFilter;
     int m_bFilterOn = 0;

@@ -145,7 +145,7 @@ BOOL CProjectImportManager::ImportProject(CDesignDoc& doc, const CString& strInp
     callback.m_strProgramFolder = doc.m_strProgramFolder;
     if (m_pFrame)
         m_pFrame->ShowAndClearOutput();
-    doc.m_bBuilding = 1;
+    doc.m_Activity.StartImport();
     if (m_pFrame)
         callback.m_pBusyDialog = m_pFrame->OpenBusyDialog(&callback.m_bCancelled, "Importing project...");
 
@@ -191,7 +191,7 @@ BOOL CProjectImportManager::ImportProject(CDesignDoc& doc, const CString& strInp
     CString strCounts;
     strCounts.Format("%d Errors - %d Warnings", callback.m_nErrors, callback.m_nWarnings);
     callback.OnMessage(strCounts);
-    doc.m_bBuilding = 0;
+    doc.m_Activity.End();
     if (m_pFrame)
         m_pFrame->CloseBusyDialog();
     return bResult;

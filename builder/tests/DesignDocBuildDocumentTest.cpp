@@ -98,7 +98,7 @@ TEST_F(DesignDocBuildDocumentTest, NewProjectBuildsThroughTheDocument)
     CBuildScenario::CopyConfig(*m_Document.m_Parts.m_BuildConfigs.GetFirst(), config);
     CTSY7BuildSettings settings;
     settings.m_pConfig = &config;
-    m_Document.m_bBuilding = 1;
+    m_Document.m_Activity.StartBuild();
     EXPECT_EQ(builder.Build(settings), 0) << builder.LinesFrom("Error").front();
     EXPECT_EQ(builder.m_Lines.back().rfind("Build completed successfully - 0 Error(s), ", 0), 0u);
     EXPECT_TRUE(m_Tree.Exists("output/product.exe"));

@@ -258,7 +258,7 @@ void CMainFrame::BindFileCommands()
     SetCommandHandler(
         ID_BUILD, [this] { (void)RunBuildCommand(); }, notBuilding);
     SetCommandHandler(
-        ID_BUILD_STOP, [this] { StopBuild(); }, [this] { return m_Doc.m_bBuilding != 0; });
+        ID_BUILD_STOP, [this] { StopBuild(); }, [this] { return m_Doc.m_Activity.IsBusy(); });
     SetCommandHandler(ID_VIEW_OUTPUT, [this] { ShowOutputPane(); });
 }
 
@@ -368,7 +368,7 @@ void CMainFrame::OnClose(wxCloseEvent& event)
             return;
         }
         // The build still runs on the stack below: it is stopped, and the window goes when it has ended.
-        m_Doc.m_bBuilding = 0;
+        m_Doc.m_Activity.RequestCancel();
         m_bCloseAfterBuild = true;
         SaveLayout();
         Hide();

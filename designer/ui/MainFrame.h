@@ -79,7 +79,7 @@ public:
     void StopBuild();
     /// From the Build command's first question to the end of its build, a stopped build's last steps
     /// included.
-    bool IsBuildRunning() const { return m_bBuildRunning || m_Doc.m_bBuilding != 0; }
+    bool IsBuildRunning() const { return m_bBuildRunning || m_Doc.m_Activity.IsBusy(); }
 
     /// The "Project Actions" sheet of the installation events; true when OK changed the project.
     bool ShowProjectActions();

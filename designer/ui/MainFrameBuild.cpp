@@ -115,6 +115,6 @@ void CMainFrame::OpenOutputFolder(const CBuildConfig& config)
 
 void CMainFrame::StopBuild()
 {
-    if (m_Doc.m_bBuilding && Ask("Are you sure that you want to abort the build?", "Confirm"))
-        m_Doc.m_bBuilding = 0;
+    if (m_Doc.m_Activity.IsBusy() && Ask("Are you sure that you want to abort the build?", "Confirm"))
+        m_Doc.m_Activity.RequestCancel();
 }

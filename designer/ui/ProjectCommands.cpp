@@ -101,7 +101,7 @@ CBuildConfig* CProjectCommands::PickConfigToBuild() const
 
 void CProjectCommands::RunPublishWizard() const
 {
-    m_Doc.m_bBuilding = 1;
+    m_Doc.m_Activity.StartBuild();
     if (CBuildConfig* pConfig = PickConfigToBuild()) {
         m_Doc.RefreshBuildConstants(pConfig, nullptr);
         CPubWizardData data;
@@ -110,5 +110,5 @@ void CProjectCommands::RunPublishWizard() const
         // The building page marks the project when it changes the configuration.
         (void)wizard.Run();
     }
-    m_Doc.m_bBuilding = 0;
+    m_Doc.m_Activity.End();
 }

@@ -43,7 +43,7 @@ TEST_F(DesignDocTest, ConstructionBuildsTheManagersAndBecomesTheCurrentDocument)
     CDesignDoc& doc = Doc();
     EXPECT_EQ(g_pDesignDoc, &doc);
     EXPECT_EQ(doc.m_bStartPending, 1);
-    EXPECT_EQ(doc.m_bBuilding, 0);
+    EXPECT_FALSE(doc.m_Activity.IsBusy());
     EXPECT_EQ(doc.m_CurrentLanguage.m_Primary, -1);
     EXPECT_FALSE(doc.m_LanguageMapManager.m_Languages.IsEmpty());
     EXPECT_FALSE(doc.m_ActionTemplates.GetTemplates().IsEmpty());
@@ -99,7 +99,7 @@ TEST_F(DesignDocTest, EmptyingDeletesTheProjectButKeepsTheManagers)
 {
     CDesignDoc& doc = NewProjectWithFiles({"a.exe", "b.dll"});
     doc.m_Parts.m_Packages.AddTail(new CTSYPackage);
-    doc.m_bBuilding = 1;
+    doc.m_Activity.StartBuild();
     doc.m_Parts.m_ProjectData.m_ProjFileDesc = "Changed";
     doc.DeleteContents();
     EXPECT_TRUE(doc.m_Parts.m_ArchiveFiles.IsEmpty());
@@ -107,7 +107,7 @@ TEST_F(DesignDocTest, EmptyingDeletesTheProjectButKeepsTheManagers)
     EXPECT_TRUE(doc.m_Parts.m_Languages.IsEmpty());
     EXPECT_TRUE(doc.m_Parts.m_BeforeScreens.IsEmpty());
     EXPECT_EQ(doc.m_Parts.m_BuildConfigs.GetCount(), 0);
-    EXPECT_EQ(doc.m_bBuilding, 0);
+    EXPECT_FALSE(doc.m_Activity.IsBusy());
     EXPECT_EQ(doc.m_Parts.m_ProjectData.m_ProjFileDesc, "");
     EXPECT_EQ(doc.m_Parts.m_DuringScreens.m_ShowProgress, 1);
     EXPECT_FALSE(doc.m_LanguageMapManager.m_Languages.IsEmpty());

@@ -106,7 +106,7 @@ protected:
         EXPECT_EQ(m_Manager.ImportProject(Doc(), m_strInput, strOutput), bExpected);
         EXPECT_EQ(strOutput, m_strOutput);
         EXPECT_FALSE(m_Frame.m_bOpen);
-        EXPECT_EQ(Doc().m_bBuilding, 0);
+        EXPECT_FALSE(Doc().m_Activity.IsBusy());
         return m_Frame.m_Lines;
     }
 
@@ -196,11 +196,11 @@ TEST_F(ProjectImportManagerTest, AConvertedProjectReplacesTheChosenFile)
     m_Tree.Write("out/Sample.ty8", "previous");
     CString strReceived;
     CString strTemplate;
-    int nBusy = 0;
+    bool bImporting = false;
     m_Loader.m_Libraries[DllPath()] = [&](const char* pszInput, const char* pszOutput, CProjectImporterInterface* p) {
         strReceived = pszInput;
         strTemplate = ReadAll(pszOutput);
-        nBusy = Doc().m_bBuilding;
+        bImporting = Doc().m_Activity.IsImporting();
         p->OnMessage(("converting in " + p->m_strProgramFolder).GetString());
         std::ofstream(pszOutput, std::ios::trunc) << "converted";
         return 1;
@@ -208,7 +208,7 @@ TEST_F(ProjectImportManagerTest, AConvertedProjectReplacesTheChosenFile)
     const std::vector<CString> lines = ImportLines(TRUE);
     EXPECT_EQ(strReceived, m_strInput);
     EXPECT_NE(strTemplate.Find("<DocumentData"), -1);
-    EXPECT_EQ(nBusy, 1);
+    EXPECT_TRUE(bImporting);
     EXPECT_EQ(m_Tree.Read("out/Sample.ty8"), "converted");
     EXPECT_FALSE(m_Tree.Exists("out/Sample.ty8.import0.tmp"));
     const std::vector<CString> expected = {

@@ -120,9 +120,9 @@ protected:
             SCOPED_TRACE(nId);
             EXPECT_NE(Frame().GetMenuBar()->FindItem(ToWxId(nId)), nullptr);
             EXPECT_TRUE(IsEnabled(nId));
-            Doc().m_bBuilding = 1;
+            Doc().m_Activity.StartBuild();
             EXPECT_FALSE(IsEnabled(nId));
-            Doc().m_bBuilding = 0;
+            Doc().m_Activity.End();
         }
     }
     void Idle() const

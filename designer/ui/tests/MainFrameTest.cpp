@@ -257,7 +257,7 @@ TEST_F(MainFrameTest, BuildsTheSampleIntoTheOutputPaneAndASoundSetup)
     EXPECT_EQ(m_Ui.Boxes()[0].strText, CString("Are you sure you want to start the build process?"));
     EXPECT_EQ(m_Ui.Boxes()[0].strCaption, CString("Confirm"));
     EXPECT_EQ(Output().GetLastLine().Find("Build completed successfully - 0 Error(s), "), 0) << Output().GetLastLine();
-    EXPECT_FALSE(Doc().m_bBuilding);
+    EXPECT_FALSE(Doc().m_Activity.IsBusy());
     EXPECT_FALSE(IsEnabled(ID_BUILD_STOP));
 
     const SInspection inspection = InspectSetup(SetupPath());
@@ -292,7 +292,7 @@ TEST_F(MainFrameTest, AProjectWithoutConfigurationsIsNotBuilt)
     EXPECT_EQ(Frame().RunBuildCommand(), kBuildNotStarted);
     ASSERT_EQ(m_Ui.Boxes().size(), 2u);
     EXPECT_EQ(m_Ui.Boxes()[1].strText, CString("Invalid project - no build configurations"));
-    EXPECT_FALSE(Doc().m_bBuilding);
+    EXPECT_FALSE(Doc().m_Activity.IsBusy());
 }
 
 TEST_F(MainFrameTest, StopBuildAsksAndAYesCancelsTheBuildWhileItCompresses)
@@ -331,7 +331,7 @@ TEST_F(MainFrameTest, StopBuildAsksAndAYesCancelsTheBuildWhileItCompresses)
     EXPECT_NE(log.Find("Error 1000: Build cancelled by user"), wxNOT_FOUND);
     EXPECT_EQ(Output().GetLastLine().Find("Build failed - "), 0) << Output().GetLastLine();
     EXPECT_FALSE(fs::exists(SetupPath().GetString()));
-    EXPECT_FALSE(Doc().m_bBuilding);
+    EXPECT_FALSE(Doc().m_Activity.IsBusy());
 }
 
 TEST_F(MainFrameTest, StopBuildAnsweredNoLetsTheBuildGoOn)
@@ -450,11 +450,11 @@ TEST_F(MainFrameTest, TheAutosaveTimerWritesACopyBesideTheProjectButNotDuringABu
         std::error_code ec;
         return std::distance(fs::directory_iterator(autosave, ec), fs::directory_iterator());
     };
-    Doc().m_bBuilding = 1;
+    Doc().m_Activity.StartBuild();
     wxTimerEvent during(Frame().GetAutoSaveTimer());
     Frame().ProcessWindowEvent(during);
     EXPECT_EQ(Copies(), 0);
-    Doc().m_bBuilding = 0;
+    Doc().m_Activity.End();
     wxTimerEvent after(Frame().GetAutoSaveTimer());
     Frame().ProcessWindowEvent(after);
     EXPECT_EQ(Copies(), 1);

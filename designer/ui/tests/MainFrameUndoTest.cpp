@@ -121,9 +121,9 @@ TEST_F(MainFrameUndoTest, NeitherStepRunsWhileABuildRuns)
     OpenSample();
     AddThroughTheList(Tree().Write(Folder() + "/added/Added.txt", "added"));
     const int nCount = Doc().m_Parts.m_ArchiveFiles.GetCount();
-    Doc().m_bBuilding = 1;
+    Doc().m_Activity.StartBuild();
     EXPECT_FALSE(IsEnabled(ID_EDIT_UNDO));
     Command(ID_EDIT_UNDO);  // by its key
     EXPECT_EQ(Doc().m_Parts.m_ArchiveFiles.GetCount(), nCount);
-    Doc().m_bBuilding = 0;
+    Doc().m_Activity.End();
 }

@@ -298,7 +298,7 @@ TEST_F(ProjectCommandsTest, ThePublishWizardBuildsTheSampleToItsEndAndSavesItsLo
     EXPECT_TRUE(strResult.StartsWith("Build completed successfully.:\n\nBuild Summary:\nOutput folder: ")) << strResult;
     EXPECT_NE(strResult.Find("Setup files created:"), wxNOT_FOUND) << strResult;
     EXPECT_FALSE(Doc().IsModified());  // nothing of the configuration changed
-    EXPECT_FALSE(Doc().m_bBuilding);
+    EXPECT_FALSE(Doc().m_Activity.IsBusy());
 
     const SInspection inspection = InspectSetup(SetupPath());
     EXPECT_EQ(inspection.nStatus, 0) << inspection.strReport;
