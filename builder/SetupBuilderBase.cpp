@@ -13,6 +13,7 @@
 #include "platform/mfc/Archive.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/MemFile.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/mfc/Time.h"
 #include "platform/mfc/TimeSpan.h"
 #include "platform/win32/FileSystem.h"
@@ -34,8 +35,7 @@ constexpr ULONGLONG kLargeSetupSize = 2147483648ULL;
 // setup. The names stay; the values go.
 void ClearBuiltInValues(CSessionVariableManager& vars)
 {
-    for (POSITION pos = vars.GetList().GetHeadPosition(); pos;) {
-        auto* pVar = static_cast<CSessionVar*>(vars.GetList().GetNext(pos));
+    for (CSessionVar* pVar : ObjectsOf<CSessionVar>(vars.GetList())) {
         if (pVar && pVar->m_Type == SESSIONVAR_BUILTIN)
             pVar->m_Value.Empty();
     }

@@ -7,6 +7,7 @@
 #include "common/PathHelpers.h"
 #include "common/VLCopyFiles.h"
 #include "common/VLEvent.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileSystem.h"
 #include "project/BuildConfig.h"
 #include "project/SetupDependency.h"
@@ -116,8 +117,7 @@ int CSetupBuilderBase::CheckAllScripts()
 
 int CSetupBuilderBase::CheckScreenListScripts(const CObList& screens, const CString& strStage)
 {
-    for (POSITION pos = screens.GetHeadPosition(); pos;) {
-        const auto* pScreen = static_cast<const CTSYScreenBase*>(screens.GetNext(pos));
+    for (const CTSYScreenBase* pScreen : ObjectsOf<const CTSYScreenBase>(screens)) {
         if (const int nResult = ScriptLocationText(&pScreen->m_Events, strStage + ": " + pScreen->m_Name); nResult)
             return nResult;
         if (TestCancel())
@@ -130,8 +130,7 @@ int CSetupBuilderBase::ScriptLocationText(const CObList* pEvents, const CString&
 {
     if (!pEvents)
         return 0;
-    for (POSITION pos = pEvents->GetHeadPosition(); pos;) {
-        const auto* pEvent = static_cast<const CVLEvent*>(pEvents->GetNext(pos));
+    for (const CVLEvent* pEvent : ObjectsOf<const CVLEvent>(*pEvents)) {
         if (const int nResult = ScriptErrorText(pEvent->m_Script, MakeChunkName(strLocation, pEvent->m_Name)); nResult)
             return nResult;
         if (TestCancel())

@@ -6,6 +6,7 @@
 #include "builder/BuildDocument.h"
 #include "common/VLEvent.h"
 #include "common/VLIniFile.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileSystem.h"
 #include "project/BuildConfig.h"
 #include "project/GlobalIncludeLuaFile.h"
@@ -118,8 +119,7 @@ int CSetupBuilderBase::ExpandDesignTimeConstants(CBuildConfig* pConfig)
 // A value that keeps naming constants would leave the expansion half done in every text that uses it.
 int CSetupBuilderBase::CheckConstantsSettle()
 {
-    for (POSITION pos = m_BuildConstants.GetList().GetHeadPosition(); pos;) {
-        const auto* pVar = static_cast<const CSessionVar*>(m_BuildConstants.GetList().GetNext(pos));
+    for (const CSessionVar* pVar : ObjectsOf<const CSessionVar>(m_BuildConstants.GetList())) {
         bool bSettled = true;
         (void)m_BuildConstants.ExpandVariables(pVar->m_Value, &bSettled);
         if (!bSettled)

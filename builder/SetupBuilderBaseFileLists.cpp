@@ -8,6 +8,7 @@
 #include "builder/BuildTimeFolderRefExpander.h"
 #include "common/FileCrc32.h"
 #include "common/PathHelpers.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileSystem.h"
 #include "project/PrimerFile.h"
 #include "project/SetupFileData.h"
@@ -129,8 +130,7 @@ int CSetupBuilderBase::CalculateExternalCRCs()
     if (m_Parts.m_ExternalFiles.IsEmpty())
         return 0;
     OutputLine("Calculating CRC values for external files...");
-    for (POSITION pos = m_Parts.m_ExternalFiles.GetHeadPosition(); pos;) {
-        auto* pEntry = static_cast<CSetupFileData*>(m_Parts.m_ExternalFiles.GetNext(pos));
+    for (CSetupFileData* pEntry : ObjectsOf<CSetupFileData>(m_Parts.m_ExternalFiles)) {
         if (!pEntry->m_NoCRC) {
             OutputLine(pEntry->m_FullName);
             DWORD dwCrc = 0;
@@ -148,10 +148,8 @@ void CSetupBuilderBase::AddScreenPrimerFiles(CTSYScreenBase& screen, bool bNeede
         return;
     const bool bEveryMessage = screen.m_ScreenKind == SCREEN_KIND_CUSTOM;
     const CObList& tables = screen.GetLanguageFiles();
-    for (POSITION posTable = tables.GetHeadPosition(); posTable;) {
-        const auto* pTable = static_cast<const CTSYLanguageFile*>(tables.GetNext(posTable));
-        for (POSITION pos = pTable->m_Messages.GetHeadPosition(); pos;) {
-            auto* pMessage = static_cast<CTSYMessageID*>(pTable->m_Messages.GetNext(pos));
+    for (const CTSYLanguageFile* pTable : ObjectsOf<const CTSYLanguageFile>(tables)) {
+        for (CTSYMessageID* pMessage : ObjectsOf<CTSYMessageID>(pTable->m_Messages)) {
             if (pMessage->m_ID.Find(kScrollTextFileMessage) < 0)
                 continue;
             const CString strPath = pMessage->m_Text;

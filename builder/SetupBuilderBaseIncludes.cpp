@@ -11,6 +11,7 @@
 #include "common/VLTextFile.h"
 #include "common/XMLChildText.h"
 #include "common/XMLDocument.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileSystem.h"
 #include "project/BuildConfig.h"
 #include "project/GlobalIncludeLuaFile.h"
@@ -102,8 +103,7 @@ int CSetupBuilderBase::IncludeGlobalScriptFiles()
     OutputLine("Including global script files...");
     const CString strProjectFolder = GetFolderPart(m_Document.GetPathName());
     const CString strScriptsFolder = m_Parts.m_GlobalIncludes.GetScriptsFolder();
-    for (POSITION pos = m_Parts.m_GlobalIncludes.GetHeadPosition(); pos;) {
-        auto* pScript = static_cast<CGlobalIncludeLuaFile*>(m_Parts.m_GlobalIncludes.GetNext(pos));
+    for (CGlobalIncludeLuaFile* pScript : ObjectsOf<CGlobalIncludeLuaFile>(m_Parts.m_GlobalIncludes)) {
         const CString& strName = pScript->m_Filename;
         // A relative name is the project's first: a build must not depend on the folder it runs in.
         CVLTextFile file;
@@ -136,8 +136,7 @@ int CSetupBuilderBase::GatherPrimerFiles(ISetupWriter* pWriter)
     OutputLine("Gathering primer files...");
     // Turns the text files of the screens into primer files; true after a cancel.
     const auto addScreens = [this](const CObList& screens, bool bUninstall) {
-        for (POSITION pos = screens.GetHeadPosition(); pos;) {
-            auto* pScreen = static_cast<CTSYScreenBase*>(screens.GetNext(pos));
+        for (CTSYScreenBase* pScreen : ObjectsOf<CTSYScreenBase>(screens)) {
             if (IsPrimerScreenKind(pScreen->m_ScreenKind))
                 AddScreenPrimerFiles(*pScreen, bUninstall);
             if (TestCancel())

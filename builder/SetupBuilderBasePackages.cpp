@@ -6,6 +6,7 @@
 #include "builder/BuildDocument.h"
 #include "common/VLEvent.h"
 #include "common/XMLDocument.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "project/BuildConfig.h"
 #include "project/SetupFileData.h"
 #include "project/TSYPackage.h"
@@ -29,12 +30,10 @@ int CSetupBuilderBase::CalculatePackageSizes()
     if (m_Parts.m_Packages.IsEmpty())
         return 0;
     OutputLine("Calculating package sizes...");
-    for (POSITION pos = m_Parts.m_Packages.GetHeadPosition(); pos;) {
-        auto* pPackage = static_cast<CTSYPackage*>(m_Parts.m_Packages.GetNext(pos));
+    for (CTSYPackage* pPackage : ObjectsOf<CTSYPackage>(m_Parts.m_Packages)) {
         pPackage->m_Size = static_cast<ULONGLONG>(static_cast<LONGLONG>(pPackage->m_AddSpace) * 1024);
         for (const CObList* pList : {&m_Parts.m_ArchiveFiles, &m_Parts.m_ExternalFiles})
-            for (POSITION posFile = pList->GetHeadPosition(); posFile;) {
-                const auto* pEntry = static_cast<const CSetupFileData*>(pList->GetNext(posFile));
+            for (const CSetupFileData* pEntry : ObjectsOf<const CSetupFileData>(*pList)) {
                 if (pEntry->m_Packages.Find(pPackage->m_ID))
                     pPackage->m_Size += pEntry->m_Size;
                 if (TestCancel())
@@ -57,8 +56,7 @@ bool CSetupBuilderBase::IsFileInList(const CObList& list, const CSetupFileData& 
     if (CBuildConfig* pConfig = GetConfig())
         m_Document.RefreshBuildConstants(pConfig, m_BuildConstants);
     const CString strName = m_BuildConstants.ExpandVariables(entry.m_FullName);
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        const auto* pListed = static_cast<const CSetupFileData*>(list.GetNext(pos));
+    for (const CSetupFileData* pListed : ObjectsOf<const CSetupFileData>(list)) {
         if (m_BuildConstants.ExpandVariables(pListed->m_FullName).CompareNoCase(strName) == 0)
             return true;
     }

@@ -10,6 +10,7 @@
 #include "common/TextFunctions.h"
 #include "common/VLDeleteFiles.h"
 #include "platform/base/CodePage.h"
+#include "platform/mfc/ObjectsOf.h"
 #include "platform/win32/FileSystem.h"
 #include "project/MainWindowSettings.h"
 #include "project/TSYLanguageFile.h"
@@ -78,8 +79,7 @@ int CSetupBuilderBase::CollectFonts()
 
 int CSetupBuilderBase::CollectFontList(const CObList& screens)
 {
-    for (POSITION pos = screens.GetHeadPosition(); pos;) {
-        const auto* pScreen = static_cast<const CTSYScreenBase*>(screens.GetNext(pos));
+    for (const CTSYScreenBase* pScreen : ObjectsOf<const CTSYScreenBase>(screens)) {
         if (pScreen->m_StyleData.m_CstFnts)
             for (int nFont : kScreenFontOrder)
                 AddFontLogged(pScreen->m_StyleData.m_Fonts[static_cast<size_t>(nFont)]);
@@ -167,8 +167,7 @@ int CSetupBuilderBase::ConvertImages(const CString& strFolder)
     OutputLine("> Converting images...");
     CBuildTimeImageConverter converter;
     converter.SetOutputFolder(strFolder);
-    for (POSITION pos = m_Images.GetHeadPosition(); pos;) {
-        auto* pImage = static_cast<CImageInfo*>(m_Images.GetNext(pos));
+    for (CImageInfo* pImage : ObjectsOf<CImageInfo>(m_Images)) {
         OutputLine(">> Image: " + pImage->m_strSourcePath);
         CString strConverted;
         if (converter.Convert(pImage->m_strSourcePath, strConverted, pImage->m_nUseCode))
@@ -187,8 +186,7 @@ int CSetupBuilderBase::ProcessScreenImages(const CObList* pScreens, const CStrin
     if (!pScreens)
         return BUILD_ERR_INTERNAL_POINTER;
     OutputLine("> Collecting images from " + strStage);
-    for (POSITION pos = pScreens->GetHeadPosition(); pos;) {
-        const auto* pScreen = static_cast<const CTSYScreenBase*>(pScreens->GetNext(pos));
+    for (const CTSYScreenBase* pScreen : ObjectsOf<const CTSYScreenBase>(*pScreens)) {
         const CStyleData& style = pScreen->m_StyleData;
         AddBannerImage(*pScreen, style.m_TBIMG, BANNER_TOP, BUILD_IMAGE_TOP_BANNER, MSG_NO_TOP_BANNER);
         AddBannerImage(*pScreen, style.m_SBIMG, BANNER_SIDE, BUILD_IMAGE_SIDE_BANNER, MSG_NO_SIDE_BANNER);
@@ -253,8 +251,7 @@ int CSetupBuilderBase::ProcessLanguages(const CString& /*strFolder*/)
     OutputLine("> Default language added: " + pDefaultTable->m_Language.m_Name +
                MessagesSource(pDefault->m_MsgFile, nUnconverted));
 
-    for (POSITION pos = m_Parts.m_Languages.GetHeadPosition(); pos;) {
-        const auto* pLanguage = static_cast<const CTSYLanguageMap*>(m_Parts.m_Languages.GetNext(pos));
+    for (const CTSYLanguageMap* pLanguage : ObjectsOf<const CTSYLanguageMap>(m_Parts.m_Languages)) {
         if (!pLanguage->m_Default)
             AddLanguageTable(*pLanguage, *pDefaultTable);
     }
@@ -276,8 +273,7 @@ void CSetupBuilderBase::AddLanguageTable(const CTSYLanguageMap& language, const 
     pTable = new CTSYLanguageFile;
     pTable->m_Language = language;
     pTable->m_Language.m_Default = FALSE;
-    for (POSITION pos = defaultTable.m_Messages.GetHeadPosition(); pos;) {
-        const auto* pMessage = static_cast<const CTSYMessageID*>(defaultTable.m_Messages.GetNext(pos));
+    for (const CTSYMessageID* pMessage : ObjectsOf<const CTSYMessageID>(defaultTable.m_Messages)) {
         pTable->AddMessage(pMessage->m_ID, pMessage->m_Text);
     }
     m_LanguageFiles.AddTail(pTable);

@@ -67,8 +67,7 @@ public:
     {
         table.RemoveAll();
         if (pConfig)
-            for (POSITION pos = pConfig->m_Vars.GetHeadPosition(); pos;) {
-                const auto* pVar = static_cast<const CBCVar*>(pConfig->m_Vars.GetNext(pos));
+            for (const CBCVar* pVar : ObjectsOf<const CBCVar>(pConfig->m_Vars)) {
                 table.SetValue(pVar->m_Name, pVar->m_Value, 10);
             }
         for (const auto& [name, value] : m_SystemConstants)
