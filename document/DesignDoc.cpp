@@ -37,6 +37,7 @@
 #include "project/TSYPackage.h"
 #include "screens/ScreenFactory.h"
 #include "screens/TSYScreenBase.h"
+#include "screens/XmlScreenLists.h"
 #include "scripting/ActionPluginInfo.h"
 #include "shell/AppProfile.h"
 #include "shell/DesignAppState.h"
@@ -778,8 +779,8 @@ bool CDesignDoc::ImportScreenFile(CObList* pScreens, const CString& strPath)
     if (!pScreens || !IsExistingPath(strPath) || !doc.LoadFile(strPath) || !doc.FindNextElement("TSY7ScreenData") ||
         !doc.FindNextChildElement("Screen") || !doc.EnterElement())
         return false;
-    DWORD nKind = 0;
-    const bool bHasKind = XmlReadUIntElem(doc, "Type", nKind) != FALSE;
+    UINT nKind = 0;
+    const bool bHasKind = XmlReadScreenKind(doc, nKind) != FALSE;
     XmlLeaveElem(doc);
     if (!bHasKind)
         return false;

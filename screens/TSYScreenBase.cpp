@@ -15,6 +15,7 @@
 #include "screens/TSYCtrlBase.h"
 #include "screens/TSYCtrlRadioButton.h"
 #include "screens/TSYCtrlScrollingText.h"
+#include "screens/XmlScreenLists.h"
 
 #include "common/VLEvent.h"
 #include "common/XMLDocument.h"
@@ -286,12 +287,12 @@ BOOL CTSYScreenBase::ReadXML(CXMLDocument& doc, BOOL bWithLanguages)
         return FALSE;
     if (!doc.EnterElement())
         return FALSE;
-    int nKind = 0;
-    if (!XmlReadIntElem(doc, "Type", nKind) || !XmlReadStringElem(doc, "Name", m_Name)) {
+    UINT nKind = 0;
+    if (!XmlReadScreenKind(doc, nKind) || !XmlReadStringElem(doc, "Name", m_Name)) {
         XmlLeaveElem(doc);
         return FALSE;
     }
-    m_ScreenKind = nKind;
+    m_ScreenKind = static_cast<std::int32_t>(nKind);
     XmlReadIntElem(doc, "BannerStyle", m_BannerStyle);
     XmlReadStringElem(doc, "TemplateName", m_TemplateName);
     XmlReadBoolElem(doc, "OverrideProjTheme", m_OverrideProjTheme);
@@ -357,9 +358,7 @@ BOOL CTSYScreenBase::WriteXML(CXMLDocument& doc, BOOL bWithLanguages)
     RemoveUnusedMessageIDs();
     BOOL bResult = XmlAddAndEnterElem(doc, kScreenElement);
     if (bResult) {
-        CString strKind;
-        strKind.Format("%u", static_cast<unsigned>(m_ScreenKind));
-        XmlAddStringElem(doc, "Type", strKind);
+        XmlWriteScreenKind(doc, static_cast<UINT>(m_ScreenKind));
         XmlAddStringElem(doc, "Name", m_Name);
         XmlAddIntElem(doc, "BannerStyle", m_BannerStyle);
         XmlAddStringElem(doc, "TemplateName", m_TemplateName);

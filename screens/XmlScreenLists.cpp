@@ -10,6 +10,26 @@
 
 #include <memory>
 
+namespace {
+
+constexpr const char* kScreenKindElement = "Type";
+
+}  // namespace
+
+BOOL XmlWriteScreenKind(CXMLDocument& doc, UINT nKind)
+{
+    return XmlAddUIntElem(doc, kScreenKindElement, nKind);
+}
+
+BOOL XmlReadScreenKind(CXMLDocument& doc, UINT& nKind)
+{
+    DWORD nValue = 0;
+    if (!XmlReadUIntElem(doc, kScreenKindElement, nValue))
+        return FALSE;
+    nKind = nValue;
+    return TRUE;
+}
+
 BOOL XmlWriteScreenList(CXMLDocument& doc, const CObList& list, const char* pszListName)
 {
     if (!XmlAddAndEnterElem(doc, pszListName))
@@ -27,10 +47,8 @@ bool ReadScreenKind(CXMLDocument& doc, UINT& nKind)
 {
     if (!doc.EnterElement())
         return false;
-    CString strType;
-    const BOOL bFound = XmlReadStringElem(doc, "Type", strType);
+    const BOOL bFound = XmlReadScreenKind(doc, nKind);
     XmlLeaveElem(doc);
-    nKind = XmlTextToUInt32(strType);
     return bFound;
 }
 

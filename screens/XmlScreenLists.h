@@ -13,3 +13,7 @@ BOOL XmlWriteScreenList(CXMLDocument& doc, const CObList& list, const char* pszL
 /// screen factory makes the screen and the screen reads itself. A "Screen" without "Type", of no known
 /// kind, or that fails to read is skipped; the result is TRUE all the same.
 BOOL XmlReadScreenList(CXMLDocument& doc, CObList& list, const char* pszListName);
+/// A screen's "Type", its kind, as the unsigned number the screen factory takes.
+BOOL XmlWriteScreenKind(CXMLDocument& doc, UINT nKind);
+/// The "Type" of the screen element the cursor is in; FALSE when it has none.
+BOOL XmlReadScreenKind(CXMLDocument& doc, UINT& nKind);

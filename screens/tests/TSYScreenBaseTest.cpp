@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -407,6 +408,22 @@ TEST_F(ScreenBaseTest, XmlRoundTripKeepsFieldsEventsControlsAndLanguages)
     CXMLDocument withoutLanguages = MakeRootDocument();
     ASSERT_TRUE(m_Screen.WriteXML(withoutLanguages, FALSE));
     EXPECT_LT(withoutLanguages.GetDocumentText().Find("<Languages>"), 0);
+}
+
+// The kind is written as an unsigned number: a reader of another type would change the kinds it cannot hold.
+TEST_F(ScreenBaseTest, TheKindReadsBackAsItWasWritten)
+{
+    for (const std::int32_t nKind : {100, 170, -1, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(nKind);
+        m_Screen.m_ScreenKind = nKind;
+        m_Screen.m_Name = "Welcome";
+        CXMLDocument doc = MakeRootDocument();
+        ASSERT_TRUE(m_Screen.WriteXML(doc, FALSE));
+        CXMLDocument copy = Reparse(doc);
+        CTSYScreenBase read;
+        ASSERT_TRUE(read.ReadXML(copy, FALSE));
+        EXPECT_EQ(read.m_ScreenKind, nKind);
+    }
 }
 
 TEST_F(ScreenBaseTest, ReadingNeedsAScreenWithTypeAndNameAndSkipsUnknownControlTypes)
