@@ -358,22 +358,6 @@ void CDesignDoc::SplitString(const CString& strText, char chDelimiter, CStringLi
 // ---------------------------------------------------------------------------------------------------
 // Opening and saving
 
-void CDesignDoc::BindSerializeData(CTSYDocSerializeData& data)
-{
-    data.m_pArchiveFiles = &m_Parts.m_ArchiveFiles;
-    data.m_pDuringScreens = &m_Parts.m_DuringScreens;
-    data.m_pExternalFiles = &m_Parts.m_ExternalFiles;
-    data.m_pBeforeScreens = &m_Parts.m_BeforeScreens;
-    data.m_pAfterScreens = &m_Parts.m_AfterScreens;
-    data.m_pPackages = &m_Parts.m_Packages;
-    data.m_pUninstallData = &m_Parts.m_UninstallData;
-    data.m_pProjectData = &m_Parts.m_ProjectData;
-    data.m_pLanguages = &m_Parts.m_Languages;
-    data.m_pSessionVars = &m_Parts.m_SessionVars;
-    data.m_pBuildConfigs = &m_Parts.m_BuildConfigs;
-    data.m_pGlobalIncludes = &m_Parts.m_GlobalIncludes;
-}
-
 BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
 {
     const CString strPath = lpszPathName ? lpszPathName : "";
@@ -401,8 +385,7 @@ BOOL CDesignDoc::OnOpenDocument(LPCTSTR lpszPathName)
 // opened project's first undo checkpoint is taken beside it.
 bool CDesignDoc::ReplaceContents(const CString& strPath, bool bExists)
 {
-    CTSYDocSerializeData data;
-    BindSerializeData(data);
+    CTSYDocSerializeData data(m_Parts);
     CTSYXMLDocumentSerializer serializer;
     serializer.SetData(&data);
     CXMLDocument xml;
@@ -618,8 +601,7 @@ void CDesignDoc::ApplyFileXmlOptions() const
 bool CDesignDoc::WriteProjectFile(const CString& strPath)
 {
     ApplyFileXmlOptions();
-    CTSYDocSerializeData data;
-    BindSerializeData(data);
+    CTSYDocSerializeData data(m_Parts);
     CTSYXMLDocumentSerializer serializer;
     serializer.SetData(&data);
     serializer.SetProductVersion(m_strProgramVersion);

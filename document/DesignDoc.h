@@ -52,7 +52,6 @@ class CDirectoryManager;
 class CMemFile;
 class CSetupFileData;
 class CTSYScreenBase;
-class CTSYDocSerializeData;
 class CTSYXMLDocumentSerializer;
 class CXMLDocument;
 class IDesignFileView;
@@ -243,7 +242,6 @@ private:
     void LoadLanguageMap();
     void LoadFilters();
     void LoadImporters();
-    void BindSerializeData(CTSYDocSerializeData& data);
     void ReportOpenFailure(const CString& strText, const CString& strPath);
     bool AcceptsLostCharacters(int nLost, const CString& strPath);
     bool ConfirmOpenReadOnly(const CString& strPath);

@@ -1,6 +1,6 @@
 #pragma once
 // The parts of a project that the project file serializer writes or fills, by pointer (none owned). The
-// document's save, load and autosave build one over their own members.
+// document's save, load and autosave bind one to the document's parts.
 
 #include "platform/mfc/Object.h"
 
@@ -9,12 +9,17 @@ class CDTSessionVarMgr;
 class CDuringInstallingScreenData;
 class CGlobalIncludeFileList;
 class CObList;
+class CProjectParts;
 class CProjectData;
 class CUninstallData;
 
 class CTSYDocSerializeData : public CObject {
     DECLARE_DYNCREATE(CTSYDocSerializeData)
 public:
+    CTSYDocSerializeData() = default;
+    /// Bound to every part.
+    explicit CTSYDocSerializeData(CProjectParts& parts);
+
     CObList* m_pArchiveFiles = nullptr;  // CSetupFileData
     CDuringInstallingScreenData* m_pDuringScreens = nullptr;
     CObList* m_pExternalFiles = nullptr;  // CSetupFileData
