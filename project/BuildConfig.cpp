@@ -107,13 +107,25 @@ bool WriteField(CXMLDocument& doc, const CBuildConfig& config, const SXmlField& 
                       field.member);
 }
 
+// An int written unsigned is read unsigned: read as an int, the values above the int range were clamped.
+void ReadIntField(CXMLDocument& doc, const char* pszName, int& nValue, bool bUnsigned)
+{
+    if (!bUnsigned) {
+        XmlReadIntElem(doc, pszName, nValue);
+        return;
+    }
+    DWORD nUnsigned = 0;
+    if (XmlReadUIntElem(doc, pszName, nUnsigned))
+        nValue = static_cast<int>(nUnsigned);
+}
+
 void ReadField(CXMLDocument& doc, CBuildConfig& config, const SXmlField& field)
 {
     const char* pszName = field.pszName;
     std::visit(SOverloaded{
                    [&](TextField p) { XmlReadStringElem(doc, pszName, config.*p); },
                    [&](Flag8Field p) { XmlReadByteElem(doc, pszName, config.*p); },
-                   [&](IntField p) { XmlReadIntElem(doc, pszName, config.*p); },
+                   [&](IntField p) { ReadIntField(doc, pszName, config.*p, field.bUnsigned); },
                    [&](UInt64Field p) { XmlReadUInt64Elem(doc, pszName, config.*p); },
                },
                field.member);

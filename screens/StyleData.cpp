@@ -190,14 +190,14 @@ BOOL CStyleData::ReadXML(CXMLDocument& doc)
     const bool bEntered = doc.GetCurrentName() != CString(kElement);
     if (bEntered && (!XmlFindElem(doc, kElement) || !doc.EnterElement()))
         return FALSE;
-    XmlReadBoolElem(doc, "CstClrs", m_CstClrs);
+    XmlReadIntElem(doc, "CstClrs", m_CstClrs);
     for (const SColorField& field : kColorFields)
         XmlReadColorElem(doc, field.pszKey, this->*field.pMember);
     for (const SImageField& field : kImageFields)
         XmlReadStringElem(doc, field.pszKey, this->*field.pMember);
     for (const SFlagField& field : kFlagFields)
-        XmlReadBoolElem(doc, field.pszKey, this->*field.pMember);
-    XmlReadBoolElem(doc, "CstFnts", m_CstFnts);
+        XmlReadIntElem(doc, field.pszKey, this->*field.pMember);
+    XmlReadIntElem(doc, "CstFnts", m_CstFnts);
     if (XmlEnterChildElem(doc, "Fonts")) {
         for (CVLFont& font : m_Fonts)
             if (!doc.FindNextChildElement("FontData") || !font.ReadXML(doc, FALSE, nullptr))

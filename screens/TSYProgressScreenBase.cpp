@@ -113,7 +113,7 @@ BOOL CTSYProgressScreenBase::ReadKindXML(CXMLDocument& doc)
 {
     if (!CTSYScreenBase::ReadKindXML(doc))
         return FALSE;
-    XmlReadBoolElem(doc, "IsWhileInstallingMode", m_IsWhileInstallingMode);
+    XmlReadIntElem(doc, "IsWhileInstallingMode", m_IsWhileInstallingMode);
     return TRUE;
 }
 

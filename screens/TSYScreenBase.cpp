@@ -295,7 +295,7 @@ BOOL CTSYScreenBase::ReadXML(CXMLDocument& doc, BOOL bWithLanguages)
     m_ScreenKind = static_cast<std::int32_t>(nKind);
     XmlReadIntElem(doc, "BannerStyle", m_BannerStyle);
     XmlReadStringElem(doc, "TemplateName", m_TemplateName);
-    XmlReadBoolElem(doc, "OverrideProjTheme", m_OverrideProjTheme);
+    XmlReadIntElem(doc, "OverrideProjTheme", m_OverrideProjTheme);
     (void)m_StyleData.ReadXML(doc);
     if (!ReadKindXML(doc)) {
         XmlLeaveElem(doc);

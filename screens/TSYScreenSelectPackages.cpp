@@ -187,8 +187,8 @@ BOOL CTSYScreenSelectPackages::ReadKindXML(CXMLDocument& doc)
 {
     if (!CTSYScreenNavigateBtnsBase::ReadKindXML(doc))
         return FALSE;
-    XmlReadBoolElem(doc, "Descriptions", m_Descriptions);
-    XmlReadBoolElem(doc, "TotalSize", m_TotalSize);
+    XmlReadIntElem(doc, "Descriptions", m_Descriptions);
+    XmlReadIntElem(doc, "TotalSize", m_TotalSize);
     XmlReadInt32Elem(doc, "PackageShowType", m_PackageShowType);
     m_Categories.ReadXML(doc, "NumCategories", "Category%d");
     (void)m_PackageTree.ReadXML(doc);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -206,6 +207,29 @@ TEST_F(BuildConfigTest, XmlTextMatchesTheFixture)
     auto pDoc = NewRootDocument();
     ASSERT_TRUE(config.WriteXML(*pDoc));
     EXPECT_EQ(pDoc->GetDocumentText().Str(), ReadFixture("BuildConfig.xml"));
+}
+
+// The flags written unsigned read back as the ints they were: read as ints, the negative ones were clamped.
+TEST_F(BuildConfigTest, UnsignedFlagsReadBackAsTheyWereWritten)
+{
+    const struct {
+        const char* pszName;
+        BOOL CBuildConfig::*pMember;
+    } kFlags[] = {
+        {"CodeSignSetups", &CBuildConfig::m_CodeSignSetups},
+        {"UseCustomIcon", &CBuildConfig::m_UseCustomIcon},
+        {"StampResources", &CBuildConfig::m_StampResources},
+    };
+    for (const auto& flag : kFlags) {
+        for (const BOOL bValue : {0, 1, 2, -1, INT_MAX, INT_MIN}) {
+            SCOPED_TRACE(std::string(flag.pszName) + " = " + std::to_string(bValue));
+            CBuildConfig source;
+            source.*flag.pMember = bValue;
+            CBuildConfig target;
+            ASSERT_TRUE(XmlRoundTrip(source, target, "BuildConfig"));
+            EXPECT_EQ(target.*flag.pMember, bValue);
+        }
+    }
 }
 
 TEST_F(BuildConfigTest, ReadingKeepsFieldsWhoseElementsAreMissing)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 namespace {
 
 CStyleData MakeChangedStyle()
@@ -196,4 +199,29 @@ TEST(StyleControlAreaOffsetsTest, BinaryFormIsFourIntegersAndXmlRoundTrips)
     CStyleControlAreaOffsets read;
     ASSERT_TRUE(read.ReadXML(copy));
     EXPECT_TRUE(read == offsets);
+}
+
+// The flags are written as the numbers they hold: a reader that squeezed them to 0 or 1 changed the others.
+TEST(StyleDataTest, EveryFlagReadsBackAsTheNumberItWasWrittenAs)
+{
+    const struct {
+        const char* pszName;
+        BOOL CStyleData::*pMember;
+    } kFlags[] = {
+        {"CstClrs", &CStyleData::m_CstClrs}, {"BDFILL", &CStyleData::m_BDFILL},   {"HDSEP", &CStyleData::m_HDSEP},
+        {"FTSEP", &CStyleData::m_FTSEP},     {"CstFnts", &CStyleData::m_CstFnts},
+    };
+    for (const auto& flag : kFlags) {
+        for (const BOOL bValue : {0, 1, 2, -1, INT_MAX, INT_MIN}) {
+            SCOPED_TRACE(std::string(flag.pszName) + " = " + std::to_string(bValue));
+            CStyleData source;
+            source.*flag.pMember = bValue;
+            CXMLDocument doc = MakeRootDocument();
+            ASSERT_TRUE(source.WriteXML(doc));
+            CXMLDocument copy = Reparse(doc);
+            CStyleData target;
+            ASSERT_TRUE(target.ReadXML(copy));
+            EXPECT_EQ(target.*flag.pMember, bValue);
+        }
+    }
 }

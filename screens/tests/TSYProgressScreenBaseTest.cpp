@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstring>
+
 namespace {
 
 using ProgressScreenBaseTest = ScreenFixtureT<CRecordingKind<CTSYProgressScreenBase>>;
@@ -97,4 +100,26 @@ TEST_F(ProgressScreenBaseTest, FormsCarryTheModeBeforeTheBasePart)
     ASSERT_TRUE(read.ReadXML(copy, TRUE));
     EXPECT_TRUE(read.IsWhileInstallingMode());
     EXPECT_NE(read.FindControlByID(CTRL_ID_CANCEL), nullptr);
+}
+
+// The mode is written as the number the screen holds (a binary form can bring any): it reads back as that
+// number, not squeezed to 0 or 1.
+TEST_F(ProgressScreenBaseTest, TheModeReadsBackAsTheNumberItWasWrittenAs)
+{
+    m_Screen.m_Name = "Progress";
+    const Bytes stored = StoreBytes([this](CArchive& ar) { m_Screen.Serialize(ar); });
+    for (const BOOL bMode : {0, 1, 2, -1, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(bMode);
+        Bytes bytes = stored;
+        std::memcpy(bytes.data() + 4, &bMode, sizeof(bMode));
+        CTSYProgressScreenBase loaded;
+        ASSERT_TRUE(LoadBytes(bytes, [&loaded](CArchive& ar) { loaded.Serialize(ar); }));
+        ASSERT_EQ(loaded.IsWhileInstallingMode(), bMode);
+        CXMLDocument doc = MakeRootDocument();
+        ASSERT_TRUE(loaded.WriteXML(doc, TRUE));
+        CXMLDocument copy = Reparse(doc);
+        CTSYProgressScreenBase read;
+        ASSERT_TRUE(read.ReadXML(copy, TRUE));
+        EXPECT_EQ(read.IsWhileInstallingMode(), bMode);
+    }
 }

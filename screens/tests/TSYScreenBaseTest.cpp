@@ -426,6 +426,23 @@ TEST_F(ScreenBaseTest, TheKindReadsBackAsItWasWritten)
     }
 }
 
+// Written as the number it holds, so read back as that number, not squeezed to 0 or 1.
+TEST_F(ScreenBaseTest, TheThemeOverrideReadsBackAsItWasWritten)
+{
+    for (const BOOL bOverride : {0, 1, 2, -1, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(bOverride);
+        m_Screen.m_ScreenKind = 100;
+        m_Screen.m_Name = "Welcome";
+        m_Screen.m_OverrideProjTheme = bOverride;
+        CXMLDocument doc = MakeRootDocument();
+        ASSERT_TRUE(m_Screen.WriteXML(doc, FALSE));
+        CXMLDocument copy = Reparse(doc);
+        CTSYScreenBase read;
+        ASSERT_TRUE(read.ReadXML(copy, FALSE));
+        EXPECT_EQ(read.m_OverrideProjTheme, bOverride);
+    }
+}
+
 TEST_F(ScreenBaseTest, ReadingNeedsAScreenWithTypeAndNameAndSkipsUnknownControlTypes)
 {
     struct {

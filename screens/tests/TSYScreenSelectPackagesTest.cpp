@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 namespace {
 
 CVLTreeNode* MakeNode(int nType, int nNumber, const char* pszPackage = "")
@@ -185,6 +188,23 @@ TEST_F(SelectPackagesScreenTest, ItsFieldsAndTreeTravelInBothForms)
     m_Screen.FreePackageTree();
     const Bytes tail = TailBytes(m_Screen, 28);
     EXPECT_EQ(tail, Int32Bytes({1, 1, 0, 2, 3, 0, 0}));
+}
+
+// Both flags are written as the numbers they hold, so they read back as those numbers, not as 0 or 1.
+TEST_F(SelectPackagesScreenTest, ItsFlagsReadBackAsTheNumbersTheyWereWrittenAs)
+{
+    for (BOOL CTSYScreenSelectPackages::*pFlag :
+         {&CTSYScreenSelectPackages::m_Descriptions, &CTSYScreenSelectPackages::m_TotalSize}) {
+        for (const BOOL bValue : {0, 1, 2, -1, INT_MAX, INT_MIN}) {
+            SCOPED_TRACE(
+                std::string(pFlag == &CTSYScreenSelectPackages::m_Descriptions ? "Descriptions" : "TotalSize") + " = " +
+                std::to_string(bValue));
+            m_Screen.*pFlag = bValue;
+            const auto pRead = ReadBackXML(m_Screen);
+            ASSERT_NE(pRead, nullptr);
+            EXPECT_EQ(static_cast<const CTSYScreenSelectPackages&>(*pRead).*pFlag, bValue);
+        }
+    }
 }
 
 TEST_F(SelectPackagesScreenTest, ReadingReplacesTheTreeAndAResetFreesIt)
