@@ -166,6 +166,11 @@ BOOL XmlReadShortElem(CXMLDocument& doc, const char* pszName, SHORT& nValue)
     return ReadConverted(doc, pszName, nValue, [](const char* psz) { return static_cast<WORD>(XmlTextToInt(psz)); });
 }
 
+BOOL XmlReadWordElem(CXMLDocument& doc, const char* pszName, WORD& nValue)
+{
+    return ReadConverted(doc, pszName, nValue, [](const char* psz) { return static_cast<WORD>(XmlTextToInt(psz)); });
+}
+
 BOOL XmlReadByteElem(CXMLDocument& doc, const char* pszName, BYTE& nValue)
 {
     return ReadConverted(doc, pszName, nValue, [](const char* psz) { return static_cast<BYTE>(XmlTextToInt(psz)); });

@@ -86,15 +86,15 @@ BOOL CSetupFileData::WriteXML(CXMLDocument& doc) const
     const SFileDataXmlOptions& options = GetXmlOptions();
     if (!XmlAddAndEnterElem(doc, "FileData"))
         return FALSE;
-    XmlAddIntElem(doc, "FldRef", m_FldRef);
+    XmlAddByteElem(doc, "FldRef", m_FldRef);
     XmlAddStringElem(doc, "FullName", m_FullName);
     XmlAddStringElem(doc, "FileName", m_FileName);
     XmlAddStringElem(doc, "Source", m_Source);
     XmlAddStringElem(doc, "Ext", m_Ext);
     XmlAddStringElem(doc, "RTSource", m_RTSource);
     XmlAddStringElem(doc, "Desc", m_Desc);
-    XmlAddIntElem(doc, "Recurse", m_Recurse);
-    XmlAddIntElem(doc, "MatchMode", m_MatchMode);
+    XmlAddByteElem(doc, "Recurse", m_Recurse);
+    XmlAddByteElem(doc, "MatchMode", m_MatchMode);
     if (options.bSaveTimeStatInfo)
         WriteTimeStatXML(doc);
     if (options.bSaveVersionInfo)
@@ -104,38 +104,38 @@ BOOL CSetupFileData::WriteXML(CXMLDocument& doc) const
         XmlAddUIntElem(doc, "FileDateLS", m_FileDateLS);
     }
     XmlAddStringElem(doc, "Dest", m_Dest);
-    XmlAddIntElem(doc, "Overwrite", m_Overwrite);
-    XmlAddIntElem(doc, "Backup", m_Backup);
-    XmlAddIntElem(doc, "Protect", m_Protect);
+    XmlAddByteElem(doc, "Overwrite", m_Overwrite);
+    XmlAddByteElem(doc, "Backup", m_Backup);
+    XmlAddByteElem(doc, "Protect", m_Protect);
     XmlAddIntElem(doc, "InstallOrder", m_InstallOrder);
-    XmlAddIntElem(doc, "SCStartRoot", m_SCStartRoot);
-    XmlAddIntElem(doc, "SCStartProgs", m_SCStartProgs);
-    XmlAddIntElem(doc, "SCAppFld", m_SCAppFld);
-    XmlAddIntElem(doc, "SCStartup", m_SCStartup);
-    XmlAddIntElem(doc, "SCDesk", m_SCDesk);
-    XmlAddIntElem(doc, "SCQLaunch", m_SCQLaunch);
-    XmlAddIntElem(doc, "SCCust", m_SCCust);
+    XmlAddByteElem(doc, "SCStartRoot", m_SCStartRoot);
+    XmlAddByteElem(doc, "SCStartProgs", m_SCStartProgs);
+    XmlAddByteElem(doc, "SCAppFld", m_SCAppFld);
+    XmlAddByteElem(doc, "SCStartup", m_SCStartup);
+    XmlAddByteElem(doc, "SCDesk", m_SCDesk);
+    XmlAddByteElem(doc, "SCQLaunch", m_SCQLaunch);
+    XmlAddByteElem(doc, "SCCust", m_SCCust);
     XmlAddStringElem(doc, "CustSCPath", m_CustSCPath);
     XmlAddStringElem(doc, "SCDesc", m_SCDesc);
     XmlAddStringElem(doc, "SCComment", m_SCComment);
     XmlAddStringElem(doc, "SCArgs", m_SCArgs);
     XmlAddStringElem(doc, "SCWork", m_SCWork);
-    XmlAddIntElem(doc, "UseExtIco", m_UseExtIco);
+    XmlAddByteElem(doc, "UseExtIco", m_UseExtIco);
     XmlAddStringElem(doc, "IcoFN", m_IcoFN);
     XmlAddUIntElem(doc, "IcoIdx", m_IcoIdx);
-    XmlAddIntElem(doc, "IcoShowMd", m_IcoShowMd);
-    XmlAddIntElem(doc, "IcoHK", m_IcoHK);
-    XmlAddIntElem(doc, "RegTTF", m_RegTTF);
+    XmlAddByteElem(doc, "IcoShowMd", m_IcoShowMd);
+    XmlAddWordElem(doc, "IcoHK", m_IcoHK);
+    XmlAddByteElem(doc, "RegTTF", m_RegTTF);
     XmlAddStringElem(doc, "TTFName", m_TTFName);
-    XmlAddIntElem(doc, "RegOCX", m_RegOCX);
-    XmlAddIntElem(doc, "RegTLB", m_RegTLB);
-    XmlAddIntElem(doc, "SupInUse", m_SupInUse);
-    XmlAddIntElem(doc, "Compress", m_Compress);
-    XmlAddIntElem(doc, "UseOrigAttr", m_UseOrigAttr);
+    XmlAddByteElem(doc, "RegOCX", m_RegOCX);
+    XmlAddByteElem(doc, "RegTLB", m_RegTLB);
+    XmlAddByteElem(doc, "SupInUse", m_SupInUse);
+    XmlAddByteElem(doc, "Compress", m_Compress);
+    XmlAddByteElem(doc, "UseOrigAttr", m_UseOrigAttr);
     XmlAddUIntElem(doc, "Attr", m_Attr);
-    XmlAddIntElem(doc, "NoCRC", m_NoCRC);
-    XmlAddIntElem(doc, "NoRemove", m_NoRemove);
-    XmlAddIntElem(doc, "Shared", m_Shared);
+    XmlAddByteElem(doc, "NoCRC", m_NoCRC);
+    XmlAddByteElem(doc, "NoRemove", m_NoRemove);
+    XmlAddByteElem(doc, "Shared", m_Shared);
     OSCondition_WriteXML(doc, m_OSCond);
     XmlAddStringElem(doc, "RTCond", m_RTCond);
     XmlWriteStringList(doc, "BuildConfigs", "Cfg", m_BuildConfigs);
@@ -144,7 +144,7 @@ BOOL CSetupFileData::WriteXML(CXMLDocument& doc) const
     XmlAddStringElem(doc, "Notes", m_Notes);
     XmlAddUInt64Elem(doc, "CompSize", m_CompSize);
     XmlAddUIntElem(doc, "CRC", m_CRC);
-    XmlAddIntElem(doc, "StoreOnly", m_StoreOnly);
+    XmlAddByteElem(doc, "StoreOnly", m_StoreOnly);
     XmlLeaveElem(doc);
     return TRUE;
 }
@@ -152,7 +152,7 @@ BOOL CSetupFileData::WriteXML(CXMLDocument& doc) const
 void CSetupFileData::WriteTimeStatXML(CXMLDocument& doc) const
 {
     XmlAddUInt64Elem(doc, "Size", m_Size);
-    XmlAddIntElem(doc, "Attrib", m_Attrib);
+    XmlAddByteElem(doc, "Attrib", m_Attrib);
     XmlAddIntElem(doc, "TmCreate", TimeLow32(m_TmCreate));
     XmlAddIntElem(doc, "TmAccess", TimeLow32(m_TmAccess));
     XmlAddIntElem(doc, "TmModify", TimeLow32(m_TmModify));
@@ -160,7 +160,7 @@ void CSetupFileData::WriteTimeStatXML(CXMLDocument& doc) const
 
 void CSetupFileData::WriteVersionXML(CXMLDocument& doc) const
 {
-    XmlAddIntElem(doc, "UseTrueVer", m_UseTrueVer);
+    XmlAddByteElem(doc, "UseTrueVer", m_UseTrueVer);
     XmlAddUIntElem(doc, "ProdVerMS", m_ProdVerMS);
     XmlAddUIntElem(doc, "ProdVerLS", m_ProdVerLS);
     XmlAddUIntElem(doc, "FileVerMS", m_FileVerMS);
@@ -229,9 +229,7 @@ void CSetupFileData::ReadScalarsXML(CXMLDocument& doc)
     XmlReadStringElem(doc, "IcoFN", m_IcoFN);
     XmlReadUIntElem(doc, "IcoIdx", m_IcoIdx);
     XmlReadByteElem(doc, "IcoShowMd", m_IcoShowMd);
-    SHORT nHotKey = static_cast<SHORT>(m_IcoHK);
-    if (XmlReadShortElem(doc, "IcoHK", nHotKey))
-        m_IcoHK = static_cast<WORD>(nHotKey);
+    XmlReadWordElem(doc, "IcoHK", m_IcoHK);
     XmlReadByteElem(doc, "RegTTF", m_RegTTF);
     XmlReadStringElem(doc, "TTFName", m_TTFName);
     XmlReadByteElem(doc, "RegOCX", m_RegOCX);

@@ -67,6 +67,34 @@ TEST(XmlValueFunctionsTest, NarrowReadersKeepTheLowBits)
     EXPECT_EQ(nByte, 0xFD);
 }
 
+TEST(XmlValueFunctionsTest, TheWordReaderGivesBackWhatTheWordWriterWroteAndKeepsTheLowBits)
+{
+    const struct {
+        const char* pszText;
+        WORD nExpected;
+    } kRows[] = {{"0", 0}, {"32767", 0x7FFF}, {"32768", 0x8000}, {"65535", 0xFFFF}, {"65537", 1}, {"-1", 0xFFFF}};
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.pszText);
+        auto pDoc = ParseUnderRoot(std::string("<W>") + row.pszText + "</W>");
+        WORD nWord = 7;
+        EXPECT_TRUE(XmlReadWordElem(*pDoc, "W", nWord));
+        EXPECT_EQ(nWord, row.nExpected);
+    }
+    for (const WORD nWord : {0x0000, 0x7FFF, 0x8000, 0xFFFF}) {
+        SCOPED_TRACE(nWord);
+        auto pDoc = NewRootDocument();
+        ASSERT_TRUE(XmlAddWordElem(*pDoc, "W", nWord));
+        auto pRead = Reparse(*pDoc, "W");
+        WORD nRead = 0;
+        EXPECT_TRUE(XmlReadWordElem(*pRead, "W", nRead));
+        EXPECT_EQ(nRead, nWord);
+    }
+    auto pMissing = ParseUnderRoot("<X>1</X>");
+    WORD nKept = 9;
+    EXPECT_FALSE(XmlReadWordElem(*pMissing, "W", nKept));
+    EXPECT_EQ(nKept, 9);
+}
+
 TEST(XmlValueFunctionsTest, SixtyFourBitValuesRoundTrip)
 {
     auto pDoc = NewRootDocument();

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 // Restores the process-wide XML options after a test that changes them.
@@ -217,6 +220,50 @@ TEST(SetupFileDataTest, WrittenChildrenFollowTheFileOrder)
               "<OS>65535</OS>\r\n<OS>65535</OS>\r\n</OSCond>\r\n<RTCond/>\r\n<BuildConfigs>\r\n<Cfg>All</Cfg>\r\n"
               "</BuildConfigs>\r\n<Package>None</Package>\r\n<Packages/>\r\n<Notes/>\r\n<CompSize>0</CompSize>\r\n"
               "<CRC>0</CRC>\r\n<StoreOnly>0</StoreOnly>\r\n</FileData>\r\n</Root>\r\n");
+}
+
+// Every byte field and the hot key read back as written, over the whole range of their types.
+TEST(SetupFileDataTest, ByteFieldsAndTheHotKeyReadBackAsWritten)
+{
+    CFileDataXmlOptionsGuard guard({true, true});
+    const std::pair<const char*, BYTE CSetupFileData::*> kBytes[] = {
+        {"FldRef", &CSetupFileData::m_FldRef},           {"Recurse", &CSetupFileData::m_Recurse},
+        {"MatchMode", &CSetupFileData::m_MatchMode},     {"Attrib", &CSetupFileData::m_Attrib},
+        {"UseTrueVer", &CSetupFileData::m_UseTrueVer},   {"Overwrite", &CSetupFileData::m_Overwrite},
+        {"Backup", &CSetupFileData::m_Backup},           {"Protect", &CSetupFileData::m_Protect},
+        {"SCStartRoot", &CSetupFileData::m_SCStartRoot}, {"SCStartProgs", &CSetupFileData::m_SCStartProgs},
+        {"SCAppFld", &CSetupFileData::m_SCAppFld},       {"SCStartup", &CSetupFileData::m_SCStartup},
+        {"SCDesk", &CSetupFileData::m_SCDesk},           {"SCQLaunch", &CSetupFileData::m_SCQLaunch},
+        {"SCCust", &CSetupFileData::m_SCCust},           {"UseExtIco", &CSetupFileData::m_UseExtIco},
+        {"IcoShowMd", &CSetupFileData::m_IcoShowMd},     {"RegTTF", &CSetupFileData::m_RegTTF},
+        {"RegOCX", &CSetupFileData::m_RegOCX},           {"RegTLB", &CSetupFileData::m_RegTLB},
+        {"SupInUse", &CSetupFileData::m_SupInUse},       {"Compress", &CSetupFileData::m_Compress},
+        {"UseOrigAttr", &CSetupFileData::m_UseOrigAttr}, {"NoCRC", &CSetupFileData::m_NoCRC},
+        {"NoRemove", &CSetupFileData::m_NoRemove},       {"Shared", &CSetupFileData::m_Shared},
+        {"StoreOnly", &CSetupFileData::m_StoreOnly},
+    };
+    for (const auto& [pszName, pMember] : kBytes) {
+        for (const BYTE nValue : {0, 1, 2, 127, 128, 255}) {
+            SCOPED_TRACE(std::string(pszName) + " = " + std::to_string(nValue));
+            CSetupFileData source;
+            source.*pMember = nValue;
+            CSetupFileData read;
+            ASSERT_TRUE(XmlRoundTrip(source, read, "FileData"));
+            EXPECT_EQ(read.*pMember, nValue);
+        }
+    }
+    for (const WORD nHotKey : {0x0000, 0x0241, 0x7FFF, 0x8000, 0xFFFF}) {
+        SCOPED_TRACE(nHotKey);
+        CSetupFileData source;
+        source.m_IcoHK = nHotKey;
+        auto pDoc = NewRootDocument();
+        ASSERT_TRUE(source.WriteXML(*pDoc));
+        EXPECT_NE(pDoc->GetDocumentText().Find(("<IcoHK>" + std::to_string(nHotKey) + "</IcoHK>").c_str()), -1);
+        CSetupFileData read;
+        auto pRead = Reparse(*pDoc, "FileData");
+        ASSERT_TRUE(read.ReadXML(*pRead));
+        EXPECT_EQ(read.m_IcoHK, nHotKey);
+    }
 }
 
 TEST(SetupFileDataTest, TimesKeepTheirLow32BitsThroughXml)
