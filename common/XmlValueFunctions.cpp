@@ -258,11 +258,6 @@ BOOL XmlAddByteElem(CXMLDocument& doc, const char* pszName, BYTE nValue)
     return XmlAddUIntElem(doc, pszName, nValue);
 }
 
-BOOL XmlAddBoolElem(CXMLDocument& doc, const char* pszName, BYTE bValue)
-{
-    return XmlAddUIntElem(doc, pszName, bValue);
-}
-
 BOOL XmlAddUInt64Elem(CXMLDocument& doc, const char* pszName, ULONGLONG nValue)
 {
     return AddDecimal(doc, pszName, nValue);

@@ -43,7 +43,6 @@ BOOL XmlAddUIntElem(CXMLDocument& doc, const char* pszName, UINT nValue);
 BOOL XmlAddDwordElem(CXMLDocument& doc, const char* pszName, DWORD nValue);
 BOOL XmlAddWordElem(CXMLDocument& doc, const char* pszName, WORD nValue);
 BOOL XmlAddByteElem(CXMLDocument& doc, const char* pszName, BYTE nValue);
-BOOL XmlAddBoolElem(CXMLDocument& doc, const char* pszName, BYTE bValue);
 BOOL XmlAddUInt64Elem(CXMLDocument& doc, const char* pszName, ULONGLONG nValue);
 /// A negative value is written as its unsigned equivalent.
 BOOL XmlAddInt64Elem(CXMLDocument& doc, const char* pszName, LONGLONG nValue);

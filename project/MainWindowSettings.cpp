@@ -59,7 +59,7 @@ void WriteTextLineXML(CXMLDocument& doc, const STextLineXml& names, const CStrin
     XmlAddColorElem(doc, names.pszTextColor, textColor, kHexColor);
     XmlAddColorElem(doc, names.pszShadowColor, shadowColor, kHexColor);
     XmlAddIntElem(doc, names.pszAlign, nAlign);
-    XmlAddBoolElem(doc, names.pszFlag3d, b3d);
+    XmlAddByteElem(doc, names.pszFlag3d, b3d);
 }
 
 void ReadTextLineXML(CXMLDocument& doc, const STextLineXml& names, CString& strText, CVLFont& font, COLORREF& textColor,
@@ -131,17 +131,17 @@ BOOL CMainWindowSettings::WriteXML(CXMLDocument& doc) const
 {
     if (!XmlAddAndEnterElem(doc, "MainWindowSettings"))
         return FALSE;
-    XmlAddBoolElem(doc, "ShowBackGroundWindow", m_ShowBackGroundWindow);
+    XmlAddByteElem(doc, "ShowBackGroundWindow", m_ShowBackGroundWindow);
     XmlAddIntElem(doc, "WindowStyle", m_WindowStyle);
     XmlAddIntElem(doc, "WindowAppearance", m_WindowAppearance);
     XmlAddColorElem(doc, "SolidBackColor", m_SolidBackColor, kHexColor);
     XmlAddColorElem(doc, "GradientBackColor", m_GradientBackColor, kHexColor);
     XmlAddColorElem(doc, "GradientForeColor", m_GradientForeColor, kHexColor);
     XmlAddStringElem(doc, "ImageFile", m_ImageFile);
-    XmlAddBoolElem(doc, "UseCustomIcon", m_UseCustomIcon);
+    XmlAddByteElem(doc, "UseCustomIcon", m_UseCustomIcon);
     XmlAddStringElem(doc, "CustomIcon", m_CustomIcon);
-    XmlAddBoolElem(doc, "HideTaskbarIcon", m_HideTaskbarIcon);
-    XmlAddBoolElem(doc, "AlwaysOnTop", m_AlwaysOnTop);
+    XmlAddByteElem(doc, "HideTaskbarIcon", m_HideTaskbarIcon);
+    XmlAddByteElem(doc, "AlwaysOnTop", m_AlwaysOnTop);
     WriteTextLineXML(doc, kHeadlineXml, m_Headline, m_HeadingFont, m_HeadlineTextColor, m_Headline3DColor,
                      m_HeadlineAlign, m_Headline3d);
     WriteTextLineXML(doc, kSubHeadingXml, m_SubHeading, m_SubHeadingFont, m_SubHeadingTextColor, m_SubHeading3DColor,

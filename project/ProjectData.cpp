@@ -142,16 +142,16 @@ BOOL CProjectData::WriteXML(CXMLDocument& doc) const
     if (!XmlAddAndEnterElem(doc, "ProjectData"))
         return FALSE;
     if (XmlAddAndEnterElem(doc, "LogFile")) {
-        XmlAddBoolElem(doc, "Create", m_Create);
+        XmlAddByteElem(doc, "Create", m_Create);
         XmlAddStringElem(doc, "Filename", m_Filename);
-        XmlAddBoolElem(doc, "WriteMode", m_WriteMode);
-        XmlAddBoolElem(doc, "ActionDetailLevel", m_ActionDetailLevel);
+        XmlAddByteElem(doc, "WriteMode", m_WriteMode);
+        XmlAddByteElem(doc, "ActionDetailLevel", m_ActionDetailLevel);
         XmlLeaveElem(doc);
     }
-    XmlAddBoolElem(doc, "EnableSilentMode", m_EnableSilentMode);
-    XmlAddBoolElem(doc, "StartInSilentMode", m_StartInSilentMode);
-    XmlAddBoolElem(doc, "VerifyArchive", m_VerifyArchive);
-    XmlAddBoolElem(doc, "UserProfile", m_UserProfile);
+    XmlAddByteElem(doc, "EnableSilentMode", m_EnableSilentMode);
+    XmlAddByteElem(doc, "StartInSilentMode", m_StartInSilentMode);
+    XmlAddByteElem(doc, "VerifyArchive", m_VerifyArchive);
+    XmlAddByteElem(doc, "UserProfile", m_UserProfile);
     XmlAddIntElem(doc, "UserPrivilegeLevel", m_UserPrivilegeLevel);
     m_MainWindowSettings.WriteXML(doc);
     m_SetupRequirements.WriteXML(doc);

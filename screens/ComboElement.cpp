@@ -22,9 +22,9 @@ BOOL CComboElement::WriteXML(CXMLDocument& doc) const
     if (!XmlAddAndEnterElem(doc, kElement))
         return FALSE;
     XmlAddIntElem(doc, "ID", m_ID);
-    XmlAddBoolElem(doc, "Enabled", m_Enabled);
-    XmlAddBoolElem(doc, "Visible", m_Visible);
-    XmlAddBoolElem(doc, "Sorted", m_Sorted);
+    XmlAddByteElem(doc, "Enabled", m_Enabled);
+    XmlAddByteElem(doc, "Visible", m_Visible);
+    XmlAddByteElem(doc, "Sorted", m_Sorted);
     XmlAddStringElem(doc, "Caption", m_Caption);
     XmlAddStringElem(doc, "Variable", m_Variable);
     XmlAddStringElem(doc, "DefaultText", m_DefaultText);

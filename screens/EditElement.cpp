@@ -22,10 +22,10 @@ BOOL CEditElement::WriteXML(CXMLDocument& doc) const
     if (!XmlAddAndEnterElem(doc, kElement))
         return FALSE;
     XmlAddIntElem(doc, "ID", m_ID);
-    XmlAddBoolElem(doc, "Enabled", m_Enabled);
-    XmlAddBoolElem(doc, "ShowButton", m_ShowButton);
+    XmlAddByteElem(doc, "Enabled", m_Enabled);
+    XmlAddByteElem(doc, "ShowButton", m_ShowButton);
     XmlAddStringElem(doc, "ButtonText", m_ButtonText);
-    XmlAddBoolElem(doc, "Visible", m_Visible);
+    XmlAddByteElem(doc, "Visible", m_Visible);
     XmlAddStringElem(doc, "DefaultText", m_DefaultText);
     XmlAddStringElem(doc, "LabelText", m_LabelText);
     XmlAddStringElem(doc, "Mask", m_Mask);
@@ -33,7 +33,7 @@ BOOL CEditElement::WriteXML(CXMLDocument& doc) const
     XmlAddStringElem(doc, "Variable", m_Variable);
     XmlAddIntElem(doc, "InputStyle", m_InputStyle);
     XmlAddIntElem(doc, "Alignment", m_Alignment);
-    XmlAddBoolElem(doc, "StartNewRow", m_StartNewRow);
+    XmlAddByteElem(doc, "StartNewRow", m_StartNewRow);
     XmlAddIntElem(doc, "Columns", m_Columns);
     XmlLeaveElem(doc);
     return TRUE;

@@ -20,8 +20,8 @@ BOOL CRadioElement::WriteXML(CXMLDocument& doc) const
     if (!XmlAddAndEnterElem(doc, kElement))
         return FALSE;
     XmlAddIntElem(doc, "ID", m_ID);
-    XmlAddBoolElem(doc, "Enabled", m_Enabled);
-    XmlAddBoolElem(doc, "Visible", m_Visible);
+    XmlAddByteElem(doc, "Enabled", m_Enabled);
+    XmlAddByteElem(doc, "Visible", m_Visible);
     XmlAddStringElem(doc, "Caption", m_Caption);
     XmlLeaveElem(doc);
     return TRUE;

@@ -170,13 +170,16 @@ bool CCodePreferences::SaveFile(const CString& strPath) const
     }
     if (XmlAddAndEnterElem(doc, "FontStyleInfo")) {
         for (size_t i = 0; i < kFontStyleNames.size(); ++i)
-            XmlAddIntElem(doc, kFontStyleNames[i], m_FontStyles[i]);
+            XmlAddByteElem(doc, kFontStyleNames[i], m_FontStyles[i]);
         XmlLeaveElem(doc);
     }
     if (m_bHasFont && XmlAddAndEnterElem(doc, "Font")) {
-        for (const SFontField& field : kFontFields)
-            XmlAddIntElem(doc, field.pszName,
-                          field.pLong ? static_cast<int>(m_Font.*field.pLong) : m_Font.*field.pByte);
+        for (const SFontField& field : kFontFields) {
+            if (field.pLong)
+                XmlAddLongElem(doc, field.pszName, m_Font.*field.pLong);
+            else
+                XmlAddByteElem(doc, field.pszName, m_Font.*field.pByte);
+        }
         XmlAddStringElem(doc, "lfFaceName",
                          CString(m_Font.lfFaceName, static_cast<int>(strnlen(m_Font.lfFaceName, LF_FACESIZE))));
         XmlLeaveElem(doc);
