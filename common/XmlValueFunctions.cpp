@@ -161,11 +161,6 @@ BOOL XmlReadInt64Elem(CXMLDocument& doc, const char* pszName, LONGLONG& nValue)
     return ReadConverted(doc, pszName, nValue, TextToUInt64);
 }
 
-BOOL XmlReadShortElem(CXMLDocument& doc, const char* pszName, SHORT& nValue)
-{
-    return ReadConverted(doc, pszName, nValue, [](const char* psz) { return static_cast<WORD>(XmlTextToInt(psz)); });
-}
-
 BOOL XmlReadWordElem(CXMLDocument& doc, const char* pszName, WORD& nValue)
 {
     return ReadConverted(doc, pszName, nValue, [](const char* psz) { return static_cast<WORD>(XmlTextToInt(psz)); });
@@ -174,11 +169,6 @@ BOOL XmlReadWordElem(CXMLDocument& doc, const char* pszName, WORD& nValue)
 BOOL XmlReadByteElem(CXMLDocument& doc, const char* pszName, BYTE& nValue)
 {
     return ReadConverted(doc, pszName, nValue, [](const char* psz) { return static_cast<BYTE>(XmlTextToInt(psz)); });
-}
-
-BOOL XmlReadBoolElem(CXMLDocument& doc, const char* pszName, BOOL& bValue)
-{
-    return ReadConverted(doc, pszName, bValue, [](const char* psz) { return XmlTextToInt(psz) != 0 ? 1 : 0; });
 }
 
 BOOL XmlReadDoubleElem(CXMLDocument& doc, const char* pszName, double& dValue)

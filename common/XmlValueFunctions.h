@@ -22,12 +22,9 @@ BOOL XmlReadUIntAs64Elem(CXMLDocument& doc, const char* pszName, ULONGLONG& nVal
 BOOL XmlReadUInt64Elem(CXMLDocument& doc, const char* pszName, ULONGLONG& nValue);
 /// Read as an unsigned 64-bit number, so "-1" gives the bits of -1.
 BOOL XmlReadInt64Elem(CXMLDocument& doc, const char* pszName, LONGLONG& nValue);
-BOOL XmlReadShortElem(CXMLDocument& doc, const char* pszName, SHORT& nValue);
 /// The low 16 bits of the number, as the word writer's "%u" gives them back.
 BOOL XmlReadWordElem(CXMLDocument& doc, const char* pszName, WORD& nValue);
 BOOL XmlReadByteElem(CXMLDocument& doc, const char* pszName, BYTE& nValue);
-/// Any non-zero number stores 1.
-BOOL XmlReadBoolElem(CXMLDocument& doc, const char* pszName, BOOL& bValue);
 BOOL XmlReadDoubleElem(CXMLDocument& doc, const char* pszName, double& dValue);
 /// Accepts the attribute "format" = "hex" (RRGGBB) and the decimal COLORREF.
 BOOL XmlReadColorElem(CXMLDocument& doc, const char* pszName, COLORREF& color);

@@ -53,16 +53,10 @@ TEST(XmlValueFunctionsTest, DecimalTextConvertsAsTheCLibraryDoes)
 
 TEST(XmlValueFunctionsTest, NarrowReadersKeepTheLowBits)
 {
-    auto pDoc = ParseUnderRoot("<B>265</B><W>65537</W><F>-3</F><T>7</T>");
+    auto pDoc = ParseUnderRoot("<B>265</B><F>-3</F>");
     BYTE nByte = 0;
-    SHORT nShort = 0;
-    BOOL bFlag = 0;
     EXPECT_TRUE(XmlReadByteElem(*pDoc, "B", nByte));
-    EXPECT_TRUE(XmlReadShortElem(*pDoc, "W", nShort));
-    EXPECT_TRUE(XmlReadBoolElem(*pDoc, "T", bFlag));
     EXPECT_EQ(nByte, 9);
-    EXPECT_EQ(nShort, 1);
-    EXPECT_EQ(bFlag, 1);
     EXPECT_TRUE(XmlReadByteElem(*pDoc, "F", nByte));
     EXPECT_EQ(nByte, 0xFD);
 }
