@@ -12,7 +12,7 @@ namespace {
 
 CCompressionBatch::SJob Shell(const char* pszScript, const CString& strSource)
 {
-    return {"/bin/sh", CString("-c \"") + pszScript + "\"", strSource};
+    return {"/bin/sh", CString("-c \"") + pszScript + "\"", strSource, {}};
 }
 
 std::string Joined(const std::vector<CString>& pieces)

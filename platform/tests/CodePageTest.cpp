@@ -45,8 +45,9 @@ TEST(CodePageTest, EverySingleBytePageReachesUtf8AsThroughUtf16)
         EXPECT_EQ(CCodePage::ToUtf8(std::string("ab") + row.chByte + "cd" + row.chByte, row.nCodePage),
                   std::string("ab") + row.pszUtf8 + "cd" + row.pszUtf8);
         EXPECT_EQ(CCodePage::ToUtf8("", row.nCodePage), "");
-        if (std::string(row.pszUtf8) != "\xEF\xBF\xBD")
+        if (std::string(row.pszUtf8) != "\xEF\xBF\xBD") {
             EXPECT_EQ(CCodePage::FromUtf8(row.pszUtf8, nullptr, row.nCodePage), std::string(1, row.chByte));
+        }
         EXPECT_EQ(CCodePage::ToUtf8("x" + all + "x", row.nCodePage),
                   CCodePage::Utf16ToUtf8(CCodePage::ToUtf16("x" + all + "x", row.nCodePage)));
     }

@@ -169,8 +169,9 @@ TEST(ImageKitTest, ABmpHeightIsTakenWithoutItsSignAndTheLowestOneIsRefused)
         bmp[28] = 24;
         CImageHeaderInfo info;
         EXPECT_EQ(CImageProbe::Query(bmp.data(), bmp.size(), EImageFileType::Bmp, info), row.bAccepted);
-        if (row.bAccepted)
+        if (row.bAccepted) {
             EXPECT_EQ(info.nHeight, row.nHeight);
+        }
     }
 }
 

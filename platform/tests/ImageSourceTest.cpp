@@ -31,7 +31,8 @@ TEST(ImageSourceTest, OnlyARegularFileOpens)
         CImageSource source;
         EXPECT_EQ(source.OpenFile(row.strPath), row.nCode);
         EXPECT_EQ(source.GetSize(), row.nSize);
-        if (row.nSize)
+        if (row.nSize) {
             EXPECT_EQ(std::string(reinterpret_cast<const char*>(source.GetData()), row.nSize), "bytes");
+        }
     }
 }

@@ -47,8 +47,9 @@ TEST(MemFileTest, AReserveMakesRoomOnceAndKeepsTheData)
         const BYTE* pReserved = file.GetBuffer();
         std::string data(row.nWrite, 'x');
         file.Write(data.data(), row.nWrite);
-        if (row.nWrite + 2 <= row.nReserve)
+        if (row.nWrite + 2 <= row.nReserve) {
             EXPECT_EQ(file.GetBuffer(), pReserved) << "no growth within the room";
+        }
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.GetBuffer()), 3), "abx");
         BYTE* p = file.Detach();
         EXPECT_GE(malloc_usable_size(p), row.nMinBuffer);

@@ -47,7 +47,8 @@ TEST(NativePathTest, APathIsTakenOnlyWhenTheCodePageHoldsItExactly)
         SCOPED_TRACE(row.pszNative);
         CString strPath;
         EXPECT_EQ(TryFromNativePath(row.pszNative, strPath), row.bExact);
-        if (row.pszPath)
+        if (row.pszPath) {
             EXPECT_STREQ(strPath, row.pszPath);
+        }
     }
 }

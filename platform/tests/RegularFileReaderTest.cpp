@@ -35,8 +35,9 @@ TEST(RegularFileReaderTest, OnlyARegularFileIsReadAndNothingWaits)
         std::string bytes = "stale";
         errno = 0;
         EXPECT_EQ(CRegularFileReader::ReadFile(row.strPath.GetString(), bytes, 100), row.bRead);
-        if (!row.bRead)
+        if (!row.bRead) {
             EXPECT_EQ(errno, row.nErrno);
+        }
         EXPECT_EQ(bytes, row.strContent);
     }
 }
@@ -55,8 +56,9 @@ TEST(RegularFileReaderTest, AFileLargerThanTheBoundIsRefusedAndOneOfExactlyTheBo
         errno = 0;
         EXPECT_EQ(CRegularFileReader::ReadFile(strPath.GetString(), bytes, row.nBound), row.bRead);
         EXPECT_EQ(bytes.size(), row.bRead ? 4096u : 0u);
-        if (!row.bRead)
+        if (!row.bRead) {
             EXPECT_EQ(errno, EFBIG);
+        }
     }
 }
 

@@ -28,8 +28,9 @@ TEST(StyleGridRowsTest, EveryRowIdOnceEachAfterItsParentAndEveryBoundRowHasItsFi
     for (const R::SRow& row : R::GetRows()) {
         SCOPED_TRACE(row.nId);
         EXPECT_TRUE(seen.insert(row.nId).second);
-        if (row.nParent >= 0)
+        if (row.nParent >= 0) {
             EXPECT_TRUE(seen.count(row.nParent));
+        }
         switch (row.kind) {
         case R::ROW_BOOL:
             EXPECT_NE(R::FlagOf(style, row.nId), nullptr);

@@ -81,7 +81,7 @@ SChoiceGlyphColors CChoiceWindow::GetGlyphColors() const
 
 int CChoiceWindow::GetThemeFlags() const
 {
-    int nFlags = m_nCheck ? wxCONTROL_CHECKED : 0;
+    int nFlags = m_nCheck ? static_cast<int>(wxCONTROL_CHECKED) : 0;
     if (!IsEnabled())
         nFlags |= wxCONTROL_DISABLED;
     if (m_bPressed)

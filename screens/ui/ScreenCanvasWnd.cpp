@@ -265,13 +265,13 @@ bool CScreenCanvasWnd::DrawThemeBackground(const char* pszClass, int nPart, int 
         return false;
     switch (nPart) {
     case kButtonPartPush:
-        renderer.DrawPushButton(this, *m_pDC, box, nState == 4 ? wxCONTROL_DISABLED : 0);
+        renderer.DrawPushButton(this, *m_pDC, box, nState == 4 ? static_cast<int>(wxCONTROL_DISABLED) : 0);
         return true;
     case kButtonPartRadio:
-        renderer.DrawRadioBitmap(this, *m_pDC, box, nState >= 5 ? wxCONTROL_CHECKED : 0);
+        renderer.DrawRadioBitmap(this, *m_pDC, box, nState >= 5 ? static_cast<int>(wxCONTROL_CHECKED) : 0);
         return true;
     case kButtonPartCheck:
-        renderer.DrawCheckBox(this, *m_pDC, box, nState >= 5 ? wxCONTROL_CHECKED : 0);
+        renderer.DrawCheckBox(this, *m_pDC, box, nState >= 5 ? static_cast<int>(wxCONTROL_CHECKED) : 0);
         return true;
     default:
         return false;

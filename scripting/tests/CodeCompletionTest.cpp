@@ -244,8 +244,9 @@ TEST(CodeCompletionPrototypeTest, AnArgumentsBytesAreFoundBetweenItsCommas)
         int nStart = -1;
         int nEnd = -1;
         ASSERT_EQ(CCodeCompletion::GetPrototypeArgumentRange(strPrototype, row.nArgument, nStart, nEnd), row.bFound);
-        if (row.bFound)
+        if (row.bFound) {
             EXPECT_EQ(strPrototype.Mid(nStart, nEnd - nStart), row.pszText);
+        }
     }
     int nStart = 0;
     int nEnd = 0;

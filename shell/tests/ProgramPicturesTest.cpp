@@ -20,8 +20,9 @@ TEST(ProgramPicturesTest, EachPictureHasOneEntryAndOneFile)
             EXPECT_TRUE(resources.insert({picture.nKind, picture.nId}).second);
             EXPECT_EQ(CProgramPictures::Find(picture.nKind, picture.nId), &picture);
         }
-        if (picture.nKind == PICTURE_BITMAP)
+        if (picture.nKind == PICTURE_BITMAP) {
             EXPECT_EQ(picture.nWidth, picture.nHeight * picture.nImages);  // square images side by side
+        }
     }
 }
 

@@ -155,11 +155,13 @@ TEST(TSYHelpTopicDisplayerTest, AnActionShowsItsPluginsHelpOrItsPageOrSaysThatTh
         EXPECT_EQ(help.ShowActionHelp(row.pszAction, pluginHelp), row.bResult);
         EXPECT_EQ(asked, std::vector<CString>{row.pszAction});
         ASSERT_EQ(opened.size(), row.bPageOpened ? 1u : 0u);
-        if (row.bPageOpened)
+        if (row.bPageOpened) {
             EXPECT_EQ(opened[0], strData + "/Help/Program_Reference/Actions/File.Copy.htm");
+        }
         ASSERT_EQ(ui.Boxes().size(), row.bBox ? 1u : 0u);
-        if (row.bBox)
+        if (row.bBox) {
             EXPECT_EQ(ui.Boxes()[0].strText, "Help could not be displayed for that topic.");
+        }
     }
 }
 

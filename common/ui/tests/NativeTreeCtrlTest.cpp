@@ -145,7 +145,11 @@ TEST_F(NativeTreeCtrlTest, TheBoxColumnShowsEachItemsStateAndAClickOnItGoesToThe
     CBoxTree& tree = MakeTree(wxTR_DEFAULT_STYLE);
     const wxTreeItemId root = tree.AddRoot("root");
     const wxTreeItemId child = tree.AppendItem(root, "child");
+    // The model's own count is what the view's GTK store reads; wx marks it deprecated for callers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     ASSERT_EQ(tree.GetModel()->GetColumnCount(), 2u);
+#pragma GCC diagnostic pop
     for (int nState : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(nState);
         tree.SetItemCheck(child, nState);

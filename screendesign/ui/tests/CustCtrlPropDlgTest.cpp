@@ -112,9 +112,10 @@ TEST_F(CustCtrlPropDlgTest, EachTypeOpensItsDialogWithTheTitleAndTopicOfItsType)
         EXPECT_EQ(pDialog->GetId(), row.nDialogId);
         EXPECT_NE(pDialog->FindWindow(CScreenLanguageDlg::ID_HELP_BUTTON), nullptr);
         EXPECT_NE(pDialog->FindWindow(CScreenLanguageDlg::ID_SEPARATOR), nullptr);
-        if (row.pszPicture)
+        if (row.pszPicture) {
             EXPECT_TRUE(
                 SaveWindowSnapshot(*pDialog, wxString(TESSALY_BINARY_DIR "/screenshots/") + row.pszPicture + ".png"));
+        }
     }
     std::unique_ptr<CTSYCtrlBase> pNoType(CreateControlByType(9));
     EXPECT_EQ(pNoType, nullptr);

@@ -58,8 +58,9 @@ TEST_F(ScreenPropsStyleTest, WithoutTheOverrideEveryRowIsReadOnlyAndTheGridAndBa
     (void)Show(pWelcome, [](CScreenPropsPropertySheet& sheet) {
         CScreenPropsStyle& page = StylePage(sheet);
         for (const R::SRow& row : R::GetRows())
-            if (row.kind != R::ROW_CATEGORY)
+            if (row.kind != R::ROW_CATEGORY) {
                 EXPECT_TRUE(IsReadOnly(page, row.nId)) << row.nId;
+            }
         EXPECT_FALSE(page.GetGrid()->IsThisEnabled());
         for (int nId : {CScreenPropsStyle::ID_TOP_BANNER, CScreenPropsStyle::ID_SIDE_BANNER,
                         CScreenPropsStyle::ID_NO_BANNER, CScreenPropsStyle::ID_BANNER_LABEL})

@@ -217,8 +217,9 @@ TEST_F(ScreensManagerPageTest, UninstallScreensOpensWithItsFirstScreenInThePrevi
         wxTheApp->ProcessPendingEvents();
         const CScreenPreviewData* pShown = shown.GetBeforePage()->GetPreview()->GetCurrent();
         EXPECT_NE(pShown, nullptr) << "the preview is blank";
-        if (pShown)
+        if (pShown) {
             EXPECT_EQ(pShown->m_pScreen, pFirst);
+        }
         PressButton(shown, wxID_CANCEL);
     });
     EXPECT_FALSE(sheet.RunModal());

@@ -485,8 +485,9 @@ TEST_F(ScribwellAppTest, AMultilineValueComesBackFromTheTextDialogUnchanged)
         });
         ASSERT_TRUE(wizardHost.EditMultilineText(strText));
         EXPECT_EQ(CActionGridRows::MakeMultilineValue(strText), pszValue);
-        if (CString(pszValue) == "\"C:\\\\bin\"")
+        if (CString(pszValue) == "\"C:\\\\bin\"") {
             EXPECT_EQ(strShown, "C:\\bin");
+        }
     }
 }
 

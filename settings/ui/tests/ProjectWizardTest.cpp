@@ -231,8 +231,9 @@ TEST_F(ProjectWizardTest, TheLanguagesFollowTheCheckMarksAndNextChecksThemInOrde
     int nDefaults = 0;
     for (const auto* pLanguage : ObjectsOf<const CTSYLanguageMap>(m_Answers.m_Languages)) {
         nDefaults += pLanguage->m_Default ? 1 : 0;
-        if (pLanguage->m_Default)
+        if (pLanguage->m_Default) {
             EXPECT_EQ(pLanguage->m_Name, CString("English"));
+        }
     }
     EXPECT_EQ(nDefaults, 1);
 }

@@ -85,10 +85,10 @@ TEST_F(UninstallSettingsSheetTest, TheIconControlsNeedACustomIconAndBrowseThePro
         SCOPED_TRACE(nPage);
         Show(nPage);
         CSettingsPage& page = Page(nPage);
-        const int nFile = nPage == CONTROL_PANEL ? CUninstallControlPanelPage::ID_ICON_FILE_EDIT
-                                                 : CUninstallShortcutPage::ID_ICON_FILE_EDIT;
-        const int nBrowse = nPage == CONTROL_PANEL ? CUninstallControlPanelPage::ID_BROWSE_BUTTON
-                                                   : CUninstallShortcutPage::ID_BROWSE_BUTTON;
+        const int nFile = nPage == CONTROL_PANEL ? static_cast<int>(CUninstallControlPanelPage::ID_ICON_FILE_EDIT)
+                                                 : static_cast<int>(CUninstallShortcutPage::ID_ICON_FILE_EDIT);
+        const int nBrowse = nPage == CONTROL_PANEL ? static_cast<int>(CUninstallControlPanelPage::ID_BROWSE_BUTTON)
+                                                   : static_cast<int>(CUninstallShortcutPage::ID_BROWSE_BUTTON);
         Click(page, CUninstallEntryPage::ID_DEFAULT_ICON_RADIO);
         EXPECT_FALSE(Enabled(page, nFile));
         EXPECT_FALSE(Enabled(page, nBrowse));
