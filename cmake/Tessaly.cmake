@@ -94,6 +94,19 @@ function(tessaly_sources var)
   set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
+# The tests of an Asan build. The system libraries' own leaks at exit are known; ours still fail the test.
+# Undefined behaviour halts with its stack. Each property holds one value: a list's separators would be
+# lost on the way to the discovered tests.
+set(TESSALY_LEAK_OPTIONS "")
+set(TESSALY_UNDEFINED_OPTIONS "")
+set(TESSALY_SANITIZER_TEST_PROPERTIES "")
+if(CMAKE_BUILD_TYPE STREQUAL "Asan")
+  set(TESSALY_LEAK_OPTIONS "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/sanitizers/lsan.supp")
+  set(TESSALY_UNDEFINED_OPTIONS "UBSAN_OPTIONS=set:halt_on_error=1:print_stacktrace=1")
+  set(TESSALY_SANITIZER_TEST_PROPERTIES ENVIRONMENT ${TESSALY_LEAK_OPTIONS} ENVIRONMENT_MODIFICATION
+                                        ${TESSALY_UNDEFINED_OPTIONS})
+endif()
+
 # tessaly_test(name LABEL unit|gui|e2e [SERIAL] SOURCES ... LIBS ...): one GoogleTest program of a folder.
 # unit and e2e tests are discovered one by one; a gui program runs whole under its own xvfb-run. SERIAL
 # runs each of the program's tests alone, never beside another test.
@@ -117,16 +130,11 @@ function(tessaly_test name)
     TESSALY_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     TESSALY_SOURCE_DATA_DIR="${TESSALY_SOURCE_DATA_DIR}"
     TESSALY_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  # The system libraries' own leaks at exit are known; ours still fail the test.
-  set(environment "")
-  if(CMAKE_BUILD_TYPE STREQUAL "Asan")
-    set(environment ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/sanitizers/lsan.supp;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
-  endif()
   if(ARG_LABEL STREQUAL "gui")
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES LABELS gui ${environment})
+    set_tests_properties(${name} PROPERTIES LABELS gui ${TESSALY_SANITIZER_TEST_PROPERTIES})
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL} ${serial} ${environment}
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL} ${serial} ${TESSALY_SANITIZER_TEST_PROPERTIES}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
@@ -188,7 +196,12 @@ function(tessaly_journeys)
   foreach(script ${scripts})
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME journey_${name} COMMAND /usr/bin/python3 ${script})
+    set(environment PYTHONPATH=${CMAKE_SOURCE_DIR}/tools/journey TESSALY_BUILD_DIR=${CMAKE_BINARY_DIR}
+                    TESSALY_SOURCE_DIR=${CMAKE_SOURCE_DIR} ${TESSALY_LEAK_OPTIONS})
     set_tests_properties(journey_${name} PROPERTIES LABELS journey TIMEOUT 600 PROCESSORS 2
-      ENVIRONMENT "PYTHONPATH=${CMAKE_SOURCE_DIR}/tools/journey;TESSALY_BUILD_DIR=${CMAKE_BINARY_DIR};TESSALY_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      ENVIRONMENT "${environment}")
+    if(TESSALY_UNDEFINED_OPTIONS)
+      set_tests_properties(journey_${name} PROPERTIES ENVIRONMENT_MODIFICATION ${TESSALY_UNDEFINED_OPTIONS})
+    endif()
   endforeach()
 endfunction()

@@ -30,6 +30,9 @@ SCRIBWELL = os.path.join(BUILD_DIR, "designer", "scribwell")
 SETUP_INSPECT = os.path.join(BUILD_DIR, "tools", "setup-inspect", "setup-inspect")
 SCREENSHOTS = os.path.join(BUILD_DIR, "screenshots")
 
+# The closing line of every report of a sanitized build's programs (memory errors, leaks at exit, undefined
+# behaviour).
+SANITIZER_REPORT = re.compile(r"^SUMMARY: \w+Sanitizer", re.MULTILINE)
 DEFAULT_TIMEOUT = float(os.environ.get("TESSALY_JOURNEY_TIMEOUT", "20"))
 # Roles whose children are rows: searched only when a lookup asks for rows, a list of 20,000 files
 # would otherwise be read over the bus for every button found.
@@ -94,7 +97,13 @@ class Journey:
             app.stop()
         for process in reversed(self.processes):
             _stop(process)
+        reports = [f"--- {app.name}:\n{app.output()}" for app in self.apps if SANITIZER_REPORT.search(app.output())]
         shutil.rmtree(self.tmp, ignore_errors=True)
+        if reports:
+            # A sanitized program's report fails the journey even when what the user saw was right.
+            if kind is None:
+                fail("a sanitizer reported:\n" + "\n".join(reports))
+            print("\n".join(reports), file=sys.stderr)
         return False
 
     def _base_env(self):
