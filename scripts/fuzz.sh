@@ -26,7 +26,7 @@ targets=(
 )
 
 CC=clang CXX=clang++ cmake -S . -B "$FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTESSALY_GUI=OFF -DTESSALY_BENCH=OFF \
+  -DTESSALY_GUI=OFF -DTESSALY_BENCH=OFF -DTESSALY_WERROR=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" -DCMAKE_C_FLAGS="$sanitizers" >/dev/null
 names=()
 for row in "${targets[@]}"; do

@@ -6,13 +6,13 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # A misformatted source fails the run before anything is built.
 bash scripts/check-format.sh
-# A compiler warning fails the build, here and in the sanitized build.
+# A compiler warning fails the build, here, in the sanitized build and in the fuzz build.
 BUILD_DIR=${BUILD_DIR:-_build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DTESSALY_WERROR=ON
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" --timeout 600
 # The unit tests and the journeys once more under AddressSanitizer and UndefinedBehaviorSanitizer: a report
-# fails its test.
+# fails its test. The window tests stay out until the faults the sanitizers find in them are mended.
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
 cmake -S . -B "$ASAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Asan -DTESSALY_WERROR=ON -DTESSALY_BENCH=OFF
 cmake --build "$ASAN_BUILD_DIR" -j"$(nproc)"
