@@ -239,19 +239,20 @@ bool CDesignView::AddFolderReferenceFromDialog()
     return true;
 }
 
-bool CDesignView::IsListed(const CSetupFileData* pEntry) const
+bool CDesignView::IsListed(const CObject* pRow) const
 {
-    return GetFileList().Find(const_cast<CSetupFileData*>(pEntry)) != nullptr;
+    return GetFileList().Find(const_cast<CObject*>(pRow)) != nullptr;
 }
 
 std::vector<CSetupFileData*> CDesignView::GetSelectedEntries() const
 {
     std::vector<CSetupFileData*> entries;
     for (int nRow : m_pList->GetSelectedRows()) {
-        CSetupFileData* pEntry = m_pList->GetEntryAt(nRow);
-        // A row the document no longer holds (it was refilled behind the view) is not handed out.
-        if (IsListed(pEntry))
-            entries.push_back(pEntry);
+        CObject* pRow = m_pList->GetObjectAt(nRow);
+        // A row the document no longer holds (it was refilled behind the view) is not handed out, nor
+        // read: the entry is gone.
+        if (IsListed(pRow))
+            entries.push_back(static_cast<CSetupFileData*>(pRow));
     }
     return entries;
 }

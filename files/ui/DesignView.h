@@ -15,6 +15,7 @@
 class CDesignDoc;
 class CFiltersComboBox;
 class CObList;
+class CObject;
 class CFileListCtrl;
 class CSetupFileData;
 class wxDataViewEvent;
@@ -90,7 +91,7 @@ private:
     CSetupFileData* NewEntry(const CString& strPath, const CString& strFolder);
     void PostStartOnce();
     void MarkChanged();
-    bool IsListed(const CSetupFileData* pEntry) const;
+    bool IsListed(const CObject* pRow) const;
     void OnContextMenu(wxContextMenuEvent& event);
     void ShowContextMenu();
     void OnKeyDown(wxKeyEvent& event);
