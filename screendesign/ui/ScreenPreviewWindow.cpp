@@ -8,6 +8,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <utility>
 
 wxDEFINE_EVENT(EVT_SHOW_SCREEN_PREVIEW, wxCommandEvent);
 
@@ -31,9 +32,11 @@ CScreenPreviewWindow::CScreenPreviewWindow(wxWindow* pParent, wxWindowID nId, co
 
 void CScreenPreviewWindow::ShowScreen(CTSYScreenBase* pScreen)
 {
-    auto* pEvent = new wxCommandEvent(EVT_SHOW_SCREEN_PREVIEW, GetId());
-    pEvent->SetClientData(pScreen);
-    GetEventHandler()->QueueEvent(pEvent);
+    m_pRequested = pScreen;
+    if (m_bRequestPosted)
+        return;
+    m_bRequestPosted = true;
+    GetEventHandler()->QueueEvent(new wxCommandEvent(EVT_SHOW_SCREEN_PREVIEW, GetId()));
 }
 
 void CScreenPreviewWindow::RemoveCurrent()
@@ -57,9 +60,10 @@ void CScreenPreviewWindow::ShowScreenNow(CTSYScreenBase* pScreen)
     Update();
 }
 
-void CScreenPreviewWindow::OnShowScreen(wxCommandEvent& event)
+void CScreenPreviewWindow::OnShowScreen(wxCommandEvent&)
 {
-    Present(static_cast<CTSYScreenBase*>(event.GetClientData()));
+    m_bRequestPosted = false;
+    Present(std::exchange(m_pRequested, nullptr));
 }
 
 void CScreenPreviewWindow::Present(CTSYScreenBase* pScreen)

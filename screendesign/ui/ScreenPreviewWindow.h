@@ -1,7 +1,7 @@
 #pragma once
 // The small live picture of a screen that the screen pages show: a request is posted and rendered when it
-// arrives; one picture per screen is kept, so going back to a screen costs nothing; the picture is scaled
-// down to fit and centred in a sunken frame.
+// arrives, and a newer request replaces one not yet arrived; one picture per screen is kept, so going back
+// to a screen costs nothing; the picture is scaled down to fit and centred in a sunken frame.
 
 #include "screendesign/ui/ScreenPreviewData.h"
 
@@ -11,14 +11,14 @@
 #include <memory>
 #include <vector>
 
-/// The request to show a screen (the client data; null shows nothing).
+/// Shows the newest requested screen.
 wxDECLARE_EVENT(EVT_SHOW_SCREEN_PREVIEW, wxCommandEvent);
 
 class CScreenPreviewWindow : public wxWindow {
 public:
     CScreenPreviewWindow(wxWindow* pParent, wxWindowID nId, const wxPoint& position, const wxSize& size);
 
-    /// Posts the request; returns at once.
+    /// Posts the request; returns at once. Null shows nothing.
     void ShowScreen(CTSYScreenBase* pScreen);
     /// Renders the screen (unless its picture is kept) and paints it before returning.
     void ShowScreenNow(CTSYScreenBase* pScreen);
@@ -37,5 +37,8 @@ private:
 
     std::vector<std::unique_ptr<CScreenPreviewData>> m_Cache;  // newest last
     CScreenPreviewData* m_pCurrent = nullptr;
+    // Read when the posted request arrives, so a screen deleted and followed by a newer request is never read.
+    CTSYScreenBase* m_pRequested = nullptr;
+    bool m_bRequestPosted = false;
     wxBitmap m_ScaledBitmap;
 };

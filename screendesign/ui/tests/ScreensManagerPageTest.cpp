@@ -169,6 +169,44 @@ TEST_F(ScreensManagerPageTest, AfterEachCommandThatMakesScreensAnewThePreviewSho
     }
 }
 
+// A request still on its way when its screen is deleted must not read the screen: the newer request for
+// the screen selected now is the one shown.
+TEST_F(ScreensManagerPageTest, AScreenDeletedWhileItsPictureIsRequestedIsNeverPictured)
+{
+    struct SRow {
+        const char* pszCase;
+        std::function<void(ScreensManagerPageTest&)> prepare;  // done and shown before the request
+        int nCommand;
+    };
+    const SRow rows[] = {
+        {"removal", [](ScreensManagerPageTest& t) { t.SelectOnly(0); }, ID_LIST_REMOVE},
+        {"cut", [](ScreensManagerPageTest& t) { t.SelectOnly(0); }, ID_LIST_CUT},
+        {"undo, which makes every screen anew",
+         [](ScreensManagerPageTest& t) {
+             t.SelectOnly(1);
+             t.m_pPage->RunCommand(ID_LIST_REMOVE);
+             t.SelectOnly(0);
+         },
+         ID_LIST_UNDO},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        OpenPage();
+        row.prepare(*this);
+        wxTheApp->ProcessPendingEvents();
+        Preview().ClearCache();
+        auto* pDeleted = static_cast<CTSYScreenBase*>(Doc().m_Parts.m_BeforeScreens.GetHead());
+        Preview().ShowScreen(pDeleted);  // as a click on its row shows it
+        m_pPage->RunCommand(row.nCommand);
+        wxTheApp->ProcessPendingEvents();
+        const CTSYScreenBase* pSelected = m_pPage->GetSelectedScreen();
+        const CScreenPreviewData* pCurrent = Preview().GetCurrent();
+        EXPECT_EQ(pCurrent ? pCurrent->m_pScreen : nullptr, pSelected);
+        EXPECT_EQ(Preview().GetCacheSize(), pSelected ? 1 : 0) << "a picture of the deleted screen was taken";
+        ClosePage();
+    }
+}
+
 // The author waits for the edited screen's new picture, not for the closed sheet's windows to go.
 TEST_F(ScreensManagerPageTest, OKInScreenPropertiesPaintsTheNewPictureBeforeTheSheetIsTornDown)
 {
