@@ -71,8 +71,16 @@ protected:
     }
     ~ScreenPropsCustomTest() override
     {
+        if (m_pSheet)
+            CloseSheet();
+    }
+    /// The sheet and its editor go, as the modal sheet always has before the project is opened again: the
+    /// editor still looks at its screen when it is destroyed.
+    void CloseSheet()
+    {
         m_pSheet->Destroy();
         wxTheApp->ProcessIdle();
+        m_pSheet = nullptr;
     }
 
     CScreenPropsCustom& Page() const { return m_pSheet->Page(); }
@@ -250,6 +258,7 @@ TEST_F(ScreenPropsCustomTest, AnAuthorsControlReachesTheSavedProjectAndTheBuiltS
     const CRect rcPlaced(100, 110, 210, 145);
     EXPECT_EQ(pButton->GetRect(), rcPlaced);
     m_pSheet->PressOK();
+    CloseSheet();
 
     const CString strSaved = m_Tree.Path("Saved.ty8");
     ASSERT_TRUE(Doc().OnSaveDocument(strSaved));
