@@ -12,7 +12,7 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDeb
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" --timeout 600
 # The unit tests and the journeys once more under AddressSanitizer and UndefinedBehaviorSanitizer: a report
-# fails its test. The window tests stay out until the faults the sanitizers find in them are mended.
+# fails its test. The window tests stay out: see the README's "what it does not do".
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
 cmake -S . -B "$ASAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Asan -DTESSALY_WERROR=ON -DTESSALY_BENCH=OFF
 cmake --build "$ASAN_BUILD_DIR" -j"$(nproc)"
