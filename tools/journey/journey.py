@@ -463,9 +463,12 @@ class Journey:
     # ---- windows as the X server and the window manager have them -----------------------------------------
 
     def x_window(self, title):
-        """The X window of a shown top-level window whose whole title matches the pattern."""
-        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=self.env,
-                              capture_output=True, text=True, check=True).stdout.split()[0]
+        """The X window of a shown top-level window whose whole title matches the pattern. The accessibility
+        tree can show a new window before the X server has mapped it (a slow start), so it waits for that."""
+        def shown():
+            return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=self.env,
+                                  capture_output=True, text=True).stdout.split()
+        return self.wait(shown, f"no shown window is titled {title!r}")[0]
 
     def outer_rect(self, window):
         """The window's rectangle on the screen with the window manager's frame around it, as the X server
