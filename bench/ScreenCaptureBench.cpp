@@ -1,5 +1,5 @@
 // Pictures of the 50 screens of the benchmark project: each made off the desktop (cold) and shown again
-// from the preview window's cache. Needs a display: run it under xvfb-run.
+// from the preview window's cache; and one scaled to a preview's size. Needs a display: run it under xvfb-run.
 
 #include "bench/BenchDocument.h"
 #include "common/ISImageEx.h"
@@ -74,6 +74,21 @@ void BM_CaptureCached(benchmark::State& state)
     pWindow->Destroy();
 }
 BENCHMARK(BM_CaptureCached)->Unit(benchmark::kMicrosecond)->Iterations(kScreens * 20);
+
+// A screen's picture scaled to a preview of the Screens sheet, as after every edit of the screen.
+void BM_PreviewScale(benchmark::State& state)
+{
+    SCaptureBench& bench = Bench();
+    CISImageEx picture;
+    CGetScreenShotInvisible::Capture(bench.pFrame, bench.screens.front(), picture);
+    for (auto _ : state) {
+        CISImageEx scaled;
+        if (scaled.ResizeFrom(picture, 393, 286, 6) != 0)
+            state.SkipWithError("the picture could not be scaled");
+        benchmark::DoNotOptimize(scaled.GetImageBits());
+    }
+}
+BENCHMARK(BM_PreviewScale)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

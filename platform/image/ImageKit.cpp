@@ -1,5 +1,6 @@
 #include "platform/image/ImageKit.h"
 
+#include "platform/image/LanczosScale.h"
 #include "platform/image/MagickCalls.h"
 #include "platform/image/MetafileCoder.h"
 #include "platform/image/PsdCoder.h"
@@ -248,6 +249,8 @@ UINT CImageKit::Quantize(const CPixelView& view, int nColours, CKitImage& image,
 
 UINT CImageKit::Scale(const CPixelView& view, int nWidth, int nHeight, EScaleFilter filter, BYTE* pTarget)
 {
+    if (filter == EScaleFilter::Lanczos && view.nDepth == 24)
+        return CLanczosScale::Scale(view, nWidth, nHeight, pTarget) ? IMGERR_NONE : IMGERR_BAD_PARAM;
     return Calls().pfnScale(view, nWidth, nHeight, filter, pTarget);
 }
 

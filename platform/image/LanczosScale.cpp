@@ -1,0 +1,193 @@
+#include "platform/image/LanczosScale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double kLobes = 3.0;
+
+double Sinc(double x)
+{
+    if (x == 0.0)
+        return 1.0;
+    const double dPiX = std::numbers::pi * x;
+    return std::sin(dPiX) / dPiX;
+}
+
+double Lanczos(double x)
+{
+    return std::abs(x) < kLobes ? Sinc(x) * Sinc(x / kLobes) : 0.0;
+}
+
+// The source samples that make one target sample along an axis, and their weights (summing to one).
+struct SAxisWeights {
+    int nStride = 0;  // weights per target sample
+    int nTaps = 0;  // source samples read per target sample: the stride, or the whole source when shorter
+    std::vector<int> firsts;
+    std::vector<float> weights;  // nStride per target sample, zero where a window passes an edge
+};
+
+// A reduction widens the filter by the reduction, so that every source sample counts.
+SAxisWeights WeightsOf(int nSource, int nTarget)
+{
+    const double dFactor = static_cast<double>(nTarget) / nSource;
+    const double dScale = std::min(dFactor, 1.0);
+    const double dSupport = kLobes / dScale;
+    SAxisWeights axis;
+    axis.nStride = static_cast<int>(std::ceil(2 * dSupport)) + 1;
+    axis.nTaps = std::min(axis.nStride, nSource);
+    axis.firsts.resize(static_cast<size_t>(nTarget));
+    axis.weights.assign(static_cast<size_t>(nTarget) * static_cast<size_t>(axis.nStride), 0.0f);
+    for (int i = 0; i < nTarget; ++i) {
+        const double dCentre = (i + 0.5) / dFactor;
+        const int nFirst = std::max(0, static_cast<int>(std::floor(dCentre - dSupport + 0.5)));
+        const int nEnd = std::min(nSource, static_cast<int>(std::floor(dCentre + dSupport + 0.5)));
+        const int nCount = std::min(nEnd - nFirst, axis.nTaps);
+        std::vector<double> taps(static_cast<size_t>(std::max(nCount, 0)));
+        double dSum = 0.0;
+        for (int n = 0; n < nCount; ++n)
+            dSum += taps[static_cast<size_t>(n)] = Lanczos((nFirst + n + 0.5 - dCentre) * dScale);
+        float* pWeights = axis.weights.data() + static_cast<size_t>(i) * static_cast<size_t>(axis.nStride);
+        for (int n = 0; n < nCount; ++n)
+            pWeights[n] = static_cast<float>(dSum != 0.0 ? taps[static_cast<size_t>(n)] / dSum : 0.0);
+        // The taps read stay inside the source: a window cut at the far edge starts earlier, with zero
+        // weights in front.
+        axis.firsts[static_cast<size_t>(i)] = std::min(nFirst, nSource - axis.nTaps);
+        const int nShift = nFirst - axis.firsts[static_cast<size_t>(i)];
+        if (nShift > 0) {
+            std::copy_backward(pWeights, pWeights + nCount, pWeights + nCount + nShift);
+            std::fill(pWeights, pWeights + nShift, 0.0f);
+        }
+    }
+    return axis;
+}
+
+constexpr int kChannels = 3;
+
+// Sums are held to the byte range after each pass, as a stored intermediate image would be.
+float ToRange(float value)
+{
+    return std::clamp(value, 0.0f, 255.0f);
+}
+
+// A byte as the imaging library gives one back: rounded to its 16-bit levels (257 to a byte's step), then
+// cut to the byte below, so the previews look as they did when the library scaled them.
+BYTE ToByte(float value)
+{
+    constexpr unsigned kLevelsPerStep = 257;
+    return static_cast<BYTE>(static_cast<unsigned>(ToRange(value) * kLevelsPerStep + 0.5f) / kLevelsPerStep);
+}
+
+// A filtered sample stored in the intermediate row or in the target.
+void Store(float value, float& out)
+{
+    out = ToRange(value);
+}
+
+void Store(float value, BYTE& out)
+{
+    out = ToByte(value);
+}
+
+// Target samples of one row from the weighted samples across it.
+template <typename TOut>
+void FilterAcross(const float* pRow, const SAxisWeights& x, TOut* pOut)
+{
+    for (size_t i = 0; i < x.firsts.size(); ++i, pOut += kChannels) {
+        const float* pWeights = x.weights.data() + static_cast<size_t>(x.nStride) * i;
+        const float* pIn = pRow + static_cast<size_t>(x.firsts[i]) * kChannels;
+        // Sums in locals, not an array, so that they stay in registers; two of each, so that the additions
+        // of one tap need not wait for those of the last.
+        float sums[2][kChannels] = {};
+        int n = 0;
+        for (; n + 1 < x.nTaps; n += 2, pIn += 2 * kChannels)
+            for (int c = 0; c < kChannels; ++c) {
+                sums[0][c] += pWeights[n] * pIn[c];
+                sums[1][c] += pWeights[n + 1] * pIn[kChannels + c];
+            }
+        if (n < x.nTaps)
+            for (int c = 0; c < kChannels; ++c)
+                sums[0][c] += pWeights[n] * pIn[c];
+        const float fRed = sums[0][0] + sums[1][0], fGreen = sums[0][1] + sums[1][1], fBlue = sums[0][2] + sums[1][2];
+        Store(fRed, pOut[0]);
+        Store(fGreen, pOut[1]);
+        Store(fBlue, pOut[2]);
+    }
+}
+
+// Target row j from the weighted rows it draws on (rowOf(n) gives the nth of them); whole rows at a time,
+// so the inner loop runs along memory.
+template <typename TRowOf, typename TOut>
+void FilterDown(TRowOf rowOf, const SAxisWeights& y, int j, std::vector<float>& sums, TOut* pOut)
+{
+    std::fill(sums.begin(), sums.end(), 0.0f);
+    const float* pWeights = y.weights.data() + static_cast<size_t>(y.nStride) * static_cast<size_t>(j);
+    for (int n = 0; n < y.nTaps; ++n) {
+        const float fWeight = pWeights[n];
+        const auto* pIn = rowOf(n);
+        float* pSums = sums.data();
+        for (size_t k = 0; k < sums.size(); ++k)
+            pSums[k] += fWeight * pIn[k];
+    }
+    for (size_t k = 0; k < sums.size(); ++k)
+        Store(sums[k], pOut[k]);
+}
+
+void ScaleDownFirst(const CPixelView& view, const SAxisWeights& x, const SAxisWeights& y, BYTE* pTarget)
+{
+    const size_t nRow = RowBytes(view.nWidth, view.nDepth);
+    const size_t nTargetRow = x.firsts.size() * kChannels;
+    std::vector<float> sums(nRow), row(nRow);
+    for (int j = 0; j < static_cast<int>(y.firsts.size()); ++j) {
+        const BYTE* pFirst = view.pBits + nRow * static_cast<size_t>(y.firsts[static_cast<size_t>(j)]);
+        FilterDown([&](int n) { return pFirst + nRow * static_cast<size_t>(n); }, y, j, sums, row.data());
+        FilterAcross(row.data(), x, pTarget + nTargetRow * static_cast<size_t>(j));
+    }
+}
+
+// Each source row is filtered across once, into a ring holding the rows the next target row draws on:
+// the rows drawn on only move down.
+void ScaleAcrossFirst(const CPixelView& view, const SAxisWeights& x, const SAxisWeights& y, BYTE* pTarget)
+{
+    const size_t nRow = RowBytes(view.nWidth, view.nDepth);
+    const size_t nTargetRow = x.firsts.size() * kChannels;
+    const auto nRing = static_cast<size_t>(y.nTaps);
+    std::vector<float> ring(nRing * nTargetRow), sums(nTargetRow), row(nRow);
+    const auto slotOf = [&](int nSourceRow) { return ring.data() + static_cast<size_t>(nSourceRow) % nRing * nTargetRow; };
+    int nFiltered = 0;
+    for (int j = 0; j < static_cast<int>(y.firsts.size()); ++j) {
+        const int nFirst = y.firsts[static_cast<size_t>(j)];
+        for (nFiltered = std::max(nFiltered, nFirst); nFiltered < nFirst + y.nTaps; ++nFiltered) {
+            // As floats first: the conversion runs along the row, four samples at a time.
+            const BYTE* pSource = view.pBits + nRow * static_cast<size_t>(nFiltered);
+            std::copy(pSource, pSource + nRow, row.begin());
+            FilterAcross(row.data(), x, slotOf(nFiltered));
+        }
+        FilterDown([&](int n) -> const float* { return slotOf(nFirst + n); }, y, j, sums,
+                   pTarget + nTargetRow * static_cast<size_t>(j));
+    }
+}
+
+}  // namespace
+
+// A row at a time, with no intermediate image: the previews are scaled on every edit, and fresh memory for
+// whole pictures cost more in page faults than the filter itself. The cheaper order first, as the imaging
+// library chooses it, since the byte range is held between the passes.
+bool CLanczosScale::Scale(const CPixelView& view, int nWidth, int nHeight, BYTE* pTarget)
+{
+    if (!view.pBits || !pTarget || view.nDepth != 24 || !IsAcceptableSize(view.nWidth, view.nHeight) ||
+        !IsAcceptableSize(nWidth, nHeight))
+        return false;
+    const SAxisWeights x = WeightsOf(view.nWidth, nWidth);
+    const SAxisWeights y = WeightsOf(view.nHeight, nHeight);
+    const bool bAcrossFirst = static_cast<double>(nWidth) * (view.nHeight + nHeight) >
+                              static_cast<double>(nHeight) * (view.nWidth + nWidth);
+    if (bAcrossFirst)
+        ScaleAcrossFirst(view, x, y, pTarget);
+    else
+        ScaleDownFirst(view, x, y, pTarget);
+    return true;
+}
