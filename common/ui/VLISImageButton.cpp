@@ -1,6 +1,7 @@
 #include "common/ui/VLISImageButton.h"
 
 #include "common/ui/WxImageConversion.h"
+#include "platform/ui/wx/DefaultAttributesOnce.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
@@ -145,4 +146,9 @@ void CVLISImageButton::OnSetCursor(wxSetCursorEvent& event)
         return;
     }
     event.SetCursor(wxCursor(wxCURSOR_HAND));
+}
+
+wxVisualAttributes CVLISImageButton::GetDefaultAttributes() const
+{
+    return DefaultAttributesOnce<CVLISImageButton>([this] { return wxControl::GetDefaultAttributes(); });
 }

@@ -20,6 +20,7 @@ public:
     static constexpr int kPollMilliseconds = 30;
 
     CVLISImageButton(wxWindow* pParent, wxWindowID nId, const wxPoint& position = wxDefaultPosition);
+    wxVisualAttributes GetDefaultAttributes() const override;
 
     CISImageEx m_Normal;
     CISImageEx m_Hover;

@@ -1,6 +1,7 @@
 #include "common/ui/VLXTPopupButton.h"
 
 #include "platform/ui/wx/AccessibleButton.h"
+#include "platform/ui/wx/DefaultAttributesOnce.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>
@@ -126,4 +127,9 @@ void CVLXTPopupButton::SendClick()
     wxCommandEvent click(wxEVT_BUTTON, GetId());
     click.SetEventObject(this);
     ProcessWindowEvent(click);
+}
+
+wxVisualAttributes CVLXTPopupButton::GetDefaultAttributes() const
+{
+    return DefaultAttributesOnce<CVLXTPopupButton>([this] { return wxControl::GetDefaultAttributes(); });
 }

@@ -10,6 +10,7 @@
 class CVLXTPopupButton : public wxControl {
 public:
     CVLXTPopupButton(wxWindow* pParent, wxWindowID nId, const wxString& strLabel, const wxBitmap& image = wxNullBitmap);
+    wxVisualAttributes GetDefaultAttributes() const override;
 
     void SetDownArrow(bool bDown);
     bool IsDownArrow() const { return m_bDownArrow; }

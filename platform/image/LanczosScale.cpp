@@ -156,7 +156,9 @@ void ScaleAcrossFirst(const CPixelView& view, const SAxisWeights& x, const SAxis
     const size_t nTargetRow = x.firsts.size() * kChannels;
     const auto nRing = static_cast<size_t>(y.nTaps);
     std::vector<float> ring(nRing * nTargetRow), sums(nTargetRow), row(nRow);
-    const auto slotOf = [&](int nSourceRow) { return ring.data() + static_cast<size_t>(nSourceRow) % nRing * nTargetRow; };
+    const auto slotOf = [&](int nSourceRow) {
+        return ring.data() + static_cast<size_t>(nSourceRow) % nRing * nTargetRow;
+    };
     int nFiltered = 0;
     for (int j = 0; j < static_cast<int>(y.firsts.size()); ++j) {
         const int nFirst = y.firsts[static_cast<size_t>(j)];
@@ -183,8 +185,8 @@ bool CLanczosScale::Scale(const CPixelView& view, int nWidth, int nHeight, BYTE*
         return false;
     const SAxisWeights x = WeightsOf(view.nWidth, nWidth);
     const SAxisWeights y = WeightsOf(view.nHeight, nHeight);
-    const bool bAcrossFirst = static_cast<double>(nWidth) * (view.nHeight + nHeight) >
-                              static_cast<double>(nHeight) * (view.nWidth + nWidth);
+    const bool bAcrossFirst =
+        static_cast<double>(nWidth) * (view.nHeight + nHeight) > static_cast<double>(nHeight) * (view.nWidth + nWidth);
     if (bAcrossFirst)
         ScaleAcrossFirst(view, x, y, pTarget);
     else

@@ -37,8 +37,8 @@ std::vector<BYTE> Pattern(int nWidth, int nHeight, int nChannels)
 const SMagickCalls* ModuleCalls()
 {
     std::string strError;
-    auto pfnCalls =
-        reinterpret_cast<PFN_MAGICK_CALLS>(OpenProgramModuleEntry(TESSALY_IMAGE_MODULE_FILE, kMagickCallsEntry, strError));
+    auto pfnCalls = reinterpret_cast<PFN_MAGICK_CALLS>(
+        OpenProgramModuleEntry(TESSALY_IMAGE_MODULE_FILE, kMagickCallsEntry, strError));
     return pfnCalls ? pfnCalls() : nullptr;
 }
 
@@ -70,7 +70,7 @@ TEST(LanczosScaleTest, MatchesTheImagingLibrarysLanczosFilter)
     };
     const SCase cases[] = {
         {497, 362, 240, 175},  // a screen into its preview
-        {497, 362, 61, 44},    {362, 497, 175, 240}, {40, 30, 17, 61}, {3, 2, 9, 4}, {40, 30, 1, 1}, {7, 5, 7, 5},
+        {497, 362, 61, 44},   {362, 497, 175, 240}, {40, 30, 17, 61}, {3, 2, 9, 4}, {40, 30, 1, 1}, {7, 5, 7, 5},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.nFromWidth) + "x" + std::to_string(c.nFromHeight) + " -> " +

@@ -1,6 +1,7 @@
 #include "screendesign/ui/ScreenPreviewWindow.h"
 
 #include "common/ui/WxImageConversion.h"
+#include "platform/ui/wx/PaintNow.h"
 #include "screendesign/ScreenPreviewFit.h"
 #include "screendesign/ui/GetScreenShotInvisible.h"
 
@@ -57,7 +58,7 @@ void CScreenPreviewWindow::ClearCache()
 void CScreenPreviewWindow::ShowScreenNow(CTSYScreenBase* pScreen)
 {
     Present(pScreen);
-    Update();
+    PaintNow(*this);
 }
 
 void CScreenPreviewWindow::OnShowScreen(wxCommandEvent&)

@@ -20,7 +20,7 @@ public:
 
     /// Posts the request; returns at once. Null shows nothing.
     void ShowScreen(CTSYScreenBase* pScreen);
-    /// Renders the screen (unless its picture is kept) and paints it before returning.
+    /// Renders the screen (unless its picture is kept) and paints it on the display before returning.
     void ShowScreenNow(CTSYScreenBase* pScreen);
     /// Forgets the current picture (its screen was edited), so the next request renders it anew.
     void RemoveCurrent();

@@ -4,6 +4,7 @@
 #include "screens/TSYCtrlChoiceBase.h"
 #include "screens/ui/ScreenCrtrMeasure.h"
 
+#include "platform/ui/wx/DefaultAttributesOnce.h"
 #include "platform/win32/SysColor.h"
 
 #include <wx/dcbuffer.h>
@@ -174,4 +175,9 @@ void CChoiceWindow::OnHover(wxMouseEvent& event)
     m_bHover = event.GetEventType() == wxEVT_ENTER_WINDOW;
     Refresh();
     event.Skip();
+}
+
+wxVisualAttributes CChoiceWindow::GetDefaultAttributes() const
+{
+    return DefaultAttributesOnce<CChoiceWindow>([this] { return CCtrlWindowBase<wxControl>::GetDefaultAttributes(); });
 }

@@ -10,6 +10,7 @@
 
 class CChoiceWindow : public CCtrlWindowBase<wxControl> {
 public:
+    wxVisualAttributes GetDefaultAttributes() const override;
     int GetCheck() const override { return m_nCheck; }
     void SetCheck(int nCheck) override;
     void SetText(const CString& strText) override;

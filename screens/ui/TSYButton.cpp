@@ -4,6 +4,7 @@
 #include "screens/StyleData.h"
 #include "screens/ui/ScreenCrtrMeasure.h"
 
+#include "platform/ui/wx/DefaultAttributesOnce.h"
 #include "platform/win32/SysColor.h"
 
 #include <wx/dcclient.h>
@@ -172,4 +173,9 @@ void CTSYButton::OnFocus(wxFocusEvent& event)
 {
     Refresh();
     event.Skip();
+}
+
+wxVisualAttributes CTSYButton::GetDefaultAttributes() const
+{
+    return DefaultAttributesOnce<CTSYButton>([this] { return CCtrlWindowBase<wxControl>::GetDefaultAttributes(); });
 }

@@ -10,6 +10,7 @@
 class CTSYButton : public CCtrlWindowBase<wxControl> {
 public:
     CTSYButton(wxWindow* pCanvas, const SCtrlWindowSpec& spec);
+    wxVisualAttributes GetDefaultAttributes() const override;
 
     CString GetText() const override { return m_strCaption; }
     void SetText(const CString& strText) override;

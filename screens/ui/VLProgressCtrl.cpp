@@ -6,6 +6,7 @@
 #include "screens/StyleData.h"
 #include "screens/ui/ScreenCrtrMeasure.h"
 
+#include "platform/ui/wx/DefaultAttributesOnce.h"
 #include "platform/win32/WindowStyles.h"
 
 #include <wx/dcbuffer.h>
@@ -239,4 +240,10 @@ void CVLProgressCtrl::FillBlock(wxDC& dc, const wxRect& block)
     dc.SetBrush(wxBrush(ToWxColour(m_BarColor)));
     dc.DrawRectangle(part(nBand, nStrip));
     DrawGradientBands(dc, part(nBand + nStrip, nBand), m_BarColor, m_BackColor, !bAcrossX);
+}
+
+wxVisualAttributes CVLProgressCtrl::GetDefaultAttributes() const
+{
+    return DefaultAttributesOnce<CVLProgressCtrl>(
+        [this] { return CCtrlWindowBase<wxControl>::GetDefaultAttributes(); });
 }

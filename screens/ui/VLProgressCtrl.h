@@ -11,6 +11,7 @@
 class CVLProgressCtrl : public CCtrlWindowBase<wxControl> {
 public:
     CVLProgressCtrl(wxWindow* pCanvas, const SCtrlWindowSpec& spec);
+    wxVisualAttributes GetDefaultAttributes() const override;
 
     CString GetText() const override { return m_strText; }
     void SetText(const CString& strText) override;
