@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -136,12 +138,13 @@ void FilterDown(TRowOf rowOf, const SAxisWeights& y, int j, std::vector<float>& 
         Store(sums[k], pOut[k]);
 }
 
-void ScaleDownFirst(const CPixelView& view, const SAxisWeights& x, const SAxisWeights& y, BYTE* pTarget)
+void ScaleDownFirst(const CPixelView& view, const SAxisWeights& x, const SAxisWeights& y, int nBegin, int nEnd,
+                    BYTE* pTarget)
 {
     const size_t nRow = RowBytes(view.nWidth, view.nDepth);
     const size_t nTargetRow = x.firsts.size() * kChannels;
     std::vector<float> sums(nRow), row(nRow);
-    for (int j = 0; j < static_cast<int>(y.firsts.size()); ++j) {
+    for (int j = nBegin; j < nEnd; ++j) {
         const BYTE* pFirst = view.pBits + nRow * static_cast<size_t>(y.firsts[static_cast<size_t>(j)]);
         FilterDown([&](int n) { return pFirst + nRow * static_cast<size_t>(n); }, y, j, sums, row.data());
         FilterAcross(row.data(), x, pTarget + nTargetRow * static_cast<size_t>(j));
@@ -150,7 +153,8 @@ void ScaleDownFirst(const CPixelView& view, const SAxisWeights& x, const SAxisWe
 
 // Each source row is filtered across once, into a ring holding the rows the next target row draws on:
 // the rows drawn on only move down.
-void ScaleAcrossFirst(const CPixelView& view, const SAxisWeights& x, const SAxisWeights& y, BYTE* pTarget)
+void ScaleAcrossFirst(const CPixelView& view, const SAxisWeights& x, const SAxisWeights& y, int nBegin, int nEnd,
+                      BYTE* pTarget)
 {
     const size_t nRow = RowBytes(view.nWidth, view.nDepth);
     const size_t nTargetRow = x.firsts.size() * kChannels;
@@ -160,7 +164,7 @@ void ScaleAcrossFirst(const CPixelView& view, const SAxisWeights& x, const SAxis
         return ring.data() + static_cast<size_t>(nSourceRow) % nRing * nTargetRow;
     };
     int nFiltered = 0;
-    for (int j = 0; j < static_cast<int>(y.firsts.size()); ++j) {
+    for (int j = nBegin; j < nEnd; ++j) {
         const int nFirst = y.firsts[static_cast<size_t>(j)];
         for (nFiltered = std::max(nFiltered, nFirst); nFiltered < nFirst + y.nTaps; ++nFiltered) {
             // As floats first: the conversion runs along the row, four samples at a time.
@@ -171,6 +175,33 @@ void ScaleAcrossFirst(const CPixelView& view, const SAxisWeights& x, const SAxis
         FilterDown([&](int n) -> const float* { return slotOf(nFirst + n); }, y, j, sums,
                    pTarget + nTargetRow * static_cast<size_t>(j));
     }
+}
+
+using CBandScale = void (*)(const CPixelView&, const SAxisWeights&, const SAxisWeights&, int, int, BYTE*);
+
+constexpr int kMaxBands = 8;
+constexpr int kMinBandRows = 32;
+
+// Bands of target rows on threads of their own, the first on this one: a row's pixels do not depend on the
+// band it is in. Only a picture of a few bands' rows pays for starting the threads; a thread that cannot be
+// had leaves its band to this one.
+void ScaleInBands(CBandScale pfnScale, const CPixelView& view, const SAxisWeights& x, const SAxisWeights& y,
+                  BYTE* pTarget)
+{
+    const int nRows = static_cast<int>(y.firsts.size());
+    const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int nBands = std::clamp(std::min(nCores, nRows / kMinBandRows), 1, kMaxBands);
+    const auto bandStart = [&](int nBand) { return nRows * nBand / nBands; };
+    std::vector<std::jthread> threads;
+    for (int nBand = 1; nBand < nBands; ++nBand) {
+        try {
+            threads.emplace_back(pfnScale, std::cref(view), std::cref(x), std::cref(y), bandStart(nBand),
+                                 bandStart(nBand + 1), pTarget);
+        } catch (const std::system_error&) {
+            pfnScale(view, x, y, bandStart(nBand), bandStart(nBand + 1), pTarget);
+        }
+    }
+    pfnScale(view, x, y, 0, bandStart(1), pTarget);
 }
 
 }  // namespace
@@ -187,9 +218,6 @@ bool CLanczosScale::Scale(const CPixelView& view, int nWidth, int nHeight, BYTE*
     const SAxisWeights y = WeightsOf(view.nHeight, nHeight);
     const bool bAcrossFirst =
         static_cast<double>(nWidth) * (view.nHeight + nHeight) > static_cast<double>(nHeight) * (view.nWidth + nWidth);
-    if (bAcrossFirst)
-        ScaleAcrossFirst(view, x, y, pTarget);
-    else
-        ScaleDownFirst(view, x, y, pTarget);
+    ScaleInBands(bAcrossFirst ? &ScaleAcrossFirst : &ScaleDownFirst, view, x, y, pTarget);
     return true;
 }

@@ -20,12 +20,9 @@ TEST(WxVLFontTest, EachDescriptionGivesItsOwnFontAndTheSameOneAgain)
         std::function<void(CVLFont&)> change;
     };
     const std::vector<SChange> changes = {
-        {"face", [](CVLFont& f) { f.m_FaceName = "Serif"; }},
-        {"height", [](CVLFont& f) { f.m_Height = -20; }},
-        {"weight", [](CVLFont& f) { f.m_Weight = 700; }},
-        {"italic", [](CVLFont& f) { f.m_Italic = 1; }},
-        {"underline", [](CVLFont& f) { f.m_Underline = 1; }},
-        {"strike-out", [](CVLFont& f) { f.m_StrikeOut = 1; }},
+        {"face", [](CVLFont& f) { f.m_FaceName = "Serif"; }}, {"height", [](CVLFont& f) { f.m_Height = -20; }},
+        {"weight", [](CVLFont& f) { f.m_Weight = 700; }},     {"italic", [](CVLFont& f) { f.m_Italic = 1; }},
+        {"underline", [](CVLFont& f) { f.m_Underline = 1; }}, {"strike-out", [](CVLFont& f) { f.m_StrikeOut = 1; }},
     };
     const wxFont made = MakeWxFont(base);
     EXPECT_EQ(MakeWxFont(base), made);
