@@ -99,13 +99,19 @@ std::vector<CString> CDrawTextLayout::SplitParagraphs(const CString& strText)
 // Words move to the next line as a whole; a word wider than the rectangle stands alone and overhangs.
 void CDrawTextLayout::WrapParagraph(const CString& strParagraph, int nWidth, std::vector<CString>& lines) const
 {
+    // A paragraph that fits is one line: measured once rather than once a word, as a text is laid out each
+    // time a screen is drawn.
+    int nIgnored = 0;
+    if (m_Measure(StripPrefix(strParagraph, nIgnored)) <= nWidth) {
+        lines.push_back(CString(strParagraph).TrimRight(' '));
+        return;
+    }
     CString strLine;
     int nPos = 0;
     const int nLength = strParagraph.GetLength();
     while (nPos < nLength) {
         const int nEnd = PieceEnd(strParagraph, nPos);
         const CString strCandidate = strLine + strParagraph.Mid(nPos, nEnd - nPos);
-        int nIgnored = 0;
         if (!strLine.IsEmpty() && m_Measure(StripPrefix(strCandidate, nIgnored)) > nWidth) {
             lines.push_back(strLine);
             strLine = strParagraph.Mid(nPos, nEnd - nPos).TrimLeft(' ');

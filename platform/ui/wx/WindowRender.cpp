@@ -5,8 +5,10 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,19 @@ void TakeWindowFontOptions(GdkWindow* pWindow, cairo_t* pContext)
     const CFontOptions options(cairo_font_options_create(), cairo_font_options_destroy);
     cairo_surface_get_font_options(similar.get(), options.get());
     cairo_set_font_options(pContext, options.get());
+}
+
+// The pixels of the surface are kept for the next picture: a screen edited is drawn after every change, and
+// fresh memory of a picture's size cost more in page faults than the drawing. Cleared, as a new surface is.
+cairo_surface_t* MakeSurface(int nWidth, int nHeight)
+{
+    static std::vector<unsigned char> s_Pixels;
+    const int nStride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, nWidth);
+    const size_t nSize = static_cast<size_t>(nStride) * static_cast<size_t>(nHeight);
+    if (s_Pixels.size() < nSize)
+        s_Pixels.resize(nSize);
+    std::fill_n(s_Pixels.begin(), nSize, 0);
+    return cairo_image_surface_create_for_data(s_Pixels.data(), CAIRO_FORMAT_RGB24, nWidth, nHeight, nStride);
 }
 
 void CopyPixels(cairo_surface_t* pSurface, int nWidth, int nHeight, wxImage& image)
@@ -69,8 +84,7 @@ bool RenderWindow(wxWindow& window, wxImage& image)
     gtk_widget_get_allocation(pWidget, &allocation);
     if (allocation.width <= 0 || allocation.height <= 0)
         return false;
-    const CSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, allocation.width, allocation.height),
-                           cairo_surface_destroy);
+    const CSurface surface(MakeSurface(allocation.width, allocation.height), cairo_surface_destroy);
     {
         const CContext context(cairo_create(surface.get()), cairo_destroy);
         TakeWindowFontOptions(gtk_widget_get_window(pWidget), context.get());
