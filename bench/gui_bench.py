@@ -272,8 +272,18 @@ class XImage(ctypes.Structure):
                 ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int)]
 
 
+class XShmSegmentInfo(ctypes.Structure):
+    _fields_ = [("shmseg", ctypes.c_ulong), ("shmid", ctypes.c_int), ("shmaddr", ctypes.c_void_p),
+                ("readOnly", ctypes.c_int)]
+
+
 class Display:
-    """The display's pixels read from its root window, child windows included, as a user sees them."""
+    """The display's pixels read from its root window, child windows included, as a user sees them. They
+    come through memory shared with the display server where it offers it: through the socket a look at the
+    preview took 1.2 ms, a good part of what is measured."""
+
+    # The colours only: drawing paths leave the pad byte beside them apart, and no one sees it.
+    COLOUR_PLANES = 0x00FFFFFF
 
     def __init__(self):
         self.x11 = ctypes.CDLL("libX11.so.6")
@@ -284,27 +294,76 @@ class Display:
         self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                                        ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         self.x11.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+        self.x11.XDefaultVisual.restype = ctypes.c_void_p
+        self.x11.XDefaultVisual.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XDefaultDepth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XDefaultScreen.argtypes = [ctypes.c_void_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.display = self.x11.XOpenDisplay(None)
         if not self.display:
             raise RuntimeError("no display")
         self.root = self.x11.XDefaultRootWindow(self.display)
+        self.xext = ctypes.CDLL("libXext.so.6")
+        self.xext.XShmQueryExtension.argtypes = [ctypes.c_void_p]
+        self.has_shm = bool(self.xext.XShmQueryExtension(self.display))
+        self.shared = {}
 
     def pixels(self, box):
-        z_pixmap, all_planes = 2, 0xFFFFFFFF
-        image = self.x11.XGetImage(self.display, self.root, box.x, box.y, box.width, box.height, all_planes,
-                                   z_pixmap)
+        if self.has_shm:
+            image, info = self.shared_image(box.width, box.height)
+            if not self.xext.XShmGetImage(self.display, self.root, image, box.x, box.y, self.COLOUR_PLANES):
+                raise RuntimeError("the display gave no pixels")
+            return ctypes.string_at(info.shmaddr, image.contents.bytes_per_line * image.contents.height)
+        z_pixmap = 2
+        image = self.x11.XGetImage(self.display, self.root, box.x, box.y, box.width, box.height,
+                                   self.COLOUR_PLANES, z_pixmap)
         if not image:
             raise RuntimeError("the display gave no pixels")
         data = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * image.contents.height)
         self.x11.XDestroyImage(image)
         return data
 
+    def shared_image(self, width, height):
+        """An image of the size in memory the display server writes into, made once per size."""
+        if (width, height) in self.shared:
+            return self.shared[(width, height)]
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.shmat.restype = ctypes.c_void_p
+        libc.shmat.argtypes = [ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+        libc.shmctl.argtypes = [ctypes.c_int, ctypes.c_int, ctypes.c_void_p]
+        self.xext.XShmCreateImage.restype = ctypes.POINTER(XImage)
+        self.xext.XShmCreateImage.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                              ctypes.c_void_p, ctypes.POINTER(XShmSegmentInfo), ctypes.c_uint,
+                                              ctypes.c_uint]
+        self.xext.XShmAttach.argtypes = [ctypes.c_void_p, ctypes.POINTER(XShmSegmentInfo)]
+        self.xext.XShmGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XImage), ctypes.c_int,
+                                           ctypes.c_int, ctypes.c_ulong]
+        screen = self.x11.XDefaultScreen(self.display)
+        info = XShmSegmentInfo()
+        z_pixmap, ipc_private, ipc_creat, ipc_rmid = 2, 0, 0o1000, 0
+        image = self.xext.XShmCreateImage(self.display, self.x11.XDefaultVisual(self.display, screen),
+                                          self.x11.XDefaultDepth(self.display, screen), z_pixmap, None,
+                                          ctypes.byref(info), width, height)
+        if not image:
+            raise RuntimeError("the display made no shared image")
+        size = image.contents.bytes_per_line * image.contents.height
+        info.shmid = libc.shmget(ipc_private, size, ipc_creat | 0o600)
+        if info.shmid < 0:
+            raise OSError(ctypes.get_errno(), "no shared memory for the display's pixels")
+        info.shmaddr = libc.shmat(info.shmid, None, 0)
+        image.contents.data = info.shmaddr
+        info.readOnly = 0
+        self.xext.XShmAttach(self.display, ctypes.byref(info))
+        self.x11.XSync(self.display, 0)
+        libc.shmctl(info.shmid, ipc_rmid, None)  # freed once both sides let go
+        self.shared[(width, height)] = (image, info)
+        return image, info
+
     def click(self):
         """A press and release of the first button where the pointer is, as xdotool's click sends them, but
         at once: xdotool takes tens of milliseconds to start."""
         xtst = ctypes.CDLL("libXtst.so.6")
         xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         for press in (1, 0):
             xtst.XTestFakeButtonEvent(self.display, 1, press, 0)
         self.x11.XSync(self.display, 0)
