@@ -6,6 +6,7 @@
 #include "screendesign/ui/GetScreenShotInvisible.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/region.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void CScreenPreviewWindow::ClearCache()
 void CScreenPreviewWindow::ShowScreenNow(CTSYScreenBase* pScreen)
 {
     Present(pScreen);
-    PaintNow(*this);
+    PaintNow(*this, [this](wxDC& dc) { Draw(dc); });
 }
 
 void CScreenPreviewWindow::OnShowScreen(wxCommandEvent&)
@@ -98,6 +99,8 @@ const wxBitmap& CScreenPreviewWindow::GetScaled(const wxSize& size)
             data.m_nScaledWidth = size.GetWidth();
             data.m_nScaledHeight = size.GetHeight();
             m_ScaledBitmap = wxBitmap(ToWxImage(data.m_Scaled));
+        } else {
+            m_ScaledBitmap = wxBitmap();  // not another screen's picture
         }
     }
     return m_ScaledBitmap;
@@ -106,19 +109,13 @@ const wxBitmap& CScreenPreviewWindow::GetScaled(const wxSize& size)
 void CScreenPreviewWindow::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    const wxRect client = GetClientRect();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
-    dc.DrawRectangle(client);
-    // The sunken edge: shadow top and left, highlight bottom and right.
-    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
-    dc.DrawLine(client.GetLeft(), client.GetBottom(), client.GetLeft(), client.GetTop());
-    dc.DrawLine(client.GetLeft(), client.GetTop(), client.GetRight(), client.GetTop());
-    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT)));
-    dc.DrawLine(client.GetRight(), client.GetTop(), client.GetRight(), client.GetBottom());
-    dc.DrawLine(client.GetRight(), client.GetBottom(), client.GetLeft() - 1, client.GetBottom());
+    Draw(dc);
+}
+
+wxRect CScreenPreviewWindow::GetPictureRect(const wxRect& client) const
+{
     if (!m_pCurrent)
-        return;
+        return {};
     const CRect rcClient(0, 0, client.GetWidth(), client.GetHeight());
     CRect rcArea(rcClient);
     rcArea.DeflateRect(CScreenPreviewFit::kMargin, CScreenPreviewFit::kMargin);
@@ -126,7 +123,33 @@ void CScreenPreviewWindow::OnPaint(wxPaintEvent&)
     const int nPercent = CScreenPreviewFit::GetFitPercent(CRect(0, 0, picture.cx, picture.cy), rcArea);
     const CSize drawn = CScreenPreviewFit::GetDrawSize(picture, nPercent);
     if (drawn.cx <= 0 || drawn.cy <= 0)
-        return;
+        return {};
     const CPoint origin = CScreenPreviewFit::GetDrawOrigin(rcClient, drawn);
-    dc.DrawBitmap(GetScaled(wxSize(drawn.cx, drawn.cy)), origin.x, origin.y);
+    return {origin.x, origin.y, drawn.cx, drawn.cy};
+}
+
+void CScreenPreviewWindow::Draw(wxDC& dc)
+{
+    const wxRect client = GetClientRect();
+    wxRect picture = GetPictureRect(client);
+    const wxBitmap* pScaled = picture.IsEmpty() ? nullptr : &GetScaled(picture.GetSize());
+    if (!pScaled || !pScaled->IsOk())
+        picture = wxRect();
+    // Only around the picture: drawn straight onto the display, a fill under it would show first.
+    wxRegion around(client);
+    if (!picture.IsEmpty())
+        around.Subtract(picture);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+    for (wxRegionIterator part(around); part; ++part)
+        dc.DrawRectangle(part.GetRect());
+    // The sunken edge: shadow top and left, highlight bottom and right.
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
+    dc.DrawLine(client.GetLeft(), client.GetBottom(), client.GetLeft(), client.GetTop());
+    dc.DrawLine(client.GetLeft(), client.GetTop(), client.GetRight(), client.GetTop());
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT)));
+    dc.DrawLine(client.GetRight(), client.GetTop(), client.GetRight(), client.GetBottom());
+    dc.DrawLine(client.GetRight(), client.GetBottom(), client.GetLeft() - 1, client.GetBottom());
+    if (!picture.IsEmpty())
+        dc.DrawBitmap(*pScaled, picture.GetPosition());
 }

@@ -32,6 +32,9 @@ private:
     void OnShowScreen(wxCommandEvent& event);
     void Present(CTSYScreenBase* pScreen);
     void OnPaint(wxPaintEvent& event);
+    void Draw(wxDC& dc);
+    /// Where the scaled picture goes in the client rectangle; empty without one.
+    wxRect GetPictureRect(const wxRect& client) const;
     /// The scaled copy at the size, made anew only when the size changed.
     const wxBitmap& GetScaled(const wxSize& size);
 

@@ -271,13 +271,15 @@ void CScreensManagerPage::EditScreen()
     CScreenPropertiesDisplayer displayer(m_Doc, m_Host);
     for (auto* pScreenBase : ObjectsOf<CTSYScreenBase>(*m_pScreens))
         displayer.m_StageNames.AddTail(pScreenBase->m_Name);
-    if (displayer.Show(pScreen, this) == IDOK)
+    const bool bChanged = displayer.Show(pScreen, this) == IDOK;
+    // The author waits for the new picture: it is drawn first, before the closed sheet is torn down and
+    // before the undo checkpoint and the list's new texts.
+    m_pPreview->RemoveCurrent();
+    m_pPreview->ShowScreenNow(pScreen);
+    if (bChanged)
         m_pList->CheckPoint();
     m_pList->RefreshList();
-    m_pPreview->RemoveCurrent();
     ShowRow(nRow);
-    // The author waits for the new picture: it is drawn before the closed sheet is torn down.
-    m_pPreview->ShowScreenNow(GetSelectedScreen());
 }
 
 void CScreensManagerPage::CreateScreenOfKind()

@@ -10,6 +10,7 @@
 #include "files/ui/tests/SampleProjectFixture.h"
 #include "platform/mfc/ObjectsOf.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/wx/ScreenGrab.h"
 #include "platform/ui/wx/tests/support/ImageCompare.h"
 #include "platform/ui/wx/tests/support/ModalAnswer.h"
 #include "screendesign/ScreenListRules.h"
@@ -23,12 +24,15 @@
 #include "screens/TSYScreenBase.h"
 #include "scripting/ui/tests/TestScriptHost.h"
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -60,6 +64,30 @@ public:  // the table's steps work the page
             Preview().ShowScreen(pScreen);
             wxTheApp->ProcessPendingEvents();
         }
+    }
+    /// Whatever the page has to paint is painted and on the display.
+    void SettlePreview()
+    {
+        wxTheApp->ProcessPendingEvents();
+        m_pFrame->Update();
+        wxYield();
+    }
+    /// Types the text into the field after the check box of the label, as the author types a heading.
+    static bool TypeAfterCheckBox(wxWindow& window, const wxString& strLabel, const wxString& strText)
+    {
+        const wxWindowList& children = window.GetChildren();
+        for (auto it = children.begin(); it != children.end(); ++it) {
+            auto* pBox = dynamic_cast<wxCheckBox*>(*it);
+            auto next = std::next(it);
+            if (pBox && pBox->GetLabelText() == strLabel && next != children.end())
+                if (auto* pField = dynamic_cast<wxTextCtrl*>(*next)) {
+                    pField->SetValue(strText);
+                    return true;
+                }
+            if (TypeAfterCheckBox(**it, strLabel, strText))
+                return true;
+        }
+        return false;
     }
     void SelectOnly(int nRow) const
     {
@@ -207,37 +235,35 @@ TEST_F(ScreensManagerPageTest, AScreenDeletedWhileItsPictureIsRequestedIsNeverPi
     }
 }
 
-// The author waits for the edited screen's new picture, not for the closed sheet's windows to go.
-TEST_F(ScreensManagerPageTest, OKInScreenPropertiesPaintsTheNewPictureBeforeTheSheetIsTornDown)
+// The author waits for the edited screen's new picture, not for the closed sheet's windows to go: it is on
+// the display when the sheet is torn down, and the page's own paint later leaves it as it is.
+TEST_F(ScreensManagerPageTest, OKInScreenPropertiesShowsTheNewPictureBeforeTheSheetIsTornDown)
 {
     OpenPage();
     ShowEveryScreen();
     SelectOnly(0);
     auto* pEdited = static_cast<CTSYScreenBase*>(Doc().m_Parts.m_BeforeScreens.GetHead());
     Preview().ShowScreen(pEdited);  // as a click on its row shows it
-    wxTheApp->ProcessPendingEvents();
-    wxWeakRef<wxDialog> sheet;
-    struct SPaint {
-        bool bSheetThere;
-        bool bSheetShown;
-        const CTSYScreenBase* pShown;
-    };
-    std::vector<SPaint> paints;
-    Preview().Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-        const CScreenPreviewData* pCurrent = Preview().GetCurrent();
-        paints.push_back({sheet.get() != nullptr, sheet && sheet->IsShown(), pCurrent ? pCurrent->m_pScreen : nullptr});
-        event.Skip();
-    });
-    AnswerModal<CScreenPropsPropertySheet>([&sheet](CScreenPropsPropertySheet& props) {
-        sheet = &props;
+    SettlePreview();
+    wxImage before, atTearDown, settled;
+    ASSERT_TRUE(GrabScreenArea(Preview().GetScreenRect(), before));
+    bool bTyped = false;
+    AnswerModal<CScreenPropsPropertySheet>([&](CScreenPropsPropertySheet& props) {
+        bTyped = TypeAfterCheckBox(props, "Show heading:", "A heading typed in the test");
+        props.Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == &props)
+                (void)GrabScreenArea(Preview().GetScreenRect(), atTearDown);
+            event.Skip();
+        });
         PressButton(props, wxID_OK);
     });
     m_pPage->RunCommand(ID_LIST_PROPERTIES);
-    EXPECT_EQ(sheet.get(), nullptr);  // torn down before the command returned
-    bool bPaintedFirst = false;
-    for (const SPaint& paint : paints)
-        bPaintedFirst = bPaintedFirst || (paint.bSheetThere && !paint.bSheetShown && paint.pShown == pEdited);
-    EXPECT_TRUE(bPaintedFirst) << paints.size() << " paints";
+    ASSERT_TRUE(bTyped) << "no field holds the heading";
+    ASSERT_TRUE(atTearDown.IsOk()) << "the sheet was not torn down";
+    SettlePreview();
+    ASSERT_TRUE(GrabScreenArea(Preview().GetScreenRect(), settled));
+    EXPECT_GT(CompareImages(before, settled).nDifferingPixels, 0) << "the new heading never showed";
+    EXPECT_EQ(CompareImages(atTearDown, settled).nDifferingPixels, 0);
     EXPECT_EQ(Preview().GetCacheSize(), static_cast<int>(Doc().m_Parts.m_BeforeScreens.GetCount()));
     ClosePage();
 }
