@@ -2,6 +2,7 @@
 
 #include "platform/ui/wx/AccessibleButton.h"
 #include "platform/ui/wx/DefaultAttributesOnce.h"
+#include "platform/ui/wx/ThemedLook.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>
@@ -60,7 +61,7 @@ void CVLXTPopupButton::OnPaint(wxPaintEvent&)
         nFlags |= wxCONTROL_DISABLED;
     if (HasFocus())
         nFlags |= wxCONTROL_FOCUSED;
-    wxRendererNative::Get().DrawPushButton(this, dc, rect, nFlags);
+    DrawThemedPart(EThemedPart::PushButton, this, dc, rect, nFlags);
     dc.SetFont(GetFont());
     dc.SetTextForeground(IsEnabled() ? GetForegroundColour() : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
     DrawContent(dc, rect);

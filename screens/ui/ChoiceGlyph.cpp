@@ -1,7 +1,8 @@
 #include "screens/ui/ChoiceGlyph.h"
 
+#include "platform/ui/wx/ThemedLook.h"
+
 #include <wx/dc.h>
-#include <wx/renderer.h>
 
 wxRect CChoiceGlyph::GetBoxRect(const wxRect& rect)
 {
@@ -53,10 +54,10 @@ void CChoiceGlyph::DrawRadio(wxDC& dc, const wxRect& box, bool bChecked, const S
 
 void CChoiceGlyph::DrawThemedCheckBox(wxWindow* pWindow, wxDC& dc, const wxRect& box, int nFlags)
 {
-    wxRendererNative::Get().DrawCheckBox(pWindow, dc, box, nFlags);
+    DrawThemedPart(EThemedPart::CheckBox, pWindow, dc, box, nFlags);
 }
 
 void CChoiceGlyph::DrawThemedRadio(wxWindow* pWindow, wxDC& dc, const wxRect& box, int nFlags)
 {
-    wxRendererNative::Get().DrawRadioBitmap(pWindow, dc, box, nFlags);
+    DrawThemedPart(EThemedPart::Radio, pWindow, dc, box, nFlags);
 }

@@ -1,5 +1,6 @@
 #include "screens/ui/ScreenCanvasWnd.h"
 
+#include "platform/ui/wx/ThemedLook.h"
 #include "screens/ScreenCtrlMsg.h"
 #include "screens/TSYCtrlScrollingText.h"
 #include "screens/TSYScreenBase.h"
@@ -265,13 +266,14 @@ bool CScreenCanvasWnd::DrawThemeBackground(const char* pszClass, int nPart, int 
         return false;
     switch (nPart) {
     case kButtonPartPush:
-        renderer.DrawPushButton(this, *m_pDC, box, nState == 4 ? static_cast<int>(wxCONTROL_DISABLED) : 0);
+        DrawThemedPart(EThemedPart::PushButton, this, *m_pDC, box,
+                       nState == 4 ? static_cast<int>(wxCONTROL_DISABLED) : 0);
         return true;
     case kButtonPartRadio:
-        renderer.DrawRadioBitmap(this, *m_pDC, box, nState >= 5 ? static_cast<int>(wxCONTROL_CHECKED) : 0);
+        DrawThemedPart(EThemedPart::Radio, this, *m_pDC, box, nState >= 5 ? static_cast<int>(wxCONTROL_CHECKED) : 0);
         return true;
     case kButtonPartCheck:
-        renderer.DrawCheckBox(this, *m_pDC, box, nState >= 5 ? static_cast<int>(wxCONTROL_CHECKED) : 0);
+        DrawThemedPart(EThemedPart::CheckBox, this, *m_pDC, box, nState >= 5 ? static_cast<int>(wxCONTROL_CHECKED) : 0);
         return true;
     default:
         return false;

@@ -5,6 +5,7 @@
 #include "screens/ui/ScreenCrtrMeasure.h"
 
 #include "platform/ui/wx/DefaultAttributesOnce.h"
+#include "platform/ui/wx/ThemedLook.h"
 #include "platform/win32/SysColor.h"
 
 #include <wx/dcclient.h>
@@ -99,7 +100,7 @@ void CTSYButton::DrawThemed(wxDC& dc, const wxRect& rect)
         nFlags |= wxCONTROL_PRESSED;
     if (!IsEnabled())
         nFlags |= wxCONTROL_DISABLED;
-    wxRendererNative::Get().DrawPushButton(this, dc, rect, nFlags);
+    DrawThemedPart(EThemedPart::PushButton, this, dc, rect, nFlags);
 }
 
 void CTSYButton::DrawInColors(wxDC& dc, const wxRect& rect)

@@ -63,8 +63,8 @@ std::map<CLookKey, CLook>& LooksOfTheme()
     static std::string s_strTheme;
     gchar* pszTheme = nullptr;
     gboolean bDark = FALSE;
-    g_object_get(gtk_settings_get_default(), "gtk-theme-name", &pszTheme, "gtk-application-prefer-dark-theme",
-                 &bDark, nullptr);
+    g_object_get(gtk_settings_get_default(), "gtk-theme-name", &pszTheme, "gtk-application-prefer-dark-theme", &bDark,
+                 nullptr);
     std::string strTheme = (pszTheme ? pszTheme : "") + std::string(bDark ? "/dark" : "");
     g_free(pszTheme);
     if (strTheme != s_strTheme || s_Looks.size() >= kMaxLooks) {

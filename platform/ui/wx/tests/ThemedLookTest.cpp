@@ -64,8 +64,8 @@ TEST(ThemedLookTest, EachPartAndStateIsWhatTheRendererDraws)
         for (const auto& look : cases) {
             SCOPED_TRACE(testing::Message() << "part " << static_cast<int>(look.part) << ", flags " << look.nFlags
                                             << ", round " << nRound);
-            const wxImage expected = DrawOnCanvas(
-                [&](wxDC& dc) { DrawWithRenderer(look.part, pFrame, dc, look.rect, look.nFlags); });
+            const wxImage expected =
+                DrawOnCanvas([&](wxDC& dc) { DrawWithRenderer(look.part, pFrame, dc, look.rect, look.nFlags); });
             const wxImage drawn =
                 DrawOnCanvas([&](wxDC& dc) { DrawThemedPart(look.part, pFrame, dc, look.rect, look.nFlags); });
             const SImageDifference difference = CompareImages(expected, drawn);
