@@ -7,19 +7,64 @@
 #include "screens/DrawTextLayout.h"
 
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 #include <wx/window.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
 constexpr UINT kMeasureFormat = DT_CALCRECT | DT_WORDBREAK;
+// Enough for the texts of every screen a session shows in one font; past it they are measured anew.
+constexpr size_t kMaxWidths = 8192;
 
-CDrawTextLayout MakeLayout(wxDC& dc)
+struct SFontMeasures {
+    int nLineHeight = -1;
+    std::unordered_map<std::string, int> widths;
+};
+
+// What a font measures, kept: a screen is laid out and drawn again after each change and on each capture,
+// and measuring a text lays it out each time.
+SFontMeasures& MeasuresOf(wxDC& dc)
 {
-    return CDrawTextLayout([&dc](const CString& strLine) { return dc.GetTextExtent(ToWx(strLine)).GetWidth(); },
-                           dc.GetCharHeight());
+    static std::map<wxString, SFontMeasures> s_Fonts;
+    SFontMeasures& measures = s_Fonts[dc.GetFont().GetNativeFontInfoDesc()];
+    if (measures.nLineHeight < 0)
+        measures.nLineHeight = dc.GetCharHeight();
+    return measures;
+}
+
+int MeasureWidth(wxDC& dc, SFontMeasures& measures, const CString& strText)
+{
+    const std::string strKey(strText.GetString());
+    if (const auto it = measures.widths.find(strKey); it != measures.widths.end())
+        return it->second;
+    if (measures.widths.size() >= kMaxWidths)
+        measures.widths.clear();
+    const int nWidth = dc.GetTextExtent(ToWx(strText)).GetWidth();
+    measures.widths.emplace(strKey, nWidth);
+    return nWidth;
+}
+
+// The device context measures each text it draws again, for the area it has drawn on, which nothing here
+// reads: a transparent text goes straight to its drawing context.
+void DrawLine(wxDC& dc, const wxString& strLine, int x, int y)
+{
+    wxGraphicsContext* pContext = dc.GetGraphicsContext();
+    if (pContext && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT)
+        pContext->DrawText(strLine, x, y);
+    else
+        dc.DrawText(strLine, x, y);
+}
+
+CDrawTextLayout MakeLayout(wxDC& dc, SFontMeasures& measures)
+{
+    return CDrawTextLayout([&dc, &measures](const CString& strLine) { return MeasureWidth(dc, measures, strLine); },
+                           measures.nLineHeight);
 }
 
 void ClipUnlessAsked(wxDC& dc, const CRect& rect, UINT nFormat, std::optional<wxDCClipper>& clipper)
@@ -49,7 +94,7 @@ int CScreenCrtrMeasure::CalcTextRect(wxWindow* pWindow, const CVLFont& font, CRe
 
 int CScreenCrtrMeasure::CalcText(wxDC& dc, const CString& strText, CRect& rect, UINT nFormat)
 {
-    CDrawTextLayout layout = MakeLayout(dc);
+    CDrawTextLayout layout = MakeLayout(dc, MeasuresOf(dc));
     layout.Layout(strText, rect, nFormat);
     rect = layout.GetCalcRect();
     return rect.Height();
@@ -57,18 +102,20 @@ int CScreenCrtrMeasure::CalcText(wxDC& dc, const CString& strText, CRect& rect, 
 
 void CScreenCrtrMeasure::DrawText(wxDC& dc, const CString& strText, const CRect& rect, UINT nFormat)
 {
-    CDrawTextLayout layout = MakeLayout(dc);
+    SFontMeasures& measures = MeasuresOf(dc);
+    CDrawTextLayout layout = MakeLayout(dc, measures);
     layout.Layout(strText, rect, nFormat);
     std::optional<wxDCClipper> clipper;
     ClipUnlessAsked(dc, rect, nFormat, clipper);
     for (const SDrawTextLine& line : layout.GetLines()) {
         const wxString strLine = ToWx(line.strText);
-        dc.DrawText(strLine, line.rect.left, line.rect.top);
+        DrawLine(dc, strLine, line.rect.left, line.rect.top);
         if (line.nUnderline < 0)
             continue;
         const int nStart = dc.GetTextExtent(strLine.Left(static_cast<size_t>(line.nUnderline))).GetWidth();
         const int nEnd = dc.GetTextExtent(strLine.Left(static_cast<size_t>(line.nUnderline) + 1)).GetWidth();
-        const int y = line.rect.top + dc.GetCharHeight() - std::max(1, dc.GetCharHeight() / 8);
+        const int nHeight = measures.nLineHeight;
+        const int y = line.rect.top + nHeight - std::max(1, nHeight / 8);
         dc.SetPen(wxPen(dc.GetTextForeground()));
         dc.DrawLine(line.rect.left + nStart, y, line.rect.left + nEnd, y);
     }
