@@ -1,7 +1,6 @@
 #include "screendesign/ui/GetScreenShotInvisible.h"
 
 #include "common/ISImageEx.h"
-#include "common/ui/WxImageConversion.h"
 #include "document/DesignDoc.h"
 #include "platform/ui/wx/WindowRender.h"
 #include "screens/TSYScreenBase.h"
@@ -45,7 +44,7 @@ void YieldForWindowEvents()
 
 // The window is mapped off the desktop before its canvas draws into memory. A shown window is drawable at
 // once: it is drawn before the window system's rounds, which would paint it on the window first.
-bool RenderOffDesktop(wxDialog& window, wxWindow& canvas, wxImage& picture)
+bool RenderOffDesktop(wxDialog& window, wxWindow& canvas, const CPixelTarget& picture)
 {
     ShowOffDesktop(window, kOffDesktop, kOffDesktop);
     bool bDrawn = RenderWindow(canvas, picture);
@@ -72,8 +71,11 @@ void CGetScreenShotInvisible::Capture(wxWindow* pParent, CTSYScreenBase* pScreen
     screens.AddTail(pCopy.get());
     CScreenController controller;
     controller.Run(screens, pParent, CString(), TRUE);
-    wxImage picture;
-    if (controller.GetWindow() && RenderOffDesktop(*controller.GetWindow(), *controller.GetCanvasWnd(), picture))
-        (void)FromWxImage(picture, image);
+    // Straight into the picture: both hold unpadded rows of red, green and blue bytes, top row first.
+    const CPixelTarget picture = [&image](int nWidth, int nHeight) -> unsigned char* {
+        return image.Create(nWidth, nHeight, 24) == 0 ? image.GetImageBits() : nullptr;
+    };
+    if (controller.GetWindow() && !RenderOffDesktop(*controller.GetWindow(), *controller.GetCanvasWnd(), picture))
+        image.Free();
     controller.ClosePreview();
 }

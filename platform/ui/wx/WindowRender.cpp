@@ -40,13 +40,11 @@ cairo_surface_t* MakeSurface(int nWidth, int nHeight)
     return cairo_image_surface_create_for_data(s_Pixels.data(), CAIRO_FORMAT_RGB24, nWidth, nHeight, nStride);
 }
 
-void CopyPixels(cairo_surface_t* pSurface, int nWidth, int nHeight, wxImage& image)
+void CopyPixels(cairo_surface_t* pSurface, int nWidth, int nHeight, unsigned char* pRGB)
 {
     cairo_surface_flush(pSurface);
     const unsigned char* pData = cairo_image_surface_get_data(pSurface);
     const int nStride = cairo_image_surface_get_stride(pSurface);
-    image.Create(nWidth, nHeight, false);
-    unsigned char* pRGB = image.GetData();
     for (int y = 0; y < nHeight; ++y) {
         const auto* pRow = reinterpret_cast<const std::uint32_t*>(pData + static_cast<ptrdiff_t>(y) * nStride);
         for (int x = 0; x < nWidth; ++x) {
@@ -72,7 +70,7 @@ void ShowOffDesktop(wxWindow& window, int nX, int nY)
         window.Show();
 }
 
-bool RenderWindow(wxWindow& window, wxImage& image)
+bool RenderWindow(wxWindow& window, const CPixelTarget& target)
 {
     GtkWidget* pWidget = window.GetHandle();
     if (!pWidget || !gtk_widget_is_drawable(pWidget))
@@ -84,12 +82,15 @@ bool RenderWindow(wxWindow& window, wxImage& image)
     gtk_widget_get_allocation(pWidget, &allocation);
     if (allocation.width <= 0 || allocation.height <= 0)
         return false;
+    unsigned char* pRGB = target(allocation.width, allocation.height);
+    if (!pRGB)
+        return false;
     const CSurface surface(MakeSurface(allocation.width, allocation.height), cairo_surface_destroy);
     {
         const CContext context(cairo_create(surface.get()), cairo_destroy);
         TakeWindowFontOptions(gtk_widget_get_window(pWidget), context.get());
         gtk_widget_draw(pWidget, context.get());
     }
-    CopyPixels(surface.get(), allocation.width, allocation.height, image);
+    CopyPixels(surface.get(), allocation.width, allocation.height, pRGB);
     return true;
 }

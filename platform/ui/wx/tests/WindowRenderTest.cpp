@@ -16,6 +16,14 @@
 
 namespace {
 
+bool RenderWindow(wxWindow& window, wxImage& image)
+{
+    return RenderWindow(window, [&image](int nWidth, int nHeight) {
+        image.Create(nWidth, nHeight, false);
+        return image.GetData();
+    });
+}
+
 // A window that paints itself through wx: its text is where surface font options matter.
 class CPaintedPanel : public wxPanel {
 public:
@@ -97,4 +105,15 @@ TEST_F(WindowRenderTest, AHiddenWindowRendersNothing)
     wxImage image;
     EXPECT_FALSE(RenderWindow(*m_pCanvas, image));
     EXPECT_FALSE(image.IsOk());
+}
+
+TEST_F(WindowRenderTest, ATargetWithoutRoomGetsNothingDrawn)
+{
+    ShowAndSettle(*m_pFrame);
+    wxSize asked;
+    EXPECT_FALSE(RenderWindow(*m_pCanvas, [&asked](int nWidth, int nHeight) -> unsigned char* {
+        asked = wxSize(nWidth, nHeight);
+        return nullptr;
+    }));
+    EXPECT_EQ(asked, m_pCanvas->GetClientSize());
 }
