@@ -1,7 +1,8 @@
 #pragma once
-// One cached picture of a screen: the full-size picture and the last scaled copy drawn.
+// One cached picture of a screen: the full-size picture and its scaled copy last drawn.
 
 #include "common/ISImageEx.h"
+#include "platform/ui/wx/RgbSurface.h"
 
 class CTSYScreenBase;
 
@@ -11,9 +12,7 @@ public:
 
     const CTSYScreenBase* m_pScreen;  // the cache key, not owned
     CISImageEx m_Picture;  // 24 bits per pixel
-    CISImageEx m_Scaled;
+    CRgbSurface m_Scaled;  // its own, so that going back to the screen shows its picture
     int m_nWidth = 0;
     int m_nHeight = 0;
-    int m_nScaledWidth = 0;
-    int m_nScaledHeight = 0;
 };

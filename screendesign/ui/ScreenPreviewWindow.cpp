@@ -1,6 +1,5 @@
 #include "screendesign/ui/ScreenPreviewWindow.h"
 
-#include "common/ui/WxImageConversion.h"
 #include "platform/ui/wx/PaintNow.h"
 #include "screendesign/ScreenPreviewFit.h"
 #include "screendesign/ui/GetScreenShotInvisible.h"
@@ -90,20 +89,18 @@ void CScreenPreviewWindow::Present(CTSYScreenBase* pScreen)
     Refresh();
 }
 
-const wxBitmap& CScreenPreviewWindow::GetScaled(const wxSize& size)
+const CRgbSurface* CScreenPreviewWindow::GetScaled(const wxSize& size)
 {
     CScreenPreviewData& data = *m_pCurrent;
-    if (data.m_nScaledWidth != size.GetWidth() || data.m_nScaledHeight != size.GetHeight() ||
-        !data.m_Scaled.HasImage() || !m_ScaledBitmap.IsOk() || m_ScaledBitmap.GetSize() != size) {
-        if (data.m_Scaled.ResizeFrom(data.m_Picture, size.GetWidth(), size.GetHeight(), kResizeMode) == 0) {
-            data.m_nScaledWidth = size.GetWidth();
-            data.m_nScaledHeight = size.GetHeight();
-            m_ScaledBitmap = wxBitmap(ToWxImage(data.m_Scaled));
-        } else {
-            m_ScaledBitmap = wxBitmap();  // not another screen's picture
-        }
+    if (!data.m_Scaled.IsOk() || data.m_Scaled.GetSize() != size) {
+        CISImageEx scaled;
+        if (scaled.ResizeFrom(data.m_Picture, size.GetWidth(), size.GetHeight(), kResizeMode) == 0 &&
+            scaled.GetBitDepth() == 24)
+            data.m_Scaled.Assign(scaled.GetImageBits(), size.GetWidth(), size.GetHeight());
+        else
+            data.m_Scaled.Assign(nullptr, 0, 0);
     }
-    return m_ScaledBitmap;
+    return data.m_Scaled.IsOk() ? &data.m_Scaled : nullptr;
 }
 
 void CScreenPreviewWindow::OnPaint(wxPaintEvent&)
@@ -132,8 +129,8 @@ void CScreenPreviewWindow::Draw(wxDC& dc)
 {
     const wxRect client = GetClientRect();
     wxRect picture = GetPictureRect(client);
-    const wxBitmap* pScaled = picture.IsEmpty() ? nullptr : &GetScaled(picture.GetSize());
-    if (!pScaled || !pScaled->IsOk())
+    const CRgbSurface* pScaled = picture.IsEmpty() ? nullptr : GetScaled(picture.GetSize());
+    if (!pScaled)
         picture = wxRect();
     // Only around the picture: drawn straight onto the display, a fill under it would show first.
     wxRegion around(client);
@@ -151,5 +148,5 @@ void CScreenPreviewWindow::Draw(wxDC& dc)
     dc.DrawLine(client.GetRight(), client.GetTop(), client.GetRight(), client.GetBottom());
     dc.DrawLine(client.GetRight(), client.GetBottom(), client.GetLeft() - 1, client.GetBottom());
     if (!picture.IsEmpty())
-        dc.DrawBitmap(*pScaled, picture.GetPosition());
+        pScaled->Draw(dc, picture.GetPosition());
 }

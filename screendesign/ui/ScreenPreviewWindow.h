@@ -5,7 +5,6 @@
 
 #include "screendesign/ui/ScreenPreviewData.h"
 
-#include <wx/bitmap.h>
 #include <wx/window.h>
 
 #include <memory>
@@ -35,13 +34,13 @@ private:
     void Draw(wxDC& dc);
     /// Where the scaled picture goes in the client rectangle; empty without one.
     wxRect GetPictureRect(const wxRect& client) const;
-    /// The scaled copy at the size, made anew only when the size changed.
-    const wxBitmap& GetScaled(const wxSize& size);
+    /// The current picture's scaled copy at the size, made anew only when the size changed; null when the
+    /// picture cannot be scaled.
+    const CRgbSurface* GetScaled(const wxSize& size);
 
     std::vector<std::unique_ptr<CScreenPreviewData>> m_Cache;  // newest last
     CScreenPreviewData* m_pCurrent = nullptr;
     // Read when the posted request arrives, so a screen deleted and followed by a newer request is never read.
     CTSYScreenBase* m_pRequested = nullptr;
     bool m_bRequestPosted = false;
-    wxBitmap m_ScaledBitmap;
 };

@@ -268,6 +268,30 @@ TEST_F(ScreensManagerPageTest, OKInScreenPropertiesShowsTheNewPictureBeforeTheSh
     ClosePage();
 }
 
+// Going back to a screen shown before shows its own kept picture, not the one shown last.
+TEST_F(ScreensManagerPageTest, GoingBackToAScreenShowsItsOwnKeptPicture)
+{
+    OpenPage();
+    const CObList& screens = Doc().m_Parts.m_BeforeScreens;
+    ASSERT_GE(screens.GetCount(), 2);
+    auto* pFirst = static_cast<CTSYScreenBase*>(screens.GetHead());
+    auto* pSecond = static_cast<CTSYScreenBase*>(screens.GetAt(screens.FindIndex(1)));
+    const auto shown = [this](CTSYScreenBase* pScreen) {
+        Preview().ShowScreen(pScreen);
+        SettlePreview();
+        wxImage pixels;
+        EXPECT_TRUE(GrabScreenArea(Preview().GetScreenRect(), pixels));
+        return pixels;
+    };
+    const wxImage first = shown(pFirst);
+    const wxImage second = shown(pSecond);
+    const wxImage firstAgain = shown(pFirst);
+    EXPECT_GT(CompareImages(first, second).nDifferingPixels, 0) << "the two screens look alike";
+    EXPECT_EQ(CompareImages(first, firstAgain).nDifferingPixels, 0);
+    EXPECT_EQ(Preview().GetCacheSize(), 2);
+    ClosePage();
+}
+
 // The sheet opens on its first page, which hears no change of pages: its preview still shows its screen.
 TEST_F(ScreensManagerPageTest, UninstallScreensOpensWithItsFirstScreenInThePreview)
 {
