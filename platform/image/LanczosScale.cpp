@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <numbers>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -33,7 +36,7 @@ struct SAxisWeights {
 };
 
 // A reduction widens the filter by the reduction, so that every source sample counts.
-SAxisWeights WeightsOf(int nSource, int nTarget)
+SAxisWeights MakeWeights(int nSource, int nTarget)
 {
     const double dFactor = static_cast<double>(nTarget) / nSource;
     const double dScale = std::min(dFactor, 1.0);
@@ -67,6 +70,26 @@ SAxisWeights WeightsOf(int nSource, int nTarget)
     return axis;
 }
 
+// The weights of the last few sizes, kept: a screen's preview is scaled between the same sizes after every
+// edit, and working out the weights took a third of the time of this thread's band.
+std::shared_ptr<const SAxisWeights> WeightsOf(int nSource, int nTarget)
+{
+    constexpr size_t kKept = 8;
+    static std::mutex s_Lock;
+    static std::vector<std::tuple<int, int, std::shared_ptr<const SAxisWeights>>> s_Kept;  // newest last
+    const std::scoped_lock lock(s_Lock);
+    const auto it = std::find_if(s_Kept.begin(), s_Kept.end(), [&](const auto& kept) {
+        return std::get<0>(kept) == nSource && std::get<1>(kept) == nTarget;
+    });
+    if (it != s_Kept.end())
+        return std::get<2>(*it);
+    if (s_Kept.size() == kKept)
+        s_Kept.erase(s_Kept.begin());
+    auto pWeights = std::make_shared<const SAxisWeights>(MakeWeights(nSource, nTarget));
+    s_Kept.emplace_back(nSource, nTarget, pWeights);
+    return pWeights;
+}
+
 constexpr int kChannels = 3;
 
 // Sums are held to the byte range after each pass, as a stored intermediate image would be.
@@ -94,29 +117,39 @@ void Store(float value, BYTE& out)
     out = ToByte(value);
 }
 
-// Target samples of one row from the weighted samples across it.
+// A pixel's red, green and blue as the first three of four floats, which the processor adds and
+// multiplies at once; each lane's arithmetic is that of one colour alone, so the sums are those of three.
+using CPixel = float __attribute__((vector_size(4 * sizeof(float))));
+
+// Target samples of one row from the weighted pixels across it.
 template <typename TOut>
-void FilterAcross(const float* pRow, const SAxisWeights& x, TOut* pOut)
+void FilterAcross(const CPixel* pRow, const SAxisWeights& x, TOut* pOut)
 {
     for (size_t i = 0; i < x.firsts.size(); ++i, pOut += kChannels) {
         const float* pWeights = x.weights.data() + static_cast<size_t>(x.nStride) * i;
-        const float* pIn = pRow + static_cast<size_t>(x.firsts[i]) * kChannels;
-        // Sums in locals, not an array, so that they stay in registers; two of each, so that the additions
-        // of one tap need not wait for those of the last.
-        float sums[2][kChannels] = {};
+        const CPixel* pIn = pRow + x.firsts[i];
+        // Two sums, so that the additions of one tap need not wait for those of the last.
+        CPixel sums[2] = {};
         int n = 0;
-        for (; n + 1 < x.nTaps; n += 2, pIn += 2 * kChannels)
-            for (int c = 0; c < kChannels; ++c) {
-                sums[0][c] += pWeights[n] * pIn[c];
-                sums[1][c] += pWeights[n + 1] * pIn[kChannels + c];
-            }
+        for (; n + 1 < x.nTaps; n += 2) {
+            sums[0] += pWeights[n] * pIn[n];
+            sums[1] += pWeights[n + 1] * pIn[n + 1];
+        }
         if (n < x.nTaps)
-            for (int c = 0; c < kChannels; ++c)
-                sums[0][c] += pWeights[n] * pIn[c];
-        const float fRed = sums[0][0] + sums[1][0], fGreen = sums[0][1] + sums[1][1], fBlue = sums[0][2] + sums[1][2];
-        Store(fRed, pOut[0]);
-        Store(fGreen, pOut[1]);
-        Store(fBlue, pOut[2]);
+            sums[0] += pWeights[n] * pIn[n];
+        const CPixel total = sums[0] + sums[1];
+        for (int c = 0; c < kChannels; ++c)
+            Store(total[c], pOut[c]);
+    }
+}
+
+// A row of red, green and blue samples as pixels of four floats.
+template <typename TIn>
+void ToPixels(const TIn* pIn, std::vector<CPixel>& row)
+{
+    for (CPixel& pixel : row) {
+        pixel = CPixel{static_cast<float>(pIn[0]), static_cast<float>(pIn[1]), static_cast<float>(pIn[2]), 0.0f};
+        pIn += kChannels;
     }
 }
 
@@ -143,10 +176,12 @@ void ScaleDownFirst(const CPixelView& view, const SAxisWeights& x, const SAxisWe
 {
     const size_t nRow = RowBytes(view.nWidth, view.nDepth);
     const size_t nTargetRow = x.firsts.size() * kChannels;
-    std::vector<float> sums(nRow), row(nRow);
+    std::vector<float> sums(nRow), down(nRow);
+    std::vector<CPixel> row(static_cast<size_t>(view.nWidth));
     for (int j = nBegin; j < nEnd; ++j) {
         const BYTE* pFirst = view.pBits + nRow * static_cast<size_t>(y.firsts[static_cast<size_t>(j)]);
-        FilterDown([&](int n) { return pFirst + nRow * static_cast<size_t>(n); }, y, j, sums, row.data());
+        FilterDown([&](int n) { return pFirst + nRow * static_cast<size_t>(n); }, y, j, sums, down.data());
+        ToPixels(down.data(), row);
         FilterAcross(row.data(), x, pTarget + nTargetRow * static_cast<size_t>(j));
     }
 }
@@ -159,7 +194,8 @@ void ScaleAcrossFirst(const CPixelView& view, const SAxisWeights& x, const SAxis
     const size_t nRow = RowBytes(view.nWidth, view.nDepth);
     const size_t nTargetRow = x.firsts.size() * kChannels;
     const auto nRing = static_cast<size_t>(y.nTaps);
-    std::vector<float> ring(nRing * nTargetRow), sums(nTargetRow), row(nRow);
+    std::vector<float> ring(nRing * nTargetRow), sums(nTargetRow);
+    std::vector<CPixel> row(static_cast<size_t>(view.nWidth));
     const auto slotOf = [&](int nSourceRow) {
         return ring.data() + static_cast<size_t>(nSourceRow) % nRing * nTargetRow;
     };
@@ -167,9 +203,7 @@ void ScaleAcrossFirst(const CPixelView& view, const SAxisWeights& x, const SAxis
     for (int j = nBegin; j < nEnd; ++j) {
         const int nFirst = y.firsts[static_cast<size_t>(j)];
         for (nFiltered = std::max(nFiltered, nFirst); nFiltered < nFirst + y.nTaps; ++nFiltered) {
-            // As floats first: the conversion runs along the row, four samples at a time.
-            const BYTE* pSource = view.pBits + nRow * static_cast<size_t>(nFiltered);
-            std::copy(pSource, pSource + nRow, row.begin());
+            ToPixels(view.pBits + nRow * static_cast<size_t>(nFiltered), row);
             FilterAcross(row.data(), x, slotOf(nFiltered));
         }
         FilterDown([&](int n) -> const float* { return slotOf(nFirst + n); }, y, j, sums,
@@ -214,8 +248,9 @@ bool CLanczosScale::Scale(const CPixelView& view, int nWidth, int nHeight, BYTE*
     if (!view.pBits || !pTarget || view.nDepth != 24 || !IsAcceptableSize(view.nWidth, view.nHeight) ||
         !IsAcceptableSize(nWidth, nHeight))
         return false;
-    const SAxisWeights x = WeightsOf(view.nWidth, nWidth);
-    const SAxisWeights y = WeightsOf(view.nHeight, nHeight);
+    const std::shared_ptr<const SAxisWeights> pX = WeightsOf(view.nWidth, nWidth);
+    const std::shared_ptr<const SAxisWeights> pY = WeightsOf(view.nHeight, nHeight);
+    const SAxisWeights &x = *pX, &y = *pY;
     const bool bAcrossFirst =
         static_cast<double>(nWidth) * (view.nHeight + nHeight) > static_cast<double>(nHeight) * (view.nWidth + nWidth);
     ScaleInBands(bAcrossFirst ? &ScaleAcrossFirst : &ScaleDownFirst, view, x, y, pTarget);
