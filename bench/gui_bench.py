@@ -88,10 +88,14 @@ class Program:
         self.idle = wait_idle(self.proc.pid, self.start)
 
     def react(self, *keys, quiet=QUIET):
-        """The time from the keys to the program idle again."""
-        key(self.window, *keys)
+        """The time from the keys to the program idle again. The keys go at once, from a connection of our
+        own: timed from xdotool's return, the work the program did while xdotool ended was missed."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], capture_output=True)
+        display = Display()
+        before = cpu_ns(self.proc.pid)
         start = time.monotonic()
-        return wait_idle(self.proc.pid, start, quiet=quiet)
+        display.keys(*keys)
+        return wait_idle(self.proc.pid, start, quiet=quiet, since_cpu=before)
 
     def close(self):
         self.proc.kill()
@@ -358,6 +362,22 @@ class Display:
         libc.shmctl(info.shmid, ipc_rmid, None)  # freed once both sides let go
         self.shared[(width, height)] = (image, info)
         return image, info
+
+    def keys(self, *names):
+        """A press and release of each key, by its X name, in turn and at once."""
+        xtst = ctypes.CDLL("libXtst.so.6")
+        xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        for name in names:
+            code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
+            if not code:
+                raise ValueError(f"no key for {name!r}")
+            for press in (1, 0):
+                xtst.XTestFakeKeyEvent(self.display, code, press, 0)
+        self.x11.XSync(self.display, 0)
 
     def click(self):
         """A press and release of the first button where the pointer is, as xdotool's click sends them, but
