@@ -469,7 +469,8 @@ def main():
     row("20,000-file project, start to idle", big_idle, "s", "<= 1.0 s", headless_open)
     row("peak memory with the 20,000-file project open", big_peak, "MB", "<= 120 MB", f"sample: {peak:.0f} MB")
     # The filter chooser opened with a click: Down and Return pick the next filter and both lists refill.
-    filter_time = bench_keys(big, work, "filter", ["Down", "Return"], open_filter)
+    # Any key is followed about 0.22 s later by a wake that is no work of the keys (see the change below).
+    filter_time = bench_keys(big, work, "filter", ["Down", "Return"], open_filter, quiet=0.1)
     row("one key in a file list's filter, 20,000 files", filter_time * 1000, "ms", "<= 50 ms")
     # A change of the project takes its undo checkpoint: Delete on a clicked file row. Any key here, Shift
     # alone too, is followed about 0.22 s later by a wake of a tenth of a millisecond that is no work of the
