@@ -1,7 +1,6 @@
 #include "platform/ui/wx/RgbSurface.h"
 
-#include <wx/dc.h>
-#include <wx/graphics.h>
+#include "platform/ui/wx/CairoPaint.h"
 
 #include <cairo.h>
 
@@ -36,14 +35,9 @@ void CRgbSurface::Assign(const unsigned char* pRGB, int nWidth, int nHeight)
 
 bool CRgbSurface::Draw(wxDC& dc, const wxPoint& at) const
 {
-    wxGraphicsContext* pGraphics = dc.GetGraphicsContext();
-    auto* pContext = pGraphics ? static_cast<cairo_t*>(pGraphics->GetNativeContext()) : nullptr;
+    cairo_t* pContext = CairoContextOf(dc);
     if (!m_pSurface || !pContext)
         return false;
-    cairo_save(pContext);
-    cairo_set_source_surface(pContext, m_pSurface.get(), at.x, at.y);
-    cairo_rectangle(pContext, at.x, at.y, m_Size.x, m_Size.y);
-    cairo_fill(pContext);
-    cairo_restore(pContext);
+    PaintSurface(pContext, m_pSurface.get(), wxRect(at, m_Size));
     return true;
 }

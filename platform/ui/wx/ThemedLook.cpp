@@ -1,5 +1,7 @@
 #include "platform/ui/wx/ThemedLook.h"
 
+#include "platform/ui/wx/CairoPaint.h"
+
 #include <wx/dc.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
@@ -74,22 +76,11 @@ std::map<CLookKey, CLook>& LooksOfTheme()
     return s_Looks;
 }
 
-void PaintLook(cairo_t* pContext, cairo_surface_t* pLook, const wxRect& rect)
-{
-    const wxRect around = wxRect(rect).Inflate(kOverflow);
-    cairo_save(pContext);
-    cairo_set_source_surface(pContext, pLook, around.x, around.y);
-    cairo_rectangle(pContext, around.x, around.y, around.width, around.height);
-    cairo_fill(pContext);
-    cairo_restore(pContext);
-}
-
 }  // namespace
 
 void DrawThemedPart(EThemedPart part, wxWindow* pWindow, wxDC& dc, const wxRect& rect, int nFlags)
 {
-    wxGraphicsContext* pGraphics = dc.GetGraphicsContext();
-    auto* pContext = pGraphics ? static_cast<cairo_t*>(pGraphics->GetNativeContext()) : nullptr;
+    cairo_t* pContext = CairoContextOf(dc);
     // Mirrored or scaled drawing is left to the renderer.
     if (!pContext || rect.IsEmpty() || dc.GetContentScaleFactor() != 1.0 ||
         dc.GetLayoutDirection() == wxLayout_RightToLeft) {
@@ -101,5 +92,6 @@ void DrawThemedPart(EThemedPart part, wxWindow* pWindow, wxDC& dc, const wxRect&
     auto it = looks.find(key);
     if (it == looks.end())
         it = looks.emplace(key, MakeLook(part, pWindow, rect.GetSize(), nFlags)).first;
-    PaintLook(pContext, it->second.get(), rect);
+    // The look's room for shadows is painted with it.
+    PaintSurface(pContext, it->second.get(), wxRect(rect).Inflate(kOverflow));
 }
