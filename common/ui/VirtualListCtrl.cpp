@@ -160,6 +160,9 @@ void CVirtualListCtrl::RefreshShownRows()
     for (int nRow = std::max(nTop, 0); nRow < nEnd; ++nRow)
         m_pModel->RowChanged(static_cast<unsigned int>(nRow));
     Refresh();
+    // The toolkit's view asks for one more whole redraw of itself at the next idle once rows came or
+    // went; by then the frame is drawn, so the list would be drawn twice. Asked for now, it joins this one.
+    wxDataViewCtrl::OnInternalIdle();
 }
 
 void CVirtualListCtrl::SetRowCount(int nRows)
