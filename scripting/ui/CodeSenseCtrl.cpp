@@ -416,13 +416,15 @@ void CCodeSenseCtrl::GoToLine(int nLine)
 }
 
 // The colouring is brought up to the caret first: what the kind is read from may not be painted yet.
+// It is coloured here, not through the toolkit's Colourise, which redraws the whole window: on each
+// typed character the whole script was painted again.
 ECodeTextKind CCodeSenseCtrl::GetTextKindAtCaret() const
 {
     const int nCaret = GetCurrentPos();
     if (nCaret == 0)
         return CODE_TEXT_NONE;
     if (GetEndStyled() < nCaret)
-        const_cast<CCodeSenseCtrl*>(this)->Colourise(GetEndStyled(), nCaret);
+        const_cast<CCodeSenseCtrl*>(this)->StyleFrom(LineFromPosition(GetEndStyled()), nCaret);
     switch (GetStyleAt(nCaret - 1)) {
     case CODE_STYLE_COMMENT:
         return CODE_TEXT_COMMENT;

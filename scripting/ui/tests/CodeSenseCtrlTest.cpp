@@ -22,6 +22,8 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include <gtk/gtk.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -364,6 +366,34 @@ TEST_F(CodeSenseCtrlTest, TheTextKindBeforeTheCaretComesFromTheColouring)
         m_pControl->GotoPos(row.nPosition);
         EXPECT_EQ(m_pControl->GetTextKindAtCaret(), row.nKind);
     }
+}
+
+// Each typed character asks for the kind at the caret before the new text is coloured; colouring it
+// through the toolkit redrew the whole window, and the whole script was painted again for every key.
+TEST_F(CodeSenseCtrlTest, TheKindAtTheCaretIsColouredWithoutRedrawingTheWindow)
+{
+    CString strScript;
+    for (int i = 0; i < 40; ++i)
+        strScript += "x = 1 -- a line of the script\r\n";
+    m_pControl->SetAllText(strScript);
+    m_pFrame->Update();
+    GdkWindow* pWindow = m_pControl->GTKGetDrawingWindow();
+    const auto takePendingHeight = [pWindow] {
+        cairo_region_t* pArea = gdk_window_get_update_area(pWindow);
+        if (!pArea)
+            return 0;
+        cairo_rectangle_int_t extents;
+        cairo_region_get_extents(pArea, &extents);
+        cairo_region_destroy(pArea);
+        return extents.height;
+    };
+    m_pControl->GotoPos(m_pControl->PositionFromLine(3) + 4);
+    m_pControl->AddText("y");
+    ASSERT_LT(m_pControl->GetEndStyled(), m_pControl->GetCurrentPos());
+    (void)takePendingHeight();
+    EXPECT_EQ(m_pControl->GetTextKindAtCaret(), CODE_TEXT_CODE);
+    EXPECT_GE(m_pControl->GetEndStyled(), m_pControl->GetCurrentPos());
+    EXPECT_LT(takePendingHeight(), m_pControl->GetClientSize().GetHeight() / 4);
 }
 
 TEST_F(CodeSenseCtrlTest, TheListAndTheTipsShowWhatTheyAreGiven)
