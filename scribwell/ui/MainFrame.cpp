@@ -13,6 +13,7 @@
 #include "scribwell/ScriptWindowCommands.h"
 #include "scribwell/ui/FrameAccelerators.h"
 #include "scribwell/ui/QuickScriptsMenu.h"
+#include "scribwell/ui/ScriptTabs.h"
 #include "scribwell/ui/VLSEDocManager.h"
 #include "scribwell/ui/WindowListMenu.h"
 
@@ -178,9 +179,10 @@ CString LayoutFile()
 }  // namespace
 
 CMainFrame::CMainFrame(wxDocManager* pManager)
-    : CMainFrameBase(pManager, nullptr, wxID_ANY, CVLSEDocManager::kProgramTitle, wxDefaultPosition,
-                     wxSize(kDefaultWidth, kDefaultHeight))
 {
+    // Made in two steps: the frame's own notebook (OnCreateClient) is made while it is made.
+    Create(pManager, nullptr, wxID_ANY, CVLSEDocManager::kProgramTitle, wxDefaultPosition,
+           wxSize(kDefaultWidth, kDefaultHeight));
     SetWindowMenu(nullptr);  // the program's own Window menu takes its place
     m_pNoScriptBar = CreateMenuBar(kNoScriptMenu);
     m_pScriptBar = CreateMenuBar(kScriptMenu);
@@ -258,6 +260,12 @@ CMainFrame::~CMainFrame()
 {
     m_Layout.UnInit();
     delete (GetMenuBar() == m_pScriptBar ? m_pNoScriptBar : m_pScriptBar);  // the frame deletes the one it shows
+}
+
+wxAuiMDIClientWindow* CMainFrame::OnCreateClient()
+{
+    m_pClientWindow = new CScriptTabs(this);
+    return m_pClientWindow;
 }
 
 int CMainFrame::GetDocumentCommand(int nCommand)

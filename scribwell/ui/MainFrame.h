@@ -43,6 +43,8 @@ public:
     explicit CMainFrame(wxDocManager* pManager);
     ~CMainFrame() override;
 
+    wxAuiMDIClientWindow* OnCreateClient() override;
+
     /// The saved place, or 800 by 600 centred in the work area (no larger than it).
     void ShowMainWindow();
     /// The rectangle of a new window in the work area.

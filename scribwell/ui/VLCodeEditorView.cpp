@@ -10,6 +10,7 @@
 #include "scribwell/ui/VLSEDocManager.h"
 #include "scripting/ImportREGFile.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/sizer.h>
 
 bool CVLCodeEditorView::OnCreate(wxDocument* pDoc, long nFlags)
@@ -78,8 +79,16 @@ void CVLCodeEditorView::DisplayHelpTopic(const CString& strTopicId)
 // Typing or any other change of the text marks the document; loading it does not.
 void CVLCodeEditorView::OnScriptTextChanged()
 {
-    if (!m_bLoading && GetDocument())
-        GetDocument()->Modify(true);
+    if (m_bLoading || !GetDocument() || GetDocument()->IsModified())
+        return;
+    GetDocument()->Modify(true);
+    // Save and Undo come on with the first change, and their buttons are drawn now, with the character.
+    // Left to the idle time, they came a frame (about 16 ms) after it.
+    CMainFrame* pFrame = m_pManager->GetMainFrame();
+    if (wxAuiToolBar* pBar = pFrame ? pFrame->GetStandardBar() : nullptr) {
+        pBar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+        pBar->Update();
+    }
 }
 
 std::unique_ptr<IRegFileImporter> CVLCodeEditorView::CreateRegFileImporter()

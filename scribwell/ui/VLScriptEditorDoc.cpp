@@ -42,8 +42,13 @@ void CVLScriptEditorDoc::Modify(bool bModified)
 {
     if (bModified == IsModified())
         return;
-    UpdateTitleMarker(bModified, true);
+    UpdateTitleMarker(bModified, false);
+    // The toolkit's document shows the new title in its first view; the others are told here. Told
+    // twice, the first view's tab was redrawn twice on the first keystroke.
     wxDocument::Modify(bModified);
+    const wxViewVector views = GetViewsVector();
+    for (size_t n = 1; n < views.size(); ++n)
+        views[n]->OnChangeFilename();
 }
 
 bool CVLScriptEditorDoc::OnSaveModified()

@@ -43,6 +43,7 @@
 #include "shell/AppProfile.h"
 
 #include <wx/app.h>
+#include <wx/aui/auibar.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -287,6 +288,40 @@ TEST_F(ScribwellAppTest, TheTitleNamesTheScriptShown)
     Pump();
     ASSERT_TRUE(Documents().empty());
     EXPECT_EQ(frame.GetTitle(), "Scribwell");
+}
+
+// On the first keystroke the tab takes its "*" and Save and Undo come on, and all of it is drawn before
+// the program waits again: the tab had been drawn twice on its own, and the buttons only in the idle time,
+// in a paint a frame later.
+TEST_F(ScribwellAppTest, TheFirstKeystrokeDrawsTheMarkerAndTheCommandsAtOnce)
+{
+    ASSERT_TRUE(Start({m_strA}));
+    CMainFrame& frame = *m_pApp->GetMainFrame();
+    frame.Update();
+    wxAuiToolBar& bar = *frame.GetStandardBar();
+    EXPECT_FALSE(bar.GetToolEnabled(ToWxMenuId(ID_FILE_SAVE)));
+    wxAuiNotebook& tabs = *frame.GetNotebook();
+    wxAuiTabCtrl* pTabs = nullptr;
+    int nTab = 0;
+    ASSERT_TRUE(tabs.FindTab(tabs.GetPage(0), &pTabs, &nTab));
+    int nTabPaints = 0;
+    int nBarPaints = 0;
+    pTabs->Bind(wxEVT_PAINT, [&nTabPaints](wxPaintEvent& event) {
+        ++nTabPaints;
+        event.Skip();
+    });
+    bar.Bind(wxEVT_PAINT, [&nBarPaints](wxPaintEvent& event) {
+        ++nBarPaints;
+        event.Skip();
+    });
+
+    Type(Documents()[0], "x");
+    EXPECT_EQ(tabs.GetPageText(0), "a.lua*");
+    EXPECT_EQ(pTabs->GetPage(static_cast<size_t>(nTab)).caption, "a.lua*");
+    EXPECT_TRUE(bar.GetToolEnabled(ToWxMenuId(ID_FILE_SAVE)));
+    EXPECT_TRUE(bar.GetToolEnabled(ToWxMenuId(ID_SCRIPT_UNDO)));
+    EXPECT_EQ(nBarPaints, 1);
+    EXPECT_LE(nTabPaints, 1);
 }
 
 TEST_F(ScribwellAppTest, CloseAllAsksAboutAModifiedScriptAndCancelKeepsIt)
