@@ -202,6 +202,7 @@ bool CWxUserInterface::FolderDialog(const CString& strTitle, const CString& strI
 
 bool CWxUserInterface::SetClipboardText(const CString& strText)
 {
+    m_KnownText.bKnown = false;  // the display tells of the new owner only later
     wxClipboardLocker locker;
     if (!locker)
         return false;
@@ -209,6 +210,19 @@ bool CWxUserInterface::SetClipboardText(const CString& strText)
 }
 
 bool CWxUserInterface::GetClipboardText(CString& strText)
+{
+    const unsigned long nState = m_ClipboardWatch.GetState();
+    if (!m_KnownText.bKnown || m_KnownText.nState != nState) {
+        CString strRead;
+        const bool bHasText = ReadClipboardText(strRead);
+        m_KnownText = {nState, true, bHasText, bHasText ? strRead : CString()};
+    }
+    if (m_KnownText.bHasText)
+        strText = m_KnownText.strText;
+    return m_KnownText.bHasText;
+}
+
+bool CWxUserInterface::ReadClipboardText(CString& strText)
 {
     wxClipboardLocker locker;
     if (!locker || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
@@ -241,6 +255,7 @@ void CWxUserInterface::KeepContents(wxDataObjectComposite& contents, const CStri
 
 bool CWxUserInterface::SetClipboardData(const CString& strFormat, const std::vector<BYTE>& data, bool bEmptyFirst)
 {
+    m_KnownText.bKnown = false;
     const wxDataFormat format = NamedFormat(strFormat);
     wxClipboardLocker locker;
     if (!locker)

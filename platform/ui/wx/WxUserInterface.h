@@ -2,6 +2,7 @@
 // The seam's implementation in the programs: wx boxes, dialogs, the system clipboard and the busy cursor.
 
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/wx/ClipboardWatch.h"
 
 #include <set>
 #include <string>
@@ -35,11 +36,22 @@ public:
     static CString WxWildcard(const CString& strFilter);
 
 private:
+    static bool ReadClipboardText(CString& strText);
     /// The format of the name, remembered so that later data can join it.
     wxDataFormat NamedFormat(const CString& strFormat);
     /// Copies what the open clipboard holds now, except data of the given format, into the composite.
     void KeepContents(wxDataObjectComposite& contents, const CString& strExceptFormat) const;
 
+    /// The text last read from the clipboard, while it has not changed since (its state).
+    struct SKnownText {
+        unsigned long nState = 0;
+        bool bKnown = false;
+        bool bHasText = false;
+        CString strText;
+    };
+
+    CClipboardWatch m_ClipboardWatch;
+    SKnownText m_KnownText;
     wxWindow* m_pParent = nullptr;
     wxFrame* m_pStatusFrame = nullptr;
     int m_nWaitDepth = 0;

@@ -4,11 +4,15 @@
 #include "platform/ui/wx/tests/support/NativeDialogDriver.h"
 #include "platform/ui/wx/tests/support/WindowSnapshot.h"
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 
 #include <gtk/gtk.h>
 
@@ -56,6 +60,29 @@ TEST(WxUserInterfaceTest, ClipboardTextRoundTripsThroughTheSystemClipboard)
     CString strRead;
     ASSERT_TRUE(ui.GetClipboardText(strRead));
     EXPECT_EQ(strRead, strText);
+}
+
+// The text is read again only when the clipboard changed hands; a copy that goes around the seam, as the
+// code editor's own copy does, is a change too.
+TEST(WxUserInterfaceTest, ClipboardTextCopiedAroundTheSeamIsReadOnceTheDisplayTellsOfIt)
+{
+    CWxUserInterface ui;
+    ASSERT_TRUE(ui.SetClipboardText("first"));
+    CString strRead;
+    ASSERT_TRUE(ui.GetClipboardText(strRead));
+    EXPECT_EQ(strRead, CString("first"));
+    {
+        wxClipboardLocker locker;
+        ASSERT_FALSE(!locker);
+        ASSERT_TRUE(wxTheClipboard->SetData(new wxTextDataObject("second")));
+    }
+    const wxLongLong start = wxGetLocalTimeMillis();
+    while (strRead != CString("second") && wxGetLocalTimeMillis() - start < 3000) {
+        wxYield();
+        wxMilliSleep(5);
+        ASSERT_TRUE(ui.GetClipboardText(strRead));
+    }
+    EXPECT_EQ(strRead, CString("second"));
 }
 
 TEST(WxUserInterfaceTest, NamedFormatDataJoinsTheSystemClipboardOrReplacesIt)
