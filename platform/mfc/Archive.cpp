@@ -143,7 +143,7 @@ void CArchive::Abort()
 {
     m_pFile = nullptr;
     m_nBufCur = m_nBufMax = 0;
-    m_storeMap.clear();
+    m_storeMap.Clear();
     m_loadArray.resize(1);
     m_schemaMap.clear();
 }
@@ -287,15 +287,14 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
     CheckUsable(false);
     if (!pClassRef || !pClassRef->IsSerializable())
         ThrowArchive(CArchiveException::notSerializable);
-    auto it = m_storeMap.find(pClassRef);
-    if (it != m_storeMap.end()) {
-        WriteTag(it->second, true);
+    if (const DWORD* pIndex = m_storeMap.Find(pClassRef)) {
+        WriteTag(*pIndex, true);
         return;
     }
     size_t nLength = std::strlen(pClassRef->m_lpszClassName);
     *this << kNewClassTag << static_cast<WORD>(pClassRef->m_wSchema) << static_cast<WORD>(nLength);
     Write(pClassRef->m_lpszClassName, static_cast<UINT>(nLength));
-    m_storeMap[pClassRef] = NextMapIndex();
+    m_storeMap.Add(pClassRef, NextMapIndex());
 }
 
 void CArchive::WriteObject(const CObject* pOb)
@@ -305,14 +304,12 @@ void CArchive::WriteObject(const CObject* pOb)
         *this << kNullTag;
         return;
     }
-    auto [it, bNew] = m_storeMap.try_emplace(pOb, 0);
-    if (!bNew) {
-        WriteTag(it->second, false);
+    if (const DWORD* pIndex = m_storeMap.Find(pOb)) {
+        WriteTag(*pIndex, false);
         return;
     }
-    DWORD& nIndex = it->second;  // a reference outlives the class's insertion; an iterator may not
     WriteClass(pOb->GetRuntimeClass());
-    nIndex = NextMapIndex();  // before Serialize, so that the object can refer to itself
+    m_storeMap.Add(pOb, NextMapIndex());  // before Serialize, so that the object can refer to itself
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/mfc/ArchiveException.h"
 #include "platform/mfc/File.h"
 #include "platform/mfc/Object.h"
+#include "platform/mfc/PointerIndexMap.h"
 #include "platform/mfc/String.h"
 
 #include <concepts>
@@ -134,7 +135,7 @@ private:
     size_t m_nBufMax = 0;  // end of the valid bytes (loading)
     UINT m_nObjectSchema = static_cast<UINT>(-1);
     DWORD m_nMapCount = 1;  // index 0 is null
-    std::unordered_map<const void*, DWORD> m_storeMap;
+    CPointerIndexMap m_storeMap;
     std::vector<CLoadEntry> m_loadArray;
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap;  // stored schemas that differ from the class's
 };
