@@ -4,8 +4,11 @@ buses that gui_bench.sh starts. Every row is the median of several runs (a share
 
 A program is idle when its threads have used no processor time for a while: the time of a row runs from
 the start of the program, or from the key the user pressed, to the last moment it was busy before that
-quiet. Keys go in through xdotool as real input; the accessibility tree is read with pyatspi."""
+quiet. The rows that say the screen is updated run to the last change of the pixels on the display
+instead, and give the time to idle beside it. Keys go in as real input, from the bench's own connection
+to the display; the accessibility tree is read with pyatspi."""
 
+import collections
 import ctypes
 import os
 import shutil
@@ -90,12 +93,29 @@ class Program:
     def react(self, *keys, quiet=QUIET):
         """The time from the keys to the program idle again. The keys go at once, from a connection of our
         own: timed from xdotool's return, the work the program did while xdotool ended was missed."""
-        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], capture_output=True)
-        display = Display()
+        display = self.focus()
         before = cpu_ns(self.proc.pid)
         start = time.monotonic()
         display.keys(*keys)
         return wait_idle(self.proc.pid, start, quiet=quiet, since_cpu=before)
+
+    def react_shown(self, *keys, quiet=QUIET):
+        """The time from the keys to the last change of the window's pixels on the display, and to the
+        program idle again."""
+        display = self.focus()
+        box = window_box(self.window)
+        shown = display.pixels(box)
+        before = cpu_ns(self.proc.pid)
+        start = time.monotonic()
+        display.keys(*keys)
+        return wait_shown(display, self.proc.pid, start, box, shown, before, quiet=quiet)
+
+    def focus(self):
+        """The window takes the focus and settles: what it does on the focus (repainting its focused rows,
+        telling the accessibility bus) is no work of the keys that follow."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], capture_output=True)
+        wait_idle(self.proc.pid, time.monotonic())
+        return Display()
 
     def close(self):
         self.proc.kill()
@@ -153,11 +173,19 @@ def text_of(field):
     return text.getText(0, text.characterCount)
 
 
-def click_window_middle(window):
+Box = collections.namedtuple("Box", "x y width height")
+
+
+def window_box(window):
+    """Where the window lies on the screen."""
     geometry = dict(line.split("=") for line in subprocess.run(
         ["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True).stdout.split())
-    x = int(geometry["X"]) + int(geometry["WIDTH"]) // 2
-    y = int(geometry["Y"]) + int(geometry["HEIGHT"]) // 2
+    return Box(*(int(geometry[name]) for name in ("X", "Y", "WIDTH", "HEIGHT")))
+
+
+def click_window_middle(window):
+    box = window_box(window)
+    x, y = box.x + box.width // 2, box.y + box.height // 2
     subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
 
 
@@ -482,17 +510,23 @@ def main():
     heading, heading_idle = bench_heading(sample, work)
     row("Screens sheet: a heading changed to the preview redrawn (warm)", heading * 1000, "ms", "<= 16 ms",
         f"to the program idle: {heading_idle * 1000:.1f} ms")
-    # The code editor with a 5 MB script, and one typed character.
-    opens, keys = [], []
+    # The code editor with a 5 MB script, and one typed character: to the last change of the window on the
+    # display. The caret, shown with the character, blinks again only half a second later.
+    opens, keys, key_idles = [], [], []
     for _ in range(RUNS):
         program = Program([SCRIBWELL, script], fresh_home(work, "script"))
         opens.append(program.idle)
         click_window_middle(program.window)  # into the editor
         wait_idle(program.proc.pid, time.monotonic())
-        keys.append(program.react("x", quiet=0.1))
+        shown, idle = program.react_shown("x", quiet=0.1)
         program.close()
+        if shown is None:
+            raise RuntimeError("the window never changed after the keystroke")
+        keys.append(shown)
+        key_idles.append(idle)
     row("code editor, 5 MB script: open and coloured", median(opens), "s", "<= 0.5 s")
-    row("code editor, 5 MB script: one keystroke to the screen updated", median(keys) * 1000, "ms", "<= 16 ms")
+    row("code editor, 5 MB script: one keystroke to the screen updated", median(keys) * 1000, "ms", "<= 16 ms",
+        f"to the program idle: {median(key_idles) * 1000:.1f} ms")
     # The build from the window (F7) against the unattended one, same project: the window's build is done
     # when the Output pane shows its last line. Both builds take one build time, so that their setups'
     # contents, as the setup reader lists them, are the same when the builds made the same setup.
