@@ -542,7 +542,7 @@ def main():
         key(program.window, "F7")
         start = time.monotonic()
         while "Build completed" not in output.getText(0, -1) and time.monotonic() - start < 120:
-            time.sleep(0.01)
+            time.sleep(0.002)  # the build takes a tenth of a second: a coarser look is a tenth of it
         builds.append(time.monotonic() - start)
         program.close()
     window_contents = inspect(setup)

@@ -7,9 +7,12 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr int kExitNoDisplay = 1;
+constexpr int kHeapPictureBytes = 16 << 20;
 
 }  // namespace
 
@@ -53,6 +56,10 @@ int RunDesignEnvironment(const CCommandLine& commandLine, int argc, char** argv)
     }
     // wx reports a display it cannot open through its log: a box would need that display.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    // The windows' pictures (captures, scaled previews, drawing surfaces) take a few hundred KB each and are
+    // made anew at each redraw: kept in the heap once freed, their pages are not faulted in afresh each time.
+    (void)mallopt(M_MMAP_THRESHOLD, kHeapPictureBytes);
+    (void)mallopt(M_TRIM_THRESHOLD, 4 * kHeapPictureBytes);
     wxApp::SetInstance(new CDesignApp(commandLine));
     return wxEntry(argc, argv);
 }
