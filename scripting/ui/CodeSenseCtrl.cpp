@@ -809,9 +809,11 @@ void CCodeSenseCtrl::ShowSettingsDialog()
 // Colouring
 
 // The lines are coloured again as they are shown: each starts from the state its line before left.
+// Clearing marks the whole text as coloured (plain); it is marked uncoloured from the start again.
 void CCodeSenseCtrl::RestyleAll()
 {
     ClearDocumentStyle();
+    StartStyling(0);
 }
 
 void CCodeSenseCtrl::OnStyleNeeded(wxStyledTextEvent& event)

@@ -396,6 +396,22 @@ TEST_F(CodeSenseCtrlTest, TheKindAtTheCaretIsColouredWithoutRedrawingTheWindow)
     EXPECT_LT(takePendingHeight(), m_pControl->GetClientSize().GetHeight() / 4);
 }
 
+// OK in the settings sheet applies the settings again, and the script keeps its colours: they were
+// cleared to plain text, and nothing coloured it again until it was edited.
+TEST_F(CodeSenseCtrlTest, TheScriptIsColouredAgainAfterTheSettingsAreApplied)
+{
+    m_pControl->SetAllText("x = 1 -- a comment\r\n");
+    for (int n = 0; n < 20 && m_pControl->GetStyleAt(8) != CODE_STYLE_COMMENT; ++n) {  // shown and painted
+        wxYield();
+        m_pFrame->Update();
+    }
+    ASSERT_EQ(m_pControl->GetStyleAt(8), CODE_STYLE_COMMENT);
+    m_pControl->ApplySettings(m_pControl->GetSettings());
+    m_pFrame->Update();
+    EXPECT_EQ(m_pControl->GetStyleAt(8), CODE_STYLE_COMMENT);
+    EXPECT_EQ(m_pControl->GetStyleAt(0), CODE_STYLE_PLAIN);
+}
+
 TEST_F(CodeSenseCtrlTest, TheListAndTheTipsShowWhatTheyAreGiven)
 {
     m_pControl->SetAllText("x = ");
