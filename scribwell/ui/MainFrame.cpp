@@ -180,7 +180,7 @@ CString LayoutFile()
 
 CMainFrame::CMainFrame(wxDocManager* pManager)
 {
-    // Made in two steps: the frame's own notebook (OnCreateClient) is made while it is made.
+    // Created after construction, so that making the frame asks this class for its notebook (OnCreateClient).
     Create(pManager, nullptr, wxID_ANY, CVLSEDocManager::kProgramTitle, wxDefaultPosition,
            wxSize(kDefaultWidth, kDefaultHeight));
     SetWindowMenu(nullptr);  // the program's own Window menu takes its place
