@@ -424,7 +424,7 @@ ECodeTextKind CCodeSenseCtrl::GetTextKindAtCaret() const
     if (nCaret == 0)
         return CODE_TEXT_NONE;
     if (GetEndStyled() < nCaret)
-        const_cast<CCodeSenseCtrl*>(this)->StyleFrom(LineFromPosition(GetEndStyled()), nCaret);
+        const_cast<CCodeSenseCtrl*>(this)->StyleTo(nCaret);
     switch (GetStyleAt(nCaret - 1)) {
     case CODE_STYLE_COMMENT:
         return CODE_TEXT_COMMENT;
@@ -818,12 +818,14 @@ void CCodeSenseCtrl::RestyleAll()
 
 void CCodeSenseCtrl::OnStyleNeeded(wxStyledTextEvent& event)
 {
-    StyleFrom(LineFromPosition(GetEndStyled()), event.GetPosition());
+    StyleTo(event.GetPosition());
 }
 
-// Whole lines from nLine, past the end asked for while a line leaves another state than it left before.
-void CCodeSenseCtrl::StyleFrom(int nLine, int nEndPosition)
+// Whole lines from the first one not coloured yet, past the end asked for while a line leaves another
+// state than it left before.
+void CCodeSenseCtrl::StyleTo(int nEndPosition)
 {
+    int nLine = LineFromPosition(GetEndStyled());
     const int nLineCount = GetLineCount();
     const bool bColour = m_pLanguage && GetProperty(CODE_PROP_COLORSYNTAX) != 0;
     const CCodeStyler styler(bColour ? *m_pLanguage : CCodeLanguage::Lua());

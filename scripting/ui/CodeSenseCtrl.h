@@ -125,7 +125,7 @@ private:
     void ApplyStyles();
     void ApplyLineNumbers();
     void RestyleAll();
-    void StyleFrom(int nLine, int nEndPosition);
+    void StyleTo(int nEndPosition);
     void ToggleBookmark();
     void GoToBookmark(int nCommand);
     void ToggleRecording();
